@@ -88,37 +88,6 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
     std::fprintf(uscita, "Netto in euro: %s\n", importo(busta, bu::BU_NETTO_EURO).c_str());
 }
 
-// What the front hands the engine for one operation: the caller's grid of 40 free rows and the
-// host callback, each reached through its handle (released when the operation ends), and the
-// designated pointer (in web mode the engine takes it as the grid itself).
-struct OspiteBusta {
-    OspiteBusta() : righe(std::make_unique<payslip::TabellaRigheCausali>()) {
-        std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
-        for (char* riga : righe->righe)
-            pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-        handleRighe = core::registraHandle(righe.get());
-        payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
-                              static_cast<int32_t>(handleRighe));
-        puntatoreAmbiente = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
-                                ? static_cast<void*>(righe.get())
-                                : static_cast<void*>(ambiente.data());
-        handleCallback = core::registraHandle(&callback);
-    }
-    ~OspiteBusta() {
-        core::rilasciaHandle(handleCallback);
-        core::rilasciaHandle(handleRighe);
-    }
-    OspiteBusta(const OspiteBusta&) = delete;
-    OspiteBusta& operator=(const OspiteBusta&) = delete;
-
-    std::unique_ptr<payslip::TabellaRigheCausali> righe;
-    std::vector<char> ambiente = std::vector<char>(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
-    payslip::BustaHostCallback callback = &rispondiAlMotore;
-    uint32_t handleRighe = 0;
-    uint32_t handleCallback = 0;
-    void* puntatoreAmbiente = nullptr;
-};
-
 // A stored payslip whose month the company's UniEmens declaration already holds: the consultant is
 // told before it is changed, since the declaration must then be made again.
 void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
@@ -141,20 +110,30 @@ void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
 
 }  // namespace
 
-int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
-    // The company's payroll folder holds the archives named without a path.
-    char cartella[32];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
-    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+OspiteBusta::OspiteBusta(payslip::BustaHostCallback rispondi)
+    : OspiteBusta(rispondi, env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE") {}
 
-    OspiteBusta ospite;
-    auto& righe = ospite.righe;
-    void*& puntatoreAmbiente = ospite.puntatoreAmbiente;
-    const uint32_t handleCallback = ospite.handleCallback;
-    uscitaHost = uscita;
+OspiteBusta::OspiteBusta(payslip::BustaHostCallback rispondi, bool modoWeb)
+    : righe(std::make_unique<payslip::TabellaRigheCausali>()),
+      ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0'),
+      callback(rispondi) {
+    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
+    for (char* riga : righe->righe)
+        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
+    handleRighe = core::registraHandle(righe.get());
+    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                          static_cast<int32_t>(handleRighe));
+    puntatoreAmbiente =
+        modoWeb ? static_cast<void*>(righe.get()) : static_cast<void*>(ambiente.data());
+    handleCallback = core::registraHandle(&callback);
+}
 
-    // The request: the empty payslip of the month with its key and pay date, mode 0, the
-    // operation asked.
+OspiteBusta::~OspiteBusta() {
+    core::rilasciaHandle(handleCallback);
+    core::rilasciaHandle(handleRighe);
+}
+
+std::vector<char> richiestaNuovaBusta(const RichiestaBusta& r, uint32_t handleCallback) {
     std::vector<char> record(host::DIMENSIONE, '\0');
     payslip::scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
     payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
@@ -181,6 +160,24 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     std::memcpy(
         tipoOperazione, r.operazione,
         std::min<std::size_t>(std::strlen(r.operazione), bho::BHO_TIPO_OPERAZIONE.lunghezza));
+    return record;
+}
+
+int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
+    // The company's payroll folder holds the archives named without a path.
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+
+    OspiteBusta ospite(&rispondiAlMotore);
+    auto& righe = ospite.righe;
+    void*& puntatoreAmbiente = ospite.puntatoreAmbiente;
+    uscitaHost = uscita;
+
+    // The request: the empty payslip of the month with its key and pay date, mode 0, the
+    // operation asked.
+    std::vector<char> record = richiestaNuovaBusta(r, ospite.handleCallback);
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
 
     std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, operazione %s\n", r.mese,
                  r.anno, r.ditta, r.dipendente, r.operazione);
@@ -255,7 +252,7 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
     avvisoDenunciaElaborata(r.ditta, busta, uscita);
 
-    OspiteBusta ospite;
+    OspiteBusta ospite(&rispondiAlMotore);
     auto& righe = ospite.righe;
     void*& puntatoreAmbiente = ospite.puntatoreAmbiente;
     payslip::scriviParola(record.data(), bh::BH_CALLBACK,

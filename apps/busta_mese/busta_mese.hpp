@@ -2,8 +2,13 @@
 // One new payslip of an installation computed through the payslip engine's exported operation,
 // as a payroll program asks for it, with a host of its own that answers the engine's requests.
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
+
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 
 namespace kal::app {
 
@@ -21,6 +26,32 @@ struct RichiestaBusta {
     // A payslip computed to its end is then saved (registered with its companions).
     bool salva = false;
 };
+
+// What a caller hands the engine for one operation: its grid of 40 free rows (each with period
+// flag 'N') and its host callback, each reached through its handle (released when the host goes),
+// the environment record that holds the grid's handle, and the designated pointer (in web mode the
+// engine takes it as the grid itself, otherwise as the environment record).
+struct OspiteBusta {
+    // Web mode as the environment says (KALWEBMODE).
+    explicit OspiteBusta(payslip::BustaHostCallback rispondi);
+    OspiteBusta(payslip::BustaHostCallback rispondi, bool modoWeb);
+    ~OspiteBusta();
+    OspiteBusta(const OspiteBusta&) = delete;
+    OspiteBusta& operator=(const OspiteBusta&) = delete;
+
+    std::unique_ptr<payslip::TabellaRigheCausali> righe;
+    std::vector<char> ambiente;
+    payslip::BustaHostCallback callback = nullptr;
+    uint32_t handleRighe = 0;
+    uint32_t handleCallback = 0;
+    void* puntatoreAmbiente = nullptr;
+};
+
+// The mode-0 host record (host::DIMENSIONE bytes) of the request's new payslip as a payroll
+// program sends it: the company, the euro currency, the callback's handle, the payslip, other-data
+// and new-adjustment slots cleared by their layouts, the base payslip number 0 of the employee and
+// month paid on the month's last day, and the request's operation kind.
+std::vector<char> richiestaNuovaBusta(const RichiestaBusta& richiesta, uint32_t handleCallback);
 
 // Computes the base payslip number 0 of the request (amounts in euro, paid on the last day of the
 // month) with the request's operation kind and prints to `uscita` the engine's messages, the host's

@@ -12,6 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/giorni_notax.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -77,6 +84,43 @@ std::string bustaMemorizzata(int dipendente, int mese) {
     return buste.leggiEsatto(b) == 0 ? b : std::string{};
 }
 
+void ritoccaBustaMemorizzata(int dipendente, int mese,
+                             const std::function<void(char* busta)>& ritocca) {
+    std::string b = bustaMemorizzata(dipendente, mese);
+    ASSERT_FALSE(b.empty());
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+    ASSERT_TRUE(buste);
+    ASSERT_EQ(buste.leggiEsatto(b), 0);
+    ritocca(b.data());
+    ASSERT_EQ(buste.riscrivi(b), 0);
+}
+
+void contestoDaBustaMemorizzata(int dipendente, int mese, std::vector<char>& record,
+                                payslip::ContestoBustaPosseduto& contesto) {
+    // The context points into the record: it goes before the record is filled again.
+    contesto.reset();
+    record.assign(payslip::host::DIMENSIONE, '\0');
+    ASSERT_TRUE(
+        caricaBustaMemorizzataMese(RichiestaBusta{1, dipendente, 2024, mese}, record.data()));
+    contesto = payslip::fnNuovoContestoBusta();
+    ASSERT_TRUE(contesto);
+    ASSERT_NE(payslip::fnCaricaContestoBusta(contesto.get(), record.data()), 0);
+    ASSERT_EQ(payslip::fnCaricaTestataBusta(contesto.get(), contesto->altriDatiBusta, 2024, 0), 0);
+}
+
+void ritoccaAnagraficaImpiegato(const std::function<void(char* anagrafica)>& cambia) {
+    ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&](char* a) {
+                  if (pds::intero(a, pds::dip::DIP_NUMERO) == 1) cambia(a);
+              }),
+              0);
+}
+
+RecordArchivi recordAziendaSenzaLog() {
+    RecordArchivi r = recordAzienda();
+    std::erase_if(r, [](const auto& a) { return a.first.starts_with("bustelog"); });
+    return r;
+}
+
 RecordArchivi recordAzienda(
     const std::function<void(const std::string& archivio, std::string& record)>& maschera) {
     namespace fs = std::filesystem;
@@ -121,6 +165,13 @@ std::string diversi(const RecordArchivi& a, const RecordArchivi& b) {
 using testing::progressivo;
 
 int32_t rispondiSi(char*, int32_t azione) {
+    return azione == 0 ? 1 : 0;
+}
+
+int32_t rispondiConfermando(char* record, int32_t azione) {
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+        return payslip::leggiParola(payslip::host::parte(record, pds::busta_host::tracciato),
+                                    pds::busta_host::BH_ARGOMENTO_1);
     return azione == 0 ? 1 : 0;
 }
 

@@ -7,6 +7,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/griglia_host.hpp"
 
 namespace kal::app::prova {
 
@@ -19,6 +22,10 @@ struct Esecuzione {
 // and no to any other request.
 int32_t rispondiSi(char* record, int32_t azione);
 
+// The host callback of an operator who confirms a further payslip of the month (request 0), keeps
+// the proposed deduction days and gives 0, the affirmative answer, to every other request.
+int32_t rispondiConfermando(char* record, int32_t azione);
+
 // Runs one operation of the front as its command does: the engine's messages become time-stamped
 // lines on the standard output, which is captured with the front's own lines; web mode is on
 // while it runs.
@@ -27,6 +34,21 @@ Esecuzione eseguiCatturando(const std::function<int()>& operazione);
 // The stored 2024 base payslip number 0 of the employee and month in company 1's archive; empty
 // when it cannot be read.
 std::string bustaMemorizzata(int dipendente, int mese);
+
+// That stored payslip changed in company 1's archive by `ritocca`. Fails the running test when it
+// cannot be read or written again.
+void ritoccaBustaMemorizzata(int dipendente, int mese,
+                             const std::function<void(char* busta)>& ritocca);
+
+// The context of the employee's stored 2024 base payslip number 0 of `mese` in company 1, loaded
+// from the host record `record` (filled as a mode-1 request) with its header, as the desk's
+// recalculations build it. Fails the running test when any of it cannot be loaded.
+void contestoDaBustaMemorizzata(int dipendente, int mese, std::vector<char>& record,
+                                payslip::ContestoBustaPosseduto& contesto);
+
+// Employee 1's masters of every year changed by `cambia`. Fails the running test when they cannot
+// be written.
+void ritoccaAnagraficaImpiegato(const std::function<void(char* anagrafica)>& cambia);
 
 // Sets up the sample's clerk for his December 2024 payslip: the stored payslips of the year on the
 // numeric card (with its yearly INPS base 23,650.00 and the TFR accrued to November 1,633.61) and
@@ -40,6 +62,9 @@ void preparaDicembreImpiegato();
 using RecordArchivi = std::map<std::string, std::multiset<std::string>>;
 RecordArchivi recordAzienda(
     const std::function<void(const std::string& archivio, std::string& record)>& maschera = {});
+
+// `recordAzienda` without the calculation logs, which every calculation writes.
+RecordArchivi recordAziendaSenzaLog();
 
 // The province building workers' fund table `codice` written into the base tables: gratuity
 // 18.50 %, provision 14.20 %, sickness gratuity 8.50 %, contribution 1.875 % the company's and

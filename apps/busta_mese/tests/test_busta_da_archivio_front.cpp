@@ -10,18 +10,16 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -29,7 +27,6 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
@@ -39,18 +36,8 @@ namespace {
 
 using namespace kal;
 namespace bh = pds::busta_host;
-namespace bho = pds::busta_host_operazione;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-namespace host = payslip::host;
-
-// The host's answers: a further payslip of the month confirmed, the proposed deduction days kept,
-// every other request answered 0.
-int32_t rispondiAlMotore(char* record, int32_t azione) {
-    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
-        return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    return azione == 0 ? 1 : 0;
-}
 
 // What a rebuild handed back: the engine's answer, the host record (its payslip slot holds the
 // rebuilt payslip) and the engine's messages.
@@ -67,56 +54,17 @@ struct Ricostruzione {
 Ricostruzione ricostruisci(const char* tipo, const std::function<void(char* busta)>& ospite = {}) {
     Ricostruzione esito;
     env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
-    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
-    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
-    for (char* riga : righe->righe)
-        pds::setTesto(riga, pds::riga_causale_busta::RCB_FLAG_PERIODO, "N");
-    payslip::BustaHostCallback callback = &rispondiAlMotore;
-    const uint32_t handleCallback = core::registraHandle(&callback);
-
-    std::vector<char>& record = esito.record;
-    record.assign(host::DIMENSIONE, '\0');
-    payslip::scriviParola(record.data(), bh::BH_AZIENDA, 1);
-    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
-    payslip::scriviParola(record.data(), bh::BH_MODO, 0);
-    payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
-    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, host::DIMENSIONE_SLOT, 0);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(host::operazione(record.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-        host::DIMENSIONE_SLOT, 27);
-    pds::setTesto(busta, bu::BU_TIPO, "B");
-    pds::setIntero(busta, bu::BU_ANNO, 2024);
-    pds::setIntero(busta, bu::BU_DIPENDENTE, 1);
-    pds::setIntero(busta, bu::BU_MESE, 3);
-    pds::setTesto(busta, bu::BU_GENERE, "B");
-    pds::setIntero(busta, bu::BU_NUMERO, 0);
-    pds::setData(busta, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
-    if (ospite) ospite(busta);
-    char* tipoOperazione = pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE);
-    std::memset(tipoOperazione, 0, bho::BHO_TIPO_OPERAZIONE.lunghezza);
-    std::memcpy(tipoOperazione, tipo, std::strlen(tipo));
-
     // In web mode, which the capture turns on, the engine takes the pointer as the grid itself.
-    void* puntatoreAmbiente = righe.get();
+    app::OspiteBusta chiamante(&app::prova::rispondiConfermando, true);
+    app::RichiestaBusta richiesta{1, 1, 2024, 3};
+    richiesta.operazione = tipo;
+    esito.record = app::richiestaNuovaBusta(richiesta, chiamante.handleCallback);
+    if (ospite) ospite(pds::posto(esito.record.data(), bh::BH_SLOT_BUSTA));
     const app::prova::Esecuzione e = app::prova::eseguiCatturando(
-        [&] { return fnGestioneBusta(&puntatoreAmbiente, record.data()); });
+        [&] { return fnGestioneBusta(&chiamante.puntatoreAmbiente, esito.record.data()); });
     esito.esito = e.esito;
     esito.messaggi = e.testo;
-    core::rilasciaHandle(handleCallback);
     return esito;
-}
-
-// The stored March payslip of the clerk changed in the archive by `ritocca`.
-void ritoccaMemorizzata(const std::function<void(char* busta)>& ritocca) {
-    std::string b = app::prova::bustaMemorizzata(1, 3);
-    ASSERT_FALSE(b.empty());
-    ritocca(b.data());
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
-    ASSERT_TRUE(buste);
-    ASSERT_EQ(buste.riscrivi(b), 0);
 }
 
 class RicostruzioneDaArchivio : public ::testing::Test {
@@ -130,10 +78,8 @@ class RicostruzioneDaArchivio : public ::testing::Test {
 // The company's archives but the calculation log and the pay-item store, which a calculation
 // carried to its end writes itself.
 app::prova::RecordArchivi archiviDellaBusta() {
-    app::prova::RecordArchivi archivi = app::prova::recordAzienda();
-    std::erase_if(archivi, [](const auto& a) {
-        return a.first.starts_with("bustelog") || a.first == "buscommit";
-    });
+    app::prova::RecordArchivi archivi = app::prova::recordAziendaSenzaLog();
+    archivi.erase("buscommit");
     return archivi;
 }
 
@@ -144,7 +90,7 @@ std::string importo(const char* record, const pds::Campo& campo) {
 // The stored payslip left with figures and marks of an earlier calculation: a gross pay that the
 // current data no longer give, the unpaid mark, a frozen state and no calculation mark.
 void memorizzataStantia() {
-    ritoccaMemorizzata([](char* b) {
+    app::prova::ritoccaBustaMemorizzata(1, 3, [](char* b) {
         pds::setDec(b, bu::BU_TOTALE_LORDO, *core::Dec::daTesto("9999.99"));
         pds::setLettera(b, bu::BU_NON_PAGATA, 'S');
         pds::setLettera(b, bu::BU_STORICIZZATA, '1');
@@ -193,16 +139,13 @@ TEST(RicostruzioneDaArchivioTipi, TipiEArresti) {
         std::function<void()> prepara;
         std::vector<Esecuzione> esecuzioni;
     };
-    const auto anagrafica = [](const std::function<void(char*)>& cambia) {
-        ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&](char* a) {
-                      if (pds::intero(a, dip::DIP_NUMERO) == 1) cambia(a);
-                  }),
-                  0);
-    };
     const Caso casi[] = {
         {"registrata solo da DIP2", [] {}, {{"DIP3", 0, "", false}, {"DIP2", 0, "", true}}},
         {"non piu' in forza",
-         [&] { anagrafica([](char* a) { pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '3'); }); },
+         [&] {
+             app::prova::ritoccaAnagraficaImpiegato(
+                 [](char* a) { pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '3'); });
+         },
          {{"DIP", 1, "risulta non pi\xf9 in forza in Azienda", false}, {"DIP3", 0, "", false}}},
         {"calendario mancante",
          [] {
@@ -212,8 +155,10 @@ TEST(RicostruzioneDaArchivioTipi, TipiEArresti) {
          {{"DIP", 1, "Cod.Calendario <0> Anno <2024> non e' piu' presente in archivio", false}}},
         {"recupero L nell'anno",
          [&] {
-             ritoccaMemorizzata([](char* b) { pds::setIntero(b, bu::BU_TIPO_CONGUAGLIO, 1); });
-             anagrafica([](char* a) { pds::setLettera(a, dip::DIP_RECUPERI_L, 'S'); });
+             app::prova::ritoccaBustaMemorizzata(
+                 1, 3, [](char* b) { pds::setIntero(b, bu::BU_TIPO_CONGUAGLIO, 1); });
+             app::prova::ritoccaAnagraficaImpiegato(
+                 [](char* a) { pds::setLettera(a, dip::DIP_RECUPERI_L, 'S'); });
          },
          {{"DIP", 1, "il passo fnEsisteRecuperoLMesiAnno non e' ancora disponibile", false}}},
         {"registrazione fallita",

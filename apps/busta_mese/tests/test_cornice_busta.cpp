@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,10 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -33,7 +29,6 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -51,60 +46,18 @@ namespace cb = pds::cbuste;
 namespace rcb = pds::riga_causale_busta;
 namespace host = payslip::host;
 
-// The operator of these runs: yes to a further payslip of the month (request 0), the proposed
-// deduction days kept, and 0, the affirmative answer, to every other request.
-int32_t rispondi(char* record, int32_t azione) {
-    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
-        return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    return azione == 0 ? 1 : 0;
-}
-
-// The caller of one operation: its grid of 40 free rows and its host callback, each reached by
-// its handle, the pointer its first argument designates (the grid itself in web mode) and its
-// host record, all zero.
+// The caller of one operation: the front's host (grid, callback of an operator who confirms, the
+// pointer its first argument designates) and its host record, all zero.
 class Chiamante {
   public:
-    explicit Chiamante(bool web) : righe_(std::make_unique<payslip::TabellaRigheCausali>()) {
-        std::memset(righe_.get(), 0, sizeof(payslip::TabellaRigheCausali));
-        for (char* riga : righe_->righe)
-            pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-        handleRighe_ = core::registraHandle(righe_.get());
-        handleCallback_ = core::registraHandle(&callback_);
-        payslip::scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
-                              static_cast<int32_t>(handleRighe_));
-        puntatore_ = web ? static_cast<void*>(righe_.get()) : static_cast<void*>(ambiente_.data());
-    }
-    ~Chiamante() {
-        core::rilasciaHandle(handleCallback_);
-        core::rilasciaHandle(handleRighe_);
-    }
-    Chiamante(const Chiamante&) = delete;
-    Chiamante& operator=(const Chiamante&) = delete;
+    explicit Chiamante(bool web) : ospite_(&app::prova::rispondiConfermando, web) {}
 
     // A new payslip of employee 1 in company 1 for `mese` 2024 asked with the operation `tipo`,
     // as the payroll program asks for it: mode 0, euro, paid on the last day of the month.
     void nuovaBusta(int mese, const char* tipo) {
-        char* r = record();
-        payslip::scriviParola(r, bh::BH_AZIENDA, 1);
-        payslip::scriviParola(r, bh::BH_VALUTA, 1);
-        payslip::scriviParola(r, bh::BH_MODO, 0);
-        labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta(), host::DIMENSIONE_SLOT, 0);
-        labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-            "pagbus02", pds::posto(r, bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
-        labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-            "pagbus02", pds::posto(host::operazione(r), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-            host::DIMENSIONE_SLOT, 27);
-        pds::setTesto(busta(), bu::BU_TIPO, "B");
-        pds::setIntero(busta(), bu::BU_ANNO, 2024);
-        pds::setIntero(busta(), bu::BU_DIPENDENTE, 1);
-        pds::setIntero(busta(), bu::BU_MESE, mese);
-        pds::setTesto(busta(), bu::BU_GENERE, "B");
-        pds::setIntero(busta(), bu::BU_NUMERO, 0);
-        pds::setData(busta(), bu::BU_DATA,
-                     core::numeroGiorno(2024, mese, core::giorniNelMese(2024, mese)));
-        std::memcpy(pds::posto(host::operazione(r), bho::BHO_TIPO_OPERAZIONE), tipo,
-                    std::strlen(tipo));
-        richiamo();
+        app::RichiestaBusta richiesta{1, 1, 2024, mese};
+        richiesta.operazione = tipo;
+        record_ = app::richiestaNuovaBusta(richiesta, ospite_.handleCallback);
     }
     // Employee 1's stored payslip of `mese` 2024 with its companions, opened alone (mode 1, the
     // operation kind blank) for a variation or not.
@@ -113,39 +66,30 @@ class Chiamante {
             return false;
         std::memcpy(pds::posto(host::operazione(record()), bho::BHO_TIPO_OPERAZIONE), "   ", 3);
         payslip::scriviParola(record(), bh::BH_FLAG_VARIAZIONE, variazione ? 1 : 0);
-        richiamo();
+        payslip::scriviParola(record(), bh::BH_CALLBACK,
+                              static_cast<int32_t>(ospite_.handleCallback));
         return true;
     }
 
-    int esegui() { return fnGestioneBusta(&puntatore_, record()); }
+    int esegui() { return fnGestioneBusta(&ospite_.puntatoreAmbiente, record()); }
 
     char* record() { return record_.data(); }
     char* busta() { return pds::posto(record(), bh::BH_SLOT_BUSTA); }
     // The pay-item record of the first operation buffer.
     char* causali() { return pds::posto(host::operazione(record()), bho::BHO_BUFFER_1); }
-    const payslip::TabellaRigheCausali& righe() const { return *righe_; }
+    const payslip::TabellaRigheCausali& righe() const { return *ospite_.righe; }
     // The rows of the grid in use (up to the first free one).
     int righeUsate() const {
         int n = 0;
         while (n < payslip::riga_causale::NUMERO_RIGHE &&
-               payslip::leggiParola(righe_->righe[n], rcb::RCB_CODICE) != 0)
+               payslip::leggiParola(ospite_.righe->righe[n], rcb::RCB_CODICE) != 0)
             ++n;
         return n;
     }
 
   private:
-    void richiamo() {
-        payslip::scriviParola(record(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback_));
-    }
-
-    std::unique_ptr<payslip::TabellaRigheCausali> righe_;
-    std::vector<char> ambiente_ =
-        std::vector<char>(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    app::OspiteBusta ospite_;
     std::vector<char> record_ = std::vector<char>(host::DIMENSIONE, '\0');
-    payslip::BustaHostCallback callback_ = &rispondi;
-    uint32_t handleRighe_ = 0;
-    uint32_t handleCallback_ = 0;
-    void* puntatore_ = nullptr;
 };
 
 class CorniceBusta : public ::testing::Test {

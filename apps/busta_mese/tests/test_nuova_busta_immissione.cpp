@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -24,7 +25,6 @@
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -35,7 +35,6 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
-#include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -110,74 +109,27 @@ struct Esito {
 Esito immetti(const Immissione& i) {
     env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
     Esito e;
-    e.record.assign(host::DIMENSIONE, '\0');
+    // In web mode the engine takes the designated pointer as the caller's grid of rows.
+    app::OspiteBusta chiamante(&hostCheAnnota, true);
+    app::RichiestaBusta richiesta{1, i.dipendente, 2024, i.mese};
+    richiesta.operazione = i.tipo.c_str();
+    e.record = app::richiestaNuovaBusta(richiesta, chiamante.handleCallback);
     char* record = e.record.data();
-    auto righe = std::make_unique<payslip::TabellaRigheCausali>();
-    std::memset(righe.get(), 0, sizeof(payslip::TabellaRigheCausali));
-    for (char* riga : righe->righe)
-        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-    payslip::BustaHostCallback callback = &hostCheAnnota;
-    const uint32_t handle = core::registraHandle(&callback);
-    payslip::scriviParola(record, bh::BH_AZIENDA, 1);
-    payslip::scriviParola(record, bh::BH_VALUTA, 1);
-    payslip::scriviParola(record, bh::BH_MODO, 0);
-    payslip::scriviParola(record, bh::BH_CALLBACK, static_cast<int32_t>(handle));
-    char* busta = pds::posto(record, bh::BH_SLOT_BUSTA);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, host::DIMENSIONE_SLOT, 0);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(record, bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(host::operazione(record), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-        host::DIMENSIONE_SLOT, 27);
-    pds::setTesto(busta, bu::BU_TIPO, "B");
-    pds::setIntero(busta, bu::BU_ANNO, 2024);
-    pds::setIntero(busta, bu::BU_DIPENDENTE, i.dipendente);
-    pds::setIntero(busta, bu::BU_MESE, i.mese);
-    pds::setTesto(busta, bu::BU_GENERE, "B");
-    pds::setIntero(busta, bu::BU_NUMERO, 0);
-    pds::setData(busta, bu::BU_DATA,
-                 core::numeroGiorno(2024, i.mese, core::giorniNelMese(2024, i.mese)));
-    std::memcpy(pds::posto(host::operazione(record), bho::BHO_TIPO_OPERAZIONE), i.tipo.data(),
-                i.tipo.size());
     if (i.ritocca) i.ritocca(record);
     richieste.clear();
-    // In web mode the engine takes the designated pointer as the caller's grid of rows.
-    void* griglia = righe.get();
-    const app::prova::Esecuzione x =
-        app::prova::eseguiCatturando([&] { return fnGestioneBusta(&griglia, record); });
-    core::rilasciaHandle(handle);
+    const app::prova::Esecuzione x = app::prova::eseguiCatturando(
+        [&] { return fnGestioneBusta(&chiamante.puntatoreAmbiente, record); });
     e.risposta = x.esito;
     e.testo = x.testo;
     e.richieste = richieste;
-    std::memcpy(&e.righe, righe.get(), sizeof e.righe);
+    std::memcpy(&e.righe, chiamante.righe.get(), sizeof e.righe);
     return e;
-}
-
-// Every record of the company's archives but the calculation logs, which every calculation
-// writes.
-app::prova::RecordArchivi archiviSenzaLog() {
-    app::prova::RecordArchivi r = app::prova::recordAzienda();
-    std::erase_if(r, [](const auto& a) { return a.first.starts_with("bustelog"); });
-    return r;
-}
-
-// Employee 1's masters of every year changed by `cambia`.
-void anagraficaImpiegato(const std::function<void(char* anagrafica)>& cambia) {
-    ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&](char* a) {
-                  if (pds::intero(a, dip::DIP_NUMERO) == 1) cambia(a);
-              }),
-              0);
 }
 
 // The stored March payslip of employee 1 with another net, as no calculation would leave it.
 void nettoMemorizzatoDiMarzo(const char* netto) {
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
-    ASSERT_TRUE(buste);
-    std::string b = app::prova::bustaMemorizzata(1, 3);
-    ASSERT_FALSE(b.empty());
-    ASSERT_EQ(buste.leggiEsatto(b), 0);
-    pds::setDec(b.data(), bu::BU_NETTO_EURO, *core::Dec::daTesto(netto));
-    ASSERT_EQ(buste.riscrivi(b), 0);
+    app::prova::ritoccaBustaMemorizzata(
+        1, 3, [&](char* b) { pds::setDec(b, bu::BU_NETTO_EURO, *core::Dec::daTesto(netto)); });
 }
 
 std::string nettoMemorizzato(int dipendente) {
@@ -222,12 +174,13 @@ TEST_F(NuovaBustaCampione, OgniTipoDiOperazioneFaIlSuoLavoro) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
-        const auto prima = archiviSenzaLog();
+        const auto prima = app::prova::recordAziendaSenzaLog();
         const Esito e = immetti({c.dipendente, 3, c.tipo, {}});
         EXPECT_EQ(e.risposta, c.risposta) << e.testo;
         EXPECT_EQ(e.importo(bu::BU_NETTO_EURO), c.nettoCalcolato);
         EXPECT_EQ(nettoMemorizzato(c.dipendente), c.nettoMemorizzato);
-        EXPECT_EQ(app::prova::diversi(prima, archiviSenzaLog()).empty(), c.archiviInvariati);
+        EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()).empty(),
+                  c.archiviInvariati);
         for (const Richiesta& r : e.richieste)
             EXPECT_EQ(r.tipo, c.tipo) << r.azione;
         if (c.risposta == 0) continue;
@@ -300,7 +253,7 @@ TEST_F(NuovaBustaCampione, GennaioDiUnAssuntoNellAnnoSenzaSegniDiConguaglio) {
     };
     for (const Caso c : {Caso{2024, ' '}, Caso{2023, 'C'}}) {
         SCOPED_TRACE(c.annoAssunzione);
-        ASSERT_NO_FATAL_FAILURE(anagraficaImpiegato([&](char* a) {
+        ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato([&](char* a) {
             pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(c.annoAssunzione, 1, 8));
         }));
         Immissione gennaio;
@@ -326,7 +279,7 @@ TEST_F(NuovaBustaCampione, GennaioDiUnAssuntoNellAnnoSenzaSegniDiConguaglio) {
 TEST_F(NuovaBustaCampione, AssuntoIlDieciMarzoPagatoDaQuelGiorno) {
     std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
     ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
-    ASSERT_NO_FATAL_FAILURE(anagraficaImpiegato([](char* a) {
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato([](char* a) {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 10));
     }));
     const Esito e = immetti({});
@@ -356,8 +309,8 @@ TEST_F(NuovaBustaCampione, AssuntoIlDieciMarzoPagatoDaQuelGiorno) {
 // with his days but no row valued, no contribution, tax or net, and no fund code.
 TEST_F(NuovaBustaCampione, OperaioDellaCassaEdileFinisceDopoGliElementiFissi) {
     ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
-    ASSERT_NO_FATAL_FAILURE(
-        anagraficaImpiegato([](char* a) { pds::setTesto(a, dip::DIP_TIPO_DIPENDENTE, "S"); }));
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+        [](char* a) { pds::setTesto(a, dip::DIP_TIPO_DIPENDENTE, "S"); }));
     const Esito e = immetti({});
     ASSERT_EQ(e.risposta, 0) << e.testo;
     EXPECT_EQ(pds::intero(e.busta(), bu::BU_GIORNI_DETRAZIONE), 31);
@@ -377,11 +330,11 @@ TEST_F(NuovaBustaCampione, OperaioDellaCassaEdileFinisceDopoGliElementiFissi) {
 TEST_F(NuovaBustaCampione, CalcoloFermatoNonCompletaLaBusta) {
     std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
     ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
-    ASSERT_NO_FATAL_FAILURE(anagraficaImpiegato([](char* a) {
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato([](char* a) {
         pds::setTesto(a, dip::DIP_TIPO_DIPENDENTE, "D");
         pds::setTesto(a, dip::DIP_REGIME_COOPERATIVA, "S");
     }));
-    const auto prima = archiviSenzaLog();
+    const auto prima = app::prova::recordAziendaSenzaLog();
     const Esito e = immetti({});
     EXPECT_EQ(e.risposta, 1);
     EXPECT_NE(e.testo.find("il passo fnRetribuzioneEffettivaMese non e' ancora disponibile"),
@@ -394,7 +347,7 @@ TEST_F(NuovaBustaCampione, CalcoloFermatoNonCompletaLaBusta) {
         EXPECT_EQ(e.importo(*c), "0.00");
     }
     EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(e.busta()), 0);
-    EXPECT_EQ(app::prova::diversi(prima, archiviSenzaLog()), "");
+    EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
 }
 
 // The search for a recovery of kind 'L' in the year is not built yet: the payslip of a worker
@@ -402,11 +355,11 @@ TEST_F(NuovaBustaCampione, CalcoloFermatoNonCompletaLaBusta) {
 // refusal naming it, before the calculation asks the host anything, and nothing is written.
 TEST_F(NuovaBustaCampione, RecuperoLNonAncoraDisponibileFermaLImmissione) {
     ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
-    ASSERT_NO_FATAL_FAILURE(
-        anagraficaImpiegato([](char* a) { pds::setTesto(a, dip::DIP_RECUPERI_L, "S"); }));
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+        [](char* a) { pds::setTesto(a, dip::DIP_RECUPERI_L, "S"); }));
     for (const int tipoConguaglio : {4, 1}) {
         SCOPED_TRACE(tipoConguaglio);
-        const auto prima = archiviSenzaLog();
+        const auto prima = app::prova::recordAziendaSenzaLog();
         Immissione i;
         i.ritocca = [tipoConguaglio](char* record) {
             pds::setIntero(pds::posto(record, bh::BH_SLOT_BUSTA), bu::BU_TIPO_CONGUAGLIO,
@@ -419,7 +372,7 @@ TEST_F(NuovaBustaCampione, RecuperoLNonAncoraDisponibileFermaLImmissione) {
                   std::string::npos)
             << e.testo;
         EXPECT_TRUE(e.richieste.empty());
-        EXPECT_EQ(app::prova::diversi(prima, archiviSenzaLog()), "");
+        EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
     }
 }
 

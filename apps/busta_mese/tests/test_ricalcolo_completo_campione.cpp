@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
-#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -29,7 +26,6 @@ namespace {
 
 using namespace kal;
 namespace bu = pds::buste;
-namespace host = payslip::host;
 
 class RicalcoloCompletoCampione : public ::testing::Test {
   protected:
@@ -44,14 +40,8 @@ class RicalcoloCompletoCampione : public ::testing::Test {
     // The context of employee `dipendente`'s stored March payslip, with its header loaded, as the
     // desk's recalculations build it.
     void carica(int dipendente = 1) {
-        contesto_.reset();
-        record_.assign(host::DIMENSIONE, '\0');
-        ASSERT_TRUE(app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, dipendente, 2024, 3},
-                                                    record_.data()));
-        contesto_ = payslip::fnNuovoContestoBusta();
-        ASSERT_TRUE(contesto_);
-        ASSERT_NE(payslip::fnCaricaContestoBusta(ctx(), record_.data()), 0);
-        ASSERT_EQ(payslip::fnCaricaTestataBusta(ctx(), ctx()->altriDatiBusta, 2024, 0), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            app::prova::contestoDaBustaMemorizzata(dipendente, 3, record_, contesto_));
     }
     payslip::CalcoloBustaContext* ctx() { return contesto_.get(); }
     char* busta() { return ctx()->recordBusta; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -18,9 +19,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
-#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -29,24 +28,20 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
-#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace {
 
 using namespace kal;
 namespace bh = pds::busta_host;
-namespace bho = pds::busta_host_operazione;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
-namespace host = payslip::host;
 using core::Dec;
 
 // The event of the sheet on Friday 8 March and the pay item it moves.
@@ -80,40 +75,14 @@ Calcolo nuovaBusta(
     const std::function<void(char* busta, payslip::TabellaRigheCausali& righe)>& ritocca = {}) {
     env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
     Calcolo c;
-    for (char* riga : c.righe.righe)
-        pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
-    std::vector<char> ambiente(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
-    const uint32_t handleRighe = core::registraHandle(&c.righe);
-    payslip::scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
-                          static_cast<int32_t>(handleRighe));
-    payslip::BustaHostCallback callback = &ospite;
-    const uint32_t handleCallback = core::registraHandle(&callback);
-    std::vector<char> record(host::DIMENSIONE, '\0');
-    payslip::scriviParola(record.data(), bh::BH_AZIENDA, 1);
-    payslip::scriviParola(record.data(), bh::BH_VALUTA, 1);
-    payslip::scriviParola(record.data(), bh::BH_MODO, 0);
-    payslip::scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback));
+    app::OspiteBusta chiamante(&ospite, false);
+    std::vector<char> record =
+        app::richiestaNuovaBusta(app::RichiestaBusta{1, 1, 2024, 3}, chiamante.handleCallback);
     char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, host::DIMENSIONE_SLOT, 0);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(record.data(), bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
-    labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
-        "pagbus02", pds::posto(host::operazione(record.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-        host::DIMENSIONE_SLOT, 27);
-    pds::setTesto(busta, bu::BU_TIPO, "B");
-    pds::setIntero(busta, bu::BU_ANNO, 2024);
-    pds::setIntero(busta, bu::BU_DIPENDENTE, 1);
-    pds::setIntero(busta, bu::BU_MESE, 3);
-    pds::setTesto(busta, bu::BU_GENERE, "B");
-    pds::setIntero(busta, bu::BU_NUMERO, 0);
-    pds::setData(busta, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
-    if (ritocca) ritocca(busta, c.righe);
-    std::memcpy(pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE), "IMM", 3);
-    void* puntatore = ambiente.data();
-    c.esito = fnGestioneBusta(&puntatore, record.data());
+    if (ritocca) ritocca(busta, *chiamante.righe);
+    c.esito = fnGestioneBusta(&chiamante.puntatoreAmbiente, record.data());
     c.busta.assign(busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
-    core::rilasciaHandle(handleCallback);
-    core::rilasciaHandle(handleRighe);
+    std::memcpy(&c.righe, chiamante.righe.get(), sizeof c.righe);
     return c;
 }
 
@@ -225,11 +194,8 @@ TEST_F(SequenzaPreparazione, RighePreparateLaBustaVaAlNetto) {
 // (the sheet's row is not built over them), and the calculation goes on to its end.
 TEST_F(SequenzaPreparazione, AggiuntivaDelPassaggioDirettoTieneLeSueRighe) {
     ASSERT_NO_FATAL_FAILURE(voceDelFoglio("PERMES"));
-    ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([](char* a) {
-                  if (pds::intero(a, dip::DIP_NUMERO) == 1)
-                      pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '5');
-              }),
-              0);
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+        [](char* a) { pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '5'); }));
     kal::testing::PromptScriptato prompt;
     const Calcolo c = nuovaBusta([](char* busta, payslip::TabellaRigheCausali& righe) {
         pds::setTesto(busta, bu::BU_GENERE, "A");
