@@ -10,12 +10,12 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/codice_fine_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -3,7 +3,7 @@
 // twelve months (in the company's own payslips or in another company's) and the termination
 // payslip of the current employment over the years.
 
-#include "payslip_engine/testata/dipendente_idoneo.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 
 namespace kal::payslip {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/codice_cassa_edile.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/fondi/codice_cassa_edile.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/impostazione_busta.hpp"

@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/familiari_carico.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/credito_dl32020.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
 #include "payslip_engine/imposta/detrazioni_familiari.hpp"
-#include "payslip_engine/imposta/familiari_carico.hpp"
 #include "payslip_engine/imposta/reddito_detrazioni.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/codifiche.hpp"

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/familiari_carico.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
-#include "payslip_engine/imposta/familiari_carico.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"

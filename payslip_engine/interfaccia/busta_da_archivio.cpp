@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "payslip_engine/contesto/codice_fine_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -12,7 +13,6 @@
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
-#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"

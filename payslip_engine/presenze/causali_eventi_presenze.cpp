@@ -8,7 +8,6 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/cig/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
@@ -27,6 +26,7 @@
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/mensilita_tfr/quote_mensilita_permessi.hpp"
+#include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/codice_fine_rapporto.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
-#include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

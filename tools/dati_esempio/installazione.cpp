@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "filing_desk/editor/indici_ricerca.hpp"
-#include "payslip_engine/interfaccia/release_busta.hpp"
+#include "payslip_engine/contesto/release_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"

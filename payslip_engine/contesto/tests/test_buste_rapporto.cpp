@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/buste_rapporto.hpp"
-#include "payslip_engine/testata/codice_fine_rapporto.hpp"
+#include "payslip_engine/contesto/codice_fine_rapporto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"

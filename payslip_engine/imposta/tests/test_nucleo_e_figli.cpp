@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "payslip_engine/assegni/nucleo_familiare.hpp"
+#include "payslip_engine/contesto/familiari_carico.hpp"
 #include "payslip_engine/imposta/detrazioni_familiari.hpp"
-#include "payslip_engine/imposta/familiari_carico.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/fondi/codice_cassa_edile.hpp"
+#include "payslip_engine/contesto/codice_cassa_edile.hpp"
 #include "payslip_engine/imposta/acconti_novembre.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"

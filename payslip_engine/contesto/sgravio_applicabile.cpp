@@ -1,4 +1,4 @@
-#include "payslip_engine/contributi/sgravio_applicabile.hpp"
+#include "payslip_engine/contesto/sgravio_applicabile.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/familiari_carico.hpp"
+#include "payslip_engine/contesto/familiari_carico.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "payslip_engine/cig/cig_solidarieta_presenze.hpp"
+#include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/release_busta.hpp"
+#include "payslip_engine/contesto/release_busta.hpp"
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/fondi/codice_cassa_edile.hpp"
+#include "payslip_engine/contesto/codice_cassa_edile.hpp"
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"

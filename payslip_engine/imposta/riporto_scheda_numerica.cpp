@@ -1,11 +1,11 @@
-#include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
+#include "payslip_engine/imposta/riporto_scheda_numerica.hpp"
 
 #include <vector>
 
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
-#include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "payslip_engine/testata/dipendente_idoneo.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

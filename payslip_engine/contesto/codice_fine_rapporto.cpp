@@ -1,4 +1,4 @@
-#include "payslip_engine/testata/codice_fine_rapporto.hpp"
+#include "payslip_engine/contesto/codice_fine_rapporto.hpp"
 
 #include <cstring>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
+#include "payslip_engine/imposta/riporto_scheda_numerica.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "payslip_engine/interfaccia/release_busta.hpp"
+#include "payslip_engine/contesto/release_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/record.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/cig/causale_solidarieta.hpp"
+#include "payslip_engine/contesto/causale_solidarieta.hpp"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "payslip_engine/contributi/sgravio_applicabile.hpp"
+#include "payslip_engine/contesto/sgravio_applicabile.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/interfaccia/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
+#include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/numerica.hpp"

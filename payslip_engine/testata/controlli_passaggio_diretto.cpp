@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
 
 #include <cstdio>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "payslip_engine/testata/dipendente_idoneo.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 
 #include <cstdio>
 #include <cstring>
