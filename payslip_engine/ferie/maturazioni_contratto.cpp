@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/mensilita_tfr/ratei_supplementari.hpp"
+#include "payslip_engine/ferie/ratei_supplementari.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

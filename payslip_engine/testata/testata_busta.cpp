@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/codice_cassa_edile.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/dipendente_idoneo.hpp"
+#include "payslip_engine/contesto/familiari_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/dicembre_2023.hpp"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
+#include "payslip_engine/contesto/familiari_busta.hpp"
 #include "payslip_engine/contesto/familiari_carico.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
-#include "payslip_engine/mensilita_tfr/ratei_supplementari.hpp"
+#include "payslip_engine/ferie/ratei_supplementari.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

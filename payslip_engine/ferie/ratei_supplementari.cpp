@@ -1,4 +1,4 @@
-#include "payslip_engine/mensilita_tfr/ratei_supplementari.hpp"
+#include "payslip_engine/ferie/ratei_supplementari.hpp"
 
 #include <algorithm>
 #include <cstdio>

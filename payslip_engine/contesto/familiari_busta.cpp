@@ -1,4 +1,4 @@
-#include "payslip_engine/assegni/familiari_busta.hpp"
+#include "payslip_engine/contesto/familiari_busta.hpp"
 
 #include <cctype>
 #include <cstdio>

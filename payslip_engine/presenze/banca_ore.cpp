@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/banca_ore.hpp"
+#include "payslip_engine/presenze/banca_ore.hpp"
 
 #include <cstring>
 #include <string_view>

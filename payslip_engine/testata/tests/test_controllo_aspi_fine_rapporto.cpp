@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contributi/controllo_aspi_fine_rapporto.hpp"
+#include "payslip_engine/testata/controllo_aspi_fine_rapporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

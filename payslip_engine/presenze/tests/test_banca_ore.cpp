@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/banca_ore.hpp"
+#include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/contributi/controllo_aspi_fine_rapporto.hpp"
+#include "payslip_engine/testata/controllo_aspi_fine_rapporto.hpp"
 
 #include <algorithm>
 #include <cstdio>
