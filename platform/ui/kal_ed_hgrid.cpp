@@ -160,7 +160,7 @@ void KalEdHGrid::keyPressEvent(QKeyEvent* evento) {
         if (cella(riga, colonna) != nullptr) {
             std::string valore = Valore(riga, colonna);
             const std::string prima = valore;
-            TastoAzione(colonna, valore, "F" + std::to_string(tasto - Qt::Key_F1 + 1));
+            TastoAzione(colonna, valore, nomeTastoFunzione(tasto));
             // A value the look-up chose is the user's.
             if (valore != prima && CellaAbilitata(riga, colonna)) {
                 ImpostaValore(riga, colonna, valore);

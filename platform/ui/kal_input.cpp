@@ -164,7 +164,7 @@ void KalInput::CampoAggiornato() {
 void KalInput::keyPressEvent(QKeyEvent* evento) {
     const int tasto = evento->key();
     if (tasto >= Qt::Key_F1 && tasto <= Qt::Key_F12 && evento->modifiers() == Qt::NoModifier) {
-        const std::string nome = "F" + std::to_string(tasto - Qt::Key_F1 + 1);
+        const std::string nome = nomeTastoFunzione(tasto);
         if (offreTasto(azioni_, nome)) {
             if (Conferma() == 0) emit KalAzione(Index(), QString::fromStdString(nome));
             return;
