@@ -37,10 +37,6 @@ namespace host = payslip::host;
 
 std::FILE* uscitaHost = nullptr;
 
-// The building workers' fund window of the payslip: the host shows the fund data and confirms
-// them with an answer above 0.
-constexpr int32_t AZIONE_DATI_CASSA_EDILE = 5;
-
 // The host's answer to every request of the engine, after saying what was asked: yes. A further
 // payslip of the month (action 0) and the fund data as shown (action 5) are confirmed with 1, the
 // proposed deduction days are kept as proposed; the other requests take 0, their affirmative
@@ -50,7 +46,7 @@ int32_t rispondiAlMotore(char* record, int32_t azione) {
         std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
     if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    return azione == 0 || azione == AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+    return azione == 0 || azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
 }
 
 std::string importo(const char* record, const pds::Campo& campo) {

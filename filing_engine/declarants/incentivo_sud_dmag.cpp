@@ -1,11 +1,11 @@
 #include "filing_engine/declarants/incentivo_sud_dmag.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"

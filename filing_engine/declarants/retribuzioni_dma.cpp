@@ -1,5 +1,4 @@
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +13,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
@@ -49,8 +49,7 @@ namespace di = pds::dip;
 namespace ab = pds::abuste;
 namespace tb = pds::tabae;
 
-// The entity slots of the payslip's sector the pay record sums, and the table kind of the sector
-// records.
+// How many of the sector's entity slots the pay record sums.
 constexpr int SLOT = 10;
 
 void aggiungi(char* r, const pds::Campo& campo, Dec importo) {

@@ -1,5 +1,4 @@
 #include "filing_engine/declarants/sgravi_dma.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <fmt/core.h>
 
@@ -10,6 +9,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/employees/tredicesima_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"

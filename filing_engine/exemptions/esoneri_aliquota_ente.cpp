@@ -1,9 +1,9 @@
 #include "filing_engine/exemptions/esoneri_aliquota_ente.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

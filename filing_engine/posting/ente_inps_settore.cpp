@@ -1,9 +1,9 @@
 #include "filing_engine/posting/ente_inps_settore.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,11 +1,11 @@
 #include "filing_engine/posting/sospensione_covid_busta.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"

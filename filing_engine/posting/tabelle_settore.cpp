@@ -1,10 +1,10 @@
 #include "filing_engine/posting/tabelle_settore.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"

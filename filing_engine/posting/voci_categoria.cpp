@@ -1,10 +1,10 @@
 #include "filing_engine/posting/voci_categoria.hpp"
-#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "platform/core/decimale.hpp"

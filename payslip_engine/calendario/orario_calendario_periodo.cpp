@@ -74,7 +74,7 @@ int caricaOrario(CalcoloBustaContext* ctx, bool nellAnagrafica) {
     // The host names the timetable to use from its key.
     ArgomentiHost argomenti;
     argomenti.buffer1 = record.data();
-    const int scelto = fnChiamaHost(ctx, 3, argomenti);
+    const int scelto = fnChiamaHost(ctx, AZIONE_ORARIO, argomenti);
     if (scelto < 1) return 1;
     if (nellAnagrafica) {
         // The host wrote the chosen timetable's code into the key record.

@@ -14,6 +14,18 @@ using BustaHostCallback = int32_t (*)(char* hostRecord, int32_t azione);
 
 inline constexpr int ULTIMA_AZIONE_HOST = 40;
 
+// The actions a caller answers in its own way, named once for the engine and its callers: the
+// choice of the timetable from its key, the building workers' fund window, the paid period, and
+// the attendance sheet opened by the command a payslip asks for ("paggespr pagvispr NEWGES",
+// "CALGES", "CIMGES", "CCAGES").
+inline constexpr int AZIONE_ORARIO = 3;
+inline constexpr int AZIONE_DATI_CASSA_EDILE = 5;
+inline constexpr int AZIONE_PERIODO_RETRIBUITO = 7;
+inline constexpr int AZIONE_PRESENZE_NEWGES = 17;
+inline constexpr int AZIONE_PRESENZE_CALGES = 18;
+inline constexpr int AZIONE_PRESENZE_CIMGES = 19;
+inline constexpr int AZIONE_PRESENZE_CCAGES = 20;
+
 // The arguments of an action; which of them an action uses, and where they go in the record, is
 // fixed per action code.
 struct ArgomentiHost {

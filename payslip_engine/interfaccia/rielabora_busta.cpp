@@ -386,8 +386,10 @@ int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBu
         int azione;
     };
     for (const Presenze& p :
-         {Presenze{"paggespr pagvispr NEWGES", 17}, Presenze{"paggespr pagvispr CALGES", 18},
-          Presenze{"paggespr pagvispr CIMGES", 19}, Presenze{"paggespr pagvispr CCAGES", 20}}) {
+         {Presenze{"paggespr pagvispr NEWGES", AZIONE_PRESENZE_NEWGES},
+          Presenze{"paggespr pagvispr CALGES", AZIONE_PRESENZE_CALGES},
+          Presenze{"paggespr pagvispr CIMGES", AZIONE_PRESENZE_CIMGES},
+          Presenze{"paggespr pagvispr CCAGES", AZIONE_PRESENZE_CCAGES}}) {
         if (testo != p.comando) continue;
         fnChiamaHost(ctx, p.azione);
         return -99;

@@ -9,10 +9,6 @@
 
 namespace kal::payslip {
 
-namespace {
-constexpr int AZIONE_PERIODO_RETRIBUITO = 7;
-}  // namespace
-
 int fnChiediPeriodoRetribuito(CalcoloBustaContext* ctx) {
     namespace bu = pds::buste;
     if (fnChiamaHost(ctx, AZIONE_PERIODO_RETRIBUITO) < 1) return 1;

@@ -72,8 +72,6 @@ constexpr const char* ARCHIVIO_AGEALI = "/usr/pag/base/ageali";
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
 constexpr const char* ARCHIVIO_COSTO = "/usr/pag/base/costo";
 constexpr std::string_view ENTE_SPETTACOLO = "0001";
-// The host's action that asks whether the building workers' fund code of the master is taken.
-constexpr int AZIONE_CASSA_EDILE = 5;
 
 struct Dec7 {
     static void azzera(char* campo) { Dec{}.salva(campo, 7); }
@@ -162,7 +160,7 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
         pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
         pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, 'X');
-        if (fnChiamaHost(ctx, AZIONE_CASSA_EDILE) >= 1)
+        if (fnChiamaHost(ctx, AZIONE_DATI_CASSA_EDILE) >= 1)
             pds::setIntero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE,
                            pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE));
     }

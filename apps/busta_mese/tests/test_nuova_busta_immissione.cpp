@@ -60,11 +60,6 @@ std::vector<Richiesta> richieste;
 // The requests the host answers otherwise than by default, by action.
 std::map<int, int> risposteHost;
 
-constexpr int AZIONE_ORARIO = 3;
-constexpr int AZIONE_PERIODO_RETRIBUITO = 7;
-constexpr int AZIONE_AGGIORNA_PRESENZE = 17;
-constexpr int AZIONE_DATI_CASSA_EDILE = 5;
-
 // The host of the tests: notes the request and answers as the payroll program's operator who
 // confirms a further payslip of the month and the building fund's data and keeps the proposed
 // deduction days; every other request takes 0 unless the test says otherwise.
@@ -75,7 +70,7 @@ int32_t hostCheAnnota(char* record, int32_t azione) {
     if (const auto r = risposteHost.find(azione); r != risposteHost.end()) return r->second;
     if (azione == payslip::AZIONE_GIORNI_DEDUZIONE)
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    return azione == 0 || azione == AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+    return azione == 0 || azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
 }
 
 // One operation of mode 0 on company 1's 2024 base payslip number 0 of an employee and month,
@@ -214,12 +209,12 @@ TEST_F(NuovaBustaCampione, FoglioPresenzeDaCalcolareProsegueComeDip1) {
     pds::setIntero(giorno, pds::pres::PR_GIORNO, 1);
     pds::setIntero(giorno, pds::pres::PR_DIPENDENTE, 2);
     ASSERT_EQ(kal::testing::aggiungiRecord(pres, giorno), 0);
-    risposteHost = {{AZIONE_ORARIO, 1}, {AZIONE_PERIODO_RETRIBUITO, 1}};
+    risposteHost = {{payslip::AZIONE_ORARIO, 1}, {payslip::AZIONE_PERIODO_RETRIBUITO, 1}};
 
     const Esito e = immetti({});
     std::size_t consegna = 0;
     while (consegna < e.richieste.size() &&
-           e.richieste[consegna].azione != AZIONE_AGGIORNA_PRESENZE)
+           e.richieste[consegna].azione != payslip::AZIONE_PRESENZE_NEWGES)
         ++consegna;
     ASSERT_LT(consegna + 1, e.richieste.size()) << "no rebuild after the hand-over";
     for (std::size_t n = 0; n < e.richieste.size(); ++n) {
@@ -227,7 +222,7 @@ TEST_F(NuovaBustaCampione, FoglioPresenzeDaCalcolareProsegueComeDip1) {
         EXPECT_EQ(e.richieste[n].tipo, n <= consegna ? "IMM" : "DIP1");
     }
     // The rebuild asks for the sheet again: the payslip waits for it and is not completed.
-    EXPECT_EQ(e.richieste.back().azione, AZIONE_AGGIORNA_PRESENZE);
+    EXPECT_EQ(e.richieste.back().azione, payslip::AZIONE_PRESENZE_NEWGES);
     EXPECT_EQ(e.risposta, 1) << e.testo;
     EXPECT_EQ(e.importo(bu::BU_NETTO_EURO), "0.00");
 }

@@ -51,7 +51,7 @@ constexpr int VOCE = 9901;
 // A host that gives the paid period the sequence asks for on a sheet-kept payslip (action 7) and
 // confirms a further payslip of the month (action 0); it refuses every other request.
 int32_t ospite(char*, int32_t azione) {
-    return azione == 0 || azione == 7 ? 1 : 0;
+    return azione == 0 || azione == payslip::AZIONE_PERIODO_RETRIBUITO ? 1 : 0;
 }
 
 // What the engine hands back: its answer, the payslip of the host record and the rows.

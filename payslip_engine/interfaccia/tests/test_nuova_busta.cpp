@@ -63,24 +63,36 @@ TEST(NuovaBusta, TipoNonPrevistoRifiutatoPrimaDiOgniPasso) {
 
 // The search for a recovery of kind 'L' and the re-copy of the building sites are not built yet:
 // each refuses, naming the routine that is missing, and leaves the answer as it was.
-TEST(NuovaBusta, PassiNonCostruitiRifiutanoConIlLoroNome) {
-    struct Caso {
-        const char* nome;
-        bool (*passo)(CalcoloBustaContext*, ArgomentiPasso&, int&);
-    };
-    for (const Caso c : {Caso{"fnEsisteRecuperoLMesiAnno", passoEsisteRecuperoLMesiAnno},
-                         Caso{"GestioneCantieri_fnCancellaTuttiW32", passoCantieriBusta}}) {
-        SCOPED_TRACE(c.nome);
-        prova::Contesto ctx;
-        ArgomentiPasso a;
-        int risposta = 7;
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore,
-                      std::string("Calcolo della busta interrotto: il passo ") + c.nome +
-                          " non e' ancora disponibile");
-        EXPECT_FALSE(c.passo(ctx.get(), a, risposta));
-        EXPECT_TRUE(prompt.esaurito());
+class PassoNonCostruito {
+  public:
+    explicit PassoNonCostruito(const std::string& nome) {
+        prompt_.atteso(GenereMessaggio::Errore,
+                       "Calcolo della busta interrotto: il passo " + nome +
+                           " non e' ancora disponibile");
+    }
+    ~PassoNonCostruito() {
+        EXPECT_TRUE(prompt_.esaurito());
         EXPECT_EQ(risposta, 7);
+    }
+    PassoNonCostruito(const PassoNonCostruito&) = delete;
+    PassoNonCostruito& operator=(const PassoNonCostruito&) = delete;
+
+    prova::Contesto ctx;
+    ArgomentiPasso a;
+    int risposta = 7;
+
+  private:
+    testing::PromptScriptato prompt_;
+};
+
+TEST(NuovaBusta, PassiNonCostruitiRifiutanoConIlLoroNome) {
+    {
+        PassoNonCostruito p("fnEsisteRecuperoLMesiAnno");
+        EXPECT_FALSE(passoEsisteRecuperoLMesiAnno(p.ctx.get(), p.a, p.risposta));
+    }
+    {
+        PassoNonCostruito p("GestioneCantieri_fnCancellaTuttiW32");
+        EXPECT_FALSE(passoCantieriBusta(p.ctx.get(), p.a, p.risposta));
     }
 }
 
