@@ -33,7 +33,7 @@
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
-#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.

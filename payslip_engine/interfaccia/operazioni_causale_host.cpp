@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
-#include "payslip_engine/causali/elimina_causale.hpp"
-#include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -15,9 +13,11 @@
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/elimina_causale.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"

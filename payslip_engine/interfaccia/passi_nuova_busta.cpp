@@ -84,7 +84,7 @@
 // The family allowance of earlier periods.
 #include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 // The end of the sequence.
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/cig/maturazione_cig.hpp"
@@ -95,7 +95,7 @@
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 // The year-end adjustment check on entry.
-#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The paid period of the payslip.
 #include "payslip_engine/testata/periodo_retribuito.hpp"
 // The reset of a payslip the month's calculation passes over.

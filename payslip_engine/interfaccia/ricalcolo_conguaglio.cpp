@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "payslip_engine/contesto/cigsol_busta.hpp"
-#include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"

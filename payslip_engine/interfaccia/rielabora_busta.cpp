@@ -8,7 +8,6 @@
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
-#include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
+#include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/contesto/compagni_busta.hpp"
+#include "payslip_engine/interfaccia/compagni_busta.hpp"
 
 #include <cstdio>
 #include <cstring>

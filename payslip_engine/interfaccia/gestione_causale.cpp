@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/gestione_causale.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/causali/elimina_causale.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -23,10 +22,11 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -204,17 +204,17 @@ void controllaResiduo(CalcoloBustaContext* ctx, int n) {
                           valore +
                           ".\nIl valore eccedente verr\xe0 stornato dal monte dell'anno corrente.";
     else
-        testo = ferie
-                    ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
-                      "godute dall'anno corrente, ammontanti a " +
-                          valore +
-                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
-                          "goduto dell'anno corrente."
-                    : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
-                      "goduti dall'anno corrente, ammontanti a " +
-                          valore +
-                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
-                          "goduto dell'anno corrente.";
+        testo =
+            ferie ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
+                    "godute dall'anno corrente, ammontanti a " +
+                        valore +
+                        ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
+                        "goduto dell'anno corrente."
+                  : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
+                    "goduti dall'anno corrente, ammontanti a " +
+                        valore +
+                        ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
+                        "goduto dell'anno corrente.";
     fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
 }
 
@@ -424,9 +424,10 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     if (personalizzazione(w, "ASSING") && ctx->gestionePresenze == 0) {
         const Dec pagata = quantitaRetribuita(ctx, unita(w));
         if (quantita(w) > pagata) {
-            fnMessaggioBusta(0, 0, 0, 12,
-                             "Non \xe8 possibile inserire un numero di ore/giorni maggiori di quelli "
-                             "retribuiti nel mese.");
+            fnMessaggioBusta(
+                0, 0, 0, 12,
+                "Non \xe8 possibile inserire un numero di ore/giorni maggiori di quelli "
+                "retribuiti nel mese.");
             pds::setDec(w, rcb::RCB_ORE, pagata);
         }
     }
@@ -529,13 +530,14 @@ int fnVerificaImportoCausaleBusta(CalcoloBustaContext* ctx, char* entrata, char*
         // The payslip's taxable income before its No-Tax rows.
         const Dec imponibile = Dec::carica(ctx->datiBusta.importoNoTax, 7);
         if (digitato > imponibile) {
-            fnMessaggioBusta(5, 15, 0, 12,
-                             area ? "La causale corrispondente alla deduzione No Tax Area non pu\xf2 "
-                                    "essere valorizzata con un importo superiore all'imponibile "
-                                    "fiscale della busta."
-                                  : "La causale corrispondente alla deduzione No Tax Family non "
-                                    "pu\xf2 essere valorizzata con un importo superiore "
-                                    "all'imponibile fiscale della busta.");
+            fnMessaggioBusta(
+                5, 15, 0, 12,
+                area ? "La causale corrispondente alla deduzione No Tax Area non pu\xf2 "
+                       "essere valorizzata con un importo superiore all'imponibile "
+                       "fiscale della busta."
+                     : "La causale corrispondente alla deduzione No Tax Family non "
+                       "pu\xf2 essere valorizzata con un importo superiore "
+                       "all'imponibile fiscale della busta.");
             pds::setDec(entrata, cb::CB_TARIFFA, imponibile);
         }
         if (marca != 0) pds::setLettera(busta, area ? bu::BU_MODO_NOTAX : bu::BU_MODO_FNOTAX, 'M');

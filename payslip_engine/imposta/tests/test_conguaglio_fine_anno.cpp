@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
@@ -85,7 +85,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         {"previdenziale aggiornata", 'S', 'S', 'S', 'C', 1,
          "conguaglio previdenziale di fine anno gi\xe0 aggiornata", GenereMessaggio::Avviso},
         {"non ricalcolabile senza codice", ' ', 'N', ' ', ' ', 0,
-         "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 stata registrata "
+         "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 stata "
+         "registrata "
          "come busta non ricalcolabile",
          GenereMessaggio::Avviso},
         {"non ricalcolabile col codice", ' ', 'N', ' ', 'C', 0, nullptr, GenereMessaggio::Avviso},

@@ -1,11 +1,10 @@
-#include "payslip_engine/causali/elimina_causale.hpp"
+#include "payslip_engine/interfaccia/elimina_causale.hpp"
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
-#include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
@@ -17,11 +16,12 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
@@ -46,7 +46,8 @@ namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
 constexpr std::string_view MESSAGGIO_MALATTIA =
-    "Le causali provenienti da un prospetto di malattia/maternit\xe0 non possono essere cancellate, "
+    "Le causali provenienti da un prospetto di malattia/maternit\xe0 non possono essere "
+    "cancellate, "
     "se non eliminando il prospetto stesso.";
 constexpr std::string_view MESSAGGIO_INFORTUNIO =
     "Le causali provenienti da un prospetto di infortunio non possono essere cancellate, se  non "

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/elimina_causale.hpp"
-#include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/interfaccia/elimina_causale.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/env/ambiente.hpp"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
 
-#include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
+#include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/testata/azzera_campi_fiscali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -142,25 +142,30 @@ int avvisaConguaglioPrecedente(const CalcoloBustaContext* ctx, const char* prece
         if (aggiornata) {
             avviso(
                 "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
-                "previdenziale di fine anno gi\xe0 aggiornata.\nNon \xe8 pi\xf9 possibile inserire alcuna "
+                "previdenziale di fine anno gi\xe0 aggiornata.\nNon \xe8 pi\xf9 possibile inserire "
+                "alcuna "
                 "busta base o aggiuntiva.");
             return 1;
         }
-        avviso(ricalcolabile
-                   ? "Per il dipendente prescelto, \xe8 gia stata elaborata una busta con conguaglio "
-                     "previdenziale di fine anno.\nProseguendo con l'inserimento della busta paga "
-                     "il conguaglio precedente verr\xe0 annullato."
-                   : "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
-                     "previdenziale di fine anno.La busta precedente \xe8 stata registrata come "
-                     "busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
-                     "consigliabile modificare il valore della casella \"Calcoli manuali\" della "
-                     "busta precedente.");
+        avviso(
+            ricalcolabile
+                ? "Per il dipendente prescelto, \xe8 gia stata elaborata una busta con conguaglio "
+                  "previdenziale di fine anno.\nProseguendo con l'inserimento della busta paga "
+                  "il conguaglio precedente verr\xe0 annullato."
+                : "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con "
+                  "conguaglio "
+                  "previdenziale di fine anno.La busta precedente \xe8 stata registrata come "
+                  "busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
+                  "consigliabile modificare il valore della casella \"Calcoli manuali\" della "
+                  "busta precedente.");
         return 0;
     }
     if (aggiornata) {
         avviso(
-            "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con conguaglio fiscale e "
-            "conguaglio previdenziale di fine anno gi\xe0 aggiornata. Non \xe8 pi\xf9 possibile inserire "
+            "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con conguaglio "
+            "fiscale e "
+            "conguaglio previdenziale di fine anno gi\xe0 aggiornata. Non \xe8 pi\xf9 possibile "
+            "inserire "
             "alcuna busta base o aggiuntiva.");
         return 1;
     }
@@ -178,16 +183,17 @@ int avvisaConguaglioPrecedente(const CalcoloBustaContext* ctx, const char* prece
     // The host's adjustment code, all three marks blank.
     if (vuoto(ctx->segnoConguaglioFiscale) && vuoto(ctx->segnoConguaglioPrevidenziale) &&
         vuoto(ctx->terzoSegnoConguaglio))
-        avviso(dicembre ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
-                          "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 "
-                          "stata registrata come busta non ricalcolabile.\nPrima di proseguire con "
-                          "l'inserimento \xe8 consigliabile modificare il valore della casella "
-                          "\"Calcoli manuali\" della busta precedente."
-                        : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
-                          "conguaglio fiscale di fine anno. La busta precedente \xe8 stata registrata "
-                          "come busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
-                          "consigliabile modificare il valore della casella \"Calcoli manuali\" "
-                          "della busta precedente.");
+        avviso(dicembre
+                   ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                     "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 "
+                     "stata registrata come busta non ricalcolabile.\nPrima di proseguire con "
+                     "l'inserimento \xe8 consigliabile modificare il valore della casella "
+                     "\"Calcoli manuali\" della busta precedente."
+                   : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                     "conguaglio fiscale di fine anno. La busta precedente \xe8 stata registrata "
+                     "come busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
+                     "consigliabile modificare il valore della casella \"Calcoli manuali\" "
+                     "della busta precedente.");
     return 0;
 }
 
