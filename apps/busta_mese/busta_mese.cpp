@@ -68,7 +68,10 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
                      importo(riga, rcb::RCB_ORE).c_str(), importo(riga, rcb::RCB_IMPORTO).c_str());
     }
     if (usate == 0) std::fprintf(uscita, "  nessuna\n");
-    std::fprintf(uscita, "Giorni retribuiti: %d\n", pds::intero(busta, bu::BU_GIORNI_DETRAZIONE));
+    // The paid days (or hours) of the month, whole when they have no fraction.
+    const core::Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
+    std::fprintf(uscita, "Giorni retribuiti: %s\n",
+                 retribuiti.testo(retribuiti.parteFrazionaria().zero() ? 0 : 2).c_str());
     std::fprintf(uscita, "Paga base: %s\n", importo(busta, bu::BU_PAGA_BASE).c_str());
     std::fprintf(uscita, "Totale lordo: %s\n", importo(busta, bu::BU_TOTALE_LORDO).c_str());
     std::fprintf(uscita, "Imponibile TFR: %s\n",

@@ -1,6 +1,7 @@
 #include "payslip_engine/interfaccia/busta_da_archivio.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -130,6 +132,35 @@ bool controlloFineAnno(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     return passoRicaricaAnagraficaDipendente(ctx, a) != 1;
 }
 
+// A date that falls in the payslip's own year and month.
+bool nelMeseBusta(int32_t data, const char* busta) {
+    const core::DataCivile d = core::dataDaNumero(data);
+    return data > 0 && d.anno == pds::intero(busta, bu::BU_ANNO) &&
+           d.mese == pds::intero(busta, bu::BU_MESE);
+}
+
+// A payslip of the month the employment ends in: the stored payslip carries the end (its date in
+// the month, or the adjustment of the termination), or the master ends the employment in the
+// month. Its termination steps (the settlement of the employment) are not built yet, so such a
+// payslip is refused rather than computed as an ordinary month, which would lose what the stored
+// termination payslip holds.
+bool bustaDiCessazione(const CalcoloBustaContext* ctx, const char* busta,
+                       const std::vector<char>& memorizzata) {
+    if (!memorizzata.empty() &&
+        (nelMeseBusta(pds::data(memorizzata.data(), bu::BU_DATA_CESSAZIONE), busta) ||
+         pds::lettera(memorizzata.data(), bu::BU_CONGUAGLIO_CESSAZIONE) == 'S'))
+        return true;
+    return nelMeseBusta(pds::data(ctx->anagraficaDipendente, dip::DIP_DATA_CESSAZIONE), busta);
+}
+
+void rifiutaBusta(const char* motivo, const char* busta) {
+    char testo[320];
+    std::snprintf(testo, sizeof testo, "%s (busta %02d/%04d del dipendente %d): %s",
+                  "Ricalcolo della busta non eseguito", pds::intero(busta, bu::BU_MESE),
+                  pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE), motivo);
+    sbErroreBusta(99, testo);
+}
+
 }  // namespace
 
 int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
@@ -152,6 +183,19 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     std::vector<char> memorizzata;
     const int trovata = leggiBustaMemorizzata(busta, memorizzata);
     if (trovata < 0) return 1;
+    // The kinds asked by the host compute a stored payslip again: without one there is nothing to
+    // compute (a new payslip goes on as "DIP1" from its immission, and is not stored yet).
+    if (trovata == 0 && !dip1) {
+        rifiutaBusta("la busta non e' presente in archivio, non c'e' nessuna busta da ricalcolare",
+                     busta);
+        return 1;
+    }
+    if (bustaDiCessazione(ctx, busta, memorizzata)) {
+        rifiutaBusta("e' una busta di cessazione del rapporto, e il calcolo della cessazione "
+                     "(liquidazione di fine rapporto) non e' ancora disponibile",
+                     busta);
+        return 1;
+    }
 
     if (trovata == 1) {
         const char* stored = memorizzata.data();

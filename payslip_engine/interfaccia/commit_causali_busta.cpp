@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -18,6 +19,11 @@ int fnScriviCommitCausaliBusta(CalcoloBustaContext* ctx) {
     if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", record.data(), 2048, 1) != 0)
         return 1;
     sbCompilaRecordCausaliBusta(ctx, record.data());
+    // A payslip not registered yet leaves its record for the save to write.
+    if (fnBustaNonSalvataInCalcolo()) {
+        sbTrattieniCommitBustaNonSalvata(record.data());
+        return 0;
+    }
     return labor::svc5::fnScriviRecord_BusCommitW32(busta, record.data(), ctx->recordDitta);
 }
 

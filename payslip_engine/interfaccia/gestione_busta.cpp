@@ -6,6 +6,7 @@
 
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
@@ -112,6 +113,35 @@ void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
 }
 
+// The kinds of a new payslip that the operation hands back to its host without registering it:
+// "IMM", and the stored payslip computed again by "DIP" (with its NUL), "DIP1" and "DIP3".
+bool senzaRegistrazione(const char* hostRecord) {
+    const char* tipo = pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE);
+    return std::memcmp(tipo, "IMM", 3) == 0 || std::memcmp(tipo, "DIP\0", 4) == 0 ||
+           std::memcmp(tipo, "DIP1", 4) == 0 || std::memcmp(tipo, "DIP3", 4) == 0;
+}
+
+// A payslip computed without being registered, from the start of its calculation to every exit:
+// what the calculation leaves in the archives goes back, and is held for the save when the
+// payslip was computed to its end.
+class CalcoloNonSalvato {
+  public:
+    CalcoloNonSalvato(const CalcoloBustaContext* ctx, bool attivo) : ctx_(attivo ? ctx : nullptr) {
+        if (ctx_ != nullptr) sbApriBustaNonSalvata(ctx_);
+    }
+    ~CalcoloNonSalvato() {
+        if (ctx_ != nullptr) sbChiudiBustaNonSalvata(ctx_, calcolata_);
+    }
+    CalcoloNonSalvato(const CalcoloNonSalvato&) = delete;
+    CalcoloNonSalvato& operator=(const CalcoloNonSalvato&) = delete;
+    bool attivo() const { return ctx_ != nullptr; }
+    void calcolata() { calcolata_ = true; }
+
+  private:
+    const CalcoloBustaContext* ctx_;
+    bool calcolata_ = false;
+};
+
 }  // namespace
 
 int fnElaborazioneCollettivaBuste(int modo) {
@@ -123,6 +153,8 @@ int fnElaborazioneCollettivaBuste(int modo) {
 int fnGestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
+    // What an earlier calculation held for its save goes with the next payslip operation.
+    sbDimenticaBustaNonSalvata();
     if (const int modo = leggiParola(hostRecord, bh::BH_MODO); modo == 2 || modo == 3)
         return fnElaborazioneCollettivaBuste(modo);
     char* tabella = fnTabellaRigheHost(ambiente);
@@ -149,6 +181,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     // A context that could not be set up is a failure, never a completed operation.
     if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return 1;
+    CalcoloNonSalvato nonSalvato(ctx, modo == 0 && senzaRegistrazione(hostRecord));
 
     sbCancellaLogBusta(ctx);
     creaArchiviTemporanei();
@@ -183,7 +216,8 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     if (modo == 0) {
         sbImpostaFlagLog(0);
-        fnRiportaLogBusta(ctx, ctx->recordBusta, 0, 1, azienda);
+        // A payslip handed back unsaved keeps its log for the save.
+        if (!nonSalvato.attivo()) fnRiportaLogBusta(ctx, ctx->recordBusta, 0, 1, azienda);
         // The new payslip carries the release of the installed program.
         fnReleaseMewCorrente(ctx->recordBusta);
     } else if (modo == 1 && ctx->flagVariazione == 0) {
@@ -191,6 +225,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     }
 
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    nonSalvato.calcolata();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
@@ -267,6 +268,20 @@ int fnLeggiStatoBustaArchivio(const char* busta, char* destinazione) {
     return 0;
 }
 
+namespace {
+
+// The registration of the save. A new payslip computed without being registered left what its
+// calculation writes for this moment: its ledger movements go in before the registration, its
+// pay-item store record and log after it.
+int registraBustaCalcolata(CalcoloBustaContext* ctx, char* altriDati, int modo) {
+    const bool trattenuta = ctx->modoCalcolo == 0 && fnPreparaSalvataggioBustaNonSalvata(ctx);
+    const int esito = fnRegistraBustaPaga(ctx, altriDati, modo);
+    if (trattenuta) sbConcludiSalvataggioBustaNonSalvata(ctx, esito == 1);
+    return esito;
+}
+
+}  // namespace
+
 int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     // What the host may have edited: the option fields and the note lines of its pay-item buffer.
     const char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
@@ -278,7 +293,7 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     char* busta = ctx->recordBusta;
     char* altriDati = ctx->altriDatiBusta;
     const int modoHost = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
-    if (modoHost != 0) return fnRegistraBustaPaga(ctx, altriDati, modoHost) == 1 ? -1 : 0;
+    if (modoHost != 0) return registraBustaCalcolata(ctx, altriDati, modoHost) == 1 ? -1 : 0;
 
     if (ctx->modoCalcolo != 0) {
         // The copy is for the caller's comparisons; a missing one has been reported.
@@ -290,7 +305,7 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     if (pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_1921) == 'S')
         pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
     sbArrotondaTotaliBusta(ctx);
-    if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
+    if (registraBustaCalcolata(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
     // The payslip's tax figures onto the employee's records, the old way before 2007.
     if (pds::intero(busta, bu::BU_ANNO) < 2007) {
         fnRiportaBustaSchedaNumerica(ctx, busta);

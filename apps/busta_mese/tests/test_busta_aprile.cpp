@@ -31,7 +31,7 @@ TEST(BustaAprile, ImpiegatoMensilePagatoPerIntero) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
     app::RichiestaBusta r{1, 1, 2024, 4};
-    r.operazione = "DIP";
+    r.operazione = "IMM";
     const app::prova::Esecuzione e =
         app::prova::eseguiCatturando([&] { return app::calcolaBustaMese(r, stdout); });
     ASSERT_EQ(e.esito, 0) << e.testo;

@@ -75,14 +75,6 @@ class RicostruzioneDaArchivio : public ::testing::Test {
     kal::testing::RadiceTemporanea radice_;
 };
 
-// The company's archives but the calculation log and the pay-item store, which a calculation
-// carried to its end writes itself.
-app::prova::RecordArchivi archiviDellaBusta() {
-    app::prova::RecordArchivi archivi = app::prova::recordAziendaSenzaLog();
-    archivi.erase("buscommit");
-    return archivi;
-}
-
 std::string importo(const char* record, const pds::Campo& campo) {
     return pds::dec(record, campo).testo(2);
 }
@@ -101,10 +93,11 @@ void memorizzataStantia() {
 // "DIP": the payslip starts again from empty records; of the stored one it keeps its key and
 // the marks carried across a rebuild (here the unpaid mark, over the host's); its figures are
 // computed again from the current data (the clerk's known March: gross 2,150.00, net 1,792.12),
-// neither the stored ones nor those the host still held. Nothing of the payslip is written.
+// neither the stored ones nor those the host still held. Nothing at all is written: not the
+// payslip, nor its log, its pay-item store record or its ledger movements.
 TEST_F(RicostruzioneDaArchivio, RicostruisceDaRecordVuotiConservandoIlMemorizzato) {
     ASSERT_NO_FATAL_FAILURE(memorizzataStantia());
-    const auto prima = archiviDellaBusta();
+    const auto prima = app::prova::recordAzienda();
     const Ricostruzione r = ricostruisci("DIP", [](char* b) {
         pds::setDec(b, bu::BU_TOTALE_LORDO, *core::Dec::daTesto("777.77"));
         pds::setLettera(b, bu::BU_NON_PAGATA, 'N');
@@ -119,7 +112,7 @@ TEST_F(RicostruzioneDaArchivio, RicostruisceDaRecordVuotiConservandoIlMemorizzat
     EXPECT_EQ(pds::lettera(b, bu::BU_FLAG_CALCOLO), 'S');
     EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "2150.00");
     EXPECT_EQ(importo(b, bu::BU_NETTO_EURO), "1792.12");
-    EXPECT_EQ(app::prova::diversi(archiviDellaBusta(), prima), "");
+    EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
     EXPECT_EQ(importo(app::prova::bustaMemorizzata(1, 3).data(), bu::BU_TOTALE_LORDO), "9999.99");
 }
 
@@ -179,11 +172,9 @@ TEST(RicostruzioneDaArchivioTipi, TipiEArresti) {
         ASSERT_NO_FATAL_FAILURE(c.prepara());
         for (const Esecuzione& e : c.esecuzioni) {
             SCOPED_TRACE(e.tipo);
-            // A rebuild that stops writes nothing at all; one carried to its end only what the
-            // calculation writes itself, until "DIP2" registers it.
-            const auto archivi = [&] {
-                return e.esito == 0 ? archiviDellaBusta() : app::prova::recordAzienda();
-            };
+            // A rebuild that stops writes nothing at all, nor does one carried to its end that
+            // is not registered.
+            const auto archivi = [] { return app::prova::recordAzienda(); };
             const auto prima = archivi();
             const Ricostruzione r =
                 ricostruisci(e.tipo, [](char* b) { pds::setLettera(b, bu::BU_NON_PAGATA, 'N'); });

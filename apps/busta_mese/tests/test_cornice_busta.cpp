@@ -125,8 +125,9 @@ class CorniceBusta : public ::testing::Test {
 
 // The exits after the mode routine, by mode and answer: only a completed operation gets the
 // final recalculation and hands its results to the caller's record; its calculation log is
-// written unless the payslip was opened for a variation; only a completed new payslip carries
-// the installed release; a completed operation leaves the payslip's rows in the caller's grid.
+// written only by an operation that commits the payslip (an opened payslip not for a variation:
+// a new one keeps its log for its save); only a completed new payslip carries the installed
+// release; a completed operation leaves the payslip's rows in the caller's grid.
 TEST_F(CorniceBusta, UsciteDopoLaRoutineDelModo) {
     struct Caso {
         const char* nome;
@@ -144,7 +145,7 @@ TEST_F(CorniceBusta, UsciteDopoLaRoutineDelModo) {
     const Caso casi[] = {
         {"nuova busta rifiutata", 0, "CANC", false, 1, false, false, false, false,
          "Errore <130> in lettura archivio(TEMPORANEO): buste"},
-        {"nuova busta calcolata", 0, "IMM", false, 0, true, true, true, true},
+        {"nuova busta calcolata", 0, "IMM", false, 0, true, false, true, true},
         {"busta aperta", 1, "", false, 0, true, true, false, true},
         {"busta aperta per una variazione", 1, "", true, 0, false, false, false, true},
     };
@@ -179,7 +180,8 @@ TEST_F(CorniceBusta, UsciteDopoLaRoutineDelModo) {
     }
 }
 
-// The kinds of a new payslip that the frame admits all reach the new payslip's routine.
+// The kinds of a new payslip that the frame admits all reach the new payslip's routine; those that
+// compute a stored payslip again find none for April.
 TEST_F(CorniceBusta, TipiDiNuovaBustaAmmessi) {
     for (const char* tipo : {"IMM", "DIP1", "DIP", "DIP2", "DIP3", "BIM", "CANC"}) {
         SCOPED_TRACE(tipo);
@@ -190,6 +192,11 @@ TEST_F(CorniceBusta, TipiDiNuovaBustaAmmessi) {
         prompt.tolleraDiagnostiche();
         if (std::strcmp(tipo, "CANC") == 0)
             prompt.atteso(base::GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+        if (std::strncmp(tipo, "DIP", 3) == 0 && std::strcmp(tipo, "DIP1") != 0)
+            prompt.atteso(base::GenereMessaggio::Errore, "nessuna busta da ricalcolare");
+        if (std::strcmp(tipo, "BIM") == 0)
+            prompt.atteso(base::GenereMessaggio::Errore,
+                          "Busta da rielaborare non presente in archivio: buste");
         chiamante.esegui();
         for (const auto& m : prompt.mostrati())
             EXPECT_EQ(m.testo.find("non previsto"), std::string::npos) << m.testo;

@@ -26,12 +26,14 @@ using namespace kal;
 namespace bu = pds::buste;
 namespace fp = pds::feper;
 
-// Computes and registers the clerk's stored payslip of the month; the engine's messages are
-// kept out of the test's output.
+// Computes and registers the clerk's payslip of the month; the engine's messages are kept out of
+// the test's output.
 int calcolaERegistra(int mese) {
     return app::prova::eseguiCatturando([mese] {
                app::RichiestaBusta r{1, 1, 2024, mese};
-               r.operazione = "DIP2";
+               // The sample stores March: the months before it get a new payslip, saved.
+               r.operazione = mese == 3 ? "DIP2" : "IMM";
+               r.salva = mese != 3;
                return app::calcolaBustaMese(r, stdout);
            })
         .esito;

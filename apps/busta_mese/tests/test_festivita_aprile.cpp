@@ -42,7 +42,7 @@ TEST(FestivitaAprile, RigaDelleFestivitaNellaPagaMensile) {
                          {2, "Totale lordo: 1025.00\n", "Netto in euro: 1031.27\n"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.dipendente);
-        const app::prova::Esecuzione e = calcola(c.dipendente, 4, "DIP", true);
+        const app::prova::Esecuzione e = calcola(c.dipendente, 4, "IMM", true);
         ASSERT_EQ(e.esito, 0) << e.testo;
         for (const char* riga : {RIGA_FESTIVITA, c.lordo, c.netto})
             EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;

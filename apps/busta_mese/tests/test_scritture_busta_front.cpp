@@ -1,0 +1,149 @@
+// What the front's operations write, tried on the sample installation as a new user would: a
+// payslip computed without being saved writes nothing into the company's archives, and its save
+// writes what its calculation left (the log, the pay-item store record, the holiday ledger's
+// movements); a payslip that is not stored, or whose kind needs a step not built yet, is refused
+// without a write; the front prints the paid days of the month.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buscommit.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/feper.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+using app::prova::diversi;
+using app::prova::Esecuzione;
+using app::prova::recordAzienda;
+using app::prova::RecordArchivi;
+
+namespace bu = pds::buste;
+
+class ScrittureBustaFront : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+    }
+
+    // The payslip of `dipendente` for `mese` 2024 computed by the front with `operazione`, saved
+    // when `salva` (as "--azione SALVA" asks).
+    static Esecuzione calcola(int dipendente, int mese, const char* operazione, bool salva) {
+        return app::prova::eseguiCatturando([=] {
+            app::RichiestaBusta r{1, dipendente, 2024, mese};
+            r.operazione = operazione;
+            r.salva = salva;
+            return app::calcolaBustaMese(r, stdout);
+        });
+    }
+
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The records of `archivio` that `dopo` holds and `prima` does not.
+std::multiset<std::string> aggiunti(const RecordArchivi& prima, const RecordArchivi& dopo,
+                                    const std::string& archivio) {
+    std::multiset<std::string> nuovi = dopo.count(archivio) ? dopo.at(archivio)
+                                                            : std::multiset<std::string>{};
+    if (prima.count(archivio))
+        for (const std::string& r : prima.at(archivio))
+            if (auto it = nuovi.find(r); it != nuovi.end()) nuovi.erase(it);
+    return nuovi;
+}
+
+// The clerk's April 2024, which the sample does not hold: a new payslip computed without a save
+// leaves every archive as it was (its log, its pay-item store record and its two holiday ledger
+// accruals included); computed again and saved, the same payslip brings them all: the ledger's
+// accruals of the month are 160 / 12 = 13.33333 hours of holidays and 104 / 12 = 8.66667 hours
+// of leave, the store holds one record of April for him, the log holds the payslip's lines.
+TEST_F(ScrittureBustaFront, LaNuovaBustaNonSalvataNonScriveNulla) {
+    const RecordArchivi prima = recordAzienda();
+    const Esecuzione calcolata = calcola(1, 4, "IMM", false);
+    ASSERT_EQ(calcolata.esito, 0) << calcolata.testo;
+    EXPECT_NE(calcolata.testo.find("Netto in euro: 1786.01\n"), std::string::npos)
+        << calcolata.testo;
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+
+    const Esecuzione salvata = calcola(1, 4, "IMM", true);
+    ASSERT_EQ(salvata.esito, 0) << salvata.testo;
+    EXPECT_NE(salvata.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos);
+    const RecordArchivi dopo = recordAzienda();
+
+    namespace fp = pds::feper;
+    std::multiset<std::string> accrual;
+    for (const std::string& r : aggiunti(prima, dopo, "feper")) {
+        EXPECT_EQ(pds::intero(r.data(), fp::FP_DIPENDENTE), 1);
+        EXPECT_EQ(pds::intero(r.data(), fp::FP_MESE), 4);
+        accrual.insert(std::string(1, pds::lettera(r.data(), fp::FP_FAMIGLIA)) + " " +
+                       pds::dec(r.data(), fp::FP_QUANTITA).testo(5));
+    }
+    EXPECT_EQ(accrual, (std::multiset<std::string>{"F 13.33333", "P 8.66667"}));
+
+    namespace bc = pds::buscommit;
+    const auto commit = aggiunti(prima, dopo, "buscommit");
+    ASSERT_EQ(commit.size(), 1u);
+    EXPECT_EQ(pds::intero(commit.begin()->data(), bc::BC_DIPENDENTE), 1);
+    EXPECT_EQ(pds::intero(commit.begin()->data(), bc::BC_MESE), 4);
+
+    EXPECT_FALSE(aggiunti(prima, dopo, "bustelog2024").empty());
+}
+
+// "DIP" computes the month's stored payslip again for the host to look at: the stored payslip,
+// its log and every other archive stay as they were. On a month that holds no payslip there is
+// nothing to compute again: the front says so and nothing is written.
+TEST_F(ScrittureBustaFront, IlRicalcoloNonScriveERifiutaUnMeseSenzaBusta) {
+    const RecordArchivi prima = recordAzienda();
+    const Esecuzione marzo = calcola(1, 3, "DIP", false);
+    ASSERT_EQ(marzo.esito, 0) << marzo.testo;
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+
+    const Esecuzione aprile = calcola(1, 4, "DIP", false);
+    EXPECT_EQ(aprile.esito, 1);
+    EXPECT_NE(aprile.testo.find("non c'e' nessuna busta da ricalcolare"), std::string::npos)
+        << aprile.testo;
+    EXPECT_NE(aprile.testo.find("Esito: 1 (busta non calcolata, nulla registrato)"),
+              std::string::npos);
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+    EXPECT_TRUE(app::prova::bustaMemorizzata(1, 4).empty());
+}
+
+// The sample's leaver (employee 101) left on 15 March 2024 for resignation ("1B"): his March
+// payslip is a termination payslip, whose settlement the engine does not compute yet. Computed
+// again ("DIP") or computed again and registered ("DIP2"), it is refused with a message naming
+// what is missing, and the stored termination payslip keeps its end date and reason.
+TEST_F(ScrittureBustaFront, LaBustaDiCessazioneERifiutataNonCalcolataInParte) {
+    const RecordArchivi prima = recordAzienda();
+    for (const char* tipo : {"DIP", "DIP2"}) {
+        SCOPED_TRACE(tipo);
+        const Esecuzione e = calcola(101, 3, tipo, false);
+        EXPECT_EQ(e.esito, 1);
+        EXPECT_NE(e.testo.find("busta di cessazione del rapporto"), std::string::npos) << e.testo;
+        EXPECT_NE(e.testo.find("non e' ancora disponibile"), std::string::npos) << e.testo;
+        EXPECT_EQ(e.testo.find("busta calcolata"), std::string::npos) << e.testo;
+        EXPECT_EQ(diversi(recordAzienda(), prima), "");
+        const std::string b = app::prova::bustaMemorizzata(101, 3);
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(pds::testo(b.data(), bu::BU_MOTIVO_CESSAZIONE), "1B");
+        EXPECT_EQ(pds::data(b.data(), bu::BU_DATA_CESSAZIONE), core::numeroGiorno(2024, 3, 15));
+    }
+}
+
+// The front prints the month's paid days, not the days the deductions count: March 2024 has 31
+// days, 5 of them Sundays (3, 10, 17, 24, 31) and no holiday, so the clerk is paid 26 days of the
+// six-day week, against 31 days of deductions.
+TEST_F(ScrittureBustaFront, StampaIGiorniRetribuiti) {
+    const Esecuzione e = calcola(1, 3, "DIP", false);
+    ASSERT_EQ(e.esito, 0) << e.testo;
+    EXPECT_NE(e.testo.find("Giorni retribuiti: 26\n"), std::string::npos) << e.testo;
+}
+
+}  // namespace

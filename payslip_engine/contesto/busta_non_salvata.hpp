@@ -1,0 +1,38 @@
+#pragma once
+// A payslip computed and handed back to its host without being registered (a new payslip, or a
+// stored one computed again for the host to look at) writes nothing into the company's archives
+// before the host saves it. What its calculation would leave there is held by the engine until
+// then: the payslip's movements in the holiday and leave ledger (the calculation works on them,
+// and they are put back as they stood when it ends), the record of its pay items for the payroll
+// services' store and its calculation log. The save of that same payslip writes them; the next
+// payslip operation drops them. One payslip is held at a time, as operations come one at a time.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// The calculation of the payslip in `ctx` starts without registering it: whatever was held
+// before is dropped, and the ledger movements of the payslip's key are taken as they stand.
+void sbApriBustaNonSalvata(const CalcoloBustaContext* ctx);
+// True while such a calculation runs: the pay-item store record is then held, not written.
+bool fnBustaNonSalvataInCalcolo();
+// Holds the pay-item store record (2,048 bytes) of the payslip being calculated.
+void sbTrattieniCommitBustaNonSalvata(const char* record);
+// Ends the calculation. `calcolata` true when the payslip was computed to its end: its ledger
+// movements and its log (taken out of the log's work area) are held for the save; otherwise
+// nothing is held. In both cases the ledger gets back the movements of the payslip's key as they
+// stood when the calculation started.
+void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata);
+// Drops whatever is held (another payslip operation begins).
+void sbDimenticaBustaNonSalvata();
+
+// The save of a new payslip, around its registration: true when the payslip in `ctx` is the one
+// held (same company and key), and then its held ledger movements are put in place of the key's
+// movements, so that the registration finds them as the calculation left them.
+bool fnPreparaSalvataggioBustaNonSalvata(const CalcoloBustaContext* ctx);
+// After the registration of the held payslip: registered, its pay-item store record and its log
+// are written and nothing is held any more; refused, the ledger gets back the movements it had
+// before the save and the payslip stays held for another save.
+void sbConcludiSalvataggioBustaNonSalvata(CalcoloBustaContext* ctx, bool registrata);
+
+}  // namespace kal::payslip
