@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", errore.c_str());
         return 1;
     }
+    // The installation's data, which a copied installation's settings may name elsewhere.
+    std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
     // Messages become lines on the standard output and questions answer yes.
     setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
     if (azione != nullptr && std::strcmp(azione, "SALVA") != 0)

@@ -20,9 +20,10 @@ bool apriInstallazione(const std::string& radiceData) {
     if (e) return false;
     const std::string impostazioni = radice + "/etc/kal.ini";
     if (!fs::exists(impostazioni)) {
+        // The folders relative to the installation, so that a copy of it works on its own data.
         std::ofstream(impostazioni) << "# Impostazioni della suite\n"
-                                    << "PathARC=" << radice << "/dati\n"
-                                    << "HOME=" << radice << "/home\n";
+                                    << "PathARC=dati\n"
+                                    << "HOME=home\n";
     }
     // The installation named on the command line wins over the environment's program root.
     setenv("KAL_RADICE_PROGRAMMI", radice.c_str(), 1);

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Radice dei programmi: %s\n", kal::env::radiceProgrammi().c_str());
+    std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
     // The companies of the run go to the engine as a selection file, one code per line.
     const std::string selezione = kal::env::KalGetEnv32("HOME") + "/calcolo_mensile.sel";
     {

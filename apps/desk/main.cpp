@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("Radice dei programmi: %s\n", env::radiceProgrammi().c_str());
+    std::printf("Radice dei dati: %s\n", env::radiceDati().c_str());
     std::fflush(stdout);
     // Without any window: Qt's offscreen platform, unless the caller chose another.
     if (riga->modo == desk_host::ModoHost::Opk) {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -65,6 +66,23 @@ std::string radiceProgrammiBloccata(Stato& s) {
     return s.radiceProgrammi;
 }
 
+// The settings of the file that name a folder.
+constexpr std::string_view IMPOSTAZIONI_CARTELLA[] = {"patharc", "home"};
+
+// A folder written in the settings file relative to the installation (the program root, which
+// holds the file): an installation copied elsewhere finds its own data. A folder written
+// absolute, with or without a drive letter, is kept as written.
+std::string cartellaDaFile(const std::string& radice, std::string_view valore) {
+    const std::string v = normalizzaSeparatori(valore);
+    if (v.empty() || v.front() == '/' ||
+        (valore.size() >= 2 && std::isalpha(static_cast<unsigned char>(valore[0])) &&
+         valore[1] == ':'))
+        return std::string(valore);
+    std::string r = std::filesystem::path(radice + "/" + v).lexically_normal().string();
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
+    return r;
+}
+
 void leggiFileBloccato(Stato& s) {
     if (s.fileLetto) return;
     s.fileLetto = true;
@@ -80,6 +98,9 @@ void leggiFileBloccato(Stato& s) {
         if (uguale == std::string_view::npos) continue;
         s.daFile[minuscolo(spazia(r.substr(0, uguale)))] = std::string(spazia(r.substr(uguale + 1)));
     }
+    for (const std::string_view nome : IMPOSTAZIONI_CARTELLA)
+        if (auto it = s.daFile.find(std::string(nome)); it != s.daFile.end())
+            it->second = cartellaDaFile(radice, it->second);
 }
 
 // The variable "KAL_<name>", looked up as written and in upper case.

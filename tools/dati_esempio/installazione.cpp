@@ -41,11 +41,12 @@ std::string assoluta(const std::string& radice) {
     return fs::absolute(radice).lexically_normal();
 }
 
+// The folders relative to the installation, so that a copy of it works on its own data.
 void scriviImpostazioni(const std::string& radice) {
     fs::create_directories(radice + "/etc");
     std::ofstream(radice + "/etc/kal.ini") << "# Impostazioni della suite\n"
-                                           << "PathARC=" << radice << "/dati\n"
-                                           << "HOME=" << radice << "/home\n";
+                                           << "PathARC=dati\n"
+                                           << "HOME=home\n";
 }
 
 // The release of the installed payroll program, in the program root: a release above every

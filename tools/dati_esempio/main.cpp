@@ -24,6 +24,7 @@
 #include <string>
 
 #include "filing_engine/run/periodo_calcolo.hpp"
+#include "platform/env/ambiente.hpp"
 #include "tools/dati_esempio/avvisi_calcolo.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/invio_uniemens.hpp"
@@ -126,16 +127,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    {
-        std::error_code e;
-        const std::string assoluta = fs::absolute(radice, e).lexically_normal().string();
-        if (e) return uso(argv[0]);
-        setenv("KAL_RADICE_PROGRAMMI", assoluta.c_str(), 1);
-    }
+    std::error_code erroreRadice;
+    const std::string assoluta = fs::absolute(radice, erroreRadice).lexically_normal().string();
+    if (erroreRadice) return uso(argv[0]);
+    setenv("KAL_RADICE_PROGRAMMI", assoluta.c_str(), 1);
+    // The data root the run works on, as the installation's settings name it.
+    const auto stampaRadiceDati = [] {
+        std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
+        std::fflush(stdout);
+    };
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
             static_cast<int>(sovrascrivi || lavoratori > 0) >
         1)
         return uso(argv[0]);
+    if (riepilogo || avvisi || uniemens) {
+        kal::env::impostaRadiceProgrammi(assoluta);
+        kal::env::ricaricaImpostazioni();
+        stampaRadiceDati();
+    }
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
     if (uniemens) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout);
@@ -162,5 +171,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return kal::strumenti::creaInstallazioneEsempio(radice, lavoratori, partTime);
+    const int esito = kal::strumenti::creaInstallazioneEsempio(radice, lavoratori, partTime);
+    if (esito == 0) stampaRadiceDati();
+    return esito;
 }

@@ -51,6 +51,39 @@ TEST_F(AmbienteTest, SettingsComeFromTheFileThenTheProcessThenKalVariables) {
     EXPECT_EQ(KalGetEnv32("HOME"), "/da/variabile");
 }
 
+// The folders the settings file names relative to the installation lie in the installation, so
+// that a copy of it works on its own data; an absolute folder is kept as written.
+TEST_F(AmbienteTest, FoldersOfTheSettingsFileAreRelativeToTheInstallation) {
+    struct Caso {
+        const char* ini;
+        std::string dati;
+        std::string home;
+    };
+    const Caso casi[] = {
+        {"PathARC=dati\nHOME=./home/\n", radice_ + "/dati", radice_ + "/home"},
+        {"PathARC=..\\condivisi\\dati\nHOME=home\n", fs::path(radice_).parent_path().string() +
+                                                        "/condivisi/dati",
+         radice_ + "/home"},
+        {"PathARC=/dati/kal\nHOME=C:\\Lavoro\n", "/dati/kal", "C:\\Lavoro"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ini);
+        scriviIni(c.ini);
+        EXPECT_EQ(radiceDati(), c.dati);
+        EXPECT_EQ(KalGetEnv32("PathARC"), c.dati);
+        EXPECT_EQ(KalGetEnv32("HOME"), c.home);
+    }
+    // The same file in a copy of the installation names the copy's folders.
+    scriviIni("PathARC=dati\nHOME=home\n");
+    const std::string copia = radice_ + "/copia";
+    fs::create_directories(copia + "/etc");
+    fs::copy_file(radice_ + "/etc/kal.ini", copia + "/etc/kal.ini");
+    impostaRadiceProgrammi(copia);
+    EXPECT_EQ(radiceDati(), copia + "/dati");
+    EXPECT_EQ(percorsoReale("/usr/pag/0001/buste"), copia + "/dati/pag/0001/buste");
+    EXPECT_EQ(erroreRadici(), "");
+}
+
 TEST_F(AmbienteTest, HomeNeverMeansTheUnixHomeFolder) {
     setenv("HOME", "/root", 1);
     scriviIni("");
