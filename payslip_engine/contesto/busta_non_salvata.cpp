@@ -11,12 +11,14 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/feper.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/commit_busta.hpp"
 
@@ -128,11 +130,12 @@ bool scriviMovimenti(const ChiaveMovimenti& k, const std::vector<Riga>& righe) {
 }
 
 struct Trattenuta {
-    bool inCalcolo = false;
-    // The payslip held: its company and key.
-    bool presente = false;
+    // The payslip held: its company and key, the folder the calculation worked in, and the
+    // payslip, company and master records the held writes are made with.
     int azienda = 0;
     ChiaveMovimenti chiave;
+    std::string cartella;
+    std::vector<char> busta, ditta, anagrafica;
     // The key's ledger movements before the calculation, as the calculation left them, and as
     // they stood before the save put the calculation's in place (nullopt: no ledger).
     std::optional<std::vector<Riga>> primaDelCalcolo;
@@ -142,9 +145,20 @@ struct Trattenuta {
     calclog::AreaLavoroLog log;
 };
 
-Trattenuta& trattenuta() {
-    static Trattenuta t;
-    return t;
+// A host keeps a few payslips computed and unsaved at most; past this many the oldest gets its
+// held writes made, so that memory stays bounded and nothing is lost.
+constexpr std::size_t MASSIMO_TRATTENUTE = 64;
+
+struct Stato {
+    bool inCalcolo = false;
+    Trattenuta calcolo;  // the payslip being calculated
+    std::vector<Trattenuta> trattenute;  // the payslips computed and held, oldest first
+    bool salvataggioInCorso = false;
+};
+
+Stato& stato() {
+    static Stato s;
+    return s;
 }
 
 int aziendaDi(const CalcoloBustaContext* ctx) {
@@ -155,81 +169,130 @@ calclog::AreaLavoroLog* areaLog(const CalcoloBustaContext* ctx) {
     return core::risolviHandle<calclog::AreaLavoroLog>(fnLogCalcoliContesto(ctx).areaLavoro);
 }
 
+// The held payslip of the company and key, or the end of the list.
+std::vector<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
+    std::vector<Trattenuta>& l = stato().trattenute;
+    const ChiaveMovimenti k = chiaveMovimenti(busta);
+    for (auto it = l.begin(); it != l.end(); ++it)
+        if (it->azienda == azienda && it->chiave == k) return it;
+    return l.end();
+}
+
+std::vector<char> copia(const char* record) {
+    return std::vector<char>(record, record + DIMENSIONE_RECORD);
+}
+
+// The held writes made, in the folder the calculation worked in, as the calculation would have
+// made them: the ledger movements (unless the save put them in place already), the pay-item store
+// record and the log, which replaces the payslip's stored log. The work area of the log is left
+// as the running operation has it.
+void scriviTrattenuta(Trattenuta& t, bool movimenti) {
+    const std::string cartellaOperazione = env::cartellaCorrente();
+    env::impostaCartellaCorrente(t.cartella);
+    if (movimenti && leggiMovimenti(t.chiave) != t.delCalcolo)
+        scriviMovimenti(t.chiave, t.delCalcolo.value_or(std::vector<Riga>{}));
+    if (!t.commit.empty())
+        labor::svc5::fnScriviRecord_BusCommitW32(t.busta.data(), t.commit.data(), t.ditta.data());
+    LegameLogBusta legame(t.busta.data(), t.anagrafica.data());
+    if (auto* area = core::risolviHandle<calclog::AreaLavoroLog>(legame.binding.areaLavoro)) {
+        calclog::AreaLavoroLog dellOperazione = *area;
+        *area = t.log;
+        sbImpostaFlagLog(0);
+        calclog::riporta_db_log(legame.binding, t.busta.data(), 0, 1, t.azienda);
+        *area = dellOperazione;
+    }
+    env::impostaCartellaCorrente(cartellaOperazione);
+}
+
 }  // namespace
 
 void sbApriBustaNonSalvata(const CalcoloBustaContext* ctx) {
-    Trattenuta& t = trattenuta();
-    t = Trattenuta{};
-    t.inCalcolo = true;
-    t.azienda = aziendaDi(ctx);
-    t.chiave = chiaveMovimenti(ctx->recordBusta);
-    t.primaDelCalcolo = leggiMovimenti(t.chiave);
+    Stato& s = stato();
+    s.calcolo = Trattenuta{};
+    s.inCalcolo = true;
+    s.calcolo.azienda = aziendaDi(ctx);
+    s.calcolo.chiave = chiaveMovimenti(ctx->recordBusta);
+    s.calcolo.primaDelCalcolo = leggiMovimenti(s.calcolo.chiave);
 }
 
 bool fnBustaNonSalvataInCalcolo() {
-    return trattenuta().inCalcolo;
+    return stato().inCalcolo;
 }
 
 void sbTrattieniCommitBustaNonSalvata(const char* record) {
-    trattenuta().commit.assign(record, record + LUNGHEZZA_COMMIT);
+    stato().calcolo.commit.assign(record, record + LUNGHEZZA_COMMIT);
 }
 
 void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata) {
-    Trattenuta& t = trattenuta();
-    if (!t.inCalcolo) return;
-    t.inCalcolo = false;
+    Stato& s = stato();
+    if (!s.inCalcolo) return;
+    s.inCalcolo = false;
+    Trattenuta& t = s.calcolo;
     t.delCalcolo = leggiMovimenti(t.chiave);
     // The ledger as it was: the calculation's movements reach it only with the save.
     if (t.delCalcolo != t.primaDelCalcolo)
         scriviMovimenti(t.chiave, t.primaDelCalcolo.value_or(std::vector<Riga>{}));
-    calclog::AreaLavoroLog* area = areaLog(ctx);
     if (!calcolata) {
         t = Trattenuta{};
         return;
     }
-    t.presente = true;
-    if (area != nullptr) {
+    t.cartella = env::cartellaCorrente();
+    t.busta = copia(ctx->recordBusta);
+    t.ditta = copia(ctx->recordDitta);
+    t.anagrafica = copia(ctx->anagraficaDipendente);
+    if (calclog::AreaLavoroLog* area = areaLog(ctx); area != nullptr) {
         t.log = *area;
         area->svuota();
     }
+    if (s.trattenute.size() >= MASSIMO_TRATTENUTE) {
+        scriviTrattenuta(s.trattenute.front(), true);
+        s.trattenute.erase(s.trattenute.begin());
+    }
+    s.trattenute.push_back(std::move(t));
+    t = Trattenuta{};
 }
 
-void sbDimenticaBustaNonSalvata() {
-    trattenuta() = Trattenuta{};
+void sbSostituisciBustaNonSalvata(int azienda, const char* busta) {
+    std::vector<Trattenuta>& l = stato().trattenute;
+    if (auto it = trattenutaDi(azienda, busta); it != l.end()) l.erase(it);
+}
+
+void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx) {
+    Stato& s = stato();
+    if (s.salvataggioInCorso) return;
+    auto it = trattenutaDi(aziendaDi(ctx), ctx->recordBusta);
+    if (it == s.trattenute.end()) return;
+    scriviTrattenuta(*it, true);
+    s.trattenute.erase(it);
+}
+
+SalvataggioBustaNonSalvata::SalvataggioBustaNonSalvata() {
+    stato().salvataggioInCorso = true;
+}
+SalvataggioBustaNonSalvata::~SalvataggioBustaNonSalvata() {
+    stato().salvataggioInCorso = false;
 }
 
 bool fnPreparaSalvataggioBustaNonSalvata(const CalcoloBustaContext* ctx) {
-    Trattenuta& t = trattenuta();
-    if (!t.presente || t.azienda != aziendaDi(ctx) ||
-        !(t.chiave == chiaveMovimenti(ctx->recordBusta)))
-        return false;
-    t.primaDelSalvataggio = leggiMovimenti(t.chiave);
-    if (t.delCalcolo != t.primaDelSalvataggio)
-        scriviMovimenti(t.chiave, t.delCalcolo.value_or(std::vector<Riga>{}));
+    auto it = trattenutaDi(aziendaDi(ctx), ctx->recordBusta);
+    if (it == stato().trattenute.end()) return false;
+    it->primaDelSalvataggio = leggiMovimenti(it->chiave);
+    if (it->delCalcolo != it->primaDelSalvataggio)
+        scriviMovimenti(it->chiave, it->delCalcolo.value_or(std::vector<Riga>{}));
     return true;
 }
 
 void sbConcludiSalvataggioBustaNonSalvata(CalcoloBustaContext* ctx, bool registrata) {
-    Trattenuta& t = trattenuta();
-    if (!t.presente) return;
+    Stato& s = stato();
+    auto it = trattenutaDi(aziendaDi(ctx), ctx->recordBusta);
+    if (it == s.trattenute.end()) return;
     if (!registrata) {
-        if (leggiMovimenti(t.chiave) != t.primaDelSalvataggio)
-            scriviMovimenti(t.chiave, t.primaDelSalvataggio.value_or(std::vector<Riga>{}));
+        if (leggiMovimenti(it->chiave) != it->primaDelSalvataggio)
+            scriviMovimenti(it->chiave, it->primaDelSalvataggio.value_or(std::vector<Riga>{}));
         return;
     }
-    if (!t.commit.empty())
-        labor::svc5::fnScriviRecord_BusCommitW32(ctx->recordBusta, t.commit.data(),
-                                                 ctx->recordDitta);
-    // The log of the calculation replaces the payslip's stored log, as the calculation would
-    // have done; the save's own work area is left as it was.
-    if (calclog::AreaLavoroLog* area = areaLog(ctx); area != nullptr) {
-        calclog::AreaLavoroLog delSalvataggio = *area;
-        *area = t.log;
-        sbImpostaFlagLog(0);
-        fnRiportaLogBusta(ctx, ctx->recordBusta, 0, 1, t.azienda);
-        *area = delSalvataggio;
-    }
-    t = Trattenuta{};
+    scriviTrattenuta(*it, false);
+    s.trattenute.erase(it);
 }
 
 }  // namespace kal::payslip

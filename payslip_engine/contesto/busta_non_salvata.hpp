@@ -4,27 +4,43 @@
 // before the host saves it. What its calculation would leave there is held by the engine until
 // then: the payslip's movements in the holiday and leave ledger (the calculation works on them,
 // and they are put back as they stood when it ends), the record of its pay items for the payroll
-// services' store and its calculation log. The save of that same payslip writes them; the next
-// payslip operation drops them. One payslip is held at a time, as operations come one at a time.
+// services' store and its calculation log. The save of that same payslip writes them. Another
+// operation on the held payslip before its save (a pay item entered, a recalculation, the exit
+// from its window) finds the archives as the calculation left them: the held writes are made
+// when its context is loaded. The same payslip computed again replaces what was held of it.
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The calculation of the payslip in `ctx` starts without registering it: whatever was held
-// before is dropped, and the ledger movements of the payslip's key are taken as they stand.
+// The calculation of the payslip in `ctx` starts without registering it: the ledger movements of
+// the payslip's key are taken as they stand.
 void sbApriBustaNonSalvata(const CalcoloBustaContext* ctx);
 // True while such a calculation runs: the pay-item store record is then held, not written.
 bool fnBustaNonSalvataInCalcolo();
 // Holds the pay-item store record (2,048 bytes) of the payslip being calculated.
 void sbTrattieniCommitBustaNonSalvata(const char* record);
 // Ends the calculation. `calcolata` true when the payslip was computed to its end: its ledger
-// movements and its log (taken out of the log's work area) are held for the save; otherwise
-// nothing is held. In both cases the ledger gets back the movements of the payslip's key as they
-// stood when the calculation started.
+// movements, its pay-item store record and its log (taken out of the log's work area) are held
+// for the save; otherwise nothing is held. In both cases the ledger gets back the movements of
+// the payslip's key as they stood when the calculation started.
 void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata);
-// Drops whatever is held (another payslip operation begins).
-void sbDimenticaBustaNonSalvata();
+// A new payslip is about to be computed without a save (company `azienda`, key of `busta`): what
+// was held of that same payslip is dropped.
+void sbSostituisciBustaNonSalvata(int azienda, const char* busta);
+
+// At the load of an operation's context: when the operation works on the held payslip and is not
+// its save, the held writes are made now and the payslip is no longer held.
+void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx);
+// The save of a payslip, from the load of its context to its end: the held payslip stays held
+// for it.
+class SalvataggioBustaNonSalvata {
+  public:
+    SalvataggioBustaNonSalvata();
+    ~SalvataggioBustaNonSalvata();
+    SalvataggioBustaNonSalvata(const SalvataggioBustaNonSalvata&) = delete;
+    SalvataggioBustaNonSalvata& operator=(const SalvataggioBustaNonSalvata&) = delete;
+};
 
 // The save of a new payslip, around its registration: true when the payslip in `ctx` is the one
 // held (same company and key), and then its held ledger movements are put in place of the key's

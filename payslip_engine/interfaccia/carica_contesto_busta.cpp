@@ -6,6 +6,7 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -98,6 +99,8 @@ int fnCaricaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord) {
     }
     sbImpostaLogCalcoliBinding(ctx);
     ctx->paroleLavoro[0] = 0;
+    // An operation on a payslip computed and not saved yet finds what its calculation wrote.
+    if (pronto) sbAllineaBustaNonSalvata(ctx);
     return pronto ? 1 : 0;
 }
 

@@ -153,8 +153,6 @@ int fnElaborazioneCollettivaBuste(int modo) {
 int fnGestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
-    // What an earlier calculation held for its save goes with the next payslip operation.
-    sbDimenticaBustaNonSalvata();
     if (const int modo = leggiParola(hostRecord, bh::BH_MODO); modo == 2 || modo == 3)
         return fnElaborazioneCollettivaBuste(modo);
     char* tabella = fnTabellaRigheHost(ambiente);
@@ -179,9 +177,12 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         if (procedi == 0) return 1;
     }
 
+    // A new payslip computed without a save takes the place of one held for its save.
+    const bool nuovaNonSalvata = modo == 0 && senzaRegistrazione(hostRecord);
+    if (nuovaNonSalvata) sbSostituisciBustaNonSalvata(azienda, busta);
     // A context that could not be set up is a failure, never a completed operation.
     if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return 1;
-    CalcoloNonSalvato nonSalvato(ctx, modo == 0 && senzaRegistrazione(hostRecord));
+    CalcoloNonSalvato nonSalvato(ctx, nuovaNonSalvata);
 
     sbCancellaLogBusta(ctx);
     creaArchiviTemporanei();

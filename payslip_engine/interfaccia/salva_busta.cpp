@@ -436,6 +436,7 @@ int fnCancellaProspettiContesto(CalcoloBustaContext* ctx) {
 }
 
 int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    const SalvataggioBustaNonSalvata salvataggio;
     return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnSalvaBustaPagaContesto(ctx, hostRecord);
     });

@@ -8,14 +8,17 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscommit.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/feper.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -95,6 +98,34 @@ TEST_F(ScrittureBustaFront, LaNuovaBustaNonSalvataNonScriveNulla) {
     EXPECT_EQ(pds::intero(commit.begin()->data(), bc::BC_MESE), 4);
 
     EXPECT_FALSE(aggiunti(prima, dopo, "bustelog2024").empty());
+}
+
+// A host that computes another payslip while the first is still unsaved, then saves the first:
+// nothing is written until that save, which brings the first payslip's April accruals (160 / 12
+// = 13.33333 hours of holidays, 104 / 12 = 8.66667 of leave) and nothing of the second.
+TEST_F(ScrittureBustaFront, UnAltraBustaCalcolataNonPerdeLaPrima) {
+    const RecordArchivi prima = recordAzienda();
+    env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+    app::OspiteBusta ospite(&app::prova::rispondiConfermando, true);
+    std::vector<char> record =
+        app::richiestaNuovaBusta(app::RichiestaBusta{1, 1, 2024, 4}, ospite.handleCallback);
+    const Esecuzione prima1 = app::prova::eseguiCatturando(
+        [&] { return fnGestioneBusta(&ospite.puntatoreAmbiente, record.data()); });
+    ASSERT_EQ(prima1.esito, 0) << prima1.testo;
+    const Esecuzione seconda = calcola(2, 4, "IMM", false);
+    ASSERT_EQ(seconda.esito, 0) << seconda.testo;
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+
+    const Esecuzione salvata = app::prova::eseguiCatturando(
+        [&] { return fnSalvaBustaPaga(&ospite.puntatoreAmbiente, record.data()); });
+    ASSERT_EQ(salvata.esito, -1) << salvata.testo;
+    namespace fp = pds::feper;
+    std::multiset<std::string> movimenti;
+    for (const std::string& r : aggiunti(prima, recordAzienda(), "feper"))
+        movimenti.insert(std::to_string(pds::intero(r.data(), fp::FP_DIPENDENTE)) + " " +
+                         pds::lettera(r.data(), fp::FP_FAMIGLIA) + " " +
+                         pds::dec(r.data(), fp::FP_QUANTITA).testo(5));
+    EXPECT_EQ(movimenti, (std::multiset<std::string>{"1 F 13.33333", "1 P 8.66667"}));
 }
 
 // "DIP" computes the month's stored payslip again for the host to look at: the stored payslip,
