@@ -177,7 +177,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         if (procedi == 0) return 1;
     }
 
-    // A new payslip computed without a save takes the place of one held for its save.
+    // A payslip computed again without a save replaces what was held of it for its save.
     const bool nuovaNonSalvata = modo == 0 && senzaRegistrazione(hostRecord);
     if (nuovaNonSalvata) sbSostituisciBustaNonSalvata(azienda, busta);
     // A context that could not be set up is a failure, never a completed operation.
