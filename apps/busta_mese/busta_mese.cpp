@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -53,6 +55,15 @@ std::string importo(const char* record, const pds::Campo& campo) {
     return pds::dec(record, campo).testo(2);
 }
 
+// A part-timer whose master counts his pay by the hour: the payslip's paid days are hours.
+bool pagatoAOre(const char* busta) {
+    std::vector<char> anagrafica(2 * payslip::DIMENSIONE_RECORD, '\0');
+    return labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+               anagrafica.data(), pds::intero(busta, bu::BU_ANNO),
+               pds::intero(busta, bu::BU_DIPENDENTE), 1, 0) == 0 &&
+           pds::lettera(anagrafica.data(), pds::dip::DIP_FLAG_PART_TIME) == 'S';
+}
+
 void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, std::FILE* uscita) {
     std::fprintf(uscita, "Righe della busta:\n");
     int usate = 0;
@@ -68,9 +79,11 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
                      importo(riga, rcb::RCB_ORE).c_str(), importo(riga, rcb::RCB_IMPORTO).c_str());
     }
     if (usate == 0) std::fprintf(uscita, "  nessuna\n");
-    // The paid days (or hours) of the month, whole when they have no fraction.
+    // The paid days of the month, or the paid hours of a part-timer paid by the hour, whole when
+    // they have no fraction.
     const core::Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
-    std::fprintf(uscita, "Giorni retribuiti: %s\n",
+    std::fprintf(uscita, "%s: %s\n",
+                 pagatoAOre(busta) ? "Ore retribuite" : "Giorni retribuiti",
                  retribuiti.testo(retribuiti.parteFrazionaria().zero() ? 0 : 2).c_str());
     std::fprintf(uscita, "Paga base: %s\n", importo(busta, bu::BU_PAGA_BASE).c_str());
     std::fprintf(uscita, "Totale lordo: %s\n", importo(busta, bu::BU_TOTALE_LORDO).c_str());

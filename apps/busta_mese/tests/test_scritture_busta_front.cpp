@@ -170,11 +170,19 @@ TEST_F(ScrittureBustaFront, LaBustaDiCessazioneERifiutataNonCalcolataInParte) {
 
 // The front prints the month's paid days, not the days the deductions count: March 2024 has 31
 // days, 5 of them Sundays (3, 10, 17, 24, 31) and no holiday, so the clerk is paid 26 days of the
-// six-day week, against 31 days of deductions.
+// six-day week, against 31 days of deductions. The horizontal part-timer is paid by the hour: his
+// fixed 50 % of the contract's 173 hours, 86.50.
 TEST_F(ScrittureBustaFront, StampaIGiorniRetribuiti) {
-    const Esecuzione e = calcola(1, 3, "DIP", false);
-    ASSERT_EQ(e.esito, 0) << e.testo;
-    EXPECT_NE(e.testo.find("Giorni retribuiti: 26\n"), std::string::npos) << e.testo;
+    struct Caso {
+        int dipendente;
+        const char* riga;
+    };
+    for (const Caso& c : {Caso{1, "Giorni retribuiti: 26\n"}, Caso{2, "Ore retribuite: 86.50\n"}}) {
+        SCOPED_TRACE(c.dipendente);
+        const Esecuzione e = calcola(c.dipendente, 3, "DIP", false);
+        ASSERT_EQ(e.esito, 0) << e.testo;
+        EXPECT_NE(e.testo.find(c.riga), std::string::npos) << e.testo;
+    }
 }
 
 }  // namespace
