@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,6 +127,38 @@ TEST_F(ScrittureBustaFront, UnAltraBustaCalcolataNonPerdeLaPrima) {
                          pds::lettera(r.data(), fp::FP_FAMIGLIA) + " " +
                          pds::dec(r.data(), fp::FP_QUANTITA).testo(5));
     EXPECT_EQ(movimenti, (std::multiset<std::string>{"1 F 13.33333", "1 P 8.66667"}));
+}
+
+// An operation of the host on the unsaved payslip other than its save (here the removal of its
+// statements, of which it has none) finds the archives as the calculation left them: the clerk's
+// two April accruals are in the ledger once it has run, and the payslip's later save leaves them
+// there once.
+TEST_F(ScrittureBustaFront, UnAltraOperazioneSullaBustaTrovaLeSueScritture) {
+    const RecordArchivi prima = recordAzienda();
+    env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+    app::OspiteBusta ospite(&app::prova::rispondiConfermando, true);
+    std::vector<char> record =
+        app::richiestaNuovaBusta(app::RichiestaBusta{1, 1, 2024, 4}, ospite.handleCallback);
+    const auto esegui = [&](int32_t (*operazione)(void**, char*)) {
+        return app::prova::eseguiCatturando(
+            [&] { return operazione(&ospite.puntatoreAmbiente, record.data()); });
+    };
+    const Esecuzione calcolata = esegui(&fnGestioneBusta);
+    ASSERT_EQ(calcolata.esito, 0) << calcolata.testo;
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+    namespace fp = pds::feper;
+    const auto accrual = [&] {
+        std::multiset<std::string> m;
+        for (const std::string& r : aggiunti(prima, recordAzienda(), "feper"))
+            m.insert(std::string(1, pds::lettera(r.data(), fp::FP_FAMIGLIA)) + " " +
+                     pds::dec(r.data(), fp::FP_QUANTITA).testo(5));
+        return m;
+    };
+    const std::multiset<std::string> attese{"F 13.33333", "P 8.66667"};
+    ASSERT_EQ(esegui(&fnCancellaProspetti).esito, 0);
+    EXPECT_EQ(accrual(), attese);
+    ASSERT_EQ(esegui(&fnSalvaBustaPaga).esito, -1);
+    EXPECT_EQ(accrual(), attese);
 }
 
 // "DIP" computes the month's stored payslip again for the host to look at: the stored payslip,
