@@ -159,6 +159,25 @@ bool apriCatena(std::deque<isam::ArchivioAperto>& aperti) {
     return true;
 }
 
+// Whether any employee of the company still has a payslip of the year and month of `busta`.
+// When the archive cannot be read the answer is yes, so that nothing is taken off on a guess.
+bool bustaDelMeseInAzienda(const char* busta) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return true;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), 0);
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    int rc = buste.leggiDaChiave(r);
+    for (; rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno)
+            return false;
+        if (pds::intero(r.data(), bu::BU_MESE) == mese) return true;
+    }
+    return rc != isam::ENOREC && rc != isam::ENOCURR;
+}
+
 }  // namespace
 
 int fnCancellaBustaArchivio(const char* busta) {
@@ -414,8 +433,17 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
                     : 1;
         std::memcpy(busta, copia.data(), copia.size());
     }
-    // The payslip's calculation log goes with it.
+    // The payslip's calculation log goes with it, and so does the copy of it that the opening
+    // for the deletion kept: the copy is put back, then every line of the payslip deleted, so
+    // that no log archive keeps lines of a payslip that is no longer stored.
+    calclog::restore_db_log(fnLogCalcoliContesto(ctx), copia.data());
     calclog::cancella_db_log(fnLogCalcoliContesto(ctx), copia.data());
+    // With the company's last payslip of the month gone, the company panel no longer shows the
+    // month as computed.
+    if (esito == 0 && !bustaDelMeseInAzienda(copia.data()))
+        labor::files::fnPannelloAzienda_CancellaDataCalcoloW32(
+            "A", ditta, pds::intero(copia.data(), bu::BU_ANNO),
+            pds::intero(copia.data(), bu::BU_MESE), pds::intero(copia.data(), bu::BU_MESE));
     // The attendance sheet goes with its payslip.
     if (!aggiuntiva) fnCancellaFoglioPresenzeBusta(ctx);
     sbAvvisoEventiSaldati(ctx, 0);

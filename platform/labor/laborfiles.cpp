@@ -63,6 +63,24 @@ int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int a
     return 0;
 }
 
+int fnPannelloAzienda_CancellaDataCalcoloW32(const char* lettera, int ditta, int anno, int daMese,
+                                             int aMese) {
+    if (lettera == nullptr || (lettera[0] != 'A' && lettera[0] != 'B')) return 1;
+    if (ditta < 1 || ditta > 9999 || daMese < 1 || aMese > 12 || daMese > aMese) return 1;
+    const std::string percorso = fmt::format("/usr/lav/{:04d}/pannello", ditta);
+    isam::ArchivioAperto archivio(percorso, 'u', 'm');
+    if (!archivio) return archivio.errore() == isam::ENOENT_ARCHIVIO ? 0 : 1;
+    std::array<char, pannello::tracciato.lunghezza> record{};
+    for (int mese = daMese; mese <= aMese; ++mese) {
+        pds::recordVuoto(pannello::tracciato, record.data());
+        pds::setLettera(record, pannello::PN_SEZIONE, lettera[0]);
+        pds::setIntero(record.data(), pannello::PN_ANNO, anno);
+        pds::setIntero(record.data(), pannello::PN_MESE, mese);
+        if (const int rc = archivio.cancella(record); rc != 0 && rc != isam::ENOREC) return 1;
+    }
+    return 0;
+}
+
 namespace {
 
 // Bytes 1 to 9 of the payslip key: year, employee, month, kind and number.

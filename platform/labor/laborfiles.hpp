@@ -47,6 +47,12 @@ namespace kal::labor::files {
 // archive cannot be created, opened or written.
 int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int anno, int daMese,
                                            int aMese);
+// Takes the calculation date of the months `daMese` to `aMese` of `anno` off the section `lettera`
+// of the company's panel: the panel then shows those months as never computed. 0 done (months
+// without a date included, and a company without a panel); 1 on the arguments refused as above or
+// an archive that cannot be opened or written.
+int fnPannelloAzienda_CancellaDataCalcoloW32(const char* lettera, int ditta, int anno, int daMese,
+                                             int aMese);
 
 // Record lengths of the payslip companions.
 constexpr int LUNGHEZZA_RECORD_BUSTA = 2048;
