@@ -127,7 +127,7 @@ int fnEsisteBustaStessoMese(CalcoloBustaContext* ctx, int dipendente, int conDat
     return esisteBusta("buste", ctx->recordBusta, dipendente, conData, ctx->recordLavoro);
 }
 
-int fnEsisteBustaStessoMeseDitta(int azienda, const char* busta, int dipendente, int conData) {
+int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente, int conData) {
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     return esisteBusta(percorso, busta, dipendente, conData, nullptr);
@@ -243,7 +243,7 @@ int fnCercaDipendenteIdoneo(CalcoloBustaContext* ctx, int tipoChiave) {
 int fnDipendenteIdoneoBusta(int azienda, const char* anagrafica, char* busta) {
     if (assuntoDopo(anagrafica, busta)) return 0;
     const int p = punteggio(anagrafica, busta, [&](int d) {
-        return fnEsisteBustaStessoMeseDitta(azienda, busta, d, 1);
+        return fnEsisteBustaStessoMeseAltraAzienda(azienda, busta, d, 1);
     });
     if (p != PUNTEGGIO_IDONEO) return 0;
     if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N')
