@@ -11,8 +11,11 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/presenze/orario_dipendente.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/busta_cessazione.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
+#include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -21,6 +24,8 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -36,6 +41,8 @@ namespace bu = pds::buste;
 namespace di = pds::dinps;
 namespace dp = pds::dip;
 namespace dc = pds::dipc;
+namespace dt = pds::ditte;
+namespace pr = pds::pres;
 
 constexpr int ANNI = 4;
 constexpr int MESI_FINESTRA = 36;
@@ -206,9 +213,73 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
     *lettera = nuova;
 }
 
+namespace {
+
+// The days of the pay period that the attendance sheet shows as not accruing: a day counts when
+// one of its events is of a counted class and its absence hours cover the day's hours. Days
+// without hours after a counted day (a holiday, a weekend, a rest day of a timetable that works
+// holidays) are held and count only when a later day counts again; any other day that does not
+// count ends the run. An employee paid by declared hours counts every day with hours as well.
+int giorniNonMaturatiPresenze(const char* anagrafica, const char* busta) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    const bool segnato = pds::lettera(anagrafica, dp::DIP_ORE_DICHIARATE) == 'S' ||
+                         pds::lettera(anagrafica, dp::DIP_1831) == 'S';
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
+    int conteggio = 0;
+    int sospesi = 0;
+    bool dopoContato = false;
+    for (int32_t d = pds::data(busta, bu::BU_PERIODO_INIZIO);
+         d > 0 && d <= pds::data(busta, bu::BU_PERIODO_FINE); ++d) {
+        const core::DataCivile data = core::dataDaNumero(d);
+        std::fill(giorno.begin(), giorno.end(), '\0');
+        pds::setLettera(giorno, pr::PR_TIPO, 'A');
+        pds::setIntero(giorno.data(), pr::PR_ANNO, data.anno);
+        pds::setIntero(giorno.data(), pr::PR_MESE, data.mese);
+        pds::setIntero(giorno.data(), pr::PR_GIORNO, data.giorno);
+        pds::setIntero(giorno.data(), pr::PR_DIPENDENTE, dipendente);
+        const bool letto = pres.leggiEsatto(giorno) == 0;
+        const core::Dec oreGiorno = letto ? pds::dec(giorno.data(), pr::PR_ORE) : core::Dec{};
+        bool classeContata = false;
+        bool festivita = false;
+        core::Dec assenza{}, presenza{};
+        for (int slot = 0; letto && slot < pr::PR_EVENTO.ripetizioni; ++slot) {
+            if (pds::intero(giorno.data(), pr::PR_EVENTO, slot) == 0) continue;
+            if (pds::testo(giorno.data(), pr::PR_MARCA_EVENTO, slot) == "FES") festivita = true;
+            if (fnClassificaEventoPresenza(anagrafica, giorno.data(), slot, &assenza, &presenza) !=
+                0)
+                classeContata = true;
+        }
+        const bool conta = (letto && classeContata && !(assenza < oreGiorno)) ||
+                           (letto && segnato && oreGiorno > core::Dec{});
+        if (conta) {
+            conteggio += 1 + sospesi;
+            sospesi = 0;
+            dopoContato = true;
+            continue;
+        }
+        if (dopoContato && letto && oreGiorno.zero()) {
+            char dataGiorno[4];
+            core::salvaInt32(dataGiorno, d);
+            const int settimana = base::GetNomeGiorno(dataGiorno);
+            const bool riposo = pds::lettera(giorno.data(), pr::PR_GIORNO_RIPOSO) == 'S' &&
+                                fnVerificaOrarioDipendente(anagrafica, data.mese, data.anno) == 1;
+            if (festivita || settimana == 6 || settimana == 7 || riposo) {
+                ++sospesi;
+                continue;
+            }
+        }
+        dopoContato = false;
+        sospesi = 0;
+    }
+    return conteggio;
+}
+
+}  // namespace
+
 void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const char* busta,
                              char* nuovoConguaglio) {
-    (void)ditta;
     if (anagrafica == nullptr || busta == nullptr || nuovoConguaglio == nullptr) return;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -221,15 +292,21 @@ void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const ch
                          (cessazione >= primo && cessazione <= ultimo);
     if (!nelMese && cessazione > 0 && cessazione < primo) return;
     if (giorniRapportoMese(assunzione, cessazione, anno, mese) < 15) return;
-    if (!tra(std::string_view(pds::posto(busta, bu::BU_LETTERA_EVENTO), 1), {"B", "C", "E", "S"}))
+    int giorni = 0;
+    if (tra(std::string_view(pds::posto(busta, bu::BU_LETTERA_EVENTO), 1), {"B", "C", "E", "S"})) {
+        // The days the absence period shares with the pay period.
+        const int32_t dal =
+            std::max(pds::data(busta, bu::BU_PERIODO_INIZIO), pds::data(busta, bu::BU_DATA_EVENTO));
+        const int32_t al =
+            std::min(pds::data(busta, bu::BU_PERIODO_FINE), pds::data(busta, bu::BU_DATA_EVENTO_2));
+        if (dal <= 0 || al < dal) return;
+        giorni = static_cast<int>(al - dal) + 1;
+    } else if (ditta != nullptr && pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+        // A company that keeps attendance: the days are read from the employee's sheet.
+        giorni = giorniNonMaturatiPresenze(anagrafica, busta);
+    } else {
         return;
-    // The days the absence period shares with the pay period.
-    const int32_t dal =
-        std::max(pds::data(busta, bu::BU_PERIODO_INIZIO), pds::data(busta, bu::BU_DATA_EVENTO));
-    const int32_t al =
-        std::min(pds::data(busta, bu::BU_PERIODO_FINE), pds::data(busta, bu::BU_DATA_EVENTO_2));
-    if (dal <= 0 || al < dal) return;
-    int giorni = static_cast<int>(al - dal) + 1;
+    }
     if (pds::lettera(anagrafica, dp::DIP_ORE_DICHIARATE) == 'S' ||
         pds::lettera(anagrafica, dp::DIP_1831) == 'S')
         giorni = static_cast<int>(pds::data(busta, bu::BU_PERIODO_FINE) -

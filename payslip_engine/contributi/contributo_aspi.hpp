@@ -36,7 +36,9 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
 
 // The days of the termination month that do not accrue (new-adjustment 150), for a base payslip
 // whose month holds at least 15 days of the employment: the days the payslip's absence period
-// shares with its pay period.
+// shares with its pay period; without one, in a company that keeps attendance, the days its
+// attendance sheet shows as not accruing. An employee paid by declared hours gets the period's
+// days less those.
 void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const char* busta,
                              char* nuovoConguaglio);
 

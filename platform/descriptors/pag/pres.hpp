@@ -51,4 +51,6 @@ inline constexpr Campo PR_GIORNO_RIFERIMENTO{"PR_GIORNO_RIFERIMENTO", 19, 1, Tip
 // The end-of-employment type entered on the day the employment ends ('4' death). Outside the
 // field list.
 inline constexpr Campo PR_TIPO_CESSAZIONE{"PR_TIPO_CESSAZIONE", 92, 1, TipoCampo::Testo, 0};
+// 'S' on a rest day of the employee's timetable. Outside the field list.
+inline constexpr Campo PR_GIORNO_RIPOSO{"PR_GIORNO_RIPOSO", 88, 1, TipoCampo::Testo, 0};
 }  // namespace kal::pds::pres
