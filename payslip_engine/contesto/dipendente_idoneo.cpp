@@ -127,7 +127,8 @@ int fnEsisteBustaStessoMese(CalcoloBustaContext* ctx, int dipendente, int conDat
     return esisteBusta("buste", ctx->recordBusta, dipendente, conData, ctx->recordLavoro);
 }
 
-int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente, int conData) {
+int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente,
+                                        int conData) {
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
     return esisteBusta(percorso, busta, dipendente, conData, nullptr);

@@ -16,7 +16,8 @@ inline constexpr char TabellaCodiciLettera[] = "AN12341234567";
 // cannot be opened (after its message); else 0. The key read stays in the context's work record.
 int fnEsisteBustaStessoMese(CalcoloBustaContext* ctx, int dipendente, int conData);
 // The same on "/usr/pag/%04d/buste" of the given company.
-int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente, int conData);
+int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente,
+                                        int conData);
 // The month of the first base payslip, in the twelve months ending with the payslip's month, that
 // closed the employee's current employment; 0 none; -1 the company's payslips cannot be opened.
 int fnMeseBustaChiusuraRapporto(int azienda, const char* busta, const char* anagrafica,

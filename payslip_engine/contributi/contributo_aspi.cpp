@@ -301,7 +301,8 @@ void sbGiorniNonMaturatiMese(const char* ditta, const char* anagrafica, const ch
             std::min(pds::data(busta, bu::BU_PERIODO_FINE), pds::data(busta, bu::BU_DATA_EVENTO_2));
         if (dal <= 0 || al < dal) return;
         giorni = static_cast<int>(al - dal) + 1;
-    } else if (ditta != nullptr && pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+    } else if (ditta != nullptr &&
+               pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
         // A company that keeps attendance: the days are read from the employee's sheet.
         giorni = giorniNonMaturatiPresenze(anagrafica, busta);
     } else {

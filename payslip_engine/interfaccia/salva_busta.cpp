@@ -159,7 +159,8 @@ bool apriCatena(std::deque<isam::ArchivioAperto>& aperti) {
     return true;
 }
 
-// Whether any employee of the company still has a payslip of the year and month of `busta`.
+// Whether any employee of the company still has a base or additional payslip of the year and
+// month of `busta`.
 // When the archive cannot be read the answer is yes, so that nothing is taken off on a guess.
 bool bustaDelMeseInAzienda(const char* busta) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -171,9 +172,13 @@ bool bustaDelMeseInAzienda(const char* busta) {
     pds::setIntero(r.data(), bu::BU_ANNO, anno);
     int rc = buste.leggiDaChiave(r);
     for (; rc == 0; rc = buste.leggiSuccessivo(r)) {
-        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' || pds::intero(r.data(), bu::BU_ANNO) != anno)
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno)
             return false;
-        if (pds::intero(r.data(), bu::BU_MESE) == mese) return true;
+        // Base and additional payslips; the sickness statements kept beside them do not count.
+        const char genere = pds::lettera(r.data(), bu::BU_GENERE);
+        if (pds::intero(r.data(), bu::BU_MESE) == mese && (genere == 'B' || genere == 'A'))
+            return true;
     }
     return rc != isam::ENOREC && rc != isam::ENOCURR;
 }

@@ -17,7 +17,8 @@ namespace orr = pds::orari;
 int fnVerificaOrarioDipendente(const char* anagrafica, int mese, int anno) {
     if (anagrafica == nullptr) return 0;
     std::vector<char> ripresa(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), 0);
-    int codice = fnLeggiRipres(pds::intero(anagrafica, dip::DIP_NUMERO), anno, mese, ripresa.data());
+    int codice =
+        fnLeggiRipres(pds::intero(anagrafica, dip::DIP_NUMERO), anno, mese, ripresa.data());
     if (codice == 0) codice = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
     isam::ArchivioAperto orari("/usr/pag/base/orari", 'r', 'm');
     if (!orari) return 0;

@@ -85,8 +85,7 @@ class GiorniNonMaturatiPresenze : public ::testing::Test {
         for (int g : {4, 5, 6, 7, 8, 11, 13})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(g, "8", "8")), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(12, "8", "4")), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(14, "0", nullptr, true)),
-                  0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(14, "0", nullptr, true)), 0);
 
         anagrafica_.setIntero(dp::DIP_NUMERO, DIPENDENTE);
         anagrafica_.setIntero(dp::DIP_CODICE_ORARIO, ORARIO);
