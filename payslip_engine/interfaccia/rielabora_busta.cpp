@@ -114,8 +114,7 @@ bool Rielaborazione::presenzeDelMese() {
     std::vector<char> calendario(pds::calenda::tracciato.lunghezza, '\0');
     core::Dec oreGiornaliere;
     if (fnImportaPresenzeInBusta(ctx_, &conteggio, &contati, &fine, calendario.data(), 0,
-                                 &oreGiornaliere, a_.altriDati, a_.datiSBuste,
-                                 a_.datiBusteCE) != 1)
+                                 &oreGiornaliere, a_.altriDati, a_.datiSBuste, a_.datiBusteCE) != 1)
         return false;
     passoValorizzaCausaliPresenze(ctx_, a_);
     return true;

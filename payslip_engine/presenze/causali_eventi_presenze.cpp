@@ -236,7 +236,8 @@ int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoSt
     // A row that takes the surcharge of a second item (or the conversion into rest the master
     // asks for) needs the surcharge of the contract table, which is not built: the payslip is
     // refused before any row is written.
-    const bool riposo = pds::lettera(ctx->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) == 'S';
+    const bool riposo =
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) == 'S';
     for (const SlotStraordinario& s : t.slot) {
         if (s.causale == 0) break;
         if (s.ore > Dec{} && (s.secondaCausale != 0 || riposo)) {

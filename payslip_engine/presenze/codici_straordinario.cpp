@@ -41,7 +41,9 @@ int classeGiorno(const char* giorno) {
     return CLASSE_FERIALE;
 }
 
-int codice(int tipo, int flag, int classe) { return -(100 * tipo + 10 * flag + classe); }
+int codice(int tipo, int flag, int classe) {
+    return -(100 * tipo + 10 * flag + classe);
+}
 
 }  // namespace
 
@@ -66,11 +68,20 @@ int fnCodiceEventoStraordinario(CalcoloBustaContext* ctx, const char* giorno, co
 int fnSabatoComeFeriale(CalcoloBustaContext* ctx, int tipo) {
     const pds::Campo* marca = nullptr;
     switch (tipo) {
-        case 1: marca = &ts::TS_SABATO_FERIALE_STD; break;
-        case 2: marca = &ts::TS_SABATO_FERIALE_STN; break;
-        case 5: marca = &ts::TS_SABATO_FERIALE_LSP; break;
-        case 6: marca = &ts::TS_SABATO_FERIALE_LSN; break;
-        default: return 0;
+        case 1:
+            marca = &ts::TS_SABATO_FERIALE_STD;
+            break;
+        case 2:
+            marca = &ts::TS_SABATO_FERIALE_STN;
+            break;
+        case 5:
+            marca = &ts::TS_SABATO_FERIALE_LSP;
+            break;
+        case 6:
+            marca = &ts::TS_SABATO_FERIALE_LSN;
+            break;
+        default:
+            return 0;
     }
     std::vector<char> feriale;
     if (fnLeggiTabellaStraordinariDipendente(ctx, 'A', fnCodiceStraordinariDipendente(ctx, nullptr),
@@ -86,9 +97,13 @@ int fnIsCodiceStraordinario(int c) {
     return tipo >= 1 && tipo <= 6 && flag <= 1 && classe <= 3 ? 1 : 0;
 }
 
-int fnTipoEventoStraordinario(int c) { return fnIsCodiceStraordinario(c) ? -c / 100 : -1; }
+int fnTipoEventoStraordinario(int c) {
+    return fnIsCodiceStraordinario(c) ? -c / 100 : -1;
+}
 
-int fnClasseGiornoStraordinario(int c) { return fnIsCodiceStraordinario(c) ? -c % 10 : -1; }
+int fnClasseGiornoStraordinario(int c) {
+    return fnIsCodiceStraordinario(c) ? -c % 10 : -1;
+}
 
 char fnLetteraGiornoStraordinario(int c) {
     const int classe = fnClasseGiornoStraordinario(c);
@@ -146,9 +161,9 @@ int fnLeggiTabellaStraordinariDipendente(CalcoloBustaContext* ctx, char lettera,
 int fnCodiceStraordinariDipendente(CalcoloBustaContext* ctx, std::vector<char>* supplementari) {
     std::vector<char> dati(static_cast<std::size_t>(da::tracciato.lunghezza), '\0');
     const char* a = ctx->anagraficaDipendente;
-    const bool letto = labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-                           dati.data(), pds::intero(a, dip::DIP_ANNO),
-                           pds::intero(a, dip::DIP_NUMERO), 1, 0) == 0;
+    const bool letto =
+        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+            dati.data(), pds::intero(a, dip::DIP_ANNO), pds::intero(a, dip::DIP_NUMERO), 1, 0) == 0;
     const int c = letto ? pds::intero(dati.data(), da::DA_CODICE_STRAORDINARI) : 0;
     if (supplementari != nullptr) *supplementari = std::move(dati);
     return c;

@@ -65,7 +65,7 @@ struct CampiTipoStraordinario {
     const pds::Campo* soglie;
     const pds::Campo* sogliaPercentuale;  // kinds 5-6
     const pds::Campo* causali;
-    const pds::Campo* secondeCausali;     // kinds 1-2
+    const pds::Campo* secondeCausali;      // kinds 1-2
     const pds::Campo* causaliAlternative;  // kinds 1-4
     const pds::Campo* causaliEccedenza;    // kinds 5-6
 };

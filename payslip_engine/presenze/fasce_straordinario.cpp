@@ -41,7 +41,9 @@ constexpr int SLOT_GIORNO = 5;
 constexpr int GIORNI_SETTIMANA = 7;
 
 // The weekday of a day number, 1 Monday ... 7 Sunday (day 1, 1 January 1900, was a Monday).
-int giornoSettimana(int32_t data) { return static_cast<int>((data - 1) % 7) + 1; }
+int giornoSettimana(int32_t data) {
+    return static_cast<int>((data - 1) % 7) + 1;
+}
 
 int dipendente(const CalcoloBustaContext* ctx) {
     return pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO);
@@ -66,8 +68,8 @@ int giornoInizio(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t, const c
 }
 
 // The hours of the sheet's slots on day `data` whose event gives code `codice`.
-Dec oreCodiceGiorno(CalcoloBustaContext* ctx, FoglioPresenzeDipendente& foglio, EventiFoglio& eventi,
-                    int32_t data, int codice) {
+Dec oreCodiceGiorno(CalcoloBustaContext* ctx, FoglioPresenzeDipendente& foglio,
+                    EventiFoglio& eventi, int32_t data, int codice) {
     const char* g = foglio.giorno(data);
     if (g == nullptr) return Dec{};
     Dec ore;
@@ -166,8 +168,8 @@ std::string testoOreStraordinario(Dec ore) {
 
 int fnPrimoGiornoSettimanaOrario(CalcoloBustaContext* ctx) {
     std::vector<char> riepilogo(2 * DIMENSIONE_RECORD, '\0');
-    int codice =
-        fnLeggiRipres(dipendente(ctx), ctx->annoRiferimento, ctx->meseRiferimento, riepilogo.data());
+    int codice = fnLeggiRipres(dipendente(ctx), ctx->annoRiferimento, ctx->meseRiferimento,
+                               riepilogo.data());
     if (codice == 0) codice = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
     isam::ArchivioAperto orari("/usr/pag/base/orari", 'r', 'm');
     if (!orari) return 0;
@@ -218,8 +220,8 @@ Dec fnOreCodiceMesiPrecedenti(CalcoloBustaContext* ctx, TrasferimentoStraordinar
         const int anno = ctx->annoRiferimento;
         for (int mese = 1; mese < ctx->meseRiferimento; ++mese)
             for (int g = 1; g <= core::giorniNelMese(anno, mese); ++g)
-                ore += oreCodiceGiorno(ctx, foglio, eventi, core::numeroGiorno(anno, mese, g),
-                                       codice);
+                ore +=
+                    oreCodiceGiorno(ctx, foglio, eventi, core::numeroGiorno(anno, mese, g), codice);
     }
     t.mesiPrecedenti.push_back({codice, 0, 0, ore});
     return ore;
@@ -227,8 +229,7 @@ Dec fnOreCodiceMesiPrecedenti(CalcoloBustaContext* ctx, TrasferimentoStraordinar
 
 Dec fnOreSettimanaMesePrecedente(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                                  const VoceStraordinario& v, int inizio) {
-    const int32_t primoDelMese =
-        core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, 1);
+    const int32_t primoDelMese = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, 1);
     const int32_t da = inizioSettimana(v.data, inizio);
     if (da >= primoDelMese) return Dec{};
     const int settimana = fnSettimanaDellAnno(v.data, inizio);
@@ -341,10 +342,18 @@ void sbRegistraOreFascia(TrasferimentoStraordinari& t, const VoceStraordinario& 
     s->modo = v.modo;
     Dec& c = colonna == ColonnaOre::Principale ? s->ore : s->oreSospese;
     switch (scrittura) {
-        case ScritturaOre::Somma: c += ore; break;
-        case ScritturaOre::Sottrai: c -= ore; break;
-        case ScritturaOre::Imposta: c = ore; break;
-        case ScritturaOre::Azzera: c = Dec{}; break;
+        case ScritturaOre::Somma:
+            c += ore;
+            break;
+        case ScritturaOre::Sottrai:
+            c -= ore;
+            break;
+        case ScritturaOre::Imposta:
+            c = ore;
+            break;
+        case ScritturaOre::Azzera:
+            c = Dec{};
+            break;
     }
 }
 
@@ -358,8 +367,8 @@ void sbConsolidaOreSospese(TrasferimentoStraordinari& t, int settimana) {
 }
 
 void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
-                                const std::vector<VoceStraordinario>& voci, int indice,
-                                int fascia, Dec ore, ScritturaOre scrittura, ColonnaOre colonna) {
+                                const std::vector<VoceStraordinario>& voci, int indice, int fascia,
+                                Dec ore, ScritturaOre scrittura, ColonnaOre colonna) {
     const VoceStraordinario& v = voci[static_cast<std::size_t>(indice)];
     const int causale = v.causali[fascia];
     if (!supplementare(v.tipo) || scrittura != ScritturaOre::Somma) {
@@ -485,10 +494,10 @@ void sbRipartisciOreStraordinario(CalcoloBustaContext* ctx, TrasferimentoStraord
             q += v.ore;
             // The days of the week that fell in the month before count for the bands but were
             // paid there.
-            const Dec prima =
-                v.logica == 'A'
-                    ? fnOreSettimanaMesePrecedente(ctx, t, v, giornoInizio(ctx, t, v.tabella, inizio))
-                    : Dec{};
+            const Dec prima = v.logica == 'A'
+                                  ? fnOreSettimanaMesePrecedente(
+                                        ctx, t, v, giornoInizio(ctx, t, v.tabella, inizio))
+                                  : Dec{};
             if (!q.zero()) sbFasceCumulative(ctx, t, voci, indice, q, prima, ColonnaOre::Sospesa);
             return;
         }
@@ -558,8 +567,8 @@ int fnControllaLimitiStraordinario(CalcoloBustaContext* ctx, TrasferimentoStraor
     const char* r = feriale.data();
     const Dec annuo = pds::dec(r, ts::TS_LIMITE_ANNUO);
     if (annuo > Dec{}) {
-        Dec totale = delMese + sommaBusteAnno(ctx, 12, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, false,
-                                              true);
+        Dec totale =
+            delMese + sommaBusteAnno(ctx, 12, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, false, true);
         const Dec pregresse = pds::dec(supplementari, da::DA_ORE_STRAORDINARIO_ANNO);
         if (pregresse > Dec{}) totale += pregresse;
         if (totale > annuo)
@@ -591,12 +600,13 @@ int fnControllaLimitiStraordinario(CalcoloBustaContext* ctx, TrasferimentoStraor
                 }
             }
             if (ore > settimanale) {
-                mostra("Le ore di straordinario settimanale erogate superano il limite "
-                       "settimanale di " +
-                       testoOreStraordinario(settimanale) +
-                       " indicato nella sezione 'Straordinario e maggiorazioni' della tabella "
-                       "contratti. In ogni caso la causale di straordinario sar\xe0 riportata con "
-                       "le ore effettivamente indicate nella gestione presenze.");
+                mostra(
+                    "Le ore di straordinario settimanale erogate superano il limite "
+                    "settimanale di " +
+                    testoOreStraordinario(settimanale) +
+                    " indicato nella sezione 'Straordinario e maggiorazioni' della tabella "
+                    "contratti. In ogni caso la causale di straordinario sar\xe0 riportata con "
+                    "le ore effettivamente indicate nella gestione presenze.");
                 break;
             }
         }

@@ -18,12 +18,12 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // Kinds of event, as the overtime codes number them.
-inline constexpr int STRAORDINARIO_DIURNO = 1;      // STD
-inline constexpr int STRAORDINARIO_NOTTURNO = 2;    // STN
-inline constexpr int MAGGIORAZIONE_DIURNA = 3;      // MGD
-inline constexpr int MAGGIORAZIONE_NOTTURNA = 4;    // MGN
-inline constexpr int SUPPLEMENTARE_DIURNO = 5;      // LSP
-inline constexpr int SUPPLEMENTARE_NOTTURNO = 6;    // LSN
+inline constexpr int STRAORDINARIO_DIURNO = 1;    // STD
+inline constexpr int STRAORDINARIO_NOTTURNO = 2;  // STN
+inline constexpr int MAGGIORAZIONE_DIURNA = 3;    // MGD
+inline constexpr int MAGGIORAZIONE_NOTTURNA = 4;  // MGN
+inline constexpr int SUPPLEMENTARE_DIURNO = 5;    // LSP
+inline constexpr int SUPPLEMENTARE_NOTTURNO = 6;  // LSN
 
 // Periods the bands apply to.
 inline constexpr int MODO_GIORNALIERO = 1;
@@ -124,9 +124,8 @@ void sbFasceCumulative(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
 // band are first kept within the week's and the day's full-time hours (the part beyond goes to
 // the band's item beyond full time, or a notice is kept for the end of the transfer).
 void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
-                                const std::vector<VoceStraordinario>& voci, int indice,
-                                int fascia, core::Dec ore, ScritturaOre scrittura,
-                                ColonnaOre colonna);
+                                const std::vector<VoceStraordinario>& voci, int indice, int fascia,
+                                core::Dec ore, ScritturaOre scrittura, ColonnaOre colonna);
 // Writes `ore` of item `causale` into the slot of the item and the entry's attendance event (the
 // first free one when none): nothing for zero hours on a new slot.
 void sbRegistraOreFascia(TrasferimentoStraordinari& t, const VoceStraordinario& v, int causale,

@@ -116,11 +116,11 @@ int sbRiportaStraordinariMaggiorazioni(CalcoloBustaContext* ctx, int* righe) {
         if (e.evento == 0 || fnIsCodiceStraordinario(e.causale) != 1) continue;
         const int classe = fnClasseGiornoStraordinario(e.causale);
         if (lette[classe] == 0)
-            lette[classe] = fnLeggiTabellaStraordinariDipendente(
-                                ctx, fnLetteraGiornoStraordinario(e.causale), codiceStraordinari,
-                                tabelle[classe]) == 1
-                                ? 1
-                                : -1;
+            lette[classe] =
+                fnLeggiTabellaStraordinariDipendente(ctx, fnLetteraGiornoStraordinario(e.causale),
+                                                     codiceStraordinari, tabelle[classe]) == 1
+                    ? 1
+                    : -1;
         if (lette[classe] != 1) continue;
         VoceStraordinario v;
         v.codice = e.causale;

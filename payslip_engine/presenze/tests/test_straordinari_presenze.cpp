@@ -53,7 +53,9 @@ constexpr int STD = 20, STD_RIPOSO = 21, LSP = 30;
 constexpr int STR15 = 401, STR20 = 402, STR30 = 403, STR50 = 404, SUPP15 = 410, SUPP30 = 411;
 constexpr const char* TABCOSTR = "/usr/pag/base/tabcostr";
 
-int32_t marzo(int giorno) { return core::numeroGiorno(2024, 3, giorno); }
+int32_t marzo(int giorno) {
+    return core::numeroGiorno(2024, 3, giorno);
+}
 
 std::string eventoStraordinario(int codice, const char* lettere, char riposo) {
     std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
@@ -126,9 +128,7 @@ class StraordinariPresenze : public ::testing::Test {
                       d.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 0),
                   0);
     }
-    void tabella(const std::string& r) {
-        ASSERT_EQ(testing::aggiungiRecord(TABCOSTR, r), 0);
-    }
+    void tabella(const std::string& r) { ASSERT_EQ(testing::aggiungiRecord(TABCOSTR, r), 0); }
     // The month's entry `k`: `ore` of attendance event `evento` with overtime code `codice`.
     void voceMese(int k, int evento, int codice, int giorno, const char* ore) {
         VoceEventoMese& v = ctx_->presenzeMese.voci[k];
@@ -222,8 +222,9 @@ TEST_F(StraordinariPresenze, FasceDelGiorno) {
         std::vector<const char*> soglie;
         std::vector<Riga> righe;
     } casi[] = {
-        {'A', {"2", "4", "6"}, {{STR15, "2.00", "15.00"}, {STR20, "2.00", "20.00"},
-                                {STR30, "2.00", "30.00"}}},
+        {'A',
+         {"2", "4", "6"},
+         {{STR15, "2.00", "15.00"}, {STR20, "2.00", "20.00"}, {STR30, "2.00", "30.00"}}},
         {'B', {"2", "4", "6"}, {}},
         {'B', {"2", "4", "6", "8"}, {{STR50, "7.00", "50.00"}}},
         {'C', {"2", "4", "6"}, {{STR30, "7.00", "30.00"}}},
@@ -353,8 +354,7 @@ TEST_F(StraordinariPresenze, AvvisiSenzaRighe) {
     voceMese(1, STD, -100, 11, "2");
     {
         testing::PromptScriptato prompt;
-        prompt
-            .atteso(base::GenereMessaggio::Avviso, "per i giorni domenica")
+        prompt.atteso(base::GenereMessaggio::Avviso, "per i giorni domenica")
             .atteso(base::GenereMessaggio::Errore, "sbCalcolaMaggiorazioneCausale");
         EXPECT_EQ(sbRiportaStraordinariMaggiorazioni(ctx_.get(), &righe),
                   STRAORDINARI_NON_DISPONIBILE);

@@ -36,32 +36,32 @@ inline constexpr Campo TS_INIZIO_SETTIMANA_SUPPLEMENTARI{"TS_INIZIO_SETTIMANA_SU
 // week (0 from the timetable) and the band logic ('A' progressive, 'B' all hours in the band
 // that holds the total, 'C' all hours in the highest band set).
 inline constexpr Campo TS_MODO_STD{"TS_MODO_STD", 103, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_STD{"TS_INIZIO_SETTIMANA_STD", 105, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_STD{"TS_INIZIO_SETTIMANA_STD", 105, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_STD{"TS_LOGICA_STD", 107, 1, TipoCampo::Testo, 0};
 // 'X' in the weekday record: Saturday's overtime of the kind is priced as a weekday's.
 inline constexpr Campo TS_SABATO_FERIALE_STD{"TS_SABATO_FERIALE_STD", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_MODO_STN{"TS_MODO_STN", 122, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_STN{"TS_INIZIO_SETTIMANA_STN", 124, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_STN{"TS_INIZIO_SETTIMANA_STN", 124, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_STN{"TS_LOGICA_STN", 126, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_SABATO_FERIALE_STN{"TS_SABATO_FERIALE_STN", 127, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_MODO_MGD{"TS_MODO_MGD", 141, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_MGD{"TS_INIZIO_SETTIMANA_MGD", 143, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_MGD{"TS_INIZIO_SETTIMANA_MGD", 143, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_MGD{"TS_LOGICA_MGD", 145, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_MODO_MGN{"TS_MODO_MGN", 160, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_MGN{"TS_INIZIO_SETTIMANA_MGN", 162, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_MGN{"TS_INIZIO_SETTIMANA_MGN", 162, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_MGN{"TS_LOGICA_MGN", 164, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_MODO_LSP{"TS_MODO_LSP", 179, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_LSP{"TS_INIZIO_SETTIMANA_LSP", 181, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_LSP{"TS_INIZIO_SETTIMANA_LSP", 181, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_LSP{"TS_LOGICA_LSP", 183, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_SABATO_FERIALE_LSP{"TS_SABATO_FERIALE_LSP", 184, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_MODO_LSN{"TS_MODO_LSN", 200, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TS_INIZIO_SETTIMANA_LSN{"TS_INIZIO_SETTIMANA_LSN", 202, 2,
-                                               TipoCampo::Intero, 0};
+inline constexpr Campo TS_INIZIO_SETTIMANA_LSN{"TS_INIZIO_SETTIMANA_LSN", 202, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TS_LOGICA_LSN{"TS_LOGICA_LSN", 204, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TS_SABATO_FERIALE_LSN{"TS_SABATO_FERIALE_LSN", 205, 1, TipoCampo::Testo, 0};
 
@@ -73,36 +73,36 @@ inline constexpr Campo TS_SOGLIE_MGD{"TS_SOGLIE_MGD", 382, 7, TipoCampo::Decimal
 inline constexpr Campo TS_SOGLIE_MGN{"TS_SOGLIE_MGN", 467, 7, TipoCampo::Decimale, 5, "", 5, 7};
 inline constexpr Campo TS_SOGLIE_LSP{"TS_SOGLIE_LSP", 552, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo TS_SOGLIE_LSN{"TS_SOGLIE_LSN", 594, 7, TipoCampo::Decimale, 5, "", 3, 7};
-inline constexpr Campo TS_SOGLIA_PERCENTUALE_LSP{"TS_SOGLIA_PERCENTUALE_LSP", 637, 1,
-                                                 TipoCampo::Testo, 0, "", 3, 1};
-inline constexpr Campo TS_SOGLIA_PERCENTUALE_LSN{"TS_SOGLIA_PERCENTUALE_LSN", 652, 1,
-                                                 TipoCampo::Testo, 0, "", 3, 1};
+inline constexpr Campo TS_SOGLIA_PERCENTUALE_LSP{
+    "TS_SOGLIA_PERCENTUALE_LSP", 637, 1, TipoCampo::Testo, 0, "", 3, 1};
+inline constexpr Campo TS_SOGLIA_PERCENTUALE_LSN{
+    "TS_SOGLIA_PERCENTUALE_LSN", 652, 1, TipoCampo::Testo, 0, "", 3, 1};
 
 // The pay items of the bands: the first item of each band, the second item (the surcharge of day
 // and night overtime), the alternative first item of the day classes the employee marks, and the
 // item of the additional hours beyond full time.
 inline constexpr Campo TS_CAUSALI_STD{"TS_CAUSALI_STD", 687, 2, TipoCampo::Intero, 0, "", 5, 6};
-inline constexpr Campo TS_SECONDE_CAUSALI_STD{"TS_SECONDE_CAUSALI_STD", 689, 2, TipoCampo::Intero,
-                                              0, "", 5, 6};
-inline constexpr Campo TS_CAUSALI_ALTERNATIVE_STD{"TS_CAUSALI_ALTERNATIVE_STD", 691, 2,
-                                                  TipoCampo::Intero, 0, "", 5, 6};
+inline constexpr Campo TS_SECONDE_CAUSALI_STD{
+    "TS_SECONDE_CAUSALI_STD", 689, 2, TipoCampo::Intero, 0, "", 5, 6};
+inline constexpr Campo TS_CAUSALI_ALTERNATIVE_STD{
+    "TS_CAUSALI_ALTERNATIVE_STD", 691, 2, TipoCampo::Intero, 0, "", 5, 6};
 inline constexpr Campo TS_CAUSALI_STN{"TS_CAUSALI_STN", 767, 2, TipoCampo::Intero, 0, "", 5, 6};
-inline constexpr Campo TS_SECONDE_CAUSALI_STN{"TS_SECONDE_CAUSALI_STN", 769, 2, TipoCampo::Intero,
-                                              0, "", 5, 6};
-inline constexpr Campo TS_CAUSALI_ALTERNATIVE_STN{"TS_CAUSALI_ALTERNATIVE_STN", 771, 2,
-                                                  TipoCampo::Intero, 0, "", 5, 6};
+inline constexpr Campo TS_SECONDE_CAUSALI_STN{
+    "TS_SECONDE_CAUSALI_STN", 769, 2, TipoCampo::Intero, 0, "", 5, 6};
+inline constexpr Campo TS_CAUSALI_ALTERNATIVE_STN{
+    "TS_CAUSALI_ALTERNATIVE_STN", 771, 2, TipoCampo::Intero, 0, "", 5, 6};
 inline constexpr Campo TS_CAUSALI_MGD{"TS_CAUSALI_MGD", 847, 2, TipoCampo::Intero, 0, "", 5, 4};
-inline constexpr Campo TS_CAUSALI_ALTERNATIVE_MGD{"TS_CAUSALI_ALTERNATIVE_MGD", 849, 2,
-                                                  TipoCampo::Intero, 0, "", 5, 4};
+inline constexpr Campo TS_CAUSALI_ALTERNATIVE_MGD{
+    "TS_CAUSALI_ALTERNATIVE_MGD", 849, 2, TipoCampo::Intero, 0, "", 5, 4};
 inline constexpr Campo TS_CAUSALI_MGN{"TS_CAUSALI_MGN", 917, 2, TipoCampo::Intero, 0, "", 5, 4};
-inline constexpr Campo TS_CAUSALI_ALTERNATIVE_MGN{"TS_CAUSALI_ALTERNATIVE_MGN", 919, 2,
-                                                  TipoCampo::Intero, 0, "", 5, 4};
+inline constexpr Campo TS_CAUSALI_ALTERNATIVE_MGN{
+    "TS_CAUSALI_ALTERNATIVE_MGN", 919, 2, TipoCampo::Intero, 0, "", 5, 4};
 inline constexpr Campo TS_CAUSALI_LSP{"TS_CAUSALI_LSP", 987, 2, TipoCampo::Intero, 0, "", 3, 4};
-inline constexpr Campo TS_CAUSALI_ECCEDENZA_LSP{"TS_CAUSALI_ECCEDENZA_LSP", 989, 2,
-                                                TipoCampo::Intero, 0, "", 3, 4};
+inline constexpr Campo TS_CAUSALI_ECCEDENZA_LSP{
+    "TS_CAUSALI_ECCEDENZA_LSP", 989, 2, TipoCampo::Intero, 0, "", 3, 4};
 inline constexpr Campo TS_CAUSALI_LSN{"TS_CAUSALI_LSN", 2597, 2, TipoCampo::Intero, 0, "", 3, 4};
-inline constexpr Campo TS_CAUSALI_ECCEDENZA_LSN{"TS_CAUSALI_ECCEDENZA_LSN", 2599, 2,
-                                                TipoCampo::Intero, 0, "", 3, 4};
+inline constexpr Campo TS_CAUSALI_ECCEDENZA_LSN{
+    "TS_CAUSALI_ECCEDENZA_LSN", 2599, 2, TipoCampo::Intero, 0, "", 3, 4};
 
 inline constexpr Campo campi[] = {
     TS_TIPO,
