@@ -368,7 +368,8 @@ void sbConsolidaOreSospese(TrasferimentoStraordinari& t, int settimana) {
 
 void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                                 const std::vector<VoceStraordinario>& voci, int indice, int fascia,
-                                Dec ore, ScritturaOre scrittura, ColonnaOre colonna) {
+                                Dec ore, ScritturaOre scrittura, ColonnaOre colonna,
+                                Dec oreFascePrima) {
     const VoceStraordinario& v = voci[static_cast<std::size_t>(indice)];
     const int causale = v.causali[fascia];
     if (!supplementare(v.tipo) || scrittura != ScritturaOre::Somma) {
@@ -389,10 +390,13 @@ void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordin
     }
     const Dec lavorateSettimana = fnOreSettimanaDaPresenze(ctx, v.data, inizio);
     const Dec lavorateGiorno = fnOreGiornoPresenze(ctx, v.data);
+    // The band's hours come after those of the entry's earlier bands: the entry's last hours are
+    // the ones beyond full time.
     Dec oltre;  // the part that goes to the item beyond full time
     if (!pienoSettimana.zero() && lavorateSettimana + precedenti + v.ore > pienoSettimana) {
         if (eccedenza != 0)
-            oltre = std::min(ore, lavorateSettimana + precedenti + v.ore - pienoSettimana);
+            oltre = std::min(ore,
+                             lavorateSettimana + precedenti + oreFascePrima + ore - pienoSettimana);
         else if (t.messaggioSettimanale.empty())
             t.messaggioSettimanale =
                 "Le ore di lavoro complessive superano le ore settimanali Full time " +
@@ -401,7 +405,7 @@ void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordin
                 "E' necessario riproporzionare le ore di lavoro supplementare nel foglio presenze.";
     } else if (!pienoGiorno.zero() && lavorateGiorno + v.ore > pienoGiorno) {
         if (eccedenza != 0)
-            oltre = std::max(Dec{}, std::min(ore, lavorateGiorno + ore - pienoGiorno));
+            oltre = std::min(ore, lavorateGiorno + oreFascePrima + ore - pienoGiorno);
         else if (t.messaggioGiornaliero.empty())
             t.messaggioGiornaliero =
                 "Le ore di lavoro giornaliero superano le ore giornaliere Full time " +
@@ -418,9 +422,9 @@ void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordin
 void sbFasceGiornaliere(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                         const std::vector<VoceStraordinario>& voci, int indice, Dec q) {
     const VoceStraordinario& v = voci[static_cast<std::size_t>(indice)];
-    auto registra = [&](int i, Dec ore) {
+    auto registra = [&](int i, Dec ore, Dec prima) {
         sbRegistraOreSupplementari(ctx, t, voci, indice, i, ore, ScritturaOre::Somma,
-                                   ColonnaOre::Principale);
+                                   ColonnaOre::Principale, prima);
     };
     switch (v.logica) {
         case 'A':
@@ -428,17 +432,17 @@ void sbFasceGiornaliere(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                 if (!fasciaUsabile(v, i)) break;
                 const Dec inferiore = i == 0 ? Dec{} : v.soglie[i - 1];
                 const Dec parte = quotaFascia(q, inferiore, v.soglie[i]);
-                if (!parte.zero()) registra(i, parte);
+                if (!parte.zero()) registra(i, parte, inferiore);
             }
             break;
         case 'B': {
             const int i = fasciaDellaQuantita(v, q);
-            if (i >= 0 && v.causali[i] != 0) registra(i, q);
+            if (i >= 0 && v.causali[i] != 0) registra(i, q, Dec{});
             break;
         }
         case 'C': {
             const int i = fasciaPiuAlta(v);
-            if (i >= 0) registra(i, q);
+            if (i >= 0) registra(i, q, Dec{});
             break;
         }
         default:
@@ -451,7 +455,7 @@ void sbFasceCumulative(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                        Dec precedenti, ColonnaOre colonna) {
     const VoceStraordinario& v = voci[static_cast<std::size_t>(indice)];
     auto scrivi = [&](int i, Dec ore, ScritturaOre s) {
-        sbRegistraOreSupplementari(ctx, t, voci, indice, i, ore, s, colonna);
+        sbRegistraOreSupplementari(ctx, t, voci, indice, i, ore, s, colonna, Dec{});
     };
     const Dec totale = precedenti + q;
     switch (v.logica) {

@@ -121,11 +121,14 @@ void sbFasceCumulative(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                        core::Dec precedenti, ColonnaOre colonna);
 
 // Writes `ore` of band `fascia` of entry `indice`; a part-timer's additional hours added to a
-// band are first kept within the week's and the day's full-time hours (the part beyond goes to
-// the band's item beyond full time, or a notice is kept for the end of the transfer).
+// band are first kept within the week's and the day's full-time hours: when the entry passes
+// them, its last hours (those of this band after `oreFascePrima` of its earlier bands) go to the
+// band's item beyond full time, or, without one, a notice is kept for the end of the transfer and
+// the hours stay as entered. The running splits of a week or a year are written as they come.
 void sbRegistraOreSupplementari(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                                 const std::vector<VoceStraordinario>& voci, int indice, int fascia,
-                                core::Dec ore, ScritturaOre scrittura, ColonnaOre colonna);
+                                core::Dec ore, ScritturaOre scrittura, ColonnaOre colonna,
+                                core::Dec oreFascePrima);
 // Writes `ore` of item `causale` into the slot of the item and the entry's attendance event (the
 // first free one when none): nothing for zero hours on a new slot.
 void sbRegistraOreFascia(TrasferimentoStraordinari& t, const VoceStraordinario& v, int causale,

@@ -376,28 +376,37 @@ TEST_F(StraordinariPresenze, AvvisiSenzaRighe) {
 // A part-timer working 4 hours a day from Monday 4 to Friday 8 March (20 hours) with 3 additional
 // hours on Wednesday, against a full-time week of 22 hours: 23 hours pass it by 1. With the item
 // beyond full time that hour goes to it at 30 % and 2 stay at 15 %; without it the notice asks to
-// proportion the sheet and all 3 hours stay at 15 %.
+// proportion the sheet and all 3 hours stay at 15 %. With two bands of 2 and 10 hours the hour
+// beyond full time is the entry's last, the second band's.
 TEST_F(StraordinariPresenze, SupplementariOltreIlTempoPieno) {
     for (int g = 4; g <= 8; ++g)
         giornoFoglio(g, "4");
     struct Caso {
         int eccedenza;
+        std::vector<const char*> soglie;
         std::vector<Riga> righe;
         const char* avviso;
-    } casi[] = {{SUPP30, {{SUPP30, "1.00", "30.00"}, {SUPP15, "2.00", "15.00"}}, nullptr},
-                {0,
-                 {{SUPP15, "3.00", "15.00"}},
-                 "Le ore di lavoro complessive superano le ore settimanali Full time    22.000"}};
+    } casi[] = {
+        {SUPP30, {"10"}, {{SUPP30, "1.00", "30.00"}, {SUPP15, "2.00", "15.00"}}, nullptr},
+        {0,
+         {"10"},
+         {{SUPP15, "3.00", "15.00"}},
+         "Le ore di lavoro complessive superano le ore settimanali Full time    22.000"},
+        {SUPP30, {"2", "10"}, {{SUPP15, "2.00", "15.00"}, {SUPP30, "1.00", "30.00"}}, nullptr},
+    };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.eccedenza);
+        SCOPED_TRACE(c.soglie.size() * 1000 + static_cast<std::size_t>(c.eccedenza));
         testing::creaArchivio("tabcostr", TABCOSTR);
         std::string r = tabellaStraordinario('A', MODO_GIORNALIERO, 'A', {});
         pds::setIntero(r, ts::TS_MODO_LSP, MODO_GIORNALIERO);
         pds::setLettera(r, ts::TS_LOGICA_LSP, 'A');
         pds::setIntero(r, ts::TS_INIZIO_SETTIMANA_SUPPLEMENTARI, 1);
-        pds::setDec(r, ts::TS_SOGLIE_LSP, dec("10"), 0);
-        pds::setIntero(r, ts::TS_CAUSALI_LSP, SUPP15, 0);
-        pds::setIntero(r, ts::TS_CAUSALI_ECCEDENZA_LSP, c.eccedenza, 0);
+        for (std::size_t i = 0; i < c.soglie.size(); ++i) {
+            const int f = static_cast<int>(i);
+            pds::setDec(r, ts::TS_SOGLIE_LSP, dec(c.soglie[i]), f);
+            pds::setIntero(r, ts::TS_CAUSALI_LSP, SUPP15, f);
+            pds::setIntero(r, ts::TS_CAUSALI_ECCEDENZA_LSP, c.eccedenza, f);
+        }
         pds::setDec(r, ts::TS_ORE_SETTIMANA_TEMPO_PIENO, dec("22"));
         tabella(r);
         for (int n = 0; n < RIGHE_CONTESTO; ++n)
