@@ -53,9 +53,11 @@ bool supplementare(int tipo) {
     return tipo == SUPPLEMENTARE_DIURNO || tipo == SUPPLEMENTARE_NOTTURNO;
 }
 
-// The first day of the week that holds `data`, for weeks that start on weekday `inizio`.
-int32_t inizioSettimana(int32_t data, int inizio) {
-    return data - ((giornoSettimana(data) - inizio + GIORNI_SETTIMANA) % GIORNI_SETTIMANA);
+// The first day of the week that holds day `giorno`, for weeks that start on weekday `inizio`.
+int32_t inizioSettimana(int32_t giorno, int inizio) {
+    int giorniDopoInizio = giornoSettimana(giorno) - inizio;
+    if (giorniDopoInizio < 0) giorniDopoInizio += GIORNI_SETTIMANA;
+    return giorno - giorniDopoInizio;
 }
 
 // The week start of the kind's field, the timetable's first working day when 0, else Monday.
@@ -183,10 +185,11 @@ int fnPrimoGiornoSettimanaOrario(CalcoloBustaContext* ctx) {
     return 0;
 }
 
-int fnSettimanaDellAnno(int32_t data, int inizio) {
-    const core::DataCivile c = core::dataDaNumero(data);
+int fnSettimanaDellAnno(int32_t giorno, int inizio) {
+    const core::DataCivile c = core::dataDaNumero(giorno);
     const int32_t primo = inizioSettimana(core::numeroGiorno(c.anno, 1, 1), inizio);
-    return static_cast<int>((data - primo + 1 + GIORNI_SETTIMANA - 1) / GIORNI_SETTIMANA);
+    const int ordinale = static_cast<int>(giorno - primo) + 1;
+    return (ordinale + GIORNI_SETTIMANA - 1) / GIORNI_SETTIMANA;
 }
 
 int fnSettimanaDellAnno(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t, int32_t data,
@@ -230,8 +233,8 @@ Dec fnOreCodiceMesiPrecedenti(CalcoloBustaContext* ctx, TrasferimentoStraordinar
 Dec fnOreSettimanaMesePrecedente(CalcoloBustaContext* ctx, TrasferimentoStraordinari& t,
                                  const VoceStraordinario& v, int inizio) {
     const int32_t primoDelMese = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, 1);
-    const int32_t da = inizioSettimana(v.data, inizio);
-    if (da >= primoDelMese) return Dec{};
+    const int32_t primoGiorno = inizioSettimana(v.data, inizio);
+    if (primoGiorno >= primoDelMese) return Dec{};
     const int settimana = fnSettimanaDellAnno(v.data, inizio);
     for (const auto& m : t.mesePrecedente)
         if (m.codice == v.codice && m.settimana == settimana && m.inizio == inizio) return m.ore;
@@ -239,7 +242,7 @@ Dec fnOreSettimanaMesePrecedente(CalcoloBustaContext* ctx, TrasferimentoStraordi
     EventiFoglio eventi;
     Dec ore;
     if (foglio)
-        for (int32_t d = da; d < primoDelMese; ++d)
+        for (int32_t d = primoGiorno; d < primoDelMese; ++d)
             ore += oreCodiceGiorno(ctx, foglio, eventi, d, v.codice);
     t.mesePrecedente.push_back({v.codice, settimana, inizio, ore});
     return ore;
@@ -255,9 +258,9 @@ Dec fnOreSettimanaDaPresenze(CalcoloBustaContext* ctx, int32_t data, int inizio)
     FoglioPresenzeDipendente foglio(dipendente(ctx));
     Dec ore;
     if (!foglio) return ore;
-    const int32_t da = inizioSettimana(data, inizio);
-    for (int32_t d = da; d < da + GIORNI_SETTIMANA; ++d)
-        if (const char* g = foglio.giorno(d)) ore += pds::dec(g, pr::PR_ORE);
+    const int32_t primoGiorno = inizioSettimana(data, inizio);
+    for (int k = 0; k < GIORNI_SETTIMANA; ++k)
+        if (const char* g = foglio.giorno(primoGiorno + k)) ore += pds::dec(g, pr::PR_ORE);
     return ore;
 }
 
