@@ -421,5 +421,32 @@ TEST_F(StraordinariPresenze, SupplementariOltreIlTempoPieno) {
     }
 }
 
+// A first band of additional hours marked as a percentage: 10 % (the employee's weekday
+// percentage) of the payslip's 80 part-time hours of the month is 8 hours; 10 additional hours
+// in the month give 8 at 15 % and 2 in the second band (up to 20 hours) at 30 %.
+TEST_F(StraordinariPresenze, SogliaInPercentualeDelleOreMensili) {
+    std::string r = tabellaStraordinario('A', MODO_GIORNALIERO, 'A', {});
+    pds::setIntero(r, ts::TS_MODO_LSP, MODO_MENSILE);
+    pds::setLettera(r, ts::TS_LOGICA_LSP, 'A');
+    pds::setLettera(r, ts::TS_SOGLIA_PERCENTUALE_LSP, 'P', 0);
+    pds::setDec(r, ts::TS_SOGLIE_LSP, dec("20"), 1);
+    pds::setIntero(r, ts::TS_CAUSALI_LSP, SUPP15, 0);
+    pds::setIntero(r, ts::TS_CAUSALI_LSP, SUPP30, 1);
+    tabella(r);
+    pds::setDec(ctx_.busta(), bu::BU_ORE, dec("80"));
+    voceMese(0, LSP, -500, 6, "10");
+    std::vector<char> d(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    pds::setIntero(d.data(), da::DA_CODICE_STRAORDINARI, CODICE_STRAORDINARI);
+    pds::setDec(d.data(), da::DA_PERCENTUALI_LSP_FERIALE, dec("10"), 0);
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                  d.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 0),
+              0);
+    int righe = 0;
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(sbRiportaStraordinariMaggiorazioni(ctx_.get(), &righe), 0);
+    righeAttese({{SUPP15, "8.00", "15.00"}, {SUPP30, "2.00", "30.00"}}, righe);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::payslip
