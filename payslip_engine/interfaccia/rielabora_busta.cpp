@@ -18,12 +18,14 @@
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -68,6 +70,7 @@ class Rielaborazione {
         return c == 'S' || c == 'C';
     }
     bool caricaCompagni();
+    bool presenzeDelMese();
     bool aggiornaIntestazione();
     bool azzeraCassaEdile();
     void maturazioneOCarico();
@@ -90,6 +93,31 @@ bool Rielaborazione::caricaCompagni() {
                   "Calcolo della busta interrotto: i dati collegati della busta memorizzata non "
                   "sono leggibili. La busta non e' stata calcolata e non va registrata.");
     return false;
+}
+
+// The attendance of a company that keeps it: the month's sheet brought into the payslip again and
+// its items valued. After an accepted sickness or injury statement the hours are to be recomputed
+// from the timetable instead, which is not built: the payslip is refused. False when the flow
+// stops (told): the sheet could not be imported, or it was handed to the attendance program to
+// be computed again.
+bool Rielaborazione::presenzeDelMese() {
+    if (byteDi(busta_, bu::BU_MALATTIA) == 'S' || byteDi(busta_, bu::BU_INFORTUNIO) == 'S') {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: il passo sbRicalcolaOrePresenzeDaOrario "
+                      "non e' ancora disponibile. La busta non e' stata calcolata e non va "
+                      "registrata.");
+        return false;
+    }
+    int conteggio = 0;
+    int contati = 0;
+    char fine = ' ';
+    std::vector<char> calendario(pds::calenda::tracciato.lunghezza, '\0');
+    core::Dec oreGiornaliere;
+    if (fnImportaPresenzeInBusta(ctx_, &conteggio, &contati, &fine, calendario.data(), 0,
+                                 &oreGiornaliere, a_.altriDati, a_.datiSBuste, a_.datiBusteCE) != 1)
+        return false;
+    passoValorizzaCausaliPresenze(ctx_, a_);
+    return true;
 }
 
 // The header of the payslip brought up to the employee's master data, in their order.
@@ -265,16 +293,11 @@ int Rielaborazione::calcola() {
     if (genere() == 'B' && passoCalcolaAssegniNucleoFamiliare(ctx_, a_) != 0) return FERMO;
     if (!caricaCompagni()) return FERMO;
     if (presenze) {
-        // The attendance hours and items of a company that keeps attendance are not computed
-        // here yet.
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: il ricalcolo delle presenze della busta "
-                      "(sbRicalcolaOrePresenzeDaOrario, fnImportaPresenzeInBusta) non e' ancora "
-                      "disponibile. La busta non e' stata calcolata e non va registrata.");
-        return FERMO;
+        if (!presenzeDelMese()) return FERMO;
+    } else {
+        passoSottraiRigheASSING(ctx_, a_);
+        passoDataFinePeriodoEBustaPrecedente(ctx_, a_);
     }
-    passoSottraiRigheASSING(ctx_, a_);
-    passoDataFinePeriodoEBustaPrecedente(ctx_, a_);
     if (passoCalcolaElementiFissiGiorniLavorati(ctx_, a_) != 0) return FERMO;
     if (cassaEdileAnagrafica()) return chiusuraCassaEdile();
 

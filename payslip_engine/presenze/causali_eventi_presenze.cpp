@@ -1,5 +1,6 @@
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,9 +28,12 @@
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/mensilita_tfr/quote_mensilita_permessi.hpp"
 #include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"
+#include "payslip_engine/presenze/codici_straordinario.hpp"
+#include "payslip_engine/presenze/fasce_straordinario.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/presenze/straordinari_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -216,16 +220,49 @@ int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolt
     // The CON151 leave with the raw hours (mode 0 current month, 1 previous).
     if (raccolta.eventoCon151 != 0)
         sbCausaliCon151(ctx, raccolta.eventoCon151, raccolta.oreCon151, mesePrecedente, righe);
-    if (raccolta.straordinario && sbCausaliStraordinarioPresenze(ctx, righe) < 0) return -1;
+    // Without the employee's overtime code the transfer tells and writes no rows: the payslip
+    // goes on.
+    if (raccolta.straordinario &&
+        sbRiportaStraordinariMaggiorazioni(ctx, righe) == STRAORDINARI_NON_DISPONIBILE)
+        return -1;
     if (raccolta.congedoParentale) fnSviluppaCongedoParentale(ctx, righe, mesePrecedente);
     return 0;
 }
 
 }  // namespace
 
-int sbCausaliStraordinarioPresenze(CalcoloBustaContext* /*ctx*/, int* /*righe*/) {
-    nonDisponibile("sbCausaliStraordinarioPresenze");
-    return -1;
+int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
+                                 int* righe) {
+    // A row that takes the surcharge of a second item (or the conversion into rest the master
+    // asks for) needs the surcharge of the contract table, which is not built: the payslip is
+    // refused before any row is written.
+    const bool riposo =
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) == 'S';
+    for (const SlotStraordinario& s : t.slot) {
+        if (s.causale == 0) break;
+        if (s.ore > Dec{} && (s.secondaCausale != 0 || riposo)) {
+            nonDisponibile("sbCalcolaMaggiorazioneCausale");
+            return STRAORDINARI_NON_DISPONIBILE;
+        }
+    }
+    const char senzaData[4] = {};
+    for (const SlotStraordinario& s : t.slot) {
+        if (s.causale == 0) break;
+        if (s.ore <= Dec{}) continue;
+        std::vector<char> definizione;
+        if (!leggiDefinizioneCausale(s.causale, definizione)) continue;
+        int n = -1;
+        if (fnInserisciCausalePeriodo(ctx, s.causale, "      ", 6, senzaData, senzaData, &n, 2) !=
+                1 ||
+            n < 0)
+            continue;
+        char* r = riga(ctx, n);
+        pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + s.ore);
+        pds::setDec(r, rcb::RCB_PERCENTUALE,
+                    pds::dec(definizione.data(), ca::CA_PERCENTUALE_PROPOSTA));
+        *righe = std::max(*righe, n + 1);
+    }
+    return 0;
 }
 
 int sbStraordinarioARiposo(CalcoloBustaContext* /*ctx*/, int* /*righe*/, int /*evento*/,
@@ -523,12 +560,8 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
             v->evento = codice;
             v->causale = causale;
             if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-                const std::string classeStraordinario(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-                const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
-                    ctx, classeStraordinario.c_str(),
-                    pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
-                if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return 0;
-                v->causale = codiceStraordinario;
+                v->causale = fnCodiceEventoStraordinario(
+                    ctx, r, e, pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S' ? 1 : 0);
                 v->primaData = data;
                 oreSlot.salva(v->quantita, 7);
                 continue;

@@ -8,6 +8,7 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 struct VoceEventoMese;
+struct TrasferimentoStraordinari;
 
 // Entries of one kind gathered for their development (item, event, summed valued quantity).
 struct VoceRaccolta {
@@ -30,10 +31,15 @@ struct RaccoltaEventiMese {
     bool congedoParentale = false;
 };
 
-// The overtime rows of the month, and overtime turned into compensatory rest for the row just
-// built (the entry's raw hours). Not built yet: each stops the rows with the engine's "not
-// available" message naming it and answers -1.
-int sbCausaliStraordinarioPresenze(CalcoloBustaContext* ctx, int* righe);
+// The rows of the overtime result's slots with hours, in slot order: the item's row without dates
+// (found or made) gets the slot's hours added and the item's rate; `*righe` covers the rows
+// written. 0 done; STRAORDINARI_NON_DISPONIBILE (told, no row written) when a row would need the
+// surcharge of the contract table.
+int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
+                                 int* righe);
+// Overtime turned into compensatory rest for the row just built (the entry's raw hours). Not
+// built yet: it stops the rows with the engine's "not available" message naming it and answers
+// -1.
 int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
                            const char* definizione, const char* ore);
 

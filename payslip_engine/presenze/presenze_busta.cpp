@@ -36,6 +36,7 @@
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/presenze/banca_ore.hpp"
+#include "payslip_engine/presenze/codici_straordinario.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
@@ -421,12 +422,6 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 }
 
 }  // namespace
-
-int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* /*ctx*/, const char* /*classe*/,
-                                    int /*riposoSettimanale*/) {
-    nonDisponibile("fnCodiceStraordinarioDaPresenze");
-    return PRESENZE_NON_DISPONIBILE;
-}
 
 int sbValorizzaFestivoLavorato(CalcoloBustaContext* /*ctx*/, const char* /*contratto*/,
                                const char* /*giorno*/, int /*sabato*/, int /*domenica*/,
@@ -1105,11 +1100,8 @@ bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEvento
     v->evento = codice;
     v->causale = causale;
     if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-        const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-        const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
-            ctx, classeStr.c_str(), pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
-        if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return false;
-        v->causale = codiceStraordinario;
+        v->causale = fnCodiceEventoStraordinario(
+            ctx, r, e, pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S' ? 1 : 0);
         v->primaData = g.data;
         salva7(v->quantita, oreSlot);
         return true;

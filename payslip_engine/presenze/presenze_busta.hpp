@@ -28,14 +28,11 @@ inline constexpr int CLASSE_PRESENZA_CON151 = 10;
 inline constexpr int CLASSE_PRESENZA_STRAORDINARIO = 11;
 inline constexpr int CLASSE_PRESENZA_CONOR = 12;
 
-// What the import needs of routines not built yet, each used only on the path that needs it
-// (overtime events, holiday slots of a timetable with holiday provisions): each stops the import
-// with the engine's "not available" message naming it and answers PRESENZE_NON_DISPONIBILE, and
-// the import then answers 0 and the payslip is not computed.
+// What the import needs of a routine not built yet, used only on the path that needs it (holiday
+// slots of a timetable with holiday provisions): it stops the import with the engine's "not
+// available" message naming it and answers PRESENZE_NON_DISPONIBILE, and the import then answers
+// 0 and the payslip is not computed.
 inline constexpr int PRESENZE_NON_DISPONIBILE = 1;
-// The overtime pseudo-code of an event's overtime class (negative), with the weekly-rest flag.
-int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* ctx, const char* classe,
-                                    int riposoSettimanale);
 // The quantity of a holiday slot from the contract's holiday provision: `sabato`/`domenica`
 // select the provision; `quantita` comes in as the slot quantity and goes out valued. 0 done.
 int sbValorizzaFestivoLavorato(CalcoloBustaContext* ctx, const char* contratto, const char* giorno,

@@ -201,6 +201,7 @@
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabcostr.hpp"
 #include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tainqcoe.hpp"
@@ -318,6 +319,7 @@ constexpr const Tracciato* catalogo[] = {
     &diptpdet::tracciato,
     &tabe::tracciato,
     &tabco::tracciato,
+    &tabcostr::tracciato,
     &tabcoliv::tracciato,
     &tabco_dettaglio::tracciatoCausali,
     &tabco_dettaglio::tracciatoPeriodi,

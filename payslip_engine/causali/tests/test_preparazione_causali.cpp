@@ -568,8 +568,9 @@ namespace kal::payslip {
 namespace {
 
 // A company that keeps attendance: the month's sheet brought in left one day of holidays and, in
-// the second case, overtime, whose development is not built yet; the holiday becomes its row, the
-// overtime stops the preparation with its message.
+// the second case, 8 hours of weekday overtime; the holiday becomes its row, and the overtime
+// goes to its transfer, which tells that the employee has no overtime code in his supplementary
+// master and writes no row; the preparation goes on.
 TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
     namespace ev = pds::eventi;
     for (const char* tabella : {"tabco", "tabcoliv", "tcontazp", "eventi"})
@@ -606,7 +607,7 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
         bool conStraordinario;
         int esito;
     };
-    for (const Caso c : {Caso{false, 0}, Caso{true, PREPARAZIONE_FERMATA}}) {
+    for (const Caso c : {Caso{false, 0}, Caso{true, 0}}) {
         SCOPED_TRACE(c.conStraordinario);
         for (VoceEventoMese& v : ctx_->presenzeMese.voci)
             v = VoceEventoMese{};
@@ -615,12 +616,14 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
         dec("1").salva(ctx_->presenzeMese.voci[0].quantita, 7);
         if (c.conStraordinario) {
             ctx_->presenzeMese.voci[1].evento = 5;
-            ctx_->presenzeMese.voci[1].causale = 350;
+            ctx_->presenzeMese.voci[1].causale = -100;
+            ctx_->presenzeMese.voci[1].primaData = core::numeroGiorno(2024, 3, 6);
             dec("8").salva(ctx_->presenzeMese.voci[1].quantita, 7);
         }
         testing::PromptScriptato prompt;
         if (c.conStraordinario)
-            prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliStraordinarioPresenze");
+            prompt.atteso(base::GenereMessaggio::Avviso,
+                          "Per gestire automaticamente gli straordinari e le maggiorazioni");
         EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr),
                   c.esito);
         EXPECT_EQ(codiceRiga(ctx_.get(), 0), 310);

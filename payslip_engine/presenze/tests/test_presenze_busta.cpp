@@ -565,3 +565,32 @@ TEST_F(PresenzeBusta, ClasseDegliEventiPerIGiorniNonMaturati) {
 
 }  // namespace
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// Daytime overtime on the sheet: 2 hours beside the 8 worked on Tuesday 5 March and 3 hours on
+// Saturday 9. The import takes them as overtime entries coded by kind and day class (-100
+// weekday, -101 Saturday) with the slot hours and the day, for the overtime transfer to price.
+TEST_F(PresenzeBusta, StraordinarioDelFoglio) {
+    constexpr int STRAORDINARIO = 6;
+    std::string e = evento(STRAORDINARIO, "STR", 'P', 0);
+    pds::setTesto(e, ev::EV_CLASSE_STRAORDINARIO, "STD");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    foglio({{5, giorno(5, STRAORDINARIO, "2", "8")}, {9, giorno(9, STRAORDINARIO, "3")}});
+    testing::PromptScriptato prompt;
+    char fine = ' ';
+    int contati = 0;
+    ASSERT_EQ(importa(&fine, &contati), 1);
+    std::vector<std::pair<int, std::string>> voci;
+    for (const VoceEventoMese& v : ctx_->presenzeMese.voci)
+        if (v.evento == STRAORDINARIO)
+            voci.push_back({v.causale, quantita(&v) + " " +
+                                           std::to_string(core::dataDaNumero(v.primaData).giorno)});
+    const std::vector<std::pair<int, std::string>> attese = {{-100, "2.000 5"}, {-101, "3.000 9"}};
+    EXPECT_EQ(voci, attese);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -335,7 +335,10 @@ inline constexpr Campo DA_CODICE_POSIZIONE_AGRICOLA{"DA_CODICE_POSIZIONE_AGRICOL
 // DA_TIPO_LAVORATORE), the 'S' archive's three-character code, the new-adjustment data's code at
 // 1747, the relationship letter of the new-adjustment data's 121, the agricultural position code
 // and the amount reloaded from the year before. Outside the field list.
-inline constexpr Campo DA_IMPORTO_53{"DA_IMPORTO_53", 53, 7, TipoCampo::Decimale, 5};
+// 53: the overtime hours of the year paid before the payroll took the employee on, counted in the
+// contract's annual overtime limit.
+inline constexpr Campo DA_ORE_STRAORDINARIO_ANNO{"DA_ORE_STRAORDINARIO_ANNO", 53, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo DA_IMPORTO_46{"DA_IMPORTO_46", 46, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_CODICE_TIPO_LAVORATORE{"DA_CODICE_TIPO_LAVORATORE", 793, 2,
                                                  TipoCampo::Testo, 0, "DA_TIPO_LAVORATORE"};
@@ -617,5 +620,45 @@ inline constexpr Campo DA_SOGLIA_ORE_MENSILI_ASSEGNI{"DA_SOGLIA_ORE_MENSILI_ASSE
 inline constexpr Campo DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI{"DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI", 247,
                                                          7, TipoCampo::Decimale, 5,
                                                          "DA_CREDITO_ASSISTENZA_243"};
+
+// The overtime section of the supplementary master, outside the field list: the code of the
+// employee's row of the section "Straordinario e maggiorazioni" of the contract table ("Straordinari
+// e maggiorazioni"); 'S' on a day class whose overtime (STD, STN) or surcharge (MGD, MGN) takes the
+// band's alternative item; the percentages of the additional-hours bands (three of 7 bytes per day
+// class) that make a band's limit a share of the base hours.
+inline constexpr Campo DA_CODICE_STRAORDINARI{"DA_CODICE_STRAORDINARI", 1380, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_ALTERNATIVA_STRAORDINARIO_FERIALE{
+    "DA_ALTERNATIVA_STRAORDINARIO_FERIALE", 1384, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_STRAORDINARIO_FESTIVO{
+    "DA_ALTERNATIVA_STRAORDINARIO_FESTIVO", 1385, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_STRAORDINARIO_SABATO{"DA_ALTERNATIVA_STRAORDINARIO_SABATO",
+                                                           1386, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_STRAORDINARIO_DOMENICA{
+    "DA_ALTERNATIVA_STRAORDINARIO_DOMENICA", 1387, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_MAGGIORAZIONE_FERIALE{
+    "DA_ALTERNATIVA_MAGGIORAZIONE_FERIALE", 1388, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_MAGGIORAZIONE_FESTIVO{
+    "DA_ALTERNATIVA_MAGGIORAZIONE_FESTIVO", 1389, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_MAGGIORAZIONE_SABATO{"DA_ALTERNATIVA_MAGGIORAZIONE_SABATO",
+                                                           1390, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_ALTERNATIVA_MAGGIORAZIONE_DOMENICA{
+    "DA_ALTERNATIVA_MAGGIORAZIONE_DOMENICA", 1391, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_PERCENTUALI_LSP_FERIALE{"DA_PERCENTUALI_LSP_FERIALE", 1440, 7,
+                                                  TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSP_SABATO{"DA_PERCENTUALI_LSP_SABATO", 1485, 7,
+                                                 TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSP_DOMENICA{"DA_PERCENTUALI_LSP_DOMENICA", 1530, 7,
+                                                   TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSP_FESTIVO{"DA_PERCENTUALI_LSP_FESTIVO", 1575, 7,
+                                                  TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSN_FERIALE{"DA_PERCENTUALI_LSN_FERIALE", 1624, 7,
+                                                  TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSN_SABATO{"DA_PERCENTUALI_LSN_SABATO", 1651, 7,
+                                                 TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSN_DOMENICA{"DA_PERCENTUALI_LSN_DOMENICA", 1678, 7,
+                                                   TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo DA_PERCENTUALI_LSN_FESTIVO{"DA_PERCENTUALI_LSN_FESTIVO", 1705, 7,
+                                                  TipoCampo::Decimale, 5, "", 3, 7};
 
 }  // namespace kal::pds::dipa

@@ -19,6 +19,10 @@ inline constexpr Campo OR_ORE_GIORNO{"OR_ORE_GIORNO", 52, 7, TipoCampo::Decimale
                                      GIORNI_TURNO,    7};
 // Length of the rotation; 0 for a weekly timetable.
 inline constexpr Campo OR_LUNGHEZZA_TURNO{"OR_LUNGHEZZA_TURNO", 422, 2, TipoCampo::Intero, 0};
+// Not zero: the weeks of the overtime limits and bands start on the timetable's first working day.
+// Outside the field list, beside the rotation's length.
+inline constexpr Campo OR_SETTIMANA_DA_ORARIO{"OR_SETTIMANA_DA_ORARIO", 426, 2, TipoCampo::Intero,
+                                              0};
 // 'S' on the rest days of the rotation.
 inline constexpr Campo OR_RIPOSO{"OR_RIPOSO", 442, 1, TipoCampo::Testo, 0, "", GIORNI_TURNO, 1};
 // Not zero when the timetable counts a holiday as a day worked.
