@@ -7,6 +7,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
+#include "payslip_engine/contributi/soglia_dimensionale.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -15,8 +17,6 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
-#include "platform/labor/aliquota_fondo_solidarieta.hpp"
-#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -73,12 +73,12 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
     if (codice != 0) {
         const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
         char forza[7] = {};
-        labor::fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                             pds::intero(busta, bu::BU_ANNO),
-                                             pds::intero(busta, bu::BU_MESE), nullptr, forza);
-        const int effettivo = labor::fnSelezionaAliquotaFondoSolidarieta(
+        fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                      pds::intero(busta, bu::BU_ANNO),
+                                      pds::intero(busta, bu::BU_MESE), nullptr, forza);
+        const int effettivo = fnAliquoteFondoSolidarietaDaRecord(
             azienda, busta, fondo, lettera(fondo, fs::FS_FORZA_AZIENDALE), forza, aliquotaTotale,
-            aliquotaDipendente);
+            aliquotaDipendente, 0);
         if (aliquotaDipendente != nullptr &&
             aliquotaDipendente == pds::posto(datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE))
             pds::setIntero(datiNuovoConguaglio, ab::AB_NC_CODICE_FONDO_EFFETTIVO, effettivo);

@@ -18,9 +18,11 @@
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
 #include "payslip_engine/contesto/periodo_record_paga.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
+#include "payslip_engine/contributi/soglia_dimensionale.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/calctrace.hpp"
@@ -38,8 +40,6 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/aliquota_fondo_solidarieta.hpp"
-#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -498,8 +498,8 @@ void sbMeseAltroFondo(MeseFondoSolidarieta& m, int codiceMese) {
     std::vector<char> altro;
     if (!leggiFondo(codiceMese, altro)) return;
     char aliquota[7], aliquotaDipendente[7];
-    labor::fnSelezionaAliquotaFondoSolidarieta(s->azienda, m.letta, altro.data(), 'N', nullptr,
-                                               aliquota, aliquotaDipendente);
+    fnAliquoteFondoSolidarietaDaRecord(s->azienda, m.letta, altro.data(), 'N', nullptr, aliquota,
+                                       aliquotaDipendente, 0);
     Dec totale = leggi(aliquota);
     Dec dipendente = leggi(aliquotaDipendente);
     if (totale.zero() && dipendente.zero()) {
@@ -532,7 +532,7 @@ void sbAliquoteFondoDellaFascia(MeseFondoSolidarieta& m, const char* f, int effe
                                     datiBusta, altriDati.data(), labor::files::MODO_LEGGI, 1) == 0
             ? pds::posto(altriDati.data(), ab::AB_CATEGORIA)
             : nullptr;
-    if (fis && labor::fnVerificaFondoSolidarieta2022Sopra50(s->azienda, m.meseRecord,
+    if (fis && fnRiduzione2022FondoSolidarieta(s->azienda, m.meseRecord,
                                                             m.annoRecord, s->fondo,
                                                             m.selezioneFascia, m.forza, 1) == 1) {
         dichiarazione = "M033";
@@ -565,13 +565,13 @@ void sbAliquoteFondoDellaFascia(MeseFondoSolidarieta& m, const char* f, int effe
 // the workforce before the month the record is of, the rates of the month its pay is for.
 void sbMeseFondoBusta(MeseFondoSolidarieta& m) {
     StatoFondoSolidarieta* s = m.s;
-    labor::fnElaboraPosizioniINPSAzienda(s->azienda, m.posizione, m.anno, m.mese, nullptr,
+    fnElaboraPosizioniINPSAzienda(s->azienda, m.posizione, m.anno, m.mese, nullptr,
                                          m.forza);
     m.conForza = true;
     piu_dec_log(s->ctx, LOG_IMPONIBILE_FONDO, "&", s->imponibileA, testoLog(""), m.imponibile,
                 testoLog(m.descrizione), s->imponibileA, testoLog(""));
     char aliquota[7], aliquotaDipendente[7];
-    const int effettivo = labor::fnSelezionaAliquotaFondoSolidarietaPeriodo(
+    const int effettivo = fnAliquoteFondoSolidarieta(
         s->azienda, m.meseRecord, m.annoRecord, s->fondo, m.selezioneFascia, m.forza, aliquota,
         aliquotaDipendente, 1);
     Dec totale = leggi(aliquota);
@@ -602,7 +602,7 @@ void sbScriviDettaglioMeseFondo(MeseFondoSolidarieta& m) {
     pds::setIntero(r, bf::BF_NUMERO_BASE, m.numero);
     pds::setDec(r, bf::BF_IMPORTO_PRIMO, leggi(m.imponibile));
     if (!pds::dec(m.nc.data(), ab::AB_NC_ALIQUOTA).zero() &&
-        labor::fnVerificaFondoSolidarieta2022Sopra50(s->azienda, m.meseRecord, m.annoRecord,
+        fnRiduzione2022FondoSolidarieta(s->azienda, m.meseRecord, m.annoRecord,
                                                      s->fondo, m.selezioneFascia,
                                                      m.conForza ? m.forza : nullptr, 1) == 1) {
         pds::setDec(r, bf::BF_IMPORTO_SECONDO, Dec{});

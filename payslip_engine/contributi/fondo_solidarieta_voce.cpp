@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_mesi.hpp"
+#include "payslip_engine/contributi/soglia_dimensionale.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -24,7 +25,6 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -239,11 +239,9 @@ void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta,
         pds::setIntero(contata.data(), bu::BU_NUMERO, pds::intero(r.data(), bf::BF_NUMERO_BASE));
         if (buste.leggiEsatto(contata) != 0) continue;
         char media[7] = {};
-        labor::fnElaboraPosizioniINPSAzienda(azienda,
-                                             pds::intero(contata.data(), bu::BU_POSIZIONE_INPS),
-                                             pds::intero(contata.data(), bu::BU_ANNO),
-                                             pds::intero(contata.data(), bu::BU_MESE), nullptr,
-                                             media);
+        fnElaboraPosizioniINPSAzienda(azienda, pds::intero(contata.data(), bu::BU_POSIZIONE_INPS),
+                                      pds::intero(contata.data(), bu::BU_ANNO),
+                                      pds::intero(contata.data(), bu::BU_MESE), nullptr, media);
         const core::Dec forza = core::Dec::carica(media, 7);
         if (forza > core::Dec::daIntero(3) && forza < core::Dec::daIntero(5)) {
             pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE,

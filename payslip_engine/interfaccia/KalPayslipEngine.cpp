@@ -17,6 +17,11 @@
 #include "payslip_engine/interfaccia/fondo_pensione_esportato.hpp"
 #include "payslip_engine/interfaccia/gestione_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/contributi/soglia_dimensionale.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/testata/mese_confronto_apprendista.hpp"
@@ -102,6 +107,33 @@ int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta, const char*
         return rc;
     return kal::payslip::sbRegistraDettaglioSoglia(ditta, anagrafica, busta,
                                                    nuovoConguaglio.data());
+}
+
+int32_t fnSogliaDimensionaleW32(const char* busta, int32_t azienda, char* uscita) {
+    namespace bu = kal::pds::buste;
+    const int posizione = kal::pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    const int anno = kal::pds::intero(busta, bu::BU_ANNO);
+    const int mese = kal::pds::intero(busta, bu::BU_MESE);
+    kal::payslip::sbSogliaDimensionaleDettaglio(azienda, posizione, anno, mese);
+    return kal::payslip::fnElaboraPosizioniINPSAzienda(azienda, posizione, anno, mese, uscita,
+                                                       nullptr);
+}
+
+int32_t fnGetValueSogliaDimensionaleW32(int32_t azienda, const char* busta, char* soglia) {
+    namespace bu = kal::pds::buste;
+    kal::core::Dec{}.salva(soglia, 7);
+    std::vector<char> ditta(kal::pds::ditte::tracciato.lunghezza, '\0');
+    std::vector<char> fondo(kal::pds::fonsol::tracciato.lunghezza, '\0');
+    const int posizione = kal::pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    if (kal::payslip::fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0 ||
+        kal::payslip::fnLeggiTabellaFondoSolidarieta(
+            azienda, kal::pds::intero(ditta.data(), kal::pds::ditte::DT_FONDO_SOLIDARIETA),
+            posizione, fondo.data()) != 1)
+        return 0;
+    return kal::payslip::fnElaboraPosizioniINPSAzienda(azienda, posizione,
+                                                       kal::pds::intero(busta, bu::BU_ANNO),
+                                                       kal::pds::intero(busta, bu::BU_MESE),
+                                                       nullptr, soglia);
 }
 
 int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta, int32_t riga,
@@ -489,6 +521,8 @@ const VoceEsportazione esportazioni[] = {
     // The workforce-threshold detail of the solidarity fund.
     {"SogliaDimensionale_sbRegistraDettaglioW32",
      voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
+    {"fnSogliaDimensionaleW32", voce(&::fnSogliaDimensionaleW32)},
+    {"fnGetValueSogliaDimensionaleW32", voce(&::fnGetValueSogliaDimensionaleW32)},
     // The one-off indemnity of November 2022 seen from an additional payslip.
     {"CausaleDL144_2022_sbEsisteCausaleW32", voce(&::CausaleDL144_2022_sbEsisteCausaleW32)},
     // The rows and the total of the ASpI contribution of a termination.

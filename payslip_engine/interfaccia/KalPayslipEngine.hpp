@@ -52,6 +52,13 @@ KAL_ESPORTA int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta,
                                                               const char* anagrafica,
                                                               const char* busta);
+// The workforce threshold of the payslip's INPS position for the host (payslip, company, output
+// record of the six months and the totals), after rebuilding the host's detail "reqdim": 0.
+KAL_ESPORTA int32_t fnSogliaDimensionaleW32(const char* busta, int32_t azienda, char* uscita);
+// The threshold alone (company, payslip, 7-byte decimal), cleared first and computed only when the
+// company has a fund table for the payslip's position: 0.
+KAL_ESPORTA int32_t fnGetValueSogliaDimensionaleW32(int32_t azienda, const char* busta,
+                                                    char* soglia);
 
 // From an additional payslip of November 2022 (company, payslip): the warning that the base
 // payslip already pays the one-off indemnity of that month.

@@ -12,19 +12,19 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/contributi/soglia_dimensionale.hpp"
+#include "payslip_engine/interfaccia/soglia_intermittenti.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/fonsol.hpp"
-#include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
-#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -37,16 +37,6 @@ namespace bd = pds::busdimd;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace in = pds::inps;
-namespace tq = pds::tabqu;
-
-// From 2016 the workers of class '5' count towards the threshold.
-constexpr int ANNO_CLASSE_5_INCLUSA = 2016;
-
-bool tra(std::string_view codice, std::initializer_list<std::string_view> elenco) {
-    for (std::string_view c : elenco)
-        if (codice == c) return true;
-    return false;
-}
 
 class Archivio {
   public:
@@ -97,31 +87,6 @@ int fnLeggiBustaBaseDipendente(int dipendente, int anno, int mese) {
 
 }  // namespace
 
-int fnIsContribuzioneIntermittente(const char* codice) {
-    if (codice == nullptr) return 0;
-    return tra(std::string_view(codice, 2), {"H0", "H1", "G0", "G1"}) ? 1 : 0;
-}
-
-int fnQualificaEsclusaSoglia(const char* busta, const char* qualifica,
-                             const char* datiNuovoConguaglio) {
-    std::vector<char> letti;
-    if (datiNuovoConguaglio == nullptr) {
-        letti.assign(DIMENSIONE_RECORD, '\0');
-        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, letti.data(), 1, 0) == 0)
-            datiNuovoConguaglio = letti.data();
-    }
-    const char classe = *pds::posto(qualifica, tq::TQ_TIPO_QUALIFICA);
-    if (tra(pds::testo(qualifica, tq::TQ_70), {"C1", "C2"}) || classe == 'Z' || classe == 'T' ||
-        classe == 'V' || (classe == '5' && pds::intero(busta, bu::BU_ANNO) < ANNO_CLASSE_5_INCLUSA))
-        return 1;
-    if (datiNuovoConguaglio == nullptr || classe == '5') return 0;
-    return tra(pds::testo(datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE),
-               {"A0", "B1", "B2", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2",
-                "D3", "D4", "E1", "E2", "E3", "E4", "F1", "F2", "73", "F3", "F4"})
-               ? 1
-               : 0;
-}
-
 int fnCancellaRecordBusDimd(const char* percorso, int posizione, int anno, int mese,
                             int dipendente) {
     Archivio archivio(percorso, 'u');
@@ -169,7 +134,7 @@ int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const c
     const int letta = labor::svc4::LeggiArchivioLire_Euro(
         pds::intero(busta, bu::BU_QUALIFICA), 0, '2', "/usr/pag/base/tabqu", qualifica.data(), 0);
     if (letta != 1) return letta;
-    const int esclusa = fnQualificaEsclusaSoglia(busta, qualifica.data(), datiNuovoConguaglio);
+    const int esclusa = fnEsclusoSogliaDimensionale(busta, qualifica.data(), datiNuovoConguaglio);
     if (esclusa != 0) return esclusa;
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioBusDimd(azienda, percorso) <= 0) return 1;
@@ -197,9 +162,17 @@ int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const c
     if (datiNuovoConguaglio != nullptr &&
         fnIsContribuzioneIntermittente(
             pds::posto(datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE)) != 0) {
-        // An intermittent worker counts by his equivalent of the month, which the solidarity
-        // fund's own routine (sbEquivalenteIntermittente) computes; this engine does not compute
-        // it yet, so an intermittent worker is not registered.
+        // An intermittent worker counts by his equivalent of the six months before, registered
+        // once, by the month's first base payslip.
+        if (pds::intero(busta, bu::BU_NUMERO) == 0) {
+            char equivalente[7] = {};
+            sbMediaSeiMesiSogliaDimensionale(
+                ditta, anagrafica, busta, mese, anno, equivalente, nullptr,
+                labor::files::FondoSolidarieta_fnEsisteInPosizioneInps_ExtW32(azienda, posizione,
+                                                                              nullptr));
+            valore = Dec::carica(equivalente, 7);
+            if (!valore.zero()) genere = 'I';
+        }
     } else {
         valore = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
         genere = valore.zero() ? 'F' : 'P';
@@ -216,46 +189,6 @@ int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const c
         return 1;
     }
     return fnScriviORiscriviRecord(archivio.fd(), r.data(), percorso);
-}
-
-int fnLeggiTipologiaFondo(const char* tipo, int lunghezza, char* record) {
-    isam::ArchivioAperto archivio("/usr/pag/base/fosoltip", 'r', 'm');
-    if (!archivio) return -1;
-    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(pds::fosoltip::FT_FASCIA2_FONDO.fine())) return -1;
-    pds::setLettera(r.data(), pds::fosoltip::FT_TIPO, 'A');
-    std::memset(pds::posto(r.data(), pds::fosoltip::FT_CODICE), ' ',
-                pds::fosoltip::FT_CODICE.lunghezza);
-    std::memcpy(pds::posto(r.data(), pds::fosoltip::FT_CODICE), tipo,
-                std::min<std::size_t>(static_cast<std::size_t>(lunghezza),
-                                      pds::fosoltip::FT_CODICE.lunghezza));
-    if (archivio.leggiEsatto(r) != 0) return 0;
-    if (record != nullptr) std::memcpy(record, r.data(), r.size());
-    return 1;
-}
-
-int fnControllaTipologiaFondo(const char* fondo) {
-    namespace fs = pds::fonsol;
-    const char* tipo = pds::posto(fondo, fs::FS_TIPO_FONDO);
-    char testo[512];
-    if (std::memcmp(tipo, "  ", 2) != 0 && tipo[0] != '\0') {
-        if (fnLeggiTipologiaFondo(tipo, 2, nullptr) == 1) return 1;
-        std::snprintf(testo, sizeof testo,
-                      "E' obbligatorio compilare i campi relativi alla soglia dimensionale "
-                      "all'interno della \"Tabella tipologia fondi solidariet\xe0\" per la "
-                      "tipologia fondo %2.2s",
-                      tipo);
-    } else {
-        std::string descrizione(pds::posto(fondo, fs::FS_DESCRIZIONE),
-                                fs::FS_DESCRIZIONE.lunghezza);
-        descrizione.erase(descrizione.find_last_not_of(" \0") + 1);
-        std::snprintf(testo, sizeof testo,
-                      "E' obbligatorio compilare il campo \"Tipologia fondo\" all'interno della "
-                      "\"Tabella fondi solidariet\xe0\" con codice %d - %s",
-                      pds::intero(fondo, fs::FS_CODICE), descrizione.c_str());
-    }
-    fnMessaggioBusta(0, 0, 0, 12, testo);
-    return 0;
 }
 
 int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int azienda) {

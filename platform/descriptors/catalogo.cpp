@@ -189,6 +189,7 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/riga_fondo.hpp"
+#include "platform/descriptors/pag/reqdim.hpp"
 #include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -404,6 +405,7 @@ constexpr const Tracciato* catalogo[] = {
     &qdmag::tracciato,
     &slot_eventi_cig::tracciato,
     &bottoni_cig::tracciato,
+    &reqdim::tracciato,
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,

@@ -213,3 +213,22 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
 }
 
 }  // namespace kal::labor
+
+namespace kal::labor::files {
+
+int FondoSolidarieta_fnEsisteInPosizioneInps_ExtW32(int azienda, int posizione, int* gruppo) {
+    if (gruppo != nullptr) *gruppo = 0;
+    isam::ArchivioAperto inps("/usr/pag/base/inps", 'r', 'm');
+    if (!inps) return 0;
+    std::vector<char> r(static_cast<std::size_t>(inps.lunghezzaRecord()), '\0');
+    if (r.size() < static_cast<std::size_t>(pds::inps::IN_GRUPPO_FONDO.fine())) return 0;
+    r[0] = 'A';
+    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
+    pds::setIntero(r.data(), pds::inps::IN_NUMERO, posizione);
+    if (inps.leggiEsatto(r) != 0) return 0;
+    const int g = pds::intero(r.data(), pds::inps::IN_GRUPPO_FONDO);
+    if (gruppo != nullptr) *gruppo = g;
+    return g != 0 ? 1 : 0;
+}
+
+}  // namespace kal::labor::files

@@ -22,3 +22,12 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
                                   char* media);
 
 }  // namespace kal::labor
+
+namespace kal::labor::files {
+
+// Whether company `azienda`'s INPS position `posizione` belongs to a solidarity fund shared by a
+// group of positions ("/usr/pag/base/inps", the group at 505): 1 with the group into `gruppo`
+// (may be null), 0 when the position names no group or has no record (`gruppo` then 0).
+int FondoSolidarieta_fnEsisteInPosizioneInps_ExtW32(int azienda, int posizione, int* gruppo);
+
+}  // namespace kal::labor::files

@@ -438,7 +438,7 @@ TEST_F(ContributiBusta, FondoSolidarietaPerFasciaDimensionale) {
     pds::Record ditta(pds::ditte::tracciato);
     ditta.setTesto(pds::ditte::DT_TIPO, "A");
     ditta.setIntero(pds::ditte::DT_DITTA, 1);
-    ditta.setDec(pds::ditte::DT_FORZA_AZIENDALE, dec("4"));
+    ditta.setDec(pds::ditte::DT_SOGLIA_PREDEFINITA, dec("4"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
 
     char* b = ctx_.busta();
@@ -1192,6 +1192,8 @@ TEST_F(FondoSuiMesi, AliquoteDelMesePerClasseDelFondo) {
 TEST_F(FondoSuiMesi, FondoDellaFasciaNel2022EDichiarazioneM045) {
     namespace fs = pds::fonsol;
     namespace bf = pds::busconfs;
+    // The company's INPS positions: the workforce is counted over them.
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
     testing::creaArchivio("fosoltip", "/usr/pag/base/fosoltip");
     pds::Record tipo(pds::fosoltip::tracciato);
     tipo.setTesto(pds::fosoltip::FT_TIPO, "A");
@@ -1245,7 +1247,7 @@ TEST_F(FondoSuiMesi, FondoDellaFasciaNel2022EDichiarazioneM045) {
         ditta.setTesto(pds::ditte::DT_TIPO, "A");
         ditta.setIntero(pds::ditte::DT_DITTA, 1);
         ditta.setTesto(pds::ditte::DT_RIDUZIONE_FIS, "S");
-        ditta.setDec(pds::ditte::DT_FORZA_AZIENDALE, dec(c.forza));
+        ditta.setDec(pds::ditte::DT_SOGLIA_PREDEFINITA, dec(c.forza));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         bustaMese(12, c.anno, c.mese, "2000", 0, c.meseData);

@@ -344,7 +344,7 @@ TEST_F(VoceFondoSolidarieta, RiportoDeiMesiNelMeseDiRegolarizzazione) {
         pds::Record ditta(pds::ditte::tracciato);
         ditta.setTesto(dt::DT_TIPO, "A");
         ditta.setIntero(dt::DT_DITTA, 1);
-        ditta.setDec(dt::DT_FORZA_AZIENDALE, dec(c.forza));
+        ditta.setDec(dt::DT_SOGLIA_PREDEFINITA, dec(c.forza));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
         for (int giro = 0; giro < 2; ++giro) {
             char* nc = ctx_->datiNuovoConguaglio;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
+#include "payslip_engine/interfaccia/soglia_intermittenti.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -18,9 +21,13 @@
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -40,6 +47,8 @@ class Soglia : public ::testing::Test {
         testing::creaArchivio("busdimd", BUSDIMD);
         testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         testing::creaArchivio("inps", "/usr/pag/base/inps");
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         qualifica(3, ' ', "  ");
         qualifica(4, 'Z', "  ");
         qualifica(5, '5', "  ");
@@ -123,6 +132,143 @@ TEST_F(Soglia, RegistrazioneDellaBustaBase) {
         EXPECT_EQ(fnCancellaRecordBusDimdBusta(1, ctx_.busta()), 0);
         EXPECT_FALSE(letto(r));
     }
+}
+
+// An intermittent payslip of an earlier month: base payslip, contribution code "H0", its hours
+// in the other data.
+void bustaIntermittente(int mese, int posizione, const char* ore, const char* contribuzione = "H0",
+                        int numero = 0) {
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_TIPO, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_DIPENDENTE, 12);
+    b.setIntero(bu::BU_MESE, mese);
+    b.setTesto(bu::BU_GENERE, "B");
+    b.setIntero(bu::BU_NUMERO, numero);
+    b.setIntero(bu::BU_POSIZIONE_INPS, posizione);
+    b.setIntero(bu::BU_QUALIFICA, 3);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+    std::vector<char> dati(2048, '\0');
+    pds::setTesto(dati.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, contribuzione);
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+                  b.immagine().data(), dati.data(), labor::files::MODO_SCRIVI, 1, 0),
+              0);
+    std::fill(dati.begin(), dati.end(), '\0');
+    pds::setDec(dati.data(), pds::abuste::AB_ORE_MESE, testing::dec(ore));
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaWithPathNameW32(
+                  b.immagine().data(), dati.data(), labor::files::MODO_SCRIVI, 1, 0),
+              0);
+}
+
+// The intermittent worker of March 2024 (contractual hours 160 a month) counts by his hours of
+// September 2023 to February 2024: January 40 of 160, February 200 capped at 160; the months
+// without hours are left out: (40 + 160) / (160 + 160) = 0.625, 0.63. An earlier payslip of
+// another code, or of a position in a fund group, adds nothing. Only the month's first payslip
+// registers him.
+TEST_F(Soglia, LavoratoreIntermittente) {
+    pds::setDec(ctx_->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO, testing::dec("160"));
+    pds::setTesto(ctx_->datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE, "H0");
+    bustaIntermittente(1, 1, "40");
+    {
+        // One month alone: 40 / 160 = 0.25.
+        char equivalente[7] = {};
+        sbMediaSeiMesiSogliaDimensionale(ctx_->recordDitta, ctx_->anagraficaDipendente,
+                                         ctx_.busta(), 3, 2024, equivalente, nullptr, 0);
+        EXPECT_EQ(Dec::carica(equivalente, 7), testing::dec("0.25"));
+    }
+    bustaIntermittente(2, 1, "200");
+    pds::Record gruppo(pds::inps::tracciato);
+    gruppo.setTesto(pds::inps::IN_TIPO, "A");
+    gruppo.setIntero(pds::inps::IN_DITTA, 1);
+    gruppo.setIntero(pds::inps::IN_NUMERO, 4);
+    gruppo.setIntero(pds::inps::IN_GRUPPO_FONDO, 5);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", gruppo.immagine()), 0);
+    // Payslips that add nothing: January's second payslip under an ordinary code, February's
+    // second in position 4 of fund group 5.
+    bustaIntermittente(1, 1, "50", "  ", 1);
+    bustaIntermittente(2, 4, "100", "H0", 1);
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
+    sbRequisitoDimensionaleImmissione(ctx_.get(), ctx_.busta(), 1, 0, 0);
+    std::vector<char> r;
+    EXPECT_FALSE(letto(r)) << "a second payslip of the month";
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+    sbRequisitoDimensionaleImmissione(ctx_.get(), ctx_.busta(), 1, 0, 0);
+    ASSERT_TRUE(letto(r));
+    EXPECT_EQ(pds::lettera(r.data(), bd::BD_GENERE), 'I');
+    EXPECT_EQ(pds::dec(r.data(), bd::BD_VALORE), testing::dec("0.63"));
+}
+
+// Left out of the threshold by qualification and contribution code.
+TEST_F(Soglia, EsclusiDallaSoglia) {
+    qualifica(6, ' ', "C1");
+    qualifica(7, 'T', "  ");
+    const struct {
+        int qualifica, anno;
+        const char* contribuzione;
+        int escluso;
+    } casi[] = {{3, 2024, "  ", 0}, {3, 2024, "B1", 1}, {3, 2024, "H0", 0}, {6, 2024, "  ", 1},
+                {7, 2024, "  ", 1}, {5, 2015, "  ", 1}, {5, 2016, "  ", 0}, {5, 2016, "B1", 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.qualifica) + " " + std::to_string(c.anno) + " " +
+                     c.contribuzione);
+        std::vector<char> q(2048, '\0');
+        ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(c.qualifica, 0, '2', "/usr/pag/base/tabqu",
+                                                      q.data(), 0),
+                  1);
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
+        std::vector<char> nc(2048, '\0');
+        pds::setTesto(nc.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, c.contribuzione);
+        EXPECT_EQ(fnEsclusoSogliaDimensionale(ctx_.busta(), q.data(), nc.data()), c.escluso);
+    }
+}
+
+// The host's threshold of the payslip's position: January and February 2024 with 3 and 4
+// full-time workers give (3 + 4) / 2 = 3.50 for March; a company without a fund table has none.
+TEST_F(Soglia, SogliaPerLHost) {
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    for (const auto& [ditta, fondo] : {std::pair{1, 10018}, std::pair{2, 0}}) {
+        pds::Record d(pds::ditte::tracciato);
+        d.setTesto(pds::ditte::DT_TIPO, "A");
+        d.setIntero(pds::ditte::DT_DITTA, ditta);
+        d.setIntero(pds::ditte::DT_FONDO_SOLIDARIETA, fondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    }
+    pds::Record f(pds::fonsol::tracciato);
+    f.setTesto(pds::fonsol::FS_TIPO, "F");
+    f.setIntero(pds::fonsol::FS_CODICE, 10018);
+    f.setTesto(pds::fonsol::FS_TIPO_FONDO, "11");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    // The company's position 1, of no fund group.
+    pds::Record posizione(pds::inps::tracciato);
+    posizione.setTesto(pds::inps::IN_TIPO, "A");
+    posizione.setIntero(pds::inps::IN_DITTA, 1);
+    posizione.setIntero(pds::inps::IN_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", posizione.immagine()), 0);
+    for (const auto& [mese, lavoratori] : {std::pair{1, 3}, std::pair{2, 4}})
+        for (int d = 1; d <= lavoratori; ++d) {
+            pds::Record r(bd::tracciato);
+            r.setTesto(bd::BD_TIPO, "A");
+            r.setIntero(bd::BD_POSIZIONE, 1);
+            r.setIntero(bd::BD_ANNO, 2024);
+            r.setIntero(bd::BD_MESE, mese);
+            r.setIntero(bd::BD_DIPENDENTE, d);
+            r.setTesto(bd::BD_GENERE, "F");
+            ASSERT_EQ(testing::aggiungiRecord(BUSDIMD, r.immagine()), 0);
+        }
+    for (const char* nome : {"fnSogliaDimensionaleW32", "fnGetValueSogliaDimensionaleW32"})
+        EXPECT_NE(trovaEsportazione(nome), nullptr) << nome;
+    char soglia[7];
+    std::memset(soglia, 0x7f, sizeof soglia);
+    EXPECT_EQ(::fnGetValueSogliaDimensionaleW32(2, ctx_.busta(), soglia), 0);
+    EXPECT_TRUE(Dec::carica(soglia, 7).zero());
+    EXPECT_EQ(::fnGetValueSogliaDimensionaleW32(1, ctx_.busta(), soglia), 0);
+    EXPECT_EQ(Dec::carica(soglia, 7), testing::dec("3.50"));
+    std::vector<char> uscita(static_cast<std::size_t>(pds::righe_forza_media::tracciato.lunghezza));
+    EXPECT_EQ(::fnSogliaDimensionaleW32(ctx_.busta(), 1, uscita.data()), 0);
+    EXPECT_EQ(pds::intero(uscita.data(), pds::righe_forza_media::RFM_MESI_CONTATI), 2);
+    EXPECT_EQ(pds::dec(uscita.data(), pds::righe_forza_media::RFM_MEDIA), testing::dec("3.50"));
 }
 
 TEST(SogliaIntermittenti, CodiciDiContribuzione) {

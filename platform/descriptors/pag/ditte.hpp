@@ -125,6 +125,15 @@ inline constexpr Campo DT_SANTO_PATRONO_GIORNO{"DT_SANTO_PATRONO_GIORNO", 1992, 
                                                TipoCampo::Intero, 0};
 // The company's workforce, used when the months have no workers.
 inline constexpr Campo DT_FORZA_AZIENDALE{"DT_FORZA_AZIENDALE", 2014, 7, TipoCampo::Decimale, 5};
+// The company's default workforce threshold of the solidarity fund, taken when the six months
+// before the payslip's have no counted worker.
+inline constexpr Campo DT_SOGLIA_PREDEFINITA{"DT_SOGLIA_PREDEFINITA", 989, 7, TipoCampo::Decimale,
+                                             5};
+// 'S': the intermittent workers' hours of the workforce threshold come from the month's attendance
+// summary rather than from their payslips.
+inline constexpr Campo DT_ORE_INTERMITTENTI_DA_PRESENZE{"DT_ORE_INTERMITTENTI_DA_PRESENZE", 424, 1,
+                                                        TipoCampo::Testo, 0,
+                                                        "DT_CONTRIBUTI_ENTI_BASE_PROPRIA"};
 // 'S': the FIS fund (code "11") also declares the FSTA items.
 inline constexpr Campo DT_FONDO_FIS_FSTA{"DT_FONDO_FIS_FSTA", 2036, 1, TipoCampo::Testo, 0};
 // 'S': the deductions of the new adjustment are declared apart from the CIG event's contribution.
@@ -262,6 +271,8 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_SANTO_PATRONO_MESE,
                                   DT_SANTO_PATRONO_GIORNO,
                                   DT_FORZA_AZIENDALE,
+                                  DT_SOGLIA_PREDEFINITA,
+                                  DT_ORE_INTERMITTENTI_DA_PRESENZE,
                                   DT_FONDO_FIS_FSTA,
                                   DT_DEDUZIONI_NC,
                                   DT_TREDICESIMA,
