@@ -163,6 +163,60 @@ int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int m
 
 }  // namespace
 
+namespace {
+
+// The week of the month two months before put in front of the `conservati` letters of a text of
+// `lunghezza` characters.
+int premettiSettimana(CalcoloBustaContext* ctx, int codice, int mese, int anno, char* testo,
+                      int lunghezza, int conservati) {
+    if (mese < 1 || mese > 12) return 0;
+    const int meseSettimana = mese > 2 ? mese - 2 : mese + 10;
+    const int annoSettimana = mese > 2 ? anno : anno - 1;
+    const int calendario = fnCodiceCalendarioDipendente(ctx, codice);
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) return 0;
+    std::vector<char> record(
+        static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), DIMENSIONE_RECORD)), '\0');
+    pds::setIntero(record.data(), cal::CA_CODICE, calendario);
+    pds::setIntero(record.data(), cal::CA_ANNO, annoSettimana);
+    char settimana[7];
+    int n = 0;
+    if (calenda.leggiEsatto(std::span<char>(
+            record.data(), static_cast<std::size_t>(calenda.lunghezzaRecord()))) == 0) {
+        labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta, meseSettimana,
+                                                     ctx->anagraficaDipendente, -1, -1);
+        // The last row whose Monday is a day of the month, up to its first cell outside it.
+        const char* celle = pds::posto(record.data(), cal::CA_GRIGLIA, meseSettimana - 1);
+        for (int riga = cal::CELLE_MESE / 7 - 1; riga >= 0 && n == 0; --riga) {
+            const char* r = celle + riga * 7;
+            if (r[0] == 'N' || r[0] == '\0') continue;
+            while (n < 7 && r[n] != 'N' && r[n] != '\0') {
+                settimana[n] = r[n];
+                ++n;
+            }
+        }
+    }
+    const int tenuti = std::min(conservati, lunghezza - 1 - n);
+    std::vector<char> vecchi(testo + 1, testo + 1 + tenuti);
+    std::memset(testo, ' ', static_cast<std::size_t>(lunghezza));
+    std::memcpy(testo + 1, settimana, static_cast<std::size_t>(n));
+    std::memcpy(testo + 1 + n, vecchi.data(), vecchi.size());
+    return n;
+}
+
+}  // namespace
+
+int fnPremettiSettimanaDueMesiPrima(CalcoloBustaContext* ctx, int codice, int mese, int anno,
+                                    char* testo) {
+    return premettiSettimana(ctx, codice, mese, anno, testo, LUNGHEZZA_GIORNI_CALENDARIO, 84);
+}
+
+int fnPremettiSettimanaDueMesiPrimaEsteso(CalcoloBustaContext* ctx, int codice, int mese, int anno,
+                                          char* testo) {
+    return premettiSettimana(ctx, codice, mese, anno, testo, LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO,
+                             126);
+}
+
 int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
     return leggiGiorniCalendario(ctx, testo, anno, mese, false);
 }

@@ -24,6 +24,20 @@ int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int
 // next year's calendar, blank without it.
 int fnLeggiGiorniTreMesiCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese);
 
+// Puts in front of the day letters of a text of `fnLeggiGiornoCalendario` (84 of them kept from
+// its second character) the letters of the last week of the month two months before `mese` of
+// `anno` in the employee's calendar (code `codice`, or that of his timetable): the last row of
+// that month's grid that starts on a Monday of the month, up to the month's end. Once the calendar
+// archive is open the first character becomes a blank and what follows the kept letters blanks.
+// Answers the letters put in front: 0 when the archive cannot be opened (text untouched), when the
+// calendar of that year is missing or no row qualifies.
+int fnPremettiSettimanaDueMesiPrima(CalcoloBustaContext* ctx, int codice, int mese, int anno,
+                                    char* testo);
+// The same for a text of `fnLeggiGiorniTreMesiCalendario`, 126 letters kept (as many as its
+// length leaves after the week put in front).
+int fnPremettiSettimanaDueMesiPrimaEsteso(CalcoloBustaContext* ctx, int codice, int mese, int anno,
+                                          char* testo);
+
 // Corrects the letters of a text of `fnLeggiGiornoCalendario` by the employee's cyclic timetable:
 // the month before the statement's calendar month (int16 41, year int16 43) at positions 1 to its
 // length L, then that month from position L + 1.

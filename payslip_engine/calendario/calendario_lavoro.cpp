@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/calendario/calendario_intervallo.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
@@ -18,6 +20,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -307,6 +310,32 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
          fnTestOrarioDipendenteMese(anagrafica, ctx->annoRiferimento, ctx->meseRiferimento) != 0))
         oreFoglio.salva(giorni, 7);
     return 0;
+}
+
+int fnIsGiornoFestivoDipendente(int azienda, const char* anagrafica, const char* busta,
+                                const char* data) {
+    std::vector<char> ditta(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0) return 0;
+    const int32_t giorno = core::caricaInt32(data);
+    if (giorno <= 0) return 0;
+    // The Saturday of the date's week, Monday to Sunday.
+    const int32_t sabato = giorno + 6 - core::giornoSettimana(giorno);
+    // The attendance sheet decides when it has the day: a holiday entry with hours.
+    char festivo[7];
+    Dec{}.salva(festivo, 7);
+    if (fnGiorniDaFoglioPresenze(busta, festivo, nullptr,
+                                 pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), "FES", sabato, 0,
+                                 0, 0, 0) != 0)
+        return Dec::carica(festivo, 7).zero() ? 0 : 1;
+    // Otherwise the employee's calendar of that month, by the timetable of the payslip's period.
+    const core::DataCivile s = core::dataDaNumero(sabato);
+    const core::DataCivile periodo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
+    char giorni[1 + 31 + 1];
+    std::memset(giorni, ' ', sizeof giorni);
+    if (fnOreGiorniCalendarioIntervalloDitta(s.mese, s.anno, s.mese, s.anno, giorni, periodo.anno,
+                                             periodo.mese, anagrafica, ditta.data()) != 0)
+        return 0;
+    return giorni[s.giorno] == 'F' ? 1 : 0;
 }
 
 int fnSettimanaDellAnno(const char* data) {

@@ -59,6 +59,12 @@ int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice);
 // 0 counted (or nothing to count: outputs untouched); 1 the calendar could not be read.
 int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
                             int anno);
+// 1 when the Saturday of the week (Monday to Sunday) of the 4-byte date `data` is a holiday for
+// the employee of master `anagrafica` and payslip `busta` in company `azienda`: by the holiday
+// entries of his attendance sheet when it has that day, else by his calendar ('F'); 0 otherwise,
+// also when the company record cannot be read.
+int fnIsGiornoFestivoDipendente(int azienda, const char* anagrafica, const char* busta,
+                                const char* data);
 // The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).
 int fnSettimanaDellAnno(const char* data);
 

@@ -1,5 +1,5 @@
-#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -425,6 +425,9 @@ struct GiorniOreMese {
     Dec rateo{};
     bool assegni = false;
     Dec oreMensili{};
+    // The master's minimum-pay section and the monthly days it gives (zero when it has none).
+    bool conSezione = false;
+    Dec giorniSezione{};
 };
 
 // The days after a termination inside the payslip's month.
@@ -521,8 +524,8 @@ void contaGiorniDelMese(GiorniOreMese& s, bool calendarioConS) {
     } else {
         s.retribuiti = Dec::daIntero(s.mese.contatore(cal::CA_GIORNI_STANDARD));
     }
-    s.rateo = rateoMese(s.mese, s.anagrafica, 0, s.cessazione, s.lunghezzaPeriodo, s.retribuiti,
-                        s.rateo);
+    s.rateo =
+        rateoMese(s.mese, s.anagrafica, 0, s.cessazione, s.lunghezzaPeriodo, s.retribuiti, s.rateo);
     g.festivi = f;
     g.festiviDomenica = tutto.e - s.dopo.e;
     g.festiviSabato = tutto.festiviSabato - s.dopo.festiviSabato;
@@ -556,19 +559,21 @@ void scriviContatori(GiorniOreMese& s) {
                        static_cast<int>(s.retribuiti.parteIntera()));
     pds::setDec(busta, bu::BU_GG_ORE_TFR, s.rateo);
 
-    // The contractual divisor: nothing without a minimum-pay section; hourly pay forms and
-    // part-timers take the monthly hours, else the master's hours of the month.
+    // The contractual divisor: nothing without a minimum-pay section; with one, the monthly days
+    // of the section (the paid days of a month he left without having been hired in it). Hourly
+    // pay forms and part-timers take the monthly hours, else the master's hours of the month.
     s.oreMensili = pds::dec(s.anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
-    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    Dec divisore{};
+    if (s.conSezione)
+        divisore = !s.assuntoNelMese && s.cessazione > 0 ? s.retribuiti : s.giorniSezione;
     if (formaOraria(s.ctx)) {
-        if (!s.oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_ORE_LAVORATE, s.oreMensili);
-            if (s.cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, s.oreMensili);
-        } else if (s.cessazione == 0) {
-            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
-                        pds::dec(s.anagrafica, dip::DIP_ORE_TEMPO_PIENO));
-        }
+        const Dec oreMese =
+            !s.oreMensili.zero() ? s.oreMensili : pds::dec(s.anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+        if (!s.oreMensili.zero()) pds::setDec(busta, bu::BU_ORE_LAVORATE, s.oreMensili);
+        if (s.cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMese);
+        if (s.conSezione) divisore = oreMese;
     }
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
 }
 
 // The working days the month's confirmed sickness and injury statements cover; false when a
@@ -602,6 +607,10 @@ void applicaLimiti(GiorniOreMese& s) {
         if (ore > tetto) ore = tetto;
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
     }
+    // The divisor never above the section's monthly days, unless the master has hours of his own.
+    if (s.oreMensili.zero() && !s.giorniSezione.zero() &&
+        pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > s.giorniSezione)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, s.giorniSezione);
     sbChiudiGiorniOre(s.ctx, busta, s.anagrafica, s.assegni, s.oreMensili, s.rateo.zero());
 }
 
@@ -654,17 +663,6 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         if (soloCalcolo != 0) return 0;
         return fnGiorniMeseAssunzioneCessazione(ctx, busta);
     }
-    // The contractual divisor of an employee with a minimum-pay section comes from the hours of
-    // the month of the section, which the table load does not keep yet: such a payslip is not
-    // given half its counters.
-    const bool conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
-    if (soloCalcolo == 0 && conSezione) {
-        sbErroreBusta(99,
-                      "Giorni e ore della busta: il divisore contrattuale della tabella minimi "
-                      "non e' ancora disponibile per questo dipendente");
-        return -1;
-    }
-
     std::vector<char> recordCalendario(DIMENSIONE_RECORD, 0);
     if (fnLeggiCalendarioAnno(ctx, recordCalendario.data()) != 0) return 1;
     const MeseCalendario mese(ctx, recordCalendario.data(), anno);
@@ -683,6 +681,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     impostaPeriodoEAssunzione(s);
     contaGiorniCalendario(s);
     if (soloCalcolo != 0) return 0;
+    s.conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    s.giorniSezione = s.conSezione ? giorniMeseMinimale(ctx) : Dec{};
 
     // From here on the payslip is written.
     scriviContatori(s);

@@ -16,8 +16,7 @@ struct CalcoloBustaContext;
 // receives its counters and the day-dependent set-ups of the month follow. `prospetto` is a work
 // buffer of a record's size for the statements.
 // 0 done; 1 the calendar of the year could not be read (nothing changed); -1 a statement archive
-// could not be opened (told; the limits and the set-ups that follow are not applied), or the
-// payslip needs figures this engine does not compute yet (told; nothing written).
+// could not be opened (told; the limits and the set-ups that follow are not applied).
 int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospetto,
                             int soloCalcolo);
 

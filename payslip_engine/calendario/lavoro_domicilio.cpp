@@ -210,7 +210,8 @@ void sbCalcolaLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati) {
             base += pds::dec(r, rcb::RCB_IMPORTO);
     }
     pds::setDec(ctx->recordBusta, bu::BU_IMPONIBILE_DOMICILIO, base);
-    if (pds::lettera(busta, bu::BU_GENERE) == 'B') fnInserisciCausaliLavoroDomicilio(ctx, altriDati);
+    if (pds::lettera(busta, bu::BU_GENERE) == 'B')
+        fnInserisciCausaliLavoroDomicilio(ctx, altriDati);
 }
 
 int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati) {
@@ -225,7 +226,8 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
     if (usate >= riga_causale::NUMERO_RIGHE) return 1;
 
     int libera = usate;
-    const bool mantieniRighe = ctx->modoCalcolo == 1 || (ctx->modoCalcolo == 0 && richiestaDaArchivio(ctx));
+    const bool mantieniRighe =
+        ctx->modoCalcolo == 1 || (ctx->modoCalcolo == 0 && richiestaDaArchivio(ctx));
     if (!maggiorazione.zero() && rigaMaggiorazione < 0 && numero == 0 && !mantieniRighe)
         rigaMaggiorazione = libera++;
     if (rigaTfr < 0) {
@@ -264,6 +266,7 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
     if (fnLeggiCausalePersonalizzazione("TFRLD", definizione) != 1) return 1;
     if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) != 0) return 1;
     const char opzione = periodo.opzioneQuotaTfr;
+    // Option 2 prices a daily or hourly share on the contract's days or hours of a month.
     char contratto[DIMENSIONE_RECORD];
     if (opzione == '2') {
         std::memset(contratto, ' ', sizeof contratto);
@@ -274,12 +277,18 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
         if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto, 1) != 1)
             return 1;
         const char unitaDefinizione = pds::lettera(definizione, ca::CA_UNITA);
-        // The contract's daily and hourly divisors have no field of the contract table: a daily
-        // or hourly share is refused rather than priced on a divisor the table does not hold.
-        if (unitaDefinizione == 'G' || unitaDefinizione == 'H') {
-            sbErroreBusta(99,
-                          "Lavoratori a Domicilio: la quota TFRLD a giorni o ad ore richiede il "
-                          "divisore del contratto, non disponibile.");
+        const Dec divisore =
+            unitaDefinizione == 'G'   ? pds::dec(contratto, pds::tabco::TC_GIORNI_MESE_CONTRATTO)
+            : unitaDefinizione == 'H' ? pds::dec(contratto, pds::tabco::TC_ORE_MESE_CONTRATTO)
+                                      : Dec::daIntero(1);
+        // A contract without the days or hours of its month cannot price the share: refused
+        // rather than paid at nothing.
+        if (divisore.zero()) {
+            sbErroreBusta(99, unitaDefinizione == 'G'
+                                  ? "Lavoratori a Domicilio: il contratto non ha i giorni del "
+                                    "mese per la quota TFRLD a giorni."
+                                  : "Lavoratori a Domicilio: il contratto non ha le ore del "
+                                    "mese per la quota TFRLD ad ore.");
             return 1;
         }
     }
@@ -293,14 +302,30 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
     const Dec cento = Dec::daIntero(100);
     if (opzione == '1') {
         const Dec conMagg = riferimento + Dec::dividi(riferimento * maggiorazione, cento);
-        const Dec valore = Dec::dividi(
-            Dec::dividi(conMagg * Dec::daIntero(12) * percentualeTfr, cento), Dec::daScalato(1350000));
+        const Dec valore =
+            Dec::dividi(Dec::dividi(conMagg * Dec::daIntero(12) * percentualeTfr, cento),
+                        Dec::daScalato(1350000));
         const Dec quantita = pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE);
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
         pds::setDec(r, rcb::RCB_ORE, quantita);
         pds::setDec(r, rcb::RCB_IMPORTO, quantita * valore);
     } else if (opzione == '2') {
-        pds::setDec(r, rcb::RCB_IMPORTO, Dec::dividi(riferimento * percentualeTfr, cento));
+        const Dec quota = Dec::dividi(riferimento * percentualeTfr, cento);
+        const char unitaDefinizione = pds::lettera(definizione, ca::CA_UNITA);
+        if (unitaDefinizione == 'M') {
+            pds::setDec(r, rcb::RCB_IMPORTO, quota);
+        } else if (unitaDefinizione == 'G' || unitaDefinizione == 'H') {
+            const bool giorni = unitaDefinizione == 'G';
+            const Dec quantita = giorni
+                                     ? Dec::daIntero(pds::intero(ctx->recordBusta, bu::BU_GIORNI))
+                                     : pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE);
+            const Dec valore =
+                Dec::dividi(quota, pds::dec(contratto, giorni ? pds::tabco::TC_GIORNI_MESE_CONTRATTO
+                                                              : pds::tabco::TC_ORE_MESE_CONTRATTO));
+            pds::setDec(r, rcb::RCB_ORE, quantita);
+            pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
+            pds::setDec(r, rcb::RCB_IMPORTO, quantita * valore);
+        }
     }
     pds::setDec(r, rcb::RCB_IMPORTO, arrotondaValuta(pds::dec(r, rcb::RCB_IMPORTO)));
     pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
@@ -357,8 +382,7 @@ int fnAggiornaArchivioDomi(CalcoloBustaContext* ctx, int primaRigaLibera, int mo
     return 0;
 }
 
-int fnElaboraLavoriDomicilio(CalcoloBustaContext* ctx, const char* consegna, int* riga_,
-                             int modo) {
+int fnElaboraLavoriDomicilio(CalcoloBustaContext* ctx, const char* consegna, int* riga_, int modo) {
     isam::ArchivioAperto domi(ARCHIVIO_DOMI, 'u', 'm');
     if (!domi) {
         char testo[120];
@@ -535,7 +559,9 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
         const char* r = riga(ctx, n);
         const Dec quantita = pds::dec(r, rcb::RCB_ORE);
         const std::string_view p = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
-        auto inizia = [&](std::string_view cercata) { return p.substr(0, cercata.size()) == cercata; };
+        auto inizia = [&](std::string_view cercata) {
+            return p.substr(0, cercata.size()) == cercata;
+        };
         if (p.find_first_not_of(' ') == std::string_view::npos) {
             const char unita = pds::lettera(definizione, ca::CA_GRUPPO);
             Dec giorni;
@@ -551,8 +577,9 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
                              : quantita;
             primo += giorni.parteIntera();
         } else if (inizia("FERETG") || inizia("FERETH") || inizia("FEFIG")) {
-            primo += (assenzaInGiorniFerie(ctx, codiceQualifica) ? diviso(quantita, true) : quantita)
-                         .parteIntera();
+            primo +=
+                (assenzaInGiorniFerie(ctx, codiceQualifica) ? diviso(quantita, true) : quantita)
+                    .parteIntera();
         } else if (inizia("DOSAN") || inizia("DOSAH")) {
             if (pds::lettera(busta, bu::BU_200) != 'N') continue;
             const bool dividi = inizia("DOSAH") && assenzaInGiorniFerie(ctx, codiceQualifica);

@@ -13,18 +13,19 @@ struct CalcoloBustaContext;
 inline constexpr const char* ARCHIVIO_DOMI = "domi";
 
 // The modes of the home-work archive update.
-inline constexpr int DOMI_CARICA = 0;           // the unpaid lines into rows
-inline constexpr int DOMI_SEGNA_PAGATE = 1;     // the lines of the payslip's rows marked paid
-inline constexpr int DOMI_LIBERA_MESE = 2;      // every line paid by the payslip's month freed
-inline constexpr int DOMI_LIBERA_RIGA = 3;      // the lines of one row freed
-inline constexpr int CONSEGNE_CUMULATE = -99;   // the delivery number of a row of several
+inline constexpr int DOMI_CARICA = 0;          // the unpaid lines into rows
+inline constexpr int DOMI_SEGNA_PAGATE = 1;    // the lines of the payslip's rows marked paid
+inline constexpr int DOMI_LIBERA_MESE = 2;     // every line paid by the payslip's month freed
+inline constexpr int DOMI_LIBERA_RIGA = 3;     // the lines of one row freed
+inline constexpr int CONSEGNE_CUMULATE = -99;  // the delivery number of a row of several
 
 // The home-work base (payslip 1677): the four pay elements, the amounts of the header rows, of
 // the LADOM rows and of the rows whose byte 213 is 'D'; on a base payslip the surcharge and
 // severance rows follow.
 void sbCalcolaLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati);
 // The MAGLD and TFRLD rows: 1 when they cannot be inserted (a full grid, a definition missing or
-// not admitted on the payslip, an archive that cannot be opened), else 0.
+// not admitted on the payslip, an archive that cannot be opened, the payslip's contract missing
+// or, for a daily or hourly share, without the days or hours of its month (told)), else 0.
 int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati);
 // Adds to `totale` (7-byte decimal) the amount (`importi` 1) or the unit amount (0) of every
 // LADOM row.

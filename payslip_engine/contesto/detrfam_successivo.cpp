@@ -22,6 +22,13 @@ constexpr int LETTURA_SEMPLICE = 0;
 
 }  // namespace
 
+void sbChiaveDetrfam(char* chiave, int anno, int dipendente, int progressivo) {
+    pds::setLettera(chiave, df::DF_TIPO, 'A');
+    pds::setIntero(chiave, df::DF_ANNO, anno);
+    pds::setIntero(chiave, df::DF_DIPENDENTE, dipendente);
+    pds::setIntero(chiave, df::DF_PROGRESSIVO, progressivo);
+}
+
 int fnLeggiDetrfamSuccessivo(const char* percorso, int* handle, int anno, int dipendente,
                              char* record) {
     if (percorso == nullptr || handle == nullptr || record == nullptr) return -1;
@@ -35,10 +42,7 @@ int fnLeggiDetrfamSuccessivo(const char* percorso, int* handle, int anno, int di
     std::vector<char> r(static_cast<std::size_t>(lunghezza), '\0');
     int rc;
     if (primo) {
-        pds::setLettera(r.data(), df::DF_TIPO, 'A');
-        pds::setIntero(r.data(), df::DF_ANNO, anno);
-        pds::setIntero(r.data(), df::DF_DIPENDENTE, dipendente);
-        pds::setIntero(r.data(), df::DF_PROGRESSIVO, 0);
+        sbChiaveDetrfam(r.data(), anno, dipendente, 0);
         rc = isam::isamrg(*handle, r.data(), LETTURA_SEMPLICE);
     } else {
         // The read goes on from the member the caller was given last.
@@ -77,6 +81,14 @@ int fnCercaFamiliareDetrfam(int azienda, int anno, int dipendente, const char* c
     return trovato;
 }
 
+int fnFamiliareAssenteDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
+                              int area) {
+    std::vector<char> membro(DIMENSIONE_RECORD, '\0');
+    if (fnCercaFamiliareDetrfam(azienda, anno, dipendente, codiceFiscale, area, membro.data()) != 1)
+        return 1;
+    return pds::lettera(membro.data(), df::DF_FAMILIARE_ESCLUSO) == 'S' ? 1 : 0;
+}
+
 int fnCercaFiglioDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
                          int area) {
     std::vector<char> membro(DIMENSIONE_RECORD, '\0');
@@ -86,4 +98,3 @@ int fnCercaFiglioDetrfam(int azienda, int anno, int dipendente, const char* codi
 }
 
 }  // namespace kal::payslip
-

@@ -4,6 +4,10 @@
 
 namespace kal::payslip {
 
+// The key of a member in the family archive: 'A', the year, the employee and the member's
+// progressive number, written into `chiave` (a record's size).
+void sbChiaveDetrfam(char* chiave, int anno, int dipendente, int progressivo);
+
 // With `*handle` negative the archive `percorso` is opened for reading (the handle is left in
 // `*handle` for the caller, who closes it) and the employee's first member of the year is read;
 // otherwise the member after the one left in `record` is read. 1 a member was read (its record,
@@ -17,6 +21,12 @@ int fnLeggiDetrfamSuccessivo(const char* percorso, int* handle, int anno, int di
 // read.
 int fnCercaFamiliareDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
                             int area, char* record);
+
+// 0 when the company's family archive (area flag as above) holds, among the employee's members of
+// the year, one with tax code `codiceFiscale` that is not marked as missing
+// (DF_FAMILIARE_ESCLUSO 'S'); 1 otherwise: no archive, no such member, or the member so marked.
+int fnFamiliareAssenteDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
+                              int area);
 
 // 1 when that member is there and is a child whose month of leave at 80 % is counted ('S' at
 // DF_FIGLIO_80); 0 otherwise.

@@ -7,7 +7,6 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -186,13 +185,6 @@ void sbImpostaFlagConguaglioBusta(CalcoloBustaContext* ctx) {
 }
 
 int fnCercaDipendenteIdoneo(CalcoloBustaContext* ctx, int tipoChiave) {
-    if (tipoChiave != 0) {
-        // The employee archive keeps its records by code; the orders by name and by second code
-        // have no key of their own.
-        base::segnalaDiagnostica("fnCercaDipendenteIdoneo: ordine " + std::to_string(tipoChiave) +
-                                 " non disponibile nell'archivio dei dipendenti");
-        return 0;
-    }
     isam::ArchivioAperto dipendenti("dip", 'r', 'm');
     if (!dipendenti) {
         char testo[120];
@@ -201,19 +193,47 @@ int fnCercaDipendenteIdoneo(CalcoloBustaContext* ctx, int tipoChiave) {
         sbErroreBusta(99, testo);
         return 0;
     }
+    // The starting point of the walk, taken from the master in the context: its code, its surname
+    // and name, or its second code, in the year of the period.
     std::vector<char> record(static_cast<std::size_t>(dipendenti.lunghezzaRecord()), 0);
-    const int codice = pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO);
+    const char* partenza = ctx->anagraficaDipendente;
     pds::setLettera(record.data(), dip::DIP_TIPO, TabellaCodiciLettera[0]);
-    pds::setIntero(record.data(), dip::DIP_NUMERO, codice > 0 ? codice : 0);
     pds::setIntero(record.data(), dip::DIP_ANNO, ctx->annoRiferimento);
+    if (tipoChiave == 1) {
+        const bool conCognome = !pds::testo(partenza, dip::DIP_COGNOME).empty();
+        pds::setTesto(record.data(), dip::DIP_COGNOME,
+                      conCognome ? pds::testo(partenza, dip::DIP_COGNOME) : "");
+        pds::setTesto(record.data(), dip::DIP_NOME,
+                      conCognome ? pds::testo(partenza, dip::DIP_NOME) : "");
+    } else if (tipoChiave == 2) {
+        const int secondo = pds::intero(partenza, dip::DIP_CODICE_2);
+        pds::setIntero(record.data(), dip::DIP_CODICE_2, secondo > 0 ? secondo : 0);
+    } else {
+        const int codice = pds::intero(partenza, dip::DIP_NUMERO);
+        pds::setIntero(record.data(), dip::DIP_NUMERO, codice > 0 ? codice : 0);
+    }
+    const int chiave = tipoChiave == 1   ? dip::CHIAVE_NOMINATIVO
+                       : tipoChiave == 2 ? dip::CHIAVE_SECONDO_CODICE
+                                         : 0;
+    const int errore = chiave != 0 ? dipendenti.selezionaChiave(chiave) : 0;
+    if (errore != 0) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in lettura archivio: dip", errore);
+        sbErroreBusta(99, testo);
+        return 0;
+    }
     int esito = 2;
     bool vicino = false;
     for (int rc = dipendenti.leggiDaChiave(record); rc == 0;
          rc = dipendenti.leggiSuccessivo(record)) {
         const char* r = record.data();
         if (pds::lettera(r, dip::DIP_TIPO) != TabellaCodiciLettera[0]) break;
-        // The archive keeps every year's master records: only those of the period count.
-        if (pds::intero(r, dip::DIP_ANNO) != ctx->annoRiferimento) continue;
+        // The archive keeps every year's master records: only those of the period count. The
+        // orders by name and by second code hold a year's records together.
+        if (pds::intero(r, dip::DIP_ANNO) != ctx->annoRiferimento) {
+            if (chiave != 0) break;
+            continue;
+        }
         if (assuntoDopo(r, ctx->recordBusta)) continue;
         const int p = punteggio(r, ctx->recordBusta,
                                 [&](int d) { return fnEsisteBustaStessoMese(ctx, d, 1); });

@@ -26,9 +26,10 @@ int fnMeseBustaChiusuraRapporto(int azienda, const char* busta, const char* anag
 // December), else blank with the context's adjustment fields cleared.
 void sbImpostaFlagConguaglioBusta(CalcoloBustaContext* ctx);
 
-// The next eligible employee in the order of key kind 0 (employee code) from the master in the
-// context: 1 found (the master is in the context), 2 none, 3 an employee who already has the
-// payslip was met, 0 the employee archive cannot be opened or the key kind is not kept.
+// The next eligible employee of the period's year in the order of key kind 0 (employee code), 1
+// (surname and name) or 2 (second code), from the master in the context: 1 found (the master is
+// in the context), 2 none, 3 an employee who already has the payslip was met, 0 the employee
+// archive cannot be opened or read in that order (told).
 int fnCercaDipendenteIdoneo(CalcoloBustaContext* ctx, int tipoChiave);
 // 1 when the employee may receive the payslip, else 0.
 int fnDipendenteIdoneoBusta(int azienda, const char* anagrafica, char* busta);

@@ -8,6 +8,7 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/detrfam_successivo.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/mese_elaborato.hpp"
 #include "payslip_engine/contributi/contributo_aspi.hpp"
@@ -94,6 +95,11 @@ int32_t EventiCigBusta_fnSetPathArcW32(int32_t a, char* p) {
 }
 int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) {
     return kal::payslip::fnPathArchivioBusConfs(a, p);
+}
+// The family data of the payroll area, the only area this export asks.
+int32_t PAG_fnDetrFam_AttivaCalcolo80RMG_W32(int32_t azienda, int32_t anno, int32_t dipendente,
+                                             const char* codiceFiscale) {
+    return kal::payslip::fnFamiliareAssenteDetrfam(azienda, anno, dipendente, codiceFiscale, 0);
 }
 
 int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta, const char* anagrafica,
@@ -502,6 +508,7 @@ const VoceEsportazione esportazioni[] = {
     {"BusRes30_fnSetPathArcW32", voce(&::BusRes30_fnSetPathArcW32)},
     {"EventiCigBusta_fnSetPathArcW32", voce(&::EventiCigBusta_fnSetPathArcW32)},
     {"ContrFonSol_fnSetPathArcW32", voce(&::ContrFonSol_fnSetPathArcW32)},
+    {"PAG_fnDetrFam_AttivaCalcolo80RMG_W32", voce(&::PAG_fnDetrFam_AttivaCalcolo80RMG_W32)},
     {"BusCausa_fnLeggiAzzeraDaCausaleW32", voce(&::BusCausa_fnLeggiAzzeraDaCausaleW32)},
     {"EventiCigBusta_sbDescrizioneTipologiaW32", voce(&::EventiCigBusta_sbDescrizioneTipologiaW32)},
     {"EventiCigBusta_fnCampiFuoriFillerW32", voce(&::EventiCigBusta_fnCampiFuoriFillerW32)},

@@ -25,6 +25,11 @@ KAL_ESPORTA int32_t BusMalTmp_fnSetPathArcW32(int32_t azienda, char* percorso);
 KAL_ESPORTA int32_t BusRes30_fnSetPathArcW32(int32_t azienda, char* percorso);
 KAL_ESPORTA int32_t EventiCigBusta_fnSetPathArcW32(int32_t azienda, char* percorso);
 KAL_ESPORTA int32_t ContrFonSol_fnSetPathArcW32(int32_t azienda, char* percorso);
+// 0 when the employee's family data of the year in the company's payroll area hold a member with
+// that tax code (16 characters) not marked as missing, else 1 (company, year, employee, tax code).
+KAL_ESPORTA int32_t PAG_fnDetrFam_AttivaCalcolo80RMG_W32(int32_t azienda, int32_t anno,
+                                                         int32_t dipendente,
+                                                         const char* codiceFiscale);
 
 // Work-archive operations exported as they stand.
 KAL_ESPORTA int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta,

@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
+#include "payslip_engine/testata/visite_contratto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -67,16 +68,21 @@ struct Resoconto {
     }
 };
 
-// The contract's minimum-pay periods of the first level read, those dated in the month.
-int visitaMinimiDelMese(char* record, void* dati) {
-    auto* s = static_cast<std::pair<Resoconto*, int>*>(dati);
-    const int livello = pds::intero(record, tv::TV_PER_GRUPPO);
-    if (s->second >= 0 && livello != s->second) return ac::VISITA_TABCO_FERMA;
-    s->first->aggiungi(" Scadenza minimi retributivi il %d/%d/%d.",
-                       pds::data(record, tv::TV_PER_DATA));
-    if (s->first->pieno()) return ac::VISITA_TABCO_FERMA;
-    s->second = livello;
-    return ac::VISITA_TABCO_PROSEGUI;
+// The contract's minimum-pay periods of the first level read that expire in the month, after the
+// lines the report already holds and within its twenty lines.
+void scadenzeMinimiDelMese(ac::StrutturaArchTabco* richiesta, Resoconto& r) {
+    StatoVisitaPeriodo stato;
+    stato.anno = r.anno;
+    stato.mese = r.mese;
+    for (const std::string& riga : r.righe) {
+        if (stato.numeroScadenze >= MASSIMO_SCADENZE) break;
+        MessaggioScadenza& m = stato.scadenze[stato.numeroScadenze++];
+        std::snprintf(m.testo, sizeof m.testo, "%s", riga.c_str());
+    }
+    if (stato.numeroScadenze >= MASSIMO_SCADENZE) return;
+    ac::fnLetturaArchivioTabcoPER_W32(richiesta, fnVisitaScadenzaMinimiRetributivi, &stato);
+    for (int n = static_cast<int>(r.righe.size()); n < stato.numeroScadenze; ++n)
+        r.righe.emplace_back(stato.scadenze[n].testo);
 }
 
 void scadenzeDelMese(const char* a, Resoconto& r) {
@@ -149,10 +155,7 @@ int fnControlliScadenzaApprendistato(CalcoloBustaContext* ctx) {
                                         pds::lettera(a, dip::DIP_LIVELLO), apprendista ? 'A' : 'N');
     std::memcpy(richiesta.TestoLivello, pds::posto(a, dip::DIP_LIVELLO_QUALIFICA),
                 sizeof richiesta.TestoLivello);
-    if (!apprendista) {
-        std::pair<Resoconto*, int> stato{&resoconto, -1};
-        ac::fnLetturaArchivioTabcoPER_W32(&richiesta, visitaMinimiDelMese, &stato);
-    }
+    if (!apprendista) scadenzeMinimiDelMese(&richiesta, resoconto);
     if (!resoconto.righe.empty()) {
         std::string testo = "               SCADENZE NEL MESE              \n\n";
         for (const std::string& r : resoconto.righe)

@@ -297,6 +297,9 @@ int fnVisitaScadenzaMinimiRetributivi(char* record, void* dati) {
     if (s == nullptr || altroGruppo(*s, record)) return FERMATI;
     if (s->numeroScadenze >= MASSIMO_SCADENZE) return FERMATI;
     const char* data = pds::posto(record, tv::TV_PER_DATA);
+    // A walk for a month lists only the expiries that fall in it.
+    if (s->anno > 0 && (base::getanno(data) != s->anno || base::getmmgg(data, 0) != s->mese))
+        return VAI_AVANTI;
     MessaggioScadenza& m = s->scadenze[s->numeroScadenze++];
     std::snprintf(m.testo, sizeof m.testo, " Scadenza minimi retributivi il %d/%d/%d.",
                   base::getmmgg(data, 1), base::getmmgg(data, 0), base::getanno(data));

@@ -51,6 +51,8 @@ int fnVisitaTotaleCausaleContratto(char* record, void* stato);
 int fnVisitaTotaleCausaleContrattoApprendista(char* record, void* stato);
 
 int fnVisitaPeriodoContrattoMese(char* record, void* stato);
+// Lists the expiry of each minimum-pay period of the first group seen (of the state's year and
+// month when the state has one), up to `MASSIMO_SCADENZE` lines counting those already listed.
 int fnVisitaScadenzaMinimiRetributivi(char* record, void* stato);
 
 }  // namespace kal::payslip

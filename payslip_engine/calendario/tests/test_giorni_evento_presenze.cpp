@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -174,6 +176,87 @@ TEST_F(CalendarioEvento, MeseEMesePrecedente) {
     EXPECT_EQ(fnLeggiGiornoCalendario(ctx_.get(), testo, 2025, 3), -2);
 }
 
+// The last week of the month two months before in front of a month's letters: for March 2024
+// January's Monday 29th to Wednesday 31st, for April February's Monday 26th to Thursday 29th;
+// for January the November of 2023 is missing: nothing in front, the text still laid out. The
+// extended text keeps 126 letters.
+TEST_F(CalendarioEvento, SettimanaDueMesiPrima) {
+    struct Caso {
+        int mese;
+        bool esteso;
+        const char* settimana;
+    };
+    for (const Caso& c : {Caso{3, false, "LLL"}, Caso{4, false, "LLLL"}, Caso{1, false, ""},
+                          Caso{3, true, "LLL"}}) {
+        SCOPED_TRACE(std::to_string(c.mese) + (c.esteso ? " esteso" : ""));
+        const int lunghezza =
+            c.esteso ? LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO : LUNGHEZZA_GIORNI_CALENDARIO;
+        const int conservati = c.esteso ? 126 : 84;
+        std::string testo(static_cast<std::size_t>(lunghezza), 'K');
+        testo[0] = 'X';
+        for (int i = 1; i < lunghezza; ++i)
+            testo[i] = static_cast<char>('a' + i % 26);
+        const std::string prima = testo;
+        const int n =
+            c.esteso
+                ? fnPremettiSettimanaDueMesiPrimaEsteso(ctx_.get(), 5, c.mese, 2024, testo.data())
+                : fnPremettiSettimanaDueMesiPrima(ctx_.get(), 5, c.mese, 2024, testo.data());
+        const std::string settimana = c.settimana;
+        ASSERT_EQ(n, static_cast<int>(settimana.size()));
+        const int tenuti = std::min(conservati, lunghezza - 1 - n);
+        const std::string atteso =
+            " " + settimana + prima.substr(1, static_cast<std::size_t>(tenuti)) +
+            std::string(static_cast<std::size_t>(lunghezza - 1 - n - tenuti), ' ');
+        EXPECT_EQ(testo, atteso);
+    }
+}
+
+// The Saturday of a date's week, Monday to Sunday, in January 2024: Saturday 6th is Epiphany, a
+// holiday of the calendar for Tuesday 2nd and Sunday 7th; Saturday 13th is a five-day week's day
+// off. Once the attendance sheet has the Saturday, its holiday entries decide: 8 hours of "FES"
+// on the 13th make it a holiday, a 6th without them does not. No company record, no holiday.
+TEST_F(CalendarioEvento, SabatoFestivoDelDipendente) {
+    char* busta = ctx_.busta();
+    pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
+    pds::setIntero(busta, pds::buste::BU_DIPENDENTE, 12);
+    pds::setData(busta, pds::buste::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 1, 1));
+    const char* a = ctx_->anagraficaDipendente;
+    const auto festivo = [&](int giorno) {
+        char data[4];
+        core::salvaInt32(data, core::numeroGiorno(2024, 1, giorno));
+        return fnIsGiornoFestivoDipendente(1, a, busta, data);
+    };
+    EXPECT_EQ(festivo(2), 0);
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    pds::Record ditta(pds::ditte::tracciato);
+    ditta.setTesto(pds::ditte::DT_TIPO, "A");
+    ditta.setIntero(pds::ditte::DT_DITTA, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+    EXPECT_EQ(festivo(2), 1);
+    EXPECT_EQ(festivo(7), 1);
+    EXPECT_EQ(festivo(8), 0);
+
+    testing::creaArchivio("pres", "pres");
+    for (const int g : {6, 13}) {
+        std::string r(pr::tracciato.lunghezza, '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 1);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, "SAB");
+        pds::setLettera(r, pr::PR_FESTIVO, 'S');
+        if (g == 13) {
+            pds::setIntero(r, pr::PR_EVENTO, 9, 0);
+            pds::setDec(r, pr::PR_ORE_EVENTO, dec("8"), 0);
+            pds::setTesto(r, pr::PR_MARCA_EVENTO, "FES", 0);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("pres", r), 0);
+    }
+    EXPECT_EQ(festivo(8), 1);
+    EXPECT_EQ(festivo(2), 0);
+}
+
 TEST(CalendarioEventoSenzaArchivio, LAperturaMancataLaDice) {
     testing::RadiceTemporanea radice;
     prova::Contesto ctx;
@@ -183,6 +266,9 @@ TEST(CalendarioEventoSenzaArchivio, LAperturaMancataLaDice) {
     EXPECT_EQ(fnLeggiGiorniTreMesiCalendario(ctx.get(), testo, 2024, 3), -2);
     EXPECT_EQ(testo[0], 'X');  // the text is left as it was
     EXPECT_TRUE(prompt.esaurito());
+    // The week two months before says nothing and leaves the text as it was.
+    EXPECT_EQ(fnPremettiSettimanaDueMesiPrima(ctx.get(), 5, 3, 2024, testo), 0);
+    EXPECT_EQ(testo[0], 'X');
 }
 
 TEST_F(CalendarioEvento, MarcheDelTurno) {

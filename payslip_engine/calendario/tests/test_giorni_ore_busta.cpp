@@ -304,19 +304,48 @@ TEST_F(GiorniOreBusta, RifiutiECalendarioMancante) {
         EXPECT_TRUE(prompt.esaurito());
     }
     pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, ' ');
+}
 
-    // A master with a minimum-pay section: its divisor is not computed yet, so the payslip is
-    // refused with nothing written; the context's counts are still computed.
-    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
-    const std::string prima(ctx_.busta(), 3000);
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "divisore contrattuale");
-        EXPECT_EQ(calcola(), -1);
-        EXPECT_TRUE(prompt.esaurito());
+// The contractual divisor in April 2024 of a master under minimum-pay section 3, whose monthly
+// days are 26: the section's days for a full month and for a hiring on the 10th; the paid days of
+// a month he left on Friday 12th, 9 working days + Easter Monday + the Saturday of the 6th (a
+// five-day week pays its Saturdays) = 11; a part-timer's own 86.67 monthly hours, never cut to
+// the section's days; no section, no divisor.
+TEST_F(GiorniOreBusta, DivisoreDellaSezioneMinimi) {
+    namespace tc = pds::tabco;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    pds::Record t(tc::tracciato);
+    t.setTesto(tc::TC_TIPO, "4");
+    t.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+    t.setTesto(tc::TC_LIVELLO, "M");
+    t.setDec(tc::TC_MINIMO_MENSILE, dec("1478.62"));
+    pds::setDec(t.dati(), tc::TC_SEZIONE_M_73, dec("26"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", t.immagine()), 0);
+    struct Caso {
+        int sezione, assunzione, cessazione;
+        const char* oreMensili;
+        const char* retribuiti;
+        const char* divisore;
+    };
+    const Caso casi[] = {
+        {3, 0, 0, "0", "26.00", "26.00"},  {3, 10, 0, "0", "18.00", "26.00"},
+        {3, 0, 12, "0", "11.00", "11.00"}, {3, 0, 0, "86.67", "86.67", "86.67"},
+        {0, 0, 0, "0", "26.00", "0.00"},
+    };
+    char* a = ctx_->anagraficaDipendente;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.sezione) + " " + std::to_string(c.assunzione) + "-" +
+                     std::to_string(c.cessazione) + " " + c.oreMensili);
+        pds::setIntero(a, dip::DIP_TABELLA_MINIMI, c.sezione);
+        const bool partTime = std::string(c.oreMensili) != "0";
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, partTime ? 'S' : 'N');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec(c.oreMensili));
+        assunzione(c.assunzione);
+        cessazione(c.cessazione);
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.divisore);
     }
-    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
-    EXPECT_EQ(calcola(1), 0);
 }
 
 // The payslip of a sickness or injury statement, in March 2024 on the same five-day calendar:

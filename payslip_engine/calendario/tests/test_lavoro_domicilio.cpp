@@ -12,6 +12,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/domi.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -85,14 +86,13 @@ class LavoroDomicilio : public ::testing::Test {
         testing::creaArchivio("domi", "/usr/pag/0001/domi");
         pds::Record maggiorazione = prova::definizione(710, "MAGLD", '+', 'M');
         pds::Record tfr = prova::definizione(711, "TFRLD", '+', 'H');
-        prova::scriviDefinizioni({prova::definizione(LADOM, "LADOM", '+', 'N'), maggiorazione, tfr});
+        prova::scriviDefinizioni(
+            {prova::definizione(LADOM, "LADOM", '+', 'N'), maggiorazione, tfr});
         pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, DIPENDENTE);
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
         std::memcpy(ctx_->tipoOperazione, "IMM     ", 8);
     }
-    void TearDown() override {
-        valoriModulo().flagValuta = 0;
-    }
+    void TearDown() override { valoriModulo().flagValuta = 0; }
     void aggiungi(const std::string& r) { ASSERT_EQ(testing::aggiungiRecord("domi", r), 0); }
 
     testing::RadiceTemporanea radice_;
@@ -233,9 +233,75 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     EXPECT_EQ(prova::griglia(ctx_.get()), piena);
 }
 
-// The payslip's own subjection step takes each of the two rows set into the gross pay and the income-tax
-// base: the 10 % surcharge on 1,000.00 (100.00) and the TFR quota of 100 hours at 0.72356
-// (72.36), 172.36 in all, with no stop of the calculation.
+// Option 2: the share is 7.4 % of the LADOM amounts plus the 10 % surcharge on the home-work base
+// of 1,000.00, (1,000.00 + 100.00) x 7.4 % = 81.40 a month, priced by the definition's unit on
+// contract "01" level 5 (26 days and 173 hours a month): monthly 81.40; daily 81.40 / 26 =
+// 3.13077 for 20 days, 62.62; hourly 81.40 / 173 = 0.47052 for 160 hours, 75.28. A contract
+// without the days of its month refuses a daily share, told, with no row.
+TEST_F(LavoroDomicilio, QuotaTfrSulleOreOIGiorniDelContratto) {
+    namespace tc = pds::tabco;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    pds::Record contratto(tc::tracciato);
+    contratto.setTesto(tc::TC_TIPO, "1");
+    contratto.setTesto(tc::TC_CONTRATTO, "01");
+    contratto.setTesto(tc::TC_LIVELLO, "5");
+    contratto.setDec(tc::TC_GIORNI_MESE_CONTRATTO, dec("26"));
+    contratto.setDec(tc::TC_ORE_MESE_CONTRATTO, dec("173"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+    contratto.setTesto(tc::TC_LIVELLO, "6");
+    contratto.setDec(tc::TC_GIORNI_MESE_CONTRATTO, dec("0"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+    pds::setTesto(ctx_.busta(), bu::BU_CONTRATTO, "01");
+    pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 20);
+    pds::setDec(ctx_.busta(), bu::BU_ORE_LAVORATE, dec("160"));
+    struct Caso {
+        char unita;
+        const char* livello;
+        const char* quantita;
+        const char* valore;
+        const char* importo;
+    };
+    const Caso casi[] = {
+        {'M', "5", "0.00000", "0.00000", "81.40"},
+        {'G', "5", "20.00000", "3.13077", "62.62"},
+        {'H', "5", "160.00000", "0.47052", "75.28"},
+        {'G', "6", "", "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.unita) + c.livello);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/causa").c_str());
+        prova::scriviDefinizioni({prova::definizione(LADOM, "LADOM", '+', 'N'),
+                                  prova::definizione(710, "MAGLD", '+', 'M'),
+                                  prova::definizione(711, "TFRLD", '+', c.unita)});
+        pds::setTesto(ctx_.busta(), bu::BU_LIVELLO, c.livello);
+        std::memset(&ctx_->righeCausali[0][0], 0, riga_causale::DIMENSIONE_TABELLA);
+        prova::riga(ctx_.get(), 0, 'C', LADOM, "LADOM ");
+        pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, dec("1000"));
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_DOMICILIO, dec("1000"));
+        LavoroDomicilioPeriodo& p = ctx_->lavoroDomicilio;
+        dec("10").salva(p.percentualeMaggiorazione, 7);
+        dec("7.4").salva(p.percentualeTfr, 7);
+        p.opzioneQuotaTfr = '2';
+        testing::PromptScriptato prompt;
+        if (*c.importo == '\0') {
+            prompt.atteso(base::GenereMessaggio::Errore, "non ha i giorni del mese");
+            EXPECT_EQ(fnInserisciCausaliLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta), 1);
+            EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
+        } else {
+            EXPECT_EQ(fnInserisciCausaliLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta), 0);
+            const char* tfr = riga(ctx_.get(), 2);
+            EXPECT_EQ(codiceRiga(ctx_.get(), 2), 711);
+            EXPECT_EQ(pds::dec(tfr, f::RCB_ORE).testo(5), c.quantita);
+            EXPECT_EQ(pds::dec(tfr, f::RCB_IMPORTO_UNITARIO).testo(5), c.valore);
+            EXPECT_EQ(importo(tfr, f::RCB_IMPORTO), c.importo);
+        }
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The payslip's own subjection step takes each of the two rows set into the gross pay and the
+// income-tax base: the 10 % surcharge on 1,000.00 (100.00) and the TFR quota of 100 hours at
+// 0.72356 (72.36), 172.36 in all, with no stop of the calculation.
 TEST_F(LavoroDomicilio, LeRigheDelLavoroADomicilioRaggiungonoIlLordo) {
     // Both items are of the gross-pay category.
     pds::Record maggiorazione = prova::definizione(710, "MAGLD", '+', 'M');

@@ -1,6 +1,6 @@
 // The eligible employees of a new payslip: the score of each employee (status, selections,
-// payslip of the month, additional-pay flags), the search in code order, and the write-back of the
-// master with its status.
+// payslip of the month, additional-pay flags), the search in code, name and second-code order, and
+// the write-back of the master with its status.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,55 @@ TEST_F(DipendenteIdoneo, LaRicercaInOrdineDiCodice) {
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 0);
     EXPECT_EQ(fnCercaDipendenteIdoneo(ctx_.get(), 0), 3);
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_NUMERO), 4);
+}
+
+// The orders by surname and name and by second code walk the period's year only: Abate of 2023
+// and Zanetti of 2025 are never reached; Rossi (left, status 3) is passed over.
+TEST_F(DipendenteIdoneo, LaRicercaInOrdineDiNominativoEDiSecondoCodice) {
+    struct Persona {
+        int codice, secondo, anno;
+        const char* cognome;
+        const char* nome;
+        const char* stato;
+    };
+    for (const Persona& p :
+         {Persona{1, 30, 2024, "ROSSI", "MARIO", "3 "},
+          Persona{2, 20, 2024, "BIANCHI", "LUCA", "1 "},
+          Persona{3, 10, 2024, "VERDI", "ANNA", "1 "}, Persona{5, 5, 2023, "ABATE", "UGO", "1 "},
+          Persona{6, 40, 2025, "ZANETTI", "PIA", "1 "}}) {
+        pds::Record a = anagrafica({p.codice, p.stato, GENNAIO_2020}, p.anno);
+        a.setIntero(dip::DIP_CODICE_2, p.secondo);
+        a.setTesto(dip::DIP_COGNOME, p.cognome);
+        a.setTesto(dip::DIP_NOME, p.nome);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a.immagine()), 0);
+    }
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    struct Caso {
+        int tipoChiave;
+        const char* cognome;
+        int secondo;
+        int esito, trovato;
+    };
+    const Caso casi[] = {
+        {1, "", 0, 1, 2},   // from the first name of the year: Bianchi
+        {1, "C", 0, 1, 3},  // from "C": Rossi passed over, Verdi
+        {1, "W", 0, 2, 0},  // beyond Verdi: nobody (Zanetti is of 2025)
+        {2, "", 0, 1, 3},   // from the lowest second code: Verdi (10)
+        {2, "", 11, 1, 2},  // from 11: Bianchi (20)
+        {2, "", 25, 2, 0},  // from 25: Rossi passed over, then the year ends
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipoChiave) + " " + c.cognome + " " +
+                     std::to_string(c.secondo));
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setTesto(a, dip::DIP_COGNOME, c.cognome);
+        pds::setIntero(a, dip::DIP_CODICE_2, c.secondo);
+        EXPECT_EQ(fnCercaDipendenteIdoneo(ctx_.get(), c.tipoChiave), c.esito);
+        if (c.esito == 1) {
+            EXPECT_EQ(pds::intero(a, dip::DIP_NUMERO), c.trovato);
+        }
+    }
 }
 
 TEST_F(DipendenteIdoneo, LaRiscritturaPromuoveLoStatoSoloNellArchivio) {

@@ -98,6 +98,39 @@ TEST_F(ScadenzeApprendistato, LeScadenzeDelMeseDelDipendente) {
     EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
 }
 
+// The contract's minimum-pay periods of the first group read that expire in March 2024 follow the
+// employee's own deadlines: group 4 expires on 10 and 31 March (15 May is another month); the
+// record of group 5 ends the walk, so its 20 March is not listed.
+TEST_F(ScadenzeApprendistato, LeScadenzeDeiMinimiDelContratto) {
+    pds::setData(anagrafica_.dati(), dip::DIP_DATA_SCATTO, core::numeroGiorno(2024, 3, 1));
+    registra();
+    testing::creaArchivio("tabcoper", "/usr/pag/base/tabcoper");
+    struct Periodo {
+        int gruppo, numero, mese, giorno;
+    };
+    for (const Periodo& p :
+         {Periodo{4, 1, 3, 10}, Periodo{4, 2, 5, 15}, Periodo{4, 3, 3, 31}, Periodo{5, 1, 3, 20}}) {
+        pds::Record r(td::tracciatoPeriodi);
+        pds::setTesto(r.dati(), td::TD_TIPO, "1");
+        pds::setIntero(r.dati(), td::TD_CONTRATTO, CONTRATTO);
+        pds::setTesto(r.dati(), td::TD_VARIANTE, "C");
+        pds::setTesto(r.dati(), td::TD_GENERE, "N");
+        pds::setIntero(r.dati(), tv::TV_PER_GRUPPO, p.gruppo);
+        pds::setIntero(r.dati(), td::TD_NUMERO, p.numero);
+        pds::setData(r.dati(), tv::TV_PER_DATA, core::numeroGiorno(2024, p.mese, p.giorno));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoper", r.immagine()), 0);
+    }
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Avviso,
+                  "               SCADENZE NEL MESE              \n\n"
+                  " Scatto d'anzianita' il 1/3/2024.\n"
+                  " Scadenza minimi retributivi il 10/3/2024.\n"
+                  " Scadenza minimi retributivi il 31/3/2024.\n");
+    EXPECT_EQ(fnControlliScadenzaApprendistato(ctx_.get()), 0);
+    EXPECT_EQ(prompt.mostrati().size(), 1u);
+}
+
 TEST_F(ScadenzeApprendistato, SenzaContrattoNessunResoconto) {
     pds::setData(anagrafica_.dati(), dip::DIP_DATA_SCATTO, core::numeroGiorno(2024, 3, 1));
     anagrafica_.setTesto(dip::DIP_LIVELLO, "Z");

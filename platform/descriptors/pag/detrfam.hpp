@@ -43,6 +43,9 @@ inline constexpr Campo DF_GIORNI_PATERNITA{"DF_GIORNI_PATERNITA", 254, 7, TipoCa
 inline constexpr Campo DF_GIORNI_CONGEDO{"DF_GIORNI_CONGEDO", 268, 7, TipoCampo::Decimale, 5, "", 2,
                                          7};
 inline constexpr Campo DF_GIORNI_80{"DF_GIORNI_80", 282, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// 'S': the member counts as missing for the search by tax code that decides whether the month at
+// 80 % is computed for him. Out of the field list: the empty record keeps its zero.
+inline constexpr Campo DF_FAMILIARE_ESCLUSO{"DF_FAMILIARE_ESCLUSO", 296, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DF_DATA_INGRESSO{"DF_DATA_INGRESSO", 297, 4, TipoCampo::Data, 0};
 inline constexpr Campo DF_FIGLIO_80{"DF_FIGLIO_80", 556, 1, TipoCampo::Testo, 0};
 

@@ -1,6 +1,6 @@
 #pragma once
 // dip: the payroll employee records (one per employee and year), in the company's payroll folder
-// "/usr/pag/<company>/dip". Keys 0 and 1 are described.
+// "/usr/pag/<company>/dip". Keys 0 to 3 are described.
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -477,10 +477,21 @@ inline constexpr Campo campi[] = {
 // computation walks the people.
 inline constexpr int CHIAVE_LAVORATORE = 1;
 
+// Keys 2 and 3: the orders of a year by surname and name and by second code, by which the search
+// for the next employee to pay walks the people when the user asks for those orders (the search
+// numbers them 1 and 2; key 1 stays the worker order the declarations read).
+inline constexpr int CHIAVE_NOMINATIVO = 2;
+inline constexpr int CHIAVE_SECONDO_CODICE = 3;
+
 inline constexpr ParteChiave chiave0[] = {parteTesto(1, 1), parteIntero(2), parteIntero(1821)};
 inline constexpr ParteChiave chiave1[] = {parteTesto(1, 1), parteIntero(1821), parteTesto(60, 16),
                                           parteIntero(2)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
+inline constexpr ParteChiave chiave2[] = {parteTesto(1, 1), parteIntero(1821), parteTesto(6, 25),
+                                          parteTesto(31, 25), parteIntero(2)};
+inline constexpr ParteChiave chiave3[] = {parteTesto(1, 1), parteIntero(1821), parteIntero(4),
+                                          parteIntero(2)};
+inline constexpr Chiave chiavi[] = {
+    {false, chiave0}, {false, chiave1}, {false, chiave2}, {false, chiave3}};
 
 inline constexpr Tracciato tracciato{"dip", 2048, campi, chiavi, 0, "pag"};
 static_assert(tracciatoValido(tracciato));
