@@ -30,6 +30,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/os/finestra_testo.hpp"
+#include "platform/os/semaforo_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -237,6 +238,17 @@ int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, ui
     s.opzioni.opzioneGiorni = pds::lettera(busta, bu::BU_OPZIONE_GIORNI_LOTTO);
     s.opzioni.opzioneNoTax = pds::lettera(busta, bu::BU_RICALCOLO_REDDITO);
 
+    // No other run works on the company's archives while this one does.
+    const os::SemaforoAzienda semaforo(azienda);
+    if (!semaforo.preso()) {
+        char testo[160];
+        std::snprintf(testo, sizeof testo,
+                      "Azienda <%d> in uso da un'altra elaborazione: elaborazione collettiva non "
+                      "eseguita.",
+                      azienda);
+        sbErroreBusta(99, testo);
+        return 1;
+    }
     // The company record (its failures are told by the reader).
     if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
     sbImpostaPeriodoRiferimento(ctx, 1);

@@ -23,14 +23,17 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/os/semaforo_azienda.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -205,6 +208,52 @@ TEST_F(LottoCampione, SiFermaAlPrimoDipendenteDiUnAltroAnno) {
     for (const int d : l.esito.dipendentiAvviati)
         EXPECT_NE(d, 77) << l.testo;
     EXPECT_EQ(netto(1), "1792.12") << l.testo;
+}
+
+// The run the host asks to work on the payslips that exist (letter 'S' in its template): the
+// existing payslip is read and goes to the recalculation, which refuses by name the refresh of its
+// work archives that is not built yet, and the stored payslip stays as it was. A payslip already
+// carried onto the numeric sheet asks first whether to go on; the first answer skips that
+// employee and the run goes on with the next.
+TEST_F(LottoCampione, BusteEsistentiRicalcolateODomandaSullaNumerica) {
+    // The clerk's and the part-timer's payslips of March are back, as the engine makes them.
+    ASSERT_EQ(esegui(2).esito.risposta, 0);
+    ASSERT_EQ(netto(1), "1792.12");
+    app::prova::ritoccaBustaMemorizzata(
+        2, 3, [](char* b) { pds::setLettera(b, bu::BU_AGGIORNA_SCHEDA, 'S'); });
+    const std::string clerkPrima = app::prova::bustaMemorizzata(1, 3);
+    const std::string partTimePrima = app::prova::bustaMemorizzata(2, 3);
+
+    app::OspiteBusta ospite(&app::prova::rispondiSi, true);
+    std::vector<char> record = app::richiestaLotto({1, 2024, 3, 2}, ospite.handleCallback, 0);
+    pds::setLettera(pds::posto(record.data(), pds::busta_host::BH_SLOT_BUSTA), bu::BU_FLAG_CALCOLO,
+                    'S');
+    const app::prova::Esecuzione e = app::prova::eseguiCatturando(
+        [&] { return fnGestioneBusta(&ospite.puntatoreAmbiente, record.data()); });
+    EXPECT_EQ(e.esito, 0) << e.testo;
+    EXPECT_NE(e.testo.find("Le buste paga sono state gi"), std::string::npos) << e.testo;
+    EXPECT_NE(e.testo.find("fnCopiaRecordBusAnfpBusta"), std::string::npos) << e.testo;
+    EXPECT_TRUE(app::prova::bustaMemorizzata(1, 3) == clerkPrima);
+    EXPECT_TRUE(app::prova::bustaMemorizzata(2, 3) == partTimePrima);
+}
+
+// The run holds the company's semaphore while it works and gives it back on every exit: while
+// another run holds it the run is refused and writes nothing; after a run, refused or not, the
+// semaphore can be taken again.
+TEST_F(LottoCampione, SemaforoDellAziendaPresoERilasciato) {
+    const auto prima = app::prova::recordAziendaSenzaLog();
+    {
+        const os::SemaforoAzienda altraElaborazione(1);
+        ASSERT_TRUE(altraElaborazione.preso());
+        const Lotto l = esegui(2);
+        EXPECT_EQ(l.esito.risposta, 1);
+        EXPECT_TRUE(l.esito.dipendentiAvviati.empty()) << l.testo;
+        EXPECT_NE(l.testo.find("Azienda <1> in uso da un'altra elaborazione"), std::string::npos)
+            << l.testo;
+        EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
+    }
+    EXPECT_EQ(esegui(2).esito.risposta, 0);
+    EXPECT_TRUE(os::SemaforoAzienda(1).preso());
 }
 
 }  // namespace
