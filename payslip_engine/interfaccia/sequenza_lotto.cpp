@@ -144,9 +144,7 @@ void SequenzaLotto::copiaAnagrafica(int giorniMese) {
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
     passoRegistraEntiBilateraliBusta(ctx_, con());
-    if (a_.altriDati != nullptr &&
-        pds::testo(a_.altriDati, ab::AB_CATEGORIA).find_first_not_of(std::string_view("\0 ", 2)) ==
-            std::string_view::npos)
+    if (a_.altriDati != nullptr)
         copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     pds::setLettera(busta_, bu::BU_STATO_RAPPORTO, posizione_);
