@@ -58,7 +58,14 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
     }
     if (stampa.uscita != nullptr)
         std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
-    return azione == 0 || azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+    // A run makes the month's payslip of each employee once: a further payslip of a month that
+    // already holds one (action 0) is declined, so that a run done again adds nothing.
+    if (azione == 0) {
+        if (stampa.uscita != nullptr)
+            std::fprintf(stampa.uscita, "  il mese ha gia' la busta del dipendente: saltato\n");
+        return 0;
+    }
+    return azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
 }
 
 // The progress window of the command line: one line per text, the text's parts joined.

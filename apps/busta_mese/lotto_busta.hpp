@@ -36,7 +36,8 @@ struct EsitoLotto {
 // Runs the batch of the request's base payslips of the month, paid on the month's last day.
 // Prints to `uscita` the engine's messages, one progress line per employee, one table row per
 // registered payslip (employee, gross, INPS, IRPEF taxable, net tax, net pay) and at the end the
-// count of employees taken up and of payslips registered.
+// count of employees taken up and of payslips registered. An employee whose month already holds
+// his payslip gets no further one.
 EsitoLotto elaboraLottoMese(const RichiestaLotto& richiesta, std::FILE* uscita);
 
 // The host record of the run: the request's template payslip (base, number 0, paid on the last

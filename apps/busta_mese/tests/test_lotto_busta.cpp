@@ -149,6 +149,13 @@ TEST_F(LottoCampione, Modo2FaLeBusteDelMeseDiOgniDipendente) {
     for (const app::BustaRegistrata& b : l.esito.registrate)
         if (b.dipendente == 1 || b.dipendente == 2) ++registrate;
     EXPECT_EQ(registrate, 2) << l.testo;
+
+    // The same run again finds the month's payslips and adds none.
+    const auto prima = app::prova::recordAziendaSenzaLog();
+    const Lotto ancora = esegui(2);
+    EXPECT_EQ(ancora.esito.risposta, 0) << ancora.testo;
+    EXPECT_TRUE(ancora.esito.registrate.empty()) << ancora.testo;
+    EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
 }
 
 // Mode 3 takes up only the employees of the selection file: the clerk alone gets the same payslip
