@@ -3,12 +3,15 @@
 //   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
 //                  [--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione
 //                  SALVA|RIAPRI|ANNULLA|CANCELLA]
+//   kal_busta_mese --radice DIR --ditta N --anno AAAA --mese MM --lotto 2|3
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
 // the payslip is computed as far as the engine's steps go. "IMM" (the default) makes a payslip the
 // month does not hold yet; the "DIP" kinds compute the month's stored payslip again, and only
 // "DIP2" registers the result. "BIM" processes the stored payslip again from the archive and
 // saves it; without --dipendente it does so for every stored base payslip of the company's month.
+// "--lotto" makes the month's payslips of the company in one run of the engine: 2 every employee
+// of the year, 3 the employees of the selection file "calccc_seldip" in the work folder.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <string>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
 #include "platform/env/ambiente.hpp"
 
@@ -25,8 +29,9 @@ int uso(const char* programma) {
     std::fprintf(
         stderr,
         "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
-        "[--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n",
-        programma);
+        "[--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n"
+        "     %s --radice CARTELLA --ditta N --anno AAAA --mese MM --lotto 2|3\n",
+        programma, programma);
     return 2;
 }
 
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     std::string radice;
     kal::app::RichiestaBusta r;
     const char* azione = nullptr;
+    int lotto = 0;
     for (int i = 1; i < argc; ++i) {
         if (i + 1 >= argc) return uso(argv[0]);
         const char* opzione = argv[i];
@@ -59,6 +65,8 @@ int main(int argc, char** argv) {
             valido = numero(valore, 1900, 2999, r.anno);
         } else if (std::strcmp(opzione, "--mese") == 0) {
             valido = numero(valore, 1, 12, r.mese);
+        } else if (std::strcmp(opzione, "--lotto") == 0) {
+            valido = numero(valore, 2, 3, lotto);
         } else if (std::strcmp(opzione, "--operazione") == 0) {
             valido = false;
             for (const char* tipo : {"IMM", "DIP", "DIP1", "DIP2", "DIP3", "BIM"})
@@ -80,7 +88,9 @@ int main(int argc, char** argv) {
     }
     const bool bim = std::strcmp(r.operazione, "BIM") == 0;
     if (bim && azione != nullptr && std::strcmp(azione, "SALVA") != 0) return uso(argv[0]);
-    if (radice.empty() || r.ditta == 0 || (r.dipendente == 0 && !bim) || r.anno == 0 || r.mese == 0)
+    if (lotto != 0 && (r.dipendente != 0 || azione != nullptr)) return uso(argv[0]);
+    if (radice.empty() || r.ditta == 0 || (r.dipendente == 0 && !bim && lotto == 0) ||
+        r.anno == 0 || r.mese == 0)
         return uso(argv[0]);
     if (!kal::app::apriInstallazione(radice)) {
         std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
@@ -94,6 +104,10 @@ int main(int argc, char** argv) {
     std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
     // Messages become lines on the standard output and questions answer yes.
     setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    if (lotto != 0)
+        return kal::app::elaboraLottoMese({r.ditta, r.anno, r.mese, lotto}, stdout).risposta != 0
+                   ? 1
+                   : 0;
     if (azione != nullptr && std::strcmp(azione, "SALVA") != 0)
         return kal::app::operaSuBustaMese(r, azione, stdout);
     if (bim && r.dipendente == 0) return kal::app::immettiMeseAzienda(r, stdout) != 0 ? 1 : 0;

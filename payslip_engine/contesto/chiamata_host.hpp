@@ -25,6 +25,8 @@ inline constexpr int AZIONE_PRESENZE_NEWGES = 17;
 inline constexpr int AZIONE_PRESENZE_CALGES = 18;
 inline constexpr int AZIONE_PRESENZE_CIMGES = 19;
 inline constexpr int AZIONE_PRESENZE_CCAGES = 20;
+// A payslip of the run over employees has been registered (the payslip is in the record).
+inline constexpr int AZIONE_BUSTA_REGISTRATA = 36;
 
 // The arguments of an action; which of them an action uses, and where they go in the record, is
 // fixed per action code.

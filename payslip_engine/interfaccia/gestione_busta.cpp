@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/elaborazione_collettiva.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
@@ -144,17 +145,9 @@ class CalcoloNonSalvato {
 
 }  // namespace
 
-int fnElaborazioneCollettivaBuste(int modo) {
-    base::segnalaDiagnostica("fnGestioneBusta: modo " + std::to_string(modo) +
-                             " non disponibile, operazione rifiutata");
-    return 1;
-}
-
 int fnGestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
-    if (const int modo = leggiParola(hostRecord, bh::BH_MODO); modo == 2 || modo == 3)
-        return fnElaborazioneCollettivaBuste(modo);
     char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) {
         base::segnalaDiagnostica("fnGestioneBusta: tabella delle causali mancante");
@@ -166,6 +159,14 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
 
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    if (modo == 2 || modo == 3) {
+        // The run loads the company and each employee itself; only the grid goes back.
+        fnInizializzaContestoBusta(ctx, hostRecord);
+        const int esito = fnElaborazioneCollettivaBuste(
+            ctx, hostRecord, static_cast<uint32_t>(leggiParola(hostRecord, bh::BH_ARGOMENTO_1)));
+        std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+        return esito;
+    }
     const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
     char* busta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
 

@@ -10,8 +10,4 @@ namespace kal::payslip {
 // set up (1), or the mode routine's own non-zero answer.
 int fnGestioneBusta(void** ambiente, char* hostRecord);
 
-// The run over a company's employees (modes 2 and 3) is not built yet: the operation is refused,
-// before anything is written or loaded, with the frame's diagnostic; 1 as every refusal.
-int fnElaborazioneCollettivaBuste(int modo);
-
 }  // namespace kal::payslip

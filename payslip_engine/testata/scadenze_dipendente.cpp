@@ -1,5 +1,7 @@
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 
+#include "payslip_engine/testata/periodo_busta.hpp"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +14,7 @@
 #include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -420,18 +423,13 @@ void sbRipristinoScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta,
     r.scrivi(ctx);
 }
 
-int fnDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* /*ctx*/, int /*modo*/, int /*opzione*/) {
-    sbErroreBusta(99, "Controllo non disponibile: periodo della busta successiva.");
-    return 1;
-}
-
 int sbAvvisoScadenzeDipendente(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
     if (pds::intero(busta, bu::BU_NUMERO) != 0) {
-        if (fnDataFinePeriodoEBustaPrecedente(ctx, 0, 0) != 0) return 1;
+        if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 1;
     } else {
         if (pds::data(busta, bu::BU_PERIODO_INIZIO) == 0 && core::dataValida(anno, mese, 1))
             pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(anno, mese, 1));

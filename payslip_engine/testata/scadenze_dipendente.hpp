@@ -8,11 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The period end (and start) of a further payslip of the month after the previous payslip
-// (context, 0, 0). Not built yet: it refuses the payslip with a message naming the check and
-// answers 1.
-int fnDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx, int modo, int opzione);
-
 // Sets the pay period of the current payslip and handles the deadlines that fall in it: 0 when
 // none does, else the user's answer to the cut (0 yes) or the result of the header reload; 1
 // when a further payslip's period cannot be set (refused).

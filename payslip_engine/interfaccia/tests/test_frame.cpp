@@ -317,8 +317,7 @@ TEST_F(Frame, IlRifiutoDelControlloApprendistatoNonCopiaLaGriglia) {
     EXPECT_FALSE(archiviTemporaneiCreati());
 }
 
-// A mode or operation kind that no routine handles (the run over the employees is not built yet)
-// is refused before anything is read or written.
+// A mode or operation kind that no routine handles is refused before anything is read or written.
 TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
     struct Caso {
         int modo;
@@ -330,8 +329,6 @@ TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
         {-1, "IMM", "fnGestioneBusta: modo -1 non previsto, operazione rifiutata"},
         {0, "XYZ", "fnGestioneBusta: tipo operazione [XYZ] non previsto, operazione rifiutata"},
         {0, "DIPX", "fnGestioneBusta: tipo operazione [DIPX] non previsto, operazione rifiutata"},
-        {2, "   ", "fnGestioneBusta: modo 2 non disponibile, operazione rifiutata"},
-        {3, "   ", "fnGestioneBusta: modo 3 non disponibile, operazione rifiutata"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.modo) + " [" + c.tipo + "]");

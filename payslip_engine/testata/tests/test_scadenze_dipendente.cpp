@@ -149,6 +149,34 @@ TEST_F(ScadenzeDipendente, UnaScadenzaNelPeriodoOffreDiTagliareLaBusta) {
     }
 }
 
+// A further payslip of the month pays the days after the earlier payslip's period: the notice of
+// the deadlines first sets its period from the day after (16 March) to the month's end.
+TEST_F(ScadenzeDipendente, LaBustaSuccessivaPagaIGiorniDopoLaPrecedente) {
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    pds::Record precedente(bu::tracciato);
+    precedente.setTesto(bu::BU_TIPO, "B");
+    precedente.setIntero(bu::BU_ANNO, 2024);
+    precedente.setIntero(bu::BU_DIPENDENTE, 12);
+    precedente.setIntero(bu::BU_MESE, 3);
+    precedente.setTesto(bu::BU_GENERE, "B");
+    precedente.setIntero(bu::BU_NUMERO, 0);
+    pds::setData(precedente.dati(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(precedente.dati(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 15));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", precedente.immagine()), 0);
+    char* busta = ctx_.busta();
+    pds::setTesto(busta, bu::BU_TIPO, "B");
+    pds::setIntero(busta, bu::BU_ANNO, 2024);
+    pds::setIntero(busta, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(busta, bu::BU_MESE, 3);
+    pds::setTesto(busta, bu::BU_GENERE, "B");
+    pds::setIntero(busta, bu::BU_NUMERO, 1);
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(sbAvvisoScadenzeDipendente(ctx_.get()), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(pds::data(busta, bu::BU_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 16));
+    EXPECT_EQ(pds::data(busta, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 31));
+}
+
 TEST_F(ScadenzeDipendente, RiportoERipristinoDelleScadenzeDelPrimoGiorno) {
     const int32_t primo = core::numeroGiorno(2024, 3, 1);
     cambioQualifica(primo);

@@ -984,6 +984,10 @@ inline constexpr Campo BU_RITENUTE_ALTRI_ENTI{"BU_RITENUTE_ALTRI_ENTI", 2066, 7,
 // list, so an empty record keeps its zeros.
 inline constexpr Campo BU_REDDITO_BONUS{"BU_REDDITO_BONUS", 1590, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RICALCOLO_REDDITO{"BU_RICALCOLO_REDDITO", 2226, 1, TipoCampo::Testo, 0};
+// The batch run's day-count option in the host's payslip slot: 'S' a payslip whose working days
+// are set keeps them (outside the field list).
+inline constexpr Campo BU_OPZIONE_GIORNI_LOTTO{"BU_OPZIONE_GIORNI_LOTTO", 2162, 1, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo BU_REDDITO_AGGIUNTO{"BU_REDDITO_AGGIUNTO", 2235, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_DETRAZIONE_ONERI{"BU_DETRAZIONE_ONERI", 1363, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_MINIMO_DETRAZIONE{"BU_MINIMO_DETRAZIONE", 1581, 1, TipoCampo::Testo, 0,

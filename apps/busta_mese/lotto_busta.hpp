@@ -1,0 +1,48 @@
+#pragma once
+// The month's payslips of a company made by the payslip engine's run over employees, as a payroll
+// program asks for them: every employee of the year (mode 2) or those of the selection file
+// "calccc_seldip" in the work folder (mode 3), with a progress line per employee and a line for
+// every payslip the engine registers.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kal::app {
+
+struct RichiestaLotto {
+    int ditta = 0;
+    int anno = 0;
+    int mese = 0;
+    // 2 every employee of the year, 3 those of the selection file.
+    int modo = 2;
+};
+
+// One payslip the run registered, as the engine handed it to the host.
+struct BustaRegistrata {
+    int dipendente = 0;
+    std::string netto;  // net pay in euro, two decimals
+};
+
+// What the run did: the engine's answer, the progress texts it sent (one per employee taken up),
+// the payslips it registered.
+struct EsitoLotto {
+    int risposta = 0;
+    std::vector<int> dipendentiAvviati;
+    std::vector<BustaRegistrata> registrate;
+};
+
+// Runs the batch of the request's base payslips of the month, paid on the month's last day.
+// Prints to `uscita` the engine's messages, one progress line per employee, one table row per
+// registered payslip (employee, gross, INPS, IRPEF taxable, net tax, net pay) and at the end the
+// count of employees taken up and of payslips registered. An employee whose month already holds
+// his payslip gets no further one.
+EsitoLotto elaboraLottoMese(const RichiestaLotto& richiesta, std::FILE* uscita);
+
+// The host record of the run: the request's template payslip (base, number 0, paid on the last
+// day of the month), the window handle and the callback handle.
+std::vector<char> richiestaLotto(const RichiestaLotto& richiesta, uint32_t handleCallback,
+                                 uint32_t handleFinestra);
+
+}  // namespace kal::app
