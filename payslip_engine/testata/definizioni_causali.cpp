@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/causali/causali_fisse.hpp"
@@ -37,13 +38,6 @@ constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
 constexpr const char* ARCHIVIO_TCOLF = "/usr/pag/base/tcolf";
 
-// Where a preset item of the building workers' fund table keeps its values (the context's slot):
-// the quantity, percentage and unit value, then the year and the month it holds for.
-constexpr int VALORE_QUANTITA = 0;
-constexpr int VALORE_PERCENTUALE = 1;
-constexpr int VALORE_UNITARIO = 2;
-constexpr int VALIDITA_ANNO = 0;
-constexpr int VALIDITA_MESE = 1;
 
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
@@ -363,8 +357,9 @@ void sbCausaliPreimpostate(CalcoloBustaContext* ctx, char tipoRiga, int* contegg
             continue;
         if (nuovoCalcolo && fnIsCausaleRiposiAnnui(definizione) != 0) continue;
         if (fnCausaleEsclusaTipoBusta(ctx, voce.codice) != 0) continue;
-        const int annoVoce = voce.interi[VALIDITA_ANNO];
-        const int meseVoce = voce.interi[VALIDITA_MESE];
+        // The slot holds the year, then the month, it is valid for.
+        const int annoVoce = voce.interi[0];
+        const int meseVoce = voce.interi[1];
         if ((annoVoce != 0 && annoVoce != anno) || (meseVoce != 0 && meseVoce != mese) ||
             voce.carattere != tipoRiga)
             continue;
@@ -376,11 +371,11 @@ void sbCausaliPreimpostate(CalcoloBustaContext* ctx, char tipoRiga, int* contegg
         char* destinazione = ctx->righeCausali[*conteggio];
         scriviParola(destinazione, rcb::RCB_CODICE, voce.codice);
         pds::setLettera(destinazione, rcb::RCB_TIPO, tipoRiga);
-        std::memcpy(pds::posto(destinazione, rcb::RCB_ORE), voce.valori[VALORE_QUANTITA], 7);
-        std::memcpy(pds::posto(destinazione, rcb::RCB_PERCENTUALE), voce.valori[VALORE_PERCENTUALE],
-                    7);
-        std::memcpy(pds::posto(destinazione, rcb::RCB_IMPORTO_UNITARIO),
-                    voce.valori[VALORE_UNITARIO], 7);
+        // The slot's values are the quantity, the percentage and the unit value, in this order.
+        for (const auto& [campo, valore] :
+             {std::pair{&rcb::RCB_ORE, 0}, std::pair{&rcb::RCB_PERCENTUALE, 1},
+              std::pair{&rcb::RCB_IMPORTO_UNITARIO, 2}})
+            std::memcpy(pds::posto(destinazione, *campo), voce.valori[valore], 7);
         if (ctx->modoCalcolo == 0)
             pds::setLettera(destinazione, rcb::RCB_BLOCCATA,
                             pds::dec(destinazione, rcb::RCB_IMPORTO_UNITARIO).zero() ? 0 : 1);
