@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -32,14 +33,6 @@ bool conVittoOAlloggio(const char* anagrafica) {
     return false;
 }
 
-// A row of the item's code already stands (the rows the automatic sources add do not carry
-// their definition's personalisation yet).
-bool rigaDelCodice(const CalcoloBustaContext* ctx, int codice) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (leggiParola(riga(ctx, n), rcb::RCB_CODICE) == codice) return true;
-    return false;
-}
-
 }  // namespace
 
 void sbAggiungiINDVIT(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
@@ -52,8 +45,9 @@ void sbAggiungiINDVIT(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
     if (varieta != 'T' && varieta != 'Q') return;
     if (pds::lettera(anagrafica, di::DIP_LAVORATORE_DOMESTICO) != 'S') return;
     if (!conVittoOAlloggio(anagrafica)) return;
-    // An INDVIT row already on the payslip is kept as it stands.
-    if (fnTrovaRigaPersonalizzazione(ctx, PERSONALIZZAZIONE_INDVIT) >= 0) return;
+    // An INDVIT row already on the payslip is kept as it stands; the rows the automatic sources
+    // add do not carry their definition's personalisation yet, so the definitions tell.
+    if (fnIndiceRigaDaDefinizione(ctx, PERSONALIZZAZIONE_INDVIT) >= 0) return;
 
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     const int letta =
@@ -72,7 +66,6 @@ void sbAggiungiINDVIT(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
     std::vector<char> definizione(DIMENSIONE_RECORD, 0);
     if (fnLeggiCausalePersonalizzazione(PERSONALIZZAZIONE_INDVIT, definizione.data()) != 1) return;
     const int codice = static_cast<int>(pds::intero(definizione.data(), pds::causa::CA_CODICE));
-    if (rigaDelCodice(ctx, codice)) return;
     if (fnCausaleEsclusaTipoBusta(ctx, codice) != 0) return;
 
     char* r = riga(ctx, *conteggio);

@@ -230,6 +230,8 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
             else
                 sbInserisciElementiTeagcont(ctx, tipo, conteggio);
         }
+        // The items the building workers' fund table presets for the payslip.
+        sbCausaliPreimpostate(ctx, tipo, conteggio);
         // A domestic worker's board allowance is a header row, added on the 'C' round.
         if (tipo == 'C') sbAggiungiINDVIT(ctx, 'T', conteggio);
         sbCausaliFondo(ctx, tipo, conteggio);

@@ -38,6 +38,9 @@ core::Dec fnImpostaRigaDeduzioneNoTax(CalcoloBustaContext* ctx, int n, const cha
 // the master cannot be read.
 int fnAssuntoEntroMeseConFlag(const pds::Campo& flag, int anno, int mese, int dipendente);
 
+// The base kind of `sbSommaRigheTestataAssoggettate` that compares the severance-pay subjection.
+inline constexpr int BASE_TFR = 3;
+
 // The signed amounts of the used 'T' rows whose subjection character of the base (0 tax,
 // 1 contributions, 2 building fund, 3 severance pay, 4 absence class, 5 category) is equal ('=')
 // or different ('!') from `carattere`, into `totale` (7-byte decimal); with `includiBusta` the

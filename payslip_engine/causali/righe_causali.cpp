@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/valore_assind.hpp"
+#include "payslip_engine/causali/ammissibilita_causale.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
@@ -38,6 +39,8 @@ namespace tc = pds::tcolf;
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
+// An entry laid out as the payslip's pay-item record, as the admission check reads it.
+constexpr std::size_t DIMENSIONE_VOCE_CAUSALE = 2100;
 
 std::string_view vista(const char* testo, int lunghezza) {
     const std::size_t n = strnlen(testo, rcb::RCB_PERSONALIZZAZIONE.lunghezza);
@@ -441,9 +444,13 @@ void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
     }
     pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
     sbCompattaRigheCausali(ctx);
-    // DEINTA with separate taxation needs the admission check of the entry checks, a later step.
-    if (pds::lettera(definizione, ca::CA_CODICE_FISCALE) == '2' && cercato == "DEINTA")
-        segnalaNonCalcolata("DEINTA");
+    // The integrative deduction of 2018 paid as arrears taxed separately: the admission check
+    // marks the payslip's arrears of earlier years, and the payslip records the deduction's year.
+    if (pds::lettera(definizione, ca::CA_CODICE_FISCALE) == '2' && cercato == "DEINTA") {
+        std::vector<char> voce(DIMENSIONE_VOCE_CAUSALE, 0);
+        fnControlloAmmissibilitaCausale(ctx, definizione, voce.data());
+        pds::setIntero(ctx->recordBusta, bu::BU_ANNO_DETRAZIONE_ARRETRATA, 2018);
+    }
 }
 
 void sbImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo,

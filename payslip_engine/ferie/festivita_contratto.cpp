@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/causale_anfcon.hpp"
 #include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
@@ -742,6 +743,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     // The rows of the 2020 emergency CIG events linked to the payslip.
     sbVerificaEventiCigBusta(ctx, std::atoi(ctx->codiceDittaTesto), busta,
                              altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+    // The family allowance that INPS communicated in the employee's C data, on the ANFCON row.
+    sbValorizzaCausaleAnfcon(ctx, busta, "ANFCON");
     sbArretratiAnfChiusura(ctx);
     // The construction workers' health fund (its message shown when a part is missing).
     sbFondoSanitarioCausali(ctx);

@@ -1,3 +1,4 @@
+#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"

@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -24,7 +23,6 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace tb = pds::tabae;
 namespace ab = pds::abuste;
-namespace rcb = pds::riga_causale_busta;
 
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
 constexpr int SEZIONE_BASE_TFR = 0;
@@ -110,24 +108,6 @@ void ritenuteDirigenti(CalcoloBustaContext* ctx, const char* altriDati) {
 
 }  // namespace
 
-int fnTotaleElementiFissiAssoggettati(CalcoloBustaContext* ctx, int conElementiFissi,
-                                      int selettore, char confronto, char carattere,
-                                      char* risultato) {
-    core::Dec totale;
-    if (conElementiFissi == 1) totale = pds::dec(ctx->recordBusta, bu::BU_RETRIBUZIONE_MENSILE);
-    if (selettore == SELETTORE_TFR && confronto == '=') {
-        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
-            if (codiceRiga(ctx, n) == 0) break;
-            const char* r = riga(ctx, n);
-            if (pds::lettera(r, rcb::RCB_TIPO) == 'T' &&
-                pds::lettera(r, rcb::RCB_CODICE_TFR) == carattere)
-                totale += pds::dec(r, rcb::RCB_PERCENTUALE);
-        }
-    }
-    totale.salva(risultato, 7);
-    return 0;
-}
-
 void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return;
     char* busta = ctx->recordBusta;
@@ -136,7 +116,7 @@ void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N')) {
         char r[7] = {};
-        fnTotaleElementiFissiAssoggettati(ctx, 1, SELETTORE_TFR, '=', '1', r);
+        sbSommaRigheTestataAssoggettate(ctx, 1, BASE_TFR, '=', '1', r);
         pagaGiornaliera(ctx, tipoPaga, r);
         if (tipoPaga == '4') {
             azzeraBaseLog(ctx);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/giorni_mese.hpp"
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/cig/avviso_ratei_cig.hpp"
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"

@@ -1,13 +1,17 @@
 #include "payslip_engine/testata/definizioni_causali.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/testata/causale_riposi_annui.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -33,6 +37,7 @@ namespace dt = pds::ditte;
 constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
 constexpr const char* ARCHIVIO_TCOLF = "/usr/pag/base/tcolf";
+
 
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
@@ -319,6 +324,68 @@ void sbCausaliFondo(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
         std::snprintf(testo, sizeof testo,
                       "Attenzione !! Tutte le righe della busta sono occupate: %d causali del "
                       "fondo non sono state inserite",
+                      scartate);
+        sbErroreBusta(99, testo);
+    }
+}
+
+void sbCausaliPreimpostate(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
+    namespace rcb = pds::riga_causale_busta;
+    if (ctx == nullptr || conteggio == nullptr || ctx->recordBusta == nullptr) return;
+    const char* busta = ctx->recordBusta;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const bool numerata = pds::intero(busta, bu::BU_NUMERO) > 0;
+    const int fondo = pds::intero(busta, bu::BU_CODICE_FONDO);
+    const int secondo = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
+    const bool nuovoCalcolo =
+        fnIsNuovoCalcoloContributiCassaEdile(
+            busta, ctx->datiBusteCE, std::atoi(ctx->codiceDittaTesto), ctx->modoCalcolo) != 0;
+    int scartate = 0;
+    char definizione[DIMENSIONE_RECORD];
+    for (const auto& voce : ctx->tabelle.cassaEdile.causali) {
+        if (voce.codice == 0) continue;
+        std::memset(definizione, 0, sizeof definizione);
+        if (labor::svc4::LeggiArchivioLire_Euro(voce.codice, 0, ' ', ARCHIVIO_CAUSA, definizione,
+                                                0) != 1)
+            continue;
+        // A numbered payslip takes no monthly calculated item, unless it is a 'P' one.
+        if (numerata && voce.carattere == 'C' && pds::lettera(definizione, ca::CA_UNITA) == 'M' &&
+            pds::lettera(definizione, ca::CA_TIPO_CALCOLO) != 'P')
+            continue;
+        if (fondo != 0 && secondo != 0 && fnEsisteCausaleDelFondo(voce.codice, fondo, secondo) != 0)
+            continue;
+        if (nuovoCalcolo && fnIsCausaleRiposiAnnui(definizione) != 0) continue;
+        if (fnCausaleEsclusaTipoBusta(ctx, voce.codice) != 0) continue;
+        // The slot holds the year, then the month, it is valid for.
+        const int annoVoce = voce.interi[0];
+        const int meseVoce = voce.interi[1];
+        if ((annoVoce != 0 && annoVoce != anno) || (meseVoce != 0 && meseVoce != mese) ||
+            voce.carattere != tipoRiga)
+            continue;
+        // The grid is the caller's: never past its last row.
+        if (*conteggio < 0 || *conteggio >= riga_causale::NUMERO_RIGHE) {
+            ++scartate;
+            continue;
+        }
+        char* destinazione = ctx->righeCausali[*conteggio];
+        scriviParola(destinazione, rcb::RCB_CODICE, voce.codice);
+        pds::setLettera(destinazione, rcb::RCB_TIPO, tipoRiga);
+        // The slot's values are the quantity, the percentage and the unit value, in this order.
+        for (const auto& [campo, valore] :
+             {std::pair{&rcb::RCB_ORE, 0}, std::pair{&rcb::RCB_PERCENTUALE, 1},
+              std::pair{&rcb::RCB_IMPORTO_UNITARIO, 2}})
+            std::memcpy(pds::posto(destinazione, *campo), voce.valori[valore], 7);
+        if (ctx->modoCalcolo == 0)
+            pds::setLettera(destinazione, rcb::RCB_BLOCCATA,
+                            pds::dec(destinazione, rcb::RCB_IMPORTO_UNITARIO).zero() ? 0 : 1);
+        ++*conteggio;
+    }
+    if (scartate > 0) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo,
+                      "Attenzione !! Tutte le righe della busta sono occupate: %d causali "
+                      "preimpostate della cassa edile non sono state inserite",
                       scartate);
         sbErroreBusta(99, testo);
     }

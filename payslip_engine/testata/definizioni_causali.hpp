@@ -54,4 +54,13 @@ void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio
 void sbCausaliFondo(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
 int fnEsisteCausaleDelFondo(int codice, int fondo, int secondoFondo);
 
+// The twelve items the building workers' fund table presets for the payslip (the context's fund
+// table of the period, in slot order) of row type `tipoRiga` into the rows from `*conteggio` on,
+// each with the slot's quantity, percentage and unit value: only items with a definition, of the
+// payslip's year and month (0 any), that the payslip kind admits; a numbered payslip takes no
+// monthly calculated item (unless a percentage one); the items of the employee's fund and, under
+// the fund's new contributions calculation, the annual rests are left to their own steps. Never
+// past the last row (items left out are reported).
+void sbCausaliPreimpostate(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
+
 }  // namespace kal::payslip

@@ -114,7 +114,10 @@ TEST_F(IndennitaVitto, GuardieSenzaRiga) {
                  pds::setLettera(c->anagraficaDipendente, di::DIP_VITTO_ALLOGGIO, 'N', k);
          }},
         {"the item already stands",
-         [](prova::Contesto& c) { prova::riga(c.get(), 1, 'T', INDVIT); }},
+         [](prova::Contesto& c) {
+             prova::riga(c.get(), 0, 'T', 10, "PAGBAS");
+             prova::riga(c.get(), 1, 'T', INDVIT);
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
@@ -131,6 +134,19 @@ TEST_F(IndennitaVitto, GuardieSenzaRiga) {
         EXPECT_EQ(conteggio, 2);
         EXPECT_EQ(prova::griglia(altro.get()), prima);
     }
+}
+
+// A contract row of a second INDVIT item, added by the contract's source before its definition's
+// personalisation reaches the row, is the payslip's INDVIT all the same: no second row.
+TEST_F(IndennitaVitto, RigaDiUnAltraVoceINDVITDelContratto) {
+    prova::scriviDefinizioni({prova::definizione(INDVIT, "INDVIT", '+', 'G'),
+                              prova::definizione(INDVIT + 1, "INDVIT", '+', 'M')});
+    prova::riga(ctx.get(), 1, 'T', INDVIT + 1, "      ");
+    const std::string prima = prova::griglia(ctx.get());
+    int conteggio = 2;
+    sbAggiungiINDVIT(ctx.get(), 'T', &conteggio);
+    EXPECT_EQ(conteggio, 2);
+    EXPECT_EQ(prova::griglia(ctx.get()), prima);
 }
 
 TEST_F(IndennitaVitto, GrigliaPienaNonPrendeNulla) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/formule.hpp"
@@ -984,6 +986,43 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
     sbImponibileCassaEdileCausale(ctx.get(), 0);
     EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Gratifica, 7).testo(2), "351.45");
     EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Accantonamento, 7).testo(2), "0.00");
+}
+
+// The family allowance that INPS communicated in the employee's C data joins the rows at the end
+// of the computation: 10 allowance days of September 2024 for a couple without children, at
+// 1.79 a day, 17.90, within the monthly 46.48 (allowance year from July, element 2).
+TEST_F(CalcoloCausali, AssegnoDeiDatiCEntraAFineCalcolo) {
+    constexpr int DIPENDENTE = 12;
+    constexpr int CODICE_ANFCON = 856;
+    prova::scriviDefinizioni({prova::definizione(CODICE_ANFCON, "ANFCON", '+', 'G')});
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    pds::Record c(pds::dipc::tracciato);
+    c.setTesto(pds::dipc::DC_TIPO, "A");
+    c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
+    c.setIntero(pds::dipc::DC_ANNO, 2024);
+    pds::setLettera(c.dati(), pds::dipc::DC_ASSEGNO_IN_BUSTA, 'S');
+    pds::setDec(c.dati(), pds::dipc::DC_ANF_SECONDO_MENSILE, dec("46.48"), 2);
+    pds::setDec(c.dati(), pds::dipc::DC_ANF_SECONDO_GIORNALIERO, dec("1.79"), 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_NUMERO, DIPENDENTE);
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 9);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 10);
+    rigaT(0, 1, "PAGBAS", "1993.04");
+
+    fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+
+    int n = 0;
+    while (n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx.get(), n) != CODICE_ANFCON)
+        ++n;
+    ASSERT_LT(n, riga_causale::NUMERO_RIGHE);
+    const char* r = riga(ctx.get(), n);
+    EXPECT_EQ(importo(r, f::RCB_ORE), "10.00");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO_UNITARIO), "1.79");
+    EXPECT_EQ(importo(r, f::RCB_IMPORTO), "17.90");
 }
 
 }  // namespace kal::payslip

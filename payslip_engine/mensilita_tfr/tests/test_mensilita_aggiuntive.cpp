@@ -14,10 +14,12 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
+#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -205,6 +207,34 @@ TEST_F(MensilitaAggiuntive, TredicesimaPagataADicembre) {
     EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
     EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1993.04");
     EXPECT_EQ(rigaDi("QUATT "), nullptr);
+}
+
+// A change of the termination date on the December payslip puts the month's automatic items in
+// again: the 13th of the earlier run goes and comes back on the month's accrual, eleven months
+// of the progressives and December's own, 1,993.04 x 12 / 12 = 1,993.04. While the payslip keeps
+// its additional pays, the 13th is only taken away.
+TEST_F(MensilitaAggiuntive, LaTredicesimaRientraConLeCausaliDelMese) {
+    progressivi(11, 5);
+    mese(12);
+    prova::libroFerieVuoto(radice);
+    for (const bool conserva : {false, true}) {
+        SCOPED_TRACE(conserva);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        prova::riga(ctx.get(), 0, 'C', 50, "TREDI ");
+        pds::setDec(riga(ctx.get(), 0), f::RCB_IMPORTO, dec("1500"));
+        ctx->mensilitaAggiuntive = {};
+        ctx->causaliAutomatiche.conservaMensilitaAggiuntive = conserva ? 1 : 0;
+        EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx.get(), ctx->altriDatiBusta, 1), 0);
+        const char* r = rigaDi("TREDI ");
+        if (conserva) {
+            EXPECT_EQ(r, nullptr);
+            continue;
+        }
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(importo(r, f::RCB_ORE), "12.00");
+        EXPECT_EQ(importo(r, f::RCB_IMPORTO), "1993.04");
+        EXPECT_EQ(rigaDi("QUATT "), nullptr);
+    }
 }
 
 TEST_F(MensilitaAggiuntive, AssuntoIlSediciDiUnMeseDiTrentaGiorni) {

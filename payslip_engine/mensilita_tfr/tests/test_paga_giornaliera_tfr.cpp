@@ -41,20 +41,27 @@ class PagaGiornalieraTFR : public ::testing::Test {
         pds::setDec(dip, di::DIP_ORE_MENSILI, testing::dec("26"));
         pds::setDec(dip, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
         char* busta = ctx.busta();
-        pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, testing::dec("1800"));
+        // Fixed elements of 1,800.00 (base pay, cost-of-living allowance, seniority steps); the
+        // month's fixed pay (510) also holds every header row, and must not be counted again.
+        pds::setDec(busta, bu::BU_PAGA_BASE, testing::dec("1250"));
+        pds::setDec(busta, bu::BU_CONTINGENZA, testing::dec("520"));
+        pds::setDec(busta, bu::BU_SCATTI, testing::dec("30"));
+        pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, testing::dec("2050"));
         pds::setDec(busta, bu::BU_GG_ORE_TFR, testing::dec("26"));
         pds::setDec(busta, bu::BU_DIVISORE_QUOTE, testing::dec("12.5"));
         pds::setIntero(busta, bu::BU_SETTORE, 7);
-        // Header rows subject to TFR or not, and an ordinary row that never counts.
+        // Header rows subject to TFR or not, and an ordinary row that never counts; a header
+        // row counts by its amount, whatever its percentage says.
         prova::riga(ctx.get(), 0, 'T', 2, "SUPERM");
         pds::setLettera(riga(ctx.get(), 0), f::RCB_CODICE_TFR, '1');
-        pds::setDec(riga(ctx.get(), 0), f::RCB_PERCENTUALE, testing::dec("200"));
+        pds::setDec(riga(ctx.get(), 0), f::RCB_PERCENTUALE, testing::dec("100"));
+        pds::setDec(riga(ctx.get(), 0), f::RCB_IMPORTO, testing::dec("200"));
         prova::riga(ctx.get(), 1, 'T', 3, "INDFUN");
         pds::setLettera(riga(ctx.get(), 1), f::RCB_CODICE_TFR, '0');
-        pds::setDec(riga(ctx.get(), 1), f::RCB_PERCENTUALE, testing::dec("50"));
+        pds::setDec(riga(ctx.get(), 1), f::RCB_IMPORTO, testing::dec("50"));
         prova::riga(ctx.get(), 2, 'C', 9, "STRAOR");
         pds::setLettera(riga(ctx.get(), 2), f::RCB_CODICE_TFR, '1');
-        pds::setDec(riga(ctx.get(), 2), f::RCB_PERCENTUALE, testing::dec("75"));
+        pds::setDec(riga(ctx.get(), 2), f::RCB_IMPORTO, testing::dec("75"));
         pds::setDec(altri, pds::abuste::AB_IMPONIBILE_ALIQUOTA, testing::dec("300"), 1);
         pds::setDec(altri, pds::abuste::AB_IMPONIBILE_ALIQUOTA, testing::dec("999"), 2);
     }
@@ -67,16 +74,10 @@ class PagaGiornalieraTFR : public ::testing::Test {
     std::string altri = std::string(2048, '\0');
 };
 
-TEST_F(PagaGiornalieraTFR, TotaleDegliElementiFissiEDelleCausaliDiTestata) {
-    char totale[7] = {};
-    fnTotaleElementiFissiAssoggettati(ctx.get(), 1, SELETTORE_TFR, '=', '1', totale);
-    EXPECT_EQ(core::Dec::carica(totale, 7).testo(2), "2000.00");
-    fnTotaleElementiFissiAssoggettati(ctx.get(), 0, SELETTORE_TFR, '=', '0', totale);
-    EXPECT_EQ(core::Dec::carica(totale, 7).testo(2), "50.00");
-}
-
 TEST_F(PagaGiornalieraTFR, BasePerTipoDiPaga) {
-    // Monthly pay: (1800 + 200) / 26 days x 26 accrual days, plus the PREVINDAI withholding.
+    // Monthly pay: the elements 1,800.00 and the header row subject to TFR 200.00 (the other
+    // header row and the ordinary row stay out), / 26 days x 26 accrual days = 2,000.00, plus the
+    // PREVINDAI withholding 300.00.
     EXPECT_EQ(base(), "2300.00");
     EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_DIVISORE_QUOTE), "12.50");
 }
@@ -137,7 +138,7 @@ TEST_F(PagaGiornalieraTFR, LaBustaVuotaNonHaQuantitaDelMese) {
     ASSERT_EQ(labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta, 3000, 0), 0);
     pds::setLettera(busta, bu::BU_GENERE, 'B');
     pds::setIntero(busta, bu::BU_ANNO, 2024);
-    pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, testing::dec("1993.04"));
+    pds::setDec(busta, bu::BU_PAGA_BASE, testing::dec("1993.04"));
     EXPECT_EQ(base(), "0.00");
     // With the quantity of a full month the base is the month's fixed pay.
     pds::setDec(busta, bu::BU_GG_ORE_TFR, testing::dec("26"));

@@ -121,6 +121,11 @@ inline constexpr Campo BU_CONTRATTO{"BU_CONTRATTO", 164, 2, TipoCampo::Testo, 0}
 // amount shares bytes with the part-time code and the base at 190 of the other payslips, so it
 // stays out of the field list.
 inline constexpr Campo BU_ORE_DOMICILIO{"BU_ORE_DOMICILIO", 178, 7, TipoCampo::Decimale, 5};
+// 'S': the payslip carries arrears of earlier years taxed separately. The pay-item checks set it
+// in the last byte of the home-work hours, which such a payslip does not use; out of the field
+// list.
+inline constexpr Campo BU_ARRETRATI_ANNI_PRECEDENTI{"BU_ARRETRATI_ANNI_PRECEDENTI", 184, 1,
+                                                    TipoCampo::Testo, 0, "BU_ORE_DOMICILIO"};
 inline constexpr Campo BU_IMPORTO_DOMICILIO{"BU_IMPORTO_DOMICILIO", 185, 7, TipoCampo::Decimale, 5};
 // Agricultural payslips: the pay flag ("N" when the pay is payable), over the first byte of the
 // home-work amount; out of the field list like it.
@@ -367,6 +372,10 @@ inline constexpr Campo BU_ASSISTENZA_FISCALE_CONGUAGLIO{"BU_ASSISTENZA_FISCALE_C
                                                         TipoCampo::Testo, 0};
 // 'S' when the tax-assistance (730) credits had to be set against the debts of the payslip.
 inline constexpr Campo BU_COMPENSAZIONE_730{"BU_COMPENSAZIONE_730", 1760, 1, TipoCampo::Testo, 0};
+// The tax year of an integrative deduction paid later as arrears taxed separately (DEINTA of
+// 2018). Out of the field list.
+inline constexpr Campo BU_ANNO_DETRAZIONE_ARRETRATA{"BU_ANNO_DETRAZIONE_ARRETRATA", 1761, 2,
+                                                    TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_ASPI_FINE_RAPPORTO{"BU_ASPI_FINE_RAPPORTO", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};

@@ -237,4 +237,9 @@ static_assert(tracciatoValido(tracciato));
 inline constexpr Campo TCE_INIZIO_FASCE_INFORTUNIO{
     "TCE_INIZIO_FASCE_INFORTUNIO", 1284, 1, TipoCampo::Testo, 0, "TCE_OPZIONE_INIZIO_FASCE"};
 
+// '1' or '3': the fund's mutualised charges are paid in the payslip (the table record '2'). Out of
+// the field list.
+inline constexpr Campo TCE_ONERI_MUTUALIZZABILI{"TCE_ONERI_MUTUALIZZABILI", 963, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::tabcae

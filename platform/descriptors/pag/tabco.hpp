@@ -233,6 +233,10 @@ inline constexpr Campo TC_PERCENTUALE_BANCA_ORE{"TC_PERCENTUALE_BANCA_ORE", 1964
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo TC_TIPO_PERCENTUALE_BANCA_ORE{"TC_TIPO_PERCENTUALE_BANCA_ORE", 1971, 1,
                                                      TipoCampo::Testo, 0};
+// The contract record ('1'): the other element of the hours bank, which with the percentage
+// (1964) tells whether the contract is filled in for it. Out of the field list.
+inline constexpr Campo TC_ELEMENTO_BANCA_ORE{"TC_ELEMENTO_BANCA_ORE", 1956, 7, TipoCampo::Decimale,
+                                             5};
 
 // The contract's settlement of leave not taken: '1' in the company's leave month (December when
 // unset), '2' in the company's leave month (January when unset); other values settle nothing.

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "payslip_engine/calendario/rateo_mese_assunzione.hpp"
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/base/messaggi.hpp"
@@ -238,21 +239,11 @@ TEST_F(CausaliAutomaticheMese, ConLaTabellaCassaEdileLeMensilitaRestano) {
                                         "COMUN ", "REGSOS", "REGSOS", "COMACC"}));
 }
 
-TEST_F(CausaliAutomaticheMese, BustaAggiuntivaERichiestaRifiutataNonCambianoNulla) {
+TEST_F(CausaliAutomaticheMese, BustaAggiuntivaLasciataComE) {
     righeDiUnaElaborazionePrecedente();
     const std::string griglia = prova::griglia(ctx_.get());
-    // An additional payslip is left as it is.
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
-    EXPECT_EQ(prova::griglia(ctx_.get()), griglia);
-    // Putting the additional pays in again without a fund table is refused, nothing changed.
-    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "mensilit\xe0 aggiuntive non disponibile");
-        EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), -1);
-        EXPECT_TRUE(prompt.esaurito());
-    }
     EXPECT_EQ(prova::griglia(ctx_.get()), griglia);
     EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 1);
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(nullptr, nullptr, 0), -1);

@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,15 +8,17 @@
 #include <fmt/format.h>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/addizionali_rate.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -24,7 +26,6 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
@@ -120,18 +121,47 @@ void riprenotaLibroFerie(CalcoloBustaContext* ctx) {
                                     ctx->anagraficaDipendente, n);
 }
 
-}  // namespace
-
-int fnTabellaCassaEdileValida(int codice) {
-    if (codice == 0) return 0;
-    std::vector<char> tabella(DIMENSIONE_RECORD, 0);
-    if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1)
-        return 0;
-    return pds::lettera(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA) == 'S' ? 0 : 1;
+// The additional pays due in the payslip's month: the company pays it, in this month and on this
+// kind of payslip. The 13th and 14th are not put in again while the payslip keeps its additional
+// pays, nor, for an employee who takes them in the month of leaving ('2'), on a payslip without
+// termination; the 15th and 16th are not a collaborator's.
+struct Dovute {
+    bool tredicesima, quattordicesima, quindicesima, sedicesima;
+};
+Dovute mensilitaDovute(const CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char* ditta = ctx->recordDitta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const bool senzaCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE) == 0;
+    auto dovuta = [&](const pds::Campo& paga, const pds::Campo& meseDitta,
+                      const pds::Campo& genereDitta) {
+        return pds::lettera(ditta, paga) == 'S' && pds::intero(ditta, meseDitta) == mese &&
+               pds::lettera(ditta, genereDitta) == genere;
+    };
+    const bool conserva = ctx->causaliAutomatiche.conservaMensilitaAggiuntive != 0;
+    const bool collaboratore = collaboratoreNonDipendente(anagrafica);
+    Dovute d{};
+    d.tredicesima =
+        !conserva &&
+        dovuta(dt::DT_TREDICESIMA, dt::DT_FINE_MATURAZIONE_13, dt::DT_TREDICESIMA_IN_BUSTA) &&
+        !(senzaCessazione && pds::lettera(anagrafica, dip::DIP_TREDICESIMA_2) == '2');
+    d.quattordicesima =
+        !conserva &&
+        dovuta(dt::DT_QUATTORDICESIMA, dt::DT_FINE_MATURAZIONE_14,
+               dt::DT_QUATTORDICESIMA_IN_BUSTA) &&
+        !(senzaCessazione && pds::lettera(anagrafica, dip::DIP_QUATTORDICESIMA_2) == '2');
+    d.quindicesima = !collaboratore && dovuta(dt::DT_QUINDICESIMA, dt::DT_FINE_MATURAZIONE_15,
+                                              dt::DT_QUINDICESIMA_IN_BUSTA);
+    d.sedicesima = !collaboratore && dovuta(dt::DT_SEDICESIMA, dt::DT_FINE_MATURAZIONE_16,
+                                            dt::DT_SEDICESIMA_IN_BUSTA);
+    return d;
 }
 
-int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDati*/,
-                                      int inserimento) {
+}  // namespace
+
+int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* altriDati, int inserimento) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return -1;
     const char* busta = ctx->recordBusta;
     const char* ditta = ctx->recordDitta;
@@ -140,14 +170,7 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
 
     const bool tabellaValida =
         fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) >= 1;
-    // Putting the month's additional pays in again needs their accrual: refused before anything
-    // changes, so that no payslip loses its pays half-way.
-    if (inserimento == 1 && !tabellaValida) {
-        sbErroreBusta(99,
-                      "Inserimento automatico delle mensilit\xe0 aggiuntive non disponibile: "
-                      "la busta non \xe8 stata modificata.");
-        return -1;
-    }
+    const Dovute dovute = mensilitaDovute(ctx);
 
     const std::vector<std::string_view> mensilita =
         tabellaValida ? std::vector<std::string_view>{}
@@ -196,6 +219,16 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     }
     if (cambiata) sbCompattaRigheCausali(ctx);
     if (inserimento == 1) riprenotaLibroFerie(ctx);
+
+    // The additional pays due in the month go in again, on their accrual of the month; an
+    // accrual that met a step not available (its message shown) leaves them out and says so.
+    if (inserimento == 1 && !tabellaValida) {
+        if (sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0) return -1;
+        if (dovute.tredicesima) fnCausaleTredicesima(ctx);
+        if (dovute.quattordicesima) fnCausaleQuattordicesima(ctx);
+        if (dovute.quindicesima) sbCausaliQuindicesimaSedicesima(ctx, "QUIND", 5);
+        if (dovute.sedicesima) sbCausaliQuindicesimaSedicesima(ctx, "SEDIC", 5);
+    }
 
     // The surcharge rows are valued again below; the advance of the municipal surcharge is noted.
     bool accontoPresente = false;
