@@ -87,46 +87,10 @@ bool decedutoConBusteFinali(CalcoloBustaContext* ctx) {
     const bool altro =
         pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
     if (!altro) {
-        fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                         "Il lavoratore risulta deceduto e risultano gi\xe0"
-                         " elaborate la busta di conguaglio e la busta con il calcolo e "
-                         "l'esposizione di tutti gli altri emolumenti, maturati in capo al "
-                         "lavoratore deceduto da erogare agli eredi.\nIn questa condizione "
-                         "risulta possibile inserire solamente una busta di tipo \"Aggiuntivo\" "
-                         "con opzione \"N - Altro\", per l'erogazione di eventuali importi "
-                         "arretrati non considerati nella busta precedentemente elaborata.");
+        sbAvvisoDecedutoConBusteFinali();
         return true;
     }
-    int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-    if (cessazione == 0) {
-        cessazione = cessazioneAnagrafica;
-        pds::setData(busta, bu::BU_DATA_CESSAZIONE, cessazione);
-        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, '4');
-        fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
-                                   pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
-                                   ctx->datiNuovoConguaglio);
-        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
-    }
-    if (fnEsisteBustaAggiuntivaAltroCessazione(ctx, busta, cessazione) != 0) {
-        fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                         "Per il lavoratore selezionato risulta gi\xe0"
-                         " elaborata una busta di tipo \"Aggiuntivo\" con opzione \"N - "
-                         "Altro\", per l'erogazione di eventuali importi arretrati non "
-                         "considerati nella busta precedentemente elaborata.");
-        return true;
-    }
-    fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                     "Per il lavoratore selezionato risulta gi\xe0"
-                     " elaborata la busta di conguaglio e la busta con il calcolo e "
-                     "l'esposizione di tutti gli altri emolumenti, maturati in capo al "
-                     "lavoratore deceduto da erogare agli eredi.\nCon la busta di tipo "
-                     "\"Aggiuntivo\" con opzione \"N - Altro\", \xe8"
-                     " possibile effettuare solamente l'erogazione di eventuali importi "
-                     "arretrati non considerati nella busta precedentemente elaborata.\nGli "
-                     "importi inseriti verranno assoggettati all'aliquota del primo scaglione "
-                     "di reddito e verranno dichiarati in capo agli eredi.");
-    return false;
+    return fnBustaAltroDeceduto(ctx, cessazioneAnagrafica) != 0;
 }
 
 // The year-end reopening, the numeric sheet and the apprentice checks, with the

@@ -118,15 +118,7 @@ int controlloDeceduto(CalcoloBustaContext* ctx) {
     const int32_t cessazioneAnagrafica = pds::data(anagrafica, dip::DIP_DATA_CESSAZIONE);
     const bool altro = aggiuntivaAltro(busta);
     if ((fnEsistonoDueBusteCessazione(ctx, busta) != 0 || cessazioneAnagrafica != 0) && !altro) {
-        fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                         "Il lavoratore risulta deceduto e risultano gi\xe0"
-                         " elaborate la busta di "
-                         "conguaglio e la busta con il calcolo e l'esposizione di tutti gli altri "
-                         "emolumenti, maturati in capo al lavoratore deceduto da erogare agli "
-                         "eredi.\nIn questa condizione risulta possibile inserire solamente una "
-                         "busta di tipo \"Aggiuntivo\" con opzione \"N - Altro\", per l'erogazione "
-                         "di eventuali importi arretrati non considerati nella busta "
-                         "precedentemente elaborata.");
+        sbAvvisoDecedutoConBusteFinali();
         return 1;
     }
     const int mese = mesePrecedenteLicenziamento(ctx);
@@ -143,39 +135,7 @@ int controlloDeceduto(CalcoloBustaContext* ctx) {
                          "deceduto da erogare agli eredi.");
         return 1;
     }
-    int32_t riferimento = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-    if (riferimento == 0) {
-        riferimento = cessazioneAnagrafica;
-        pds::setData(busta, bu::BU_DATA_CESSAZIONE, riferimento);
-        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, '4');
-        // The two-character termination code of the one-letter cause.
-        fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
-                                   pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
-                                   ctx->datiNuovoConguaglio);
-        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
-    }
-    if (fnEsisteBustaAggiuntivaAltroCessazione(ctx, busta, riferimento) != 0) {
-        fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                         "Per il lavoratore selezionato risulta gi\xe0"
-                         " elaborata una busta di tipo "
-                         "\"Aggiuntivo\" con opzione \"N - Altro\", per l'erogazione di eventuali "
-                         "importi arretrati non considerati nella busta precedentemente "
-                         "elaborata.");
-        return 1;
-    }
-    fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
-                     "Per il lavoratore selezionato risulta gi\xe0"
-                     " elaborata la busta di conguaglio e "
-                     "la busta con il calcolo e l'esposizione di tutti gli altri emolumenti, "
-                     "maturati in capo al lavoratore deceduto da erogare agli eredi.\nCon la busta "
-                     "di tipo \"Aggiuntivo\" con opzione \"N - Altro\", \xe8"
-                     " possibile effettuare "
-                     "solamente l'erogazione di eventuali importi arretrati non considerati nella "
-                     "busta precedentemente elaborata.\nGli importi inseriti verranno assoggettati "
-                     "all'aliquota del primo scaglione di reddito e verranno dichiarati in capo "
-                     "agli eredi.");
-    return 0;
+    return fnBustaAltroDeceduto(ctx, cessazioneAnagrafica);
 }
 
 // Step 5: the other positions. 1 refused.
@@ -349,6 +309,56 @@ int fnControlliInserimentoBusta(CalcoloBustaContext* ctx) {
     if (fnControlloNumericaAggiornata(ctx) != 0 || fnControlliQualificaApprendista(ctx) != 0)
         return 1;
     return numeroBusta(ctx, buste);
+}
+
+void sbAvvisoDecedutoConBusteFinali() {
+    fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
+                     "Il lavoratore risulta deceduto e risultano gi\xe0"
+                     " elaborate la busta di "
+                     "conguaglio e la busta con il calcolo e l'esposizione di tutti gli altri "
+                     "emolumenti, maturati in capo al lavoratore deceduto da erogare agli "
+                     "eredi.\nIn questa condizione risulta possibile inserire solamente una "
+                     "busta di tipo \"Aggiuntivo\" con opzione \"N - Altro\", per l'erogazione "
+                     "di eventuali importi arretrati non considerati nella busta "
+                     "precedentemente elaborata.");
+}
+
+int fnBustaAltroDeceduto(CalcoloBustaContext* ctx, int32_t cessazioneAnagrafica) {
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    if (cessazione == 0) {
+        cessazione = cessazioneAnagrafica;
+        pds::setData(busta, bu::BU_DATA_CESSAZIONE, cessazione);
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, '4');
+        // The two-character termination code of the one-letter cause.
+        fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
+                                   pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
+                                   ctx->datiNuovoConguaglio);
+        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
+    }
+    if (fnEsisteBustaAggiuntivaAltroCessazione(ctx, busta, cessazione) != 0) {
+        fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
+                         "Per il lavoratore selezionato risulta gi\xe0"
+                         " elaborata una busta di tipo "
+                         "\"Aggiuntivo\" con opzione \"N - Altro\", per l'erogazione di eventuali "
+                         "importi arretrati non considerati nella busta precedentemente "
+                         "elaborata.");
+        return 1;
+    }
+    fnMessaggioBusta(0, 0, 0, STILE_AVVISO,
+                     "Per il lavoratore selezionato risulta gi\xe0"
+                     " elaborata la busta di conguaglio e "
+                     "la busta con il calcolo e l'esposizione di tutti gli altri emolumenti, "
+                     "maturati in capo al lavoratore deceduto da erogare agli eredi.\nCon la busta "
+                     "di tipo \"Aggiuntivo\" con opzione \"N - Altro\", \xe8"
+                     " possibile effettuare "
+                     "solamente l'erogazione di eventuali importi arretrati non considerati nella "
+                     "busta precedentemente elaborata.\nGli importi inseriti verranno assoggettati "
+                     "all'aliquota del primo scaglione di reddito e verranno dichiarati in capo "
+                     "agli eredi.");
+    return 0;
 }
 
 }  // namespace kal::payslip
