@@ -102,10 +102,7 @@ class StatoDipendenti {
             pds::setLettera(r.data(), pds::dip::DIP_TIPO, 'A');
             pds::setIntero(r.data(), pds::dip::DIP_NUMERO, numero);
             pds::setIntero(r.data(), pds::dip::DIP_ANNO, anno_);
-            if (dip_.leggiEsatto(r) == 0 &&
-                pds::lettera(r.data(), pds::dip::DIP_CLASSE_LAVORATORE) == '7' &&
-                pds::testo(r.data(), pds::dip::DIP_VOCE_FONDO) == "Z000")
-                esito = 'N';
+            if (dip_.leggiEsatto(r) == 0 && !labor::fnDipendenteContaInForza(r.data())) esito = 'N';
         }
         stato_[numero] = esito;
         return esito == 'S';

@@ -60,9 +60,7 @@ class DipendentiInForza {
         if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                 percorso_.c_str(), dip.data(), anno_, numero, labor::files::MODO_LEGGI, 0) != 0)
             return true;
-        const bool conta =
-            !(pds::lettera(dip, pds::dip::DIP_CLASSE_LAVORATORE) == '7' &&
-              std::memcmp(pds::posto(dip.data(), pds::dip::DIP_VOCE_FONDO), "Z000", 4) == 0);
+        const bool conta = fnDipendenteContaInForza(dip.data());
         cache_[numero] = conta;
         return conta;
     }
@@ -139,6 +137,11 @@ void contaPosizione(isam::ArchivioAperto& archivio, int posizione, Mese& m,
 }
 
 }  // namespace
+
+bool fnDipendenteContaInForza(const char* anagrafica) {
+    return !(pds::lettera(anagrafica, pds::dip::DIP_CLASSE_LAVORATORE) == '7' &&
+             std::memcmp(pds::posto(anagrafica, pds::dip::DIP_VOCE_FONDO), "Z000", 4) == 0);
+}
 
 int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese, char* righe,
                                   char* media) {

@@ -21,6 +21,10 @@ constexpr int LUNGHEZZA_RIGHE_FORZA_MEDIA = pds::righe_forza_media::tracciato.lu
 int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese, char* righe,
                                   char* media);
 
+// Whether the employee of master record `anagrafica` (the year's "dip" record) counts in the
+// workforce: every employee but the fund's workers of class '7' with item "Z000".
+bool fnDipendenteContaInForza(const char* anagrafica);
+
 }  // namespace kal::labor
 
 namespace kal::labor::files {

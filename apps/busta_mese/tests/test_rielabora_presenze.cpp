@@ -25,6 +25,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -66,18 +67,16 @@ void presenzeDiMarzo() {
     pds::setIntero(s, pds::ripres::RP_DIPENDENTE, 1);
     pds::setIntero(s, pds::ripres::RP_CODICE_ORARIO, ORARIO);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
-    static const char* nomi[] = {"LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     for (int g = 1; g <= 31; ++g) {
-        const int32_t data = core::numeroGiorno(2024, 3, g);
-        const int settimana = static_cast<int>((data - 1) % 7);  // 0 Monday
-        const bool riposo = settimana >= 5;
+        const std::string nome = kal::testing::nomeGiorno(2024, 3, g);
+        const bool riposo = nome == "SAB" || nome == "DOM";
         std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
         pds::setLettera(r, pr::PR_TIPO, 'A');
         pds::setIntero(r, pr::PR_ANNO, 2024);
         pds::setIntero(r, pr::PR_MESE, 3);
         pds::setIntero(r, pr::PR_GIORNO, g);
         pds::setIntero(r, pr::PR_DIPENDENTE, 1);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
         pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
         pds::setDec(r, pr::PR_ORE, riposo ? core::Dec{} : core::Dec::daIntero(8));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
