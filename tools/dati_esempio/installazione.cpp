@@ -80,7 +80,8 @@ void apriInstallazione(const std::string& radiceData) {
     env::ricaricaImpostazioni();
 }
 
-int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime) {
+int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime,
+                             bool busteDalMotore) {
     const std::string radice = assoluta(radiceData);
     std::error_code e;
     for (const char* cartella : {"/dati", "/home", "/etc"})
@@ -112,7 +113,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         return 1;
     }
     const generatore::Azienda azienda =
-        lavoratori > 0 ? generatore::aziendaGenerata(lavoratori, partTime) : aziendaInstallazione();
+        lavoratori > 0 ? generatore::aziendaGenerata(lavoratori, partTime, busteDalMotore)
+                       : aziendaInstallazione();
     if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The 730 tax-assistance items next to the other pay items.

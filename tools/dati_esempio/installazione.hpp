@@ -11,7 +11,9 @@ void apriInstallazione(const std::string& radice);
 
 // Creates (or renews) the sample installation; 0 done, non-zero on failure (with a message).
 // With `lavoratori` above 0 its company is a generated one of that many clerks, `partTime` of
-// them part-time.
-int creaInstallazioneEsempio(const std::string& radice, int lavoratori = 0, int partTime = 0);
+// them part-time; with `busteDalMotore` its month's payslips but the leaver's are not written,
+// left to the payslip engine.
+int creaInstallazioneEsempio(const std::string& radice, int lavoratori = 0, int partTime = 0,
+                             bool busteDalMotore = false);
 
 }  // namespace kal::strumenti

@@ -941,7 +941,7 @@ Azienda aziendaEsempio() {
     return a;
 }
 
-Azienda aziendaGenerata(int lavoratori, int partTime) {
+Azienda aziendaGenerata(int lavoratori, int partTime, bool busteDalMotore) {
     Azienda a;
     a.ragioneSociale = "BETA MECCANICA SRL";
     a.codiceFiscale = base::completaPartitaIva("1523946100");
@@ -976,6 +976,7 @@ Azienda aziendaGenerata(int lavoratori, int partTime) {
                 Dec::dividi(d.retribuzione * Dec::daIntero(3), Dec::daIntero(12)).arrotondato(2);
             d.giorniRetribuiti = 13;
         }
+        d.bustaDalMotore = busteDalMotore && d.cessazione == 0;
         a.dipendenti.push_back(d);
         a.schede.push_back(p);
     }

@@ -158,8 +158,9 @@ Azienda aziendaEsempio();
 // A generated company of the sample's kind with `lavoratori` clerks (numbers 1 to `lavoratori`),
 // the last `partTime` of them part-time at percentages from 30 % to 80 %, one full-time clerk
 // leaving in the month when there are more than ten; the rates of a company of more than 50
-// employees.
-Azienda aziendaGenerata(int lavoratori, int partTime);
+// employees. With `busteDalMotore` the month's payslips of the clerks who stay are left to the
+// payslip engine (their master data written, no payslip); the leaver keeps his written one.
+Azienda aziendaGenerata(int lavoratori, int partTime, bool busteDalMotore = false);
 
 // The records, one per archive kind.
 pds::Record ditta(const Azienda& a);
