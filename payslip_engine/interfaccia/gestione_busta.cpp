@@ -160,8 +160,10 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     if (modo == 2 || modo == 3) {
-        // The run loads the company and each employee itself; only the grid goes back.
+        // The run loads the company and each employee itself; only the grid goes back. Its
+        // payslips are registered from the temporary work archives, as a single one is.
         fnInizializzaContestoBusta(ctx, hostRecord);
+        creaArchiviTemporanei();
         const int esito = fnElaborazioneCollettivaBuste(
             ctx, hostRecord, static_cast<uint32_t>(leggiParola(hostRecord, bh::BH_ARGOMENTO_1)));
         std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
