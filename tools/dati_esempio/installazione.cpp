@@ -80,7 +80,8 @@ void apriInstallazione(const std::string& radiceData) {
     env::ricaricaImpostazioni();
 }
 
-int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime) {
+int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime,
+                             BusteEsempio buste) {
     const std::string radice = assoluta(radiceData);
     std::error_code e;
     for (const char* cartella : {"/dati", "/home", "/etc"})
@@ -139,8 +140,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     // The practice's personalisation and the customisation archives it has from its first day.
     if (int esito = scriviPersonalizzazioneStudio({azienda.codice}); esito != 0) return esito;
     // The sample company's payslips of the month that the payslip engine computes, once every
-    // table they read is written.
-    if (lavoratori == 0) {
+    // table they read is written (unless they are left to a run of the engine over the month).
+    if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");
             esito != 0)
             return esito;
