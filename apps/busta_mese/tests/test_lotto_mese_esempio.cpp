@@ -1,0 +1,112 @@
+// The month of the sample company as `make run` runs it: the installation without the payslips
+// the engine computes, then the engine's run over the company's employees (mode 2) for March
+// 2024.
+//
+// The run's payslips are the ones the single-payslip front computes and saves one by one, record
+// for record in every archive of the company, the month's severance accrual, additional-pay
+// accruals, the payroll store's items and the program release among them:
+//   clerk, TFR of the month 2,150.00 / 13.5 = 159.26 less the 0.50 % INPS share of the fund,
+//   2,150.00 x 0.50 % = 10.75: 148.51;
+//   part-timer at 50 %, TFR 1,025.00 / 13.5 = 75.93 less 1,025.00 x 0.50 % = 5.125 -> 5.13: 70.80;
+//   paid by the hour on a fixed share of the month: paid units are his monthly hours, 173 x 50 %
+//   = 86.50, not the month's 26 days (the UniEmens file counts his useful weeks from them).
+// The fields the two ways set apart by design are left out: the run marks the payslip's two
+// update flags 'N' before it registers it, and it holds its empty description and note lines as
+// blanks where the single payslip holds zero bytes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "apps/busta_mese/lotto_busta.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+
+struct Lotto {
+    app::EsitoLotto esito;
+    std::string testo;
+};
+
+Lotto lottoDiMarzo() {
+    Lotto l;
+    l.testo = app::prova::eseguiCatturando([&] {
+                  l.esito = app::elaboraLottoMese({1, 2024, 3, 2}, stdout);
+                  return l.esito.risposta;
+              }).testo;
+    return l;
+}
+
+// An empty text held as blanks or as zero bytes reads the same.
+void vuotoComeBianchi(std::string& record, const pds::Campo& campo) {
+    char* inizio = record.data() + campo.offset;
+    std::replace(inizio, record.data() + campo.fine(), '\0', ' ');
+}
+
+app::prova::RecordArchivi archiviConfrontabili() {
+    return app::prova::recordAzienda([](const std::string& archivio, std::string& r) {
+        if (archivio == "buste" && pds::lettera(r.data(), bu::BU_TIPO) == 'B') {
+            vuotoComeBianchi(r, bu::BU_DESCRIZIONE);
+            pds::setLettera(r.data(), bu::BU_AGGIORNA_SCHEDA_2, 'N');
+            pds::setLettera(r.data(), bu::BU_RIMBORSI_ASSISTENZA, 'N');
+        }
+        if (archivio == "cbuste") vuotoComeBianchi(r, cb::CB_RIGHE_NOTE);
+    });
+}
+
+// The month's new-adjustment record ('E' of "abuste") of the employee's March payslip.
+std::string nuovoConguaglioDiMarzo(int dipendente) {
+    namespace k = pds::chiave_lavoro_busta;
+    isam::ArchivioAperto abuste("/usr/pag/0001/abuste", 'r', 'm');
+    if (!abuste) return {};
+    std::string r(static_cast<std::size_t>(abuste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), k::KLB_LETTERA, 'E');
+    pds::setIntero(r.data(), k::KLB_ANNO, 2024);
+    pds::setIntero(r.data(), k::KLB_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), k::KLB_MESE, 3);
+    pds::setLettera(r.data(), k::KLB_GENERE, 'B');
+    pds::setIntero(r.data(), k::KLB_NUMERO, 0);
+    return abuste.leggiEsatto(r) == 0 ? r : std::string{};
+}
+
+TEST(LottoMeseEsempio, BusteDelLottoComeQuelleCalcolateUnaAUna) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/una_a_una"), 0);
+    const app::prova::RecordArchivi unaAUna = archiviConfrontabili();
+
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/lotto", 0, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
+    EXPECT_TRUE(app::prova::bustaMemorizzata(1, 3).empty());
+    EXPECT_TRUE(app::prova::bustaMemorizzata(2, 3).empty());
+    const Lotto l = lottoDiMarzo();
+    ASSERT_EQ(l.esito.risposta, 0) << l.testo;
+    ASSERT_EQ(l.esito.registrate.size(), 2u) << l.testo;
+
+    EXPECT_EQ(app::prova::diversi(unaAUna, archiviConfrontabili()), "") << l.testo;
+    const std::string partTime = app::prova::bustaMemorizzata(2, 3);
+    ASSERT_FALSE(partTime.empty());
+    EXPECT_EQ(pds::dec(partTime.data(), bu::BU_GG_ORE_RETRIBUITE).testo(2), "86.50");
+    for (const auto& [dipendente, tfr] : {std::pair{1, "148.51"}, std::pair{2, "70.80"}}) {
+        const std::string e = nuovoConguaglioDiMarzo(dipendente);
+        ASSERT_FALSE(e.empty()) << dipendente;
+        EXPECT_EQ(pds::dec(e.data(), ab::AB_NC_TFR_MESE).testo(2), tfr) << dipendente;
+    }
+}
+
+}  // namespace
