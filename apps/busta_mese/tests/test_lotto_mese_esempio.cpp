@@ -13,12 +13,16 @@
 // The fields the two ways set apart by design are left out: the run marks the payslip's two
 // update flags 'N' before it registers it, and it holds its empty description and note lines as
 // blanks where the single payslip holds zero bytes.
+//
+// The leaver's termination payslip is not computed: the run says why, names him among the
+// employees left without a payslip, and his stored payslip (the sample tool's) stays as it was.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
@@ -107,6 +111,37 @@ TEST(LottoMeseEsempio, BusteDelLottoComeQuelleCalcolateUnaAUna) {
         ASSERT_FALSE(e.empty()) << dipendente;
         EXPECT_EQ(pds::dec(e.data(), ab::AB_NC_TFR_MESE).testo(2), tfr) << dipendente;
     }
+}
+
+// Sums worked by hand: gross 1,025.00 + 2,150.00 = 3,175.00; INPS 22.45 + 68.59 = 91.04; IRPEF
+// taxable 1,002.55 + 2,081.41 = 3,083.96; net tax 64.55 + 289.29 = 353.84; net 1,039.92 +
+// 1,792.12 = 2,832.04.
+TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivoELaSuaBustaResta) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
+    const std::string cessato = app::prova::bustaMemorizzata(101, 3);
+    ASSERT_FALSE(cessato.empty());
+
+    const Lotto l = lottoDiMarzo();
+    EXPECT_EQ(l.esito.risposta, 0) << l.testo;
+    EXPECT_EQ(l.esito.senzaBusta, std::vector<int>{101}) << l.testo;
+    EXPECT_NE(l.testo.find("Elaborazione collettiva: busta 03/2024 del dipendente 101 non "
+                           "calcolata: e' la busta di cessazione del rapporto (cessato il "
+                           "15/03/2024), e il calcolo della cessazione (liquidazione di fine "
+                           "rapporto) non e' ancora disponibile."),
+              std::string::npos)
+        << l.testo;
+    EXPECT_TRUE(app::prova::bustaMemorizzata(101, 3) == cessato);
+    for (const char* riga :
+         {"dipendente       lordo       INPS  imponibile IRPEF  imposta netta       netto\n",
+          "         2     1025.00      22.45           1002.55          64.55     1039.92\n",
+          "         1     2150.00      68.59           2081.41         289.29     1792.12\n",
+          "    totale     3175.00      91.04           3083.96         353.84     2832.04\n",
+          "Dipendenti senza busta registrata (il motivo nei messaggi del motore sopra): 101\n",
+          "Esito: 0; dipendenti elaborati 3, buste registrate 2, senza busta 1\n"})
+        EXPECT_NE(l.testo.find(riga), std::string::npos) << riga << l.testo;
 }
 
 }  // namespace
