@@ -9,6 +9,7 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
@@ -69,6 +70,10 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
         if (stampa.esito != nullptr) stampa.esito->registrate.push_back(b);
         return 0;
     }
+    // The proposed deduction days are kept, as the single-payslip front keeps them (an answer out
+    // of range would have the engine ask again).
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+        return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
     if (stampa.uscita != nullptr)
         std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
     // A run makes the month's payslip of each employee once: a further payslip of a month that
