@@ -20,17 +20,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -142,6 +147,54 @@ TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivoELaSuaBustaResta) {
           "Dipendenti senza busta registrata (il motivo nei messaggi del motore sopra): 101\n",
           "Esito: 0; dipendenti elaborati 3, buste registrate 2, senza busta 1\n"})
         EXPECT_NE(l.testo.find(riga), std::string::npos) << riga << l.testo;
+}
+
+// The refusal goes by the month the master ends the employment in: the clerk (alone, by the
+// selection of mode 3) whose master ends it on 31 March gets no payslip and nothing is written;
+// ending it on 1 April, or with no end, his March is an ordinary month (net 1,792.12).
+TEST(LottoMeseEsempio, SoloLaCessazioneNelMeseDellaBustaERifiutata) {
+    struct Caso {
+        const char* nome;
+        int32_t cessazione;
+        bool rifiutata;
+    };
+    for (const Caso& c : {Caso{"nessuna cessazione", 0, false},
+                          Caso{"cessa il 31 marzo", core::numeroGiorno(2024, 3, 31), true},
+                          Caso{"cessa il primo aprile", core::numeroGiorno(2024, 4, 1), false}}) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                      strumenti::BusteEsempio::DaCalcolare),
+                  0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+            [&](char* a) { pds::setData(a, pds::dip::DIP_DATA_CESSAZIONE, c.cessazione); }));
+        {
+            std::FILE* f = std::fopen((env::KalGetEnv32("HOME") + "/calccc_seldip").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            const unsigned char impiegato[4] = {1, 0, 0, 0};
+            std::fwrite(impiegato, 1, sizeof impiegato, f);
+            std::fclose(f);
+        }
+        const auto prima = app::prova::recordAziendaSenzaLog();
+        Lotto l;
+        l.testo = app::prova::eseguiCatturando([&] {
+                      l.esito = app::elaboraLottoMese({1, 2024, 3, 3}, stdout);
+                      return l.esito.risposta;
+                  }).testo;
+        EXPECT_EQ(l.esito.risposta, 0) << l.testo;
+        EXPECT_EQ(l.esito.dipendentiAvviati, std::vector<int>{1}) << l.testo;
+        const bool messaggio =
+            l.testo.find("busta 03/2024 del dipendente 1 non calcolata: e' la busta di cessazione "
+                         "del rapporto (cessato il 31/03/2024)") != std::string::npos;
+        EXPECT_EQ(messaggio, c.rifiutata) << l.testo;
+        if (c.rifiutata) {
+            EXPECT_EQ(l.esito.senzaBusta, std::vector<int>{1}) << l.testo;
+            EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
+        } else {
+            ASSERT_EQ(l.esito.registrate.size(), 1u) << l.testo;
+            EXPECT_EQ(l.esito.registrate[0].netto, "1792.12") << l.testo;
+        }
+    }
 }
 
 }  // namespace
