@@ -9,8 +9,9 @@ TESTBUILD ?= build/test
 SAMPLE    ?= build/sample
 
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
-# host and the sample data tool; no test or benchmark program.
-RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio
+# host, the sample data tool, the payslip engine and its command-line front; no test
+# or benchmark program.
+RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese
 
 .PHONY: deps run test bench gallery build build-run configure build-test clean format
 
@@ -30,6 +31,12 @@ build-test: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAL_SANITIZERS=ON -DKAL_WERROR=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
+# The sample installation is written without the payslips the payslip engine computes; the
+# engine's run over the company's employees computes and registers March 2024's payslips and
+# prints their table (a failed run fails the target). The month's payslips are then listed with
+# who made them: the leaver's termination payslip, which the engine refuses (the termination is
+# not computed yet), is the one the sample tool wrote, kept for the declaration; a payslip the
+# engine should have computed and did not fails the target.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the sample company and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes the month's UniEmens file into the
@@ -38,7 +45,10 @@ build-test: deps
 # its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 run: build-run
-	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --sovrascrivi
+	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --sovrascrivi --senza-buste-calcolate
+	$(BUILD)/apps/busta_mese/kal_busta_mese --radice $(SAMPLE) --ditta 1 --anno 2024 --mese 3 \
+	  --lotto 2
+	$(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3
 	printf '1\n' > $(SAMPLE)/home/ditte_esempio.lst
 	rm -f $(SAMPLE)/home/cReport.log
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \

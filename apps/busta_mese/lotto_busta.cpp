@@ -1,5 +1,6 @@
 #include "apps/busta_mese/lotto_busta.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
@@ -26,16 +28,29 @@ namespace bh = pds::busta_host;
 namespace bu = pds::buste;
 namespace host = payslip::host;
 
+// The figures of the payslip table, one column each.
+struct Colonna {
+    const char* titolo;
+    int larghezza;
+    const pds::Campo& campo;
+    std::string BustaRegistrata::*valore;
+};
+const Colonna COLONNE[] = {
+    {"lordo", 10, bu::BU_TOTALE_LORDO, &BustaRegistrata::lordo},
+    {"INPS", 9, bu::BU_RITENUTE_INPS, &BustaRegistrata::inps},
+    {"imponibile IRPEF", 16, bu::BU_IMPONIBILE_IRPEF, &BustaRegistrata::imponibileIrpef},
+    {"imposta netta", 13, bu::BU_IMPOSTA_DOVUTA, &BustaRegistrata::impostaNetta},
+    {"netto", 10, bu::BU_NETTO_EURO, &BustaRegistrata::netto},
+};
+constexpr int NUMERO_COLONNE = sizeof COLONNE / sizeof COLONNE[0];
+
 // The run being printed (one at a time in a process).
 struct StampaLotto {
     std::FILE* uscita = nullptr;
     EsitoLotto* esito = nullptr;
+    core::Dec totali[NUMERO_COLONNE] = {};
 };
 StampaLotto stampa;
-
-std::string importo(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
 
 // The host's answers: a registered payslip becomes a row of the table; every other request is
 // answered as the single-payslip front answers it (yes).
@@ -44,18 +59,21 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
         const char* busta = pds::posto(host::parte(record, bh::tracciato), bh::BH_SLOT_BUSTA);
         BustaRegistrata b;
         b.dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-        b.netto = importo(busta, bu::BU_NETTO_EURO);
-        if (stampa.esito != nullptr) stampa.esito->registrate.push_back(b);
+        for (int c = 0; c < NUMERO_COLONNE; ++c) {
+            const core::Dec importo = pds::dec(busta, COLONNE[c].campo);
+            b.*COLONNE[c].valore = importo.testo(2);
+            stampa.totali[c] += importo;
+        }
         if (stampa.uscita != nullptr)
-            std::fprintf(stampa.uscita,
-                         "  registrata: dipendente %4d  lordo %10s  INPS %8s  "
-                         "imponibile IRPEF %10s  imposta netta %8s  netto %10s\n",
-                         b.dipendente, importo(busta, bu::BU_TOTALE_LORDO).c_str(),
-                         importo(busta, bu::BU_RITENUTE_INPS).c_str(),
-                         importo(busta, bu::BU_IMPONIBILE_IRPEF).c_str(),
-                         importo(busta, bu::BU_IMPOSTA_DOVUTA).c_str(), b.netto.c_str());
+            std::fprintf(stampa.uscita, "  registrata la busta del dipendente %d: netto %s\n",
+                         b.dipendente, b.netto.c_str());
+        if (stampa.esito != nullptr) stampa.esito->registrate.push_back(b);
         return 0;
     }
+    // The proposed deduction days are kept, as the single-payslip front keeps them (an answer out
+    // of range would have the engine ask again).
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+        return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
     if (stampa.uscita != nullptr)
         std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
     // A run makes the month's payslip of each employee once: a further payslip of a month that
@@ -66,6 +84,41 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
         return 0;
     }
     return azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+}
+
+// The table of the registered payslips with their totals, then the employees taken up who got
+// none.
+void stampaTabella(const RichiestaLotto& r, const EsitoLotto& esito, std::FILE* uscita) {
+    std::fprintf(uscita, "Buste registrate dal motore, %02d/%04d della ditta %04d:\n", r.mese,
+                 r.anno, r.ditta);
+    std::fprintf(uscita, "%10s", "dipendente");
+    for (const Colonna& c : COLONNE)
+        std::fprintf(uscita, "  %*s", c.larghezza, c.titolo);
+    std::fprintf(uscita, "\n");
+    const auto riga = [&](const char* intestazione, const std::string* valori) {
+        std::fprintf(uscita, "%10s", intestazione);
+        for (int c = 0; c < NUMERO_COLONNE; ++c)
+            std::fprintf(uscita, "  %*s", COLONNE[c].larghezza, valori[c].c_str());
+        std::fprintf(uscita, "\n");
+    };
+    for (const BustaRegistrata& b : esito.registrate) {
+        std::string valori[NUMERO_COLONNE];
+        for (int c = 0; c < NUMERO_COLONNE; ++c)
+            valori[c] = b.*COLONNE[c].valore;
+        riga(std::to_string(b.dipendente).c_str(), valori);
+    }
+    std::string totali[NUMERO_COLONNE];
+    for (int c = 0; c < NUMERO_COLONNE; ++c)
+        totali[c] = stampa.totali[c].testo(2);
+    riga("totale", totali);
+    if (!esito.senzaBusta.empty()) {
+        std::fprintf(uscita,
+                     "Dipendenti senza busta registrata (il motivo nei messaggi del motore "
+                     "sopra):");
+        for (const int d : esito.senzaBusta)
+            std::fprintf(uscita, " %d", d);
+        std::fprintf(uscita, "\n");
+    }
 }
 
 // The progress window of the command line: one line per text, the text's parts joined.
@@ -123,8 +176,17 @@ EsitoLotto elaboraLottoMese(const RichiestaLotto& r, std::FILE* uscita) {
     std::fflush(uscita);
     esito.risposta = fnGestioneBusta(&ospite.puntatoreAmbiente, record.data());
     std::fflush(stdout);
-    std::fprintf(uscita, "Esito: %d; dipendenti elaborati %zu, buste registrate %zu\n",
-                 esito.risposta, esito.dipendentiAvviati.size(), esito.registrate.size());
+    for (const int d : esito.dipendentiAvviati) {
+        const bool registrato =
+            std::any_of(esito.registrate.begin(), esito.registrate.end(),
+                        [d](const BustaRegistrata& b) { return b.dipendente == d; });
+        if (!registrato) esito.senzaBusta.push_back(d);
+    }
+    stampaTabella(r, esito, uscita);
+    std::fprintf(uscita,
+                 "Esito: %d; dipendenti elaborati %zu, buste registrate %zu, senza busta %zu\n",
+                 esito.risposta, esito.dipendentiAvviati.size(), esito.registrate.size(),
+                 esito.senzaBusta.size());
     stampa = {};
     os::sbRilasciaFinestraTesto(handleFinestra);
     return esito;

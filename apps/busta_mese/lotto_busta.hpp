@@ -19,25 +19,32 @@ struct RichiestaLotto {
     int modo = 2;
 };
 
-// One payslip the run registered, as the engine handed it to the host.
+// One payslip the run registered, as the engine handed it to the host: its figures in euro, two
+// decimals.
 struct BustaRegistrata {
     int dipendente = 0;
-    std::string netto;  // net pay in euro, two decimals
+    std::string lordo;
+    std::string inps;
+    std::string imponibileIrpef;
+    std::string impostaNetta;
+    std::string netto;
 };
 
 // What the run did: the engine's answer, the progress texts it sent (one per employee taken up),
-// the payslips it registered.
+// the payslips it registered, and the employees taken up who got none (the engine's messages
+// before them say why).
 struct EsitoLotto {
     int risposta = 0;
     std::vector<int> dipendentiAvviati;
     std::vector<BustaRegistrata> registrate;
+    std::vector<int> senzaBusta;
 };
 
 // Runs the batch of the request's base payslips of the month, paid on the month's last day.
-// Prints to `uscita` the engine's messages, one progress line per employee, one table row per
-// registered payslip (employee, gross, INPS, IRPEF taxable, net tax, net pay) and at the end the
-// count of employees taken up and of payslips registered. An employee whose month already holds
-// his payslip gets no further one.
+// Prints to `uscita` the engine's messages and one progress line per employee as the run goes,
+// then the table of the registered payslips (employee, gross, INPS, IRPEF taxable, net tax, net
+// pay) with their totals, the employees taken up without a registered payslip, and the counts.
+// An employee whose month already holds his payslip gets no further one.
 EsitoLotto elaboraLottoMese(const RichiestaLotto& richiesta, std::FILE* uscita);
 
 // The host record of the run: the request's template payslip (base, number 0, paid on the last

@@ -49,7 +49,9 @@ struct Misura {
 bool preparaAzienda(const kal::testing::RadiceTemporanea& radice, int dipendenti,
                     bool busteDalMotore = false) {
     return strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", dipendenti, 0,
-                                               busteDalMotore) == 0;
+                                               busteDalMotore
+                                                   ? strumenti::BusteEsempio::DaCalcolare
+                                                   : strumenti::BusteEsempio::Calcolate) == 0;
 }
 
 // The engine's messages and the front's lines go to a null device while a measure runs.

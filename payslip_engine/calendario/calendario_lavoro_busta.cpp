@@ -337,6 +337,13 @@ void sbDivisoreCalendario(CalendarioLavoro& c) {
     if (c.divisoreDaGiorni && !(c.oraria && !c.oreMensili.zero()))
         c.divisore = Dec::daIntero(c.divisoreProgressivo);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, c.divisore);
+    // Paid by the hour over the whole month: the paid units are the month's hours (the monthly
+    // hours, else the master's hours of the month), as a payslip computed alone has them, not the
+    // month's days. A hiring or a leave in the month has its hours from its own days below.
+    if (c.oraria && c.lunghezzaPeriodo == 0 && c.giornoAssunzione <= 1)
+        pds::setDec(
+            busta, bu::BU_GG_ORE_RETRIBUITE,
+            !c.oreMensili.zero() ? c.oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
 }
 
 // The days of the month (from the hiring day in the month he was hired), the hours of the days

@@ -107,6 +107,29 @@ bool controlliAnnoEApprendista(CalcoloBustaContext* ctx) {
     return rifiuto;
 }
 
+// A base payslip of the month the master ends the employment in is the termination payslip. Its
+// settlement of the employment (severance pay, the accruals, the termination's adjustment) is not
+// built yet: the employee is skipped with a message that says so, rather than given an ordinary
+// month's payslip or passed over without a word. True when skipped.
+bool bustaDiCessazione(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int32_t cessazione = pds::data(anagrafica, dip::DIP_DATA_CESSAZIONE);
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || cessazione <= 0) return false;
+    const core::DataCivile d = core::dataDaNumero(cessazione);
+    if (d.anno != pds::intero(busta, bu::BU_ANNO) || d.mese != pds::intero(busta, bu::BU_MESE))
+        return false;
+    char testo[400];
+    std::snprintf(testo, sizeof testo,
+                  "Elaborazione collettiva: busta %02d/%04d del dipendente %d non calcolata: e' la "
+                  "busta di cessazione del rapporto (cessato il %02d/%02d/%04d), e il calcolo "
+                  "della cessazione (liquidazione di fine rapporto) non e' ancora disponibile.",
+                  d.mese, d.anno, pds::intero(anagrafica, dip::DIP_NUMERO), d.giorno, d.mese,
+                  d.anno);
+    sbErroreBusta(99, testo);
+    return true;
+}
+
 // A further payslip of the month takes the number after the highest one. True when
 // skipped.
 bool numeroAltraBustaMese(CalcoloBustaContext* ctx) {
@@ -245,6 +268,7 @@ int fnControlliBustaBatch(CalcoloBustaContext* ctx, char lettera) {
         return SALTA;
     if (decedutoConBusteFinali(ctx)) return SALTA;
     if (controlliAnnoEApprendista(ctx)) return SALTA;
+    if (bustaDiCessazione(ctx)) return SALTA;
     if (posizione != '5' &&
         fnMeseBustaLicenziamentoPrecedente(ctx, pds::intero(anagrafica, dip::DIP_NUMERO)) > 0)
         return SALTA;

@@ -34,8 +34,9 @@ int fnConfermaBustaBaseConOpzione(CalcoloBustaContext* ctx);
 int fnConfermaBustaVuotaMeseSfalsato(CalcoloBustaContext* ctx);
 
 // The decision for the context's employee and payslip: 0 eligible (a new payslip gets its number
-// in the month), 1 skipped. `lettera` 'N' when new payslips are made, 'S' when existing ones are
-// recalculated.
+// in the month), 1 skipped. A base payslip of the month the master ends the employment in is
+// skipped with a message: the termination payslip is not computed here yet. `lettera` 'N' when new
+// payslips are made, 'S' when existing ones are recalculated.
 int fnControlliBustaBatch(CalcoloBustaContext* ctx, char lettera);
 
 }  // namespace kal::payslip

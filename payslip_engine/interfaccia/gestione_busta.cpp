@@ -161,9 +161,12 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     if (modo == 2 || modo == 3) {
         // The run loads the company and each employee itself; only the grid goes back. Its
-        // payslips are registered from the temporary work archives, as a single one is.
+        // payslips need the temporary work archives as a single payslip does, and start with no
+        // answer about the municipal surcharge.
         fnInizializzaContestoBusta(ctx, hostRecord);
         creaArchiviTemporanei();
+        *pds::posto(pds::posto(hostRecord, bh::BH_SLOT_BUSTA),
+                    bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
         const int esito = fnElaborazioneCollettivaBuste(
             ctx, hostRecord, static_cast<uint32_t>(leggiParola(hostRecord, bh::BH_ARGOMENTO_1)));
         std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);

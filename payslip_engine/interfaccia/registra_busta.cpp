@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/contesto/release_busta.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
@@ -406,11 +407,17 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     bianco(busta, bu::BU_INFORTUNIO);
 
     const std::string_view programma(ctx->codiceProgramma, 3);
-    // The batch programs register the payslip after its final recalculation; one that could not
-    // run to its end (its message shown) leaves the payslip unregistered.
-    if ((programma == "CAL" || programma == "OPK") &&
+    // The batch programs register the payslip after its final recalculation, the engine's own run
+    // over employees ("pagcalbu") among them: its payslips are not saved by the host, whose save
+    // runs that recalculation for a payslip computed alone. One that could not run to its end (its
+    // message shown) leaves the payslip unregistered.
+    const bool lotto = std::memcmp(ctx->codiceProgramma, "pagcalbu", 8) == 0;
+    if ((programma == "CAL" || programma == "OPK" || lotto) &&
         sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0)
         return 0;
+    // A new payslip of the run carries the release of the installed program, as one computed
+    // alone does: later operations tell by it which rules it was computed with.
+    if (lotto && modo == 0) fnReleaseMewCorrente(busta);
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {

@@ -6,8 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "apps/busta_mese/busta_mese.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/installazione.hpp"
 
 namespace kal::strumenti {
 
@@ -61,6 +68,48 @@ int calcolaBusteEsempio(const std::string& registro) {
     else
         ::unsetenv("KAL_KALWEBMODE");
     std::fclose(log);
+    return esito;
+}
+
+int stampaBusteMese(const std::string& radice, int anno, int mese, std::FILE* out) {
+    namespace bu = pds::buste;
+    apriInstallazione(radice);
+    const generatore::Azienda a = aziendaInstallazione();
+    isam::ArchivioAperto buste(fmt::format("/usr/pag/{:04d}/buste", a.codice), 'r', 'm');
+    std::fprintf(out, "Buste %02d/%04d della ditta %04d:\n", mese, anno, a.codice);
+    int esito = 0;
+    for (const generatore::Dipendente& d : a.dipendenti) {
+        const generatore::Persona& p = d.persona;
+        pds::Record chiave(bu::tracciato);
+        chiave.setTesto(bu::BU_TIPO, "B");
+        chiave.setIntero(bu::BU_ANNO, anno);
+        chiave.setIntero(bu::BU_DIPENDENTE, p.numero);
+        chiave.setIntero(bu::BU_MESE, mese);
+        chiave.setTesto(bu::BU_GENERE, "B");
+        chiave.setIntero(bu::BU_NUMERO, 0);
+        std::string b = chiave.immagine();
+        const bool presente = buste && buste.leggiEsatto(b) == 0;
+        std::fprintf(out, "  dipendente %4d %s %s: ", p.numero, p.cognome.c_str(), p.nome.c_str());
+        if (!presente) {
+            std::fprintf(out, "nessuna busta%s\n",
+                         d.bustaDalMotore ? " (il motore non l'ha calcolata)" : "");
+            if (d.bustaDalMotore) esito = 1;
+            continue;
+        }
+        // The hand-written payslip holds what the declaration reads (its contribution base), not
+        // the net pay.
+        const std::string imponibile = pds::dec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI).testo(2);
+        if (d.bustaDalMotore)
+            std::fprintf(out, "imponibile INPS %s, netto %s, calcolata dal motore\n",
+                         imponibile.c_str(),
+                         pds::dec(b.data(), bu::BU_NETTO_EURO).testo(2).c_str());
+        else
+            std::fprintf(out,
+                         "imponibile INPS %s, busta di cessazione scritta dallo strumento di "
+                         "esempio (il motore non calcola ancora la cessazione), tenuta per la "
+                         "dichiarazione\n",
+                         imponibile.c_str());
+    }
     return esito;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sample company's payslips of the month that the payslip engine computes.
 
+#include <cstdio>
 #include <string>
 
 namespace kal::strumenti {
@@ -12,5 +13,12 @@ namespace kal::strumenti {
 // 0 done, non-zero when a payslip could not be computed or saved (with a message on the standard
 // error naming the clerk and the file).
 int calcolaBusteEsempio(const std::string& registro);
+
+// Prints, for every employee of the sample company of the installation below `radice`, his
+// stored base payslip of `mese`/`anno` with its contribution base, the net pay of a computed
+// one, and who made it: the payslip engine, or
+// (the leaver's termination payslip, which the engine does not compute yet) the sample tool, kept
+// for the month's declaration. 0 when every payslip the engine computes is there, 1 otherwise.
+int stampaBusteMese(const std::string& radice, int anno, int mese, std::FILE* out);
 
 }  // namespace kal::strumenti

@@ -81,7 +81,7 @@ void apriInstallazione(const std::string& radiceData) {
 }
 
 int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int partTime,
-                             bool busteDalMotore) {
+                             BusteEsempio buste) {
     const std::string radice = assoluta(radiceData);
     std::error_code e;
     for (const char* cartella : {"/dati", "/home", "/etc"})
@@ -113,8 +113,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         return 1;
     }
     const generatore::Azienda azienda =
-        lavoratori > 0 ? generatore::aziendaGenerata(lavoratori, partTime, busteDalMotore)
-                       : aziendaInstallazione();
+        lavoratori > 0
+            ? generatore::aziendaGenerata(lavoratori, partTime, buste == BusteEsempio::DaCalcolare)
+            : aziendaInstallazione();
     if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The 730 tax-assistance items next to the other pay items.
@@ -141,8 +142,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     // The practice's personalisation and the customisation archives it has from its first day.
     if (int esito = scriviPersonalizzazioneStudio({azienda.codice}); esito != 0) return esito;
     // The sample company's payslips of the month that the payslip engine computes, once every
-    // table they read is written.
-    if (lavoratori == 0) {
+    // table they read is written (unless they are left to a run of the engine over the month).
+    if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");
             esito != 0)
             return esito;

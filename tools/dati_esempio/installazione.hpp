@@ -9,11 +9,16 @@ namespace kal::strumenti {
 // `radice`/dati, work folder `radice`/home), writing the settings file when it is missing.
 void apriInstallazione(const std::string& radice);
 
+// What the sample company's month holds of the payslips the payslip engine computes: the clerks'
+// payslips computed and saved one by one (what most tests start from), or none, left to a run of
+// the engine over the month. The leaver's termination payslip, written by hand, is there in both.
+enum class BusteEsempio { Calcolate, DaCalcolare };
+
 // Creates (or renews) the sample installation; 0 done, non-zero on failure (with a message).
 // With `lavoratori` above 0 its company is a generated one of that many clerks, `partTime` of
-// them part-time; with `busteDalMotore` its month's payslips but the leaver's are not written,
-// left to the payslip engine.
+// them part-time; its clerks' payslips of the month are written by the generator, or, with
+// `BusteEsempio::DaCalcolare`, left to the payslip engine as the sample's are.
 int creaInstallazioneEsempio(const std::string& radice, int lavoratori = 0, int partTime = 0,
-                             bool busteDalMotore = false);
+                             BusteEsempio buste = BusteEsempio::Calcolate);
 
 }  // namespace kal::strumenti

@@ -4,6 +4,11 @@
 //                                              DIR/home, templates, one company with employees;
 //                                              a data root that holds archives already is replaced
 //                                              only with --sovrascrivi
+//   kal_dati_esempio --radice DIR [--sovrascrivi] --senza-buste-calcolate
+//                                              the same without the clerks' payslips of the
+//                                              month, which the payslip engine computes (a run of
+//                                              the month makes them); the leaver's termination
+//                                              payslip, written by hand, is there
 //   kal_dati_esempio --radice DIR [--sovrascrivi] --lavoratori N PART_TIME
 //                                              the same with a generated company of N clerks,
 //                                              PART_TIME of them part-time, in place of the
@@ -12,6 +17,11 @@
 //                                              record length, keys and number of records
 //   kal_dati_esempio --radice DIR --avvisi     prints how many warnings the last monthly
 //                                              computation wrote into its report, or none
+//   kal_dati_esempio --radice DIR --buste ANNO MESE
+//                                              prints the sample company's payslips of the month
+//                                              with their net pay and who made them (the engine,
+//                                              or this tool for the leaver); fails when one the
+//                                              engine computes is missing
 //   kal_dati_esempio --radice DIR --uniemens ANNO MESE
 //                                              writes the UniEmens file of the month's declaration
 //                                              archives into DIR/home and prints its path
@@ -26,6 +36,7 @@
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/env/ambiente.hpp"
 #include "tools/dati_esempio/avvisi_calcolo.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/invio_uniemens.hpp"
 #include "tools/dati_esempio/riepilogo.hpp"
@@ -36,8 +47,9 @@ namespace fs = std::filesystem;
 
 int uso(const char* programma) {
     std::fprintf(stderr,
-                 "uso: %s --radice CARTELLA [--sovrascrivi] [--lavoratori N PART_TIME | "
-                 "--riepilogo | --avvisi | --uniemens ANNO MESE]\n",
+                 "uso: %s --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
+                 "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | "
+                 "--uniemens ANNO MESE]\n",
                  programma);
     return 2;
 }
@@ -71,7 +83,9 @@ int main(int argc, char** argv) {
     bool riepilogo = false;
     bool avvisi = false;
     bool sovrascrivi = false;
+    bool senzaBusteCalcolate = false;
     bool uniemens = false;
+    bool buste = false;
     int anno = 0;
     int mese = 0;
     int lavoratori = 0;
@@ -85,6 +99,8 @@ int main(int argc, char** argv) {
             avvisi = true;
         } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
             sovrascrivi = true;
+        } else if (std::strcmp(argv[i], "--senza-buste-calcolate") == 0) {
+            senzaBusteCalcolate = true;
         } else if (std::strcmp(argv[i], "--lavoratori") == 0 && i + 2 < argc) {
             const char* testoLavoratori = argv[++i];
             const char* testoPartTime = argv[++i];
@@ -94,7 +110,10 @@ int main(int argc, char** argv) {
                              testoPartTime);
                 return 2;
             }
-        } else if (std::strcmp(argv[i], "--uniemens") == 0 && i + 2 < argc) {
+        } else if ((std::strcmp(argv[i], "--uniemens") == 0 ||
+                    std::strcmp(argv[i], "--buste") == 0) &&
+                   i + 2 < argc) {
+            const bool fileUniemens = std::strcmp(argv[i], "--uniemens") == 0;
             const char* testoAnno = argv[++i];
             const char* testoMese = argv[++i];
             if (!numero(testoAnno, kal::filing::ANNO_MINIMO_CALCOLO,
@@ -106,7 +125,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: mese non valido: %s\n", argv[0], testoMese);
                 return 2;
             }
-            uniemens = true;
+            (fileUniemens ? uniemens : buste) = true;
         } else {
             return uso(argv[0]);
         }
@@ -137,10 +156,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
-            static_cast<int>(sovrascrivi || lavoratori > 0) >
-        1)
+                static_cast<int>(buste) +
+                static_cast<int>(sovrascrivi || senzaBusteCalcolate || lavoratori > 0) >
+            1 ||
+        (senzaBusteCalcolate && lavoratori > 0))
         return uso(argv[0]);
-    if (riepilogo || avvisi || uniemens) {
+    if (riepilogo || avvisi || uniemens || buste) {
         kal::env::impostaRadiceProgrammi(assoluta);
         kal::env::ricaricaImpostazioni();
         stampaRadiceDati();
@@ -148,6 +169,7 @@ int main(int argc, char** argv) {
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
     if (uniemens) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout);
+    if (buste) return kal::strumenti::stampaBusteMese(radice, anno, mese, stdout);
     if (!sovrascrivi && contieneArchivi(radice)) {
         std::fprintf(stderr,
                      "%s: la cartella %s contiene gi\xc3\xa0 archivi: per ricreare "
@@ -171,7 +193,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const int esito = kal::strumenti::creaInstallazioneEsempio(radice, lavoratori, partTime);
+    const int esito = kal::strumenti::creaInstallazioneEsempio(
+        radice, lavoratori, partTime,
+        senzaBusteCalcolate ? kal::strumenti::BusteEsempio::DaCalcolare
+                            : kal::strumenti::BusteEsempio::Calcolate);
     if (esito == 0) stampaRadiceDati();
     return esito;
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/calctrace/record_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
@@ -14,6 +15,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::strumenti {
 
@@ -98,7 +100,14 @@ int scriviAliquota(const std::string& cartella, int anno, int dipendente, int me
 int scriviLog(const std::string& cartella, int anno, int dipendente, int mese, Dec base, Dec punti,
               Dec riduzione) {
     namespace bl = pds::bustelog;
-    isam::ArchivioAperto log(cartella + fmt::format("bustelog{:04d}", anno), 'u', 'm');
+    const std::string nome = cartella + fmt::format("bustelog{:04d}", anno);
+    // The year's log archive is made empty when no payslip of the year has written one yet (the
+    // month's other payslips left to the engine).
+    if (const int fd = calclog::apriArchivioLog(nome.c_str()); fd >= 0)
+        isam::isamcl(fd);
+    else
+        return 1;
+    isam::ArchivioAperto log(nome, 'u', 'm');
     if (!log) return 1;
     const std::string righe[] = {
         fmt::format("& imponibile INPS x % riduzione aliquota IVS = {}% di {} = {}",

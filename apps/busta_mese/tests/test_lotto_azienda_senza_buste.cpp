@@ -33,7 +33,9 @@ namespace bu = pds::buste;
 
 TEST(LottoAziendaSenzaBuste, CreaGliArchiviDiLavoroERegistraOgniBusta) {
     kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 4, 0, true), 0);
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 4, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
     for (const int d : {1, 2, 3, 4})
         ASSERT_TRUE(app::prova::bustaMemorizzata(d, 3).empty()) << d;
     ASSERT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "buscausa.dat"));

@@ -1,0 +1,201 @@
+// The month of the sample company as `make run` runs it: the installation without the payslips
+// the engine computes, then the engine's run over the company's employees (mode 2) for March
+// 2024.
+//
+// The run's payslips are the ones the single-payslip front computes and saves one by one, record
+// for record in every archive of the company, the month's severance accrual, additional-pay
+// accruals, the payroll store's items and the program release among them:
+//   clerk, TFR of the month 2,150.00 / 13.5 = 159.26 less the 0.50 % INPS share of the fund,
+//   2,150.00 x 0.50 % = 10.75: 148.51;
+//   part-timer at 50 %, TFR 1,025.00 / 13.5 = 75.93 less 1,025.00 x 0.50 % = 5.125 -> 5.13: 70.80;
+//   paid by the hour on a fixed share of the month: paid units are his monthly hours, 173 x 50 %
+//   = 86.50, not the month's 26 days (the UniEmens file counts his useful weeks from them).
+// The fields the two ways set apart by design are left out: the run marks the payslip's two
+// update flags 'N' before it registers it, and it holds its empty description and note lines as
+// blanks where the single payslip holds zero bytes.
+//
+// The leaver's termination payslip is not computed: the run says why, names him among the
+// employees left without a payslip, and his stored payslip (the sample tool's) stays as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/busta_mese/lotto_busta.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+
+struct Lotto {
+    app::EsitoLotto esito;
+    std::string testo;
+};
+
+Lotto lottoDiMarzo() {
+    Lotto l;
+    l.testo = app::prova::eseguiCatturando([&] {
+                  l.esito = app::elaboraLottoMese({1, 2024, 3, 2}, stdout);
+                  return l.esito.risposta;
+              }).testo;
+    return l;
+}
+
+// An empty text held as blanks or as zero bytes reads the same.
+void vuotoComeBianchi(std::string& record, const pds::Campo& campo) {
+    char* inizio = record.data() + campo.offset;
+    std::replace(inizio, record.data() + campo.fine(), '\0', ' ');
+}
+
+app::prova::RecordArchivi archiviConfrontabili() {
+    return app::prova::recordAzienda([](const std::string& archivio, std::string& r) {
+        if (archivio == "buste" && pds::lettera(r.data(), bu::BU_TIPO) == 'B') {
+            vuotoComeBianchi(r, bu::BU_DESCRIZIONE);
+            pds::setLettera(r.data(), bu::BU_AGGIORNA_SCHEDA_2, 'N');
+            pds::setLettera(r.data(), bu::BU_RIMBORSI_ASSISTENZA, 'N');
+        }
+        if (archivio == "cbuste") vuotoComeBianchi(r, cb::CB_RIGHE_NOTE);
+    });
+}
+
+// The month's new-adjustment record ('E' of "abuste") of the employee's March payslip.
+std::string nuovoConguaglioDiMarzo(int dipendente) {
+    namespace k = pds::chiave_lavoro_busta;
+    isam::ArchivioAperto abuste("/usr/pag/0001/abuste", 'r', 'm');
+    if (!abuste) return {};
+    std::string r(static_cast<std::size_t>(abuste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), k::KLB_LETTERA, 'E');
+    pds::setIntero(r.data(), k::KLB_ANNO, 2024);
+    pds::setIntero(r.data(), k::KLB_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), k::KLB_MESE, 3);
+    pds::setLettera(r.data(), k::KLB_GENERE, 'B');
+    pds::setIntero(r.data(), k::KLB_NUMERO, 0);
+    return abuste.leggiEsatto(r) == 0 ? r : std::string{};
+}
+
+TEST(LottoMeseEsempio, BusteDelLottoComeQuelleCalcolateUnaAUna) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/una_a_una"), 0);
+    const app::prova::RecordArchivi unaAUna = archiviConfrontabili();
+
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/lotto", 0, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
+    EXPECT_TRUE(app::prova::bustaMemorizzata(1, 3).empty());
+    EXPECT_TRUE(app::prova::bustaMemorizzata(2, 3).empty());
+    const Lotto l = lottoDiMarzo();
+    ASSERT_EQ(l.esito.risposta, 0) << l.testo;
+    ASSERT_EQ(l.esito.registrate.size(), 2u) << l.testo;
+
+    EXPECT_EQ(app::prova::diversi(unaAUna, archiviConfrontabili()), "") << l.testo;
+    const std::string partTime = app::prova::bustaMemorizzata(2, 3);
+    ASSERT_FALSE(partTime.empty());
+    EXPECT_EQ(pds::dec(partTime.data(), bu::BU_GG_ORE_RETRIBUITE).testo(2), "86.50");
+    for (const auto& [dipendente, tfr] : {std::pair{1, "148.51"}, std::pair{2, "70.80"}}) {
+        const std::string e = nuovoConguaglioDiMarzo(dipendente);
+        ASSERT_FALSE(e.empty()) << dipendente;
+        EXPECT_EQ(pds::dec(e.data(), ab::AB_NC_TFR_MESE).testo(2), tfr) << dipendente;
+    }
+}
+
+// Sums worked by hand: gross 1,025.00 + 2,150.00 = 3,175.00; INPS 22.45 + 68.59 = 91.04; IRPEF
+// taxable 1,002.55 + 2,081.41 = 3,083.96; net tax 64.55 + 289.29 = 353.84; net 1,039.92 +
+// 1,792.12 = 2,832.04.
+TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivoELaSuaBustaResta) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
+    const std::string cessato = app::prova::bustaMemorizzata(101, 3);
+    ASSERT_FALSE(cessato.empty());
+
+    const Lotto l = lottoDiMarzo();
+    EXPECT_EQ(l.esito.risposta, 0) << l.testo;
+    EXPECT_EQ(l.esito.senzaBusta, std::vector<int>{101}) << l.testo;
+    EXPECT_NE(l.testo.find("Elaborazione collettiva: busta 03/2024 del dipendente 101 non "
+                           "calcolata: e' la busta di cessazione del rapporto (cessato il "
+                           "15/03/2024), e il calcolo della cessazione (liquidazione di fine "
+                           "rapporto) non e' ancora disponibile."),
+              std::string::npos)
+        << l.testo;
+    EXPECT_TRUE(app::prova::bustaMemorizzata(101, 3) == cessato);
+    for (const char* riga :
+         {"dipendente       lordo       INPS  imponibile IRPEF  imposta netta       netto\n",
+          "         2     1025.00      22.45           1002.55          64.55     1039.92\n",
+          "         1     2150.00      68.59           2081.41         289.29     1792.12\n",
+          "    totale     3175.00      91.04           3083.96         353.84     2832.04\n",
+          "Dipendenti senza busta registrata (il motivo nei messaggi del motore sopra): 101\n",
+          "Esito: 0; dipendenti elaborati 3, buste registrate 2, senza busta 1\n"})
+        EXPECT_NE(l.testo.find(riga), std::string::npos) << riga << l.testo;
+}
+
+// The refusal goes by the month the master ends the employment in: the clerk (alone, by the
+// selection of mode 3) whose master ends it on 31 March gets no payslip and nothing is written;
+// ending it on 1 April, or with no end, his March is an ordinary month (net 1,792.12).
+TEST(LottoMeseEsempio, SoloLaCessazioneNelMeseDellaBustaERifiutata) {
+    struct Caso {
+        const char* nome;
+        int32_t cessazione;
+        bool rifiutata;
+    };
+    for (const Caso& c : {Caso{"nessuna cessazione", 0, false},
+                          Caso{"cessa il 31 marzo", core::numeroGiorno(2024, 3, 31), true},
+                          Caso{"cessa il primo aprile", core::numeroGiorno(2024, 4, 1), false}}) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                      strumenti::BusteEsempio::DaCalcolare),
+                  0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+            [&](char* a) { pds::setData(a, pds::dip::DIP_DATA_CESSAZIONE, c.cessazione); }));
+        {
+            std::FILE* f = std::fopen((env::KalGetEnv32("HOME") + "/calccc_seldip").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            const unsigned char impiegato[4] = {1, 0, 0, 0};
+            std::fwrite(impiegato, 1, sizeof impiegato, f);
+            std::fclose(f);
+        }
+        const auto prima = app::prova::recordAziendaSenzaLog();
+        Lotto l;
+        l.testo = app::prova::eseguiCatturando([&] {
+                      l.esito = app::elaboraLottoMese({1, 2024, 3, 3}, stdout);
+                      return l.esito.risposta;
+                  }).testo;
+        EXPECT_EQ(l.esito.risposta, 0) << l.testo;
+        EXPECT_EQ(l.esito.dipendentiAvviati, std::vector<int>{1}) << l.testo;
+        const bool messaggio =
+            l.testo.find(
+                "busta 03/2024 del dipendente 1 non calcolata: e' la busta di cessazione "
+                "del rapporto (cessato il 31/03/2024)") != std::string::npos;
+        EXPECT_EQ(messaggio, c.rifiutata) << l.testo;
+        if (c.rifiutata) {
+            EXPECT_EQ(l.esito.senzaBusta, std::vector<int>{1}) << l.testo;
+            EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
+        } else {
+            ASSERT_EQ(l.esito.registrate.size(), 1u) << l.testo;
+            EXPECT_EQ(l.esito.registrate[0].netto, "1792.12") << l.testo;
+        }
+    }
+}
+
+}  // namespace
