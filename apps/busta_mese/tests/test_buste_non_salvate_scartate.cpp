@@ -1,0 +1,159 @@
+// A host that computes many payslips without saving them, in one process: the engine holds a few
+// of them for their save and drops the oldest past that, writing nothing of it; the save of a
+// dropped payslip is refused, the save of one still held registers it whole.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+using app::prova::Esecuzione;
+using app::prova::RecordArchivi;
+
+// A generated company of 66 clerks whose March 2024 payslips are left to the engine: none is
+// stored, so the company's ledger and store hold nothing of March. Clerk 10 leaves on 15 March
+// (a termination payslip, refused by the engine); the other 65 are ordinary months.
+constexpr int IMPIEGATI = 66;
+constexpr int CESSATO = 10;
+
+std::vector<int> impiegatiCheRestano() {
+    std::vector<int> v;
+    for (int d = 1; d <= IMPIEGATI; ++d)
+        if (d != CESSATO) v.push_back(d);
+    return v;
+}
+
+std::string installa(kal::testing::RadiceTemporanea& radice) {
+    const std::string cartella = radice.cartella() + "/campione";
+    if (strumenti::creaInstallazioneEsempio(cartella, IMPIEGATI, 0, true) != 0) return "";
+    env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+    return env::percorsoReale("/usr/pag/0001");
+}
+
+// The archives of the company's payroll folder (a calculation that wrote its log would leave
+// the year's log archive there).
+std::set<std::string> archiviAzienda(const std::string& cartella) {
+    std::set<std::string> nomi;
+    for (const auto& f : std::filesystem::directory_iterator(cartella))
+        if (f.path().extension() == ".dat") nomi.insert(f.path().stem().string());
+    return nomi;
+}
+
+// What a save changed, archive by archive: the records it added and those it took away.
+struct Cambiamenti {
+    std::map<std::string, std::multiset<std::string>> aggiunti, tolti;
+    bool operator==(const Cambiamenti&) const = default;
+};
+
+Cambiamenti cambiamenti(const RecordArchivi& prima, const RecordArchivi& dopo) {
+    Cambiamenti c;
+    const auto differenza = [](const RecordArchivi& da, const RecordArchivi& meno,
+                               std::map<std::string, std::multiset<std::string>>& esito) {
+        for (const auto& [nome, righe] : da) {
+            std::multiset<std::string> resto = righe;
+            if (auto it = meno.find(nome); it != meno.end())
+                for (const std::string& r : it->second)
+                    if (auto t = resto.find(r); t != resto.end()) resto.erase(t);
+            if (!resto.empty()) esito[nome] = std::move(resto);
+        }
+    };
+    differenza(dopo, prima, c.aggiunti);
+    differenza(prima, dopo, c.tolti);
+    return c;
+}
+
+// A payslip computed by a host of its own ("IMM", no save), kept for a later save.
+struct BustaAperta {
+    explicit BustaAperta(int dipendente)
+        : ospite(&app::prova::rispondiConfermando, true),
+          record(app::richiestaNuovaBusta(app::RichiestaBusta{1, dipendente, 2024, 3},
+                                          ospite.handleCallback)) {}
+    Esecuzione esegui(int32_t (*operazione)(void**, char*)) {
+        return app::prova::eseguiCatturando(
+            [&] { return operazione(&ospite.puntatoreAmbiente, record.data()); });
+    }
+    app::OspiteBusta ospite;
+    std::vector<char> record;
+};
+
+Esecuzione calcolaSenzaSalvare(int dipendente) {
+    return app::prova::eseguiCatturando([=] {
+        app::RichiestaBusta r{1, dipendente, 2024, 3};
+        r.operazione = "IMM";
+        return app::calcolaBustaMese(r, stdout);
+    });
+}
+
+// 65 payslips computed and left unsaved in one process (the first and the last by hosts that
+// keep them open, the others by the front): every record of every archive of the company stays
+// as it was and no archive is added (no log of the year), although the first payslip's
+// calculation has been dropped. The first one's
+// save is then refused with its message and writes nothing; computed again, it is held once more.
+// The last one's save registers exactly what the same payslip computed and saved in one call
+// registers on a fresh copy of the company (every record each archive gains or loses).
+TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
+    kal::testing::RadiceTemporanea radice;
+    const std::string cartella = installa(radice);
+    ASSERT_FALSE(cartella.empty());
+    const std::vector<int> dipendenti = impiegatiCheRestano();
+    ASSERT_EQ(dipendenti.size(), 65u);
+    const std::set<std::string> archiviPrima = archiviAzienda(cartella);
+    const RecordArchivi prima = app::prova::recordAzienda();
+
+    BustaAperta primo(dipendenti.front());
+    const Esecuzione calcolato = primo.esegui(&fnGestioneBusta);
+    ASSERT_EQ(calcolato.esito, 0) << calcolato.testo;
+    for (std::size_t i = 1; i + 1 < dipendenti.size(); ++i) {
+        const Esecuzione e = calcolaSenzaSalvare(dipendenti[i]);
+        ASSERT_EQ(e.esito, 0) << dipendenti[i] << "\n" << e.testo;
+    }
+    BustaAperta ultimo(dipendenti.back());
+    ASSERT_EQ(ultimo.esegui(&fnGestioneBusta).esito, 0);
+    EXPECT_EQ(archiviAzienda(cartella), archiviPrima);
+    EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
+
+    const Esecuzione rifiutata = primo.esegui(&fnSalvaBustaPaga);
+    EXPECT_EQ(rifiutata.esito, 0) << rifiutata.testo;
+    EXPECT_NE(rifiutata.testo.find("Salvataggio della busta non eseguito (busta 03/2024 del "
+                                   "dipendente 1): la busta non e' piu' in memoria, ricalcolarla "
+                                   "prima di salvarla."),
+              std::string::npos)
+        << rifiutata.testo;
+    EXPECT_EQ(archiviAzienda(cartella), archiviPrima);
+    EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
+
+    ASSERT_EQ(ultimo.esegui(&fnSalvaBustaPaga).esito, -1);
+    const Cambiamenti salvataggioDopoScarti = cambiamenti(prima, app::prova::recordAzienda());
+    ASSERT_TRUE(salvataggioDopoScarti.aggiunti.count("buste"));
+
+    // Computed again, the dropped payslip is held once more and its save goes through.
+    ASSERT_EQ(primo.esegui(&fnGestioneBusta).esito, 0);
+    EXPECT_EQ(primo.esegui(&fnSalvaBustaPaga).esito, -1);
+
+    kal::testing::RadiceTemporanea copia;
+    ASSERT_FALSE(installa(copia).empty());
+    const RecordArchivi primaCopia = app::prova::recordAzienda();
+    const Esecuzione unaChiamata = app::prova::eseguiCatturando([&] {
+        app::RichiestaBusta r{1, dipendenti.back(), 2024, 3};
+        r.operazione = "IMM";
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
+    ASSERT_EQ(unaChiamata.esito, 0) << unaChiamata.testo;
+    EXPECT_TRUE(cambiamenti(primaCopia, app::prova::recordAzienda()) == salvataggioDopoScarti);
+}
+
+}  // namespace
