@@ -13,6 +13,8 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -100,10 +102,11 @@ Esecuzione calcolaSenzaSalvare(int dipendente) {
 // 65 payslips computed and left unsaved in one process (the first and the last by hosts that
 // keep them open, the others by the front): every record of every archive of the company stays
 // as it was and no archive is added (no log of the year), although the first payslip's
-// calculation has been dropped. The first one's
-// save is then refused with its message and writes nothing; computed again, it is held once more.
-// The last one's save registers exactly what the same payslip computed and saved in one call
-// registers on a fresh copy of the company (every record each archive gains or loses).
+// calculation has been dropped. The first one's save is then refused with its message, and
+// neither it nor another operation on that payslip writes anything; computed again, it is held
+// once more and saved. The last one's save registers exactly what the same payslip computed and
+// saved in one call registers on a fresh copy of the company (every record each archive gains
+// or loses).
 TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
     kal::testing::RadiceTemporanea radice;
     const std::string cartella = installa(radice);
@@ -132,12 +135,26 @@ TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
                                    "prima di salvarla."),
               std::string::npos)
         << rifiutata.testo;
+    // Another operation on it (the removal of its statements, of which it has none) finds the
+    // archives as they stood: nothing of the dropped calculation is written then either.
+    ASSERT_EQ(primo.esegui(&fnCancellaProspetti).esito, 0);
     EXPECT_EQ(archiviAzienda(cartella), archiviPrima);
     EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
 
     ASSERT_EQ(ultimo.esegui(&fnSalvaBustaPaga).esito, -1);
     const Cambiamenti salvataggioDopoScarti = cambiamenti(prima, app::prova::recordAzienda());
-    ASSERT_TRUE(salvataggioDopoScarti.aggiunti.count("buste"));
+    // What its calculation held comes with it: the ledger's accruals, the store record, the log.
+    for (const char* archivio : {"buste", "feper", "buscommit", "bustelog2024"})
+        EXPECT_TRUE(salvataggioDopoScarti.aggiunti.count(archivio)) << archivio;
+    // The month's accruals of a full-time clerk: 160 / 12 = 13.33333 hours of holidays and
+    // 104 / 12 = 8.66667 hours of leave.
+    ASSERT_TRUE(salvataggioDopoScarti.aggiunti.count("feper"));
+    std::multiset<std::string> maturato;
+    for (const std::string& r : salvataggioDopoScarti.aggiunti.at("feper"))
+        maturato.insert(std::to_string(pds::intero(r.data(), pds::feper::FP_DIPENDENTE)) + " " +
+                        pds::lettera(r.data(), pds::feper::FP_FAMIGLIA) + " " +
+                        pds::dec(r.data(), pds::feper::FP_QUANTITA).testo(5));
+    EXPECT_EQ(maturato, (std::multiset<std::string>{"66 F 13.33333", "66 P 8.66667"}));
 
     // Computed again, the dropped payslip is held once more and its save goes through.
     ASSERT_EQ(primo.esegui(&fnGestioneBusta).esito, 0);
