@@ -300,6 +300,10 @@ bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx) {
     return std::find(l.begin(), l.end(), k) != l.end();
 }
 
+void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx) {
+    dimenticaScartata(aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta));
+}
+
 void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx) {
     Stato& s = stato();
     if (s.salvataggioInCorso) return;

@@ -14,7 +14,7 @@
 // its calculation, as if it had not been computed. Its key (company and payslip key) is
 // remembered: its save is refused with a message asking to compute it again, and another
 // operation on it finds the archives as they stood (nothing of the dropped calculation, neither
-// in part nor whole). Computed again to its end, it is held once more and no longer dropped.
+// in part nor whole). Computed again to its end (by any kind), it is no longer dropped.
 // 65,536 dropped keys are remembered at most (10 bytes each); past that the oldest is forgotten.
 // A save of that payslip then finds it neither held nor dropped and registers it without what
 // its dropped calculation would have written (ledger movements, store record, log): that takes a
@@ -44,6 +44,10 @@ void sbSostituisciBustaNonSalvata(int azienda, const char* busta);
 // True when the payslip in `ctx` (same company and key) was computed without a save and dropped
 // before it: its save must be refused.
 bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx);
+// The payslip in `ctx` computed again to its end by a kind that writes as it goes (registered by
+// its calculation, or processed again from the archive for a save): a dropped calculation of it
+// no longer bars the save that follows.
+void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx);
 
 // At the load of an operation's context: when the operation works on the held payslip and is not
 // its save, the held writes are made now and the payslip is no longer held.

@@ -38,9 +38,11 @@ std::vector<int> impiegatiCheRestano() {
     return v;
 }
 
-std::string installa(kal::testing::RadiceTemporanea& radice) {
+// `busteDalMotore` false: the sample tool writes every clerk's March payslip, as stored ones.
+std::string installa(kal::testing::RadiceTemporanea& radice, bool busteDalMotore = true) {
     const std::string cartella = radice.cartella() + "/campione";
-    if (strumenti::creaInstallazioneEsempio(cartella, IMPIEGATI, 0, true) != 0) return "";
+    if (strumenti::creaInstallazioneEsempio(cartella, IMPIEGATI, 0, busteDalMotore) != 0)
+        return "";
     env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
     return env::percorsoReale("/usr/pag/0001");
 }
@@ -77,12 +79,18 @@ Cambiamenti cambiamenti(const RecordArchivi& prima, const RecordArchivi& dopo) {
     return c;
 }
 
-// A payslip computed by a host of its own ("IMM", no save), kept for a later save.
+// A payslip of March 2024 computed by a host of its own with `operazione`, no save, kept for a
+// later save.
 struct BustaAperta {
-    explicit BustaAperta(int dipendente)
+    explicit BustaAperta(int dipendente, const char* operazione = "IMM")
         : ospite(&app::prova::rispondiConfermando, true),
-          record(app::richiestaNuovaBusta(app::RichiestaBusta{1, dipendente, 2024, 3},
+          record(app::richiestaNuovaBusta(richiesta(dipendente, operazione),
                                           ospite.handleCallback)) {}
+    static app::RichiestaBusta richiesta(int dipendente, const char* operazione) {
+        app::RichiestaBusta r{1, dipendente, 2024, 3};
+        r.operazione = operazione;
+        return r;
+    }
     Esecuzione esegui(int32_t (*operazione)(void**, char*)) {
         return app::prova::eseguiCatturando(
             [&] { return operazione(&ospite.puntatoreAmbiente, record.data()); });
@@ -91,13 +99,18 @@ struct BustaAperta {
     std::vector<char> record;
 };
 
-Esecuzione calcolaSenzaSalvare(int dipendente) {
+// The March 2024 payslip computed by the front with `operazione`, saved when `salva`.
+Esecuzione calcolaAlFront(int dipendente, const char* operazione, bool salva = false) {
     return app::prova::eseguiCatturando([=] {
-        app::RichiestaBusta r{1, dipendente, 2024, 3};
-        r.operazione = "IMM";
+        app::RichiestaBusta r = BustaAperta::richiesta(dipendente, operazione);
+        r.salva = salva;
         return app::calcolaBustaMese(r, stdout);
     });
 }
+
+constexpr const char* MESSAGGIO_SCARTATA =
+    "Salvataggio della busta non eseguito (busta 03/2024 del dipendente 1): la busta non e' piu' "
+    "in memoria, ricalcolarla prima di salvarla.";
 
 // 65 payslips computed and left unsaved in one process (the first and the last by hosts that
 // keep them open, the others by the front): every record of every archive of the company stays
@@ -120,7 +133,7 @@ TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
     const Esecuzione calcolato = primo.esegui(&fnGestioneBusta);
     ASSERT_EQ(calcolato.esito, 0) << calcolato.testo;
     for (std::size_t i = 1; i + 1 < dipendenti.size(); ++i) {
-        const Esecuzione e = calcolaSenzaSalvare(dipendenti[i]);
+        const Esecuzione e = calcolaAlFront(dipendenti[i], "IMM");
         ASSERT_EQ(e.esito, 0) << dipendenti[i] << "\n" << e.testo;
     }
     BustaAperta ultimo(dipendenti.back());
@@ -130,11 +143,7 @@ TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
 
     const Esecuzione rifiutata = primo.esegui(&fnSalvaBustaPaga);
     EXPECT_EQ(rifiutata.esito, 0) << rifiutata.testo;
-    EXPECT_NE(rifiutata.testo.find("Salvataggio della busta non eseguito (busta 03/2024 del "
-                                   "dipendente 1): la busta non e' piu' in memoria, ricalcolarla "
-                                   "prima di salvarla."),
-              std::string::npos)
-        << rifiutata.testo;
+    EXPECT_NE(rifiutata.testo.find(MESSAGGIO_SCARTATA), std::string::npos) << rifiutata.testo;
     // Another operation on it (the removal of its statements, of which it has none) finds the
     // archives as they stood: nothing of the dropped calculation is written then either.
     ASSERT_EQ(primo.esegui(&fnCancellaProspetti).esito, 0);
@@ -163,14 +172,39 @@ TEST(BusteNonSalvateScartate, LaBustaScartataNonScriveNullaENonSiSalva) {
     kal::testing::RadiceTemporanea copia;
     ASSERT_FALSE(installa(copia).empty());
     const RecordArchivi primaCopia = app::prova::recordAzienda();
-    const Esecuzione unaChiamata = app::prova::eseguiCatturando([&] {
-        app::RichiestaBusta r{1, dipendenti.back(), 2024, 3};
-        r.operazione = "IMM";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
+    const Esecuzione unaChiamata = calcolaAlFront(dipendenti.back(), "IMM", true);
     ASSERT_EQ(unaChiamata.esito, 0) << unaChiamata.testo;
     EXPECT_TRUE(cambiamenti(primaCopia, app::prova::recordAzienda()) == salvataggioDopoScarti);
+}
+
+// A stored payslip computed again for a look ("DIP") and left unsaved while 64 other payslips
+// are computed unsaved: the archives stay as they were, the look is dropped and its save
+// refused. The stored payslip processed again from the archive and saved ("BIM") afterwards is
+// registered: a dropped look at it does not bar a save that computes it again.
+TEST(BusteNonSalvateScartate, IlRicalcoloScartatoNonImpedisceLaRielaborazione) {
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_FALSE(installa(radice).empty());
+    const std::vector<int> dipendenti = impiegatiCheRestano();
+    const Esecuzione registrata = calcolaAlFront(dipendenti.front(), "IMM", true);
+    ASSERT_EQ(registrata.esito, 0) << registrata.testo;
+    const RecordArchivi prima = app::prova::recordAzienda();
+
+    BustaAperta primo(dipendenti.front(), "DIP");
+    ASSERT_EQ(primo.esegui(&fnGestioneBusta).esito, 0);
+    for (std::size_t i = 1; i < dipendenti.size(); ++i) {
+        const Esecuzione e = calcolaAlFront(dipendenti[i], "IMM");
+        ASSERT_EQ(e.esito, 0) << dipendenti[i] << "\n" << e.testo;
+    }
+    EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
+    const Esecuzione rifiutata = primo.esegui(&fnSalvaBustaPaga);
+    EXPECT_EQ(rifiutata.esito, 0);
+    EXPECT_NE(rifiutata.testo.find(MESSAGGIO_SCARTATA), std::string::npos) << rifiutata.testo;
+    EXPECT_EQ(app::prova::diversi(app::prova::recordAzienda(), prima), "");
+
+    const Esecuzione rielaborata = calcolaAlFront(dipendenti.front(), "BIM", true);
+    EXPECT_EQ(rielaborata.esito, 0) << rielaborata.testo;
+    EXPECT_NE(rielaborata.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos)
+        << rielaborata.testo;
 }
 
 }  // namespace
