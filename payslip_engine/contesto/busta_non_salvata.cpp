@@ -1,8 +1,11 @@
 #include "payslip_engine/contesto/busta_non_salvata.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -145,14 +148,25 @@ struct Trattenuta {
     calclog::AreaLavoroLog log;
 };
 
-// A host keeps a few payslips computed and unsaved at most; past this many the oldest gets its
-// held writes made, so that memory stays bounded and nothing is lost.
+// A host keeps a few payslips computed and unsaved at most; past this many the oldest is dropped
+// (its held writes discarded, nothing written), so that memory stays bounded.
 constexpr std::size_t MASSIMO_TRATTENUTE = 64;
+
+// The key of a dropped payslip: its company, employee, year, month and number (each a two-byte
+// field of its record).
+struct ChiaveScartata {
+    std::int16_t azienda = 0, dipendente = 0, anno = 0, mese = 0, numero = 0;
+    bool operator==(const ChiaveScartata&) const = default;
+};
+
+// The dropped payslips remembered at most (10 bytes each); past this many the oldest is forgotten.
+constexpr std::size_t MASSIMO_SCARTATE = 65536;
 
 struct Stato {
     bool inCalcolo = false;
     Trattenuta calcolo;  // the payslip being calculated
     std::vector<Trattenuta> trattenute;  // the payslips computed and held, oldest first
+    std::deque<ChiaveScartata> scartate;  // the payslips dropped before their save, oldest first
     bool salvataggioInCorso = false;
 };
 
@@ -176,6 +190,30 @@ std::vector<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
     for (auto it = l.begin(); it != l.end(); ++it)
         if (it->azienda == azienda && it->chiave == k) return it;
     return l.end();
+}
+
+ChiaveScartata chiaveScartata(int azienda, const ChiaveMovimenti& k) {
+    return {static_cast<std::int16_t>(azienda), static_cast<std::int16_t>(k.dipendente),
+            static_cast<std::int16_t>(k.anno), static_cast<std::int16_t>(k.mese),
+            static_cast<std::int16_t>(k.numero)};
+}
+
+// The payslip of the company and key no longer remembered as dropped.
+void dimenticaScartata(int azienda, const ChiaveMovimenti& k) {
+    std::deque<ChiaveScartata>& l = stato().scartate;
+    if (auto it = std::find(l.begin(), l.end(), chiaveScartata(azienda, k)); it != l.end())
+        l.erase(it);
+}
+
+// The oldest held payslip dropped: what its calculation would write is discarded (the ledger got
+// back its movements when the calculation ended), its key remembered so that its save is refused.
+void scartaPiuVecchia() {
+    Stato& s = stato();
+    const Trattenuta& t = s.trattenute.front();
+    dimenticaScartata(t.azienda, t.chiave);
+    s.scartate.push_back(chiaveScartata(t.azienda, t.chiave));
+    if (s.scartate.size() > MASSIMO_SCARTATE) s.scartate.pop_front();
+    s.trattenute.erase(s.trattenute.begin());
 }
 
 std::vector<char> copia(const char* record) {
@@ -244,10 +282,9 @@ void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata) {
         t.log = *area;
         area->svuota();
     }
-    if (s.trattenute.size() >= MASSIMO_TRATTENUTE) {
-        scriviTrattenuta(s.trattenute.front(), true);
-        s.trattenute.erase(s.trattenute.begin());
-    }
+    if (s.trattenute.size() >= MASSIMO_TRATTENUTE) scartaPiuVecchia();
+    // Computed again to its end, a dropped payslip is held once more and may be saved.
+    dimenticaScartata(t.azienda, t.chiave);
     s.trattenute.push_back(std::move(t));
     t = Trattenuta{};
 }
@@ -255,6 +292,16 @@ void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata) {
 void sbSostituisciBustaNonSalvata(int azienda, const char* busta) {
     std::vector<Trattenuta>& l = stato().trattenute;
     if (auto it = trattenutaDi(azienda, busta); it != l.end()) l.erase(it);
+}
+
+bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx) {
+    const std::deque<ChiaveScartata>& l = stato().scartate;
+    const ChiaveScartata k = chiaveScartata(aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta));
+    return std::find(l.begin(), l.end(), k) != l.end();
+}
+
+void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx) {
+    dimenticaScartata(aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta));
 }
 
 void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx) {

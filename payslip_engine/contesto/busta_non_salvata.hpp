@@ -8,6 +8,17 @@
 // operation on the held payslip before its save (a pay item entered, a recalculation, the exit
 // from its window) finds the archives as the calculation left them: the held writes are made
 // when its context is loaded. The same payslip computed again replaces what was held of it.
+//
+// The engine holds 64 such payslips at most. Past that, the oldest is dropped: what was held of
+// it is discarded and nothing of it is written, so that the archives stay as they stood before
+// its calculation, as if it had not been computed. Its key (company and payslip key) is
+// remembered: its save is refused with a message asking to compute it again, and another
+// operation on it finds the archives as they stood (nothing of the dropped calculation, neither
+// in part nor whole). Computed again to its end (by any kind), it is no longer dropped.
+// 65,536 dropped keys are remembered at most (10 bytes each); past that the oldest is forgotten.
+// A save of that payslip then finds it neither held nor dropped and registers it without what
+// its dropped calculation would have written (ledger movements, store record, log): that takes a
+// host keeping one payslip unsaved while 65,536 others are dropped after it.
 
 namespace kal::payslip {
 
@@ -26,8 +37,17 @@ void sbTrattieniCommitBustaNonSalvata(const char* record);
 // the payslip's key as they stood when the calculation started.
 void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata);
 // A new payslip is about to be computed without a save (company `azienda`, key of `busta`): what
-// was held of that same payslip is dropped.
+// was held of that same payslip is discarded. A dropped payslip stays dropped until the new
+// calculation ends computed.
 void sbSostituisciBustaNonSalvata(int azienda, const char* busta);
+
+// True when the payslip in `ctx` (same company and key) was computed without a save and dropped
+// before it: its save must be refused.
+bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx);
+// The payslip in `ctx` computed again to its end by a kind that writes as it goes (registered by
+// its calculation, or processed again from the archive for a save): a dropped calculation of it
+// no longer bars the save that follows.
+void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx);
 
 // At the load of an operation's context: when the operation works on the held payslip and is not
 // its save, the held writes are made now and the payslip is no longer held.

@@ -233,6 +233,9 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
     nonSalvato.calcolata();
+    // A new payslip computed to its end by a kind that writes as it goes supersedes a dropped
+    // unsaved calculation of it (one held is taken off the dropped ones when it is held).
+    if (modo == 0 && !nonSalvato.attivo()) sbBustaRicalcolataNonPiuScartata(ctx);
     return 0;
 }
 

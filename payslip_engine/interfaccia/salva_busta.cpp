@@ -304,9 +304,26 @@ int registraBustaCalcolata(CalcoloBustaContext* ctx, char* altriDati, int modo) 
     return esito;
 }
 
+// A new payslip whose unsaved calculation the engine dropped before its save: what the
+// calculation wrote (ledger movements, pay-item store record, log) is gone, so the payslip is not
+// registered (told); computed again, it can be saved.
+bool bustaScartataNonSalvabile(const CalcoloBustaContext* ctx) {
+    if (ctx->modoCalcolo != 0 || !fnBustaNonSalvataScartata(ctx)) return false;
+    const char* busta = ctx->recordBusta;
+    char testo[320];
+    std::snprintf(testo, sizeof testo,
+                  "Salvataggio della busta non eseguito (busta %02d/%04d del dipendente %d): la "
+                  "busta non e' piu' in memoria, ricalcolarla prima di salvarla.",
+                  pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                  pds::intero(busta, bu::BU_DIPENDENTE));
+    sbErroreBusta(99, testo);
+    return true;
+}
+
 }  // namespace
 
 int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    if (bustaScartataNonSalvabile(ctx)) return 0;
     // What the host may have edited: the option fields and the note lines of its pay-item buffer.
     const char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
     std::memcpy(ctx->uscita1356, pds::posto(causali, cb::CB_OPZIONE_CODICE), 2);
