@@ -226,7 +226,8 @@ void RicalcoloLotto::azzeraCassaEdile() {
 }
 
 // The month's attendance sheet of a company that keeps it, brought into the payslip again.
-// NON_RICALCOLATA when the routine ends here (told by the step, or a step not built yet).
+// NON_RICALCOLATA when the routine ends here: the sheet could not be imported or was handed to
+// the attendance program to be computed again (told by the step), or a step not built yet.
 int RicalcoloLotto::presenzeDelMese() {
     // After a sickness statement, or with a waiting-days item, the hours come again from the
     // timetable.
@@ -238,7 +239,7 @@ int RicalcoloLotto::presenzeDelMese() {
     std::vector<char> calendario(pds::calenda::tracciato.lunghezza, '\0');
     core::Dec oreGiornaliere;
     if (fnImportaPresenzeInBusta(ctx_, &conteggio, &contati, &fine, calendario.data(), 0,
-                                 &oreGiornaliere, a_.altriDati, a_.datiSBuste, a_.datiBusteCE) == 0)
+                                 &oreGiornaliere, a_.altriDati, a_.datiSBuste, a_.datiBusteCE) != 1)
         return NON_RICALCOLATA;
     std::vector<char> ripres(pds::ripres::tracciato.lunghezza, '\0');
     if (fnLeggiRipres(pds::intero(busta_, bu::BU_DIPENDENTE), ctx_->annoRiferimento,

@@ -25,6 +25,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -88,7 +89,9 @@ class RicalcoloLottoCampione : public ::testing::Test {
 };
 
 // The clerks' stored payslips of March are computed again with the same figures and registered
-// in their own place: one payslip of the month each, with its number 0.
+// in their own place: one payslip of the month each, with its number 0. The same run once more
+// over the recalculated payslips leaves every archive of the company as it found it, the
+// calculation logs too: nothing of a payslip is written twice.
 TEST_F(RicalcoloLottoCampione, StessiImportiEUnaBustaPerDipendente) {
     // The stored payslips with their figures cleared: only the recalculation puts them back.
     for (const int d : {1, 2})
@@ -115,6 +118,11 @@ TEST_F(RicalcoloLottoCampione, StessiImportiEUnaBustaPerDipendente) {
     }
     EXPECT_EQ(bustePaga(1), 1);
     EXPECT_EQ(bustePaga(2), 1);
+
+    const auto prima = app::prova::recordAzienda();
+    const app::prova::Esecuzione ancora = ricalcolaMese();
+    EXPECT_EQ(ancora.esito, 0) << ancora.testo;
+    EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAzienda()), "");
 }
 
 // A payslip marked not to be recalculated (+106 'N') is left byte for byte as it is stored, while
@@ -135,13 +143,13 @@ TEST_F(RicalcoloLottoCampione, BustaDaNonRicalcolareIntatta) {
 
 // The recalculation works on the employee data the payslip was made with: the clerk's hiring date
 // moved in his master to 11 March 2024 after the payslip was made leaves the payslip's own date
-// (1 September 2020 in the sample) and its figures; the master keeps its new date.
+// (3 September 2018 in the sample) and its figures; the master keeps its new date.
 TEST_F(RicalcoloLottoCampione, DatiAnagraficiDellaBustaNonDellAnagrafica) {
     const std::string busta = app::prova::bustaMemorizzata(1, 3);
     ASSERT_FALSE(busta.empty());
-    const int32_t assunzione = pds::data(busta.data(), bu::BU_DATA_ASSUNZIONE);
+    const int32_t assunzione = core::numeroGiorno(2018, 9, 3);
+    ASSERT_EQ(pds::data(busta.data(), bu::BU_DATA_ASSUNZIONE), assunzione);
     const int32_t nuova = core::numeroGiorno(2024, 3, 11);
-    ASSERT_NE(assunzione, nuova);
     app::prova::ritoccaAnagraficaImpiegato(
         [&](char* a) { pds::setData(a, dip::DIP_DATA_ASSUNZIONE, nuova); });
     app::prova::ritoccaBustaMemorizzata(
@@ -172,6 +180,40 @@ TEST_F(RicalcoloLottoCampione, RifiutoLasciaGliArchiviComeErano) {
               std::string::npos)
         << e.testo;
     EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAzienda()), "");
+}
+
+// In a company that keeps attendance the recalculation brings the clerk's March sheet into the
+// payslip again and computes it to the sample's figures (gross 2,150.00, INPS 68.59, net
+// 1,792.12). After an accepted sickness statement the hours are to be recomputed from the
+// timetable, a step not built yet: that payslip is refused by name and stays as it was stored.
+TEST(RicalcoloLottoPresenze, FoglioDelMeseRiportatoNellaBusta) {
+    for (const bool malattia : {false, true}) {
+        SCOPED_TRACE(malattia);
+        kal::testing::RadiceTemporanea radice;
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
+        env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+        ASSERT_NO_FATAL_FAILURE(app::prova::presenzeDiMarzoImpiegato());
+        app::prova::ritoccaBustaMemorizzata(1, 3, [&](char* b) {
+            pds::setDec(b, bu::BU_NETTO_EURO, core::Dec{});
+            if (malattia) pds::setLettera(b, bu::BU_MALATTIA, 'S');
+        });
+        const std::string prima = app::prova::bustaMemorizzata(1, 3);
+        const app::prova::Esecuzione e = ricalcolaMese();
+        env::impostaCartellaCorrente("");
+        const bool rifiutata =
+            e.testo.find("Ricalcolo della busta: il passo \"sbRicalcolaOrePresenzeDaOrario\"") !=
+            std::string::npos;
+        EXPECT_EQ(rifiutata, malattia) << e.testo;
+        const std::string dopo = app::prova::bustaMemorizzata(1, 3);
+        if (malattia) {
+            EXPECT_TRUE(dopo == prima);
+        } else {
+            EXPECT_EQ(importo(dopo, bu::BU_TOTALE_LORDO), "2150.00") << e.testo;
+            EXPECT_EQ(importo(dopo, bu::BU_RITENUTE_INPS), "68.59") << e.testo;
+            EXPECT_EQ(importo(dopo, bu::BU_NETTO_EURO), "1792.12") << e.testo;
+        }
+        EXPECT_EQ(bustePaga(1), 1);
+    }
 }
 
 }  // namespace
