@@ -52,6 +52,10 @@ constexpr int NON_RICALCOLATA = 1;
 // The decimals of the logged clearing of an amount.
 constexpr int DECIMALI_LOG = 5;
 
+// The recalculated payslip is registered as a final registration that rewrites the stored payslip
+// and its companions in their place (the same key, no payslip added).
+constexpr int REGISTRAZIONE_RICALCOLO = REGISTRAZIONE_FINALE + 1;
+
 void copia(char* destinazione, const pds::Campo& a, const char* sorgente, const pds::Campo& da) {
     std::memcpy(pds::posto(destinazione, a), pds::posto(sorgente, da),
                 static_cast<std::size_t>(std::min(a.lunghezza, da.lunghezza)));
@@ -307,7 +311,7 @@ int RicalcoloLotto::chiusura() {
     if (pds::lettera(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C' ||
         pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
         return rifiutaRicalcolo("fnImpostaRicalcoloDetrazioniFamiliari");
-    if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_FINALE + 1) == 0)
+    if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_RICALCOLO) == 0)
         return NON_RICALCOLATA;
     sbAvvisaHostBustaRegistrata(ctx_);
     sbImpostaFlagLog(0);
