@@ -1,14 +1,15 @@
 // The batch run over payslips of the month that are already stored (the host's template asks for
 // the existing payslips, letter 'S'): each is computed again from the employee data it was made
 // with and registered again in its own place. The sample's clerks, worked by hand with the 2024
-// rules:
+// rules, as the month's new payslips give them:
 //
 //   Full-time clerk: gross 2,150.00; INPS 9.19 % less the 6-point relief (pay above 1,923.00 and
-//   up to 2,692.00): 2,150.00 x 3.19 % = 68.585 -> 68.59; IRPEF taxable 2,081.41, gross tax 23 %
-//   = 478.72, net tax 289.29 after the work deduction; net 2,150.00 - 68.59 - 289.29 = 1,792.12.
-//   Part-time clerk at 50 %: gross 1,025.00; INPS 2.19 % (7-point relief) = 22.45; taxable
-//   1,002.55, net tax 64.55; integrative treatment 101.92; net 1,025.00 - 22.45 - 64.55 + 101.92 =
-//   1,039.92.
+//   up to 2,692.00): 2,150.00 x 3.19 % = 68.585 -> 68.59; IRPEF taxable 2,150.00 - 68.59 =
+//   2,081.41, gross tax 23 % = 478.72; net 1,792.12 after the work deduction.
+//   Part-time clerk at 50 %: gross 1,025.00; INPS 2.19 % (7-point relief) = 22.4475 -> 22.45;
+//   taxable 1,002.55; net 1,039.92 with the work deduction (1,955 x 31/365 = 166.04 against the
+//   gross tax 230.59: net tax 64.55) and the integrative treatment 101.92:
+//   1,025.00 - 22.45 - 64.55 + 101.92 = 1,039.92.
 
 #include <gtest/gtest.h>
 
