@@ -17,6 +17,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/addizionale_comunale.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/controlli_lotto.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
@@ -157,6 +158,15 @@ int bustaEsistente(StatoLotto& s, CalcoloBustaContext* dc) {
         }
     }
     std::memcpy(busta, letta.data(), letta.size());
+    // The stored payslip's other data, companions and pay items take the template's place: the
+    // recalculation reads them from its first step.
+    if (fnCaricaDatiCompagniBusta(dc, dc->altriDatiBusta, 1) != 0) {
+        sbErroreBusta(99,
+                      "Ricalcolo della busta: i dati collegati della busta memorizzata non sono "
+                      "leggibili; la busta memorizzata resta com'era.");
+        if (s.gestionePresenze == 1) s.lettera = 'N';
+        return 0;
+    }
     sbImpostaDatiBustaContesto(dc);
     dc->modoCalcolo = 1;
     ArgomentiPasso a;

@@ -407,12 +407,4 @@ int fnSequenzaCalcoloBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     return sequenza.esegui();
 }
 
-int sbSequenzaRicalcoloBusta(CalcoloBustaContext* ctx, char*, char*, char*) {
-    // E1: a payslip marked not to be recalculated is left as it is.
-    if (pds::lettera(ctx->recordBusta, bu::BU_FLAG_CALCOLO) == 'N') return 1;
-    // The refresh of its work archives copies the payslip's records back from the company's
-    // archives, which this back office cannot do yet: the payslip stays as it was stored.
-    return rifiutaPasso("fnCopiaRecordBusAnfpBusta");
-}
-
 }  // namespace kal::payslip

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -23,16 +24,22 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/numerica_prova.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
 
@@ -47,6 +54,12 @@ std::string leggiTutto(std::FILE* f) {
     while (const std::size_t n = std::fread(blocco, 1, sizeof blocco, f))
         testo.append(blocco, n);
     return testo;
+}
+
+void archivioSeManca(const char* layout, const std::string& percorso) {
+    if (!std::filesystem::exists(env::percorsoReale(percorso) + ".dat"))
+        kal::testing::creaArchivio(layout, percorso);
+    isam::rilasciaArchivio(percorso.c_str());
 }
 
 }  // namespace
@@ -318,6 +331,49 @@ Esecuzione calcolaESalva(int mese, const char* operazione) {
         r.salva = true;
         return app::calcolaBustaMese(r, stdout);
     });
+}
+
+void presenzeDiMarzoImpiegato() {
+    constexpr int ORARIO = 5;
+    namespace pr = pds::pres;
+    for (const char* a : {"orari", "calenda", "eventi"})
+        archivioSeManca(a, std::string("/usr/pag/base/") + a);
+    for (const char* a : {"pres", "ripres"})
+        archivioSeManca(a, std::string("/usr/pag/0001/") + a);
+    char calendario[768];
+    ASSERT_EQ(payslip::fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
+    pds::setIntero(calendario, pds::calenda::CA_CODICE, ORARIO);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/calenda", std::string(calendario, 768)),
+              0);
+    std::string orario(static_cast<std::size_t>(pds::orari::tracciato.lunghezza), '\0');
+    pds::setLettera(orario, pds::orari::OR_TIPO, 'A');
+    pds::setIntero(orario, pds::orari::OR_CODICE, ORARIO);
+    pds::setIntero(orario, pds::orari::OR_CALENDARIO, ORARIO);
+    pds::setDec(orario, pds::orari::OR_ORE_EXTRA, core::Dec::daIntero(8));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/orari", orario), 0);
+    std::string s(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), '\0');
+    pds::setLettera(s, pds::ripres::RP_TIPO, 'R');
+    pds::setIntero(s, pds::ripres::RP_ANNO, 2024);
+    pds::setIntero(s, pds::ripres::RP_MESE, 3);
+    pds::setIntero(s, pds::ripres::RP_DIPENDENTE, 1);
+    pds::setIntero(s, pds::ripres::RP_CODICE_ORARIO, ORARIO);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
+    for (int g = 1; g <= 31; ++g) {
+        const std::string nome = kal::testing::nomeGiorno(2024, 3, g);
+        const bool riposo = nome == "SAB" || nome == "DOM";
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 1);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
+        pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
+        pds::setDec(r, pr::PR_ORE, riposo ? core::Dec{} : core::Dec::daIntero(8));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(ritoccaAnagraficaImpiegato(
+        [](char* a) { pds::setIntero(a, pds::dip::DIP_CODICE_ORARIO, ORARIO); }));
 }
 
 }  // namespace kal::app::prova

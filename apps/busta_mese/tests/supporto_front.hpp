@@ -50,6 +50,11 @@ void contestoDaBustaMemorizzata(int dipendente, int mese, std::vector<char>& rec
 // be written.
 void ritoccaAnagraficaImpiegato(const std::function<void(char* anagrafica)>& cambia);
 
+// Company 1 keeps attendance from now: the clerk's March 2024 sheet (timetable 5 of five 8-hour
+// days, every weekday worked) and its summary, timetable 5 with calendar 5 in the base tables,
+// and the timetable on his master. Fails the running test when an archive cannot be written.
+void presenzeDiMarzoImpiegato();
+
 // Sets up the sample's clerk for his December 2024 payslip: the stored payslips of the year on the
 // numeric card (with its yearly INPS base 23,650.00 and the TFR accrued to November 1,633.61) and
 // his masters of every year paid by the month; the current folder becomes company 1's payroll

@@ -218,10 +218,10 @@ TEST_F(LottoCampione, SiFermaAlPrimoDipendenteDiUnAltroAnno) {
 }
 
 // The run the host asks to work on the payslips that exist (letter 'S' in its template): the
-// existing payslip is read and goes to the recalculation, which refuses by name the refresh of its
-// work archives that is not built yet, and the stored payslip stays as it was. A payslip already
-// carried onto the numeric sheet asks first whether to go on; the first answer skips that
-// employee and the run goes on with the next.
+// existing payslip is read and computed again, and the clerk's payslip made by the engine comes
+// out of the recalculation byte for byte as it was. A payslip already carried onto the numeric
+// sheet asks first whether to go on; the first answer skips that employee and the run goes on
+// with the next.
 TEST_F(LottoCampione, BusteEsistentiRicalcolateODomandaSullaNumerica) {
     // The clerk's and the part-timer's payslips of March are back, as the engine makes them.
     ASSERT_EQ(esegui(2).esito.risposta, 0);
@@ -239,7 +239,7 @@ TEST_F(LottoCampione, BusteEsistentiRicalcolateODomandaSullaNumerica) {
         [&] { return fnGestioneBusta(&ospite.puntatoreAmbiente, record.data()); });
     EXPECT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Le buste paga sono state gi"), std::string::npos) << e.testo;
-    EXPECT_NE(e.testo.find("fnCopiaRecordBusAnfpBusta"), std::string::npos) << e.testo;
+    EXPECT_EQ(e.testo.find("Ricalcolo della busta"), std::string::npos) << e.testo;
     EXPECT_TRUE(app::prova::bustaMemorizzata(1, 3) == clerkPrima);
     EXPECT_TRUE(app::prova::bustaMemorizzata(2, 3) == partTimePrima);
 }

@@ -379,6 +379,10 @@ inline constexpr Campo BU_ANNO_DETRAZIONE_ARRETRATA{"BU_ANNO_DETRAZIONE_ARRETRAT
 inline constexpr Campo BU_DATA_EVENTO_2{"BU_DATA_EVENTO_2", 1568, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_ASPI_FINE_RAPPORTO{"BU_ASPI_FINE_RAPPORTO", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1581{"BU_FONDO_1581", 1581, 7, TipoCampo::Decimale, 5};
+// The four bytes of the employee master (its +1441) the payslip keeps of the data it was made
+// with. Out of the field list: the bytes lie inside BU_FONDO_1581.
+inline constexpr Campo BU_DATO_ANAGRAFICO_1582{"BU_DATO_ANAGRAFICO_1582", 1582, 4, TipoCampo::Testo,
+                                              0, "BU_FONDO_1581"};
 // Agricultural grade code (its first two characters give the area).
 inline constexpr Campo BU_GRADO{"BU_GRADO", 1611, 3, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_1623{"BU_FONDO_1623", 1623, 7, TipoCampo::Decimale, 5};

@@ -709,6 +709,13 @@ inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
+// The master's one-character datum the payslip's other data keeps (their +507). Out of the field
+// list.
+inline constexpr Campo DIP_DATO_ALTRI_DATI_1819{"DIP_DATO_ALTRI_DATI_1819", 1819, 1,
+                                               TipoCampo::Testo, 0};
+// The four bytes the payslip keeps of the master it was made with (its +1582). Out of the field
+// list.
+inline constexpr Campo DIP_DATO_BUSTA_1441{"DIP_DATO_BUSTA_1441", 1441, 4, TipoCampo::Testo, 0};
 
 
 // The assistance fund and the sector bodies: the fund code, the employee's own additional rate
