@@ -41,7 +41,10 @@ std::vector<int> impiegatiCheRestano() {
 // `busteDalMotore` false: the sample tool writes every clerk's March payslip, as stored ones.
 std::string installa(kal::testing::RadiceTemporanea& radice, bool busteDalMotore = true) {
     const std::string cartella = radice.cartella() + "/campione";
-    if (strumenti::creaInstallazioneEsempio(cartella, IMPIEGATI, 0, busteDalMotore) != 0)
+    if (strumenti::creaInstallazioneEsempio(cartella, IMPIEGATI, 0,
+                                            busteDalMotore
+                                                ? strumenti::BusteEsempio::DaCalcolare
+                                                : strumenti::BusteEsempio::Calcolate) != 0)
         return "";
     env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
     return env::percorsoReale("/usr/pag/0001");
