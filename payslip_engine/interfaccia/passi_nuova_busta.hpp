@@ -72,7 +72,7 @@ int passoCaricaTabelleBase(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // 1: stop
-int passoChiediPeriodoRetribuito(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+int passoPeriodoAspettativaBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // `numero`: the mode.
 int passoPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // 0: stop, -99: rebuild

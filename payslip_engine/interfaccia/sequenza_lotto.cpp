@@ -120,7 +120,7 @@ bool SequenzaLotto::aggiornaArchiviLavoro() {
 
 // The leave period of a suspended employee (positions 2 and 4), asked of the host. 1 cancelled.
 int SequenzaLotto::periodoAspettativa() {
-    if (passoChiediPeriodoRetribuito(ctx_, con()) == 1) return FERMO;
+    if (passoPeriodoAspettativaBusta(ctx_, con()) == 1) return FERMO;
     passoPeriodoBustaGiaImpostato(ctx_, con(0));
     return 0;
 }
