@@ -27,6 +27,7 @@
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -92,7 +93,6 @@ class SequenzaLotto : public EsecutorePassiBusta {
     void fondoSolidarieta(int& esonero);
     void giorniCalendario();
     int causaliPresenze();
-    int ramoSospeso();
     int ramoCompleto();
     int chiusura();
     int registra();
@@ -203,13 +203,6 @@ int SequenzaLotto::registra() {
     if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_FINALE) == 0) return FERMO;
     sbAvvisaHostBustaRegistrata(ctx_);
     return 0;
-}
-
-// A suspended employee. 1 stop.
-int SequenzaLotto::ramoSospeso() {
-    if (passoImponibileFondoSolidarietaRapporti(ctx_, con()) != 0) return FERMO;
-    // The leave check of the month is not built yet.
-    return rifiutaPasso("sbVerificaPeriodoAspettativaMese");
 }
 
 // The full calculation. 1 stop.
@@ -380,7 +373,10 @@ int SequenzaLotto::esegui() {
     // A suspended employee, or the full calculation.
     const bool sospeso = posizioneTra("427") && !(genere_ == 'A' && opzione_ != 'N') &&
                          fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 1;
-    if (sospeso ? ramoSospeso() != 0 : ramoCompleto() != 0) return FERMO;
+    if (sospeso ? sbCalcoloPosizioneSospesa(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE,
+                                            true) != 0
+                : ramoCompleto() != 0)
+        return FERMO;
     return chiusura();
 }
 

@@ -207,7 +207,8 @@ inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'), the working figures of the ASpI end-of-employment contribution:
 // the months counted in the payslip's year and in the three years before (110 + 2 x year back),
-// the days of the termination month that do not accrue, the months and the days that do not
+// the days of the termination month that do not accrue (on a suspended worker's payslip, the
+// month's leave days), the months and the days that do not
 // accrue, the year of each of the four rows (158 + 2 x row), and the yearly amount, the rate and
 // the yearly contribution taken from the INPS data of the year. Out of the field list: the empty
 // record keeps its zeros.
