@@ -377,10 +377,10 @@ int passoSottraiRigheASSING(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     return 0;
 }
 
-int passoOpzioneScattoDaContratto(CalcoloBustaContext* ctx, ArgomentiPasso&) {
-    int scatto = 0;
-    fnOpzioneScattoDaContratto(ctx, &scatto);
-    return scatto;
+int passoContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    int conPeriodo = 0;
+    fnContrattoConPeriodoNelMese(ctx, &conPeriodo);
+    return conPeriodo;
 }
 
 int passoAggiornaScattoAnzianita(CalcoloBustaContext* ctx, ArgomentiPasso&) {

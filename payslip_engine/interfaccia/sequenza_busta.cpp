@@ -393,7 +393,7 @@ int Sequenza::esegui() {
         }
     }
     passoSottraiRigheASSING(ctx_, con());
-    const int scatto = passoOpzioneScattoDaContratto(ctx_, con());
+    const int scatto = passoContrattoConPeriodoNelMese(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
     copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);

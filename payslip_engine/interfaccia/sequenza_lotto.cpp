@@ -343,7 +343,7 @@ int SequenzaLotto::esegui() {
     passoSottraiRigheASSING(ctx_, con());
     // The note lines start blank (the company record keeps no note lines of its own here).
     sbNotaAspettativaBusta(ctx_, busta_);
-    const int periodoContratto = passoOpzioneScattoDaContratto(ctx_, con());
+    const int periodoContratto = passoContrattoConPeriodoNelMese(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
     copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);
