@@ -709,6 +709,8 @@ inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
+// The mark a new payslip's other data take (507) when they have none. Outside the field list.
+inline constexpr Campo DIP_CODICE_1819{"DIP_CODICE_1819", 1819, 1, TipoCampo::Testo, 0};
 
 
 // The assistance fund and the sector bodies: the fund code, the employee's own additional rate
