@@ -64,8 +64,8 @@ void sbVerificaPeriodoAspettativaMese(const char* ditta, const char* anagrafica,
                                       int annoRiferimento) {
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return;
     const int32_t primo = core::numeroGiorno(annoRiferimento, meseRiferimento, 1);
-    const int32_t ultimo = core::numeroGiorno(annoRiferimento, meseRiferimento,
-                                              core::giorniNelMese(annoRiferimento, meseRiferimento));
+    const int32_t ultimo = core::numeroGiorno(
+        annoRiferimento, meseRiferimento, core::giorniNelMese(annoRiferimento, meseRiferimento));
     const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
     const int32_t dal = std::max(primo, assunzione);
     const int32_t al = dataCessazione > 0 ? std::min(ultimo, dataCessazione) : ultimo;

@@ -71,10 +71,9 @@ int PosizioneSospesa::mensilitaAggiuntiva() {
 int PosizioneSospesa::esegui(bool conMensilitaAggiuntive) {
     char* busta = ctx_->recordBusta;
     if (passoImponibileFondoSolidarietaRapporti(ctx_, con()) != 0) return FERMO;
-    sbVerificaPeriodoAspettativaMese(ctx_->recordDitta, ctx_->anagraficaDipendente,
-                                     pds::data(busta, bu::BU_DATA_CESSAZIONE), busta,
-                                     ctx_->datiNuovoConguaglio, ctx_->meseRiferimento,
-                                     ctx_->annoRiferimento);
+    sbVerificaPeriodoAspettativaMese(
+        ctx_->recordDitta, ctx_->anagraficaDipendente, pds::data(busta, bu::BU_DATA_CESSAZIONE),
+        busta, ctx_->datiNuovoConguaglio, ctx_->meseRiferimento, ctx_->annoRiferimento);
     if (pds::lettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE) == '4')
         passoMaturazioneFeriePermessi(ctx_, con());
     movebyte_log(ctx_, CAMPO_LOG_IMPONIBILE_CONTRIBUTI, "", busta,

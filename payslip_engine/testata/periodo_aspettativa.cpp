@@ -45,11 +45,12 @@ void periodoDaAspettativa(const char* supplementari, char* busta) {
 // note, and its leave dates when the payslip has none.
 void periodoDaRipresa(const CalcoloBustaContext* ctx, char* busta) {
     const char* ditta = ctx->recordDitta;
-    if (pds::lettera(ditta, dt::DT_RIPRESE_ORARIO) != 'S' && pds::lettera(ditta, dt::DT_1024) != 'S')
+    if (pds::lettera(ditta, dt::DT_RIPRESE_ORARIO) != 'S' &&
+        pds::lettera(ditta, dt::DT_1024) != 'S')
         return;
     char ripresa[rp::tracciato.lunghezza] = {};
-    fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), ctx->annoRiferimento,
-                  ctx->meseRiferimento, ripresa);
+    fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), ctx->annoRiferimento, ctx->meseRiferimento,
+                  ripresa);
     if (pds::lettera(ripresa, rp::RP_TIPO) != 'R') return;
     std::memcpy(pds::posto(busta, bu::BU_NOTE_ASPETTATIVA),
                 pds::posto(ripresa, rp::RP_NOTE_ASPETTATIVA), bu::BU_NOTE_ASPETTATIVA.lunghezza);

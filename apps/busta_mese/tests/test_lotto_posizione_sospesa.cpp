@@ -55,8 +55,8 @@ Osservato osservato;
 // The operator confirms the proposed leave period as personal leave ('B') and answers yes to
 // every other question.
 int32_t ospite(char* record, int32_t azione) {
-    char* busta = pds::posto(host::parte(record, pds::busta_host::tracciato),
-                             pds::busta_host::BH_SLOT_BUSTA);
+    char* busta =
+        pds::posto(host::parte(record, pds::busta_host::tracciato), pds::busta_host::BH_SLOT_BUSTA);
     if (azione == payslip::AZIONE_PERIODO_RETRIBUITO) {
         ++osservato.finestreAspettativa;
         osservato.inizioProposto = pds::data(busta, bu::BU_DATA_EVENTO);
@@ -109,7 +109,8 @@ class LottoPosizioneSospesa : public ::testing::Test {
         std::fwrite(codice, 1, 4, f);
         std::fclose(f);
         app::OspiteBusta ospiteBusta(&ospite, true);
-        std::vector<char> record = app::richiestaLotto({1, 2024, 3, 3}, ospiteBusta.handleCallback, 0);
+        std::vector<char> record =
+            app::richiestaLotto({1, 2024, 3, 3}, ospiteBusta.handleCallback, 0);
         return app::prova::eseguiCatturando(
             [&] { return fnGestioneBusta(&ospiteBusta.puntatoreAmbiente, record.data()); });
     }
@@ -127,10 +128,10 @@ TEST_F(LottoPosizioneSospesa, BustaSenzaRetribuzioneConGiorniDiAspettativa) {
     const char* b = osservato.busta.data();
     EXPECT_EQ(pds::lettera(b, bu::BU_STATO_RAPPORTO), '4');
     EXPECT_EQ(pds::lettera(b, bu::BU_LETTERA_EVENTO), 'B');
-    for (const pds::Campo* c : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE,
-                                &bu::BU_IMPONIBILE_CONTRIBUTI, &bu::BU_RITENUTE_INPS,
-                                &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPOSTA_LORDA,
-                                &bu::BU_NETTO_EURO})
+    for (const pds::Campo* c :
+         {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_CONTRIBUTI,
+          &bu::BU_RITENUTE_INPS, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPOSTA_LORDA,
+          &bu::BU_NETTO_EURO})
         EXPECT_EQ(pds::dec(b, *c).testo(2), "0.00") << c->nome << "\n" << e.testo;
     // 1 to 31 March on leave, out of 31 days of employment in the month.
     EXPECT_EQ(pds::intero(osservato.nuovoConguaglio.data(), ab::AB_ASPI_GIORNI_MESE_CESSAZIONE),

@@ -39,7 +39,8 @@ class AspettativaMese : public ::testing::Test {
     void SetUp() override {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         pds::setIntero(ditta_.data(), pds::ditte::DT_DITTA, 1);
-        pds::setData(anagrafica_.data(), pds::dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        pds::setData(anagrafica_.data(), pds::dip::DIP_DATA_ASSUNZIONE,
+                     core::numeroGiorno(2019, 9, 2));
         pds::setLettera(busta_.data(), bu::BU_GENERE, 'B');
         pds::setIntero(busta_.data(), bu::BU_DIPENDENTE, 12);
         pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(3, 1));
@@ -97,11 +98,10 @@ TEST_F(AspettativaMese, GiorniDelPeriodoDiAspettativa) {
         int32_t dal, al;
         int giorni;
     };
-    for (const Caso& c : {Caso{'B', giorno(3, 10), giorno(3, 20), 11},
-                          Caso{'C', giorno(3, 1), giorno(3, 31), 31},
-                          Caso{'E', giorno(2, 20), giorno(3, 5), 5},
-                          Caso{'S', giorno(3, 28), giorno(4, 15), 4},
-                          Caso{'B', giorno(2, 1), giorno(2, 28), 0}}) {
+    for (const Caso& c :
+         {Caso{'B', giorno(3, 10), giorno(3, 20), 11}, Caso{'C', giorno(3, 1), giorno(3, 31), 31},
+          Caso{'E', giorno(2, 20), giorno(3, 5), 5}, Caso{'S', giorno(3, 28), giorno(4, 15), 4},
+          Caso{'B', giorno(2, 1), giorno(2, 28), 0}}) {
         SCOPED_TRACE(std::string(1, c.tipo) + " " + std::to_string(c.giorni));
         aspettativa(c.tipo, c.dal, c.al);
         EXPECT_EQ(giorniContati(), c.giorni);

@@ -87,7 +87,7 @@ class PeriodoAspettativa : public ::testing::Test {
 TEST_F(PeriodoAspettativa, AspettativaTagliataAlPeriodo) {
     struct Caso {
         const char* nome;
-        int32_t dal, al;        // the employee's leave
+        int32_t dal, al;  // the employee's leave
         int32_t attesoDal, attesoAl;
     };
     const Caso casi[] = {
