@@ -97,7 +97,7 @@
 // The year-end adjustment check on entry.
 #include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The paid period of the payslip.
-#include "payslip_engine/testata/periodo_retribuito.hpp"
+#include "payslip_engine/testata/periodo_aspettativa.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/interfaccia/azzera_imponibili_busta.hpp"
@@ -270,8 +270,8 @@ int passoDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx, ArgomentiPass
 }
 
 // The paid period of a suspended or ending relationship, asked of the host.
-int passoChiediPeriodoRetribuito(CalcoloBustaContext* ctx, ArgomentiPasso&) {
-    return fnChiediPeriodoRetribuito(ctx);
+int passoPeriodoAspettativaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnPeriodoAspettativaBusta(ctx);
 }
 
 int passoPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
@@ -377,10 +377,10 @@ int passoSottraiRigheASSING(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     return 0;
 }
 
-int passoOpzioneScattoDaContratto(CalcoloBustaContext* ctx, ArgomentiPasso&) {
-    int scatto = 0;
-    fnOpzioneScattoDaContratto(ctx, &scatto);
-    return scatto;
+int passoContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    int conPeriodo = 0;
+    fnContrattoConPeriodoNelMese(ctx, &conPeriodo);
+    return conPeriodo;
 }
 
 int passoAggiornaScattoAnzianita(CalcoloBustaContext* ctx, ArgomentiPasso&) {

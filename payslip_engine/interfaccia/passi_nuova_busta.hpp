@@ -72,7 +72,7 @@ int passoCaricaTabelleBase(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // 1: stop
-int passoChiediPeriodoRetribuito(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+int passoPeriodoAspettativaBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // `numero`: the mode.
 int passoPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // 0: stop, -99: rebuild
@@ -101,8 +101,8 @@ int passoMaturazioneFeriePermessiFeper(CalcoloBustaContext* ctx, ArgomentiPasso&
 int passoPreparaCausaliBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoMesiMaturazioneDaTabco(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoSottraiRigheASSING(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
-// 1: the month brings a seniority step
-int passoOpzioneScattoDaContratto(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
+// 1: the contract is held by periods and has a period record in the payslip's month
+int passoContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 // `numero`: the year of the step.
 int passoAggiornaScattoAnzianita(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoCalcolaElementiFissiGiorniLavorati(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);

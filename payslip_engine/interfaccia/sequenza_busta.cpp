@@ -158,7 +158,7 @@ Esito Sequenza::periodoEPresenze() {
     }
     if (posizioneTra("42")) impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
     if (ctx_->datiBusta.segnoPeriodoRetribuito == ' ' &&
-        passoChiediPeriodoRetribuito(ctx_, con()) == 1)
+        passoPeriodoAspettativaBusta(ctx_, con()) == 1)
         return {false, 1};
     impostaByte(busta_, bu::BU_LETTERA_EVENTO, ctx_->datiBusta.segnoPeriodoRetribuito);
     std::memcpy(pds::posto(busta_, bu::BU_DATA_EVENTO), ctx_->datiBusta.inizioPeriodoRetribuito, 4);
@@ -338,7 +338,7 @@ int Sequenza::esegui() {
 
     if (!presenze_) {
         if (posizioneTra("24")) {
-            if (passoChiediPeriodoRetribuito(ctx_, con()) == 1) return FERMO;
+            if (passoPeriodoAspettativaBusta(ctx_, con()) == 1) return FERMO;
             passoPeriodoBustaGiaImpostato(ctx_, con(0));
         }
         if (genere_ == 'B') pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, giorniMeseBusta());
@@ -393,7 +393,7 @@ int Sequenza::esegui() {
         }
     }
     passoSottraiRigheASSING(ctx_, con());
-    const int scatto = passoOpzioneScattoDaContratto(ctx_, con());
+    const int scatto = passoContrattoConPeriodoNelMese(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
     copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);

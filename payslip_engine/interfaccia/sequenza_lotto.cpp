@@ -27,6 +27,7 @@
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -92,7 +93,6 @@ class SequenzaLotto : public EsecutorePassiBusta {
     void fondoSolidarieta(int& esonero);
     void giorniCalendario();
     int causaliPresenze();
-    int ramoSospeso();
     int ramoCompleto();
     int chiusura();
     int registra();
@@ -120,7 +120,7 @@ bool SequenzaLotto::aggiornaArchiviLavoro() {
 
 // The leave period of a suspended employee (positions 2 and 4), asked of the host. 1 cancelled.
 int SequenzaLotto::periodoAspettativa() {
-    if (passoChiediPeriodoRetribuito(ctx_, con()) == 1) return FERMO;
+    if (passoPeriodoAspettativaBusta(ctx_, con()) == 1) return FERMO;
     passoPeriodoBustaGiaImpostato(ctx_, con(0));
     return 0;
 }
@@ -138,20 +138,26 @@ int SequenzaLotto::impostazioniAnagrafiche() {
     return 0;
 }
 
-// The employee data the payslip keeps, in their order.
+// The employee data the payslip keeps, in their order. The master's 1441 (four bytes) that the
+// payslip would keep at 1582 is not copied: those bytes belong to the fund amount at 1581.
 void SequenzaLotto::copiaAnagrafica(int giorniMese) {
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
     passoRegistraEntiBilateraliBusta(ctx_, con());
-    if (a_.altriDati != nullptr)
-        copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
+    if (a_.altriDati != nullptr) {
+        const char segno = pds::lettera(a_.altriDati, ab::AB_CODICE_507);
+        if (segno == ' ' || segno == '\0')
+            copia(a_.altriDati, ab::AB_CODICE_507, anagrafica_, dip::DIP_CODICE_1819);
+    }
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     pds::setLettera(busta_, bu::BU_STATO_RAPPORTO, posizione_);
-    copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
+    copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
     copia(busta_, bu::BU_SOTTOCODICE_FONDO, anagrafica_, dip::DIP_SOTTOCODICE_FONDO);
     passoCopiaCampiAnagraficaAltriDati(ctx_, con());
+    if (a_.altriDati != nullptr)
+        copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
     copia(busta_, bu::BU_CONTRATTO, anagrafica_, dip::DIP_CONTRATTO);
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
@@ -203,13 +209,6 @@ int SequenzaLotto::registra() {
     if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_FINALE) == 0) return FERMO;
     sbAvvisaHostBustaRegistrata(ctx_);
     return 0;
-}
-
-// A suspended employee. 1 stop.
-int SequenzaLotto::ramoSospeso() {
-    if (passoImponibileFondoSolidarietaRapporti(ctx_, con()) != 0) return FERMO;
-    // The leave check of the month is not built yet.
-    return rifiutaPasso("sbVerificaPeriodoAspettativaMese");
 }
 
 // The full calculation. 1 stop.
@@ -350,7 +349,7 @@ int SequenzaLotto::esegui() {
     passoSottraiRigheASSING(ctx_, con());
     // The note lines start blank (the company record keeps no note lines of its own here).
     sbNotaAspettativaBusta(ctx_, busta_);
-    const int periodoContratto = passoOpzioneScattoDaContratto(ctx_, con());
+    const int periodoContratto = passoContrattoConPeriodoNelMese(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
     copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);
@@ -380,7 +379,10 @@ int SequenzaLotto::esegui() {
     // A suspended employee, or the full calculation.
     const bool sospeso = posizioneTra("427") && !(genere_ == 'A' && opzione_ != 'N') &&
                          fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 1;
-    if (sospeso ? ramoSospeso() != 0 : ramoCompleto() != 0) return FERMO;
+    if (sospeso ? sbCalcoloPosizioneSospesa(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE,
+                                            true) != 0
+                : ramoCompleto() != 0)
+        return FERMO;
     return chiusura();
 }
 

@@ -176,17 +176,6 @@ int fnRinnovoContrattoNelMese(const CalcoloBustaContext* ctx, const char* contra
     return stato.trovato;
 }
 
-int fnOpzioneScattoDaContratto(CalcoloBustaContext* ctx, int* scatto) {
-    char contratto[DIMENSIONE_RECORD];
-    if (leggiContratto(ctx, contratto) != 1) return 0;
-    if (pds::lettera(contratto, tc::TC_SCATTO_DA_PERIODI) != 'P') return 0;
-    if (fnRinnovoContrattoNelMese(ctx, contratto, ctx->annoRiferimento, ctx->meseRiferimento) ==
-            1 &&
-        scatto != nullptr)
-        *scatto = 1;
-    return 0;
-}
-
 int fnAggiornaScattoAnzianita(CalcoloBustaContext* ctx) {
     char* a = ctx->anagraficaDipendente;
     const bool dovuto = fnDataInAnnoMese(pds::posto(a, dip::DIP_DATA_SCATTO), ctx->annoRiferimento,

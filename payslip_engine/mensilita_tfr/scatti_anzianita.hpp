@@ -8,12 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Whether the contract's periodic records bring an increment in the context month: for a
-// contract record (kind '1', master contract and level) whose byte 1530 is 'P', a period of the
-// employee's level dated in that month sets `*scatto` to 1; otherwise it is left as it was.
-// Returns 0.
-int fnOpzioneScattoDaContratto(CalcoloBustaContext* ctx, int* scatto);
-
 // 1 when a periodic record of the contract (the employee's level, or the first level when the
 // master names none) is dated in `anno` and `mese`; the walk ends at the first record of another
 // period group.

@@ -13,6 +13,7 @@
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"
+#include "payslip_engine/testata/visite_contratto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -52,6 +53,7 @@ namespace tc = pds::tabco;
 namespace ti = pds::tabina;
 namespace te = pds::tabe;
 namespace co = pds::costo;
+namespace ac = labor::accordi;
 
 constexpr const char* ARCHIVIO_COSTO = "/usr/pag/base/costo";
 constexpr const char* ARCHIVIO_DITTE = "/usr/pag/base/ditte";
@@ -79,6 +81,8 @@ int rifiuta(const char* cosa) {
 void copiaDec(char* verso, const char* record, const pds::Campo& campo, int ripetizione = 0) {
     std::memcpy(verso, pds::posto(record, campo, ripetizione), 7);
 }
+
+constexpr const char* CARTELLA_TABELLE = "/usr/pag/base";
 
 // The contract record '1' of the employee's contract and level into `record`: the reader's answer.
 int leggiContratto(const CalcoloBustaContext* ctx, char* record, int conversione) {
@@ -451,6 +455,22 @@ void sbAzzeraValoriConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
     ce.dataConvenzionale = 0;
     std::memset(ce.opzioni, ' ', sizeof ce.opzioni);
     std::memset(ce.valoriConvenzionali, 0, sizeof ce.valoriConvenzionali);
+}
+
+int fnContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, int* conPeriodo) {
+    char contratto[DIMENSIONE_RECORD];
+    if (leggiContratto(ctx, contratto, 1) != 1) return 0;
+    if (pds::lettera(contratto, tc::TC_SCATTO_DA_PERIODI) != 'P') return 0;
+    ac::StrutturaArchTabco richiesta{};
+    ac::sbImpostaStruttura_ArchTabcoW32(&richiesta, CARTELLA_TABELLE, '1',
+                                        pds::intero(contratto, tc::TC_CONTRATTO_NUMERO),
+                                        pds::lettera(contratto, tc::TC_LIVELLO), 'N');
+    StatoVisitaPeriodo stato;
+    stato.anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    stato.mese = pds::intero(ctx->recordBusta, bu::BU_MESE);
+    ac::fnLetturaArchivioTabcoPER_W32(&richiesta, fnVisitaPeriodoContrattoMese, &stato);
+    if (conPeriodo != nullptr) *conPeriodo = stato.trovato;
+    return 0;
 }
 
 int fnCausaleEsiste(int codice, char* record) {

@@ -30,6 +30,11 @@ int sbCalcolaImportoContrattoDitta(CalcoloBustaContext* ctx, char* anagrafica);
 // conventional pay table's code, its valid-from date, the five options (blank) and the four
 // conventional values.
 void sbAzzeraValoriConvenzionaliCassaEdile(CalcoloBustaContext* ctx);
+// Whether the employee's contract (kind '1', master contract and level) is held by periods (1530
+// "P") and one of its period records, of the first period group met, is dated in the payslip's
+// month: `*conPeriodo` receives 1 when one is, 0 when none is; a contract that is missing or not
+// held by periods leaves it as it was. Returns 0.
+int fnContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, int* conPeriodo);
 // 1 when the code is not 0 and the pay item exists in "/usr/pag/base/causa"; else 0.
 int fnCausaleEsiste(int codice, char* record);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "payslip_engine/mensilita_tfr/scatti_anzianita.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -146,8 +147,8 @@ TEST_F(ScattiAnzianita, IlMassimoEIlMeseSenzaScatto) {
     EXPECT_TRUE(pds::dec(ctx_.busta(), bu::BU_SCATTI).zero());
 }
 
-// A contract whose periods have a record dated in the month asks for the increment; one dated in
-// another month does not.
+// A contract held by periods with a period record dated in the payslip's month says so; one dated
+// in another month does not.
 TEST_F(ScattiAnzianita, IPeriodiDelContrattoNelMese) {
     namespace td = pds::tabco_dettaglio;
     for (const int mese : {3, 4}) {
@@ -161,10 +162,17 @@ TEST_F(ScattiAnzianita, IPeriodiDelContrattoNelMese) {
         pds::setIntero(p.dati(), td::TD_NUMERO, 1);
         pds::setData(p.dati(), pds::tabco_voci::TV_PER_DATA, core::numeroGiorno(2024, mese, 1));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoper", p.immagine()), 0);
-        int scatto = 0;
-        EXPECT_EQ(fnOpzioneScattoDaContratto(ctx_.get(), &scatto), 0);
+        int scatto = 7;
+        EXPECT_EQ(fnContrattoConPeriodoNelMese(ctx_.get(), &scatto), 0);
         EXPECT_EQ(scatto, mese == 3 ? 1 : 0) << mese;
     }
+    // A contract not held by periods asks nothing of them.
+    pds::Record senzaPeriodi = contratto('R', 'S');
+    pds::setLettera(senzaPeriodi.dati(), tc::TC_SCATTO_DA_PERIODI, ' ');
+    scriviContratto(senzaPeriodi);
+    int scatto = 7;
+    EXPECT_EQ(fnContrattoConPeriodoNelMese(ctx_.get(), &scatto), 0);
+    EXPECT_EQ(scatto, 7);
 }
 
 }  // namespace

@@ -177,6 +177,9 @@ inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 
 // (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA_LAVORATORE_ANF{"AB_CATEGORIA_LAVORATORE_ANF", 504, 2,
                                                    TipoCampo::Testo, 0};
+// Other data ('D'): a mark the payslip takes from the employee's master (1819) when it has none
+// of its own. Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo AB_CODICE_507{"AB_CODICE_507", 507, 1, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's category for the payslip (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the employee master's one-character datum (master +1819) the payslip keeps,
@@ -210,7 +213,8 @@ inline constexpr Campo AB_ULTERIORE_ASSISTENZA{"AB_ULTERIORE_ASSISTENZA", 677, 7
 inline constexpr Campo AB_DETRAZIONE_ASPI{"AB_DETRAZIONE_ASPI", 684, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'), the working figures of the ASpI end-of-employment contribution:
 // the months counted in the payslip's year and in the three years before (110 + 2 x year back),
-// the days of the termination month that do not accrue, the months and the days that do not
+// the days of the termination month that do not accrue (on a suspended worker's payslip, the
+// month's leave days), the months and the days that do not
 // accrue, the year of each of the four rows (158 + 2 x row), and the yearly amount, the rate and
 // the yearly contribution taken from the INPS data of the year. Out of the field list: the empty
 // record keeps its zeros.

@@ -810,6 +810,9 @@ inline constexpr Campo BU_DATO_POSIZIONE_AGRICOLA{"BU_DATO_POSIZIONE_AGRICOLA", 
                                                   TipoCampo::Intero, 0};
 inline constexpr Campo BU_CODICE_POSIZIONE_AGRICOLA{"BU_CODICE_POSIZIONE_AGRICOLA", 2087, 2,
                                                     TipoCampo::Testo, 0};
+// The leave note of the payslip, taken from the month's timetable resumption: the host's leave
+// window shows it. Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo BU_NOTE_ASPETTATIVA{"BU_NOTE_ASPETTATIVA", 2089, 15, TipoCampo::Testo, 0};
 
 // The second mark of a payslip carried onto the numeric sheet ('S'), and the kind of tax
 // adjustment ('S' the base deduction of the No Tax Area goes by the days, 'N', blank). Out of

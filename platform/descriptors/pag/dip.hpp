@@ -716,6 +716,8 @@ inline constexpr Campo DIP_DATO_ALTRI_DATI_1819{"DIP_DATO_ALTRI_DATI_1819", 1819
 // The four bytes the payslip keeps of the master it was made with (its +1582). Out of the field
 // list.
 inline constexpr Campo DIP_DATO_BUSTA_1441{"DIP_DATO_BUSTA_1441", 1441, 4, TipoCampo::Testo, 0};
+// The mark a new payslip's other data take (507) when they have none. Outside the field list.
+inline constexpr Campo DIP_CODICE_1819{"DIP_CODICE_1819", 1819, 1, TipoCampo::Testo, 0};
 
 
 // The assistance fund and the sector bodies: the fund code, the employee's own additional rate

@@ -620,6 +620,10 @@ inline constexpr Campo DA_SOGLIA_ORE_MENSILI_ASSEGNI{"DA_SOGLIA_ORE_MENSILI_ASSE
 inline constexpr Campo DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI{"DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI", 247,
                                                          7, TipoCampo::Decimale, 5,
                                                          "DA_CREDITO_ASSISTENZA_243"};
+// The employee's leave of absence: its first and last day. Out of campi[], so an empty record
+// keeps its zeros (no leave).
+inline constexpr Campo DA_INIZIO_ASPETTATIVA{"DA_INIZIO_ASPETTATIVA", 266, 4, TipoCampo::Data, 0};
+inline constexpr Campo DA_FINE_ASPETTATIVA{"DA_FINE_ASPETTATIVA", 1616, 4, TipoCampo::Data, 0};
 
 // The overtime section of the supplementary master, outside the field list: the code of the
 // employee's row of the section "Straordinario e maggiorazioni" of the contract table ("Straordinari

@@ -90,6 +90,10 @@ inline constexpr Campo DT_RECUPERO_2021{"DT_RECUPERO_2021", 445, 1, TipoCampo::T
 // The company's own base of the yearly contribution (the general table's when zero).
 inline constexpr Campo DT_IMPONIBILE_ANNUALE{"DT_IMPONIBILE_ANNUALE", 898, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DT_1024{"DT_1024", 1024, 1, TipoCampo::Testo, 0};
+// 'S' (either of the two): the company's attendance module records each month's timetable
+// resumptions, with the employees' leave periods.
+inline constexpr Campo DT_RIPRESE_ORARIO{"DT_RIPRESE_ORARIO", 424, 1, TipoCampo::Testo, 0,
+                                         "DT_CONTRIBUTI_ENTI_BASE_PROPRIA"};
 // Union data of the company declaration: the month of 2015 in which the earlier months are caught
 // up, the twelve months to catch up (a non-blank mark each) and the flag that turns the union
 // items on.

@@ -39,4 +39,9 @@ static_assert(tracciatoValido(tracciato));
 
 // The end-of-employment type entered with the date at 358 ('4' death). Outside the field list.
 inline constexpr Campo RP_TIPO_CESSAZIONE{"RP_TIPO_CESSAZIONE", 362, 1, TipoCampo::Testo, 0};
+// The leave of absence the attendance module recorded for the month: its first and last day and
+// its note. Outside the field list.
+inline constexpr Campo RP_INIZIO_ASPETTATIVA{"RP_INIZIO_ASPETTATIVA", 417, 4, TipoCampo::Data, 0};
+inline constexpr Campo RP_FINE_ASPETTATIVA{"RP_FINE_ASPETTATIVA", 421, 4, TipoCampo::Data, 0};
+inline constexpr Campo RP_NOTE_ASPETTATIVA{"RP_NOTE_ASPETTATIVA", 425, 15, TipoCampo::Testo, 0};
 }  // namespace kal::pds::ripres

@@ -259,6 +259,10 @@ inline constexpr Campo SB_STORNO_SCATTI{"SB_STORNO_SCATTI", 220, 7, TipoCampo::D
 // keeps its zeros.
 inline constexpr Campo SB_IMPORTO_RDCLAV{"SB_IMPORTO_RDCLAV", 533, 7, TipoCampo::Decimale, 5};
 
+// The payslip's leave note (payslip 2089) as the host's leave window last left it. Out of
+// campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_NOTE_ASPETTATIVA{"SB_NOTE_ASPETTATIVA", 540, 15, TipoCampo::Testo, 0};
+
 // The tax-wedge credit of the payslip's rows: the year's amount handed to the adjustment (670),
 // the amount to recover (684), what this payslip pays or recovers (698) and the part of a
 // recovery taken now (910). Out of campi[], so an empty record keeps its zeros.
