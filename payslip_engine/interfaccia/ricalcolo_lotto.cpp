@@ -24,6 +24,7 @@
 #include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_lotto.hpp"
@@ -258,9 +259,13 @@ int RicalcoloLotto::presenzeDelMese() {
 // The payslip's pay items, contributions and tax computed again. NON_RICALCOLATA when a step
 // stopped it (told).
 int RicalcoloLotto::calcolo() {
-    // A suspended position: the solidarity-fund base, the leave check and the tax adjustment of
-    // the suspension are not built for the recalculation yet.
-    if (sospeso()) return rifiutaRicalcolo("sbVerificaPeriodoAspettativaMese");
+    // A suspended position: the suspension's own steps (the solidarity-fund base, the month's
+    // leave days, the holiday accrual, the tax adjustment), without the month's additional pay.
+    if (sospeso())
+        return sbCalcoloPosizioneSospesa(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE,
+                                         false) == 0
+                   ? RICALCOLATA
+                   : NON_RICALCOLATA;
     passoCalcolaPagaGiornalieraTFR(ctx_, con());
     if (pds::lettera(busta_, bu::BU_MALATTIA) == 'S' && passoIsBustaAggiornata(ctx_, con()) == 0) {
         passoIntegrazioneMalattia(ctx_, con());

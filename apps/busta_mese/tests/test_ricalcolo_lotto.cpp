@@ -166,21 +166,34 @@ TEST_F(RicalcoloLottoCampione, DatiAnagraficiDellaBustaNonDellAnagrafica) {
     EXPECT_TRUE(anagraficaImpiegato() == anagraficaPrima);
 }
 
-// A recalculation refused at a step that is not built yet (the suspended position's branch) says
-// which step stopped it and leaves every archive of the company as it was, the calculation logs
-// too; the part-timer's payslip, marked not to be recalculated, is not touched either.
+// A recalculation refused at a step that is not built yet (the family deductions of a payslip
+// that closes the employment) says which step stopped it and leaves every archive of the
+// company as it was, the calculation logs too; the part-timer's payslip, marked not to be
+// recalculated, is not touched either.
 TEST_F(RicalcoloLottoCampione, RifiutoLasciaGliArchiviComeErano) {
     app::prova::ritoccaBustaMemorizzata(
-        1, 3, [](char* b) { pds::setLettera(b, bu::BU_STATO_RAPPORTO, '2'); });
+        1, 3, [](char* b) { pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S'); });
     app::prova::ritoccaBustaMemorizzata(
         2, 3, [](char* b) { pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N'); });
     const auto prima = app::prova::recordAzienda();
     const app::prova::Esecuzione e = ricalcolaMese();
     EXPECT_EQ(e.esito, 0) << e.testo;
-    EXPECT_NE(e.testo.find("Ricalcolo della busta: il passo \"sbVerificaPeriodoAspettativaMese\""),
-              std::string::npos)
+    EXPECT_NE(
+        e.testo.find("Ricalcolo della busta: il passo \"fnImpostaRicalcoloDetrazioniFamiliari\""),
+        std::string::npos)
         << e.testo;
     EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAzienda()), "");
+}
+
+// A suspended worker's stored payslip is computed again by the suspension's own steps, without
+// a refusal, and stays the one payslip of his month.
+TEST_F(RicalcoloLottoCampione, PosizioneSospesaRicalcolata) {
+    app::prova::ritoccaBustaMemorizzata(
+        1, 3, [](char* b) { pds::setLettera(b, bu::BU_STATO_RAPPORTO, '4'); });
+    const app::prova::Esecuzione e = ricalcolaMese();
+    EXPECT_EQ(e.esito, 0) << e.testo;
+    EXPECT_EQ(e.testo.find("non e' disponibile"), std::string::npos) << e.testo;
+    EXPECT_EQ(bustePaga(1), 1);
 }
 
 // In a company that keeps attendance the recalculation brings the clerk's March sheet into the
