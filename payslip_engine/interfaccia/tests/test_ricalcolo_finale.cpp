@@ -123,6 +123,14 @@ TEST_F(RicalcoloFinale, Saldi) {
         EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC),
                   c.atteso1230);
     }
+    // An empty payslip owes and has withheld no surcharge: nothing is left to withhold.
+    SetUp();
+    pds::recordVuoto(bu::tracciato, ctx_.busta());
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE), "0.00");
 }
 
 // Mode 2 leaves the month's master data and the accruals alone; mode 1 on a payslip no longer

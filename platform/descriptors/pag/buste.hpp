@@ -149,9 +149,15 @@ inline constexpr Campo BU_BASE_CODICE_45{"BU_BASE_CODICE_45", 190, 7, TipoCampo:
 inline constexpr Campo BU_CATEGORIA{"BU_CATEGORIA", 198, 1, TipoCampo::Testo, 0};
 // 'S': the payslip has injury statements linked to it.
 inline constexpr Campo BU_INFORTUNIO{"BU_INFORTUNIO", 199, 1, TipoCampo::Testo, 0};
+// The regional surcharge of the payslip's year. Its bytes carry other readings in the records
+// of other kinds (below), so its empty form is all zeros: a blank there would read as an amount.
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE{"BU_ADDIZIONALE_REGIONALE", 209, 7,
+                                                TipoCampo::Decimale, 5};
 // Kind M: the waiting-days flag ('C', or 'S' with its percentage) of the event.
-inline constexpr Campo BU_CARENZA_M{"BU_CARENZA_M", 210, 1, TipoCampo::Testo, 0};
-inline constexpr Campo BU_GIORNI_FINESTRA{"BU_GIORNI_FINESTRA", 211, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_CARENZA_M{"BU_CARENZA_M", 210, 1, TipoCampo::Testo, 0,
+                                    "BU_ADDIZIONALE_REGIONALE"};
+inline constexpr Campo BU_GIORNI_FINESTRA{"BU_GIORNI_FINESTRA", 211, 2, TipoCampo::Intero, 0,
+                                          "BU_ADDIZIONALE_REGIONALE"};
 inline constexpr Campo BU_STATO_RAPPORTO{"BU_STATO_RAPPORTO", 218, 1, TipoCampo::Testo, 0};
 // The building-fund mode choosing between an item's rate and its alternative one.
 inline constexpr Campo BU_MODO_CASSA_EDILE{"BU_MODO_CASSA_EDILE", 219, 1, TipoCampo::Testo, 0};
@@ -526,8 +532,6 @@ inline constexpr Campo BU_1560{"BU_1560", 1560, 7, TipoCampo::Decimale, 5, "BU_D
 inline constexpr Campo BU_1132{"BU_1132", 1132, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ADDIZIONALE_REGIONALE_TRATTENUTA{
     "BU_ADDIZIONALE_REGIONALE_TRATTENUTA", 202, 7, TipoCampo::Decimale, 5, "BU_VOCE_CODICE_CIL"};
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE{"BU_ADDIZIONALE_REGIONALE", 209, 7,
-                                                TipoCampo::Decimale,        5,   "BU_CARENZA_M"};
 inline constexpr Campo BU_ADDIZIONALE_REGIONALE_SOSPESA{
     "BU_ADDIZIONALE_REGIONALE_SOSPESA", 176, 7, TipoCampo::Decimale, 5, "BU_ORE_DOMICILIO"};
 inline constexpr Campo BU_ADDIZIONALE_COMUNALE{"BU_ADDIZIONALE_COMUNALE", 398, 7,
@@ -664,7 +668,7 @@ inline constexpr Campo campi[] = {
     BU_NUMERO_FAMILIARI, BU_TIPO_FINE_RAPPORTO, BU_MALATTIA, BU_AGGIORNA_SCHEDA, BU_DATA_CIL,
     BU_PAGA_BASE, BU_SUPERMINIMO, BU_CONTINGENZA, BU_SCATTI, BU_SETTORE, BU_CODICE_ASSICURATIVO,
     BU_FASCIA_ANF, BU_POSIZIONE_INPS, BU_CONTRATTO, BU_ORE_DOMICILIO, BU_METODO_ORARIO,
-    BU_PART_TIME, BU_BASE_CODICE_45, BU_CATEGORIA, BU_INFORTUNIO, BU_CARENZA_M, BU_GIORNI_FINESTRA,
+    BU_PART_TIME, BU_BASE_CODICE_45, BU_CATEGORIA, BU_INFORTUNIO, BU_ADDIZIONALE_REGIONALE, BU_CARENZA_M, BU_GIORNI_FINESTRA,
     BU_STATO_RAPPORTO, BU_MODO_CASSA_EDILE, BU_PERCENTUALE_CARENZA_M, BU_ORE_PART_TIME,
     BU_DIVISORE_QUOTE, BU_VOCE_IMPORTO, BU_IMPORTO_DATI_INPS, BU_CONTRIBUTO_AGGIUNTIVO_MESE,
     BU_CONGUAGLIO_DATI_INPS, BU_IMPORTO_CESSAZIONE, BU_IMPORTO_CIG_2, BU_DIVISORE_AGRICOLO,
@@ -946,7 +950,7 @@ inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
 // hourly worker adds. Maternity statements ('N'): the statement's day count. Over the bytes of the
 // payslip's own fields, so out of the field list.
 inline constexpr Campo BU_M_GIORNI_PROSPETTO{"BU_M_GIORNI_PROSPETTO", 211, 2, TipoCampo::Intero, 0,
-                                             "BU_GIORNI_FINESTRA"};
+                                             "BU_ADDIZIONALE_REGIONALE"};
 inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{
     "BU_M_PERCENTUALE_PROSPETTO", 215, 7, TipoCampo::Decimale, 5, "BU_ADDIZIONALE_REGIONALE"};
 inline constexpr Campo BU_M_IMPORTI_PROSPETTO{"BU_M_IMPORTI_PROSPETTO", 511, 7,
