@@ -405,11 +405,14 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     bianco(busta, bu::BU_MALATTIA);
     bianco(busta, bu::BU_INFORTUNIO);
 
+    // The batch programs register the payslip after its final recalculation (the operations of
+    // one payslip run it in their own frame before handing it back); one that could not run to
+    // its end (its message shown) leaves the payslip unregistered. The engine's own run over
+    // employees (modes 2 and 3) carries the batch calculation's program code.
     const std::string_view programma(ctx->codiceProgramma, 3);
-    // The batch programs register the payslip after its final recalculation; one that could not
-    // run to its end (its message shown) leaves the payslip unregistered.
-    if ((programma == "CAL" || programma == "OPK") &&
-        sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0)
+    const bool lotto = programma == "CAL" || programma == "OPK" ||
+                       std::string_view(ctx->codiceProgramma, 8) == "pagcalbu";
+    if (lotto && sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0)
         return 0;
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
