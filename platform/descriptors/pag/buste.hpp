@@ -1005,6 +1005,10 @@ inline constexpr Campo BU_REDDITO_AGGIUNTO{"BU_REDDITO_AGGIUNTO", 2235, 7, TipoC
 inline constexpr Campo BU_DETRAZIONE_ONERI{"BU_DETRAZIONE_ONERI", 1363, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_MINIMO_DETRAZIONE{"BU_MINIMO_DETRAZIONE", 1581, 1, TipoCampo::Testo, 0,
                                             "BU_FONDO_1581"};
+// A base payslip's copy of the tax code of the employee's withholdings (master
+// DIP_CODICE_TRIBUTO), inside the fund amount at 1581 of the other kinds.
+inline constexpr Campo BU_CODICE_TRIBUTO{"BU_CODICE_TRIBUTO", 1582, 4, TipoCampo::Testo, 0,
+                                         "BU_FONDO_1581"};
 inline constexpr Campo BU_G2_DETRAZIONE_CONIUGE{"BU_G2_DETRAZIONE_CONIUGE", 1067, 7,
                                                 TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO_A"};
 inline constexpr Campo BU_G2_DETRAZIONE_FIGLI{"BU_G2_DETRAZIONE_FIGLI", 1074, 7,

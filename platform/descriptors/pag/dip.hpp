@@ -709,6 +709,13 @@ inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
+// 'S': the employee chose ordinary income tax on his productivity pay instead of the substitute
+// tax; his payslips carry the choice.
+inline constexpr Campo DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA{
+    "DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA", 1819, 1, TipoCampo::Testo, 0};
+// The tax code under which the employee's withholdings are paid (four characters, "1001" for
+// employees); his payslips carry it.
+inline constexpr Campo DIP_CODICE_TRIBUTO{"DIP_CODICE_TRIBUTO", 1441, 4, TipoCampo::Testo, 0};
 
 
 // The assistance fund and the sector bodies: the fund code, the employee's own additional rate
