@@ -25,4 +25,12 @@ void sbCopiaCampiAnagraficaAltriDati(CalcoloBustaContext* ctx, char* altriDati) 
                        pds::intero(anagrafica, dip::DIP_RIFERIMENTO_FONDO_DIRIGENTI, i), i);
 }
 
+void sbSceltaTassazioneProduttivita(char* altriDati, const char* anagrafica) {
+    if (altriDati == nullptr || anagrafica == nullptr) return;
+    const char scelta = pds::lettera(altriDati, ab::AB_TASSAZIONE_ORDINARIA);
+    if (scelta != ' ' && scelta != '\0') return;
+    pds::setLettera(altriDati, ab::AB_TASSAZIONE_ORDINARIA,
+                    pds::lettera(anagrafica, dip::DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA));
+}
+
 }  // namespace kal::payslip

@@ -406,15 +406,14 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     bianco(busta, bu::BU_MALATTIA);
     bianco(busta, bu::BU_INFORTUNIO);
 
+    // The batch programs register the payslip after its final recalculation (the operations of
+    // one payslip run it in their own frame before handing it back); one that could not run to
+    // its end (its message shown) leaves the payslip unregistered. The engine's own run over
+    // employees (modes 2 and 3) carries the batch calculation's program code.
     const std::string_view programma(ctx->codiceProgramma, 3);
-    // The batch programs register the payslip after its final recalculation, the engine's own run
-    // over employees ("pagcalbu") among them: its payslips are not saved by the host, whose save
-    // runs that recalculation for a payslip computed alone. One that could not run to its end (its
-    // message shown) leaves the payslip unregistered.
-    const bool lotto = std::memcmp(ctx->codiceProgramma, "pagcalbu", 8) == 0;
-    if ((programma == "CAL" || programma == "OPK" || lotto) &&
-        sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0)
-        return 0;
+    const bool lotto = programma == "CAL" || programma == "OPK" ||
+                       std::string_view(ctx->codiceProgramma, 8) == "pagcalbu";
+    if (lotto && sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0) return 0;
     // A new payslip of the run carries the release of the installed program, as one computed
     // alone does: later operations tell by it which rules it was computed with.
     if (lotto && modo == 0) fnReleaseMewCorrente(busta);

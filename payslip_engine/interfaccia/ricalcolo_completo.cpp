@@ -319,6 +319,7 @@ void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
     copia(a, dip::DIP_QUALIFICA, busta_, bu::BU_QUALIFICA);
     copia(a, dip::DIP_CODICE_331, busta_, bu::BU_CODICE_1455);
     copia(a, dip::DIP_POSIZIONE, busta_, bu::BU_STATO_RAPPORTO);
+    copia(a, dip::DIP_CODICE_TRIBUTO, busta_, bu::BU_CODICE_TRIBUTO);
     copia(a, dip::DIP_DATA_ASSUNZIONE, busta_, bu::BU_DATA_ASSUNZIONE);
     copia(a, dip::DIP_FLAG_1874, busta_, bu::BU_SENZA_MINIMALE);
     copia(a, dip::DIP_SETTORE, busta_, bu::BU_SETTORE);

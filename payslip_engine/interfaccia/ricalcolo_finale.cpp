@@ -8,6 +8,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -17,6 +18,7 @@
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/commit_causali_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -275,7 +277,13 @@ void RicalcoloFinale::statoDopoAssenza() {
 }
 
 int RicalcoloFinale::esegui() {
-    if (datiDelMese_) datiAnagraficiDelMese();
+    if (datiDelMese_) {
+        datiAnagraficiDelMese();
+        // The workforce-threshold detail of the month counts the employee by the part-time
+        // figures just set; a payslip not registered yet leaves it for its save.
+        if (!fnBustaNonSalvataInCalcolo())
+            sbRegistraDettaglioSoglia(ctx_->recordDitta, anagrafica_, busta_, nuovoConguaglio_);
+    }
     saldi();
     ripristinaPosizioneAgricola();
     sbValorizzaOreGiorniAssenze(ctx_);

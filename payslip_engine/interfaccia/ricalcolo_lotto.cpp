@@ -21,6 +21,7 @@
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
+#include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
@@ -62,11 +63,6 @@ void copia(char* destinazione, const pds::Campo& a, const char* sorgente, const 
                 static_cast<std::size_t>(std::min(a.lunghezza, da.lunghezza)));
 }
 
-bool vuoto(const char* record, const pds::Campo& campo) {
-    const char c = pds::lettera(record, campo);
-    return c == ' ' || c == '\0';
-}
-
 // A step of the recalculation that this back office does not have yet: the stored payslip is not
 // touched, and the user is told which step stopped it.
 int rifiutaRicalcolo(const char* passo) {
@@ -96,7 +92,7 @@ struct CampoFotografia {
 const CampoFotografia FOTOGRAFIA[] = {
     {false, bu::BU_QUALIFICA, dip::DIP_QUALIFICA, true, true},
     {false, bu::BU_CODICE_1455, dip::DIP_CODICE_331, true, true},
-    {false, bu::BU_DATO_ANAGRAFICO_1582, dip::DIP_DATO_BUSTA_1441, true, true},
+    {false, bu::BU_CODICE_TRIBUTO, dip::DIP_CODICE_TRIBUTO, true, true},
     {false, bu::BU_DATA_ASSUNZIONE, dip::DIP_DATA_ASSUNZIONE, true, true, DopoCampo::datoAltriDati},
     {false, bu::BU_SENZA_MINIMALE, dip::DIP_FLAG_1874, true, true},
     {false, bu::BU_SETTORE, dip::DIP_SETTORE, true, true, DopoCampo::entiBilaterali},
@@ -176,10 +172,9 @@ bool RicalcoloLotto::aggiornaArchiviLavoro() {
     return true;
 }
 
-// The other data's one-character master datum, taken from the master while the payslip has none.
+// The employee's choice of ordinary tax on productivity pay, taken while the payslip has none.
 void RicalcoloLotto::altriDatiDaAnagrafica() {
-    if (a_.altriDati != nullptr && vuoto(a_.altriDati, ab::AB_DATO_ANAGRAFICO_507))
-        copia(a_.altriDati, ab::AB_DATO_ANAGRAFICO_507, anagrafica_, dip::DIP_DATO_ALTRI_DATI_1819);
+    sbSceltaTassazioneProduttivita(a_.altriDati, anagrafica_);
 }
 
 // The payslip's snapshot into the master, so that the steps work on the data the payslip was made

@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
+#include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
@@ -126,7 +127,9 @@ bool Rielaborazione::aggiornaIntestazione() {
     *pds::posto(busta_, bu::BU_STATO_RAPPORTO) = byteDi(anagrafica_, dip::DIP_POSIZIONE);
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
+    copia(busta_, bu::BU_CODICE_TRIBUTO, anagrafica_, dip::DIP_CODICE_TRIBUTO);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
+    sbSceltaTassazioneProduttivita(altri, anagrafica_);
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);

@@ -296,11 +296,16 @@ namespace {
 
 // The registration of the save. A new payslip computed without being registered left what its
 // calculation writes for this moment: its ledger movements go in before the registration, its
-// pay-item store record and log after it.
+// pay-item store record, log and workforce-threshold detail after it.
 int registraBustaCalcolata(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const bool trattenuta = ctx->modoCalcolo == 0 && fnPreparaSalvataggioBustaNonSalvata(ctx);
     const int esito = fnRegistraBustaPaga(ctx, altriDati, modo);
-    if (trattenuta) sbConcludiSalvataggioBustaNonSalvata(ctx, esito == 1);
+    if (trattenuta) {
+        sbConcludiSalvataggioBustaNonSalvata(ctx, esito == 1);
+        if (esito == 1)
+            sbRegistraDettaglioSoglia(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                                      ctx->datiNuovoConguaglio);
+    }
     return esito;
 }
 

@@ -18,6 +18,7 @@
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/imposta/addizionale_comunale.hpp"
+#include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -122,6 +123,7 @@ void Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
+    copia(busta_, bu::BU_CODICE_TRIBUTO, anagrafica_, dip::DIP_CODICE_TRIBUTO);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
@@ -132,6 +134,7 @@ void Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
     copia(busta_, bu::BU_LIVELLO, anagrafica_, dip::DIP_LIVELLO);
+    sbSceltaTassazioneProduttivita(a_.altriDati, anagrafica_);
     if (a_.altriDati != nullptr)
         copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
     passoCopiaCampiAnagraficaAltriDati(ctx_, con());

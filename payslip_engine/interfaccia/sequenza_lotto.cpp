@@ -1,4 +1,5 @@
 #include "payslip_engine/interfaccia/sequenza_lotto.hpp"
+#include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -138,20 +139,16 @@ int SequenzaLotto::impostazioniAnagrafiche() {
     return 0;
 }
 
-// The employee data the payslip keeps, in their order. The master's 1441 (four bytes) that the
-// payslip would keep at 1582 is not copied: those bytes belong to the fund amount at 1581.
+// The employee data the payslip keeps, in their order.
 void SequenzaLotto::copiaAnagrafica(int giorniMese) {
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
     passoRegistraEntiBilateraliBusta(ctx_, con());
-    if (a_.altriDati != nullptr) {
-        const char segno = pds::lettera(a_.altriDati, ab::AB_CODICE_507);
-        if (segno == ' ' || segno == '\0')
-            copia(a_.altriDati, ab::AB_CODICE_507, anagrafica_, dip::DIP_CODICE_1819);
-    }
+    sbSceltaTassazioneProduttivita(a_.altriDati, anagrafica_);
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     pds::setLettera(busta_, bu::BU_STATO_RAPPORTO, posizione_);
+    copia(busta_, bu::BU_CODICE_TRIBUTO, anagrafica_, dip::DIP_CODICE_TRIBUTO);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
     copia(busta_, bu::BU_SOTTOCODICE_FONDO, anagrafica_, dip::DIP_SOTTOCODICE_FONDO);

@@ -23,6 +23,7 @@
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -296,12 +297,28 @@ void senzaDetrazioniInScheda() {
 }
 
 void senzaBustaDiMarzoNeDetrazioni() {
+    std::string b = bustaMemorizzata(1, 3);
     {
-        std::string b = bustaMemorizzata(1, 3);
         isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
         ASSERT_TRUE(buste);
         ASSERT_EQ(buste.leggiEsatto(b), 0);
         ASSERT_EQ(buste.cancella(b), 0);
+    }
+    {
+        // The payslip's record of the month's workforce detail goes with it, as with a deletion.
+        namespace bd = pds::busdimd;
+        isam::ArchivioAperto dettaglio("/usr/pag/0001/busdimd", 'u', 'm');
+        ASSERT_TRUE(dettaglio);
+        std::string r(static_cast<std::size_t>(bd::tracciato.lunghezza), '\0');
+        *pds::posto(r.data(), bd::BD_TIPO) = 'A';
+        pds::setIntero(r.data(), bd::BD_POSIZIONE,
+                       pds::intero(b.data(), pds::buste::BU_POSIZIONE_INPS));
+        pds::setIntero(r.data(), bd::BD_ANNO, 2024);
+        pds::setIntero(r.data(), bd::BD_MESE, 3);
+        pds::setIntero(r.data(), bd::BD_DIPENDENTE, 1);
+        if (dettaglio.leggiEsatto(r) == 0) {
+            ASSERT_EQ(dettaglio.cancella(r), 0);
+        }
     }
     senzaDetrazioniInScheda();
 }

@@ -25,6 +25,7 @@
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buscommit.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -121,6 +122,14 @@ bool dellaBusta(const std::string& archivio, const std::string& r) {
                pds::intero(r.data(), fp::FP_MESE) == 3 &&
                pds::intero(r.data(), fp::FP_DIPENDENTE) == 1 &&
                pds::intero(r.data(), fp::FP_NUMERO) == 0;
+    }
+    // The payslip's record of the month's workforce detail (the employee has no other base
+    // payslip in the month).
+    if (archivio == "busdimd") {
+        namespace bd = pds::busdimd;
+        return pds::intero(r.data(), bd::BD_ANNO) == 2024 &&
+               pds::intero(r.data(), bd::BD_MESE) == 3 &&
+               pds::intero(r.data(), bd::BD_DIPENDENTE) == 1;
     }
     // The payslip's calculation log, in the log of its year.
     if (archivio.starts_with("bustelog") && archivio != "bustelog")

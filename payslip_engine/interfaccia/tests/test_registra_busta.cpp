@@ -183,6 +183,42 @@ TEST_F(RegistraBusta, LaTerzaBustaDelMeseVaInArchivioConICompagniEMarcaLePrecede
 // A further base payslip of the month recomputes the youth-guarantee incentive of the month's
 // main payslip: 8,060.00 over twelve months, taken as it stands, is 671.67 in place of the stored
 // 500.00, and the user is told.
+// The batch calculation registers its payslip after the final recalculation (the operations of
+// one payslip run it before handing the payslip back): a part-timer of 20 out of 40 hours is
+// stored at 50 % with her part-time mark by the batch, while another program's registration
+// stores the payslip as it is handed over.
+TEST_F(RegistraBusta, LaBustaDelCalcoloCollettivoPassaPerIlRicalcoloFinale) {
+    struct Caso {
+        const char* programma;
+        const char* percentuale;
+        char marca;
+    };
+    for (const Caso& c : {Caso{"pagcalbu", "50.00", 'P'}, Caso{"pagbus02", "0.00", ' '}}) {
+        SCOPED_TRACE(c.programma);
+        SetUp();
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(pds::dip::tracciato, a);
+        pds::setIntero(a, pds::dip::DIP_NUMERO, 12);
+        pds::setLettera(a, pds::dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, pds::dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("20"));
+        pds::setDec(a, pds::dip::DIP_ORE_TEMPO_PIENO, testing::dec("40"));
+        const pds::Record nuova = busta('B', 0);
+        inContesto(nuova);
+        pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, ' ');
+        std::memcpy(ctx_->codiceProgramma, c.programma, 8);
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+
+        ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 1);
+
+        const std::string scritta = letto("buste", 'B', nuova);
+        ASSERT_FALSE(scritta.empty());
+        EXPECT_EQ(testing::importo(scritta.data(), bu::BU_PERCENTUALE_PART_TIME), c.percentuale);
+        EXPECT_EQ(pds::lettera(scritta.data(), bu::BU_PART_TIME), c.marca);
+        TearDown();
+    }
+}
+
 TEST_F(RegistraBusta, UnaBustaUlterioreRicalcolaLIncentivoDellaPrincipale) {
     namespace da = pds::dipa;
     namespace cb = pds::cbuste;

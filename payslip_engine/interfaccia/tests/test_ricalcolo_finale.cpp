@@ -1,19 +1,26 @@
 // The final recalculation of a payslip: the master data of the month by mode and payslip state,
 // the part-time percentage, the balances, the accruals of an open payslip and the routine they
-// need, the blanks that become 'N' and the status after a leave that ended in the period.
+// need, the blanks that become 'N', the status after a leave that ended in the period and the
+// month's workforce-threshold detail.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -123,6 +130,14 @@ TEST_F(RicalcoloFinale, Saldi) {
         EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC),
                   c.atteso1230);
     }
+    // An empty payslip owes and has withheld no surcharge: nothing is left to withhold.
+    SetUp();
+    pds::recordVuoto(bu::tracciato, ctx_.busta());
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE), "0.00");
 }
 
 // Mode 2 leaves the month's master data and the accruals alone; mode 1 on a payslip no longer
@@ -170,6 +185,51 @@ TEST_F(RicalcoloFinale, MaturazioniDellaBustaAperta) {
     pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, 'N');
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(ratei(), 1);
+}
+
+// The month's workforce-threshold detail counts the employee by the part-time figures the
+// recalculation has just set (20 of 40 hours: 50 %), once the payslip is registered; a payslip
+// computed without being registered leaves the detail for its save.
+TEST_F(RicalcoloFinale, DettaglioDellaSogliaDimensionale) {
+    namespace bd = pds::busdimd;
+    namespace tq = pds::tabqu;
+    const std::string busdimd = "/usr/pag/0001/busdimd";
+    testing::creaArchivio("busdimd", busdimd);
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
+    pds::Record qualifica(tq::tracciato);
+    qualifica.setTesto(tq::TQ_TIPO, "2");
+    qualifica.setIntero(tq::TQ_CODICE, 3);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica.immagine()), 0);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(b, bu::BU_POSIZIONE_INPS, 1);
+    pds::setIntero(b, bu::BU_QUALIFICA, 3);
+    partTime("20", "0");
+    // The employee's record of March 2024 in position 1, as "kind percentage"; empty when none.
+    const auto registrato = [&] {
+        isam::ArchivioAperto a(busdimd, 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(bd::tracciato.lunghezza), '\0');
+        *pds::posto(r.data(), bd::BD_TIPO) = 'A';
+        pds::setIntero(r.data(), bd::BD_POSIZIONE, 1);
+        pds::setIntero(r.data(), bd::BD_ANNO, 2024);
+        pds::setIntero(r.data(), bd::BD_MESE, 3);
+        pds::setIntero(r.data(), bd::BD_DIPENDENTE, 12);
+        if (!a || a.leggiEsatto(r) != 0) return std::string();
+        return std::string(1, pds::lettera(r.data(), bd::BD_GENERE)) + " " +
+               testing::importo(r.data(), bd::BD_VALORE);
+    };
+
+    sbApriBustaNonSalvata(ctx_.get());
+    ASSERT_EQ(ricalcola(0), 0);
+    sbChiudiBustaNonSalvata(ctx_.get(), false);
+    EXPECT_EQ(registrato(), "");
+
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(registrato(), "P 50.00");
 }
 
 }  // namespace

@@ -177,14 +177,8 @@ inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 
 // (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA_LAVORATORE_ANF{"AB_CATEGORIA_LAVORATORE_ANF", 504, 2,
                                                    TipoCampo::Testo, 0};
-// Other data ('D'): a mark the payslip takes from the employee's master (1819) when it has none
-// of its own. Out of campi[], so an empty record keeps its zeros.
-inline constexpr Campo AB_CODICE_507{"AB_CODICE_507", 507, 1, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's category for the payslip (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
-// Other data ('D'): the employee master's one-character datum (master +1819) the payslip keeps,
-// taken from the master while blank. Out of the field list.
-inline constexpr Campo AB_DATO_ANAGRAFICO_507{"AB_DATO_ANAGRAFICO_507", 507, 1, TipoCampo::Testo, 0};
 // Other data ('D'): the worker category used when the employee has none.
 inline constexpr Campo AB_CATEGORIA_PREDEFINITA{"AB_CATEGORIA_PREDEFINITA", 508, 2,
                                                 TipoCampo::Testo,           0,   "AB_CATEGORIA"};

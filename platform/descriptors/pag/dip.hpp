@@ -709,16 +709,13 @@ inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
-// The master's one-character datum the payslip's other data keeps (their +507). Out of the field
-// list.
-inline constexpr Campo DIP_DATO_ALTRI_DATI_1819{"DIP_DATO_ALTRI_DATI_1819", 1819, 1,
-                                               TipoCampo::Testo, 0};
-// The four bytes the payslip keeps of the master it was made with (its +1582). Out of the field
-// list.
-inline constexpr Campo DIP_DATO_BUSTA_1441{"DIP_DATO_BUSTA_1441", 1441, 4, TipoCampo::Testo, 0};
-// The mark a new payslip's other data take (507) when they have none. Outside the field list.
-inline constexpr Campo DIP_CODICE_1819{"DIP_CODICE_1819", 1819, 1, TipoCampo::Testo, 0};
-
+// 'S': the employee chose ordinary income tax on his productivity pay instead of the substitute
+// tax; his payslips carry the choice.
+inline constexpr Campo DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA{
+    "DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA", 1819, 1, TipoCampo::Testo, 0};
+// The tax code under which the employee's withholdings are paid (four characters, "1001" for
+// employees); his payslips carry it.
+inline constexpr Campo DIP_CODICE_TRIBUTO{"DIP_CODICE_TRIBUTO", 1441, 4, TipoCampo::Testo, 0};
 
 // The assistance fund and the sector bodies: the fund code, the employee's own additional rate
 // (or amount) and fixed amount for the fund, the fund's start date (over the accumulated amount
