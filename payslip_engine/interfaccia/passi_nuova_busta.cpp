@@ -64,6 +64,7 @@
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/labor/laborfiles.hpp"
 // The close of the payslip.
 #include "payslip_engine/imposta/netto_busta.hpp"
@@ -672,6 +673,33 @@ bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
 
 bool passoCantieriBusta(CalcoloBustaContext*, ArgomentiPasso&, int&) {
     return passoNonDisponibile("GestioneCantieri_fnCancellaTuttiW32");
+}
+
+bool EsecutorePassiBusta::causaliECassaEdile() {
+    const char* busta = ctx_->recordBusta;
+    passoAzzeraRigheContributoCassaEdile(ctx_, con());
+    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return false;
+    passoMaturazioneFeriePermessi(ctx_, con());
+    if (pds::intero(busta, pds::buste::BU_CODICE_CASSA_EDILE) != 0)
+        return passoCalcolaContributiCassaEdile(ctx_, con()) == 0;
+    if (passoIsNuovoCalcoloContributiCassaEdile(ctx_, con()) == 1 &&
+        pds::intero(ctx_->anagraficaDipendente, pds::dip::DIP_CASSA_EDILE) != 0)
+        passoContributiCassaEdileNuovoCalcolo(ctx_, con());
+    return true;
+}
+
+bool EsecutorePassiBusta::contributiINPS() {
+    const char* busta = ctx_->recordBusta;
+    if (pds::lettera(ctx_->anagraficaDipendente, pds::dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, con());
+    if (passoMinimaleConvenzionale(ctx_, con(0)) != 0) passoMinimaleConvenzionale(ctx_, con(1));
+    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return false;
+    passoAvvisoRiposoCompensativo(ctx_, con());
+    if (pds::lettera(busta, pds::buste::BU_CONGUAGLIO_CESSAZIONE) == 'S' ||
+        (pds::lettera(busta, pds::buste::BU_GENERE) == 'B' &&
+         pds::intero(busta, pds::buste::BU_MESE) == 12))
+        passoImponibileAnnualeIVS(ctx_, con(0));
+    return true;
 }
 
 }  // namespace kal::payslip

@@ -194,6 +194,12 @@ class EsecutorePassiBusta {
         a_.numero = numero;
         return a_;
     }
+    // The payslip's pay items, its holiday and leave accrual and the building fund. False when a
+    // step stopped it (told).
+    bool causaliECassaEdile();
+    // Home work, the conventional minimum, the INPS contributions and, on a payslip that closes
+    // the employment or a December base payslip, the year's IVS base. False when stopped (told).
+    bool contributiINPS();
 
     CalcoloBustaContext* ctx_;
     ArgomentiPasso a_;

@@ -270,26 +270,8 @@ int RicalcoloLotto::calcolo() {
     if (ctx_->datiBusta.tipoBusta == 'A' && (opzione_ == 'T' || opzione_ == 'Q'))
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
 
-    // The pay items, the accruals and the building fund.
-    passoAzzeraRigheContributoCassaEdile(ctx_, con());
-    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return NON_RICALCOLATA;
-    passoMaturazioneFeriePermessi(ctx_, con());
-    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
-        if (passoCalcolaContributiCassaEdile(ctx_, con()) != 0) return NON_RICALCOLATA;
-    } else if (passoIsNuovoCalcoloContributiCassaEdile(ctx_, con()) == 1 &&
-               pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
-        passoContributiCassaEdileNuovoCalcolo(ctx_, con());
-    }
-
-    // Home work, the conventional minimum, the contributions.
-    if (pds::lettera(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
-        passoCalcolaLavoroDomicilio(ctx_, con());
-    if (passoMinimaleConvenzionale(ctx_, con(0)) != 0) passoMinimaleConvenzionale(ctx_, con(1));
-    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return NON_RICALCOLATA;
-    passoAvvisoRiposoCompensativo(ctx_, con());
-    if (pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ||
-        (genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12))
-        passoImponibileAnnualeIVS(ctx_, con(0));
+    // The pay items, the accruals and the building fund; the contributions.
+    if (!causaliECassaEdile() || !contributiINPS()) return NON_RICALCOLATA;
 
     // The income tax and the net pay; the family allowance stays as the payslip has it.
     if (passoCalcolaImponibileIRPEF(ctx_, con()) != 0) return NON_RICALCOLATA;

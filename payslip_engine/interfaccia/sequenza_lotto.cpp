@@ -218,24 +218,7 @@ int SequenzaLotto::ramoCompleto() {
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
     if (genere_ == 'B') passoAggiornaRigheASTFR(ctx_, con());
 
-    passoAzzeraRigheContributoCassaEdile(ctx_, con());
-    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return FERMO;
-    passoMaturazioneFeriePermessi(ctx_, con());
-    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
-        if (passoCalcolaContributiCassaEdile(ctx_, con()) != 0) return FERMO;
-    } else if (passoIsNuovoCalcoloContributiCassaEdile(ctx_, con()) == 1 &&
-               pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
-        passoContributiCassaEdileNuovoCalcolo(ctx_, con());
-    }
-
-    if (pds::lettera(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
-        passoCalcolaLavoroDomicilio(ctx_, con());
-    if (passoMinimaleConvenzionale(ctx_, con(0)) != 0) passoMinimaleConvenzionale(ctx_, con(1));
-    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return FERMO;
-    passoAvvisoRiposoCompensativo(ctx_, con());
-    if (pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ||
-        (genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12))
-        passoImponibileAnnualeIVS(ctx_, con(0));
+    if (!causaliECassaEdile() || !contributiINPS()) return FERMO;
 
     // The family allowance of a base payslip also works out the month's deductions and the
     // year's tax-wedge credit, which the income-tax base step takes into the tax due and the
