@@ -541,12 +541,17 @@ void fnAliquotaRiduzioneIVS(int anno, int mese, const char* t1, const char* t2, 
         const Dec b2 = t2 != nullptr ? Dec::carica(t2, 7) : Dec{};
         if (b1.zero() || b2.zero()) return;
         const Dec b = Dec::carica(base, 7);
-        const bool mese2023 = anno > 2023 || mese >= 7;
         const bool voceMese = codice == CAUSALE_MESE || codice == CAUSALI_RICALCOLO[0];
+        // The relief of 2024 is on the month's pay only: the 13th month and the other additional
+        // pays take none, paid in December or month by month.
+        if (anno > 2023 && !voceMese) return;
+        // From July 2023 the month's pay takes 7 and 6 points; the four points added for the
+        // second half of 2023 leave the 13th month at 3 and 2.
+        const bool pieni = voceMese && (anno > 2023 || mese >= 7);
         if (b <= b1)
-            punti = mese2023 && voceMese ? "7" : "3";
+            punti = pieni ? "7" : "3";
         else if (b <= b2)
-            punti = mese2023 && voceMese ? "6" : "2";
+            punti = pieni ? "6" : "2";
     }
     if (punti != nullptr) costante(punti).salva(aliquota, 7);
 }

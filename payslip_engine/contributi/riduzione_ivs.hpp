@@ -19,7 +19,8 @@ int fnPeriodoRiduzioneIVS(int mese, int anno);
 
 // The reduction points for the item (10465 the month's pay, 10466/10467 the 13th month) on
 // `base`, with the two bands T1 (lower) and T2; cleared first, zero where no rate applies. From
-// 2023 a missing band leaves the rate at zero.
+// 2023 a missing band leaves the rate at zero. 3 and 2 points in the first half of 2023; from
+// July 2023 7 and 6 on the month's pay, 3 and 2 on the 13th month in 2023 and none in 2024.
 void fnAliquotaRiduzioneIVS(int anno, int mese, const char* t1, const char* t2, int codice,
                             const char* base, char* aliquota);
 

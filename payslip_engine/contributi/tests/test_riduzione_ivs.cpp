@@ -1,7 +1,7 @@
 // The reduction of the employee's IVS rate on the 2024 payslips: 7 points up to a month's pay of
 // 1,923 and 6 points up to 2,692 (item 10465; the month's pay is taken in whole euros, as the
 // INPS base is), never above the employee's own rate; on a
-// 13th-month payslip 3 and 2 points within the bands of the accrued months (item 10467); the
+// 13th-month payslip of 2024 none, whatever its bands (item 10467); the
 // month judged over all its payslips, less what an earlier payslip of the month already took; and
 // no reduction for a worker who does not take it.
 
@@ -142,29 +142,51 @@ TEST_F(RiduzioneIVS, PuntiDelMeseSulleDueFasce2024) {
     }
 }
 
-TEST_F(RiduzioneIVS, BustaTredicesimaSulleFasceDeiRatei) {
-    // December: eleven months accrued before the 13th-month payslip, twelve with it; bands of
-    // 12 x 160 = 1,920 and 12 x 224 = 2,688, the 13th-month points 3 and 2.
+TEST_F(RiduzioneIVS, BustaTredicesimaDel2024SenzaRiduzione) {
+    // December: eleven months accrued before the 13th-month payslip, twelve with it, bands of
+    // 12 x 160 = 1,920 and 12 x 224 = 2,688. The relief of 2024 leaves the 13th month out: no
+    // reduction within the bands or above them.
     rateiMaturati(6, 5);
     periodo(12);
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     pds::setLettera(ctx_.busta(), bu::BU_BASE_N, 'T');
+    for (const char* imponibile : {"1920.00", "1921.00", "2688.00", "2693.00"}) {
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10467), "") << imponibile;
+        EXPECT_EQ(voce(10465), "") << imponibile;
+    }
+}
+
+// The points by period and item, within the bands of a month (1,923 and 2,692): 3 and 2 in the
+// first half of 2023; from July 2023 7 and 6 on the month's pay while the 13th month keeps 3 and
+// 2; in 2024 7 and 6 on the month's pay and none on the 13th month.
+TEST(AliquotaRiduzioneIVS, PuntiPerPeriodoEVoce) {
+    char t1[7];
+    char t2[7];
+    dec("1923").salva(t1, 7);
+    dec("2692").salva(t2, 7);
     struct Caso {
-        const char* imponibile;
-        const char* riduzione;
+        int anno;
+        int mese;
+        int voce;
+        const char* base;
+        const char* punti;
     } casi[] = {
-        {"1920.00", "-57.60"},  // 3 points
-        {"1921.00", "-38.42"},  // 2 points
-        {"2688.00", "-53.76"},  // 2 points at the upper band
-        {"2689.00", ""},        // above the band: no rate
-        {"2693.00", ""},        // above the monthly threshold
+        {2023, 3, 10465, "1900", "3"},  {2023, 3, 10467, "2000", "2"},
+        {2023, 12, 10465, "1900", "7"}, {2023, 12, 10467, "1900", "3"},
+        {2023, 12, 10466, "2000", "2"}, {2024, 12, 10465, "2000", "6"},
+        {2024, 12, 10467, "1900", "0"}, {2024, 12, 10466, "2000", "0"},
+        {2024, 12, 10467, "2693", "0"},
     };
     for (const Caso& c : casi) {
-        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
-        ASSERT_EQ(calcola(), 0);
-        EXPECT_EQ(voce(10467), c.riduzione) << c.imponibile;
-        EXPECT_EQ(voce(10465), "") << c.imponibile;
+        char base[7];
+        char aliquota[7];
+        dec(c.base).salva(base, 7);
+        fnAliquotaRiduzioneIVS(c.anno, c.mese, t1, t2, c.voce, base, aliquota);
+        EXPECT_EQ(core::Dec::carica(aliquota, 7), dec(c.punti))
+            << c.anno << "/" << c.mese << " " << c.voce << " " << c.base;
     }
 }
 
