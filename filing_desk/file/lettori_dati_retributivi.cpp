@@ -1208,6 +1208,13 @@ bool LettoriDatiRetributivi::fnRegolaFoglia(xml::SezioneEsportazione& oSezione, 
         const std::string contratto = lavoratore ? testo(*lavoratore, "MTDTIPCON") : std::string();
         // A full-time worker outside contract types G0 and H0 declares days, any other hours.
         const bool giorni = qualifica == "F" && contratto != "G0" && contratto != "H0";
+        // The pay data declare days or hours, never both: a record that holds both counts gives
+        // only the one the worker declares.
+        const bool dichiarato = (nome == "GiorniContribuiti") == giorni;
+        if (!dichiarato && !vuoto(paga, "TRRGIOCON") && !vuoto(paga, "TRRORECON")) {
+            Cancel = true;
+            return true;
+        }
         const bool zero = nome == "GiorniContribuiti" ? giorni && vuoto(paga, "TRRORECON")
                                                       : !giorni && vuoto(paga, "TRRGIOCON");
         if (zero && conBase && s_.motore.SezioneVuota(oSezione)) oSezione.ImpostaValore("0");

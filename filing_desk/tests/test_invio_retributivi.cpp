@@ -501,7 +501,7 @@ TEST_F(InvioRetributivi, RegoleDelloZero) {
         const char* imponibile;
         const char* giorni;
         const char* ore;
-        const char* giorniAttesi;  // the element's text; empty: not written
+        const char* giorniAttesi;  // the element's text; empty: not written; null: left out
         const char* oreAttese;
     };
     const Caso casi[] = {
@@ -516,6 +516,11 @@ TEST_F(InvioRetributivi, RegoleDelloZero) {
         // Days or hours given are written as they are, and the other count is not zeroed.
         {"F", "", "1000", "20", "", "20", ""},
         {"P", "", "1000", "", "80", "", "80"},
+        // Both counts in the record: only the one the worker declares.
+        {"F", "", "1000", "26", "8400", "26", nullptr},
+        {"F", "G0", "1000", "26", "8400", nullptr, "8400"},
+        {"P", "", "1000", "26", "8400", nullptr, "8400"},
+        {"P", "", "", "26", "8400", nullptr, "8400"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(
@@ -534,8 +539,10 @@ TEST_F(InvioRetributivi, RegoleDelloZero) {
             s->ImpostaValore(mappato);
             bool cancella = false;
             EXPECT_TRUE(lettori_->fnGestisciSezione(*s, cancella));
-            EXPECT_FALSE(cancella);
-            EXPECT_EQ(s->Valore(), atteso) << nome;
+            EXPECT_EQ(cancella, atteso == nullptr) << nome;
+            if (atteso != nullptr) {
+                EXPECT_EQ(s->Valore(), atteso) << nome;
+            }
         }
     }
 }
