@@ -1,8 +1,8 @@
 // The UniEmens file run over a generated declaration of 100 workers (two companies of 50 with one
 // INPS position each, every worker with his pay data and weeks of the month) through the shipped
 // map: the file written is the one kept with the tests, byte for byte, and every worker is marked
-// as sent. The kept file was written by the run as it stood before its walk was made faster; any
-// change of the file shows here.
+// as sent. The kept file is what the run writes, and INPS's schema accepts it; any change of the
+// file shows here. To renew it on purpose, copy the file the failing test leaves in its folder.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -228,6 +228,12 @@ TEST_F(InvioFileGenerato, FileUgualeAQuelloConservatoELavoratoriSegnati) {
     }
     for (int azienda = 1; azienda <= Aziende; ++azienda)
         EXPECT_EQ(inviati(azienda), LavoratoriPerAzienda) << "azienda " << azienda;
+}
+
+// The kept file passes INPS's schema, so that a wrong kept file cannot hide a fault of the run.
+TEST(FileUniemensConservato, PassaLoSchema) {
+    prova::filePassaLoSchemaUniemens(
+        (prova::origineSorgenti() / "filing_desk/tests/attesi/uniemens_generato_100.xml").string());
 }
 
 }  // namespace
