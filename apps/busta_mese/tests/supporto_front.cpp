@@ -42,6 +42,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/numerica_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
 
 namespace kal::app::prova {
@@ -378,13 +379,7 @@ void presenzeDiMarzoImpiegato() {
     for (int g = 1; g <= 31; ++g) {
         const std::string nome = kal::testing::nomeGiorno(2024, 3, g);
         const bool riposo = nome == "SAB" || nome == "DOM";
-        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, 2024);
-        pds::setIntero(r, pr::PR_MESE, 3);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, 1);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
+        std::string r = kal::testing::giornoPresenze(2024, 3, g, 1);
         pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
         pds::setDec(r, pr::PR_ORE, riposo ? core::Dec{} : core::Dec::daIntero(8));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);

@@ -25,6 +25,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -56,13 +57,7 @@ class GiorniEventoPresenze : public ::testing::Test {
              {Giorno{2, "GIO", 'N', "3", "5", "INF"}, Giorno{3, "VEN", 'N', "0", "8", "INF"},
               Giorno{4, "SAB", 'S', "0", "0", ""}, Giorno{5, "DOM", 'S', "0", "0", ""},
               Giorno{6, "LUN", 'N', "0", "8", "RIN"}}) {
-            std::string r(pr::tracciato.lunghezza, '\0');
-            pds::setLettera(r, pr::PR_TIPO, 'A');
-            pds::setIntero(r, pr::PR_ANNO, 2024);
-            pds::setIntero(r, pr::PR_MESE, 5);
-            pds::setIntero(r, pr::PR_GIORNO, d.g);
-            pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, d.nome);
+            std::string r = testing::giornoPresenze(2024, 5, d.g, 12, d.nome);
             pds::setLettera(r, pr::PR_FESTIVO, d.tipo);
             pds::setDec(r, pr::PR_ORE, dec(d.ore));
             if (*d.classe != '\0') {
@@ -238,13 +233,7 @@ TEST_F(CalendarioEvento, SabatoFestivoDelDipendente) {
 
     testing::creaArchivio("pres", "pres");
     for (const int g : {6, 13}) {
-        std::string r(pr::tracciato.lunghezza, '\0');
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, 2024);
-        pds::setIntero(r, pr::PR_MESE, 1);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, "SAB");
+        std::string r = testing::giornoPresenze(2024, 1, g, 12, "SAB");
         pds::setLettera(r, pr::PR_FESTIVO, 'S');
         if (g == 13) {
             pds::setIntero(r, pr::PR_EVENTO, 9, 0);

@@ -24,6 +24,7 @@
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/eventi_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -42,13 +43,7 @@ constexpr int ASPETTATIVA = 5;
 // A day of March 2024 on the employee's sheet: its expected hours and, when given, hours of
 // leave of absence.
 std::string giorno(int g, const char* ore, const char* aspettativa = nullptr, bool riposo = false) {
-    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-    pds::setLettera(r, pr::PR_TIPO, 'A');
-    pds::setIntero(r, pr::PR_ANNO, 2024);
-    pds::setIntero(r, pr::PR_MESE, 3);
-    pds::setIntero(r, pr::PR_GIORNO, g);
-    pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 3, g));
+    std::string r = testing::giornoPresenze(2024, 3, g, DIPENDENTE);
     pds::setDec(r, pr::PR_ORE, dec(ore));
     if (aspettativa != nullptr) {
         pds::setIntero(r, pr::PR_EVENTO, ASPETTATIVA, 0);

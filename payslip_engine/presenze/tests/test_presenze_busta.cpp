@@ -32,6 +32,7 @@
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/eventi_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -62,13 +63,7 @@ std::string giorno(int g, int codice = 0, const char* oreEvento = "8",
                    const char* oreLavorate = "0") {
     const std::string nome = nomeGiorno(2024, 3, g);
     const bool riposo = nome == "SAB" || nome == "DOM";
-    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-    pds::setLettera(r, pr::PR_TIPO, 'A');
-    pds::setIntero(r, pr::PR_ANNO, 2024);
-    pds::setIntero(r, pr::PR_MESE, 3);
-    pds::setIntero(r, pr::PR_GIORNO, g);
-    pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
+    std::string r = kal::testing::giornoPresenze(2024, 3, g, DIPENDENTE);
     pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
     pds::setDec(r, pr::PR_ORE, riposo ? Dec{} : dec(codice != 0 ? oreLavorate : "8"));
     if (codice != 0) {

@@ -30,6 +30,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -283,13 +284,7 @@ TEST_F(StraordinariPresenze, FasceDelMese) {
 TEST_F(StraordinariPresenze, FasceDellAnno) {
     tabella(tabellaStraordinario('A', MODO_ANNUALE, 'A', {"10", "20"}));
     for (int g : {8, 9, 10}) {
-        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, 2024);
-        pds::setIntero(r, pr::PR_MESE, 1);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, "LUN");
+        std::string r = testing::giornoPresenze(2024, 1, g, DIPENDENTE, "LUN");
         pds::setLettera(r, pr::PR_FESTIVO, 'N');
         pds::setDec(r, pr::PR_ORE, dec("8"));
         pds::setIntero(r, pr::PR_EVENTO, STD, 0);
