@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -152,14 +151,14 @@ struct Trattenuta {
 // (its held writes discarded, nothing written), so that memory stays bounded.
 constexpr std::size_t MASSIMO_TRATTENUTE = 64;
 
-// The key of a dropped payslip: its company, employee, year, month and number (each a two-byte
-// field of its record).
+// The key of a dropped payslip: its company and its payslip key.
 struct ChiaveScartata {
-    std::int16_t azienda = 0, dipendente = 0, anno = 0, mese = 0, numero = 0;
+    int azienda = 0;
+    ChiaveMovimenti chiave;
     bool operator==(const ChiaveScartata&) const = default;
 };
 
-// The dropped payslips remembered at most (10 bytes each); past this many the oldest is forgotten.
+// The dropped payslips remembered at most (20 bytes each); past this many the oldest is forgotten.
 constexpr std::size_t MASSIMO_SCARTATE = 65536;
 
 struct Stato {
@@ -192,16 +191,10 @@ std::vector<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
     return l.end();
 }
 
-ChiaveScartata chiaveScartata(int azienda, const ChiaveMovimenti& k) {
-    return {static_cast<std::int16_t>(azienda), static_cast<std::int16_t>(k.dipendente),
-            static_cast<std::int16_t>(k.anno), static_cast<std::int16_t>(k.mese),
-            static_cast<std::int16_t>(k.numero)};
-}
-
 // The payslip of the company and key no longer remembered as dropped.
 void dimenticaScartata(int azienda, const ChiaveMovimenti& k) {
     std::deque<ChiaveScartata>& l = stato().scartate;
-    if (auto it = std::find(l.begin(), l.end(), chiaveScartata(azienda, k)); it != l.end())
+    if (auto it = std::find(l.begin(), l.end(), ChiaveScartata{azienda, k}); it != l.end())
         l.erase(it);
 }
 
@@ -211,7 +204,7 @@ void scartaPiuVecchia() {
     Stato& s = stato();
     const Trattenuta& t = s.trattenute.front();
     dimenticaScartata(t.azienda, t.chiave);
-    s.scartate.push_back(chiaveScartata(t.azienda, t.chiave));
+    s.scartate.push_back({t.azienda, t.chiave});
     if (s.scartate.size() > MASSIMO_SCARTATE) s.scartate.pop_front();
     s.trattenute.erase(s.trattenute.begin());
 }
@@ -296,7 +289,7 @@ void sbSostituisciBustaNonSalvata(int azienda, const char* busta) {
 
 bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx) {
     const std::deque<ChiaveScartata>& l = stato().scartate;
-    const ChiaveScartata k = chiaveScartata(aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta));
+    const ChiaveScartata k{aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta)};
     return std::find(l.begin(), l.end(), k) != l.end();
 }
 

@@ -15,7 +15,7 @@
 // remembered: its save is refused with a message asking to compute it again, and another
 // operation on it finds the archives as they stood (nothing of the dropped calculation, neither
 // in part nor whole). Computed again to its end (by any kind), it is no longer dropped.
-// 65,536 dropped keys are remembered at most (10 bytes each); past that the oldest is forgotten.
+// 65,536 dropped keys are remembered at most (20 bytes each); past that the oldest is forgotten.
 // A save of that payslip then finds it neither held nor dropped and registers it without what
 // its dropped calculation would have written (ledger movements, store record, log): that takes a
 // host keeping one payslip unsaved while 65,536 others are dropped after it.
