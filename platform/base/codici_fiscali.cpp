@@ -37,25 +37,39 @@ int indice(char c) {
     return cifra(c) ? c - '0' : c - 'A';
 }
 
-}  // namespace
-
-std::optional<char> carattereControlloCodiceFiscale(std::string_view primi15) {
-    if (primi15.size() != 15) return std::nullopt;
+// What is out of place in the first 15 characters of a person's code (empty when nothing is), and
+// the check letter they give when nothing is.
+std::string difettoPrimi15(std::string_view primi15, char& controllo) {
     for (std::size_t i = 0; i < primi15.size(); ++i) {
         const char c = primi15[i];
-        if (posizioneCifra[i] ? valoreCifra(c) < 0 : !lettera(c)) return std::nullopt;
+        if (posizioneCifra[i] ? valoreCifra(c) < 0 : !lettera(c))
+            return "carattere " + std::to_string(i + 1) + " '" + std::string(1, c) +
+                   (posizioneCifra[i] ? "': attesa una cifra" : "': attesa una lettera");
     }
     constexpr std::string_view mesi = "ABCDEHLMPRST";
-    if (mesi.find(primi15[8]) == std::string_view::npos) return std::nullopt;
+    if (mesi.find(primi15[8]) == std::string_view::npos)
+        return "mese di nascita '" + std::string(1, primi15[8]) + "' inesistente";
     const int giorno = valoreCifra(primi15[9]) * 10 + valoreCifra(primi15[10]);
-    if (!((giorno >= 1 && giorno <= 31) || (giorno >= 41 && giorno <= 71))) return std::nullopt;
+    if (!((giorno >= 1 && giorno <= 31) || (giorno >= 41 && giorno <= 71)))
+        return "giorno di nascita " + std::to_string(giorno) +
+               " inesistente (da 1 a 31, da 41 a 71 per una donna)";
 
     int somma = 0;
     for (std::size_t i = 0; i < primi15.size(); ++i) {
         const int k = indice(primi15[i]);
         somma += i % 2 == 0 ? pesoDispari[static_cast<std::size_t>(k)] : k;
     }
-    return static_cast<char>('A' + somma % 26);
+    controllo = static_cast<char>('A' + somma % 26);
+    return {};
+}
+
+}  // namespace
+
+std::optional<char> carattereControlloCodiceFiscale(std::string_view primi15) {
+    if (primi15.size() != 15) return std::nullopt;
+    char controllo = 0;
+    if (!difettoPrimi15(primi15, controllo).empty()) return std::nullopt;
+    return controllo;
 }
 
 std::optional<char> cifraControlloPartitaIva(std::string_view prime10) {
@@ -90,11 +104,42 @@ bool partitaIvaValida(std::string_view codice) {
     return c && *c == codice[10];
 }
 
+bool codiceFiscaleProvvisorioValido(std::string_view codice) {
+    return partitaIvaValida(codice);
+}
+
 bool codiceFiscaleValido(std::string_view codice) {
-    if (codice.size() == 11) return partitaIvaValida(codice);
-    if (codice.size() != 16) return false;
-    const auto c = carattereControlloCodiceFiscale(codice.substr(0, 15));
-    return c && *c == codice[15];
+    return !codice.empty() && difettoCodiceFiscale(codice).empty();
+}
+
+std::string difettoCodiceFiscale(std::string_view codice) {
+    if (codice.empty()) return "codice mancante";
+    for (const char c : codice) {
+        if (c == ' ') return "contiene spazi";
+        if (c >= 'a' && c <= 'z') return "contiene lettere minuscole";
+        if (!lettera(c) && !cifra(c)) return "contiene caratteri che nessun codice ha";
+    }
+    if (codice.size() == 11) {
+        for (const char c : codice)
+            if (!cifra(c)) return "di 11 caratteri ma non di sole cifre";
+        const char attesa = *cifraControlloPartitaIva(codice.substr(0, 10));
+        if (codice[10] != attesa) return std::string("cifra di controllo errata: attesa ") + attesa;
+        return {};
+    }
+    if (codice.size() != 16)
+        return "di " + std::to_string(codice.size()) + " caratteri: un codice ne ha 16, o 11 cifre";
+    char atteso = 0;
+    std::string difetto = difettoPrimi15(codice.substr(0, 15), atteso);
+    if (!difetto.empty()) return difetto;
+    if (codice[15] != atteso) return std::string("carattere di controllo errato: atteso ") + atteso;
+    return {};
+}
+
+std::string messaggioCodiceFiscaleErrato(std::string_view campo, std::string_view codice) {
+    const std::string difetto = difettoCodiceFiscale(codice);
+    if (difetto.empty()) return {};
+    return std::string(campo) + ": valore non valido \"" + std::string(codice) + "\" (" + difetto +
+           ")";
 }
 
 }  // namespace kal::base

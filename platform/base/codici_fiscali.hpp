@@ -8,7 +8,9 @@
 // 4 Q, 5 R, 6 S, 7 T, 8 U, 9 V), and the check letter is that of the code so changed.
 //
 // A VAT number, and the tax code of a company, has 11 digits, the last the check digit of the
-// first ten. Codes are taken as written: upper case, no blanks.
+// first ten. The provisional code the tax office gives a person until the 16-character one is
+// issued has the same 11-digit form and check digit. Codes are taken as written: upper case, no
+// blanks.
 
 #include <optional>
 #include <string>
@@ -31,7 +33,17 @@ std::string completaPartitaIva(std::string_view prime10);
 
 // Whether a whole code is well formed and ends with its check character.
 bool partitaIvaValida(std::string_view codice);
-// A person's 16-character code, or a company's 11-digit one.
+// A person's provisional 11-digit code.
+bool codiceFiscaleProvvisorioValido(std::string_view codice);
+// A person's 16-character code, or an 11-digit one (a company's, or a person's provisional code).
 bool codiceFiscaleValido(std::string_view codice);
+
+// What is wrong with a tax code of either form, in the words of the messages that refuse it
+// ("carattere di controllo errato: atteso L"); empty when the code is right.
+std::string difettoCodiceFiscale(std::string_view codice);
+
+// The message that refuses the tax code a field holds: the field's name, the value as written and
+// what is wrong with it; empty when the code is right.
+std::string messaggioCodiceFiscaleErrato(std::string_view campo, std::string_view codice);
 
 }  // namespace kal::base

@@ -1,5 +1,9 @@
 #include "platform/core/codifiche.hpp"
 
+#include <cstdio>
+#include <limits>
+#include <string>
+
 namespace kal::core {
 
 namespace {
@@ -62,7 +66,11 @@ int giornoSettimana(int32_t numero) {
 int32_t sabatoDaGiorno(int32_t numero) {
     constexpr int SABATO = 6;
     if (numero <= 0) return SABATO;
-    return numero + (SABATO + 7 - giornoSettimana(numero)) % 7;
+    // A number of the last days a day number holds (a damaged field) gives the last Saturday it
+    // holds rather than wrapping round to a negative number.
+    const int64_t sabato = int64_t{numero} + (SABATO + 7 - giornoSettimana(numero)) % 7;
+    constexpr int64_t massimo = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(sabato <= massimo ? sabato : sabato - 7);
 }
 
 int32_t numeroGiornoDaTesto(const char* t) {
@@ -90,6 +98,21 @@ void testoDaNumeroGiorno(int32_t numero, char* t) {
         }
         pos += larghezze[c];
     }
+}
+
+int32_t numeroGiornoDaTestoDigitato(std::string_view scritto) {
+    const std::string testo(scritto);
+    int g = 0, m = 0, a = 0;
+    char resto = 0;
+    if (testo.size() == 8 && testo.find_first_not_of("0123456789") == std::string::npos) {
+        g = std::stoi(testo.substr(0, 2));
+        m = std::stoi(testo.substr(2, 2));
+        a = std::stoi(testo.substr(4, 4));
+    } else if (std::sscanf(testo.c_str(), "%2d/%2d/%4d%c", &g, &m, &a, &resto) != 3 ||
+               testo.size() < 8) {
+        return 0;
+    }
+    return numeroGiorno(a, m, g);
 }
 
 }  // namespace kal::core

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace kal::core {
 
@@ -53,7 +54,8 @@ DataCivile dataDaNumero(int32_t numero);
 // Weekday of a day number: 1 Monday ... 7 Sunday; 0 for no date.
 int giornoSettimana(int32_t numero);
 // The day number of the first Saturday on or after `numero`; for no date (0 or below) the first
-// Saturday of the day numbers, 1900-01-06.
+// Saturday of the day numbers, 1900-01-06; past the last Saturday a day number holds, that last
+// Saturday.
 int32_t sabatoDaGiorno(int32_t numero);
 int giorniNelMese(int anno, int mese);
 
@@ -61,5 +63,9 @@ int giorniNelMese(int anno, int mese);
 int32_t numeroGiornoDaTesto(const char* testo8);
 // The day number as "YYYYMMDD" into 8 characters (no terminator); "00000000" for no date.
 void testoDaNumeroGiorno(int32_t numero, char* testo8);
+
+// A date as the user types it, "g/m/aaaa" (day and month of one or two digits) or the eight
+// digits "ggmmaaaa": its day number; 0 when it is no calendar date.
+int32_t numeroGiornoDaTestoDigitato(std::string_view testo);
 
 }  // namespace kal::core

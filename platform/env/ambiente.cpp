@@ -2,11 +2,13 @@
 #include "platform/env/percorso_in_testo.hpp"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -505,6 +507,24 @@ std::string erroreRadici() {
         if (r.valore.empty()) return std::string(r.nome) + " non impostata";
         if (!assoluta(r.valore))
             return std::string(r.nome) + " non assoluta: " + r.valore;
+    }
+    return {};
+}
+
+std::string erroreCartellaScrivibile(const std::string& cartella) {
+    struct stat st {};
+    if (stat(cartella.c_str(), &st) != 0) {
+        const int e = errno;
+        if (e == ENOENT) return "la cartella " + cartella + " non esiste";
+        return "la cartella " + cartella + " non \xc3\xa8 accessibile: " + std::strerror(e);
+    }
+    if (!S_ISDIR(st.st_mode)) return cartella + " non \xc3\xa8 una cartella";
+    struct statvfs disco {};
+    if (statvfs(cartella.c_str(), &disco) == 0 && (disco.f_flag & ST_RDONLY) != 0)
+        return "la cartella " + cartella + " \xc3\xa8 su un disco in sola lettura";
+    if (access(cartella.c_str(), W_OK | X_OK) != 0) {
+        const int e = errno;
+        return "la cartella " + cartella + " non \xc3\xa8 scrivibile: " + std::strerror(e);
     }
     return {};
 }

@@ -52,6 +52,11 @@ std::string percorsoReale(std::string_view nome);
 // one wherever the program was started). Empty when all three are usable.
 std::string erroreRadici();
 
+// Why a run cannot write its files in the folder: empty when it is a folder the process may
+// write in, else a text naming it and what is wrong (it does not exist, it is not a folder, its
+// file system is read-only, writing is not permitted).
+std::string erroreCartellaScrivibile(const std::string& cartella);
+
 // Whether a value can go into the settings file as it is: one setting a line, so no line break.
 bool valoreImpostazioneValido(std::string_view valore);
 

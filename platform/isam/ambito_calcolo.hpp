@@ -26,6 +26,11 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle);
 int consegnaAmbitoCalcolo();
 // Commits, lets the parked archives go and ends the scope. 0, or -1 with the error.
 int chiudiAmbitoCalcolo();
+// Drops the writes the scope holds since its last commit and goes on in the scope (a change that
+// failed half way leaves the archives as they were). 0, or -1 with the error.
+int annullaAmbitoCalcolo();
+// The data files (".dat") of the archives the scope holds writes of, which its next commit writes.
+std::vector<std::string> archiviDaConsegnare();
 
 // A scope of reads for a walk over one company's archives (the UniEmens file of a company): while
 // the object lasts the archives the process closes stay open for the next open and plain reads

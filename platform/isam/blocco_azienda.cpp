@@ -7,10 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::isam {
@@ -81,34 +84,62 @@ BloccoAzienda::~BloccoAzienda() {
     if (fd_ >= 0) close(fd_);  // closing the file description ends the lock
 }
 
-bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese) {
+namespace {
+
+// The step on the marker's file failed with `numero` (an errno): false, with the reason.
+bool marcaFallita(GuastoMarca* guasto, const char* passo, const std::string& file, int numero) {
+    if (guasto != nullptr) {
+        guasto->errore = erroreDaErrno(numero);
+        guasto->testo = std::string(passo) + " " + file + ": " + std::strerror(numero);
+    }
+    return false;
+}
+
+// The marker's file written and synced, each step with its own failure.
+int scriviFileMarca(const std::string& file, const char* periodo, const char*& passo) {
+    passo = "apertura di";
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    passo = "scrittura di";
+    int numero = guastoProva(PuntoGuasto::Marca);
+    const size_t lunghezza = std::strlen(periodo);
+    if (numero == 0) {
+        const ssize_t n = write(fd, periodo, lunghezza);
+        if (n < 0) numero = errno;
+        if (n >= 0 && static_cast<size_t>(n) != lunghezza) numero = ENOSPC;
+    }
+    if (numero == 0 && fsync(fd) != 0) numero = errno;
+    if (close(fd) != 0 && numero == 0) numero = errno;
+    return numero;
+}
+
+}  // namespace
+
+bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese, GuastoMarca* guasto) {
     const std::string file = fileMarca(azienda);
     const std::string provvisorio = file + ".tmp";
     char periodo[16];
     std::snprintf(periodo, sizeof periodo, "%04d/%02d\n", anno, mese);
-    {
-        std::ofstream f(provvisorio, std::ios::trunc);
-        f << periodo;
-        f.flush();
-        if (!f) {
-            std::remove(provvisorio.c_str());
-            return false;
-        }
-    }
     // The marker must be on disk before the archives change.
-    const int fd = open(provvisorio.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool sincronizzato = fd >= 0 && fsync(fd) == 0;
-    if (fd >= 0) close(fd);
-    if (!sincronizzato || std::rename(provvisorio.c_str(), file.c_str()) != 0) {
+    const char* passo = "";
+    if (const int numero = scriviFileMarca(provvisorio, periodo, passo)) {
         std::remove(provvisorio.c_str());
-        return false;
+        return marcaFallita(guasto, passo, provvisorio, numero);
+    }
+    int numero = guastoProva(PuntoGuasto::Marca);
+    if (numero == 0 && std::rename(provvisorio.c_str(), file.c_str()) != 0) numero = errno;
+    if (numero != 0) {
+        std::remove(provvisorio.c_str());
+        return marcaFallita(guasto, "rinomina in", file, numero);
     }
     return true;
 }
 
-bool cancellaMarcaCalcoloIncompleto(int azienda) {
+bool cancellaMarcaCalcoloIncompleto(int azienda, GuastoMarca* guasto) {
     const std::string file = fileMarca(azienda);
-    return std::remove(file.c_str()) == 0 || errno == ENOENT;
+    int numero = guastoProva(PuntoGuasto::Marca);
+    if (numero == 0 && std::remove(file.c_str()) != 0 && errno != ENOENT) numero = errno;
+    return numero == 0 || marcaFallita(guasto, "cancellazione di", file, numero);
 }
 
 std::string marcaCalcoloIncompleto(int azienda) {

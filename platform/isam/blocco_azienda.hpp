@@ -54,11 +54,18 @@ class AmbitoCalcoloAzienda {
     bool aperto_ = false;
 };
 
+// Why the marker could not be written or removed: the record manager's error number for what
+// the system answered, and a text naming the file and the step that failed (UTF-8).
+struct GuastoMarca {
+    int errore = 0;
+    std::string testo;
+};
+
 // The run marker of the company: written with the period the computation is doing ("AAAA/MM");
-// true when written.
-bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese);
+// true when written, else false with the reason in `guasto` when given.
+bool scriviMarcaCalcoloIncompleto(int azienda, int anno, int mese, GuastoMarca* guasto = nullptr);
 // Removes the marker; true when it is gone (also when there was none).
-bool cancellaMarcaCalcoloIncompleto(int azienda);
+bool cancellaMarcaCalcoloIncompleto(int azienda, GuastoMarca* guasto = nullptr);
 // The period written in the marker ("AAAA/MM"), or empty when the company has no marker.
 std::string marcaCalcoloIncompleto(int azienda);
 // Whether the company has a marker.

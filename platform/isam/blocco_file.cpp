@@ -4,11 +4,13 @@
 
 #include <cerrno>
 
+#include "platform/isam/guasti_prova.hpp"
+
 namespace kal::isam {
 
 namespace {
 
-EsitoBlocco imposta(int fd, short tipo, long long byte) {
+EsitoBlocco poni(int fd, short tipo, long long byte) {
     struct flock fl {};
     fl.l_type = tipo;
     fl.l_whence = SEEK_SET;
@@ -20,6 +22,12 @@ EsitoBlocco imposta(int fd, short tipo, long long byte) {
     return EsitoBlocco::Errore;
 }
 
+// A lock taken: the disk may refuse it.
+EsitoBlocco imposta(int fd, short tipo, long long byte) {
+    if (guastoProva(PuntoGuasto::Blocco) != 0) return EsitoBlocco::Errore;
+    return poni(fd, tipo, byte);
+}
+
 }  // namespace
 
 EsitoBlocco bloccaCondiviso(int fd, long long byte) {
@@ -28,8 +36,11 @@ EsitoBlocco bloccaCondiviso(int fd, long long byte) {
 EsitoBlocco bloccaEsclusivo(int fd, long long byte) {
     return imposta(fd, F_WRLCK, byte);
 }
+bool cediEsclusivo(int fd, long long byte) {
+    return poni(fd, F_RDLCK, byte) == EsitoBlocco::Preso;
+}
 void sblocca(int fd, long long byte) {
-    imposta(fd, F_UNLCK, byte);
+    poni(fd, F_UNLCK, byte);
 }
 EsitoBlocco provaEsclusivo(int fd, long long byte) {
     struct flock fl {};

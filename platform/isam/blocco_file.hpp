@@ -20,6 +20,9 @@ enum class EsitoBlocco { Preso, Occupato, Errore };
 EsitoBlocco bloccaCondiviso(int fd, long long byte);
 EsitoBlocco bloccaEsclusivo(int fd, long long byte);
 void sblocca(int fd, long long byte);
+// Turns the exclusive lock of the byte into a shared one; false when the kernel refuses, and the
+// caller then lets the lock go by closing the file (nothing is lost but the file kept open).
+bool cediEsclusivo(int fd, long long byte);
 // Whether another open file description holds the byte (shared or alone).
 bool occupatoDaAltri(int fd, long long byte);
 // Whether the byte could be taken alone now, without taking it: Preso when no other open file

@@ -22,6 +22,7 @@
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/errori.hpp"
+#include "platform/isam/guasti_prova.hpp"
 
 namespace kal::isam {
 
@@ -302,13 +303,33 @@ int Connessione::consegna() {
         // The other processes' read-ahead must be read again once the commit shows them the run.
         puntoDiUccisione();
         segnaModifica();
-        e = eseguiTransazione(Transazione::Consegna);
+        if (const int g = guastoProva(PuntoGuasto::Consegna)) {
+            // A commit the disk refuses leaves the archive as it was before the transaction.
+            e = g == ENOSPC ? EPIENO : EDISCO;
+        } else {
+            e = eseguiTransazione(Transazione::Consegna);
+        }
         if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
         segnaModifica();
     } else if (inTransazione()) {
         // A snapshot of reads only: nothing to write.
         e = eseguiTransazione(Transazione::Consegna);
         if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
+    }
+    if (corsaPresa_) {
+        sblocca(fdCorsa_, BYTE_CORSA);
+        corsaPresa_ = false;
+    }
+    return e;
+}
+
+int Connessione::annulla() {
+    dimentica();
+    daRinnovare_ = false;
+    int e = 0;
+    if (inTransazione()) {
+        if (inScrittura()) segnaModifica();
+        e = eseguiTransazione(Transazione::Annulla);
     }
     if (corsaPresa_) {
         sblocca(fdCorsa_, BYTE_CORSA);
@@ -721,6 +742,11 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     int rc = sqlite3_open_v2(dat.c_str(), &nuova->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return erroreDaSqlite(rc);
+    // The archive is checked before anything is written into it (the journal's mode is): a file
+    // that is not an archive of ours, or whose description is not its sidecar's, is left as it
+    // was found.
+    sqlite3_extended_result_codes(nuova->db_, 1);
+    sqlite3_busy_handler(nuova->db_, attesaOccupato, nuova.get());
     // The stamp first: a file that is not an archive of ours fails here, whatever it holds.
     {
         sqlite3_stmt* s = nullptr;
@@ -731,9 +757,10 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
         if (rc != SQLITE_ROW) return erroreDaSqlite(rc) ? erroreDaSqlite(rc) : EINTERNO;
         if (id != ID_APPLICAZIONE) return ENONARCHIVIO;
     }
-    if (int e = impostaConnessione(nuova->db_)) return e;
-    sqlite3_busy_handler(nuova->db_, attesaOccupato, nuova.get());
     if (int e = nuova->verificaDescrizione(grezza)) return e;
+    if (int e = impostaConnessione(nuova->db_)) return e;
+    // After the timeout of impostaConnessione, which replaces any handler.
+    sqlite3_busy_handler(nuova->db_, attesaOccupato, nuova.get());
     nuova->mappaContatore(indice);
     nuova->riferimenti_ = 1;
     nuova->ultimoUso_ = ++r.orologio;
@@ -813,6 +840,22 @@ int consegnaTutte() {
     return primo;
 }
 
+int annullaTutte() {
+    int primo = 0;
+    for (auto& [chiave, c] : raccolta().connessioni) {
+        const int e = c->annulla();
+        if (primo == 0) primo = e;
+    }
+    return primo;
+}
+
+std::vector<std::string> basiInScrittura() {
+    std::vector<std::string> basi;
+    for (auto& [chiave, c] : raccolta().connessioni)
+        if (c->inScrittura()) basi.push_back(c->base());
+    return basi;
+}
+
 void abbandonaConnessioni() {
     Raccolta& r = raccolta();
     // The SQLite objects belong to the parent: closing them here could checkpoint or delete its
@@ -877,6 +920,10 @@ int creaFileDati(const std::string& dat, const std::string& grezza, const Intest
     if (rc != SQLITE_DONE) {
         esegui(db, "ROLLBACK");
         return fine(erroreDaSqlite(rc));
+    }
+    if (const int g = guastoProva(PuntoGuasto::Creazione)) {
+        esegui(db, "ROLLBACK");
+        return fine(g == ENOSPC ? EPIENO : EDISCO);
     }
     if (int e = esegui(db, "COMMIT")) return fine(e);
     rc = sqlite3_close_v2(db);

@@ -83,6 +83,8 @@ class Connessione {
     // The transaction open is the run's, with its writes (not a snapshot of reads only).
     bool inScrittura() const { return corsaPresa_ && inTransazione(); }
     int iniziaTransazione();
+    // Drops the writes of the run's transaction (0 also when none was open, else the error).
+    int annulla();
     // The reads of a run scope share one snapshot of the archive until the next commit: 0 or the
     // error. A write of the process ends the snapshot first.
     int iniziaLettura();
@@ -227,6 +229,10 @@ extern OsservatoreIstruzioni osservatoreIstruzioni;
 
 // Commits the run transaction of every connection of the process; 0, or the first error.
 int consegnaTutte();
+// Rolls back the run transaction of every connection of the process; 0, or the first error.
+int annullaTutte();
+// The archives (their path without the ending) whose connection holds writes of the run.
+std::vector<std::string> basiInScrittura();
 
 // How many connections no handle holds may stay open: from 32 to 256, as many as the process's
 // limit of open files leaves room for (a connection keeps about three descriptors open), so

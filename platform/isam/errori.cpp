@@ -1,6 +1,7 @@
 #include "platform/isam/errori.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/core/cp1252.hpp"
@@ -73,6 +74,26 @@ bool scriviElencoErrori(const std::string& percorso) {
     f.write(testo.data(), static_cast<std::streamsize>(testo.size()));
     f.close();
     return !f.fail();
+}
+
+int erroreDaErrno(int e) {
+    switch (e) {
+        case ENOENT:
+        case ENOTDIR:
+            return ENOENT_ARCHIVIO;
+        case EACCES:
+        case EPERM:
+            return EPERMESSO;
+        case EMFILE:
+        case ENFILE:
+            return ETROPPIFILE;
+        case ENOSPC:
+            return EPIENO;
+        case EROFS:
+            return ESOLALETTURA;
+        default:
+            return EDISCO;
+    }
 }
 
 }  // namespace kal::isam

@@ -46,5 +46,8 @@ const char* testoErrore(int numero);
 std::string elencoErrori();
 // Writes the table to the file; true when written.
 bool scriviElencoErrori(const std::string& percorso);
+// The error number for what the system answered (an errno): no such file, permission, full
+// disk, read-only file system, too many files; EDISCO for any other.
+int erroreDaErrno(int e);
 
 }  // namespace kal::isam

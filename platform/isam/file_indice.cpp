@@ -9,6 +9,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/errori.hpp"
+#include "platform/isam/guasti_prova.hpp"
 
 namespace kal::isam {
 
@@ -115,6 +116,7 @@ int leggiFileIndice(int fd, std::string& byte) {
 }
 
 int scriviFileIndice(int fd, std::string_view byte) {
+    if (const int g = guastoProva(PuntoGuasto::Indice)) return g == ENOSPC ? EPIENO : EDISCO;
     size_t scritti = 0;
     while (scritti < byte.size()) {
         const ssize_t n =

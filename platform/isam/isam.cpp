@@ -27,6 +27,7 @@
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/file_indice.hpp"
+#include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/sorveglianza_cartelle.hpp"
 
 namespace kal::isam {
@@ -241,26 +242,6 @@ int fallisce(int errore) {
     return -1;
 }
 
-int erroreDaErrno(int e) {
-    switch (e) {
-        case ENOENT:
-        case ENOTDIR:
-            return ENOENT_ARCHIVIO;
-        case EACCES:
-        case EPERM:
-            return EPERMESSO;
-        case EMFILE:
-        case ENFILE:
-            return ETROPPIFILE;
-        case ENOSPC:
-            return EPIENO;
-        case EROFS:
-            return ESOLALETTURA;
-        default:
-            return EDISCO;
-    }
-}
-
 Handle* trova(Stato& s, int fd) {
     if (fd < 0 || fd >= static_cast<int>(s.handle.size()) || !s.handle[fd].usato) return nullptr;
     return &s.handle[fd];
@@ -287,6 +268,7 @@ bool sottoCartella(const std::string& base, const std::string& cartella) {
 // Before a write: inside a run scope, an archive of the run's folders takes the write into the
 // run's transaction. 0, or the error (142 when another process's run holds the archive).
 int preparaScrittura(Stato& s, Connessione& c) {
+    if (const int g = guastoProva(PuntoGuasto::Scrittura)) return erroreDaErrno(g);
     if (!s.ambito) return 0;
     puntoDiUccisione();
     // The snapshot of the run's reads ends: the write acts on the archive as it is now.
@@ -580,6 +562,14 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
     return true;
 }
 
+// Where a record stands against another in the order of a key: key bytes first, compared as SQLite
+// compares them (byte by byte, the shorter first), then the id. Negative, zero or positive.
+int confrontaPosizione(std::string_view chiaveA, sqlite3_int64 idA, std::string_view chiaveB,
+                       sqlite3_int64 idB) {
+    if (const int c = chiaveA.compare(chiaveB); c != 0) return c;
+    return idA < idB ? -1 : (idA > idB ? 1 : 0);
+}
+
 // How many records a sequential read asks for: one on handles without read-ahead; on the others
 // two at first, more while the walk goes on.
 int quantiLeggere(Handle& h, Lettura modo) {
@@ -703,6 +693,16 @@ int leggi(int fd, char* record, Lettura modo) {
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
         if (sqlite3_column_bytes(st, 1) != c.lunghezzaRecord()) return fallisce(EDANNEGGIATO);
         id = sqlite3_column_int64(st, 0);
+        const std::string_view chiaveTrovata(static_cast<const char*>(sqlite3_column_blob(st, 2)),
+                                             static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        // A walk moves on in the key's order: a record that does not come after the current one
+        // (before it, going back) means an index that no longer matches its records, and a walk
+        // that would never end.
+        if (avanti || indietro) {
+            const int verso =
+                confrontaPosizione(chiaveTrovata, id, h->chiavePosizione, h->idPosizione);
+            if (avanti ? verso <= 0 : verso >= 0) return fallisce(EDANNEGGIATO);
+        }
         const bool stessaPosizione =
             anticipoConservabile && id == h->idPosizione &&
             static_cast<size_t>(sqlite3_column_bytes(st, 2)) == h->chiavePosizione.size() &&
@@ -710,8 +710,7 @@ int leggi(int fd, char* record, Lettura modo) {
                         h->chiavePosizione.size()) == 0;
         // The cursor moves to the record found, even when another handle holds it, so that a
         // walk can pass a held record over.
-        h->chiavePosizione.assign(static_cast<const char*>(sqlite3_column_blob(st, 2)),
-                                  static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        h->chiavePosizione.assign(chiaveTrovata);
         h->idPosizione = id;
         h->posizionato = true;
         if (automatico(*h)) {
@@ -737,8 +736,18 @@ int leggi(int fd, char* record, Lettura modo) {
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0;
+            const bool inAvanti = modo == Lettura::Successiva || modo == Lettura::Prima;
             while ((rc = passo(st)) == SQLITE_ROW &&
                    sqlite3_column_bytes(st, 1) == c.lunghezzaRecord()) {
+                // Rows out of the key's order end the read-ahead: the next read meets them in
+                // the query, which refuses them.
+                const std::string_view chiave(static_cast<const char*>(sqlite3_column_blob(st, 2)),
+                                              static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+                const std::string_view prima = n == 0 ? std::string_view(h->chiavePosizione)
+                                                      : std::string_view(a.righe[n - 1].chiave);
+                const int verso = confrontaPosizione(chiave, sqlite3_column_int64(st, 0), prima,
+                                                     n == 0 ? id : a.righe[n - 1].id);
+                if (inAvanti ? verso <= 0 : verso >= 0) break;
                 if (n == a.righe.size()) a.righe.emplace_back();
                 RigaAnticipata& riga = a.righe[n++];
                 riga.id = sqlite3_column_int64(st, 0);
@@ -750,7 +759,7 @@ int leggi(int fd, char* record, Lettura modo) {
             a.righe.resize(n);
             a.prossima = 0;
             a.chiave = h->chiave;
-            a.avanti = modo == Lettura::Successiva || modo == Lettura::Prima;
+            a.avanti = inAvanti;
             a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
         }
         return 0;
@@ -1108,8 +1117,7 @@ int isamcl(int fd) {
     // An exclusive handle gives its exclusive access back by turning its lock into the shared
     // one that every open handle holds.
     const bool parcheggiabile =
-        s.ambito && (h->blocco != 'x' ||
-                     bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
+        s.ambito && (h->blocco != 'x' || cediEsclusivo(h->fdIndice, BYTE_ARCHIVIO));
     if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         std::vector<Parcheggiato>& lista =
@@ -1464,6 +1472,24 @@ AmbitoLetture::AmbitoLetture() {
 
 AmbitoLetture::~AmbitoLetture() {
     if (aperto_) chiudiAmbitoCalcolo();
+}
+
+int annullaAmbitoCalcolo() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    if (!s.ambito) return 0;
+    if (int e = annullaTutte()) return fallisce(e);
+    return 0;
+}
+
+std::vector<std::string> archiviDaConsegnare() {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    std::vector<std::string> dati;
+    if (!s.ambito) return dati;
+    for (const std::string& base : basiInScrittura())
+        dati.push_back(base + ".dat");
+    return dati;
 }
 
 int chiudiAmbitoCalcolo() {

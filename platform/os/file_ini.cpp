@@ -131,12 +131,11 @@ bool FileIni::Scrivi(std::string_view sezione, std::string_view nome, std::strin
 bool FileIni::Cancella(std::string_view sezione, std::string_view nome) {
     Sezione* s = trova(sezione);
     if (s == nullptr) return false;
-    for (auto r = s->righe.begin(); r != s->righe.end(); ++r)
-        if (!r->nome.empty() && uguali(r->nome, nome)) {
-            s->righe.erase(r);
-            return true;
-        }
-    return false;
+    // A name written twice in the section (a file edited by hand) goes with every line of it:
+    // the value left would be read again.
+    const auto tolte = std::erase_if(
+        s->righe, [&](const Riga& r) { return !r.nome.empty() && uguali(r.nome, nome); });
+    return tolte > 0;
 }
 
 }  // namespace kal::os

@@ -25,7 +25,7 @@ class FileIni {
     // for an empty name, a name holding '=' or a line break, or a value or section holding a
     // line break: they would turn into other lines of the file.
     bool Scrivi(std::string_view sezione, std::string_view nome, std::string_view valore);
-    // Removes the value; false when it was not there.
+    // Removes the value (every line of its name in the section); false when it was not there.
     bool Cancella(std::string_view sezione, std::string_view nome);
 
   private:

@@ -106,7 +106,11 @@ bool RecordField::ImpostaValore(std::string_view valore) {
         return d && ImpostaDecimale(*d);
     }
     std::string_view cifre = numero;
-    if (!cifre.empty() && cifre.front() == '+') cifre.remove_prefix(1);
+    // One sign at most: "+-5" is no number.
+    if (!cifre.empty() && cifre.front() == '+') {
+        cifre.remove_prefix(1);
+        if (!cifre.empty() && cifre.front() == '-') return false;
+    }
     long v = 0;
     const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), v);
     if (errore != std::errc{} || fine != cifre.data() + cifre.size()) return false;

@@ -38,22 +38,6 @@ bool numerico(int tipo) {
     return tipo == TIPO_NUMERO || tipo == TIPO_IMPORTO;
 }
 
-// A date typed as "g/m/aaaa" (day and month of one or two digits) or as the eight digits
-// "ggmmaaaa": its day number, 0 when it is no calendar date.
-int32_t giornoDelTesto(const std::string& testo) {
-    int g = 0, m = 0, a = 0;
-    char resto = 0;
-    if (testo.size() == 8 && testo.find_first_not_of("0123456789") == std::string::npos) {
-        g = std::stoi(testo.substr(0, 2));
-        m = std::stoi(testo.substr(2, 2));
-        a = std::stoi(testo.substr(4, 4));
-    } else if (std::sscanf(testo.c_str(), "%2d/%2d/%4d%c", &g, &m, &a, &resto) != 3 ||
-               testo.size() < 8) {
-        return 0;
-    }
-    return core::numeroGiorno(a, m, g);
-}
-
 }  // namespace
 
 std::string KalInput::testoDelCampo(const toolbox::RecordField& f) const {
@@ -85,7 +69,7 @@ bool KalInput::valoreDelTesto(const std::string& testo, std::string& valore) con
             valore.clear();
             return true;
         }
-        const int32_t giorno = giornoDelTesto(testo);
+        const int32_t giorno = core::numeroGiornoDaTestoDigitato(testo);
         if (giorno == 0) return false;
         valore = std::to_string(giorno);
         return true;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -235,6 +236,42 @@ bool leggiInBlocco(const std::string& percorso, BloccoDocumento& blocco) {
 
 }  // namespace
 
+pugi::xml_node ElementoOltreLivelli(pugi::xml_node nodo, int livelli) {
+    if (!nodo) return {};
+    int livello = 0;
+    pugi::xml_node n = nodo.first_child();
+    if (n) livello = 1;
+    while (n && n != nodo) {
+        if (n.type() == pugi::node_element && livello > livelli) return n;
+        if (pugi::xml_node f = n.first_child()) {
+            n = f;
+            ++livello;
+            continue;
+        }
+        while (n != nodo && !n.next_sibling()) {
+            n = n.parent();
+            --livello;
+        }
+        if (n != nodo) n = n.next_sibling();
+    }
+    return {};
+}
+
+void PosizioneNelTesto(std::string_view testo, std::ptrdiff_t offset, int& linea, int& colonna) {
+    const std::size_t fine =
+        std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), testo.size());
+    linea = 1;
+    colonna = 1;
+    for (std::size_t i = 0; i < fine; ++i) {
+        if (testo[i] == '\n') {
+            ++linea;
+            colonna = 1;
+        } else {
+            ++colonna;
+        }
+    }
+}
+
 bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* completo) {
     testo.clear();
     if (completo != nullptr) *completo = false;
@@ -277,24 +314,20 @@ bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
     const pugi::xml_parse_result r =
         letti > 0 ? documento.load_buffer_inplace_own(blocco.cedi(), letti, opzioni)
                   : documento.load_buffer("", 0, opzioni);
-    if (r) return true;
-    // The parse rewrote the bytes before the failure: its line and column are counted on the
-    // file as it was read.
+    std::ptrdiff_t offset = r.offset;
+    if (r) {
+        const pugi::xml_node profondo = ElementoOltreLivelli(documento, LivelliMassimiXml);
+        if (!profondo) return true;
+        errore.messaggio = fmt::format("elementi annidati oltre {} livelli", LivelliMassimiXml);
+        offset = profondo.offset_debug() - 1;  // its "<", just before its name
+        documento.reset();
+    } else {
+        errore.messaggio = r.description();
+    }
+    // The parse rewrote the bytes: the line and column are counted on the file as it was read.
     std::string testo;
     LeggiFileIntero(percorso, testo);
-    errore.messaggio = r.description();
-    const std::size_t fine =
-        std::min<std::size_t>(static_cast<std::size_t>(r.offset), testo.size());
-    errore.linea = 1;
-    errore.colonna = 1;
-    for (std::size_t i = 0; i < fine; ++i) {
-        if (testo[i] == '\n') {
-            ++errore.linea;
-            errore.colonna = 1;
-        } else {
-            ++errore.colonna;
-        }
-    }
+    PosizioneNelTesto(testo, offset, errore.linea, errore.colonna);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // break (CR LF) before each child element and two blanks per level, an element holding only text
 // on one line, nothing around the root.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,12 +18,26 @@ struct ErroreCaricamento {
     int colonna = 0;        // from 1
 };
 
+// The most levels of elements a file read by the suite may nest: its own files nest about ten
+// (a UniEmens file, an export map). A deeper file is refused when it is loaded, so that laying it
+// out, which writes two blanks per level before every element and walks the levels one within
+// the other, stays bounded by the file's size.
+constexpr int LivelliMassimiXml = 256;
+
+// The first element, in document order, that lies more than `livelli` levels below `nodo` (its
+// children are at level 1); null when there is none. The walk keeps no stack of its own.
+pugi::xml_node ElementoOltreLivelli(pugi::xml_node nodo, int livelli);
+
+// Line and column (from 1) of the byte at `offset` of `testo` (the end when beyond it).
+void PosizioneNelTesto(std::string_view testo, std::ptrdiff_t offset, int& linea, int& colonna);
+
 // The bytes of the file, up to the end or to the first failed read (`completo` false then);
 // false, and `testo` empty, when the file cannot be opened.
 bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* completo = nullptr);
 
 // Loads the file into `documento`; false with the reason and place when it cannot be read or
-// parsed.
+// parsed, or when it nests elements more than `LivelliMassimiXml` levels (the place is then the
+// first element too deep, and the document is left empty).
 bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
                    ErroreCaricamento& errore);
 

@@ -20,6 +20,22 @@ bool leggiIntero(const char* testo, int minimo, int& valore) {
     return ec == std::errc() && p == fine && valore >= minimo;
 }
 
+// A name the document can hold as an element's or an attribute's: a letter or "_" first, then
+// letters, digits, "_", "-" and ".".
+bool nomeXml(std::string_view nome) {
+    const auto lettera = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    if (nome.empty() || !lettera(nome.front())) return false;
+    for (const char c : nome)
+        if (!lettera(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+    return true;
+}
+
+// The most repetitions a section may allow: the readers walk every occurrence the map allows,
+// and the UniEmens file's longest list is the days of a month.
+constexpr int OccorrenzeMassime = 999;
+
 // The last map the process built from a file, with the file's path and text, and the maps of it
 // that finished engines gave back, ready for the next load.
 struct MappaDelProcesso {
@@ -222,6 +238,13 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
         errore = "mappa non valida: manca l'elemento MappaEsportazione";
         return false;
     }
+    // The sections are read one within the other: a map nests no deeper than a file of the
+    // suite may.
+    if (ElementoOltreLivelli(mappa, LivelliMassimiXml)) {
+        errore =
+            fmt::format("mappa non valida: sezioni annidate oltre {} livelli", LivelliMassimiXml);
+        return false;
+    }
     int radici = 0;
     for (pugi::xml_node n : mappa.children("Sezione"))
         (void)n, ++radici;
@@ -239,15 +262,26 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
             difetto = "sezione senza nome";
             return nullptr;
         }
+        // The section's name is its element's unless the map names one.
+        const pugi::xml_attribute e = nodo.attribute("elemento");
+        if (!e && !nomeXml(nome)) {
+            difetto = fmt::format("sezione {}: il nome non e' un nome di elemento XML", nome);
+            return nullptr;
+        }
         auto s = std::make_unique<SezioneEsportazione>(nome, padre);
         SezioneEsportazione* sp = s.get();
         sp->indice_ = static_cast<int>(sezioni_.size());
         sezioni_.push_back(std::move(s));
         perNome_[nome].push_back(sp);
 
-        if (const pugi::xml_attribute e = nodo.attribute("elemento")) {
+        if (e) {
             if (*e.value() == '\0') {
                 difetto = fmt::format("sezione {}: elemento vuoto", nome);
+                return nullptr;
+            }
+            if (!nomeXml(e.value())) {
+                difetto =
+                    fmt::format("sezione {}: l'elemento {} non e' un nome XML", nome, e.value());
                 return nullptr;
             }
             sp->elemento_ = e.value();
@@ -263,8 +297,9 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
             sp->nomeCampo_ = campo.value();
         }
         if (const pugi::xml_attribute o = nodo.attribute("occorrenze")) {
-            if (!leggiIntero(o.value(), 1, sp->numeroOccorrenze_)) {
-                difetto = fmt::format("sezione {}: occorrenze non valide", nome);
+            if (!leggiIntero(o.value(), 1, sp->numeroOccorrenze_) ||
+                sp->numeroOccorrenze_ > OccorrenzeMassime) {
+                difetto = fmt::format("sezione {}: occorrenze da 1 a {}", nome, OccorrenzeMassime);
                 return nullptr;
             }
         }

@@ -19,11 +19,12 @@
 //
 // The one top section is the document's root element. Children are listed in the order the
 // document must hold them. `record` is the working record's layout number and `campo` its field;
-// `occorrenze` (default 1) the repetitions allowed; `indice` the placeholder letter of the
-// section's occurrence number in the fields below it; `attributo="si"` makes a leaf an attribute
-// of its parent's element; `elemento` names the element written when it is not the section's
-// own name; `decimali` (0 to 5) the decimals an amount field is written with (INPS amounts are
-// whole euro, "0").
+// `occorrenze` (default 1, at most 999) the repetitions allowed; `indice` the placeholder letter of
+// the section's occurrence number in the fields below it; `attributo="si"` makes a leaf an
+// attribute of its parent's element; `elemento` names the element written when it is not the
+// section's own name (the name written, either way, is an XML name: letters, digits, "_", "-"
+// and ".", a letter or "_" first); `decimali` (0 to 5) the decimals an amount field is written with
+// (INPS amounts are whole euro, "0"). Sections nest at most `LivelliMassimiXml` levels.
 
 #include <cstdint>
 #include <map>

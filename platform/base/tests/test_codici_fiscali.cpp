@@ -107,4 +107,61 @@ TEST(CodiciFiscali, PartitaIvaECodiceNumericoDellaSocieta) {
     EXPECT_FALSE(partitaIvaValida("ZMPRST72P14F205L"));
 }
 
+// What the messages say is wrong with a code, form by form; the 11-digit provisional code of a
+// person is checked as a VAT number.
+TEST(CodiciFiscali, DifettoDetto) {
+    const struct {
+        const char* codice;
+        const char* difetto;  // empty: the code is right
+    } casi[] = {
+        {"ZMPRST72P14F205L", ""},
+        {"PNZFDL88B69L219Y", ""},
+        // Homonyms: a code whose digits became letters, and one checked with the plain code's
+        // letter.
+        {"ZMPRST72P14F20RG", ""},
+        {"ZMPRSTTNPMQFNLRW", ""},
+        {"ZMPRST72P14F20RL", "carattere di controllo errato: atteso G"},
+        {"ZMPRST72P14F205M", "carattere di controllo errato: atteso L"},
+        {"ZMPRST72P14F2O5L", "carattere 14 'O': attesa una cifra"},
+        {"ZMPRS172P14F205L", "carattere 6 '1': attesa una lettera"},
+        {"ZMPRST72F14F205L", "mese di nascita 'F' inesistente"},
+        // A woman's day runs from 41 to 71; 32 to 40 and above 71 no date has.
+        {"PNZFDL88B41L219B", ""},
+        {"PNZFDL88B71L219E", ""},
+        {"PNZFDL88B40L219M",
+         "giorno di nascita 40 inesistente (da 1 a 31, da 41 a 71 per una donna)"},
+        {"PNZFDL88B72L219G",
+         "giorno di nascita 72 inesistente (da 1 a 31, da 41 a 71 per una donna)"},
+        {"ZMPRST72P00F205L",
+         "giorno di nascita 0 inesistente (da 1 a 31, da 41 a 71 per una donna)"},
+        // The provisional numeric code, right and with a wrong check digit.
+        {"01234567897", ""},
+        {"01234567890", "cifra di controllo errata: attesa 7"},
+        {"0123456789A", "di 11 caratteri ma non di sole cifre"},
+        // As written: lower case, blanks around or inside, other characters, lengths.
+        {"zmprst72p14f205l", "contiene lettere minuscole"},
+        {"ZMPRST72P14F205l", "contiene lettere minuscole"},
+        {" ZMPRST72P14F205L", "contiene spazi"},
+        {"ZMPRST72P14F205L ", "contiene spazi"},
+        {"ZMPRST72 14F205L", "contiene spazi"},
+        {"ZMPRST72P14F205-", "contiene caratteri che nessun codice ha"},
+        {"ZMPRST72P14F205", "di 15 caratteri: un codice ne ha 16, o 11 cifre"},
+        {"ZMPRST72P14F205LL", "di 17 caratteri: un codice ne ha 16, o 11 cifre"},
+        {"", "codice mancante"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(difettoCodiceFiscale(c.codice), c.difetto) << '"' << c.codice << '"';
+        EXPECT_EQ(codiceFiscaleValido(c.codice), std::string(c.difetto).empty())
+            << '"' << c.codice << '"';
+    }
+    EXPECT_TRUE(codiceFiscaleProvvisorioValido("01234567897"));
+    EXPECT_FALSE(codiceFiscaleProvvisorioValido("01234567890"));
+    EXPECT_FALSE(codiceFiscaleProvvisorioValido("ZMPRST72P14F205L"));
+
+    EXPECT_EQ(messaggioCodiceFiscaleErrato("Codice fiscale", "ZMPRST72P14F205L"), "");
+    EXPECT_EQ(messaggioCodiceFiscaleErrato("Codice fiscale", "ZMPRST72P14F205M"),
+              "Codice fiscale: valore non valido \"ZMPRST72P14F205M\" (carattere di controllo "
+              "errato: atteso L)");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 using namespace kal::core;
@@ -127,6 +128,43 @@ TEST(Codifiche, DateTextsAreYearMonthDay) {
     EXPECT_STREQ(t, "20240229");
     testoDaNumeroGiorno(0, t);
     EXPECT_STREQ(t, "00000000");
+}
+
+// A damaged field's last day numbers: their Saturday is the last one a day number holds, not a
+// number wrapped round below zero.
+TEST(Codifiche, TheSaturdayOfTheLastDayNumbers) {
+    constexpr int32_t massimo = std::numeric_limits<int32_t>::max();  // a Monday
+    for (const int32_t giorno : {massimo, massimo - 1, massimo - 2}) {
+        EXPECT_EQ(sabatoDaGiorno(giorno), massimo - 2) << giorno;
+    }
+    EXPECT_EQ(giornoSettimana(massimo - 2), 6);
+}
+
+// A date as the user types it: day and month of one or two digits, or the eight digits; a
+// month 13, a day 0, a year before 1900 or a day past the month's end is no date, never one
+// wrapped into the next month or year.
+TEST(Codifiche, TypedDatesAreCalendarDatesOrNone) {
+    struct Caso {
+        const char* testo;
+        int32_t giorno;
+    } casi[] = {
+        {"31/03/2024", numeroGiorno(2024, 3, 31)},
+        {"1/3/2024", numeroGiorno(2024, 3, 1)},
+        {"31032024", numeroGiorno(2024, 3, 31)},
+        {"29/02/2024", numeroGiorno(2024, 2, 29)},
+        {"29/02/2023", 0},
+        {"31/04/2024", 0},
+        {"01/13/2024", 0},
+        {"00/03/2024", 0},
+        {"01/03/0000", 0},
+        {"01130000", 0},
+        {"31/03/2024x", 0},
+        {"31/03/24", 0},
+        {"2024-03-31", 0},
+        {"", 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(numeroGiornoDaTestoDigitato(c.testo), c.giorno) << c.testo;
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // at 10, the work integers at 11, 13 and 15, the year at 19, the month at 21, the payroll employee
 // at 109, the company at 111, the last month at 335 and the INPS-position filter at 471. The
 // options of the UniEmens file and of the declaration type sit in free bytes after the month names
-// (43 to 53), which the computation does not read. The job appends its run-time fields after byte
+// (43 to 53) and, for the workers left out by the user, from 113, which the computation does not
+// read. The job appends its run-time fields after byte
 // 512.
 
 #include "platform/descriptors/tracciato.hpp"
@@ -45,15 +46,19 @@ inline constexpr Campo TMPQUADM{"TMPQUADM", 53, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TMPDIPEN{"TMPDIPEN", 109, 2, TipoCampo::Intero, 0};
 // Company in work, written by the computation.
 inline constexpr Campo TMPCODAZ{"TMPCODAZ", 111, 2, TipoCampo::Intero, 0};
+// Workers the user leaves out of the UniEmens file by tax code, separated by blanks or commas
+// (free bytes of the computation's parameters): a worker the file cannot declare (no INPS
+// position of his company for him) keeps the month from being marked as sent unless listed here.
+inline constexpr Campo TMPCFESCL{"TMPCFESCL", 113, 192, TipoCampo::Testo, 0};
 // Last month of the range.
 inline constexpr Campo TMPALMES{"TMPALMES", 335, 2, TipoCampo::Intero, 0};
 // INPS position (blank: every position of the company).
 inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {TMPSESS,  TMPTIPCE, TMPLAVORO1, TMPLAVORO2, TMPLAVORO3, TMPANNO,
-                                  TMPMESE,  TMPNOMES, TMPNOMES1,  TMPCOMO1,   TMPRINAI,   TMPQUAL,
-                                  TMPPROAZ, TMPINTES, TMPCEVID,   TMPCOPRE,   TMPQUADM,   TMPDIPEN,
-                                  TMPCODAZ, TMPALMES, TMPINPS};
+inline constexpr Campo campi[] = {TMPSESS,  TMPTIPCE,  TMPLAVORO1, TMPLAVORO2, TMPLAVORO3, TMPANNO,
+                                  TMPMESE,  TMPNOMES,  TMPNOMES1,  TMPCOMO1,   TMPRINAI,   TMPQUAL,
+                                  TMPPROAZ, TMPINTES,  TMPCEVID,   TMPCOPRE,   TMPQUADM,   TMPDIPEN,
+                                  TMPCODAZ, TMPCFESCL, TMPALMES,   TMPINPS};
 
 // First byte of the run-time fields that the job appends.
 inline constexpr int LUNGHEZZA_DESCRITTORE = 512;

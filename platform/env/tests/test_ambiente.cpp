@@ -1,6 +1,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/env/percorso_in_testo.hpp"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -278,6 +280,32 @@ TEST_F(AmbienteTest, RootsMustBeSetAndAbsolute) {
     EXPECT_TRUE(valoreImpostazioneValido("/dati/kal"));
     EXPECT_FALSE(valoreImpostazioneValido("/dati\nHOME=/"));
     EXPECT_FALSE(valoreImpostazioneValido("/dati\r"));
+}
+
+TEST_F(AmbienteTest, AFolderARunCannotWriteInIsNamedWithWhatIsWrong) {
+    const std::string cartella = radice_ + "/dati";
+    const std::string file = radice_ + "/un_file";
+    fs::create_directories(cartella);
+    std::ofstream(file) << "x";
+    struct Caso {
+        std::string cartella;
+        std::string errore;
+    } casi[] = {
+        {cartella, ""},
+        {cartella + "/lav/0001", "la cartella " + cartella + "/lav/0001 non esiste"},
+        {file, file + " non \xc3\xa8 una cartella"},
+        {file + "/lav", "la cartella " + file + "/lav non \xc3\xa8 accessibile: Not a directory"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(erroreCartellaScrivibile(c.cartella), c.errore) << c.cartella;
+    // Permissions bind everyone but the superuser (the read-only file system is in the monthly
+    // computation's test).
+    if (geteuid() != 0) {
+        fs::permissions(cartella, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_EQ(erroreCartellaScrivibile(cartella),
+                  "la cartella " + cartella + " non \xc3\xa8 scrivibile: Permission denied");
+        fs::permissions(cartella, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 }  // namespace

@@ -13,35 +13,14 @@ dati_esempio=$1
 calcolo=$2
 lavoro=$3
 
-fallito() {
-  echo "$1"
-  exit 1
-}
+. "$(dirname "$0")/archivi_prova.sh"
 calcola() {
   "$calcolo" --radice "$1" --anno 2024 --mese 3 1
-}
-# Every record of every archive of the data root, in key order, one line per record.
-record() {
-  find "$1/dati" -name '*.dat' | sort | while read -r f; do
-    echo "== ${f#"$1"}"
-    sqlite3 "$f" "SELECT hex(dati) FROM rec ORDER BY k0, id" || echo "illeggibile"
-  done
 }
 # The records of the company's own archives, which the run keeps in its transactions (the shared
 # archives of the labour area, which every company's run writes, commit write by write).
 record_azienda() {
-  for cartella in lav/0001 pag/0001; do
-    find "$1/dati/$cartella" -name '*.dat' | sort | while read -r f; do
-      echo "== ${f#"$1"}"
-      sqlite3 "$f" "SELECT hex(dati) FROM rec ORDER BY k0, id" || echo "illeggibile"
-    done
-  done
-}
-integri() {
-  find "$1/dati" -name '*.dat' | sort | while read -r f; do
-    esito=$(sqlite3 "$f" "PRAGMA integrity_check" 2>&1)
-    [ "$esito" = "ok" ] || echo "${f#"$1"}: $esito"
-  done
+  record "$1" lav/0001 pag/0001
 }
 
 # A fresh sample installation (its settings name its own root, so each case has its own).

@@ -73,6 +73,19 @@ TEST(FileIni, ScritturaConservaLeAltreRighe) {
         EXPECT_EQ(voce.path().filename(), "prova.ini") << "no temporary file is left";
 }
 
+TEST(FileIni, CancellaOgniRigaDelNome) {
+    // A file edited by hand may hold a name twice: once removed, the value is read no more.
+    testing::RadiceTemporanea radice;
+    const std::string percorso = radice.home() + "/prova.ini";
+    scriviTutto(percorso, "[Stampa]\r\nCopie=2\r\nAltro=x\r\ncopie = 3\r\n");
+    FileIni ini;
+    ASSERT_TRUE(ini.Carica(percorso));
+    EXPECT_TRUE(ini.Cancella("Stampa", "Copie"));
+    EXPECT_EQ(ini.Leggi("Stampa", "Copie"), std::nullopt);
+    EXPECT_EQ(ini.Leggi("Stampa", "Altro"), "x");
+    EXPECT_FALSE(ini.Cancella("Stampa", "Copie"));
+}
+
 TEST(FileIni, NomiEValoriCheDiventerebberoAltreRighe) {
     struct Caso {
         const char* sezione;

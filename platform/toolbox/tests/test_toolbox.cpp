@@ -120,6 +120,9 @@ TEST(CampoRecord, ValoriPerTipo) {
         {"I", "32768", false, "32767"},
         {"I", " -12 ", true, "-12"},
         {"I", "12a", false, "-12"},
+        {"I", "+7", true, "7"},
+        {"L", "+-5", false, "0"},  // two signs are no number, as for an amount
+        {"I", "+-5", false, "7"},
         {"I", "", true, "0"},
         {"L", "-70000", true, "-70000"},
         {"D", "1234.5", true, "1234.50"},

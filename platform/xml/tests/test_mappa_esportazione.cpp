@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/xml/mappa_esportazione.hpp"
 
@@ -75,6 +76,18 @@ TEST(MappaEsportazione, MappeNonValideSonoRifiutateEMappaVuota) {
         {"nome di elemento vuoto",
          "<MappaEsportazione><Sezione nome='R'><Sezione nome='A' "
          "elemento=''/></Sezione></MappaEsportazione>"},
+        {"occorrenze oltre 999",
+         "<MappaEsportazione><Sezione nome='R' occorrenze='1000'/></MappaEsportazione>"},
+        {"occorrenze oltre l'intero",
+         "<MappaEsportazione><Sezione nome='R' occorrenze='4294967296'/></MappaEsportazione>"},
+        {"nome che non e' un nome XML",
+         "<MappaEsportazione><Sezione nome='R'><Sezione nome='&#15;A'/></Sezione>"
+         "</MappaEsportazione>"},
+        {"nome con uno spazio",
+         "<MappaEsportazione><Sezione nome='Dati Mittente'/></MappaEsportazione>"},
+        {"elemento che non e' un nome XML",
+         "<MappaEsportazione><Sezione nome='R'><Sezione nome='A' elemento='1A'/></Sezione>"
+         "</MappaEsportazione>"},
         {"decimali oltre 5",
          "<MappaEsportazione><Sezione nome='R' decimali='6'/></MappaEsportazione>"},
         {"elemento estraneo",
@@ -90,6 +103,27 @@ TEST(MappaEsportazione, MappeNonValideSonoRifiutateEMappaVuota) {
         EXPECT_FALSE(m.Caricata()) << c.caso;
         EXPECT_EQ(m.Sezione("Prima"), nullptr) << c.caso;
     }
+}
+
+// The sections are read one within the other: a map nested deeper than a file of the suite may
+// is refused (it ran the stack out), one at the limit is read whole; 999 occurrences are allowed.
+TEST(MappaEsportazione, MappaTroppoAnnidataRifiutata) {
+    const auto annidata = [](int livelli) {
+        std::string t = "<MappaEsportazione>";
+        for (int i = 0; i < livelli; ++i)
+            t += "<Sezione nome='S" + std::to_string(i) + "' occorrenze='999'>";
+        for (int i = 0; i < livelli; ++i)
+            t += "</Sezione>";
+        return t + "</MappaEsportazione>";
+    };
+    MappaEsportazione m;
+    std::string errore;
+    EXPECT_FALSE(m.CaricaDaTesto(annidata(100000), errore));
+    EXPECT_NE(errore.find("oltre 256 livelli"), std::string::npos) << errore;
+    EXPECT_FALSE(m.Caricata());
+    ASSERT_TRUE(m.CaricaDaTesto(annidata(256), errore)) << errore;
+    EXPECT_EQ(m.NumeroSezioni(), 256);
+    EXPECT_EQ(m.Sezione("S255")->NumeroOccorrenze(), 999);
 }
 
 TEST(MappaEsportazione, FileMancante) {

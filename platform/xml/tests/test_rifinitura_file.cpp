@@ -87,6 +87,39 @@ TEST(RifinituraFile, FileIlleggibileNonSiToccaEDiceDove) {
     EXPECT_FALSE(manca.errore.empty());
 }
 
+// A file nesting its elements deeper than any file of the suite (here one the finishing would lay
+// out again, which walked the levels one within the other until the stack ran out) is refused at
+// its first element too deep and left as it was; one at the limit is finished.
+TEST(RifinituraFile, FileTroppoAnnidatoNonSiToccaEDiceDove) {
+    testing::RadiceTemporanea radice;
+    const std::string percorso = radice.cartella() + "/f.xml";
+    const auto annidato = [](int livelli) {
+        std::string t;
+        for (int i = 0; i < livelli; ++i)
+            t += "<Dettaglio>";
+        for (int i = 0; i < livelli; ++i)
+            t += "</Dettaglio>";
+        return t;
+    };
+    // The root, Azienda, PosContributiva and DenunciaIndividuale hold four levels.
+    const std::string profondo =
+        file("DenunceMensili", "\r\n        <DatiRetributivi/>\n" + annidato(30000));
+    scriviFile(percorso, profondo);
+    const EsitoRifinitura e = RifinisciFileSalvato(percorso);
+    EXPECT_FALSE(e.caricato);
+    EXPECT_NE(e.errore.find("oltre 256 livelli"), std::string::npos) << e.errore;
+    EXPECT_EQ(e.linea, 7);
+    EXPECT_EQ(e.colonna, 1 + 252 * static_cast<int>(std::string("<Dettaglio>").size()));
+    EXPECT_EQ(leggiFile(percorso), profondo);
+
+    scriviFile(percorso,
+               file("DenunceMensili", "\r\n        <DatiRetributivi/>\n" + annidato(252)));
+    const EsitoRifinitura alLimite = RifinisciFileSalvato(percorso);
+    EXPECT_TRUE(alLimite.caricato) << alLimite.errore;
+    EXPECT_EQ(alLimite.rimossi, 1);
+    EXPECT_TRUE(alLimite.salvato);
+}
+
 // The place of a parse failure is counted on the file's bytes as they stand: line breaks are
 // line feeds only, and escapes or lone carriage returns before it count as the bytes they are.
 TEST(RifinituraFile, IlGuastoSiContaSulFileComEra) {
