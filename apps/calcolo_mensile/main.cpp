@@ -6,11 +6,13 @@
 // number of warnings and the records of the month of each company's declaration archives are
 // printed; questions are answered yes.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/calcolo_mensile/installazione.hpp"
@@ -71,14 +73,38 @@ int main(int argc, char** argv) {
         }
     }
     if (radice.empty() || anno == 0 || mese == 0 || ditte.empty()) return uso(argv[0]);
-    if (!kal::app::apriInstallazione(radice)) {
-        std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
+    if (std::string errore; !kal::app::apriInstallazione(radice, errore)) {
+        std::fprintf(stderr, "impossibile preparare l'installazione in %s: %s\n", radice.c_str(),
+                     errore.c_str());
         return 1;
     }
 
     if (const std::string errore = kal::env::erroreRadici(); !errore.empty()) {
         std::fprintf(stderr, "%s\n", errore.c_str());
         return 1;
+    }
+    // The run writes the declaration archives in each company's folder of the labour area and
+    // its work files in the work folder: a folder missing or read-only fails the run before it
+    // starts, with the folder named.
+    {
+        std::vector<std::pair<std::string, std::string>> cartelle = {
+            {"radice dei dati", kal::env::radiceDati()},
+            {"cartella di lavoro", kal::env::percorsoReale(kal::env::KalGetEnv32("HOME"))}};
+        for (int ditta : ditte) {
+            char logico[32];
+            std::snprintf(logico, sizeof logico, "/usr/lav/%04d", ditta);
+            char nome[32];
+            std::snprintf(nome, sizeof nome, "azienda %04d", ditta);
+            cartelle.emplace_back(nome, kal::env::percorsoReale(logico));
+        }
+        for (const auto& [nome, cartella] : cartelle) {
+            if (const std::string errore = kal::env::erroreCartellaScrivibile(cartella);
+                !errore.empty()) {
+                std::fprintf(stderr, "%s: %s: calcolo non eseguito\n", nome.c_str(),
+                             errore.c_str());
+                return 1;
+            }
+        }
     }
     std::printf("Radice dei programmi: %s\n", kal::env::radiceProgrammi().c_str());
     std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
@@ -88,8 +114,10 @@ int main(int argc, char** argv) {
         std::ofstream f(kal::env::percorsoReale(selezione));
         for (int ditta : ditte)
             f << ditta << "\n";
+        f.close();
         if (!f) {
-            std::fprintf(stderr, "impossibile scrivere %s\n", selezione.c_str());
+            std::fprintf(stderr, "impossibile scrivere %s: %s\n", selezione.c_str(),
+                         std::strerror(errno));
             return 1;
         }
     }

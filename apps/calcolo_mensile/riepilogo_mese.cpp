@@ -29,7 +29,15 @@ const pds::Campo* campoPerSuffisso(const pds::Tracciato& t, std::string_view suf
 struct Conteggio {
     long record = 0;
     int errore = 0;
+    bool lettura = false;  // the error came in the walk, not at the open
 };
+
+void stampaErrore(std::FILE* out, std::string_view nome, const std::string& percorso,
+                  const Conteggio& c) {
+    std::fprintf(out, "  %-10s errore %d in %s di %s: %s\n", std::string(nome).c_str(), c.errore,
+                 c.lettura ? "lettura" : "apertura", env::percorsoReale(percorso).c_str(),
+                 isam::testoErrore(c.errore));
+}
 
 // Records of the month in the archive; with `azienda` also of that company (field `campoDitta`).
 Conteggio conta(const std::string& percorso, const pds::Campo& campoAnno,
@@ -42,10 +50,16 @@ Conteggio conta(const std::string& percorso, const pds::Campo& campoAnno,
         return c;
     }
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()));
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+    int rc = a.leggiPrimo(r);
+    for (; rc == 0; rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r, campoAnno) != anno || pds::intero(r, campoMese) != mese) continue;
         if (campoDitta != nullptr && pds::intero(r, *campoDitta) != azienda) continue;
         ++c.record;
+    }
+    // A walk that stops before the end of the archive has not counted every record.
+    if (rc != isam::ENOCURR && rc != isam::ENOREC) {
+        c.errore = rc;
+        c.lettura = true;
     }
     return c;
 }
@@ -64,8 +78,7 @@ int stampaRecordMese(int azienda, int anno, int mese, std::FILE* out) {
         const Conteggio c = conta(percorso, *campoAnno, *campoMese, anno, mese, nullptr, 0);
         if (c.errore == isam::ENOENT_ARCHIVIO) continue;
         if (c.errore != 0) {
-            std::fprintf(out, "  %-10s errore %d in apertura\n", std::string(t->nome).c_str(),
-                         c.errore);
+            stampaErrore(out, t->nome, percorso, c);
             esito = 1;
         } else if (c.record > 0) {
             std::fprintf(out, "  %-10s %6ld\n", std::string(t->nome).c_str(), c.record);
@@ -75,7 +88,7 @@ int stampaRecordMese(int azienda, int anno, int mese, std::FILE* out) {
     const Conteggio c =
         conta("/usr/lav/base/atele", at::AT_ANNO, at::AT_MESE, anno, mese, &at::AT_DITTA, azienda);
     if (c.errore != 0) {
-        std::fprintf(out, "  %-10s errore %d in apertura\n", "atele", c.errore);
+        stampaErrore(out, "atele", "/usr/lav/base/atele", c);
         esito = 1;
     } else {
         std::fprintf(out, "  %-10s %6ld\n", "atele", c.record);

@@ -34,7 +34,6 @@ constexpr int32_t TUTTI_I_MODULI = 63;
 constexpr int SECONDA_SELEZIONE_UNA_DITTA = 2;
 constexpr int SENZA_SECONDA_SELEZIONE = 0;
 constexpr int LISTA_WIZARD = 2;
-constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr const char* PROGID_PAGINA = "KalFilingDesk.ucBase";
 

@@ -8,6 +8,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/scrittore_report.hpp"
+#include "platform/xml/documento_xml.hpp"
 
 namespace kal::desk {
 
@@ -19,22 +20,23 @@ std::unique_ptr<pugi::xml_document> fnCaricaFileXML(const std::string& percorso,
                             std::istreambuf_iterator<char>());
     auto documento = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result esito = documento->load_buffer(testo.data(), testo.size());
-    if (esito) return documento;
+    // A document nested deeper than any file of the suite is refused at its first element too
+    // deep, as a parse error is at its byte.
+    std::ptrdiff_t offset = esito.offset;
+    std::string motivo = esito.description();
+    if (esito) {
+        const pugi::xml_node profondo =
+            xml::ElementoOltreLivelli(*documento, xml::LivelliMassimiXml);
+        if (!profondo) return documento;
+        offset = profondo.offset_debug() - 1;  // its "<", just before its name
+        motivo = fmt::format("elementi annidati oltre {} livelli", xml::LivelliMassimiXml);
+    }
 
     // Line and position (from 1) of the byte where the parse stopped.
-    const std::size_t fine =
-        std::min(static_cast<std::size_t>(std::max<ptrdiff_t>(esito.offset, 0)), testo.size());
     int linea = 1, posizione = 1;
-    for (std::size_t i = 0; i < fine; ++i) {
-        if (testo[i] == '\n') {
-            ++linea;
-            posizione = 1;
-        } else {
-            ++posizione;
-        }
-    }
+    xml::PosizioneNelTesto(testo, offset, linea, posizione);
     const std::string messaggio = fmt::format("Errore caricamento file XML: linea {}, pos. {} - {}",
-                                              linea, posizione, esito.description());
+                                              linea, posizione, motivo);
     if (log != nullptr) {
         log->ScriviRiga(messaggio);
     } else {

@@ -120,8 +120,11 @@ bool GestoreOpzioniWizard::Carica(toolbox::AISRecord& record, const std::string&
             explicit Applicazione(bool& s) : stato(s) { stato = true; }
             ~Applicazione() { stato = false; }
         } applicazione(inApplicazione_);
+        // The run field names the run the set belongs to: a set never moves the page to another
+        // run, whatever its file says.
+        const std::string sessione = maiuscolo(campoSessione_);
         for (const auto& [campo, valore] : trovato->valori) {
-            if (esclusi_.count(maiuscolo(campo)) > 0) continue;
+            if (esclusi_.count(maiuscolo(campo)) > 0 || maiuscolo(campo) == sessione) continue;
             if (toolbox::RecordField* f = record.Campo(campo)) f->ImpostaValore(valore);
         }
     }

@@ -46,7 +46,8 @@ class GestoreOpzioniWizard {
     // False when the page refused it, without an owner or a name, or when the file could not be
     // written (the sets kept before are untouched).
     bool Salva(toolbox::AISRecord& record, const std::string& nome);
-    // Applies the set `nome` of the record's run to the record; false when there is none.
+    // Applies the set `nome` of the record's run to the record (the run field stays as it is);
+    // false when there is none.
     bool Carica(toolbox::AISRecord& record, const std::string& nome);
     // The names of the sets of the record's run, in the order they were first saved.
     std::vector<std::string> Insiemi(const toolbox::AISRecord& record) const;

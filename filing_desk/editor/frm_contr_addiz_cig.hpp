@@ -33,7 +33,7 @@ class PdsDescrittore;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 class KalListView;
 
 class frmContrAddizCIG : public QDialog {

@@ -32,7 +32,7 @@ class KalDisplay;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 
 // The option bit the engine takes to keep only the workers who have the relief (0 for "ACAS" and
 // for a code without a column).

@@ -30,7 +30,7 @@ class Dec;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 
 class frmDecontribSud_Dettaglio : public QDialog {
   public:

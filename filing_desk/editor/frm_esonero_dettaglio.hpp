@@ -39,7 +39,7 @@ class Dec;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 
 // How the exemption and relief detail dialogs are shown modal: the dialog's own loop, or what a
 // test installs.

@@ -33,7 +33,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/c_coll_rec_uniemens.hpp"
 #include "filing_desk/editor/uc_grid_ricerca.hpp"
-#include "platform/shell/cls_client_application.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -45,6 +45,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -806,8 +807,14 @@ bool frmLavMenTel::fnControllaChiave() {
     if (chiave_[2]->isEnabled()) {
         const std::string cf = pulito(pds::testo(m, mt::MTCFDIP));
         std::string cognome, nome;
+        const std::string difetto = base::messaggioCodiceFiscaleErrato("Codice fiscale", cf);
         if (cf.empty()) {
             log.Aggiungi(2, "Codice fiscale: campo obbligatorio");
+            if (errato == nullptr) errato = chiave_[2];
+        } else if (!difetto.empty()) {
+            // A code of the wrong form or check character is no worker's, whatever the registry
+            // holds.
+            log.Aggiungi(2, difetto);
             if (errato == nullptr) errato = chiave_[2];
         } else if (!fnLeggiDipendenteAzienda(static_cast<int16_t>(codiceAzienda_), 0, cf, cognome,
                                              nome)) {

@@ -17,13 +17,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/righe_ricerca.hpp"
 #include "filing_desk/editor/sezioni/c_coll_rec_uniemens.hpp"
 #include "filing_desk/editor/uc_grid_ricerca.hpp"
 #include "platform/base/messaggi.hpp"
@@ -63,13 +62,6 @@ bool ugualeSenzaMaiuscole(std::string_view a, std::string_view b) {
             std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
-
-std::string rifilato(std::string_view t) {
-    const auto inizio = t.find_first_not_of(" \t");
-    if (inizio == std::string_view::npos) return {};
-    const auto fine = t.find_last_not_of(" \t");
-    return std::string(t.substr(inizio, fine - inizio + 1));
 }
 
 // A tab number of a field placement: digits only.
@@ -315,33 +307,9 @@ bool frmLavMenTel::fnPreparaFileRicerca(const std::string& fileIndice,
                                         const std::string& fileLavoro) {
     ui::cMousePointer puntatore;
     puntatore.Pointer(11);
-    std::error_code e;
-    if (!std::filesystem::is_regular_file(fileIndice, e)) return false;
-    std::ifstream indice(fileIndice, std::ios::binary);
-    if (!indice) return false;
-    std::string tenute;
-    std::string riga;
-    while (std::getline(indice, riga)) {
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        if (rifilato(riga).empty()) continue;
-        if (riga != "@STRINGS") {
-            const std::string prima = riga.substr(0, riga.find('|'));
-            const auto tilde = prima.find('~');
-            if (tilde == std::string::npos) continue;
-            const auto fine = prima.find('~', tilde + 1);
-            if (!fnEsisteNodoChiave(prima.substr(
-                    tilde + 1, fine == std::string::npos ? std::string::npos : fine - tilde - 1)))
-                continue;
-        }
-        tenute += riga;
-        tenute += "\r\n";
-    }
-    if (indice.bad()) return false;
-    std::ofstream lavoro(fileLavoro, std::ios::binary | std::ios::trunc);
-    if (!lavoro) return false;
-    lavoro << tenute;
-    lavoro.close();
-    return static_cast<bool>(lavoro);
+    return fnFiltraIndiceRicerca(fileIndice, fileLavoro, [this](std::string_view chiave) {
+        return fnEsisteNodoChiave(chiave);
+    });
 }
 
 void frmLavMenTel::sbApriRicerca() {

@@ -31,7 +31,7 @@ class Dec;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 class KalListView;
 
 // An amount as the reconciliation lists show it: thousands points, decimal comma, two decimals;

@@ -28,7 +28,7 @@ class KalDisplay;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 class KalListView;
 
 // The line's display fields, after the 256 bytes the work archive keeps.

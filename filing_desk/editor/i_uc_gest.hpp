@@ -28,7 +28,7 @@ namespace kal::desk::editor {
 
 class cValidate;
 class cListener;
-class GuidaHtml;
+struct GuidaHtml;
 
 // Editing modes of the editor: key entry, a new worker record, an existing one.
 inline constexpr int IMVAR_SELEZIONE = -1;

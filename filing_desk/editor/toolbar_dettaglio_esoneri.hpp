@@ -24,7 +24,7 @@ class ClsClientApplication;
 
 namespace kal::desk::editor {
 
-class GuidaHtml;
+struct GuidaHtml;
 
 // The menu's items, in menu order: text and key (the codes looked up are the key's parts between
 // the separators "_").

@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <fstream>
 
 #include "platform/ui/testo_qt.hpp"
 
@@ -86,33 +85,11 @@ ucGridRicerca::ucGridRicerca(QWidget* genitore) : QWidget(genitore) {
 }
 
 bool ucGridRicerca::Carica(const std::string& percorso, QWidget*) {
-    voci_.clear();
-    std::ifstream f(percorso, std::ios::binary);
-    if (!f) {
+    auto voci = fnLeggiFileRicerca(percorso);
+    voci_ = voci ? std::move(*voci) : std::vector<VoceRicerca>{};
+    if (!voci) {
         mostraVoci();
         return false;
-    }
-    std::string riga;
-    while (std::getline(f, riga)) {
-        const std::string r = rifilato(riga);
-        if (r.empty() || r == "@STRINGS") continue;
-        // path~key|text|occurrence; the path may itself hold no "~" or "|".
-        const auto tilde = r.find('~');
-        const auto barra = r.find('|', tilde == std::string::npos ? 0 : tilde);
-        if (tilde == std::string::npos || barra == std::string::npos) continue;
-        const auto barra2 = r.rfind('|');
-        Voce v;
-        v.percorso = r.substr(0, tilde);
-        v.chiave = r.substr(tilde + 1, barra - tilde - 1);
-        v.testo = barra2 > barra ? r.substr(barra + 1, barra2 - barra - 1) : r.substr(barra + 1);
-        if (barra2 > barra) {
-            try {
-                v.occorrenza = std::max(1, std::stoi(r.substr(barra2 + 1)));
-            } catch (...) {
-                v.occorrenza = 1;
-            }
-        }
-        voci_.push_back(std::move(v));
     }
     txtCerca_->clear();
     mostraVoci();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "filing_desk/editor/righe_ricerca.hpp"
+
 class QLineEdit;
 class QTreeWidget;
 
@@ -52,10 +54,7 @@ class ucGridRicerca : public QWidget {
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   private:
-    struct Voce {
-        std::string percorso, chiave, testo;
-        int occorrenza = 1;
-    };
+    using Voce = VoceRicerca;
     void mostraVoci();
     // The tab pages, outermost first, on which the n-th control showing the text lies inside the
     // target; empty when the text is not found or lies on no tab page.

@@ -7,22 +7,26 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/carica_xml.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
+#include "filing_desk/file/controllo_schema_invio.hpp"
 #include "filing_desk/file/regole_famiglie.hpp"
 #include "filing_desk/file/regole_sezioni.hpp"
 #include "filing_desk/file/riga_con_importo.hpp"
 #include "filing_desk/file/selezione_azienda.hpp"
 #include "filing_desk/file/selezione_lavoratori.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/tele_nd.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
@@ -420,6 +424,13 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     int esito = InvioErrore;
     daSegnare_.clear();
     chiaviDaSegnare_.clear();
+    m_sFileNonValido.clear();
+    lavoratoriNonEsportati_.clear();
+    lavoratoriSenzaPosizione_ = 0;
+    lavoratoriInErrore_ = 0;
+    lavoratoriEsclusi_ = 0;
+    lavoratoriNonDenunciati_ = 0;
+    posizioniNonEsportate_ = 0;
     sorgentiIlleggibiliNelGiro_ = false;
     archiviFamiglieSegnalati_.clear();
     m_oExp = std::make_unique<xml::MotoreEsportazioneXml>();
@@ -442,7 +453,9 @@ int cInvioTele::sbFunzioneInvioTelematico() {
         ctlClsChildApp_->RadiceDati() + "/lav/base/" + NOME_MAPPA_UNIEMENS + ".xml";
     m_oExp->CaricaMappa(mappa, caricata);
     std::string percorso;
-    if (!caricata) {
+    if (!fnLeggiEsclusiUtente()) {
+        esito = InvioErrore;
+    } else if (!caricata) {
         esito = InvioMappaNonCaricata;
         messaggioErrore("Impossibile caricare la mappa " + mappa, titolo());
     } else if (!m_oExp->ApriDocumento(percorso)) {
@@ -466,15 +479,51 @@ int cInvioTele::sbFunzioneInvioTelematico() {
         riga(fmt::format("Totale aziende elaborate  : {}", ditteSelezionate_));
         if (sorgentiIlleggibiliNelGiro_)
             riga(std::string("ATTENZIONE: file incompleto, vedere ") + NOME_LOG_ERRORI_UNIEMENS);
+        const long nonEsportati = lavoratoriSenzaPosizione_ + lavoratoriInErrore_ +
+                                  lavoratoriNonDenunciati_ + posizioniNonEsportate_;
+        if (!lavoratoriNonEsportati_.empty()) {
+            riga("");
+            riga(fmt::format(
+                "Lavoratori non esportati  : {} (senza posizione INPS {}, in errore {}, non "
+                "denunciati dal calcolo {}, esclusi dall'utente {})",
+                lavoratoriSenzaPosizione_ + lavoratoriInErrore_ + lavoratoriNonDenunciati_ +
+                    lavoratoriEsclusi_,
+                lavoratoriSenzaPosizione_, lavoratoriInErrore_, lavoratoriNonDenunciati_,
+                lavoratoriEsclusi_));
+            if (posizioniNonEsportate_ > 0)
+                riga(fmt::format("Posizioni non esportate   : {}", posizioniNonEsportate_));
+            for (const auto& l : lavoratoriNonEsportati_)
+                riga("  " + l.testo);
+        }
         m_bSalvataggioFinale = true;
         if (esportate < 1) {
             esito = InvioNienteDaEsportare;
         } else {
             if (fnIsUniemensCig()) m_oExp->Mappa().Radice()->ImpostaNome("UniemensCig");
-            if (m_oExp->SalvaDocumento() && !m_sFileSalvato.empty()) {
+            const bool salvato = m_oExp->SalvaDocumento() && !m_sFileSalvato.empty();
+            if (salvato && !fnFileSalvatoValido()) {
+                esito = InvioFileNonValido;
+            } else if (salvato) {
                 riga(fmt::format("Totale aziende esportate  : {}", esportate));
                 sbScriviFlagInviati();
-                esito = InvioSalvato;
+                esito = nonEsportati > 0 ? InvioLavoratoriNonEsportati : InvioSalvato;
+                if (nonEsportati > 0) {
+                    // The message names the first of them; the report and the log name all.
+                    std::string testo = fmt::format(
+                        "Lavoratori non esportati nel file UniEmens: {} senza posizione INPS, {} "
+                        "in errore, {} non denunciati dal calcolo del mese, {} posizioni senza "
+                        "dati aziendali (i lavoratori delle aziende con lavoratori o posizioni "
+                        "mancanti non sono segnati come inviati):",
+                        lavoratoriSenzaPosizione_, lavoratoriInErrore_, lavoratoriNonDenunciati_,
+                        posizioniNonEsportate_);
+                    constexpr std::size_t NOMINATI = 10;
+                    std::size_t nominati = 0;
+                    for (const auto& l : lavoratoriNonEsportati_)
+                        if (!l.esclusoDallUtente && nominati++ < NOMINATI) testo += "\n" + l.testo;
+                    if (nominati > NOMINATI)
+                        testo += fmt::format("\n... (vedere {})", NOME_LOG_ERRORI_UNIEMENS);
+                    messaggioErrore(testo, titolo());
+                }
                 // The automatic check of the saved file by INPS's rules is not part of this
                 // version: the report says so rather than let the option pass unnoticed.
                 if (opzione("TMPQUADM") == "S")
@@ -951,6 +1000,14 @@ void cInvioTele::sbCaricaDatiMittente(long elemento) {
     ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
     ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
     const bool trovato = ced.Refresh() == 0;
+    if (!trovato) {
+        // The file would name no sender: INPS's schema refuses it, and the report says why.
+        const std::string testo = fmt::format(
+            "Mittente {} non trovato nella tabella dei mittenti (ced): dati del mittente vuoti",
+            elemento);
+        erroreLog(testo);
+        messaggioErrore(testo, titolo());
+    }
     if (auto* record8 = m_oExp->RecordMappa(8); record8 != nullptr) {
         record8->Svuota();
         if (trovato) record8->ImpostaBuffer(ced.Buffer());
@@ -1151,14 +1208,26 @@ bool cInvioTele::fnEsportaAutorizzazioniCIG(bool verifica) {
         if (verifica) break;
         esporta("CIGAutorizzata", 0);
         esporta("NumAutorizzazione", 0);
-        // An authorisation of an unknown kind keeps its number alone.
+        // An authorisation of an unknown kind keeps its number alone; its amount or recoveries
+        // would be lost without a word: the log names it and the report says the file is
+        // incomplete.
         const std::string_view tipo = elementoTipoCig(testoCampo(*record12, "TDACIGTIP"));
-        if (tipo.empty()) continue;
         const auto* importo = record12->Campo("TDACIGIMP");
-        if ((importo != nullptr && !importo->Vuoto()) ||
-            fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AD", true) ||
-            fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AC", true))
-            esporta(tipo, 5);
+        const bool conImporti = (importo != nullptr && !importo->Vuoto()) ||
+                                fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AD", true) ||
+                                fnEsportaConguagliCIG(nullptr, "CIGAutorizzata", "AC", true);
+        if (tipo.empty()) {
+            if (conImporti) {
+                erroreLog(fmt::format(
+                    "Azienda {:04d}, posizione {}: autorizzazione CIG {} di tipo '{}' sconosciuto, "
+                    "importi non esportati",
+                    m_lCodiceAzienda, trim(matricola), trim(testoCampo(*record12, "TDACIGAUT")),
+                    trim(testoCampo(*record12, "TDACIGTIP"))));
+                sorgentiIlleggibiliNelGiro_ = true;
+            }
+            continue;
+        }
+        if (conImporti) esporta(tipo, 5);
     }
     return trovata;
 }
@@ -1378,6 +1447,11 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
             bool denunciaAziendale = false;
             if (codice <= 0) continue;
             const std::string nome = nomeAzienda(codice);
+            if (trim(nome).empty())
+                erroreLog(
+                    fmt::format("Azienda {:04d}: ragione sociale non trovata nell'anagrafica "
+                                "delle ditte (lavditte)",
+                                codice));
             m_sDescrizioneAzienda = "Azienda: " + nome;
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "||");
@@ -1414,6 +1488,13 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
             }
             ContatoriInvio contaAzienda;
             const size_t segnatiPrima = daSegnare_.size();
+            codiciSelezionati_.reset();
+            aziendaIncompleta_ = false;
+            esclusiContatiAzienda_.clear();
+            posizioniAgricole_.clear();
+            // Every position of the company's month, whatever the options pick: a worker whose
+            // record names none of them is one the walk cannot reach.
+            std::set<std::string> posizioni;
             m_oRecAtele->Svuota();
             impostaCampo(*m_oRecAtele, "ATTR", "A");
             impostaIntero(*m_oRecAtele, "ATANNO", m_lAnno);
@@ -1426,6 +1507,7 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                     interoCampo(*m_oRecAtele, "ATMESE") != m_lMese ||
                     interoCampo(*m_oRecAtele, "ATCODAZI") != m_lCodiceAzienda)
                     break;
+                posizioni.insert(trim(testoCampo(*m_oRecAtele, "ATMATRINPS")));
                 if (interoCampo(*m_oRecAtele, "ATCODMIT") !=
                     (oRecOpzioni_->Campo("TMPRINAI") != nullptr
                          ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
@@ -1439,6 +1521,15 @@ long cInvioTele::fnEsportaAziende(ContatoriInvio& conta) {
                 m_oRecAtele->Refresh();
             }
             if (opzione("TMPCEVID") != "A") sbEsportaParteAgricola(contaAzienda);
+            // Both are walked, so that every worker left out is named.
+            const bool senzaPosizione = fnLavoratoriSenzaPosizione(posizioni);
+            const bool nonDenunciati = fnLavoratoriNonDenunciatiDalCalcolo();
+            if (senzaPosizione || nonDenunciati || aziendaIncompleta_) {
+                // The company declares less than it pays: none of its workers of the month is
+                // marked as sent, so that the next run, with the data mended, sends them all.
+                daSegnare_.resize(segnatiPrima);
+                sbRiallineaChiaviDaSegnare();
+            }
             if (!contaAzienda.vuoti() || denunciaAziendale) {
                 conta += contaAzienda;
                 bool ok = false;
@@ -1580,7 +1671,8 @@ void cInvioTele::sbChiudiPosSportSpet() {
 }
 
 std::vector<std::string> cInvioTele::fnCodiciFiscaliSelezionati() {
-    std::vector<std::string> codici;
+    if (codiciSelezionati_) return *codiciSelezionati_;
+    std::vector<std::string>& codici = codiciSelezionati_.emplace();
     const std::string selezione =
         ctlClsChildApp_->CartellaWizard() + "/" + oWizard_->FileDipendenti(LISTA_DITTE_WIZARD);
     for (int i = 0;; ++i) {
@@ -1688,6 +1780,19 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
         if (valoreDi(fnCampoOpzione(opzioneGiaInviati_, "TMPINTES")) == "N" && giaInviato) {
             ++m_lLavoratoriGiaInviati;
             continue;
+        }
+        if (fnEsclusoDallUtente(valoreDi(campi.codiceFiscale))) continue;
+        if (tipo == 'D' && cevid != "A") {
+            // A negative taxable amount would declare contribution weeks and a credit with no
+            // pay behind them: the worker is left out, the rest of the company is written.
+            if (const std::string negativo = fnImponibileNegativo(); !negativo.empty()) {
+                ++lavoratoriInErrore_;
+                sbLavoratoreNonEsportato(fnNomeLavoratoreAzienda(*m_oRecMtele) +
+                                             ": imponibile negativo (" + negativo +
+                                             "), lavoratore non esportato",
+                                         false);
+                continue;
+            }
         }
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
@@ -1834,13 +1939,20 @@ void cInvioTele::sbEsportaParteAgricola(ContatoriInvio& contaAzienda) {
             interoCampo(*m_oRecAteldmag, "ATMESE") != m_lMese ||
             interoCampo(*m_oRecAteldmag, "ATCODAZI") != m_lCodiceAzienda)
             continue;
+        posizioniAgricole_.emplace(trim(testoCampo(*m_oRecAteldmag, "ATMATRINPS")),
+                                   trim(testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA")),
+                                   trim(testoCampo(*m_oRecAteldmag, "DMAGA_TIPMAN")));
         // A position without its company record would be written with another record's sender
         // and company data: it is left out.
         if (!fnLeggiAteleDaAteldmag()) {
-            erroreLog(
+            // Its workers are not in the file: the company's month is not marked as sent.
+            ++posizioniNonEsportate_;
+            aziendaIncompleta_ = true;
+            sbLavoratoreNonEsportato(
                 fmt::format("Azienda {:04d}: posizione agricola {} senza dati aziendali del "
-                            "mese, non esportata",
-                            m_lCodiceAzienda, trim(testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA"))));
+                            "mese (atele), non esportata",
+                            m_lCodiceAzienda, trim(testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA"))),
+                false);
             continue;
         }
         const std::string matricola = testoCampo(*m_oRecAteldmag, "ATMATRINPS");
@@ -1931,6 +2043,7 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
             ++m_lLavoratoriGiaInviati;
             continue;
         }
+        if (fnEsclusoDallUtente(testoCampo(*m_oRecMtele, "MTCFDIP"))) continue;
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
         if (fnEtichettaLavoratoreDovuta())
@@ -1960,6 +2073,288 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
 
 // ---------------------------------------------------------------------------------------------
 // Sent flags
+
+// ---------------------------------------------------------------------------------------------
+// Workers the file does not declare
+
+void cInvioTele::sbLavoratoreNonEsportato(std::string testo, bool esclusoDallUtente) {
+    erroreLog(testo);
+    lavoratoriNonEsportati_.push_back({std::move(testo), esclusoDallUtente});
+}
+
+std::string cInvioTele::fnNomeLavoratoreAzienda(const toolbox::AISRecord& mtele) const {
+    const std::string matricola = trim(testoCampo(mtele, "MTMATRINPS"));
+    return fmt::format(
+        "Azienda {:04d}, lavoratore {}{}", m_lCodiceAzienda,
+        trim(trim(testoCampo(mtele, "MTCFDIP")) + " " + trim(testoCampo(mtele, "MTCOGN")) + " " +
+             trim(testoCampo(mtele, "MTNOME"))),
+        matricola.empty() ? std::string() : ", posizione " + matricola);
+}
+
+bool cInvioTele::fnLeggiEsclusiUtente() {
+    esclusiUtente_.clear();
+    const std::string elenco = opzione("TMPCFESCL");
+    std::string codice;
+    const auto chiudi = [&]() {
+        if (codice.empty()) return true;
+        if (!base::codiceFiscaleValido(codice) && !base::partitaIvaValida(codice)) {
+            const std::string testo = fmt::format(
+                "Opzione TMPCFESCL (lavoratori esclusi): codice fiscale {} non valido", codice);
+            erroreLog(testo);
+            messaggioErrore(testo, titolo());
+            return false;
+        }
+        esclusiUtente_.insert(codice);
+        codice.clear();
+        return true;
+    };
+    for (const char c : elenco) {
+        if (c == ' ' || c == ',' || c == ';' || c == '\t') {
+            if (!chiudi()) return false;
+        } else {
+            codice += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+    return chiudi();
+}
+
+bool cInvioTele::fnEsclusoDallUtente(const std::string& codiceFiscale) {
+    if (esclusiUtente_.empty() || esclusiUtente_.count(trim(codiceFiscale)) == 0) return false;
+    ++lavoratoriEsclusi_;
+    esclusiContatiAzienda_.insert(trim(codiceFiscale));
+    sbLavoratoreNonEsportato(fnNomeLavoratoreAzienda(*m_oRecMtele) + ": escluso dall'utente", true);
+    return true;
+}
+
+bool cInvioTele::fnLavoratoriSenzaPosizione(const std::set<std::string>& posizioni) {
+    // The UniEmens-CIG flow declares only the workers with its elements, found by the walk.
+    if (fnIsUniemensCig()) return false;
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", m_lCodiceAzienda), 1, 1)) return false;
+    const std::string cevid = opzione("TMPCEVID");
+    const std::string tipoReg = opzione("TMPPROAZ");
+    const std::string filtro = trim(m_sMatricolaInps);
+    const bool soloNonInviati = opzione("TMPINTES") == "N";
+    std::set<std::string> selezionati;
+    if (ditteSelezionate_ == 1)
+        for (const std::string& cf : fnCodiciFiscaliSelezionati())
+            selezionati.insert(trim(cf));
+    bool lasciatiFuori = false;
+    for (const char tipo : {'D', 'E', 'C', 'P', 'I', 'M'}) {
+        const bool voluto = m_sTipoDenuncia == "T" || m_sTipoDenuncia == std::string(1, tipo);
+        // The kinds the walk leaves out by the options: a company-declaration-only file writes
+        // no employee, no agricultural worker and, unless asked, no collaborator.
+        if (!voluto || (cevid == "A" && tipo != 'C') ||
+            (cevid == "A" && tipo == 'C' && opzione("TMPCOPRE") == "N"))
+            continue;
+        auto r = oPds_->RecordVuoto(layoutMtele(tipo));
+        if (r == nullptr) continue;
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        const std::string tipoPer = std::string(1, tipo) + "C";
+        const std::string campoInviato = fnCampoInviatoPerTipo(tipo);
+        impostaCampo(*r, "MTTR_PER", tipoPer);
+        impostaIntero(*r, "MTANNO", m_lAnno);
+        impostaIntero(*r, "MTMESE", m_lMese);
+        for (int stato = r->Requery(); stato == 0; stato = r->MoveNext()) {
+            if (testoCampo(*r, "MTTR_PER") != tipoPer || interoCampo(*r, "MTANNO") != m_lAnno ||
+                interoCampo(*r, "MTMESE") != m_lMese)
+                break;
+            const std::string matricola = trim(testoCampo(*r, "MTMATRINPS"));
+            const std::string cf = trim(testoCampo(*r, "MTCFDIP"));
+            // Employees and entertainment workers sit under their position, agricultural workers
+            // under their agricultural position (its CIDA and kind of workforce), the others
+            // under the company's entry without one.
+            const bool conPosizione = tipo == 'D' || tipo == 'E' || tipo == 'M';
+            const std::string cida = trim(testoCampo(*r, "DMAGD_SOMCIDA"));
+            const std::string manodopera = trim(testoCampo(*r, "DMAGD_TIPMAN"));
+            const bool raggiunto =
+                tipo == 'M' ? !matricola.empty() && posizioniAgricole_.count(std::make_tuple(
+                                                        matricola, cida, manodopera)) != 0
+                            : posizioni.count(matricola) != 0 && conPosizione == !matricola.empty();
+            if (raggiunto) continue;
+            // Left out by the user's choices: another position, workers not picked, another
+            // regularisation type, already sent, agricultural workers (their own part).
+            if (!filtro.empty() && matricola != filtro) continue;
+            if (ditteSelezionate_ == 1 && selezionati.count(cf) == 0) continue;
+            if (tipo == 'D' && tipoReg != "TT" && testoCampo(*r, "MTDTIPREG") != tipoReg) continue;
+            if (soloNonInviati && testoCampo(*r, campoInviato) == "S") continue;
+            if (tipo == 'D' && testoCampo(*r, "MTDIPAGRCGDFIG") == "S") continue;
+            if (esclusiUtente_.count(cf) != 0) {
+                ++lavoratoriEsclusi_;
+                esclusiContatiAzienda_.insert(cf);
+                sbLavoratoreNonEsportato(fnNomeLavoratoreAzienda(*r) + ": escluso dall'utente",
+                                         true);
+                continue;
+            }
+            const std::string manca =
+                tipo == 'M' && !matricola.empty()
+                    ? fmt::format(
+                          "nessuna posizione agricola INPS {} con CIDA {} dell'azienda "
+                          "per {:02d}/{:04d}",
+                          matricola, cida, m_lMese, m_lAnno)
+                : !conPosizione && !matricola.empty()
+                    ? "ha una matricola INPS ma il suo tipo si dichiara senza posizione"
+                : conPosizione && matricola.empty()
+                    ? "nessuna matricola INPS nella denuncia"
+                    : fmt::format("nessuna posizione INPS {} dell'azienda per {:02d}/{:04d}",
+                                  matricola.empty() ? std::string("senza matricola") : matricola,
+                                  m_lMese, m_lAnno);
+            ++lavoratoriSenzaPosizione_;
+            sbLavoratoreNonEsportato(
+                fnNomeLavoratoreAzienda(*r) + ": " + manca + ", lavoratore non esportato", false);
+            lasciatiFuori = true;
+        }
+    }
+    return lasciatiFuori;
+}
+
+bool cInvioTele::fnLavoratoriNonDenunciatiDalCalcolo() {
+    if (fnIsUniemensCig()) return false;
+    namespace nd = pds::tele_nd;
+    const std::string percorso = fmt::format("/usr/lav/{:04d}/tele_nd", m_lCodiceAzienda);
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(percorso, 1, 1, 0)) {
+        // A company folder made before the archive existed: no computation kept anyone there.
+        if (arc.ErroreIsam() == isam::ENOENT_ARCHIVIO) return false;
+        // Whom the computation left out is not known: the company's month stays unsent.
+        sorgentiIlleggibiliNelGiro_ = true;
+        erroreLog(
+            fmt::format("Azienda {:04d}: errore <{}> in apertura archivio {}: lavoratori "
+                        "non denunciati dal calcolo non verificati",
+                        m_lCodiceAzienda, arc.ErroreIsam(), percorso));
+        return true;
+    }
+    const std::string cevid = opzione("TMPCEVID");
+    const std::string filtro = trim(m_sMatricolaInps);
+    std::set<std::string> selezionati;
+    if (ditteSelezionate_ == 1)
+        for (const std::string& cf : fnCodiciFiscaliSelezionati())
+            selezionati.insert(trim(cf));
+    toolbox::AISRecord r(nd::tracciato);
+    r.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    bool lasciatiFuori = false;
+    // Each worker is counted once, whatever the number of his payslips left out.
+    std::set<std::string> contati;
+    for (const char tipo : {'D', 'C'}) {
+        // The kinds the file writes, as the walk picks them.
+        const bool voluto = m_sTipoDenuncia == "T" || m_sTipoDenuncia == std::string(1, tipo);
+        if (!voluto || (cevid == "A" && tipo != 'C') ||
+            (cevid == "A" && tipo == 'C' && opzione("TMPCOPRE") == "N"))
+            continue;
+        const std::string tipoPer = std::string(1, tipo) + "C";
+        r.Svuota();
+        impostaCampo(r, "ND_TIPO", tipoPer);
+        impostaIntero(r, "ND_ANNO", m_lAnno);
+        impostaIntero(r, "ND_MESE", m_lMese);
+        for (int stato = r.Requery(); stato == 0; stato = r.MoveNext()) {
+            if (testoCampo(r, "ND_TIPO") != tipoPer || interoCampo(r, "ND_ANNO") != m_lAnno ||
+                interoCampo(r, "ND_MESE") != m_lMese)
+                break;
+            const std::string cf = trim(testoCampo(r, "ND_LAVORATORE"));
+            // A computation of one position kept its position; one of every position, none.
+            const std::string matricola = trim(testoCampo(r, "ND_POSIZIONE"));
+            if (!filtro.empty() && !matricola.empty() && matricola != filtro) continue;
+            if (ditteSelezionate_ == 1 && selezionati.count(cf) == 0) continue;
+            const std::string nome = fmt::format("Azienda {:04d}, lavoratore {}", m_lCodiceAzienda,
+                                                 trim(cf + " " + trim(testoCampo(r, "ND_COGNOME")) +
+                                                      " " + trim(testoCampo(r, "ND_NOME"))));
+            if (esclusiUtente_.count(cf) != 0) {
+                if (esclusiContatiAzienda_.insert(cf).second) {
+                    ++lavoratoriEsclusi_;
+                    sbLavoratoreNonEsportato(nome + ": escluso dall'utente", true);
+                }
+                continue;
+            }
+            if (contati.insert(cf).second) ++lavoratoriNonDenunciati_;
+            sbLavoratoreNonEsportato(
+                fmt::format("{}: busta {}{} non denunciata dal calcolo del mese ({}), lavoratore "
+                            "non esportato",
+                            nome, trim(testoCampo(r, "ND_GENERE_BUSTA")),
+                            interoCampo(r, "ND_NUMERO_BUSTA"), trim(testoCampo(r, "ND_MANCANTE"))),
+                false);
+            lasciatiFuori = true;
+        }
+    }
+    return lasciatiFuori;
+}
+
+bool cInvioTele::fnScorriRetribuzioniLavoratore(
+    const std::function<bool(const toolbox::AISRecord&)>& visita) {
+    if (m_oRecMtele == nullptr || m_oArcTeleR.NumeroArchivio() < 0) return false;
+    auto tr = oPds_->RecordVuoto(5);
+    if (tr == nullptr) return false;
+    tr->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
+    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
+    const std::string tipoPer = "R" + (tipo.size() > 1 ? tipo.substr(1, 1) : std::string());
+    const std::string matricola = testoCampo(*m_oRecMtele, "MTMATRINPS");
+    const std::string cf = testoCampo(*m_oRecMtele, "MTCFDIP");
+    const long elemento = interoCampo(*m_oRecMtele, "MTNUMELE");
+    impostaCampo(*tr, "TRTR_PER", tipoPer);
+    impostaIntero(*tr, "TRANNO", m_lAnno);
+    impostaIntero(*tr, "TRMESE", m_lMese);
+    impostaCampo(*tr, "TRMATRINPS", matricola);
+    impostaCampo(*tr, "TRCFDIP", cf);
+    impostaIntero(*tr, "TRNUMELE", elemento);
+    impostaIntero(*tr, "TRDATRET", 0);
+    impostaIntero(*tr, "TRPROREC", 0);
+    for (int stato = tr->Requery(); stato == 0; stato = tr->MoveNext()) {
+        if (testoCampo(*tr, "TRTR_PER") != tipoPer || interoCampo(*tr, "TRANNO") != m_lAnno ||
+            interoCampo(*tr, "TRMESE") != m_lMese || testoCampo(*tr, "TRMATRINPS") != matricola ||
+            testoCampo(*tr, "TRCFDIP") != cf || interoCampo(*tr, "TRNUMELE") != elemento)
+            break;
+        if (visita(*tr)) return true;
+    }
+    return false;
+}
+
+std::string cInvioTele::fnImponibileNegativo() {
+    std::string negativo;
+    fnScorriRetribuzioniLavoratore([&negativo](const toolbox::AISRecord& tr) {
+        const auto* imponibile = tr.Campo("TRRIMPONIB_C");
+        if (imponibile == nullptr || imponibile->Decimale().segno() >= 0) return false;
+        negativo = imponibile->Decimale().testo(2);
+        return true;
+    });
+    return negativo;
+}
+
+bool cInvioTele::fnFileSalvatoValido() {
+    const std::string schema = fnPercorsoSchemaUniemens(ctlClsChildApp_->RadiceDati());
+    const EsitoControlloSchema controllo =
+        fnControllaSchemaUniemens(m_sFileSalvato, schema, fnIsUniemensCig());
+    if (controllo.schemaCaricato && controllo.valido) return true;
+    // The file stays, under a name that no one takes for the month's file.
+    const std::string nonValido = fnNomeFileNonValido(m_sFileSalvato);
+    std::error_code e;
+    std::filesystem::rename(m_sFileSalvato, nonValido, e);
+    m_sFileNonValido = e ? m_sFileSalvato : nonValido;
+    m_sFileSalvato.clear();
+    const std::string testo =
+        controllo.schemaCaricato
+            ? fmt::format(
+                  "File UniEmens non valido per lo schema INPS ({} errori), conservato "
+                  "come {}: nessun lavoratore segnato come inviato",
+                  controllo.errori.size(), m_sFileNonValido)
+            : fmt::format(
+                  "Schema INPS {} non leggibile: file UniEmens non controllato, "
+                  "conservato come {}: nessun lavoratore segnato come inviato",
+                  schema, m_sFileNonValido);
+    riga("");
+    riga(testo);
+    erroreLog(testo);
+    std::string messaggio = testo;
+    constexpr std::size_t NEL_MESSAGGIO = 10;
+    for (std::size_t i = 0; i < controllo.errori.size(); ++i) {
+        const std::string errore = fnRigaErroreSchema(controllo.errori[i]);
+        riga("  " + errore);
+        erroreLog(errore);
+        if (i < NEL_MESSAGGIO) messaggio += "\n" + errore;
+    }
+    if (controllo.errori.size() > NEL_MESSAGGIO)
+        messaggio += fmt::format("\n... (vedere {})", NOME_LOG_ERRORI_UNIEMENS);
+    messaggioErrore(messaggio, titolo());
+    return false;
+}
 
 void cInvioTele::sbSegnaDenunciaInviata() {
     const CampiMtele& campi = fnCampiMtele();

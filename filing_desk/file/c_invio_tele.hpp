@@ -11,18 +11,23 @@
 // below.
 //
 // The sent flags of the exported workers are written back into "mtele" only after the file has
-// been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
-// leaves out the workers already sent does not lose them.
+// been saved and has passed INPS's schema: a discarded output, a failed save or a file the schema
+// refuses marks nobody as sent, so that the next run that leaves out the workers already sent
+// does not lose them. A company with a worker the file cannot declare (no INPS position for him)
+// has none of its workers marked as sent, unless the user excludes him by tax code.
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,7 +56,14 @@ enum EsitoInvioTelematico : int {
     InvioMappaNonCaricata = 2,    // the map could not be loaded: no file
     InvioDocumentoNonAperto = 3,  // the output could not be opened: no file
     InvioSalvataggioFallito = 4,  // the save failed: nobody was marked as sent
-    InvioErrore = -1,             // the run could not start (properties missing) or failed
+    // The saved file failed INPS's schema (or the schema could not be read): the file is kept
+    // under a name that says so and nobody was marked as sent.
+    InvioFileNonValido = 5,
+    // The file was saved, but workers it should declare are not in it: those without an INPS
+    // position of their company (none of the company's workers of the month is then marked as
+    // sent) and those in error (a negative taxable amount). The report names each one.
+    InvioLavoratoriNonEsportati = 6,
+    InvioErrore = -1,  // the run could not start (properties missing) or failed
 };
 
 inline constexpr const char* NOME_MAPPA_UNIEMENS = "uniemens";
@@ -82,6 +94,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
 
     // The path of the saved file; empty until the final save succeeded.
     const std::string& FileSalvato() const { return m_sFileSalvato; }
+    // The file that failed INPS's schema, under its marked name; empty when none did.
+    const std::string& FileNonValido() const { return m_sFileNonValido; }
     // The totals report and the error log of the last run.
     const std::string& PercorsoReport() const { return percorsoReport_; }
     const std::string& PercorsoLogErrori() const { return percorsoLogErrori_; }
@@ -122,6 +136,35 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     };
 
     int sbFunzioneInvioTelematico();
+    // The saved file checked against INPS's schema; a file that fails is renamed with its mark,
+    // its errors are reported with their lines and it stops being the run's file.
+    bool fnFileSalvatoValido();
+    // The tax codes of the option TMPCFESCL into esclusiUtente_; false (with the message) when
+    // one is not a valid tax code.
+    bool fnLeggiEsclusiUtente();
+    // Whether the worker of the current mtele record is one the user left out; reported once.
+    bool fnEsclusoDallUtente(const std::string& codiceFiscale);
+    // The workers of the company's month that the walk of its INPS positions cannot reach (no
+    // position of "atele" for the position their record names), each reported; true when one
+    // is left out that the user did not exclude.
+    bool fnLavoratoriSenzaPosizione(const std::set<std::string>& posizioni);
+    // The workers that the company's computation of the month left out of the declaration for
+    // master data their payslips lack (archive tele_nd), who have no record the walk could find:
+    // each reported; true when one is left out that the user did not exclude, or when the
+    // archive cannot be read.
+    bool fnLavoratoriNonDenunciatiDalCalcolo();
+    // The first negative taxable amount of the employee's pay-data rows of the month (the
+    // current mtele record), as text; empty when there is none.
+    std::string fnImponibileNegativo();
+    // Walks the pay-data rows (tele_r) of the current mtele record's month in their key order,
+    // until `visita` answers true. True when it did; false at the end of the rows or when they
+    // cannot be read.
+    bool fnScorriRetribuzioniLavoratore(
+        const std::function<bool(const toolbox::AISRecord&)>& visita);
+    // A worker the file does not declare: the line of the report and of the error log.
+    void sbLavoratoreNonEsportato(std::string testo, bool esclusoDallUtente);
+    // The company, worker and position of the current mtele record, as the report names them.
+    std::string fnNomeLavoratoreAzienda(const toolbox::AISRecord& mtele) const;
     long fnEsportaAziende(ContatoriInvio& conta);
     void sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denunciaAziendale);
     long fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, long& contaLista, char tipo,
@@ -285,7 +328,33 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // The elements asked about since the clock was last read.
     int m_nElementiSenzaOrologio = 0;
     std::string m_sFileSalvato;
+    std::string m_sFileNonValido;
     bool m_bSalvataggioFinale = false;
+    // The workers the user leaves out (option TMPCFESCL), by tax code.
+    std::set<std::string> esclusiUtente_;
+    // The lines on the workers the file does not declare, for the end of the report, and their
+    // counts: without a position (their company not marked), in error, left out by the user.
+    struct LavoratoreNonEsportato {
+        std::string testo;
+        bool esclusoDallUtente = false;
+    };
+    std::vector<LavoratoreNonEsportato> lavoratoriNonEsportati_;
+    long lavoratoriSenzaPosizione_ = 0;
+    long lavoratoriInErrore_ = 0;
+    long lavoratoriEsclusi_ = 0;
+    // Workers that the company's computation of the month left out for missing master data.
+    long lavoratoriNonDenunciati_ = 0;
+    // The tax codes of the company being written already counted as left out by the user.
+    std::set<std::string> esclusiContatiAzienda_;
+    // Agricultural positions left out for want of their company record of the month, and
+    // whether the company being written left out one.
+    long posizioniNonEsportate_ = 0;
+    bool aziendaIncompleta_ = false;
+    // The company's agricultural positions of the month (position, CIDA, kind of workforce),
+    // whatever the options pick, as the agricultural part found them.
+    std::set<std::tuple<std::string, std::string, std::string>> posizioniAgricole_;
+    // The workers picked in the wizard for the company being written, read once per company.
+    std::optional<std::vector<std::string>> codiciSelezionati_;
     std::string percorsoReport_;
     std::string percorsoLogErrori_;
     std::vector<DenunciaDaSegnare> daSegnare_;

@@ -133,31 +133,10 @@ bool cInvioTele::fnEsportaPagamentoDirettoCig(const xml::SezioneEsportazione* oS
 }
 
 bool cInvioTele::fnEsistonoDatiUniemensCig(long& anno, long& mese) {
-    const std::string tipoMtele = testoDi(*m_oRecMtele, "MTTR_PER");
-    auto paga = oPds_->RecordVuoto(5);
-    if (paga == nullptr || m_oArcTeleR.NumeroArchivio() < 0) return false;
-    paga->ImpostaNumeroArchivio(m_oArcTeleR.NumeroArchivio());
-    const std::string tipo = "R" + tipoMtele.substr(1, 1);
-    const std::string matricola = testoDi(*m_oRecMtele, "MTMATRINPS");
-    const std::string codiceFiscale = testoDi(*m_oRecMtele, "MTCFDIP");
-    const long numero = interoDi(*m_oRecMtele, "MTNUMELE");
-    imposta(*paga, "TRTR_PER", tipo);
-    impostaNumero(*paga, "TRANNO", m_lAnno);
-    impostaNumero(*paga, "TRMESE", m_lMese);
-    imposta(*paga, "TRMATRINPS", matricola);
-    imposta(*paga, "TRCFDIP", codiceFiscale);
-    impostaNumero(*paga, "TRNUMELE", numero);
-    impostaNumero(*paga, "TRDATRET", 0);
-    impostaNumero(*paga, "TRPROREC", 0);
     // Every pay date and progressive of the worker's month.
-    for (int stato = paga->Requery(); stato == 0; stato = paga->MoveNext()) {
-        if (testoDi(*paga, "TRTR_PER") != tipo || interoDi(*paga, "TRANNO") != m_lAnno ||
-            interoDi(*paga, "TRMESE") != m_lMese || testoDi(*paga, "TRMATRINPS") != matricola ||
-            testoDi(*paga, "TRCFDIP") != codiceFiscale || interoDi(*paga, "TRNUMELE") != numero)
-            break;
-        if (fnEsportaPagamentoDirettoCig(nullptr, *paga, true, anno, mese)) return true;
-    }
-    return false;
+    return fnScorriRetribuzioniLavoratore([&](const toolbox::AISRecord& paga) {
+        return fnEsportaPagamentoDirettoCig(nullptr, paga, true, anno, mese);
+    });
 }
 
 std::string cInvioTele::fnStatoInvioUniemensCig(long anno, long mese) {

@@ -147,3 +147,32 @@ if [ "$errori" -ne 0 ]; then
   echo "$errori dati errati nel file $file"
   exit 1
 fi
+
+if [ -z "$generati" ]; then
+  # The file run refuses what it cannot check: without INPS's schema in the data root the file
+  # is kept under its "_NON_VALIDO" name, the reason is printed and the run fails.
+  base="$radice/dati/lav/base"
+  mv "$base/UniEMENSind.xsd" "$radice/home/UniEMENSind.xsd.tenuto"
+  esito=0
+  QT_QPA_PLATFORM=offscreen "$dati_esempio" --radice "$radice" --uniemens 2024 3 \
+    > "$radice/home/uniemens_senza_schema.txt" 2>&1 || esito=$?
+  mv "$radice/home/UniEMENSind.xsd.tenuto" "$base/UniEMENSind.xsd"
+  non_valido=$(sed -n 's/^File UniEmens non valido: //p' "$radice/home/uniemens_senza_schema.txt")
+  if [ "$esito" -eq 0 ] || [ -z "$non_valido" ] || [ ! -s "$non_valido" ] ||
+    ! grep -q "non controllato, conservato come $non_valido" \
+      "$radice/home/uniemens_senza_schema.txt"; then
+    echo "file non controllato senza rifiuto (esito $esito):"
+    cat "$radice/home/uniemens_senza_schema.txt"
+    exit 1
+  fi
+  rm -f "$non_valido"
+  # A worker excluded by a tax code that is not one refuses the run with the option named.
+  esito=0
+  QT_QPA_PLATFORM=offscreen "$dati_esempio" --radice "$radice" --uniemens 2024 3 \
+    --escludi RSSMRA80A01H501X > "$radice/home/uniemens_escluso_errato.txt" 2>&1 || esito=$?
+  if [ "$esito" -eq 0 ] || ! grep -q "Opzione TMPCFESCL" "$radice/home/uniemens_escluso_errato.txt"; then
+    echo "escluso con codice fiscale errato non rifiutato (esito $esito):"
+    cat "$radice/home/uniemens_escluso_errato.txt"
+    exit 1
+  fi
+fi

@@ -47,5 +47,22 @@ TEST_F(CaricaXml, DocumentoOErrore) {
     EXPECT_EQ(prompt.mostrati().size(), 1u);
 }
 
+// A document nested deeper than any file of the suite is refused at its first element too deep.
+TEST_F(CaricaXml, DocumentoTroppoAnnidatoRifiutato) {
+    testing::PromptScriptato prompt;
+    std::string testo = "<a>\n";
+    for (int i = 0; i < 300; ++i)
+        testo += "<b>";
+    for (int i = 0; i < 300; ++i)
+        testo += "</b>";
+    testo += "</a>";
+    // <a> and 255 <b> are the 256 levels allowed: the 256th <b> is at position 1 + 255 * 3.
+    prompt.atteso(GenereMessaggio::Avviso,
+                  "Errore caricamento file XML: linea 2, pos. 766 - elementi annidati oltre 256 "
+                  "livelli");
+    EXPECT_EQ(fnCaricaFileXML(file("profondo.xml", testo.c_str()), nullptr), nullptr);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::desk

@@ -90,6 +90,18 @@ TEST_F(GestoreOpzioni, InsiemiTenutiPerSessione) {
     EXPECT_EQ(testo("TMPQUAL"), "RS");
 }
 
+TEST_F(GestoreOpzioni, UnInsiemeNonCambiaLaSessione) {
+    // A hand-edited file whose set of the file run holds the computation's run letter: applied,
+    // the set leaves the page in the file run.
+    std::filesystem::create_directories(radice.home() + "/wizard");
+    std::ofstream(radice.home() + "/wizard/KalFilingDesk.cLavMenTe.opzioni", std::ios::binary)
+        << "[T|A]\r\nTMPSESS=C\r\nTMPQUAL=RS\r\n";
+    ASSERT_TRUE(gestore.Carica(opzioni, "A"));
+    EXPECT_EQ(testo("TMPSESS"), "T");
+    EXPECT_EQ(testo("TMPQUAL"), "RS");
+    EXPECT_EQ(gestore.Insiemi(opzioni), (std::vector<std::string>{"A"}));
+}
+
 TEST_F(GestoreOpzioni, SalvataggioRifiutatoONonRiuscito) {
     ASSERT_TRUE(gestore.Salva(opzioni, "Tenuto"));
     const std::string prima = file();

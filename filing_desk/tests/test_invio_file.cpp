@@ -11,8 +11,10 @@
 
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
+#include "filing_desk/file/controllo_schema_invio.hpp"
 #include "filing_desk/tests/schema_uniemens.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -20,6 +22,7 @@
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/tele_nd.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
@@ -105,6 +108,20 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
 </MappaEsportazione>
 )";
 
+// A schema that takes any content under the roots of the small map.
+constexpr const char* SCHEMA_MAPPA_DI_PROVA = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="DenunceMensili">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
+      </xs:sequence>
+      <xs:anyAttribute processContents="skip"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
 // The unified company register: 2,048 bytes keyed by "A" and the company code, the tax code at 3.
 constexpr int LUNGHEZZA_UNICA = 2048;
 
@@ -137,6 +154,10 @@ class InvioFile : public ::testing::Test {
             std::ofstream mappa(radice_.dati() + "/lav/base/uniemens.xml");
             mappa << MAPPA;
         }
+        // The small map writes elements INPS's schema does not know: its files are checked by a
+        // schema that takes any content under the root, so that the run's check passes them.
+        // The tests of the product's map check by INPS's schema (mappaDelProdotto).
+        schemaDiProva();
         pds_.ApriDescrittore("lavmente");
         ASSERT_GT(base::MCopy("/usr/lav/base/idx/ced.*", "/usr/lav/base"), 0);
         {
@@ -443,9 +464,17 @@ class InvioFile : public ::testing::Test {
         }
     }
 
+    void schemaDiProva() {
+        std::ofstream schema(radice_.dati() + "/lav/base/" + NOME_SCHEMA_UNIEMENS);
+        schema << SCHEMA_MAPPA_DI_PROVA;
+    }
+
     void mappaDelProdotto() {
         std::filesystem::copy_file(prova::origineSorgenti() / "data/lav/base/uniemens.xml",
                                    radice_.dati() + "/lav/base/uniemens.xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(prova::origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd",
+                                   radice_.dati() + "/lav/base/" + NOME_SCHEMA_UNIEMENS,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -553,6 +582,7 @@ class InvioFile : public ::testing::Test {
         invio.Wizard(&wizard_);
         const int esito = invio.InvioTelematico();
         fileSalvato_ = invio.FileSalvato();
+        fileNonValido_ = invio.FileNonValido();
         report_ = invio.PercorsoReport();
         logErrori_ = invio.PercorsoLogErrori();
         return esito;
@@ -575,6 +605,7 @@ class InvioFile : public ::testing::Test {
     ui::WizardProcedura wizard_;
     PresentatoreFinto presentatore_;
     std::string fileSalvato_;
+    std::string fileNonValido_;
     std::string report_;
     std::string logErrori_;
     int ultimoCodice_ = 0;
@@ -998,8 +1029,20 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
     else
         ditte({1, 2});
     posizione(1, "1111111111");
+    // ALTMRA's CIDA is none of the company's agricultural positions: he is left out, named, and
+    // the company's month is not marked as sent until the user excludes him.
+    const std::string altro = base::completaCodiceFiscale("ALTMRA80A01H501");
     posizioneAgricola(1, "1111111111", "CIDA000001",
-                      {{"AGRMRA80A01H501U", "CIDA000001"}, {"ALTMRA80A01H501U", "CIDA000002"}});
+                      {{"AGRMRA80A01H501U", "CIDA000001"}, {altro.c_str(), "CIDA000002"}});
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    EXPECT_NE(prova::contenutoFile(report_).find(
+                  "Azienda 0001, lavoratore " + altro +
+                  ", posizione 1111111111: nessuna posizione agricola INPS 1111111111 con CIDA "
+                  "CIDA000002 dell'azienda per 03/2024, lavoratore non esportato"),
+              std::string::npos)
+        << prova::contenutoFile(report_);
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "");
+    opzioni_->Campo("TMPCFESCL")->ImpostaValore(altro);
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -1017,7 +1060,7 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
     ASSERT_GE(righe.size(), 6u);
     EXPECT_EQ(righe[5], fnRigaAziendaReportInvio("ALFA SPA", a, false));
     EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "S");
-    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "ALTMRA80A01H501U", "DMAGD_INVIATO"), "");
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", altro.c_str(), "DMAGD_INVIATO"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(UnaEDueDitte, InvioFileAgricolo, ::testing::Bool());
@@ -1412,6 +1455,12 @@ TEST_F(InvioFile, AutorizzazioniCigConIloroConguagli) {
     // The recovery the schema has no room for is logged.
     EXPECT_NE(prova::contenutoFile(logErrori_).find("202460000003: 1 conguagli AC"),
               std::string::npos);
+    // The amount of the authorisation of an unknown kind is named, not lost without a word.
+    const std::string log = prova::contenutoFile(logErrori_);
+    EXPECT_NE(log.find("Azienda 0001, posizione 1111111111: autorizzazione CIG 202450000005 di "
+                       "tipo '9' sconosciuto, importi non esportati"),
+              std::string::npos)
+        << log;
     passaLoSchema();
 }
 
@@ -1809,6 +1858,275 @@ namespace {
 
 // A worker of March 2024 on position 1111111111 of company 1 with his pay-data record 1, its
 // tele_p record and rows of the company's item archives, written by field name.
+// The run checks the file it saved against INPS's schema before it marks anybody as sent. The
+// small map writes elements the schema does not know: with INPS's schema in the data root the
+// file fails, stays under a name that says so, its errors are reported with their lines and
+// nobody is marked as sent; without a readable schema the file is not taken either.
+TEST_F(InvioFile, FileNonValidoConservatoConIlSuoNomeENessunoSegnato) {
+    struct Caso {
+        const char* nome;
+        bool schemaInps;  // false: no schema in the data root
+        const char* riga;
+    };
+    for (const Caso& c : {Caso{"schema INPS", true, "File UniEmens non valido per lo schema INPS"},
+                          Caso{"schema mancante", false, "Schema INPS "}}) {
+        SCOPED_TRACE(c.nome);
+        ditte({1, 2});
+        posizione(1, "1111111111");
+        lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+        const std::string schema = radice_.dati() + "/lav/base/" + NOME_SCHEMA_UNIEMENS;
+        if (c.schemaInps)
+            std::filesystem::copy_file(
+                prova::origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd", schema,
+                std::filesystem::copy_options::overwrite_existing);
+        else
+            std::filesystem::remove(schema);
+        ASSERT_EQ(esegui(), InvioFileNonValido);
+        EXPECT_TRUE(fileSalvato_.empty());
+        ASSERT_FALSE(fileNonValido_.empty());
+        EXPECT_TRUE(fileNonValido_.ends_with("_NON_VALIDO.xml")) << fileNonValido_;
+        EXPECT_TRUE(std::filesystem::exists(fileNonValido_));
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(fileNonValido_.c_str()));
+        EXPECT_STREQ(doc.document_element()
+                         .select_node("Azienda/PosContributiva/DenunciaIndividuale/CFLavoratore")
+                         .node()
+                         .child_value(),
+                     "RSSMRA80A01H501U");
+        EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+        const auto righe = righeReport();
+        const auto conRiga = [&righe](std::string_view inizio) {
+            return std::any_of(righe.begin(), righe.end(), [inizio](const std::string& r) {
+                return r.find(inizio) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(conRiga(c.riga)) << prova::contenutoFile(report_);
+        EXPECT_TRUE(conRiga(fileNonValido_)) << prova::contenutoFile(report_);
+        EXPECT_FALSE(conRiga("Totale aziende esportate"));
+        const std::string log = prova::contenutoFile(logErrori_);
+        EXPECT_NE(log.find(c.riga), std::string::npos) << log;
+        // The schema's errors carry the line of the file where each is.
+        if (c.schemaInps) {
+            EXPECT_TRUE(conRiga("  riga ")) << prova::contenutoFile(report_);
+            EXPECT_NE(log.find("- riga "), std::string::npos) << log;
+        }
+        std::filesystem::remove(fileNonValido_);
+    }
+}
+
+// A worker whose record names an INPS position the company does not have in the month is not
+// reachable by the walk of its positions: he is named in the report and the log (company,
+// worker, what is missing), counted, and none of his company's workers is marked as sent, while
+// the other company is; the run's outcome says workers are missing. Excluded by the user by his
+// tax code, he is reported as such and the month is marked as sent.
+TEST_F(InvioFile, LavoratoreSenzaPosizioneNominatoEMeseNonSegnato) {
+    nomeLavoratori_ = "MARIO";
+    const std::string verdi = base::completaCodiceFiscale("VRDGPP80A01H501");
+    const std::string neri = base::completaCodiceFiscale("NRIFBA80A01H501");
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    posizione(2, "3333333333");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "2222222222", verdi.c_str(), "VERDI"},
+                   {"CC", "", neri.c_str(), "NERI"}});
+    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501U", "BIANCHI"}});
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    ASSERT_FALSE(fileSalvato_.empty());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    EXPECT_EQ(doc.document_element().select_nodes("//CFLavoratore").size(), 2u)
+        << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501U", "MTINVIATO"), "S");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Lavoratori non esportati  : 2 (senza posizione INPS 2, in errore 0, "
+                          "non denunciati dal calcolo 0, esclusi dall'utente 0)"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Azienda 0001, lavoratore " + verdi +
+                          " VERDI MARIO, posizione 2222222222: nessuna posizione INPS 2222222222 "
+                          "dell'azienda per 03/2024, lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Azienda 0001, lavoratore " + neri +
+                          " NERI MARIO: nessuna posizione INPS senza matricola dell'azienda per "
+                          "03/2024, lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(prova::contenutoFile(logErrori_).find(verdi), std::string::npos);
+
+    opzioni_->Campo("TMPCFESCL")->ImpostaValore(verdi + ", " + neri);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "S");
+    EXPECT_EQ(inviato(1, 4, "DC", "2222222222", verdi.c_str(), "MTINVIATO"), "");
+    const std::string escluso = prova::contenutoFile(report_);
+    EXPECT_NE(escluso.find("Azienda 0001, lavoratore " + verdi +
+                           " VERDI MARIO, posizione 2222222222: escluso dall'utente"),
+              std::string::npos)
+        << escluso;
+    EXPECT_NE(escluso.find("esclusi dall'utente 2)"), std::string::npos) << escluso;
+}
+
+// A worker that the company's computation of the month left out for master data his payslips
+// lack has no record of the month, only the computation's note of him: he is named with what is
+// missing, counted once however many of his payslips were left out, and none of his company's
+// workers is marked as sent, while the other company is. Excluded by the user by his tax code,
+// he is reported as such and the month is marked as sent.
+TEST_F(InvioFile, LavoratoreNonDenunciatoDalCalcoloNominatoEMeseNonSegnato) {
+    nomeLavoratori_ = "MARIO";
+    const std::string verdi = base::completaCodiceFiscale("VRDGPP80A01H501");
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    posizione(2, "3333333333");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501U", "BIANCHI"}});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_nd.*", "/usr/lav/0001"), 0);
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_nd", 3, 2));
+        for (const long numeroBusta : {0, 1}) {
+            toolbox::AISRecord r(pds::tele_nd::tracciato);
+            r.ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r.Campo("ND_TIPO")->ImpostaValore("DC");
+            r.Campo("ND_ANNO")->ImpostaIntero(2024);
+            r.Campo("ND_MESE")->ImpostaIntero(3);
+            r.Campo("ND_LAVORATORE")->ImpostaValore(verdi);
+            r.Campo("ND_GENERE_BUSTA")->ImpostaValore("B");
+            r.Campo("ND_NUMERO_BUSTA")->ImpostaIntero(numeroBusta);
+            r.Campo("ND_NUMERO_LAVORATORE")->ImpostaIntero(7);
+            r.Campo("ND_COGNOME")->ImpostaValore("VERDI");
+            r.Campo("ND_NOME")->ImpostaValore("GIUSEPPE");
+            r.Campo("ND_MANCANTE")
+                ->ImpostaValore(
+                    "l'azienda 0001 non ha la posizione INPS n. 2 indicata nella busta "
+                    "(contratto 01)");
+            ASSERT_EQ(r.Save(1), 0);
+        }
+    }
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    ASSERT_FALSE(fileSalvato_.empty());
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501U", "MTINVIATO"), "S");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Lavoratori non esportati  : 1 (senza posizione INPS 0, in errore 0, "
+                          "non denunciati dal calcolo 1, esclusi dall'utente 0)"),
+              std::string::npos)
+        << report;
+    for (const char* busta : {"B0", "B1"})
+        EXPECT_NE(
+            report.find("Azienda 0001, lavoratore " + verdi + " VERDI GIUSEPPE: busta " + busta +
+                        " non denunciata dal calcolo del mese (l'azienda 0001 non ha la "
+                        "posizione INPS n. 2 indicata nella busta (contratto 01)), "
+                        "lavoratore non esportato"),
+            std::string::npos)
+            << report;
+    EXPECT_NE(prova::contenutoFile(logErrori_).find(verdi), std::string::npos);
+
+    opzioni_->Campo("TMPCFESCL")->ImpostaValore(verdi);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "S");
+    const std::string escluso = prova::contenutoFile(report_);
+    EXPECT_NE(
+        escluso.find("Azienda 0001, lavoratore " + verdi + " VERDI GIUSEPPE: escluso dall'utente"),
+        std::string::npos)
+        << escluso;
+    EXPECT_NE(escluso.find("non denunciati dal calcolo 0, esclusi dall'utente 1)"),
+              std::string::npos)
+        << escluso;
+}
+
+// The user's exclusions are tax codes: a wrong one is refused with the option named, before any
+// file is written.
+TEST_F(InvioFile, EsclusoConCodiceFiscaleErratoRifiutato) {
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    opzioni_->Campo("TMPCFESCL")->ImpostaValore("RSSMRA80A01H501X");
+    ASSERT_EQ(esegui(), InvioErrore);
+    EXPECT_TRUE(fileSalvato_.empty());
+    const std::string log = prova::contenutoFile(logErrori_);
+    EXPECT_NE(log.find("Opzione TMPCFESCL (lavoratori esclusi): codice fiscale RSSMRA80A01H501X "
+                       "non valido"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+}
+
+// A negative taxable amount would declare weeks and a credit with no pay behind them: the worker
+// is not written and not marked, the report says why with the amount, the rest of the company is
+// written and marked, and the run's outcome says a worker is missing.
+TEST_F(InvioFile, ImponibileNegativoLavoratoreNonEsportato) {
+    nomeLavoratori_ = "MARIO";
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+        for (const auto& [cf, imponibile] :
+             {std::pair{"RSSMRA80A01H501U", "1500.00"}, std::pair{"BNCLGU80A01H501U", "-200.00"}}) {
+            auto r = pds_.RecordVuoto(5);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            r->Campo("TRTR_PER")->ImpostaValore("RC");
+            r->Campo("TRANNO")->ImpostaIntero(2024);
+            r->Campo("TRMESE")->ImpostaIntero(3);
+            r->Campo("TRMATRINPS")->ImpostaValore("1111111111");
+            r->Campo("TRCFDIP")->ImpostaValore(cf);
+            r->Campo("TRNUMELE")->ImpostaIntero(1);
+            r->Campo("TRDATRET")->ImpostaIntero(1);
+            ASSERT_TRUE(r->Campo("TRRIMPONIB_C")->ImpostaValore(imponibile));
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto individuali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H501U");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "S");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0001, lavoratore BNCLGU80A01H501U BIANCHI MARIO, posizione "
+                          "1111111111: imponibile negativo (-200.00), lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("in errore 1,"), std::string::npos) << report;
+}
+
+// A sender the sender table does not hold would write a file without its sender: the error
+// names it.
+TEST_F(InvioFile, MittenteNonTrovatoNominato) {
+    ditte({1, 2});
+    posizione(1, "1111111111", "", "", 5);
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    opzioni_->Campo("TMPRINAI")->ImpostaIntero(5);
+    esegui();
+    const std::string log = prova::contenutoFile(logErrori_);
+    EXPECT_NE(log.find("Mittente 5 non trovato nella tabella dei mittenti (ced)"),
+              std::string::npos)
+        << log;
+}
+
+// An agricultural position without the company's record of its month is not written: it is
+// named and counted, and its company's other workers are not marked as sent.
+TEST_F(InvioFile, PosizioneAgricolaSenzaDatiAziendaliMeseNonSegnato) {
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    posizioneAgricola(1, "2222222222", "CIDA000009", {{"AGRMRA80A01H501U", "CIDA000009"}});
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0001: posizione agricola CIDA000009 senza dati aziendali del "
+                          "mese (atele), non esportata"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Posizioni non esportate   : 1"), std::string::npos) << report;
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+}
+
 class InvioFileRighe : public InvioFile {
   protected:
     void SetUp() override {
@@ -2112,6 +2430,11 @@ class InvioFileSceltaTFR : public InvioFileRighe,
 
 TEST_P(InvioFileSceltaTFR, ScelteSecondoTipoEMisura) {
     const SceltaTFR& c = GetParam();
+    // The choices, not the whole file: with "IQ" the file's DestinazioneTFR keeps neither the
+    // choices nor the worker's profile, which INPS's schema refuses (the record of the worker's
+    // month data has no field for his choice of the pay-packet TFR that would keep the element),
+    // and the run would refuse the file.
+    if (std::string_view(c.tipoScelta) == "IQ") schemaDiProva();
     datiRetributivi({}, {{"TPTFRTIPSCE", c.tipoScelta},
                          {"TPSCEDESTFR", std::to_string(core::numeroGiorno(2007, 6, 30))},
                          {"TPTFRISCPREVOBB", "P93"},
@@ -2199,6 +2522,11 @@ class InvioFileFamiglie : public InvioFile {
 // and assisted part-time, the second (another pay row of his) with none; a period of the second
 // row belongs to it only; a row of another element is not his.
 TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
+    // The readers of the agricultural rows, not the whole file: the product's map has no
+    // source for the flags INPS's schema requires in the company's agricultural declaration
+    // (FlagAutRisPreInt, DichBeneficiContributivi, DichTrattQuotaLav), so its file fails the
+    // schema and the run would refuse it.
+    schemaDiProva();
     posizione(1, "1111111111");
     posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
     {
@@ -2341,6 +2669,11 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
 // An archive of agricultural periods that cannot be read: the pay rows are still written, the
 // log names the archive, the worker is not marked as sent and the box is shown once.
 TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
+    // The readers of the agricultural rows, not the whole file: the product's map has no
+    // source for the flags INPS's schema requires in the company's agricultural declaration
+    // (FlagAutRisPreInt, DichBeneficiContributivi, DichTrattQuotaLav), so its file fails the
+    // schema and the run would refuse it.
+    schemaDiProva();
     posizione(1, "1111111111");
     posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
     for (int progressivo : {1, 2})
@@ -2381,6 +2714,10 @@ TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
 // An entertainment worker with two pay rows of March 2024 in the rows' order, the second with
 // its relief; a row of another worker is not his.
 TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
+    // The readers of the entertainment rows, not the whole file: the product's map has no
+    // source for the entertainment position's CodiceGruppo that INPS's schema requires, so its
+    // file fails the schema and the run would refuse it.
+    schemaDiProva();
     posizione(1, "1111111111");
     {
         toolbox::AISArchivio arc;

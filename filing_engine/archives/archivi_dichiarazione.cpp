@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_f1.hpp"
+#include "platform/descriptors/lav/tele_nd.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
@@ -54,6 +55,7 @@ namespace da = pds::tele_da;
 namespace cig = pds::tele_cig;
 namespace som = pds::tele_som;
 namespace f1 = pds::tele_f1;
+namespace nd = pds::tele_nd;
 namespace exe = pds::exenpdet;
 namespace exd = pds::exdmag;
 namespace evf = pds::dmag_evf;
@@ -85,6 +87,8 @@ constexpr Posizioni posizioniArchivi[] = {
      &cig::CIG_PROGRESSIVO, &cig::CIG_SEQUENZA, nullptr},
     {"tele_som", &som::SOM_TIPO, &som::SOM_MESE, &som::SOM_ANNO, &som::SOM_POSIZIONE, nullptr,
      &som::SOM_PROGRESSIVO, nullptr, nullptr},
+    {"tele_nd", &nd::ND_TIPO, &nd::ND_MESE, &nd::ND_ANNO, &nd::ND_POSIZIONE, &nd::ND_LAVORATORE,
+     nullptr, nullptr, nullptr},
     // The year comes before the month here.
     {"tele_f1", &f1::F1_TIPO, &f1::F1_MESE, &f1::F1_ANNO, nullptr, &f1::F1_LAVORATORE,
      &f1::F1_PROGRESSIVO, &f1::F1_PROGRESSIVO_2, &f1::F1_PROGRESSIVO_3},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/lavoratori_non_denunciati.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/riepiloghi_ril_sal.hpp"
@@ -192,6 +193,10 @@ int fnArchiviUniemens_Cancellazione(const char* parametri, int sezione, uint32_t
                                            v.conLavoratore ? recordLavoratore : nullptr,
                                            finestraProgresso);
     }
+    // The whole section takes with it the workers that its last computation of the month left
+    // out: this one names them again if they are still left out.
+    if (tutti == 1 && fnCancellaNonDenunciatiMese(parametri, sezione, finestraProgresso) < 0)
+        somma = -1;
     // The whole employees' section takes the month's reconciliation records with it, of
     // employees and collaborators alike (of the filtered position only).
     if (sezione == 1 && tutti == 1) {

@@ -1,11 +1,15 @@
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/lavoratori_non_denunciati.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_dati_mese.hpp"
@@ -16,6 +20,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/sub/buste.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -59,7 +64,21 @@ int fnCompilaRecordCollaboratoreBusta(char* parametri, int mteleHandle, const ch
                 mt::MT_NOME.lunghezza);
     std::fill_n(fnIndicatoriRecordLavoratore(), 3, 'S');
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO_COLLABORATORE, '\0');
-    if (fnLeggiContrattoCollaboratore(parametri, busta, contratto.data()) != 0) return 1;
+    if (fnLeggiContrattoCollaboratore(parametri, busta, contratto.data()) != 0) {
+        // Without its contract the payslip has no relationship type to declare: the collaborator
+        // would be left out without a word.
+        const std::string mancante = fmt::format(
+            "il contratto n. {} dell'anno {} indicato nella busta manca nell'archivio dei "
+            "contratti",
+            pds::intero(busta, pds::sub_buste::SB_NUMERO_CONTRATTO),
+            pds::intero(busta, pds::sub_buste::SB_ANNO_CONTRATTO));
+        sbAvvisoBustaCollaboratore(aziendaParametri(parametri), collaboratore, busta,
+                                   fmt::format("non e' stata elaborata: {}; il collaboratore non "
+                                               "e' denunciato per questa busta.",
+                                               mancante));
+        sbRegistraCollaboratoreNonDenunciato(parametri, collaboratore, busta, mancante);
+        return 1;
+    }
     int secondoRecord = 0;
     for (int parte : {PRIMO_CONTRIBUTO, SECONDO_CONTRIBUTO}) {
         if (fnHaImportiCollaboratore(busta, parte) == 1) {

@@ -51,6 +51,7 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
+#include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -295,7 +296,7 @@ void segnalaCalcoloIncompleto(int azienda, const std::string& nome, int anno, in
     if (guasti > 0)
         testo += fmt::format(": {} errori di lettura o scrittura degli archivi, l'ultimo <{}> {}",
                              guasti, isam::ultimoGuastoArchivi(),
-                             isam::testoErrore(isam::ultimoGuastoArchivi()));
+                             core::utf8ACp1252(isam::testoErrore(isam::ultimoGuastoArchivi())));
     else
         testo += fmt::format(" (errore {})", esitoAzienda);
     testo += ".\nLa denuncia del periodo non \xe8 valida: ripetere il calcolo.";
@@ -303,17 +304,39 @@ void segnalaCalcoloIncompleto(int azienda, const std::string& nome, int anno, in
     base::errdisp(0, testo.c_str());
 }
 
+// The report's notice of a company not computed because an archive could not be read or
+// written before its computation began (the company's records, the keys of its archives).
+void segnalaGuastoPrimaDelCalcolo(int azienda, const std::string& nome, EsitoCalcolo& esito) {
+    const int errore = esitoGuasto();
+    const std::string testo = fmt::format(
+        "Per l'azienda [{:04d}]{} la lettura o la scrittura degli archivi \xe8 fallita (errore "
+        "<{}> {}): calcolo non eseguito.",
+        azienda, nome.empty() ? std::string() : fmt::format(" [{}]", nome), errore,
+        core::utf8ACp1252(isam::testoErrore(errore)));
+    fnScriviMessaggioReport(azienda, testo.c_str());
+    base::errdisp(0, testo.c_str());
+    esito.registra(errore);
+}
+
 void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
                             const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
-                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esito);
+                            BufferRecord& unica, BufferRecord& lavditte, long guastiAzienda,
+                            EsitoCalcolo& esito);
 
 void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp,
                     const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
                     EsitoCalcolo& esito) {
     sbImpostaAziendaParametri(parametri, azienda);
     BufferRecord unica = bufferRecord(), lavditte = bufferRecord();
-    if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0) return;
-    if (fnLeggiAziendaArea(azienda, lavditte.data(), "lav", "lavditte", 1) != 0) return;
+    // A failure of the storage anywhere in the company's run fails it, also in the steps that
+    // pass over an archive they cannot read.
+    const long guastiAzienda = isam::guastiArchivi();
+    if (fnLeggiAnagraficaUnica(azienda, unica.data()) != 0 ||
+        fnLeggiAziendaArea(azienda, lavditte.data(), "lav", "lavditte", 1) != 0) {
+        if (isam::guastiArchivi() != guastiAzienda)
+            segnalaGuastoPrimaDelCalcolo(azienda, "", esito);
+        return;
+    }
     StatoCalcolo& stato = statoCalcolo();
     labor::svc4::fnSettaGestioneEuro_LireW32(azienda, annoParametri(parametri),
                                              &stato.gestioneEuro);
@@ -339,13 +362,14 @@ void calcolaAzienda(char* parametri, int azienda, const ImpostazioniSezioni& imp
         return;
     }
     calcolaAziendaBloccata(parametri, azienda, imp, selezioni, finestra, mascheraModuli, unica,
-                           lavditte, esito);
+                           lavditte, guastiAzienda, esito);
 }
 
 // The computation of a company whose lock the run holds.
 void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezioni& imp,
                             const SelezioniDitte& selezioni, uint32_t finestra, int mascheraModuli,
-                            BufferRecord& unica, BufferRecord& lavditte, EsitoCalcolo& esitoRun) {
+                            BufferRecord& unica, BufferRecord& lavditte, long guastiAzienda,
+                            EsitoCalcolo& esitoRun) {
     StatoCalcolo& stato = statoCalcolo();
     const std::string nome = nomeAzienda(lavditte);
     if (fnVerificaIndiciArchiviTele(azienda) < 0) {
@@ -360,17 +384,24 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
     if (fnEsisteDenunciaPeriodo(parametri) != 0 &&
         !confermaSovrascrittura(parametri, azienda, nome))
         return;
+    if (isam::guastiArchivi() != guastiAzienda) {
+        segnalaGuastoPrimaDelCalcolo(azienda, nome, esitoRun);
+        return;
+    }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     // The run marker goes on disk before the first archive of the period changes; it stays when
     // the run does not complete, so that the file run refuses the company until one completes.
-    if (!isam::scriviMarcaCalcoloIncompleto(azienda, anno, mese)) {
+    isam::GuastoMarca guastoMarca;
+    if (!isam::scriviMarcaCalcoloIncompleto(azienda, anno, mese, &guastoMarca)) {
         const std::string testo = fmt::format(
             "Per l'azienda [{:04d}] [{}] non \xe8 possibile scrivere nella cartella degli "
-            "archivi Uniemens: calcolo non eseguito.",
-            azienda, nome);
+            "archivi Uniemens (errore <{}> {}: {}): calcolo non eseguito.",
+            azienda, nome, guastoMarca.errore,
+            core::utf8ACp1252(isam::testoErrore(guastoMarca.errore)),
+            core::utf8ACp1252(guastoMarca.testo));
         fnScriviMessaggioReport(azienda, testo.c_str());
         base::errdisp(0, testo.c_str());
-        esitoRun.registra(isam::EPERMESSO);
+        esitoRun.registra(guastoMarca.errore);
         return;
     }
     // The company's archives keep the run's writes in one transaction each, committed together
@@ -421,14 +452,16 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
         segnalaCalcoloIncompleto(azienda, nome, anno, mese, esito.esito(), guasti);
         return;
     }
-    if (!isam::cancellaMarcaCalcoloIncompleto(azienda)) {
+    if (!isam::cancellaMarcaCalcoloIncompleto(azienda, &guastoMarca)) {
         const std::string testo = fmt::format(
             "Per l'azienda [{:04d}] [{}] non \xe8 possibile cancellare il segnale di calcolo in "
-            "corso: l'invio telematico resta bloccato.",
-            azienda, nome);
+            "corso (errore <{}> {}: {}): l'invio telematico resta bloccato.",
+            azienda, nome, guastoMarca.errore,
+            core::utf8ACp1252(isam::testoErrore(guastoMarca.errore)),
+            core::utf8ACp1252(guastoMarca.testo));
         fnScriviMessaggioReport(azienda, testo.c_str());
         base::errdisp(0, testo.c_str());
-        esitoRun.registra(isam::EPERMESSO);
+        esitoRun.registra(guastoMarca.errore);
     }
 }
 

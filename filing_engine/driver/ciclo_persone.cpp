@@ -20,8 +20,10 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
+#include "filing_engine/archives/lavoratori_non_denunciati.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
@@ -42,18 +44,22 @@
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
 #include "filing_engine/employees/sgravi_contributi_busta.hpp"
+#include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -108,11 +114,75 @@ bool haBustaNellAnno(int anno, int dipendente) {
            pds::intero(b.data(), bu::BU_DIPENDENTE) == dipendente;
 }
 
-// The first line of a warning about a person: number, surname and name.
-std::string rigaPersona(const char* persona) {
-    return fmt::format("Per il dip. {:04d} {:>25.25} {:>25.25}",
-                       pds::intero(persona, dp::DIP_NUMERO), pds::testo(persona, dp::DIP_COGNOME),
-                       pds::testo(persona, dp::DIP_NOME));
+// The taxable pay that one of the employee's base payslips brings to his pay record: a worker
+// of a cooperative under conventional pay declares the larger of his conventional and his
+// actual taxable pay; from 2015 a sports or entertainment worker declares the reduced taxable
+// pay of the payslip's other data, unless his worker type (which only his record's
+// qualification gives) keeps the payslip's own, so that the larger of the two is taken when it
+// can.
+core::Dec imponibileBustaDelRecord(const char* parametri, const char* persona, const char* busta) {
+    const core::Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    if (*pds::posto(persona, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+        *pds::posto(persona, dp::DIP_REGIME_COOPERATIVA) == 'S')
+        return std::max(pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE), imponibile);
+    if (annoParametri(parametri) < ANNO_DAL_QUALE_SPORT_SPETTACOLO ||
+        *pds::posto(persona, dp::DIP_SPETTACOLO) != 'S')
+        return imponibile;
+    Buffer altri = buffer();
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0)
+        return imponibile;
+    char categoria[2];
+    sbCodiceOPredefinito(pds::posto(persona, dp::DIP_CATEGORIA),
+                         pds::posto(altri.data(), pds::abuste::AB_CATEGORIA), categoria);
+    if (fnIsCategoriaSpettacoloSport(persona, categoria) == 0) return imponibile;
+    const core::Dec ridotto = pds::dec(altri.data(), pds::abuste::AB_IMPONIBILE_RIDOTTO);
+    const std::string_view propria(pds::posto(persona, dp::DIP_CATEGORIA), 2);
+    return propria == "SP" || propria == "SE" || propria == "SF" ? std::max(ridotto, imponibile)
+                                                                 : ridotto;
+}
+
+// The month's main payslip takes the taxable pay of the month's termination payslips into its
+// pay record.
+bool prendeBusteCessazione(const char* parametri, const char* busta) {
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    return pds::intero(busta, bu::BU_NUMERO) == 0 &&
+           (genere == 'B' || (genere == 'A' && *pds::posto(busta, bu::BU_BASE_N) == 'N' &&
+                              fnEsisteBustaBaseAzienda(busta, aziendaParametri(parametri)) == 0));
+}
+
+// The taxable pay of the employee's payslips of the month that the computation declares (kinds
+// A and B with an INPS position, of the run's position when it has one), summed as his pay
+// record sums it: each base payslip's own, and, when the month's main payslip is among them,
+// the termination payslips' (kinds C, I and L with a position).
+core::Dec imponibileMeseDipendente(const char* parametri, const char* persona) {
+    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int dipendente = pds::intero(persona, dp::DIP_NUMERO);
+    core::Dec totale, cessazione;
+    bool conCessazione = false;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return totale;
+    Buffer b = buffer(buste.lunghezzaRecord());
+    *pds::posto(b.data(), bu::BU_TIPO) = 'B';
+    pds::setIntero(b.data(), bu::BU_ANNO, anno);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(b.data(), bu::BU_MESE, mese);
+    *pds::posto(b.data(), bu::BU_GENERE) = 'A';
+    pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        const char* p = b.data();
+        if (*pds::posto(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != dipendente || pds::intero(p, bu::BU_MESE) != mese)
+            break;
+        const char genere = *pds::posto(p, bu::BU_GENERE);
+        if ((genere == 'C' || genere == 'I' || genere == 'L') && fnHaPosizioneINPSBusta(p) == 1)
+            cessazione += pds::dec(p, bu::BU_IMPORTO_CESSAZIONE);
+        if ((genere == 'A' || genere == 'B') && fnHaPosizioneINPSBusta(p) != 0 &&
+            fnIsPosizioneINPSBustaDiversa(parametri, p) == 0) {
+            totale += imponibileBustaDelRecord(parametri, persona, p);
+            conCessazione = conCessazione || prendeBusteCessazione(parametri, p);
+        }
+    }
+    return conCessazione ? totale + cessazione : totale;
 }
 
 // A payslip whose companion records cannot be read is set aside with a warning: declaring the
@@ -120,7 +190,7 @@ std::string rigaPersona(const char* persona) {
 void avvisoBustaIlleggibile(const char* parametri, const char* persona, const char* busta,
                             const char* dati, int errore) {
     const int azienda = aziendaParametri(parametri);
-    fnScriviRigaReport(azienda, rigaPersona(persona).c_str(), 1);
+    fnScriviRigaReport(azienda, fnRigaDipendenteReport(persona).c_str(), 1);
     const std::string riga = fmt::format(
         "la busta {}{:<2d} del mese {:2d}/{:4d} non e' stata elaborata: errore <{}> in lettura "
         "{}.",
@@ -129,9 +199,37 @@ void avvisoBustaIlleggibile(const char* parametri, const char* persona, const ch
     fnScriviRigaReport(azienda, riga.c_str(), 0);
 }
 
+// A payslip whose INPS position the company does not have cannot be declared: without the
+// position the worker would be left out of the company's declaration in silence.
+void avvisoPosizioneAssente(const char* parametri, const char* persona, const char* busta) {
+    const int azienda = aziendaParametri(parametri);
+    const char genere = *pds::posto(busta, bu::BU_GENERE);
+    const bool base = genere == 'A' || genere == 'B';
+    const long numero = pds::intero(busta, base ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE);
+    const std::string mancante = fmt::format(
+        "l'azienda {:04d} non ha la posizione INPS n. {} indicata nella busta "
+        "(contratto {:.2})",
+        azienda, numero, pds::testo(busta, bu::BU_CONTRATTO));
+    sbAvvisoBustaDipendente(
+        azienda, persona, busta,
+        fmt::format("non e' stata elaborata: {}; il lavoratore non e' denunciato per questa busta.",
+                    mancante));
+    sbRegistraDipendenteNonDenunciato(parametri, persona, busta, mancante);
+}
+
+// A negative taxable pay of the month has no pay behind the weeks and the credit it would
+// declare: the worker is not declared and the report says why.
+void erroreImponibileNegativo(const char* parametri, const char* persona, core::Dec imponibile) {
+    sbAvvisoDipendente(
+        aziendaParametri(parametri), persona,
+        fmt::format("errore: l'imponibile contributivo del mese e' negativo ({}): le buste del "
+                    "mese non sono state elaborate e il lavoratore non e' denunciato.",
+                    imponibile.testo(2)));
+}
+
 void avvisoMemoriaInsufficiente(const char* parametri, const char* persona) {
     const int azienda = aziendaParametri(parametri);
-    fnScriviRigaReport(azienda, rigaPersona(persona).c_str(), 1);
+    fnScriviRigaReport(azienda, fnRigaDipendenteReport(persona).c_str(), 1);
     fnScriviRigaReport(
         azienda, "le buste paga del mese non sono state elaborate: memoria insufficiente.", 0);
 }
@@ -186,8 +284,20 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     copia(pds::posto(r, mt::MT_NOME), pds::posto(persona, dp::DIP_NOME), mt::MT_NOME.lunghezza);
     std::fill_n(fnIndicatoriRecordLavoratore(), 4, 'S');
     if (fnCercaRecordMteleLavoratore(r, parametri, mteleHandle, busta, nuovoConguaglio, persona,
-                                     datiSupplementari) < 0)
+                                     datiSupplementari) < 0) {
+        // The worker's record of the month cannot be told apart from his other ones: the
+        // payslip's qualification or contribution type cannot be read.
+        const std::string mancante =
+            fmt::format("la qualifica n. {} della busta o il suo tipo contribuzione non si leggono",
+                        pds::intero(busta, bu::BU_QUALIFICA));
+        sbAvvisoBustaDipendente(
+            aziendaParametri(parametri), persona, busta,
+            fmt::format("non e' stata elaborata: {}; il lavoratore non e' denunciato per questa "
+                        "busta.",
+                        mancante));
+        sbRegistraDipendenteNonDenunciato(parametri, persona, busta, mancante);
         return 1;
+    }
     sbQuotaOrariaRBuste(recordAzienda, persona, busta);
     if (fnCompilaDatiLavoratoreMese(parametri, recordAzienda, persona, datiSupplementari, busta,
                                     altriDati, nuovoConguaglio, causali, r,
@@ -279,6 +389,13 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
     pds::setIntero(b.data(), bu::BU_MESE, dipendenti ? mese : 1);
     *pds::posto(b.data(), bu::BU_GENERE) = 'A';
     pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+    if (dipendenti) {
+        const core::Dec imponibile = imponibileMeseDipendente(parametri, persona);
+        if (imponibile.segno() < 0) {
+            erroreImponibileNegativo(parametri, persona, imponibile);
+            return BUSTE_SCARTATE;
+        }
+    }
     Buffer altri = buffer(), causali = buffer(), nuovoConguaglio = buffer();
     int esito = BUSTE_NESSUNA_PRESA;
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
@@ -293,12 +410,29 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
             // A collaborator's payslips of the whole year are read: those with a position and
             // paid for the month are declared.
             if (fnHaPosizioneINPSCollaboratore(p) == 0 ||
-                fnBustaCollaboratoreDelMese(parametri, p) == 0 ||
-                lf::fnLAVAccessoAltriDatiBustaW32(p, altri.data(), lf::MODO_LEGGI, 0) != 0 ||
-                lf::fnLAVLeggiRecordCausaleW32(p, causali.data(), lf::MODO_LEGGI, 0) != 0 ||
-                lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
-                                                       0) != 0)
+                fnBustaCollaboratoreDelMese(parametri, p) == 0)
                 continue;
+            // A payslip whose companion records cannot be read is set aside with a warning, as
+            // an employee's is.
+            int errore = 0;
+            const char* dati = nullptr;
+            if ((errore = lf::fnLAVAccessoAltriDatiBustaW32(p, altri.data(), lf::MODO_LEGGI, 0)) !=
+                0)
+                dati = "degli altri dati";
+            else if ((errore = lf::fnLAVLeggiRecordCausaleW32(p, causali.data(), lf::MODO_LEGGI,
+                                                              0)) != 0)
+                dati = "delle voci";
+            else if ((errore = lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(),
+                                                                      lf::MODO_LEGGI, 0)) != 0)
+                dati = "dei dati del nuovo conguaglio";
+            if (dati != nullptr) {
+                sbAvvisoBustaCollaboratore(
+                    aziendaParametri(parametri), persona, p,
+                    fmt::format("non e' stata elaborata: errore <{}> in lettura {}.", errore,
+                                dati));
+                esito = BUSTE_SCARTATE;
+                continue;
+            }
             sbMostraProgressoComposto(
                 finestraProgresso, " | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
                 pds::testo(persona, dp::DIP_COGNOME), pds::testo(persona, dp::DIP_NOME));
@@ -335,7 +469,22 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
             esito = BUSTE_SCARTATE;
             continue;
         }
-        if (fnHaPosizioneINPSBusta(p) == 0) continue;
+        if (fnHaPosizioneINPSBusta(p) == 0) {
+            // The payslip carries no position (nor did the employee's record when it was
+            // computed): it is not declared, and the report says so.
+            sbAvvisoBustaDipendente(aziendaParametri(parametri), persona, p,
+                                    "non indica una posizione INPS: il lavoratore non e' "
+                                    "denunciato per questa busta.");
+            continue;
+        }
+        {
+            Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
+            if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), p, posizione.data()) <= 0) {
+                avvisoPosizioneAssente(parametri, persona, p);
+                esito = BUSTE_SCARTATE;
+                continue;
+            }
+        }
         if (fnIsPosizioneINPSBustaDiversa(parametri, p) != 0) {
             esito = BUSTE_SCARTATE;
             continue;

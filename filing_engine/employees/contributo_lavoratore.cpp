@@ -2,11 +2,14 @@
 #include "filing_engine/employees/fringe_benefit.hpp"
 #include "filing_engine/employees/riduzione_contributi_percentuale.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/ripartizione_10527.hpp"
@@ -65,7 +68,8 @@ core::Dec percentualeArrotondata(core::Dec valore, core::Dec aliquota) {
 }
 
 // The employee's maritime rate: the employee's own, else the maritime table's for the
-// employee's code and the company.
+// employee's code and the company. A code the table lacks adds no rate, and the report says so:
+// the contribution would otherwise be declared short without a word.
 core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
     const core::Dec propria = pds::dec(dipendente, dp::DIP_ALIQUOTA_MARITTIMA);
     if (!propria.zero()) return propria;
@@ -73,8 +77,14 @@ core::Dec aliquotaMarittima(const char* dipendente, int azienda) {
     if (codice == 0) return core::Dec{};
     std::vector<char> ipsema(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(azienda, codice, CODICE_TABELLA_IPSEMA,
-                                            "/usr/pag/base/ipsema", ipsema.data(), 1) != 1)
+                                            "/usr/pag/base/ipsema", ipsema.data(), 1) != 1) {
+        sbAvvisoDipendente(azienda, dipendente,
+                           fmt::format("il codice marittimo n. {} del dipendente manca nella "
+                                       "tabella marittima per l'azienda {:04d}: l'aliquota "
+                                       "marittima non e' aggiunta al contributo.",
+                                       codice, azienda));
         return core::Dec{};
+    }
     return pds::dec(ipsema.data(), pds::ipsema::IP_ALIQUOTA);
 }
 

@@ -7,6 +7,8 @@
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"
 #include "filing_engine/posting/ricerca_record_mese.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,9 +17,11 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/indirizzi_email.hpp"
+#include "filing_engine/archives/lavoratori_non_denunciati.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -169,6 +173,16 @@ struct DatiLavoratoreMese {
     const char* conguaglio() const { return !orarioCalcolato ? nuovoConguaglio : nullptr; }
 };
 
+// A worker that a missing table record keeps out of the declaration: the report names the
+// payslip and the record.
+void avvisoNonDenunciato(const DatiLavoratoreMese& d, const std::string& mancante) {
+    sbAvvisoBustaDipendente(d.azienda, d.dipendente, d.busta,
+                            fmt::format("non e' stata elaborata: {}; il lavoratore non e' "
+                                        "denunciato per questa busta.",
+                                        mancante));
+    sbRegistraDipendenteNonDenunciato(d.parametri, d.dipendente, d.busta, mancante);
+}
+
 // The payslip's integers for the reconciliation key, its INPS position, its qualification and
 // contribution type; false when one cannot be read, or an apprentice still computed under the
 // old rules stops the worker.
@@ -183,11 +197,25 @@ bool fnQualificaPosizioneLavoratore(DatiLavoratoreMese& d) {
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_BustaInLavoro(d.azienda, busta, posizione) <= 0) return false;
-    pds::setIntero(d.r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
-    if (fnLeggiQualificaPeriodo(busta, d.nuovoConguaglio, d.qualifica.data()) <= 0) return false;
-    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, d.tipo, d.azienda, 0, 0) < 1)
+    if (fnLeggiPosizioneINPS_BustaInLavoro(d.azienda, busta, posizione) <= 0) {
+        avvisoNonDenunciato(d, fmt::format("l'azienda {:04d} non ha la posizione INPS n. {} "
+                                           "indicata nella busta",
+                                           d.azienda, pds::intero(busta, bu::BU_POSIZIONE_INPS)));
         return false;
+    }
+    pds::setIntero(d.r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
+    if (fnLeggiQualificaPeriodo(busta, d.nuovoConguaglio, d.qualifica.data()) <= 0) {
+        avvisoNonDenunciato(d, fmt::format("la qualifica n. {} della busta manca nella tabella "
+                                           "delle qualifiche",
+                                           pds::intero(busta, bu::BU_QUALIFICA)));
+        return false;
+    }
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, d.tipo, d.azienda, 0, 0) < 1) {
+        avvisoNonDenunciato(d, fmt::format("il tipo contribuzione della qualifica n. {} non si "
+                                           "legge",
+                                           pds::intero(busta, bu::BU_QUALIFICA)));
+        return false;
+    }
     return !(d.modo == MODO_DATI_LAVORATORE_BUSTA &&
              fnAvvisoApprendistaVecchieRegole(d.recordAzienda, d.dipendente, busta,
                                               d.qualifica.data(), d.tipo) != 0);
@@ -525,10 +553,23 @@ void sbCessazioneMeseLavoratore(const DatiLavoratoreMese& d) {
     char* r = d.r;
     const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
     const int giornoCessazione = giornoNelMese(cessazione, d.anno, d.mese);
-    if (giornoCessazione != 0 && cessazione >= pds::intero(busta, bu::BU_DATA_ASSUNZIONE)) {
+    const int32_t assunzione = pds::intero(busta, bu::BU_DATA_ASSUNZIONE);
+    if (giornoCessazione != 0 && cessazione >= assunzione) {
         pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoCessazione);
         std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE),
                     pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), 2);
+    } else if (giornoCessazione != 0) {
+        // A termination before the hiring of the same payslip is an impossible date: the
+        // termination is not declared, and the report says so.
+        const auto testoData = [](int32_t numero) {
+            const core::DataCivile c = core::dataDaNumero(numero);
+            return fmt::format("{:02d}/{:02d}/{:04d}", c.giorno, c.mese, c.anno);
+        };
+        sbAvvisoBustaDipendente(
+            d.azienda, d.dipendente, busta,
+            fmt::format("ha la data di cessazione {} che precede la data di assunzione {}: la "
+                        "cessazione non e' denunciata.",
+                        testoData(cessazione), testoData(assunzione)));
     }
     const char trasferimento = *pds::posto(d.dipendente, dp::DIP_TRASFERIMENTO);
     if (trasferimento == '1' || trasferimento == '9') {
@@ -562,8 +603,12 @@ bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
         return true;
     std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza), ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
-                                            "/usr/pag/base/tabass", assicurativa.data(), 1) <= 0)
+                                            "/usr/pag/base/tabass", assicurativa.data(), 1) <= 0) {
+        avvisoNonDenunciato(d, fmt::format("il codice assicurativo n. {} della busta manca nella "
+                                           "tabella assicurativa",
+                                           codiceAssicurativo));
         return false;
+    }
     std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                 pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
     std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_NUMERO_FAMILIARI),
@@ -581,8 +626,10 @@ bool fnImportoCartaFebbraioLavoratore(const DatiLavoratoreMese& d) {
     std::vector<char> scheda(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
     if (lf::fnLAVAccessoNumericaDipendentiW32(
             scheda.data(), pds::intero(d.dipendente, dp::DIP_ANNO),
-            pds::intero(d.dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+            pds::intero(d.dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0) {
+        avvisoNonDenunciato(d, "la scheda numerica del dipendente non si legge");
         return false;
+    }
     const char* s = scheda.data();
     Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) +
                   pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO) +
@@ -643,7 +690,13 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!fnCategoriaLavoratore(d)) return 1;
     sbTipoLavoratoreRapporto(d);
     sbCodiciAnagraficiLavoratore(d);
-    if (leggiContratto(busta, d.contratto.data()) != 0) return 1;
+    if (leggiContratto(busta, d.contratto.data()) != 0) {
+        avvisoNonDenunciato(
+            d, fmt::format("il contratto {:.2} livello {:.1} della busta manca "
+                           "nella tabella dei contratti",
+                           pds::testo(busta, bu::BU_CONTRATTO), pds::testo(busta, bu::BU_LIVELLO)));
+        return 1;
+    }
     // Working time, part-time percentage and monthly pays.
     d.orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     if (d.dal(2008, 7)) {

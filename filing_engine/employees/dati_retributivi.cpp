@@ -1,5 +1,7 @@
 #include "filing_engine/employees/dati_retributivi.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "filing_engine/allowances/voci_anf_dl79.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
@@ -607,6 +610,20 @@ struct DatiRetributivi {
     int periodo = 0;
 };
 
+// A taxable pay that its reductions (the pay items that lower it, the event parts, the relieved
+// taxable pay) take below zero is declared as zero; the report names the worker, the payslip and
+// the amount, since reductions beyond the pay point at wrong payroll data.
+void sbAzzeraImponibileNegativoSegnalando(const DatiRetributivi& d) {
+    const Dec imponibile = pds::dec(d.r, tr::TR_IMPONIBILE);
+    if (imponibile.segno() >= 0) return;
+    sbAvvisoBustaDipendente(
+        d.azienda, d.dipendente, d.busta,
+        fmt::format("ha riduzioni dell'imponibile contributivo oltre la retribuzione: "
+                    "l'imponibile risulta negativo ({}) ed e' dichiarato zero.",
+                    imponibile.testo(2)));
+    azzeraImponibileNegativo(d.r);
+}
+
 // The worker's records of the month, new ones over their blank layouts, and the payslip's
 // qualification; 1 when one cannot be prepared or read.
 int fnPreparaRecordRetributivi(DatiRetributivi& d) {
@@ -745,11 +762,11 @@ void sbContributoLavoratoreRetributivi(const DatiRetributivi& d) {
                                                 : Dec{};
         if (d.sbuste != nullptr) riduzione += partiEventoSbuste(d.sbuste);
         aggiungiImponibile(r, -riduzione);
-        azzeraImponibileNegativo(r);
+        sbAzzeraImponibileNegativoSegnalando(d);
     }
     if (d.sbuste != nullptr)
         aggiungiImponibile(r, -pds::dec(d.sbuste, pds::sbuste::SB_IMPONIBILE_SGRAVATO));
-    azzeraImponibileNegativo(r);
+    sbAzzeraImponibileNegativoSegnalando(d);
     sbCalcolaContributoLavoratore(d.parametri, d.recordAzienda, d.dipendente, d.supplementari,
                                   d.busta, d.altriDati, d.causali, d.recordLavoratore, r, d.r2,
                                   d.valore1, d.valore3);

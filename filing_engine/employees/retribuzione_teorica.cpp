@@ -1,10 +1,13 @@
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/esclusione_settimane.hpp"
 #include "filing_engine/calendar/giorni_teorici_mese.hpp"
@@ -49,8 +52,10 @@ Dec valore(const char* importo) {
     return Dec::carica(importo, LD);
 }
 
-// The monthly amount of the entertainment worker's contract, zero when there is none.
-Dec importoContrattoSpettacolo(const char* dipendente) {
+// The monthly amount of the entertainment worker's contract, zero when there is none. A
+// contract the contract table lacks gives none either, and the report names it: the
+// theoretical pay is then taken from the payslip, not from the contract the worker names.
+Dec importoContrattoSpettacolo(const char* parametri, const char* dipendente, const char* busta) {
     if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) != 'D' ||
         *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S')
         return Dec();
@@ -62,8 +67,14 @@ Dec importoContrattoSpettacolo(const char* dipendente) {
                 pds::posto(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO), 2);
     *pds::posto(contratto.data(), pds::tabco::TC_LIVELLO) = TABCO_MENSILE;
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, TABCO_SPETTACOLO, "/usr/pag/base/tabco",
-                                            contratto.data(), 1) != 1)
+                                            contratto.data(), 1) != 1) {
+        sbAvvisoBustaDipendente(
+            pds::intero(parametri, pds::parametri::PAR_AZIENDA), dipendente, busta,
+            fmt::format("e' di un lavoratore dello spettacolo il cui contratto {:.2} manca nella "
+                        "tabella dei contratti: la retribuzione teorica e' presa dalla busta.",
+                        codice));
         return Dec();
+    }
     return pds::dec(contratto.data(), pds::tabco::TC_IMPORTO);
 }
 
@@ -105,7 +116,7 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
         busta == nullptr || risultato == nullptr || vociBusta == nullptr || scala == nullptr)
         return;
 
-    const Dec contratto = importoContrattoSpettacolo(dipendente);
+    const Dec contratto = importoContrattoSpettacolo(parametri, dipendente, busta);
     if (!contratto.zero()) {
         pds::setDec(risultato, tr::TR_RETRIBUZIONE_TEORICA, contratto);
         return;

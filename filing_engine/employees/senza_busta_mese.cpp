@@ -802,7 +802,8 @@ int DipendenteSenzaBusta::faseFinale() {
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (fnLeggiQualificaPeriodo(riferimento_.data(), nuovoConguaglio_.data(), qualifica.data()) >
         0) {
-        char tipo[2];
+        // A contribution type that cannot be read stays blank rather than undefined.
+        char tipo[2] = {' ', ' '};
         labor::svc5::fnLeggiTipoContribuzioneW32(riferimento_.data(), 2, tipo, codiceAzienda_, 0,
                                                  0);
         if (fnAvvisoApprendistaVecchieRegole(azienda_, dipendente_, riferimento_.data(),

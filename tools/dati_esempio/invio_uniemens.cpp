@@ -112,7 +112,8 @@ bool spostaFile(const std::string& da, const std::string& verso) {
 
 }  // namespace
 
-int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out) {
+int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out,
+                       const std::string& esclusi) {
     apriInstallazione(radice);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int argc = 1;
@@ -157,8 +158,14 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
     opzioni->Campo("TMPINTES")->ImpostaValore("S");
     opzioni->Campo("TMPPROAZ")->ImpostaValore("TT");
     opzioni->Campo("TMPRINAI")->ImpostaIntero(MITTENTE);
+    if (!opzioni->Campo("TMPCFESCL")->ImpostaValore(esclusi)) {
+        std::fprintf(stderr, "lavoratori esclusi (TMPCFESCL): elenco troppo lungo\n");
+        ui::impostaPresentatoreReport(nullptr);
+        return 1;
+    }
 
     std::string file;
+    std::string nonValido;
     int esito = desk::InvioErrore;
     {
         desk::cInvioTele invio;
@@ -168,9 +175,15 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
         invio.Wizard(&wizard);
         esito = invio.InvioTelematico();
         file = invio.FileSalvato();
+        nonValido = invio.FileNonValido();
     }
     ui::impostaPresentatoreReport(nullptr);
-    if (file.empty() || esito != desk::InvioSalvato) {
+    if (!nonValido.empty()) {
+        std::fprintf(out, "File UniEmens non valido: %s\n", nonValido.c_str());
+        return 1;
+    }
+    if (file.empty() ||
+        (esito != desk::InvioSalvato && esito != desk::InvioLavoratoriNonEsportati)) {
         std::fprintf(out, "File UniEmens: nessuno\n");
         return 1;
     }
@@ -179,6 +192,10 @@ int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE*
     const std::string stabile = percorsoFileUniemens(radice, anno, mese);
     if (!spostaFile(file, stabile)) {
         std::fprintf(out, "File UniEmens: %s (non copiato in %s)\n", file.c_str(), stabile.c_str());
+        return 1;
+    }
+    if (esito == desk::InvioLavoratoriNonEsportati) {
+        std::fprintf(out, "File UniEmens incompleto: %s\n", stabile.c_str());
         return 1;
     }
     std::fprintf(out, "File UniEmens: %s\n", stabile.c_str());

@@ -25,6 +25,7 @@
 //   kal_dati_esempio --radice DIR --uniemens ANNO MESE
 //                                              writes the UniEmens file of the month's declaration
 //                                              archives into DIR/home and prints its path
+//       [--escludi CF,CF...]                   leaving out the workers of these tax codes
 
 #include <cerrno>
 #include <cstdio>
@@ -49,7 +50,7 @@ int uso(const char* programma) {
     std::fprintf(stderr,
                  "uso: %s --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
                  "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | "
-                 "--uniemens ANNO MESE]\n",
+                 "--uniemens ANNO MESE [--escludi CF,CF...]]\n",
                  programma);
     return 2;
 }
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     int mese = 0;
     int lavoratori = 0;
     int partTime = 0;
+    std::string esclusi;
+    bool conEsclusi = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
@@ -99,6 +102,9 @@ int main(int argc, char** argv) {
             avvisi = true;
         } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
             sovrascrivi = true;
+        } else if (std::strcmp(argv[i], "--escludi") == 0 && i + 1 < argc) {
+            esclusi = argv[++i];
+            conEsclusi = true;
         } else if (std::strcmp(argv[i], "--senza-buste-calcolate") == 0) {
             senzaBusteCalcolate = true;
         } else if (std::strcmp(argv[i], "--lavoratori") == 0 && i + 2 < argc) {
@@ -130,7 +136,7 @@ int main(int argc, char** argv) {
             return uso(argv[0]);
         }
     }
-    if (radice.empty()) return uso(argv[0]);
+    if (radice.empty() || (conEsclusi && !uniemens)) return uso(argv[0]);
     // The root's name goes into the settings file, one setting a line.
     if (radice.find_first_of("\r\n") != std::string::npos) {
         std::fprintf(stderr, "%s: il nome della cartella non pu\xc3\xb2 contenere a capo\n",
@@ -168,7 +174,7 @@ int main(int argc, char** argv) {
     }
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
-    if (uniemens) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout);
+    if (uniemens) return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout, esclusi);
     if (buste) return kal::strumenti::stampaBusteMese(radice, anno, mese, stdout);
     if (!sovrascrivi && contieneArchivi(radice)) {
         std::fprintf(stderr,

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
@@ -761,7 +763,37 @@ Record datiSBusta(const Azienda& a, int dipendente, int mese) {
     return r;
 }
 
+std::string codiceFiscaleErrato(const Azienda& a) {
+    const std::pair<std::string, const std::string*> ditta[] = {
+        {"codice fiscale dell'azienda", &a.codiceFiscale},
+        {"codice fiscale del responsabile dell'invio", &a.responsabileInvio},
+        {"codice fiscale della software house", &a.softwareHouse}};
+    for (const auto& [campo, codice] : ditta)
+        if (std::string m = base::messaggioCodiceFiscaleErrato(campo, *codice); !m.empty())
+            return m;
+    auto persona = [](const char* chi, const Persona& p) {
+        return base::messaggioCodiceFiscaleErrato(
+            fmt::format("codice fiscale {} {} {}", chi, p.numero, p.cognome), p.codiceFiscale);
+    };
+    for (const Dipendente& d : a.dipendenti)
+        if (std::string m = persona("del dipendente", d.persona); !m.empty()) return m;
+    for (const std::vector<Persona>* elenco : {&a.registro, &a.schede})
+        for (const Persona& p : *elenco)
+            if (std::string m = persona("del lavoratore", p); !m.empty()) return m;
+    for (const Collaboratore& c : a.collaboratori)
+        if (std::string m = persona("del collaboratore", c.persona); !m.empty()) return m;
+    for (const Percipiente& p : a.percipienti)
+        if (std::string m = persona("del percipiente", p.persona); !m.empty()) return m;
+    return {};
+}
+
 int creaAzienda(const Azienda& a) {
+    // A code that fails its check would go into every archive and into the declaration as it
+    // stands.
+    if (const std::string m = codiceFiscaleErrato(a); !m.empty()) {
+        std::fprintf(stderr, "azienda %d non creata: %s\n", a.codice, m.c_str());
+        return 1;
+    }
     const std::string paghe = fmt::format("/usr/pag/{:04d}/", a.codice);
     const std::string lavoro = fmt::format("/usr/lav/{:04d}/", a.codice);
     std::vector<Record> dip, buste, cbuste, abuste, sbuste, dipa;

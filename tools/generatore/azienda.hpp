@@ -183,10 +183,16 @@ pds::Record datiBusta(const Azienda& a, const char* lettera, int dipendente, int
 pds::Record datiNuovoConguaglio(const Azienda& a, const Dipendente& d);
 pds::Record datiSBusta(const Azienda& a, int dipendente, int mese);
 
+// The message that refuses the first tax code of the company that fails its check (the company's,
+// the sender's, the software house's, a worker's, a collaborator's or a payee's), naming whose
+// it is; empty when every one is right.
+std::string codiceFiscaleErrato(const Azienda& a);
+
 // Writes every archive of the company into the installation made current (settings already
 // pointing at it), replacing what was there: with collaborators also the collaborators' payroll
 // ("/usr/sub"), with payees also the tax archives ("/usr/cin"); 0 done, non-zero on failure with
-// a message on the standard error.
+// a message on the standard error. A company holding a tax code that fails its check is refused
+// before anything is written.
 int creaAzienda(const Azienda& a);
 
 }  // namespace kal::generatore

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +137,74 @@ TEST(GeneratoreAzienda, CodiciFiscaliConCarattereDiControllo) {
     }
     EXPECT_EQ(lavoratori.size(), 55u);
     EXPECT_TRUE(base::partitaIvaValida(a.codiceFiscale));
+}
+
+// A company holding a tax code that fails its check is refused before any archive is written, and
+// the message names whose code it is.
+TEST(GeneratoreAzienda, CodiceFiscaleErratoRifiutato) {
+    const generatore::Persona rossi{1, "ROSSI", "MARIO", "RSSMRA80A01H501U"};
+    const generatore::Persona errato{7, "VERDI", "LUCA", "VRDLCU75C03H501X"};
+    const std::string difetto =
+        ": valore non valido \"VRDLCU75C03H501X\" (carattere di controllo errato: atteso U)";
+    const struct {
+        const char* descrizione;
+        void (*guasta)(generatore::Azienda&, const generatore::Persona&);
+        std::string atteso;
+    } casi[] = {
+        {"azienda",
+         [](generatore::Azienda& a, const generatore::Persona&) {
+             a.codiceFiscale = "01234567890";
+         },
+         "codice fiscale dell'azienda: valore non valido \"01234567890\" (cifra di controllo "
+         "errata: attesa 7)"},
+        {"responsabile",
+         [](generatore::Azienda& a, const generatore::Persona&) {
+             a.responsabileInvio = "rssmra80a01h501u";
+         },
+         "codice fiscale del responsabile dell'invio: valore non valido \"rssmra80a01h501u\" "
+         "(contiene lettere minuscole)"},
+        {"dipendente",
+         [](generatore::Azienda& a, const generatore::Persona& p) {
+             a.dipendenti.push_back({p, 3});
+         },
+         "codice fiscale del dipendente 7 VERDI" + difetto},
+        {"registro",
+         [](generatore::Azienda& a, const generatore::Persona& p) { a.registro.push_back(p); },
+         "codice fiscale del lavoratore 7 VERDI" + difetto},
+        {"collaboratore",
+         [](generatore::Azienda& a, const generatore::Persona& p) {
+             a.collaboratori.push_back({p});
+         },
+         "codice fiscale del collaboratore 7 VERDI" + difetto},
+        {"percipiente",
+         [](generatore::Azienda& a, const generatore::Persona& p) {
+             a.percipienti.push_back({p, core::Dec::daIntero(1000)});
+         },
+         "codice fiscale del percipiente 7 VERDI" + difetto},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        kal::testing::RadiceTemporanea radice;
+        generatore::Azienda a;
+        a.dipendenti = {{rossi, 3}};
+        a.schede = {rossi};
+        EXPECT_EQ(generatore::codiceFiscaleErrato(a), "");
+        c.guasta(a, errato);
+        EXPECT_EQ(generatore::codiceFiscaleErrato(a), c.atteso);
+        EXPECT_NE(generatore::creaAzienda(a), 0);
+        std::error_code e;
+        EXPECT_FALSE(std::filesystem::exists(env::percorsoReale("/usr/pag/0001/dip.dat"), e));
+        EXPECT_FALSE(std::filesystem::exists(env::percorsoReale("/usr/lav/base/ced.dat"), e));
+    }
+    // The same company with right codes is written.
+    kal::testing::RadiceTemporanea radice;
+    generatore::Azienda a;
+    a.dipendenti = {{rossi, 3}};
+    a.schede = {rossi};
+    ASSERT_EQ(generatore::creaAzienda(a), 0);
+    std::error_code e;
+    EXPECT_TRUE(std::filesystem::exists(env::percorsoReale("/usr/pag/0001/dip.dat"), e));
+    EXPECT_TRUE(std::filesystem::exists(env::percorsoReale("/usr/lav/base/ced.dat"), e));
 }
 
 // The generated codes stay distinct over the benchmarks' largest companies.

@@ -63,6 +63,8 @@ rifiutato nz "Mese finale 200 non valido" opk --ditte "$lista" $mese --campo TMP
 rifiutato nz "Anno 0 non valido" opk --ditte "$lista" --campo TMPSESS=C --campo TMPTIPCE=D \
   --campo TMPANNO=0 --campo TMPMESE=3 --campo TMPALMES=3
 rifiutato nz "Mese finale 2 non valido" opk --ditte "$lista" $mese --campo TMPALMES=2
+rifiutato nz "Mese 13 non valido" opk --ditte "$lista" --campo TMPSESS=C --campo TMPTIPCE=D \
+  --campo TMPANNO=2024 --campo TMPMESE=13 --campo TMPALMES=13
 
 # Options files that are not an options record.
 rifiutato 2 "non e' un file regolare" opk --ditte "$lista" --opzioni "$radice/home"

@@ -19,6 +19,7 @@
 #include "filing_desk/core/visualizza_presenze.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -422,6 +423,17 @@ void SezioneDatiRetributivi::sbValidaCalendario(cValidate& cVal, bool& valido) {
                 segnala("Tipo evento " + std::to_string(k) + " " + sez +
                             "(Calendario giornaliero riga " + riga + "): valore non valido",
                         r, colonnaCodice + 2);
+            // An identifier of kind "C" is the child's tax code; that of a leave to assist a
+            // disabled person (MV4, MV5) the tax code of the person assisted.
+            const std::string identificativo = calendario_->Valore(r, colonnaCodice + 3);
+            const bool codiceFiscale = tipo == "C" || codice == "MV4" || codice == "MV5";
+            if (codiceFiscale && !identificativo.empty()) {
+                const std::string difetto = base::messaggioCodiceFiscaleErrato(
+                    "Id. " + std::to_string(k) + " " + sez + "(Calendario giornaliero riga " +
+                        riga + ")",
+                    identificativo);
+                if (!difetto.empty()) segnala(difetto, r, colonnaCodice + 3);
+            }
         }
     }
 }

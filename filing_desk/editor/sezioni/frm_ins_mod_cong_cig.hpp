@@ -28,7 +28,7 @@ class KalCombo;
 namespace kal::desk::editor {
 
 class ElencoDettaglio;
-class GuidaHtml;
+struct GuidaHtml;
 class OspiteSezioni;
 
 class frmInsModCongCig : public DialogoRiga {

@@ -9,6 +9,7 @@
 #include "filing_desk/core/tabelle_condivise.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/sedinps.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -151,6 +152,19 @@ bool ucDatiMittente::IUCGest_Validate(cValidate& cVal) {
                elemento != 0 ? "Tabella dati mittente: codice inesistente"
                              : "Personalizzazione CED mancante",
                InputElemento(), -1);
+    // The tax codes go into the file's header as they stand: one of the wrong form or check
+    // character is refused in its own input.
+    const std::pair<ui::KalCF*, const char*> codici[] = {
+        {cfMittente_, "Codice fiscale mittente"},
+        {cfResponsabile_, "Codice fiscale persona mittente"},
+        {cfSoftwareHouse_, "Codice fiscale/Partita IVA software house"}};
+    for (const auto& [controllo, etichetta] : codici) {
+        const std::string codice = valore(controllo->KalMacro().c_str());
+        if (codice.empty()) continue;
+        const std::string difetto =
+            base::messaggioCodiceFiscaleErrato(std::string(etichetta) + " (Dati mittente)", codice);
+        if (!difetto.empty()) errore(cVal, valido, 2, difetto, controllo, -1);
+    }
     const std::string sede = valore("CDSEDEINPS");
     std::string descrizione;
     if (!sede.empty() && !fnLeggiSedeInps(sede, descrizione))

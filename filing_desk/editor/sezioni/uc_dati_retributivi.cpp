@@ -25,6 +25,7 @@
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -674,7 +675,14 @@ void frmInsModEveCig::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
     const std::string tipo = pieno(r, "TECTIPO") ? r->Campo("TECTIPO")->Valore() : std::string();
     if (!tipo.empty() && !fnValidazioneValoreCampo("KALGRID_TIPEVECIG", tipo, descrizione))
         segna("Tipo evento: valore non valido", Input(0));
-    if (!pieno(r, "TECIDENT")) segna("Identificativo: campo obbligatorio", Input(1));
+    if (!pieno(r, "TECIDENT")) {
+        segna("Identificativo: campo obbligatorio", Input(1));
+    } else if (tipo == "C") {
+        // An event of kind "C" is identified by the child's tax code.
+        const std::string difetto = base::messaggioCodiceFiscaleErrato(
+            "Identificativo (Codice fiscale bambino)", r->Campo("TECIDENT")->Valore());
+        if (!difetto.empty()) segna(difetto, Input(1));
+    }
     // The marks take "S" or "N" (empty counts as "N").
     const std::pair<int, const char*> marche[] = {{2, "Did"},
                                                   {3, "Pagamento diretto"},

@@ -152,7 +152,7 @@ MeseDitta::MeseDitta() {
             .intero("CDANNO", mese == 0 ? 0 : ANNO)
             .intero("CDMESE", mese)
             .intero("CDNUMELE", 1)
-            .testo("CDCF_PI", "07643520967")
+            .testo("CDCF_PI", "07643520963")
             .testo("CDRAG", "STUDIO PAGHE ASSOCIATO")
             .testo("CDSEDEINPS", "4900");
         EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/ced", ced.dati()), 0);
@@ -174,7 +174,7 @@ MeseDitta::MeseDitta() {
         .testo("AT_CATEGORIA", "P")
         .testo("AT_EMENS", "S")
         .intero("ATCODMIT", 1)
-        .testo("ATCODFIS", "08412350159")
+        .testo("ATCODFIS", "08412350152")
         .decimale("ATDADATQUADEB", "4211.47")
         .decimale("ATDAQUADEB_ORI", "4211.47");
     EXPECT_EQ(testing::aggiungiRecord("/usr/lav/base/atele", atele.dati()), 0);

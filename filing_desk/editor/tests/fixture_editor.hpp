@@ -22,8 +22,8 @@ namespace kal::desk::editor::prova {
 
 inline constexpr const char* POSIZIONE = "1234567890";
 inline constexpr const char* CF_DIPENDENTE = "RSSMRA80A01H501U";
-inline constexpr const char* CF_COLLABORATORE = "VRDLGU75C12F205Z";
-inline constexpr const char* CF_NUOVO = "BNCLRA90D45L219K";
+inline constexpr const char* CF_COLLABORATORE = "VRDLGU75C12F205G";
+inline constexpr const char* CF_NUOVO = "BNCLRA90D45L219Q";
 
 // The flags an employee's declaration carries: the worker's sections and the pay data selected,
 // the company declaration not.

@@ -105,9 +105,21 @@ TEST_F(EditorLavoratore, ChiaveTipiEMessaggi) {
         {"tipo E dopo il 2014", "E", POSIZIONE, CF_DIPENDENTE, "Tipo: valore non valido"},
         {"matricola mancante", "D", "", CF_DIPENDENTE, "Matricola INPS: campo obbligatorio"},
         {"codice fiscale mancante", "D", POSIZIONE, "", "Codice fiscale: campo obbligatorio"},
-        {"codice fiscale estraneo", "D", POSIZIONE, "XXXXXX00X00X000X",
+        {"codice fiscale estraneo", "D", POSIZIONE, "ZMPRST72P14F205L",
          "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/percipienti in forza "
          "all'azienda selezionata"},
+        {"codice provvisorio estraneo", "D", POSIZIONE, "01234567897",
+         "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/percipienti in forza "
+         "all'azienda selezionata"},
+        // A code of the wrong form is refused before the registry is asked.
+        {"carattere di controllo errato", "D", POSIZIONE, "RSSMRA80A01H501V",
+         "Codice fiscale: valore non valido \"RSSMRA80A01H501V\" (carattere di controllo errato: "
+         "atteso U)"},
+        {"codice provvisorio errato", "D", POSIZIONE, "01234567890",
+         "Codice fiscale: valore non valido \"01234567890\" (cifra di controllo errata: attesa 7)"},
+        {"codice senza forma", "D", POSIZIONE, "XXXXXX00X00X000X",
+         "Codice fiscale: valore non valido \"XXXXXX00X00X000X\" (mese di nascita 'X' "
+         "inesistente)"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
@@ -118,6 +130,10 @@ TEST_F(EditorLavoratore, ChiaveTipiEMessaggi) {
         EXPECT_EQ(log.mostrati[0].at(0).livello, 2);
         EXPECT_EQ(e->ImVar(), -1);
         EXPECT_EQ(e->NumeroNodi(), 2);
+        // A refused tax code keeps the user in its input.
+        if (std::string_view(c.messaggio).starts_with("Codice fiscale")) {
+            EXPECT_TRUE(e->InputChiave(2)->hasFocus());
+        }
     }
 }
 

@@ -55,8 +55,8 @@ struct Dipendente {
     const char* contributo;
 };
 constexpr Dipendente ROSSI{1, "RSSMRA80A01H501U", "2FI00", "866.25"};  // clerk, 2,500.00
-constexpr Dipendente VERDI{2, "VRDLGU75C12F205Z", "2FI00", "727.65"};  // clerk, 2,100.00
-constexpr Dipendente BIANCHI{3, "BNCLRA90D45L219K", "1FD00",
+constexpr Dipendente VERDI{2, "VRDLGU75C12F205G", "2FI00", "727.65"};  // clerk, 2,100.00
+constexpr Dipendente BIANCHI{3, "BNCLRA90D45L219Q", "1FD00",
                              "658.35"};  // fixed-term worker, 1,900.00
 
 struct Voce {

@@ -109,7 +109,7 @@ TEST_F(ServiziSezioni, ProssimoProgressivoUniemensCig) {
     for (int p : {1, 2, 5})
         elemento("UC", "RSSMRA80A01H501U", p);
     elemento("UP", "RSSMRA80A01H501U", 9);   // another period
-    elemento("UC", "VRDLGU75C12F205Z", 12);  // another worker
+    elemento("UC", "VRDLGU75C12F205G", 12);  // another worker
     EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UC"), 6);
     EXPECT_EQ(fnProssimoProgressivoUniemensCig(1, mtele, "UP"), 10);
 }
@@ -129,7 +129,7 @@ TEST_F(ServiziSezioni, LettureDiPagheEAnagrafiche) {
     testing::RadiceTemporanea radice;
     testing::PromptScriptato prompt;
     const char* cf = "RSSMRA80A01H501U";
-    const char* altro = "VRDLGU75C12F205Z";
+    const char* altro = "VRDLGU75C12F205G";
     testing::creaArchivio("dip", "/usr/pag/0001/dip");
     auto dipendente = [](const char* codiceFiscale, int numero, const char* posizione,
                          const char* spettacolo) {
@@ -163,12 +163,12 @@ TEST_F(ServiziSezioni, LettureDiPagheEAnagrafiche) {
         u.ImpostaNumeroArchivio(unica.NumeroArchivio());
         u.Campo("AUTR")->ImpostaValore("A");
         u.Campo("AUCODNO")->ImpostaIntero(1);
-        u.Campo("AUCODFI")->ImpostaValore("08412350159");
+        u.Campo("AUCODFI")->ImpostaValore("08412350152");
         ASSERT_EQ(u.Save(2), 0);
     }
     std::string buffer;
     ASSERT_TRUE(fnLeggiRecordUnica(1, buffer));
-    EXPECT_EQ(pds::testo(buffer, pds::unica::AUCODFI), "08412350159     ");
+    EXPECT_EQ(pds::testo(buffer, pds::unica::AUCODFI), "08412350152     ");
     EXPECT_FALSE(fnLeggiRecordUnica(2, buffer));
 
     // The INPS position: the first from the element whose number begins with the one given.

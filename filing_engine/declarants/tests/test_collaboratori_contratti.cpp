@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
@@ -15,6 +16,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_nd.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -23,6 +25,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
@@ -168,14 +171,41 @@ TEST_F(ContrattiCollaboratore, RecordDellaBusta) {
     }
 }
 
+// A payslip whose contract is missing writes no record, and the report names the collaborator
+// and the contract.
 TEST_F(ContrattiCollaboratore, SenzaContrattoNessunRecord) {
     std::string p = prova::parametri(2023, 7, 'C');
     isam::ArchivioAperto mtele("/usr/lav/0001/mtele", 'u', 'm');
+    kal::testing::RegistroReport registro;
+    sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
     int sequenza = 1;
     EXPECT_EQ(fnCompilaRecordCollaboratoreBusta(p.data(), mtele.handle(), collaboratore().data(),
                                                 busta(3).data(), &sequenza),
               1);
+    fnChiudiReport();
     EXPECT_TRUE(recordScritti().empty());
+    // The message's lines joined, without the number and the margin.
+    std::string report;
+    for (const std::string& riga : registro.righe())
+        if (riga.size() > 11 && riga.compare(8, 3, ":  ") == 0) report += riga.substr(11) + " ";
+    for (const char* testo :
+         {"Per il coll. 0042 ", "BIANCHI",
+          "non e' stata elaborata: il contratto n. 3 dell'anno 2023 indicato nella busta manca "
+          "nell'archivio dei contratti; il collaboratore non e' denunciato per questa busta."})
+        EXPECT_NE(report.find(testo), std::string::npos) << testo << "\n" << report;
+    // The collaborator is kept for the file run among the workers left out of the month.
+    const auto esclusi = prova::tutti("/usr/lav/0001/tele_nd");
+    ASSERT_EQ(esclusi.size(), 1u);
+    const char* e = esclusi.front().data();
+    namespace nd = pds::tele_nd;
+    EXPECT_EQ(pds::testo(e, nd::ND_TIPO), "CC");
+    EXPECT_EQ(pds::intero(e, nd::ND_ANNO), 2023);
+    EXPECT_EQ(pds::intero(e, nd::ND_MESE), 7);
+    EXPECT_EQ(pds::testo(e, nd::ND_LAVORATORE), "BNCLCU70C10F205X");
+    EXPECT_EQ(pds::intero(e, nd::ND_NUMERO_LAVORATORE), COLLABORATORE);
+    EXPECT_TRUE(pds::inizia(e, nd::ND_MANCANTE,
+                            "il contratto n. 3 dell'anno 2023 indicato nella busta manca "
+                            "nell'archivio dei contratti"));
 }
 
 }  // namespace

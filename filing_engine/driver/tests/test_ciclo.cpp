@@ -153,6 +153,42 @@ TEST_F(CicloPersone, GeneriDiBustaEDatiIlleggibili) {
     }
 }
 
+// A collaborator's payslip of the month whose companion records cannot be read is set aside with
+// a warning that names him, as an employee's is.
+TEST_F(CicloPersone, CollaboratoreConDatiIlleggibili) {
+    radice_.cartellaDati("/usr/sub/0001");
+    kal::testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+    kal::testing::aggiungiRecord("/usr/sub/0001/buste", CostruttoreRecord("sub_buste")
+                                                            .testo("SB_TIPO", "B")
+                                                            .intero("SB_ANNO", 2024)
+                                                            .intero("SB_COLLABORATORE", 5)
+                                                            .intero("SB_MESE", 3)
+                                                            .testo("SB_GENERE", "A")
+                                                            .intero("SB_NUMERO_POSIZIONE", 1)
+                                                            .data("SB_DATA_PAGAMENTO", 2024, 3, 15)
+                                                            .dati());
+    ASSERT_EQ(fnCambiaCartellaAzienda(1, "sub"), 0);
+    const std::string collaboratore = CostruttoreRecord("sub_dip")
+                                          .intero("SD_CODICE", 5)
+                                          .testo("SD_COGNOME", "VERDI")
+                                          .testo("SD_NOME", "ANNA")
+                                          .dati();
+    isam::ArchivioAperto mtele(percorsoArchivioLav(1, "mtele"), 'u', 'm');
+    ASSERT_TRUE(mtele);
+    int sequenza = 1;
+    EXPECT_EQ(fnElaboraBusteLavoratore(par_.dati, azienda_.data(), 2, mtele.handle(),
+                                       collaboratore.data(), nullptr, 0, &sequenza, 0),
+              BUSTE_SCARTATE);
+    std::string report;
+    for (const std::string& riga : registro_.righe())
+        report += riga + "\n";
+    EXPECT_NE(report.find("Per il coll. 0005 "), std::string::npos) << report;
+    EXPECT_NE(report.find("la busta A0 del mese 03/2024 non e' stata elaborata: errore <"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("lettura degli altri dati."), std::string::npos) << report;
+}
+
 TEST_F(CicloPersone, ArchivioBusteAssente) {
     prompt_.atteso(base::GenereMessaggio::Errore, "in apertura archivio: buste");
     isam::rilasciaArchivio("/usr/pag/0001/buste");

@@ -13,10 +13,14 @@
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/driver/tests/tabella_settore_prova.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_nd.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/env/ambiente.hpp"
@@ -37,6 +41,7 @@ namespace tr = pds::tele_r;
 using kal::testing::CostruttoreRecord;
 
 const char* const codiceRossi = "TSTRSS80A01H501Z";
+const char* const codiceBianchi = "BNCLGU85M01F205Z";
 
 using testing::dec;
 
@@ -106,25 +111,19 @@ class MeseCompleto : public ::testing::Test {
                                                                .intero("DA_NUMERO", 1)
                                                                .intero("DA_ANNO", 2024)
                                                                .dati());
-        const std::string b = CostruttoreRecord("buste")
-                                  .testo("BU_TIPO", "B")
-                                  .intero("BU_ANNO", 2024)
-                                  .intero("BU_DIPENDENTE", 1)
-                                  .intero("BU_MESE", 3)
-                                  .testo("BU_GENERE", "B")
-                                  .intero("BU_NUMERO", 0)
-                                  .intero("BU_POSIZIONE_INPS", 1)
-                                  .testo("BU_CONTRATTO", "01")
-                                  .testo("BU_LIVELLO", "A")
-                                  .testo("BU_PART_TIME", "F")
-                                  .intero("BU_QUALIFICA", 1)
-                                  .decimale("BU_GG_ORE_RETRIBUITE", "22")
-                                  .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
-                                  .decimale("BU_ALIQUOTA_2", "9.19")
-                                  .intero("BU_RILASCIO", 14, 0)
-                                  .intero("BU_RILASCIO", 27, 1)
-                                  .dati();
+        const std::string b = bustaRossi().dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
+        aggiungiDatiBusta(b);
+        std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
+        pds::setLettera(par_.dati, pds::parametri::PAR_SEZIONE, 'D');
+        pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
+        pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
+        pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);
+        std::ofstream(radice_.home() + "/ditte.sel") << "1\n";
+    }
+
+    // The companion records of a payslip: pay items, other data, adjustment data, S data.
+    static void aggiungiDatiBusta(const std::string& b) {
         for (auto [archivio, lettera] : {std::pair{"cbuste", 'C'}, std::pair{"abuste", 'D'},
                                          std::pair{"abuste", 'E'}, std::pair{"sbuste", 'S'}}) {
             CostruttoreRecord dati(archivio);
@@ -137,20 +136,41 @@ class MeseCompleto : public ::testing::Test {
             c[0] = lettera;
             kal::testing::aggiungiRecord(std::string("/usr/pag/0001/") + archivio, c);
         }
-        std::fill(std::begin(par_.dati), std::end(par_.dati), ' ');
-        pds::setLettera(par_.dati, pds::parametri::PAR_SEZIONE, 'D');
-        pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2024);
-        pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 3);
-        pds::setIntero(par_.dati, pds::parametri::PAR_AZIENDA, 1);
-        std::ofstream(radice_.home() + "/ditte.sel") << "1\n";
     }
 
-    void calcolaMese() {
+    // Rossi's base payslip of the month.
+    static CostruttoreRecord bustaRossi() {
+        return CostruttoreRecord("buste")
+            .testo("BU_TIPO", "B")
+            .intero("BU_ANNO", 2024)
+            .intero("BU_DIPENDENTE", 1)
+            .intero("BU_MESE", 3)
+            .testo("BU_GENERE", "B")
+            .intero("BU_NUMERO", 0)
+            .intero("BU_POSIZIONE_INPS", 1)
+            .testo("BU_CONTRATTO", "01")
+            .testo("BU_LIVELLO", "A")
+            .testo("BU_PART_TIME", "F")
+            .intero("BU_QUALIFICA", 1)
+            .decimale("BU_GG_ORE_RETRIBUITE", "22")
+            .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
+            .decimale("BU_ALIQUOTA_2", "9.19")
+            .intero("BU_RILASCIO", 14, 0)
+            .intero("BU_RILASCIO", 27, 1);
+    }
+
+    // Replaces Rossi's payslip with `busta` (same key: its companion records stay his).
+    static void sostituisciBusta(const CostruttoreRecord& busta) {
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta.dati());
+    }
+
+    void calcolaMese(int moduli = 0) {
         int32_t contatore = 0;
         const std::string selezione = radice_.home() + "/ditte.sel";
         const RisultatoConMessaggi r =
             fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                     &kal::testing::RegistroReport::callback, 0);
+                                     &kal::testing::RegistroReport::callback, moduli);
         EXPECT_EQ(esitoRisultato(r), 0);
         EXPECT_EQ(contatore, 0);
     }
@@ -249,6 +269,309 @@ TEST_F(MeseCompleto, QualificaSenzaTabellaSettoreNelReport) {
     // The only warning of the month.
     EXPECT_NE(report.find("   1    :"), std::string::npos) << report;
     EXPECT_EQ(report.find("   2    :"), std::string::npos) << report;
+}
+
+// The text of every line of the run's report.
+std::string testoReport(const kal::testing::RegistroReport& registro) {
+    std::string report;
+    for (const std::string& riga : registro.righe())
+        report += riga + "\n";
+    return report;
+}
+
+// The messages' texts with their lines joined by blanks, without the numbers and margins.
+std::string testoMessaggi(const kal::testing::RegistroReport& registro) {
+    std::string testo;
+    for (const std::string& riga : registro.righe()) {
+        const std::size_t margine = riga.find(":  ");
+        if (riga.size() < 11 || margine != 8) continue;
+        testo += riga.substr(11) + " ";
+    }
+    return testo;
+}
+
+// Bad master data never leaves a worker out of the declaration in silence: a payslip under an
+// INPS position the company does not have is a warning on the worker, a negative taxable pay of
+// the month an error; neither writes the worker's records, and each counts in the report.
+TEST_F(MeseCompleto, LavoratoreNonDenunciatoNelReport) {
+    struct Caso {
+        const char* nome;
+        CostruttoreRecord busta;
+        std::vector<const char*> testi;
+        // What is missing, as the worker is kept for the file run; null when he is not kept.
+        const char* mancante;
+    };
+    // The cases kept come first: each following computation of the month deletes what the one
+    // before it kept.
+    const Caso casi[] = {
+        {"posizione assente",
+         bustaRossi().intero("BU_POSIZIONE_INPS", 2),
+         {"la busta B0 del mese 03/2024 non e' stata elaborata: l'azienda 0001 non ha la "
+          "posizione INPS n. 2 indicata nella busta (contratto 01); il lavoratore non e' "
+          "denunciato per questa busta."},
+         "l'azienda 0001 non ha la posizione INPS n. 2 indicata nella busta (contratto 01)"},
+        {"qualifica assente",
+         bustaRossi().intero("BU_QUALIFICA", 7),
+         {"la busta B0 del mese 03/2024 non e' stata elaborata: la qualifica n. 7 della busta "
+          "manca nella tabella delle qualifiche; il lavoratore non e' denunciato"},
+         "la qualifica n. 7 della busta manca nella tabella delle qualifiche"},
+        {"contratto assente",
+         bustaRossi().testo("BU_CONTRATTO", "02"),
+         {"il contratto 02 livello A della busta manca nella tabella dei contratti; il "
+          "lavoratore non e' denunciato per questa busta."},
+         "il contratto 02 livello A della busta manca nella tabella dei contratti"},
+        {"senza posizione",
+         bustaRossi().intero("BU_POSIZIONE_INPS", 0),
+         {"la busta B0 del mese 03/2024 non indica una posizione INPS: il lavoratore non e' "
+          "denunciato per questa busta."},
+         nullptr},
+        {"imponibile negativo",
+         bustaRossi().decimale("BU_IMPONIBILE_CONTRIBUTI", "-2000"),
+         {"errore: l'imponibile contributivo del mese e' negativo (-2000.00): le buste del mese "
+          "non sono state elaborate e il lavoratore non e' denunciato."},
+         nullptr},
+    };
+    // A second employee, whose payslip is sound: the rest of the company is declared.
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 2)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "BIANCHI")
+                                     .testo("DIP_NOME", "LUIGI")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceBianchi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .dati());
+    kal::testing::aggiungiRecord("/usr/pag/0001/dipa", CostruttoreRecord("dipa")
+                                                           .testo("DA_TIPO", "A")
+                                                           .intero("DA_NUMERO", 2)
+                                                           .intero("DA_ANNO", 2024)
+                                                           .dati());
+    const std::string bustaBianchi = bustaRossi().intero("BU_DIPENDENTE", 2).dati();
+    aggiungiDatiBusta(bustaBianchi);
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        registro_.svuota();
+        sostituisciBusta(caso.busta);
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaBianchi);
+        for (const char* a : {"mtele", "tele_r", "tele_p", "tele_ril"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        int32_t contatore = 0;
+        const std::string selezione = radice_.home() + "/ditte.sel";
+        const RisultatoConMessaggi r =
+            fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
+                                     &kal::testing::RegistroReport::callback, 0);
+        EXPECT_EQ(esitoRisultato(r), 0);
+        const std::string report = testoReport(registro_);
+        const std::string messaggi = testoMessaggi(registro_);
+        for (const char* testo : caso.testi)
+            EXPECT_NE(messaggi.find(testo), std::string::npos) << testo << "\n" << report;
+        // The one message of the run, counted.
+        EXPECT_EQ(contatore, 2) << report;
+        EXPECT_NE(report.find("   1    :  Per il dip. 0001"), std::string::npos) << report;
+        // Rossi has no record of the month; Bianchi is declared with his pay.
+        auto archivi = archiviAzienda();
+        const struct {
+            const char* archivio;
+            const pds::Campo& lavoratore;
+        } lavoratori[] = {{"mtele", pds::mtele::MT_LAVORATORE},
+                          {"tele_r", tr::TR_LAVORATORE},
+                          {"tele_p", pds::tele_p::TP_LAVORATORE}};
+        for (const auto& l : lavoratori)
+            for (const std::string& record : archivi[l.archivio])
+                EXPECT_EQ(pds::testo(record.data(), l.lavoratore), codiceBianchi) << l.archivio;
+        for (const std::string& record : archivi["tele_ril"])
+            EXPECT_EQ(pds::intero(record.data(), pds::tele_ril::RIL_DIPENDENTE), 2);
+        const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+        ASSERT_NE(rc, nullptr);
+        EXPECT_EQ(pds::dec(rc->data(), tr::TR_IMPONIBILE), dec("2000"));
+        EXPECT_EQ(pds::dec(rc->data(), tr::TR_CONTRIBUTO), dec("183.80"));
+        // Rossi, left out for master data, is kept for the file run with what is missing.
+        const std::vector<std::string>& esclusi = archivi["tele_nd"];
+        if (caso.mancante == nullptr) {
+            EXPECT_TRUE(esclusi.empty());
+            continue;
+        }
+        ASSERT_EQ(esclusi.size(), 1u);
+        namespace nd = pds::tele_nd;
+        const char* e = esclusi.front().data();
+        EXPECT_EQ(pds::testo(e, nd::ND_TIPO), "DC");
+        EXPECT_EQ(pds::intero(e, nd::ND_ANNO), 2024);
+        EXPECT_EQ(pds::intero(e, nd::ND_MESE), 3);
+        EXPECT_EQ(pds::testo(e, nd::ND_LAVORATORE), codiceRossi);
+        EXPECT_EQ(pds::testo(e, nd::ND_GENERE_BUSTA), "B");
+        EXPECT_EQ(pds::intero(e, nd::ND_NUMERO_BUSTA), 0);
+        EXPECT_EQ(pds::intero(e, nd::ND_NUMERO_LAVORATORE), 1);
+        EXPECT_TRUE(pds::inizia(e, nd::ND_COGNOME, "ROSSI "));
+        EXPECT_TRUE(pds::inizia(e, nd::ND_NOME, "MARIO "));
+        EXPECT_TRUE(pds::inizia(e, nd::ND_MANCANTE, std::string(caso.mancante) + " "))
+            << pds::testo(e, nd::ND_MANCANTE);
+    }
+}
+
+// A worker left out for master data stays kept for the file run only until a computation of
+// the month declares him: mended and computed again, he is no longer named.
+TEST_F(MeseCompleto, LavoratoreRimediatoNonPiuConservato) {
+    sostituisciBusta(bustaRossi().intero("BU_POSIZIONE_INPS", 2));
+    int32_t contatore = 0;
+    const std::string selezione = radice_.home() + "/ditte.sel";
+    EXPECT_EQ(esitoRisultato(fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0,
+                                                      &contatore,
+                                                      &kal::testing::RegistroReport::callback, 0)),
+              0);
+    EXPECT_EQ(archiviAzienda()["tele_nd"].size(), 1u);
+    sostituisciBusta(bustaRossi());
+    calcolaMese();
+    auto archivi = archiviAzienda();
+    EXPECT_TRUE(archivi["tele_nd"].empty());
+    EXPECT_NE(recordTipo(archivi["tele_r"], "RC"), nullptr);
+}
+
+// A relieved taxable pay beyond the pay would declare a negative taxable: it is declared as
+// zero, and the report names the worker and the amount.
+TEST_F(MeseCompleto, RiduzioniOltreLaRetribuzioneNelReport) {
+    kal::testing::creaArchivio("sbuste", "/usr/pag/0001/sbuste");
+    std::string s = CostruttoreRecord("sbuste").decimale("SB_IMPONIBILE_SGRAVATO", "2500").dati();
+    s.replace(0, 10, bustaRossi().dati(), 0, 10);
+    s[0] = 'S';
+    kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s);
+    int32_t contatore = 0;
+    const std::string selezione = radice_.home() + "/ditte.sel";
+    const RisultatoConMessaggi r =
+        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
+                                 &kal::testing::RegistroReport::callback, 0);
+    EXPECT_EQ(esitoRisultato(r), 0);
+    EXPECT_NE(testoMessaggi(registro_).find(
+                  "la busta B0 del mese 03/2024 ha riduzioni dell'imponibile contributivo oltre "
+                  "la retribuzione: l'imponibile risulta negativo (-500.00) ed e' dichiarato "
+                  "zero."),
+              std::string::npos)
+        << testoReport(registro_);
+    auto archivi = archiviAzienda();
+    const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+    ASSERT_NE(rc, nullptr);
+    EXPECT_TRUE(pds::dec(rc->data(), tr::TR_IMPONIBILE).zero());
+    EXPECT_TRUE(pds::dec(rc->data(), tr::TR_CONTRIBUTO).zero());
+}
+
+// A further base payslip of the month whose qualification is missing cannot be matched to the
+// worker's records: it is not declared, the report says so, and the first payslip stays declared.
+TEST_F(MeseCompleto, SecondaBustaSenzaQualificaNelReport) {
+    const std::string seconda =
+        bustaRossi().intero("BU_NUMERO", 1).intero("BU_QUALIFICA", 7).dati();
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", seconda);
+    aggiungiDatiBusta(seconda);
+    int32_t contatore = 0;
+    const std::string selezione = radice_.home() + "/ditte.sel";
+    const RisultatoConMessaggi r =
+        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
+                                 &kal::testing::RegistroReport::callback, 0);
+    EXPECT_EQ(esitoRisultato(r), 0);
+    EXPECT_NE(testoMessaggi(registro_).find(
+                  "la busta B1 del mese 03/2024 non e' stata elaborata: la qualifica n. 7 della "
+                  "busta o il suo tipo contribuzione non si leggono; il lavoratore non e' "
+                  "denunciato per questa busta."),
+              std::string::npos)
+        << testoReport(registro_);
+    auto archivi = archiviAzienda();
+    const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(pds::dec(rc->data(), tr::TR_IMPONIBILE), dec("2000"));
+}
+
+// A termination date before the hiring date of the same payslip is not declared: the report
+// names the worker and both dates, and the worker is declared without the termination.
+TEST_F(MeseCompleto, CessazionePrimaDellAssunzioneNelReport) {
+    sostituisciBusta(bustaRossi()
+                         .data("BU_DATA_ASSUNZIONE", 2024, 3, 20)
+                         .data("BU_DATA_CESSAZIONE", 2024, 3, 10)
+                         .testo("BU_MOTIVO_CESSAZIONE", "1A"));
+    int32_t contatore = 0;
+    const std::string selezione = radice_.home() + "/ditte.sel";
+    const RisultatoConMessaggi r =
+        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
+                                 &kal::testing::RegistroReport::callback, 0);
+    EXPECT_EQ(esitoRisultato(r), 0);
+    EXPECT_NE(testoMessaggi(registro_).find(
+                  "la busta B0 del mese 03/2024 ha la data di cessazione 10/03/2024 che precede "
+                  "la data di assunzione 20/03/2024: la cessazione non e' denunciata."),
+              std::string::npos)
+        << testoReport(registro_);
+    auto archivi = archiviAzienda();
+    ASSERT_FALSE(archivi["mtele"].empty());
+    EXPECT_EQ(pds::intero(archivi["mtele"].front().data(), pds::mtele::MT_GIORNO_CESSAZIONE), 0);
+}
+
+// A negative taxable pay of the payslip refuses the worker only when the pay his record sums
+// is negative: a worker of a cooperative under conventional pay declares the larger of his
+// conventional and his actual taxable pay, an entertainment worker the reduced taxable pay of
+// the payslip's other data, and the month's main payslip takes the taxable pay of the
+// termination payslips.
+TEST_F(MeseCompleto, ImponibileNegativoDellaBustaCompensatoNelRecord) {
+    struct Caso {
+        const char* nome;
+        char lavoratore;         // 'C' cooperative under conventional pay, 'S' entertainment
+        const char* cessazione;  // taxable pay of a termination payslip of the month, or none
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{"cooperativa con imponibile convenzionale", 'C', nullptr, "1500"},
+                          Caso{"lavoratore dello spettacolo", 'S', nullptr, "800"},
+                          Caso{"busta di cessazione del mese", ' ', "600", "500"}}) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        CostruttoreRecord dip = CostruttoreRecord("dip")
+                                    .testo("DIP_TIPO", "A")
+                                    .intero("DIP_NUMERO", 1)
+                                    .intero("DIP_ANNO", 2024)
+                                    .testo("DIP_COGNOME", "ROSSI")
+                                    .testo("DIP_NOME", "MARIO")
+                                    .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                    .testo("DIP_CONTRATTO", "01")
+                                    .testo("DIP_LIVELLO", "A");
+        if (c.lavoratore == 'C')
+            dip.testo("DIP_TIPO_DIPENDENTE", "D").testo("DIP_REGIME_COOPERATIVA", "S");
+        if (c.lavoratore == 'S') dip.testo("DIP_SPETTACOLO", "S").testo("DIP_CATEGORIA", "SC");
+        kal::testing::aggiungiRecord("/usr/pag/0001/dip", dip.dati());
+        const CostruttoreRecord busta = bustaRossi()
+                                            .decimale("BU_IMPONIBILE_CONTRIBUTI", "-100")
+                                            .decimale("BU_IMPONIBILE_MASSIMALE", "1500");
+        sostituisciBusta(busta);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        for (const char lettera : {'D', 'E'}) {
+            CostruttoreRecord altri("abuste");
+            if (lettera == 'D') altri.decimale("AB_IMPONIBILE_RIDOTTO", "800");
+            if (lettera == 'E')
+                altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
+                    .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
+            std::string a = altri.dati();
+            a.replace(0, 10, busta.dati(), 0, 10);
+            a[0] = lettera;
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
+        }
+        if (c.cessazione != nullptr)
+            kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                         CostruttoreRecord("buste")
+                                             .testo("BU_TIPO", "B")
+                                             .intero("BU_ANNO", 2024)
+                                             .intero("BU_DIPENDENTE", 1)
+                                             .intero("BU_MESE", 3)
+                                             .testo("BU_GENERE", "C")
+                                             .intero("BU_NUMERO", 0)
+                                             .intero("BU_NUMERO_POSIZIONE", 1)
+                                             .decimale("BU_IMPORTO_CESSAZIONE", c.cessazione)
+                                             .dati());
+        for (const char* a : {"mtele", "tele_r", "tele_p", "tele_ril"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        registro_.svuota();
+        calcolaMese(c.lavoratore == 'S' ? MODULO_SPETTACOLO_SPORT : 0);
+        EXPECT_EQ(testoMessaggi(registro_).find("negativo"), std::string::npos)
+            << testoReport(registro_);
+        auto archivi = archiviAzienda();
+        const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+        ASSERT_NE(rc, nullptr);
+        EXPECT_EQ(pds::dec(rc->data(), tr::TR_IMPONIBILE), dec(c.atteso));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/employees/contributo_lavoratore.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
@@ -18,6 +19,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
@@ -166,15 +168,20 @@ TEST_F(ContributoLavoratore, AliquotaEContributo) {
         const char* contributoFerie;
         const char* aliquota;
         const char* contributo;
+        bool avviso;  // the report names the code the maritime table lacks
     } casi[] = {
-        {"aliquota marittima propria", 2014, "1.5", 4, "0", "0", "10.69", "213.80"},
-        {"aliquota della tabella marittima", 2014, "0", 4, "0", "0", "11.19", "223.80"},
-        {"codice marittimo senza tabella", 2014, "0", 5, "0", "0", "9.19", "183.80"},
-        {"nessuna aliquota marittima nel 2013", 2013, "1.5", 4, "0", "0", "9.19", "183.80"},
-        {"variazioni ferie col proprio contributo", 2024, "0", 0, "500", "40", "9.19", "177.85"},
+        {"aliquota marittima propria", 2014, "1.5", 4, "0", "0", "10.69", "213.80", false},
+        {"aliquota della tabella marittima", 2014, "0", 4, "0", "0", "11.19", "223.80", false},
+        {"codice marittimo senza tabella", 2014, "0", 5, "0", "0", "9.19", "183.80", true},
+        {"nessuna aliquota marittima nel 2013", 2013, "1.5", 4, "0", "0", "9.19", "183.80", false},
+        {"variazioni ferie col proprio contributo", 2024, "0", 0, "500", "40", "9.19", "177.85",
+         false},
     };
+    kal::testing::RegistroReport registro;
+    sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
+        registro.svuota();
         std::string r = teleR("2000", c.baseFerie, c.contributoFerie);
         std::string r2(4096, '\0');
         pds::setDec(r2.data(), tr2::TR2_BASE_FONDO, dec("100"));
@@ -194,7 +201,16 @@ TEST_F(ContributoLavoratore, AliquotaEContributo) {
         EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO_2, 4),
                   Dec::dividi(dec("50") * aliquota, dec("100")).arrotondato(2));
         EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO, 1), Dec{});
+        std::string report;
+        for (const std::string& riga : registro.righe())
+            if (riga.size() > 11 && riga.compare(8, 3, ":  ") == 0) report += riga.substr(11) + " ";
+        EXPECT_EQ(report.find("il codice marittimo n. 5 del dipendente manca nella tabella "
+                              "marittima per l'azienda 0001: l'aliquota marittima non e' "
+                              "aggiunta al contributo.") != std::string::npos,
+                  c.avviso)
+            << report;
     }
+    fnChiudiReport();
 }
 
 }  // namespace

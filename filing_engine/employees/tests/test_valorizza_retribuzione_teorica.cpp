@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/calendar/giorni_teorici_mese.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
@@ -27,6 +28,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
@@ -149,19 +151,45 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
     std::string parametri_, busta_, azienda_, dipendente_, voci_, risultato_, scala_;
 };
 
+// The entertainment worker's contract comes first; one the contract table lacks leaves the
+// payslip's amount, and the report names the worker, the payslip and the contract.
 TEST_F(RetribuzioneTeorica, LavoratoreSpettacoloPrendeLImportoDelContratto) {
-    std::string contratto(2048, ' ');
-    pds::setTesto(contratto.data(), pds::tabco::TC_TIPO, "4");
-    pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "SP");
-    pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
-    pds::setDec(contratto.data(), pds::tabco::TC_IMPORTO, dec("1234.50"));
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
     pds::setTesto(dipendente_.data(), dp::DIP_TIPO_DIPENDENTE, "D");
     pds::setTesto(dipendente_.data(), dp::DIP_CODICE_CONTRATTO_SPETTACOLO, "SP");
-    pds::setTesto(dipendente_.data(), dp::DIP_ORE_DICHIARATE, "S");  // the contract comes first
-    calcola();
-    EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "1234.50");
-    EXPECT_TRUE(scalaAzzerata());
+    pds::setTesto(dipendente_.data(), dp::DIP_ORE_DICHIARATE, "S");
+    const struct {
+        const char* nome;
+        bool inTabella;
+        const char* teorica;
+    } casi[] = {{"contratto in tabella", true, "1234.50"},
+                {"contratto assente dalla tabella", false, "1750.00"}};
+    kal::testing::RegistroReport registro;
+    sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        registro.svuota();
+        kal::testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        if (c.inTabella) {
+            std::string contratto(2048, ' ');
+            pds::setTesto(contratto.data(), pds::tabco::TC_TIPO, "4");
+            pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "SP");
+            pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
+            pds::setDec(contratto.data(), pds::tabco::TC_IMPORTO, dec("1234.50"));
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+        }
+        calcola();
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), c.teorica);
+        EXPECT_TRUE(scalaAzzerata());
+        std::string report;
+        for (const std::string& riga : registro.righe())
+            if (riga.size() > 11 && riga.compare(8, 3, ":  ") == 0) report += riga.substr(11) + " ";
+        EXPECT_EQ(report.find("la busta A0 del mese 03/2024 e' di un lavoratore dello spettacolo "
+                              "il cui contratto SP manca nella tabella dei contratti: la "
+                              "retribuzione teorica e' presa dalla busta.") != std::string::npos,
+                  !c.inTabella)
+            << report;
+    }
+    fnChiudiReport();
 }
 
 TEST_F(RetribuzioneTeorica, ImportoDellaBustaConIlFlagDelDipendente) {

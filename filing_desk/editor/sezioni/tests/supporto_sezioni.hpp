@@ -27,7 +27,7 @@ namespace kal::desk::editor::prova {
 
 inline constexpr const char* POSIZIONE = "1234567890";
 inline constexpr const char* CF = "RSSMRA80A01H501U";
-inline constexpr const char* CF_ALTRO = "VRDLGU75C12F205Z";
+inline constexpr const char* CF_ALTRO = "VRDLGU75C12F205G";
 
 // The shared code tables of the desk's tests.
 using desk::prova::intero2;

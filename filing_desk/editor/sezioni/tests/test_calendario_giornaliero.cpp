@@ -273,6 +273,48 @@ TEST_F(CalendarioGiornaliero, ControlliDeiCodiciDelGiorno) {
     EXPECT_EQ(cVal.nTab(), 2);
 }
 
+// An event's identifier of kind "C" is the child's tax code, that of a leave to assist a disabled
+// person (MV4, MV5) the tax code of the person assisted: a wrong one is refused on its cell, a
+// right one passes, and an identifier of another kind is no tax code.
+TEST_F(CalendarioGiornaliero, CodiceFiscaleDelBambinoNelGiorno) {
+    for (const int giorno : {4, 5, 6}) {
+        impostaGiorno(giorno, "EV1COD", "MA2");
+        impostaGiorno(giorno, "EV1TIP", "C");
+        impostaGiorno(giorno, "EV1ID", "RSSLCU10P14F205G");
+    }
+    impostaGiorno(5, "EV2COD", "MA2");
+    impostaGiorno(5, "EV2TIP", "C");
+    impostaGiorno(5, "EV2ID", "RSSLCU10P14F205K");
+    impostaGiorno(6, "EV1TIP", "A");
+    impostaGiorno(6, "EV1ID", "2024000000000101");
+    impostaGiorno(7, "EV1COD", "MV4");
+    impostaGiorno(7, "EV1ID", "BNCLRA70D45F205X");
+    impostaGiorno(8, "EV1COD", "MV5");
+    impostaGiorno(8, "EV1ID", "BNCLRA70D45F205");
+    rtele->Campo("TRRTIPLAV")->ImpostaValore("0");
+    prova::tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
+                   {prova::riga(1024, {{0, "L"}, {1, "0  "}})});
+    ucDatiRetributivi s;
+    ospita(s, *rtele);
+    cValidate cVal;
+    desk::prova::LogRegistrato log;
+    EXPECT_FALSE(s.IUCGest_Validate(cVal));
+    std::vector<std::string> testi;
+    for (const auto& m : cVal.Log().messaggi())
+        testi.push_back(m.testo);
+    EXPECT_EQ(testi, (std::vector<std::string>{
+                         "Id. 2 (Denunce individuali - Dati retributivi)(Calendario giornaliero "
+                         "riga 5): valore non valido \"RSSLCU10P14F205K\" (carattere di controllo "
+                         "errato: atteso G)",
+                         "Id. 1 (Denunce individuali - Dati retributivi)(Calendario giornaliero "
+                         "riga 8): valore non valido \"BNCLRA70D45F205\" (di 15 caratteri: un "
+                         "codice ne ha 16, o 11 cifre)"}));
+    EXPECT_EQ(cVal.ctl(), s.KalGrid());
+    EXPECT_EQ(cVal.Riga(), 5);
+    EXPECT_EQ(cVal.Colonna(), 13);
+    EXPECT_EQ(cVal.nTab(), 2);
+}
+
 TEST_F(CalendarioGiornaliero, AiutoDellaGrigliaEGuidaDelleCoperture) {
     std::vector<std::pair<std::string, int32_t>> aperte;
     impostaPresentatoreGuida(

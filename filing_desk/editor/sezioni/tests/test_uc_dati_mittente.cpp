@@ -33,14 +33,14 @@ void tabelle(bool conElementoZero) {
                                                          .intero("CDMITTIP", tipo)
                                                          .testo("CDCF_PI", cf)
                                                          .testo("CDRAG", nome)
-                                                         .testo("CDCFRESPTRAS", "BNCLRA70D45F205K")
-                                                         .testo("CDCF_PI_SH", "09876543210")
+                                                         .testo("CDCFRESPTRAS", "BNCLRA70D45F205X")
+                                                         .testo("CDCF_PI_SH", "09876543217")
                                                          .testo("CDSEDEINPS", "4900")
                                                          .testo("CDDESCINPS", "MILANO NORD")
                                                          .dati());
     };
-    if (conElementoZero) elemento(0, "01234567890", "STUDIO PAGHE ASSOCIATO", 2);
-    elemento(3, "12345678901", "CAF IMPRESE LOMBARDIA", 3);
+    if (conElementoZero) elemento(0, "01234567897", "STUDIO PAGHE ASSOCIATO", 2);
+    elemento(3, "12345678903", "CAF IMPRESE LOMBARDIA", 3);
     testing::creaArchivio("sedinps", "/usr/base/sedinps");
     for (const auto& [codice, nome] : {std::pair{"4900", "MILANO NORD"}, {"4901", "MILANO SUD"}})
         testing::aggiungiRecord("/usr/base/sedinps", testing::CostruttoreRecord("sedinps")
@@ -67,7 +67,7 @@ struct Fixture {
     explicit Fixture(long elemento, const char* sede = "4900") {
         azienda->Campo("ATTR")->ImpostaValore("A");
         azienda->Campo("ATCODMIT")->ImpostaIntero(elemento);
-        mittente->Campo("CDCF_PI")->ImpostaValore("01234567890");
+        mittente->Campo("CDCF_PI")->ImpostaValore("01234567897");
         mittente->Campo("CDSEDEINPS")->ImpostaValore(sede);
         EXPECT_TRUE(s.ImpostaProprieta("RecATele", azienda.get()));
         a.ospita(s, *mittente);
@@ -112,12 +112,56 @@ TEST(SezioneDatiMittente, ControlliDiElementoESede) {
     }
 }
 
+// Each tax code of the sender is refused, in its own input, when its form or check character is
+// wrong; an empty one is not checked here.
+TEST(SezioneDatiMittente, CodiciFiscaliErratiRifiutati) {
+    struct Caso {
+        const char* campo;
+        const char* codice;
+        const char* atteso;  // empty: valid
+    };
+    const Caso casi[] = {
+        {"CDCF_PI", "RSSMRA80A01H501U", ""},
+        {"CDCF_PI", "", ""},
+        {"CDCF_PI", "01234567890",
+         "Codice fiscale mittente (Dati mittente): valore non valido \"01234567890\" (cifra di "
+         "controllo errata: attesa 7)"},
+        {"CDCFRESPTRAS", "01234567897", ""},
+        {"CDCFRESPTRAS", "BNCLRA70D45F205K",
+         "Codice fiscale persona mittente (Dati mittente): valore non valido \"BNCLRA70D45F205K\" "
+         "(carattere di controllo errato: atteso X)"},
+        {"CDCF_PI_SH", "BNCLRA70D45F2O5X",
+         "Codice fiscale/Partita IVA software house (Dati mittente): valore non valido "
+         "\"BNCLRA70D45F2O5X\" (carattere 14 'O': attesa una cifra)"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.campo) + " '" + k.codice + "'");
+        testing::PromptScriptato prompt;
+        Fixture f(3);
+        tabelle(true);
+        f.mittente->Campo(k.campo)->ImpostaValore(k.codice);
+        cValidate v;
+        EXPECT_EQ(f.s.IUCGest_Validate(v), *k.atteso == '\0');
+        if (*k.atteso == '\0') {
+            EXPECT_TRUE(v.Log().messaggi().empty());
+            continue;
+        }
+        ASSERT_EQ(v.Log().messaggi().size(), 1u);
+        EXPECT_EQ(v.Log().messaggi()[0].livello, 2);
+        EXPECT_EQ(v.Log().messaggi()[0].testo, k.atteso);
+        const std::string campo = k.campo;
+        EXPECT_EQ(v.ctl(), campo == "CDCF_PI"        ? f.s.CodiceMittente()
+                           : campo == "CDCFRESPTRAS" ? f.s.CodiceResponsabile()
+                                                     : f.s.CodiceSoftwareHouse());
+    }
+}
+
 TEST(SezioneDatiMittente, ElementoDigitatoRiportaOSvuotaIDati) {
     Fixture f(0);
     tabelle(true);
     prova::digita(f.s.InputElemento(), "3");
     EXPECT_EQ(f.azienda->Campo("ATCODMIT")->Intero(), 3);
-    EXPECT_EQ(f.campo("CDCF_PI"), "12345678901");
+    EXPECT_EQ(f.campo("CDCF_PI"), "12345678903");
     EXPECT_EQ(f.campo("CDRAG"), "CAF IMPRESE LOMBARDIA");
     EXPECT_EQ(f.campo("CDDESCINPS"), "MILANO NORD");
     // Type 3 shows on one line, its line break a blank.
@@ -149,7 +193,7 @@ TEST(SezioneDatiMittente, RicercheInAnagraficaSediEElementi) {
     ListaScriptata lista;
     // Nothing chosen: every field as it was.
     f.s.sbListaAnagrafica(f.s.CodiceMittente());
-    EXPECT_EQ(f.campo("CDCF_PI"), "01234567890");
+    EXPECT_EQ(f.campo("CDCF_PI"), "01234567897");
     // The sender's own code brings the name, surname then first name.
     lista.scegli = "RSSMRA80A01H501U";
     f.s.sbListaAnagrafica(f.s.CodiceMittente());
@@ -167,7 +211,7 @@ TEST(SezioneDatiMittente, RicercheInAnagraficaSediEElementi) {
     lista.scegli = "CAF IMPRESE LOMBARDIA";
     f.s.sbListaElementi();
     EXPECT_EQ(f.azienda->Campo("ATCODMIT")->Intero(), 3);
-    EXPECT_EQ(f.campo("CDCF_PI"), "12345678901");
+    EXPECT_EQ(f.campo("CDCF_PI"), "12345678903");
     EXPECT_EQ(f.mittente->Campo("CDMITTIP")->Intero(), 3);
     EXPECT_EQ(lista.aperture, 5);
 }
@@ -175,7 +219,7 @@ TEST(SezioneDatiMittente, RicercheInAnagraficaSediEElementi) {
 TEST(SezioneDatiMittente, OgniCampoLegatoAlSuoRecord) {
     Fixture f(3);
     EXPECT_EQ(f.s.InputElemento()->text().toStdString(), "3");
-    EXPECT_EQ(f.s.CodiceMittente()->text().toStdString(), "01234567890");
+    EXPECT_EQ(f.s.CodiceMittente()->text().toStdString(), "01234567897");
     // The name takes the 40 characters the sender record keeps.
     const std::string lungo(45, 'A');
     prova::digita(f.s.InputRagione(), lungo.substr(0, 40));

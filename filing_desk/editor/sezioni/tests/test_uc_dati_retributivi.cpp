@@ -633,6 +633,35 @@ TEST_F(SezioniRetributive, EventiCigDelMeseDelLavoratore) {
     EXPECT_EQ(e.lista->RowCount(), 3);
     EXPECT_EQ(s.fnCercaUltimoRigoEveCig("B"), 6);
     EXPECT_TRUE(prompt.esaurito());
+    // An event of kind "C" carries the child's tax code: a wrong one is refused in its input,
+    // a right one is written.
+    bool fuocoSulCodice = false;
+    finestreSezioni().eseguiDialogo = [&fuocoSulCodice](DialogoRiga& d) {
+        // The kind typed last: the refusal moves the focus back to the code.
+        digita(d.Input(1), "RSSLCU10P14F205K");
+        digita(d.Input(0), "C");
+        d.Conferma();
+        fuocoSulCodice = d.focusWidget() == d.Input(1);
+        d.Annulla();
+    };
+    {
+        desk::prova::LogRegistrato log;
+        e.ButtonClick("Nuovo");
+        EXPECT_EQ(e.lista->RowCount(), 3);
+        ASSERT_EQ(log.mostrati.size(), 1u);
+        ASSERT_EQ(log.mostrati[0].size(), 1u);
+        EXPECT_EQ(log.mostrati[0][0].testo,
+                  "Identificativo (Codice fiscale bambino): valore non valido "
+                  "\"RSSLCU10P14F205K\" (carattere di controllo errato: atteso G)");
+        EXPECT_TRUE(fuocoSulCodice);
+    }
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        digita(d.Input(0), "C");
+        digita(d.Input(1), "RSSLCU10P14F205G");
+        d.Conferma();
+    };
+    e.ButtonClick("Nuovo");
+    EXPECT_EQ(e.lista->RowCount(), 4);
     finestreSezioni().eseguiDialogo = nullptr;
 }
 
