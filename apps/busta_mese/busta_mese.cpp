@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/busta_mese/registrazione_intera.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -24,6 +25,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -120,6 +122,16 @@ void avvisoDenunciaElaborata(int ditta, const char* busta, std::FILE* uscita) {
                  pds::intero(busta, bu::BU_DIPENDENTE));
 }
 
+// A read or a write of an archive failed during the operation (since the count `prima`) though
+// the engine went on: the operation did not do what it answers, and is refused after saying so.
+bool guastoArchivi(long prima, const char* operazione, std::FILE* uscita) {
+    if (isam::guastiArchivi() == prima) return false;
+    std::fprintf(uscita,
+                 "Errore <%d> di un archivio durante %s della busta: operazione non riuscita\n",
+                 isam::ultimoGuastoArchivi(), operazione);
+    return true;
+}
+
 }  // namespace
 
 OspiteBusta::OspiteBusta(payslip::BustaHostCallback rispondi)
@@ -203,14 +215,17 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
             avvisoDenunciaElaborata(r.ditta, memorizzata.data(), uscita);
     }
     std::fflush(uscita);
-    const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
+    const long guastiPrima = isam::guastiArchivi();
+    int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);
+    if (esito == 0 && guastoArchivi(guastiPrima, "il calcolo", uscita)) esito = 1;
     std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                  esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
     stampaBusta(busta, *righe, uscita);
     int salvataggio = 0;
     if (r.salva && esito == 0) {
         salvataggio = fnSalvaBustaPaga(&puntatoreAmbiente, record.data());
+        std::fflush(stdout);
         std::fprintf(uscita, "Salvataggio: %d (%s)\n", salvataggio,
                      salvataggio == -1 ? "busta registrata" : "busta non registrata");
     }
@@ -257,7 +272,12 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
                  r.anno, r.ditta, r.dipendente, azione);
     // The stored payslip and its companions in the slots of a mode-1 request.
     std::vector<char> record(host::DIMENSIONE, '\0');
-    if (!caricaBustaMemorizzataMese(r, record.data())) {
+    // A read of the payslip or of its companions that failed leaves the operation nothing whole
+    // to work on: it is refused, and not taken for a payslip that is not there.
+    const long guastiPrima = isam::guastiArchivi();
+    const bool letta = caricaBustaMemorizzataMese(r, record.data());
+    if (guastoArchivi(guastiPrima, "la lettura", uscita)) return 1;
+    if (!letta) {
         std::fprintf(uscita, "Esito: busta non presente in archivio\n");
         return 1;
     }
@@ -275,8 +295,9 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     if (std::strcmp(azione, "RIAPRI") == 0) {
         // The stored payslip opened for a variation, as the payroll program opens it.
         payslip::scriviParola(record.data(), bh::BH_FLAG_VARIAZIONE, 1);
-        const int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
+        int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
         std::fflush(stdout);
+        if (esito == 0 && guastoArchivi(guastiPrima, "la riapertura", uscita)) esito = 1;
         std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                      esito == 0 ? "busta riaperta" : "busta non riaperta");
         if (esito == 0) stampaBusta(busta, *righe, uscita);
@@ -295,9 +316,13 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
                 return 1;
             }
         }
-        const int esito = cancella ? fnCancellaBusta(&puntatoreAmbiente, record.data())
-                                   : fnAnnullaVariazione(&puntatoreAmbiente, record.data());
+        int esito = cancella ? fnCancellaBusta(&puntatoreAmbiente, record.data())
+                             : fnAnnullaVariazione(&puntatoreAmbiente, record.data());
         std::fflush(stdout);
+        // The engine's deletion answers for its own failed reads and writes.
+        if (esito == -1 && !cancella &&
+            guastoArchivi(guastiPrima, "l'annullamento della variazione", uscita))
+            esito = 0;
         std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                      esito == -1
                          ? (cancella ? "busta cancellata" : "variazione annullata")
@@ -335,15 +360,27 @@ int immettiMeseAzienda(const RichiestaBusta& richiesta, std::FILE* uscita) {
     std::fprintf(uscita, "Immissione del mese %02d/%04d della ditta %04d: %zu buste\n",
                  richiesta.mese, richiesta.anno, richiesta.ditta, dipendenti.size());
     int nonRegistrate = 0;
+    std::size_t registrate = 0;
     for (const int dipendente : dipendenti) {
         RichiestaBusta r = richiesta;
         r.dipendente = dipendente;
         r.operazione = "BIM";
         r.salva = true;
-        if (calcolaBustaMese(r, uscita) != 0) ++nonRegistrate;
+        const bool registrata = calcolaBustaMese(r, uscita) == 0;
+        // Under a change of the company's payslips made whole, each payslip is committed on its
+        // own, or what its failed save wrote is dropped; a commit that fails stops the run.
+        RegistrazioneIntera* registrazione = registrazioneInCorso();
+        if (registrazione != nullptr && !registrata) registrazione->annulla();
+        if (!registrata) {
+            ++nonRegistrate;
+        } else if (registrazione != nullptr && registrazione->consegna() != 0) {
+            nonRegistrate += static_cast<int>(dipendenti.size() - registrate);
+            break;
+        } else {
+            ++registrate;
+        }
     }
-    std::fprintf(uscita, "Buste registrate: %zu, non registrate: %d\n",
-                 dipendenti.size() - static_cast<std::size_t>(nonRegistrate), nonRegistrate);
+    std::fprintf(uscita, "Buste registrate: %zu, non registrate: %d\n", registrate, nonRegistrate);
     return nonRegistrate;
 }
 

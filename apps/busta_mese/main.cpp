@@ -20,6 +20,7 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
+#include "apps/busta_mese/registrazione_intera.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
 #include "platform/env/ambiente.hpp"
 
@@ -104,13 +105,29 @@ int main(int argc, char** argv) {
     std::printf("Radice dei dati: %s\n", kal::env::radiceDati().c_str());
     // Messages become lines on the standard output and questions answer yes.
     setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    if (lotto != 0)
-        return kal::app::elaboraLottoMese({r.ditta, r.anno, r.mese, lotto}, stdout).risposta != 0
-                   ? 1
-                   : 0;
-    if (azione != nullptr && std::strcmp(azione, "SALVA") != 0)
-        return kal::app::operaSuBustaMese(r, azione, stdout);
+    // The company's payslips change whole or not at all, one change of the company at a time.
+    kal::app::RegistrazioneIntera registrazione(r.ditta, stdout);
+    if (!registrazione.avviata()) return 1;
+    if (lotto != 0) {
+        // The engine's batch keeps every payslip it reported registered, also when it stops
+        // later.
+        const int risposta =
+            kal::app::elaboraLottoMese({r.ditta, r.anno, r.mese, lotto}, stdout).risposta;
+        return registrazione.consegna() != 0 || risposta != 0 ? 1 : 0;
+    }
+    // The month's batch immission commits each payslip on its own.
     if (bim && r.dipendente == 0) return kal::app::immettiMeseAzienda(r, stdout) != 0 ? 1 : 0;
-    r.salva = azione != nullptr || bim;
-    return kal::app::calcolaBustaMese(r, stdout) != 0 ? 1 : 0;
+    int esito = 0;
+    if (azione != nullptr && std::strcmp(azione, "SALVA") != 0) {
+        esito = kal::app::operaSuBustaMese(r, azione, stdout);
+    } else {
+        r.salva = azione != nullptr || bim;
+        esito = kal::app::calcolaBustaMese(r, stdout) != 0 ? 1 : 0;
+    }
+    // A change that failed half way leaves the archives as they were.
+    if (esito != 0) {
+        registrazione.annulla();
+        return 1;
+    }
+    return registrazione.consegna() != 0 ? 1 : 0;
 }

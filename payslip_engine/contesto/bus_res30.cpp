@@ -85,8 +85,9 @@ int fnConfermaOCancellaBusRes30Busta(const char* percorso, const char* busta, in
     return fnConfermaOCancellaLavoroBusta(percorso, busta, rs::BR_STATO.offset, cancella);
 }
 
+// The restitution records are layout 10 of the payslip's work archives.
 int fnAzzeraRecordBusRes30(char* record) {
-    return fnAzzeraRecordLavoro(rs::tracciato.numeroLayout, record, rs::tracciato.lunghezza);
+    return fnAzzeraRecordLavoro(10, record, rs::tracciato.lunghezza);
 }
 
 int fnCaricaBusRes30Da2023(int azienda, const char* percorso, const char* busta) {
@@ -112,7 +113,7 @@ int fnCaricaBusRes30Da2023(int azienda, const char* percorso, const char* busta)
                   bu::BU_CODICE_RESTITUZIONE.lunghezza) &&
             base::getanno(data) == 2023 && base::getmmgg(data, 0) >= 1 &&
             base::getmmgg(data, 0) <= 3) {
-            char record[rs::tracciato.lunghezza];
+            char record[rs::tracciato.lunghezza] = {};
             fnAzzeraRecordBusRes30(record);
             sbChiaveBusta(busta, record);
             pds::setTesto(record, rs::BR_STATO, "N");

@@ -18,6 +18,7 @@
 #include "payslip_engine/imposta/bonus_cuneo_fiscale.hpp"
 #include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "payslip_engine/imposta/notax_family.hpp"
+#include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "payslip_engine/imposta/tassazione_separata.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
@@ -507,6 +508,9 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     sbFondiDirigentiImponibile(x);
     sbAltriEntiImponibile(x);
     sbFondiPensioneImponibile(x);
+    // The notice and TFR-like indemnities of the month, taxed apart at the TFR rate: their base
+    // net of the employee's contributions and their withholding.
+    sbTassazioneAltreIndennitaTFR(ctx);
     if (!fnAnticipoTfrMese(x) || !fnTassazioneSeparataMese(x)) return 1;
     // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row, capped
     // at this payslip's own taxable amount.

@@ -23,7 +23,6 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -187,25 +186,6 @@ bool numeroAltraBustaMese(CalcoloBustaContext* ctx) {
 }
 
 }  // namespace
-
-std::string fnPercorsoSelezioneDipendenti() {
-    return env::KalGetEnv32("HOME") + "/" + FILE_SELEZIONE_DIPENDENTI;
-}
-
-int fnDipendenteInSelezione(int dipendente, const char* percorso) {
-    std::FILE* file = percorso != nullptr ? std::fopen(percorso, "rb") : nullptr;
-    if (file == nullptr) return 0;
-    int trovato = 0;
-    unsigned char codice[4];
-    while (trovato == 0 && std::fread(codice, 1, sizeof codice, file) == sizeof codice) {
-        const int32_t valore = static_cast<int32_t>(
-            static_cast<uint32_t>(codice[0]) | (static_cast<uint32_t>(codice[1]) << 8) |
-            (static_cast<uint32_t>(codice[2]) << 16) | (static_cast<uint32_t>(codice[3]) << 24));
-        if (valore == dipendente) trovato = 1;
-    }
-    std::fclose(file);
-    return trovato;
-}
 
 void sbAzzeraContatoriDipendente(CalcoloBustaContext* ctx) {
     for (int32_t& c : ctx->contatori)

@@ -1,25 +1,12 @@
 #pragma once
 // Whether an employee of a batch run gets a payslip: the employee's position, cost centre,
 // hiring, additional-pay options, contract, termination and earlier payslips of the month, and
-// the small questions and tests the run asks around that decision (the selection file of the
-// run over selected employees, a payslip whose days are entered by hand, an empty payslip under
-// shifted-month attendance).
-
-#include <string>
+// the small questions and tests the run asks around that decision (a payslip whose days are
+// entered by hand, an empty payslip under shifted-month attendance).
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// The selection file of the run over selected employees, in the work folder.
-inline constexpr const char* FILE_SELEZIONE_DIPENDENTI = "calccc_seldip";
-
-// The path of the selection file in the folder of the "HOME" setting.
-std::string fnPercorsoSelezioneDipendenti();
-
-// 1 when `dipendente` is one of the 4-byte employee codes of the file at `percorso`; 0 when it
-// is not, or the file cannot be opened (a missing file selects nobody).
-int fnDipendenteInSelezione(int dipendente, const char* percorso);
 
 // Resets the per-employee counters of the run and marks which additional payslips of the month
 // the employee has.

@@ -21,6 +21,7 @@
 #include "payslip_engine/interfaccia/controlli_lotto.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/selezione_dipendenti.hpp"
 #include "payslip_engine/interfaccia/sequenza_lotto.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "platform/core/codifiche.hpp"

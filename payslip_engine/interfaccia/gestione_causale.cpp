@@ -29,6 +29,7 @@
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
+#include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -445,6 +446,10 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     if (personalizzazione(w, "TREDI") && mese != 11 && mese != 12 &&
         pds::lettera(busta, bu::BU_CONTRIBUTIVA) != 'C')
         fnEliminaRigaCausale(ctx, RIGA_LAVORO);
+    // An item of an additional pay that the company's or the employee's settings do not allow
+    // leaves the entry, with its message or after the question of a month other than the
+    // company's.
+    sbControllaCausaleMensilitaAggiuntiva(ctx);
 
     // 10. The statement items entered by hand.
     ctx->gestioneCausale.malattiaManuale =

@@ -490,11 +490,30 @@ int fnCancellaProspettiContesto(CalcoloBustaContext* ctx) {
     return 0;
 }
 
+namespace {
+
+// A read or a write of an archive failed while the payslip was registered or deleted (since the
+// count `prima`), though the step that met it went on: the payslip is not whole in the archives,
+// and the operation does not answer done.
+bool guastoDurante(long prima, const char* operazione) {
+    if (isam::guastiArchivi() == prima) return false;
+    char testo[200];
+    std::snprintf(testo, sizeof testo,
+                  "Errore <%d> di un archivio durante %s della busta: operazione non riuscita.",
+                  isam::ultimoGuastoArchivi(), operazione);
+    sbErroreBusta(99, testo);
+    return true;
+}
+
+}  // namespace
+
 int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
     const SalvataggioBustaNonSalvata salvataggio;
-    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    const long guasti = isam::guastiArchivi();
+    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnSalvaBustaPagaContesto(ctx, hostRecord);
     });
+    return esito == -1 && guastoDurante(guasti, "il salvataggio") ? 0 : esito;
 }
 
 int fnAnnullaVariazione(void** ambiente, char* hostRecord) {
@@ -503,9 +522,11 @@ int fnAnnullaVariazione(void** ambiente, char* hostRecord) {
 }
 
 int fnCancellaBusta(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    const long guasti = isam::guastiArchivi();
+    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnCancellaBustaContesto(ctx, hostRecord);
     });
+    return esito == -1 && guastoDurante(guasti, "la cancellazione") ? 0 : esito;
 }
 
 int fnCancellaProspetti(void** ambiente, char* hostRecord) {

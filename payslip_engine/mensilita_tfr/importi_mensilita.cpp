@@ -5,7 +5,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/base_ferie.hpp"
-#include "platform/base/messaggi.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -35,6 +35,47 @@ int selettoreMensilita(const char* r) {
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
+}
+
+// For an employee paid by the hour, the amount subject to the 13th-month items TREDI and ANTTRE
+// (the 14th-month QUATT and ANTQUA) accrued monthly is worked per contractual hour and brought to
+// the integrative hours of that pay; not for the part-time rows TREDIP and QUATTP, nor on the
+// additional payslip of that very pay.
+void sbOreIntegrativeMensilita(CalcoloBustaContext* ctx, const char* r, char* importoOut,
+                               int campoLog) {
+    if (!unaDelle(r, {"TREDI", "TREDIP", "QUATT", "QUATTP", "ANTTRE", "ANTQUA"})) return;
+    char ore13[7], ore14[7];
+    scrivi(ore13, Dec{});
+    scrivi(ore14, Dec{});
+    fnParametriMensilitaAggiuntiveTabco(ctx, ore13, ore14, 1);
+    if (ctx->mensilitaAggiuntive.tipoRetribuzione != 'M') return;
+    const char* busta = ctx->recordBusta;
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    const char sottogenere = pds::lettera(busta, bu::BU_SOTTOGENERE);
+    const char* ore = nullptr;
+    const char* testo = nullptr;
+    if (((personalizzazione(r, "TREDI") && !personalizzazione(r, "TREDIP")) ||
+         personalizzazione(r, "ANTTRE")) &&
+        !(aggiuntiva && sottogenere == 'T')) {
+        ore = ore13;
+        testo = "Ore integrative di 13-esima";
+    } else if (((personalizzazione(r, "QUATT") && !personalizzazione(r, "QUATTP")) ||
+                personalizzazione(r, "ANTQUA")) &&
+               !(aggiuntiva && sottogenere == 'Q')) {
+        ore = ore14;
+        testo = "Ore integrative di 14-esima";
+    }
+    if (ore == nullptr) return;
+    const char* a = ctx->anagraficaDipendente;
+    if (campoLog >= 0) {
+        div_buf_log(ctx, campoLog, "&&", importoOut, testoLog(""),
+                    pds::posto(a, di::DIP_ORE_TEMPO_PIENO), testoLog(""), importoOut, testoLog(""));
+        mul_buf_log(ctx, campoLog, "&&", importoOut, testoLog(""), ore, testoLog(testo), importoOut,
+                    testoLog(""));
+    } else {
+        scrivi(importoOut,
+               dividi(leggi(importoOut), pds::dec(a, di::DIP_ORE_TEMPO_PIENO)) * leggi(ore));
+    }
 }
 
 }  // namespace
@@ -87,16 +128,6 @@ int fnImportiAssoggettatiCausale(CalcoloBustaContext* ctx, int n, char* importoO
     char elementi[7], testata[7];
     sbImportiMensilitaAggiuntiveCausale(ctx, elementi, testata, n, 0);
     scrivi(importoOut, Dec{});
-    const char* codicePaga = ctx->tabelle.codiceRetribuzioneQualifica;
-    const bool orario = (codicePaga[0] == 'O' || codicePaga[0] == 'I') && codicePaga[1] == '2';
-    const bool partTimeOre = pds::lettera(a, di::DIP_FLAG_PART_TIME) == 'S' &&
-                             !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
-    if ((orario || partTimeOre) &&
-        unaDelle(r, {"TREDI", "TREDIP", "QUATT", "QUATTP", "ANTTRE", "ANTQUA"})) {
-        base::segnalaDiagnostica("fnImportiAssoggettatiCausale: ore integrative delle mensilit\xe0 "
-                                 "aggiuntive non ancora disponibili");
-        return -1;
-    }
     if (campoLog >= 0) {
         piu_dec_log(ctx, campoLog, "&&", elementi,
                     testoLog("Totale elementi fissi assoggettato alla causale"), testata,
@@ -105,6 +136,11 @@ int fnImportiAssoggettatiCausale(CalcoloBustaContext* ctx, int n, char* importoO
     } else {
         scrivi(importoOut, leggi(elementi) + leggi(testata));
     }
+    const char* codicePaga = ctx->tabelle.codiceRetribuzioneQualifica;
+    const bool orario = (codicePaga[0] == 'O' || codicePaga[0] == 'I') && codicePaga[1] == '2';
+    const bool partTimeOre = pds::lettera(a, di::DIP_FLAG_PART_TIME) == 'S' &&
+                             !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
+    if (orario || partTimeOre) sbOreIntegrativeMensilita(ctx, r, importoOut, campoLog);
     Dec divisore;
     switch (unita(r)) {
         case 'G': divisore = dec(a, di::DIP_ORE_MENSILI); break;

@@ -13,8 +13,8 @@ struct CalcoloBustaContext;
 void sbImportiMensilitaAggiuntiveCausale(CalcoloBustaContext* ctx, char* elementi, char* testata,
                                          int n, int soloMensilita);
 // The amount subject to the item per unit of row n into `importo`; `campoLog` -1 logs nothing.
-// 0 done; -1 for an hourly-paid employee, whose amount needs the contract's integrative hours of
-// the additional pays (the amount is then left cleared and the fact reported).
+// For an hourly-paid employee the additional pays' items accrued monthly are brought to the
+// integrative hours of their pay. Answers 0.
 int fnImportiAssoggettatiCausale(CalcoloBustaContext* ctx, int n, char* importo, int campoLog);
 
 }  // namespace kal::payslip

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -210,6 +211,54 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     base("3182");
     EXPECT_EQ(sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta), 1);
     ctx_->datiSBuste = nullptr;
+}
+
+// The base step taxes the month's notice pay apart: a PREAV row of 1,000.00 subject to the 9.19 %
+// INPS withholding (91.90) leaves 908.10 taxed at the TFR rate of 23 %, 208.86 withheld, while the
+// ordinary base of 3,000.00 less 275.70 of INPS withholdings stays 2,724.30. With the fields
+// marked 'N' and 2,000.00 of pay at the reduced rate, the 91.90 come back to the indemnity's base
+// but nothing is withheld.
+TEST_F(ImpostaIrpef, PreavvisoTassatoAParteNelPassoDellaBase) {
+    testing::creaArchivio("dinps", "/usr/pag/base/dinps");
+    pds::Record t(pds::dinps::tracciato);
+    t.setTesto(pds::dinps::DI_TIPO, "A");
+    t.setIntero(pds::dinps::DI_ANNO, 2024);
+    pds::setDec(t.dati(), pds::dinps::DI_COPPIA_B, dec("5000"), 0);
+    pds::setDec(t.dati(), pds::dinps::DI_ALIQUOTA_BUSTA, dec("9.19"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", t.immagine()), 0);
+    prova::scriviDefinizioni({prova::definizione(1, "PAGBAS"), prova::definizione(700, "PREAV ")});
+    dec("9.19").salva(ctx_->valutazione.aliquotaContributiva, 7);
+    dec("0").salva(ctx_->valutazione.riduzioneAliquotaContributiva, 7);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
+    prova::riga(ctx_.get(), 0, 'C', 1, "PAGBAS");
+    prova::riga(ctx_.get(), 1, 'C', 700, "PREAV ");
+    namespace rcb = pds::riga_causale_busta;
+    char* r = ctx_->righeCausali[1];
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("1000"));
+    pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '1');
+    pds::setLettera(r, rcb::RCB_CODICE_FISCALE, '6');
+    pds::setDec(r, rcb::RCB_PERCENTUALE_FISCALE, dec("23"));
+    struct Caso {
+        char stato;
+        const char* ridotta;  // payslip 1412: pay at the reduced rate
+        const char* imponibile;
+        const char* ritenuta;
+    };
+    for (const Caso& c : {Caso{'S', "0", "0.00", "208.86"}, Caso{'N', "2000", "91.90", "0.00"}}) {
+        SCOPED_TRACE(c.stato);
+        std::vector<char> sbuste(4096, '\0');
+        ctx_->datiSBuste = sbuste.data();
+        pds::setLettera(sbuste.data(), pds::sbuste::SB_STATO_ALTRE_INDENNITA_TFR, c.stato);
+        pds::setDec(ctx_.busta(), bu::BU_ECCEDENZA_MASSIMALE_VOCI, dec(c.ridotta));
+        base("3000");
+        pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("275.70"));
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_IMPONIBILE_ALTRE_INDENNITA_TFR),
+                  c.imponibile);
+        EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_RITENUTA_ALTRE_INDENNITA_TFR), c.ritenuta);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2724.30");
+        ctx_->datiSBuste = nullptr;
+    }
 }
 
 // Every step that moves the base moves the payslip's base and the working base together: from a

@@ -12,10 +12,16 @@
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/libro_ferie_prova.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace {
 
@@ -95,6 +101,95 @@ TEST(GestioneCausale, SegniMensilitaAggiuntiveDalleRighe) {
     prova::riga(ctx.get(), RIGHE_CONTESTO - 1, 'C', 9, "QUATTR");
     sbImpostaMensilitaAggiuntiveDaRighe(ctx.get());
     EXPECT_EQ(std::string(ctx->mensilita.bustaAggiuntiva, 4), "TQ  ");
+}
+
+// The notices and questions of an entry, each question answered as told; the errors of the
+// payslip's recalculation after the entry, which this small installation cannot carry through
+// (it has no tables), are left aside.
+class AvvisiInserimento : public kal::base::ServizioMessaggi {
+  public:
+    explicit AvvisiInserimento(int risposta) : risposta_(risposta) {
+        kal::base::impostaServizioMessaggi(this);
+    }
+    ~AvvisiInserimento() override { kal::base::impostaServizioMessaggi(nullptr); }
+    AvvisiInserimento(const AvvisiInserimento&) = delete;
+    AvvisiInserimento& operator=(const AvvisiInserimento&) = delete;
+    int mostra(const kal::base::Messaggio& m) override {
+        using kal::base::GenereMessaggio;
+        if (m.genere != GenereMessaggio::Avviso && m.genere != GenereMessaggio::Domanda) return 0;
+        mostrati.push_back(m);
+        return m.genere == GenereMessaggio::Domanda ? risposta_ : 0;
+    }
+    std::vector<kal::base::Messaggio> mostrati;
+
+  private:
+    int risposta_;
+};
+
+// A 14th-pay item typed into row 0 of employee 12's March base payslip: the company's and the
+// employee's settings decide whether it reaches the row, with a notice or after the question of a
+// month other than the company's.
+TEST(GestioneCausale, VoceDiMensilitaAggiuntivaControllataAllInserimento) {
+    namespace dt = kal::pds::ditte;
+    namespace cb = kal::pds::cbuste;
+    using kal::base::GenereMessaggio;
+    struct Caso {
+        const char* nome;
+        char pagata;      // the company pays the 14th
+        char inBusta;     // in the base ('B') or an additional ('A') payslip
+        int meseDitta;    // the company's month of the 14th
+        char dipendente;  // the employee's switch of the 14th
+        const char* messaggio;
+        GenereMessaggio genere;
+        int risposta;
+        bool resta;
+    };
+    for (const Caso& c :
+         {Caso{"ammessa nel suo mese", 'S', 'B', 3, 'S', nullptr, GenereMessaggio::Avviso, 0, true},
+          Caso{"non pagata dall'azienda", 'N', 'B', 3, 'S', "ratei di 14^ mensilit",
+               GenereMessaggio::Avviso, 0, false},
+          Caso{"pagata in busta aggiuntiva", 'S', 'A', 3, 'S', "14^ nella Busta Aggiuntiva.",
+               GenereMessaggio::Avviso, 0, false},
+          Caso{"esclusa dal dipendente", 'S', 'B', 3, 'N', "anagrafica dipendente",
+               GenereMessaggio::Avviso, 0, false},
+          Caso{"a giugno, si'", 'S', 'B', 6, 'S', "14^ nel mese di GIUGNO",
+               GenereMessaggio::Domanda, 0, true},
+          Caso{"a giugno, no", 'S', 'B', 6, 'S', "14^ nel mese di GIUGNO", GenereMessaggio::Domanda,
+               1, false}}) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        kal::env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(60, "QUATT ", '+', 'G')});
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        Contesto ctx;
+        char* d = ctx->recordDitta;
+        kal::pds::setLettera(d, dt::DT_QUATTORDICESIMA, c.pagata);
+        kal::pds::setLettera(d, dt::DT_QUATTORDICESIMA_IN_BUSTA, c.inBusta);
+        kal::pds::setIntero(d, dt::DT_FINE_MATURAZIONE_14, c.meseDitta);
+        kal::pds::setLettera(ctx->anagraficaDipendente, kal::pds::dip::DIP_QUATTORDICESIMA,
+                             c.dipendente);
+        kal::pds::setLettera(ctx.busta(), kal::pds::buste::BU_CONGUAGLIO_CESSAZIONE, 'N');
+        kal::pds::setIntero(ctx->recordLavoro, cb::CB_CODICE, 60);
+        kal::pds::setLettera(ctx->recordLavoro, cb::CB_SEGNO, 'C');
+        kal::pds::setDec(ctx->recordLavoro, cb::CB_QUANTITA, kal::core::Dec::daIntero(1));
+        int rigaUscita = -1;
+        std::vector<kal::base::Messaggio> mostrati;
+        {
+            AvvisiInserimento avvisi(c.risposta);
+            fnGestioneCausaleBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr, 0, &rigaUscita,
+                                   nullptr, 0, nullptr);
+            mostrati = avvisi.mostrati;
+        }
+        if (c.messaggio == nullptr) {
+            EXPECT_TRUE(mostrati.empty());
+        } else {
+            ASSERT_EQ(mostrati.size(), 1u);
+            EXPECT_EQ(mostrati[0].genere, c.genere);
+            EXPECT_NE(mostrati[0].testo.find(c.messaggio), std::string::npos) << mostrati[0].testo;
+        }
+        EXPECT_EQ(codiceRiga(ctx.get(), 0), c.resta ? 60 : 0);
+        kal::env::impostaCartellaCorrente("");
+    }
 }
 
 // A row leaving a full grid: the rows below move up; the last row, now standing one place up,
