@@ -2,18 +2,21 @@
 #            the main job on it
 # make test  installs what is missing, builds with the sanitizers and runs every test
 # make bench builds optimised and runs the benchmarks
+# make fuzz  builds the fuzz targets with clang and libFuzzer and runs each for FUZZ_SECONDS
 
 JOBS      ?= $(shell nproc)
 BUILD     ?= build/release
 TESTBUILD ?= build/test
 SAMPLE    ?= build/sample
+FUZZBUILD ?= build/fuzz
+FUZZ_SECONDS ?= 30
 
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
 # host, the sample data tool, the payslip engine and its command-line front; no test
 # or benchmark program.
 RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese
 
-.PHONY: deps run test bench gallery build build-run configure build-test clean format
+.PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
 deps:
 	@scripts/installa-dipendenze.sh
@@ -68,6 +71,9 @@ run: build-run
 
 test: build-test
 	cd $(TESTBUILD) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+fuzz: deps
+	scripts/fuzz.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(JOBS)
 
 gallery: build
 	$(BUILD)/bin/kal_galleria build/gallery

@@ -8,6 +8,7 @@ pacchetti=(
   libsqlite3-dev libfmt-dev libpugixml-dev libxml2-dev libxml2-utils
   qt6-base-dev libgl-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
 )
 
 mancanti=()
