@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
@@ -23,6 +27,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -381,6 +386,96 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     // 6.
     pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, totale);
     return 0;
+}
+
+namespace {
+
+// The records of the other period's payslip that the count runs on in place of the context's.
+struct RecordPeriodo {
+    std::vector<char> altri, conguaglio, rbuste, sbuste, busteCE;
+    RecordPeriodo()
+        : altri(DIMENSIONE_RECORD, '\0'),
+          conguaglio(DIMENSIONE_RECORD, '\0'),
+          rbuste(DIMENSIONE_RECORD, '\0'),
+          sbuste(2 * DIMENSIONE_RECORD, '\0'),
+          busteCE(2 * DIMENSIONE_RECORD, '\0') {}
+};
+
+// The employee's master and supplementary data of the payslip's year, and the pay code of its
+// qualification, when the context holds another year's.
+void anagraficaAnno(CalcoloBustaContext* ctx, const char* busta) {
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    if (pds::intero(ctx->anagraficaDipendente, dip::DIP_ANNO) == anno) return;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, anno, dipendente,
+                                                      labor::files::MODO_LEGGI, 0);
+    labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+        ctx->datiSupplementariDipendente, anno, dipendente, labor::files::MODO_LEGGI, 0);
+    char qualifica[DIMENSIONE_RECORD] = {};
+    pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+    if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', "/usr/pag/base/tabqu",
+                            qualifica, 0) == 1)
+        std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica,
+                    pds::posto(qualifica, pds::tabqu::TQ_70), 2);
+}
+
+}  // namespace
+
+int fnGiorniAssegniBustaPeriodo(CalcoloBustaContext* ctx, int azienda, char* busta,
+                                int16_t* giorniCig) {
+    // 1. A main payslip of an employee in service starts from the whole month.
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
+    if (pds::intero(busta, bu::BU_NUMERO) == 0 && stato != '4' && stato != '2')
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    // 2. The context as it stands, put back whatever the count does; the payslip being computed
+    // and its companions stay in their slots, the count runs on records of its own.
+    const auto salvato = std::make_unique<CalcoloBustaContext>(*ctx);
+    RecordPeriodo r;
+    // 3. The month of the payslip; a company whose sheet is the month before counts that one.
+    int anno = pds::intero(busta, bu::BU_ANNO);
+    int mese = pds::intero(busta, bu::BU_MESE);
+    if (pds::lettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S' && --mese < 1) {
+        mese = 12;
+        --anno;
+    }
+    ctx->annoRiferimento = anno;
+    ctx->meseRiferimento = mese;
+    // 4. Its own companions; a missing one leaves the days as stored (or preset).
+    namespace lf = labor::files;
+    const bool letti =
+        lf::fnLAVAccessoAltriDatiBustaW32(busta, r.altri.data(), lf::MODO_LEGGI, 0) == 0 &&
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, r.conguaglio.data(), lf::MODO_LEGGI, 0) ==
+            0 &&
+        lf::fnLAVAccessoDatiArchivioRBusteW32(busta, r.rbuste.data(), lf::MODO_LEGGI, 0) == 0 &&
+        lf::fnLAVAccessoDatiArchivioSBusteW32(busta, r.sbuste.data(), lf::MODO_LEGGI, 0) == 0;
+    if (giorniCig != nullptr) *giorniCig = 0;
+    if (letti) {
+        ctx->recordBusta = busta;
+        ctx->altriDatiBusta = r.altri.data();
+        ctx->datiNuovoConguaglio = r.conguaglio.data();
+        ctx->recordRBuste = r.rbuste.data();
+        ctx->datiSBuste = r.sbuste.data();
+        ctx->datiBusteCE = r.busteCE.data();
+        ctx->calendarioConGiorniS = -1;
+        ctx->codiceCalendario = -1;
+        fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
+        if (ctx->gestionePresenze != 0) {
+            anagraficaAnno(ctx, busta);
+            fnGiorniEventiPresenzeMese(ctx, ctx->anagraficaDipendente,
+                                       ctx->datiSupplementariDipendente, busta, 0);
+            if (giorniCig != nullptr) {
+                if (fnBustaReleaseCorrente(busta) == 1)
+                    fnNuovaCig_GiorniAssegniCigFigAltriEventi(azienda, busta, nullptr, giorniCig,
+                                                              0);
+                else
+                    *giorniCig = static_cast<int16_t>(pds::intero(busta, bu::BU_GIORNI_FONDO));
+            }
+        }
+    }
+    // 5.
+    *ctx = *salvato;
+    return pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
 }
 
 }  // namespace kal::payslip

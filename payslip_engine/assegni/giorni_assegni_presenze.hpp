@@ -48,6 +48,13 @@ int fnGiornoPresenzeContaAssegni(CalcoloBustaContext* ctx, int32_t data);
 // a week ('D' Sunday, 'E' holiday on a Sunday), into `risultato`.
 void sbFineSettimanaCalendario(CalcoloBustaContext* ctx, int32_t data, int32_t* risultato,
                                int avanti);
+// The allowance days of a stored payslip `busta` of another period (2,048 bytes; its field 69 is
+// rewritten in the buffer): the month of that payslip is counted on its own records inside a
+// context saved before and put back after, so that the payslip being computed is left as it was.
+// `giorniCig` receives the allowance days its wage-supplement items carry (of the cigsol archive
+// of company `azienda`, 0 the work copy), or its field 2008 on an older release.
+int fnGiorniAssegniBustaPeriodo(CalcoloBustaContext* ctx, int azienda, char* busta,
+                                int16_t* giorniCig);
 // The allowance days (69) of the employee's other base payslips of the month before this one.
 int fnTotaleGiorniAssegniAltreBuste(const char* busta, CalcoloBustaContext* ctx);
 // The hours (39) of the same payslips into `totale`.

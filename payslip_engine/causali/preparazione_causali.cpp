@@ -17,6 +17,7 @@
 #include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -274,7 +275,8 @@ void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx) {
 
 namespace {
 
-// Step 8: the payslip's records of the CIG event and item work archives are cleared.
+// Step 8: the payslip's records of the CIG event and item work archives are cleared; the
+// family-allowance days the remaining wage-supplement items held go back to the payslip.
 void pulisciArchiviLavoro(CalcoloBustaContext* ctx) {
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(0, percorso) > 0)
@@ -285,6 +287,7 @@ void pulisciArchiviLavoro(CalcoloBustaContext* ctx) {
     if (fnNuovaCig_SetPathArc(0, percorso) > 0)
         fnCancellaRecordCigsolBusta(ctx, percorso, 0, ctx->recordBusta, ctx->datiNuovoConguaglio,
                                     fnFiltroConservaCodiciRighe, ctx);
+    sbRipristinaGiorniAssegniCig(ctx->recordBusta);
 }
 
 // The default days or hours of a row whose quantity is zero.

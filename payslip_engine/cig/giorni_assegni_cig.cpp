@@ -26,6 +26,7 @@
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -308,8 +309,8 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
         for (int32_t d = p.dal; d <= p.al && meseInteroCig; ++d) {
             const char lettera = calendario[static_cast<std::size_t>(d - mese.dal + 1)];
             if (lettera != 'L' && lettera != 'X' && lettera != 'Y') continue;
-            if (!leggiGiorno(pres, r, dipendente, d) || copertoPresenze(t, r.data(), fisse) != 0 ||
-                cigPresenze(t, r.data()) == 0)
+            if (!leggiGiorno(pres, r, dipendente, d) ||
+                fnGiornoCopertoPresenze(r.data(), fisse) != 0 || fnGiornoCigPresenze(r.data()) == 0)
                 meseInteroCig = false;
         }
     }
@@ -338,9 +339,9 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
         const bool conRecord = leggiGiorno(pres, r, dipendente, d);
         bool cigGiorno = false;
         if (conRecord) {
-            if (copertoPresenze(t, r.data(), fisse) != 0) {
+            if (fnGiornoCopertoPresenze(r.data(), fisse) != 0) {
                 ++s.coperti;
-            } else if (cigPresenze(t, r.data()) != 0) {
+            } else if (fnGiornoCigPresenze(r.data()) != 0) {
                 cigGiorno = true;
                 ++(dentro ? s.cig : s.fuori);
             } else if (pds::lettera(r.data(), pr::PR_FESTIVO) == 'N') {
@@ -399,6 +400,8 @@ int fnNuovaCig_GiorniAssegniCigFigAltriEventi(int azienda, const char* busta, co
 void sbRipristinaGiorniAssegniCig(char* busta) {
     char percorso[LUNGHEZZA_PERCORSO] = {};
     if (fnNuovaCig_SetPathArc(0, percorso) <= 0) return;
+    // A payslip whose work copy was never made has no items holding days.
+    if (base::Exists((std::string(percorso) + ".dat").c_str()) == 0) return;
     bool senzaGiorni = false;
     {
         int handle = -1;

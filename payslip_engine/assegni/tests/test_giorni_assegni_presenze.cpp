@@ -287,5 +287,38 @@ TEST_F(GiorniAssegniPresenze, CasiSenzaConteggio) {
     }
 }
 
+// A stored payslip of another period whose companions cannot be read keeps its days, preset to 26
+// on a main payslip of an employee in service; the payslip being computed and the context are
+// left as they were.
+TEST_F(GiorniAssegniPresenze, BustaDiAltroPeriodoSenzaCompagni) {
+    prova::Contesto ctx;
+    prepara(ctx, 7, CINQUE_GIORNI);
+    const std::string bustaPrima(ctx.busta(), 2048);
+    const int mesePrima = ctx->meseRiferimento;
+    struct Caso {
+        int numero;
+        char stato;
+        int attesi;
+    };
+    for (const Caso c : {Caso{0, ' ', 26}, Caso{0, '2', 9}, Caso{1, ' ', 9}}) {
+        SCOPED_TRACE(std::to_string(c.numero) + c.stato);
+        std::vector<char> altra(2048, '\0');
+        pds::recordVuoto(bu::tracciato, altra.data());
+        pds::setLettera(altra.data(), bu::BU_GENERE, 'B');
+        pds::setIntero(altra.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(altra.data(), bu::BU_MESE, 2);
+        pds::setIntero(altra.data(), bu::BU_DIPENDENTE, 7);
+        pds::setIntero(altra.data(), bu::BU_NUMERO, c.numero);
+        pds::setLettera(altra.data(), bu::BU_STATO_RAPPORTO, c.stato);
+        pds::setIntero(altra.data(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 9);
+        int16_t cig = 5;
+        EXPECT_EQ(fnGiorniAssegniBustaPeriodo(ctx.get(), 0, altra.data(), &cig), c.attesi);
+        EXPECT_EQ(cig, 0);
+        EXPECT_EQ(std::string(ctx.busta(), 2048), bustaPrima);
+        EXPECT_EQ(ctx->recordBusta, ctx.busta());
+        EXPECT_EQ(ctx->meseRiferimento, mesePrima);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

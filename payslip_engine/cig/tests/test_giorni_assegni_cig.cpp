@@ -341,5 +341,41 @@ TEST_F(GiorniAssegniCig, GiorniAltreCausaliConProvaEventi) {
     EXPECT_EQ(giorni, 11);
 }
 
+// The work copy's items give their days back to the payslip (at most 26) once one of them has
+// none, and keep them while every item has its days.
+TEST_F(GiorniAssegniCig, GiorniRestituitiAllaBusta) {
+    char* b = ctx_.busta();
+    char cigsol[LUNGHEZZA_PERCORSO] = {};
+    ASSERT_GT(fnNuovaCig_SetPathArc(0, cigsol), 0);
+    struct Caso {
+        std::array<int, 2> giorni;
+        int assegniPrima, assegniDopo;
+        std::array<int, 2> giorniDopo;
+    };
+    // The 6 days of the items back onto 14 give 20; onto 22 the 28 are cut to 26.
+    for (const Caso c : {Caso{{0, 6}, 14, 20, {0, 0}}, Caso{{4, 6}, 20, 20, {4, 6}},
+                         Caso{{0, 6}, 22, 26, {0, 0}}}) {
+        SCOPED_TRACE(c.assegniPrima);
+        testing::creaArchivio("cigsol", cigsol);
+        for (int i = 0; i < 2; ++i) {
+            pds::Record r(cs::tracciato);
+            sbChiaveBusta(b, r.dati());
+            r.setIntero(cs::CS_CAUSALE, 471 + i);
+            r.setTesto(cs::CS_PERSONALIZZAZIONE, "CIGFIH");
+            r.setIntero(cs::CS_GIORNI_EVENTO, c.giorni[static_cast<std::size_t>(i)]);
+            ASSERT_EQ(testing::aggiungiRecord(cigsol, r.immagine()), 0);
+        }
+        pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, c.assegniPrima);
+        sbRipristinaGiorniAssegniCig(b);
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.assegniDopo);
+        for (int i = 0; i < 2; ++i) {
+            std::vector<char> r(LUNGHEZZA_RECORD_CIGSOL, '\0');
+            ASSERT_EQ(fnLeggiRecordCigsol(cigsol, 471 + i, 0, b, r.data()), 1);
+            EXPECT_EQ(pds::intero(r.data(), cs::CS_GIORNI_EVENTO),
+                      c.giorniDopo[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
