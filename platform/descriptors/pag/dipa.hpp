@@ -128,6 +128,11 @@ inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Test
 inline constexpr Campo DA_RECUPERO_L430{"DA_RECUPERO_L430", 1025, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECEDENTE", 1032, 7,
                                                       TipoCampo::Decimale, 5};
+// The employee's working days per week, when set (zero: from the calendar). Two readings of the
+// record place it over the CF03 total above (1032-1038) and this field (1034-1040): both are kept
+// as stored, the overlap declared here. Out of the field list.
+inline constexpr Campo DA_GIORNI_SETTIMANA{
+    "DA_GIORNI_SETTIMANA", 1034, 7, TipoCampo::Decimale, 5, "DA_TOTALE_CF03_ANNO_PRECEDENTE"};
 // The worker-type code that overrides the qualification's (blank: none).
 inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
