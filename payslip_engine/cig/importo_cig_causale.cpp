@@ -97,7 +97,9 @@ Dec retribuzioneRiferimento(const CalcoloBustaContext* ctx) {
         else
             ++mensilita;
     }
-    return dividi(fissi, Dec::daIntero(12)) * Dec::daIntero(mensilita) + aggiunta;
+    // The month pays multiply before the division: a twelfth rounded to five decimals would
+    // carry a pay equal to the threshold above it.
+    return dividi(fissi * Dec::daIntero(mensilita), Dec::daIntero(12)) + aggiunta;
 }
 
 }  // namespace
