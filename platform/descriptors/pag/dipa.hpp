@@ -554,6 +554,16 @@ inline constexpr Campo DA_FOINT{"DA_FOINT", 1392, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FOINT_TIPO{"DA_FOINT_TIPO", 1393, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FOINT_IMPORTO{"DA_FOINT_IMPORTO", 1394, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_FOINT_CALCOLO{"DA_FOINT_CALCOLO", 1401, 1, TipoCampo::Testo, 0};
+// Way '2': the progressive code of the contract level and the date its pay is taken at; way '3':
+// the apprentice level's progressive code, the date and the progression step (1 the first).
+inline constexpr Campo DA_FOINT_LIVELLO{"DA_FOINT_LIVELLO", 1402, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_FOINT_DATA{"DA_FOINT_DATA", 1404, 4, TipoCampo::Data, 0};
+inline constexpr Campo DA_FOINT_LIVELLO_APPRENDISTA{"DA_FOINT_LIVELLO_APPRENDISTA", 1408, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo DA_FOINT_DATA_APPRENDISTA{"DA_FOINT_DATA_APPRENDISTA", 1410, 4,
+                                                 TipoCampo::Data, 0};
+inline constexpr Campo DA_FOINT_PASSO_APPRENDISTA{"DA_FOINT_PASSO_APPRENDISTA", 1414, 2,
+                                                  TipoCampo::Intero, 0};
 inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908, 1,
                                                 TipoCampo::Testo, 0, "DA_ALTSOS_PAGATO"};
 inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,
