@@ -89,9 +89,8 @@ bool aziendaConPresenze(const char* ditta) {
            pds::lettera(ditta, dt::DT_1024) == 'S';
 }
 
-// The month's days of the calendar corrected by the employee's cyclic timetable of the month
-// (the attendance summary's, else the master's): a rest day the cycle works, a working day it
-// rests, a holiday on a rest day of the cycle get their own letters.
+}  // namespace
+
 void marcaCalendarioDaOrario(CalcoloBustaContext* ctx, const char* busta, char* calendario,
                              int anno, int mese) {
     if (mese < 1 || mese > 12) return;
@@ -111,6 +110,8 @@ void marcaCalendarioDaOrario(CalcoloBustaContext* ctx, const char* busta, char* 
     for (int k = 1; k <= g; ++k)
         celle[cella[static_cast<std::size_t>(k)]] = marche[static_cast<std::size_t>(k)];
 }
+
+namespace {
 
 // The number of monthly pays: 12, and for each additional pay the company and the employee
 // accrue, the share its hours make of the contract's month (a whole pay when it has none).

@@ -20,6 +20,12 @@ inline constexpr int ORE_PART_TIME_NON_DISPONIBILE = -99;
 int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                                 char* busta, char* lavoro);
 
+// The month's days of the yearly calendar record `calendario` corrected by the employee's cyclic
+// timetable of the month (the attendance summary's, else the master's): a rest day the cycle
+// works, a working day it rests, a holiday on a rest day of the cycle get their own letters.
+void marcaCalendarioDaOrario(CalcoloBustaContext* ctx, const char* busta, char* calendario,
+                             int anno, int mese);
+
 // The working hours of the reference month into `ore` and the value of its rest days into
 // `importo` (7-byte decimals): for a company that keeps attendance sheets from the employee's
 // days of the sheet (hours worked, absences, ex-holidays; the hours under a wage supplement bound

@@ -1,12 +1,18 @@
 #include "payslip_engine/causali/causale_foint.hpp"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "platform/base/messaggi.hpp"
+#include "payslip_engine/testata/data_riferimento_ditta.hpp"
+#include "payslip_engine/testata/paga_livello_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -19,10 +25,55 @@ namespace {
 namespace bu = pds::buste;
 namespace da = pds::dipa;
 namespace di = pds::dip;
+// The hourly pay of the level the supplementary data name for the FOINT supplement: the pay of
+// the contract level (or of the apprentice level at its progression step) with the level's fixed
+// elements, over the master's monthly hours divisor. The pay is that in force at the date the
+// supplementary data give, else at the payslip's reference date. Zero without the contract
+// record of the payslip's contract and level.
+Dec fnPagaOrariaLivelloFOINT(CalcoloBustaContext* ctx, const char* supplementari,
+                             bool apprendista) {
+    if (ctx == nullptr) return Dec{};
+    std::vector<char> contratto(DIMENSIONE_RECORD, '\0');
+    if (leggiContrattoLivelloBusta(ctx->recordBusta, contratto.data()) != 1) return Dec{};
+    int32_t data =
+        pds::data(supplementari, apprendista ? da::DA_FOINT_DATA_APPRENDISTA : da::DA_FOINT_DATA);
+    if (data <= 0) {
+        // The reference date is worked out on a copy: the FOINT supplement leaves the payslip's
+        // period as it is.
+        std::vector<char> busta(ctx->recordBusta, ctx->recordBusta + DIMENSIONE_RECORD);
+        sbDataRiferimentoBustaDitta(busta.data(), std::atoi(ctx->codiceDittaTesto), &data);
+    }
+    char primo[7] = {};
+    char secondo[7] = {};
+    char elementi[7] = {};
+    if (apprendista) {
+        // The apprentice's pay is that of the level and step the supplementary data name.
+        std::vector<char> anagrafica(ctx->anagraficaDipendente,
+                                     ctx->anagraficaDipendente + DIMENSIONE_RECORD);
+        pds::setIntero(anagrafica.data(), di::DIP_PROGRESSIVO_LIVELLO,
+                       pds::intero(supplementari, da::DA_FOINT_LIVELLO_APPRENDISTA));
+        const int passo = pds::intero(supplementari, da::DA_FOINT_PASSO_APPRENDISTA) - 1;
+        fnPagaLivelloApprendista(ctx->recordDitta, ctx->recordBusta, ctx->altriDatiBusta,
+                                 ctx->datiNuovoConguaglio, ctx->recordRBuste, anagrafica.data(),
+                                 contratto.data(), data, 2, passo, 1, primo, secondo);
+        sbElementiTabellaApprendista(anagrafica.data(), contratto.data(), data, passo, elementi);
+    } else {
+        const int livello = pds::intero(supplementari, da::DA_FOINT_LIVELLO);
+        fnPagaLivelloContrattuale(livello,
+                                  pds::posto(ctx->anagraficaDipendente, di::DIP_LIVELLO_QUALIFICA),
+                                  primo, secondo, contratto.data(), data, 2);
+        sbElementiTabellaContrattuale(
+            livello, pds::posto(ctx->anagraficaDipendente, di::DIP_LIVELLO_QUALIFICA),
+            contratto.data(), elementi);
+    }
+    return dividi(leggi(primo) + leggi(secondo) + leggi(elementi),
+                  dec(ctx->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO));
+}
+
 }  // namespace
 
 int fnImportoFOINT(const char* busta, const char* /*anagrafica*/, const char* supplementari,
-                   CalcoloBustaContext* /*ctx*/, char* importo, const char* personalizzazione) {
+                   CalcoloBustaContext* ctx, char* importo, const char* personalizzazione) {
     scrivi(importo, Dec{});
     if (personalizzazione == nullptr || std::strncmp(personalizzazione, "FOINT", 5) != 0 ||
         supplementari == nullptr || lettera(supplementari, da::DA_FOINT) != 'S')
@@ -39,10 +90,8 @@ int fnImportoFOINT(const char* busta, const char* /*anagrafica*/, const char* su
         return 0;
     }
     if (calcolo == '2' || calcolo == '3') {
-        base::segnalaDiagnostica(
-            std::string("fnImportoFOINT: l'importo dalla tabella contrattuale (") + calcolo +
-            ") non ancora disponibile");
-        return -1;
+        scrivi(importo, fnPagaOrariaLivelloFOINT(ctx, supplementari, calcolo == '3'));
+        return 0;
     }
     return 0;
 }
@@ -53,9 +102,8 @@ void sbValorizzaFOINT(CalcoloBustaContext* ctx, int n) {
     fnBaseRetributivaCausaleElementi(ctx, n);
     char a[7];
     const std::string personalizzazioneRiga(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE));
-    if (fnImportoFOINT(ctx->recordBusta, ctx->anagraficaDipendente,
-                       ctx->datiSupplementariDipendente, ctx, a, personalizzazioneRiga.c_str()) < 0)
-        return;
+    fnImportoFOINT(ctx->recordBusta, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
+                   ctx, a, personalizzazioneRiga.c_str());
     const Dec orario = leggi(a);
     if (orario.zero()) {
         setDec(r, rcb::RCB_IMPORTO, Dec{});

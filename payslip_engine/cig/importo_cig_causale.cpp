@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/presenze/consultazioni_presenze_cig.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -71,6 +72,13 @@ int nonDisponibile(const char* r, const char* routine) {
     return 1;
 }
 
+// The attendance sheet the row's hours or its linked item need cannot be read: the row stays as
+// it was.
+int foglioNonLeggibile(int errore) {
+    sbErroreAperturaArchivio("pres", -errore);
+    return 1;
+}
+
 // The monthly reference pay that chooses the ceiling: the fixed elements over the year's month
 // pays (12, 13 with the 13th, one more with the 14th unless its base leaves the increments out,
 // in which case that base is added once).
@@ -89,19 +97,12 @@ Dec retribuzioneRiferimento(const CalcoloBustaContext* ctx) {
         else
             ++mensilita;
     }
-    return dividi(fissi, Dec::daIntero(12)) * Dec::daIntero(mensilita) + aggiunta;
+    // The month pays multiply before the division: a twelfth rounded to five decimals would
+    // carry a pay equal to the threshold above it.
+    return dividi(fissi * Dec::daIntero(mensilita), Dec::daIntero(12)) + aggiunta;
 }
 
 }  // namespace
-
-int sbOreLavorabiliDaPresenze(CalcoloBustaContext* /*ctx*/, char* /*ore*/,
-                              const char* /*massimaleSettimanale*/) {
-    return PRESENZE_CIG_NON_DISPONIBILE;
-}
-
-int fnCausaleCollegataPresenze(CalcoloBustaContext* /*ctx*/, int /*causale*/) {
-    return PRESENZE_CIG_NON_DISPONIBILE;
-}
 
 const ValoriIntegrazioneCig& valoriIntegrazioneCig() {
     static const ValoriIntegrazioneCig valori = [] {
@@ -339,9 +340,8 @@ std::optional<int> fnOreLavorabiliMeseCig(ImportoCigCausale& x) {
     scrivi(x.ore, lavorabili);
     if (ctx->gestionePresenze != 0 &&
         (lettera(a, di::DIP_TIPO_ORARIO) == 'V' || lettera(a, di::DIP_TIPO_ORARIO) == 'M')) {
-        if (sbOreLavorabiliDaPresenze(ctx, x.ore, massimaleSettimanale) ==
-            PRESENZE_CIG_NON_DISPONIBILE)
-            return nonDisponibile(x.r, "sbOreLavorabiliDaPresenze");
+        const int letto = fnOrePresenzaLimiteSettimanale(ctx, x.busta, massimaleSettimanale, x.ore);
+        if (letto < 0) return foglioNonLeggibile(letto);
     }
     if (unita(x.r) == 'G') scrivi(x.ore, dividi(leggi(x.ore), dec(a, di::DIP_ORE_GIORNALIERE)));
     const int meseTesto = x.cig && x.fondo
@@ -386,9 +386,9 @@ std::optional<int> fnQuotaOrariaContrattoCig(ImportoCigCausale& x) {
         std::memcpy(x.pagaEvento, v, 7);
     }
     if (ctx->gestionePresenze != 0 && fnCategoriaPersonalizzazioneAssenza(ctx, -1, 1, 0) != 0) {
-        const int collegata = fnCausaleCollegataPresenze(ctx, codiceRiga(ctx, x.n));
-        if (collegata == PRESENZE_CIG_NON_DISPONIBILE)
-            return nonDisponibile(r, "fnCausaleCollegataPresenze");
+        int collegata = 0;
+        const int letto = fnValoreEventoPresenzeCausale(ctx, codiceRiga(ctx, x.n), &collegata);
+        if (letto < 0) return foglioNonLeggibile(letto);
         for (int j = 0; collegata != 0 && j < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, j) != 0;
              ++j) {
             char* c = riga(ctx, j);

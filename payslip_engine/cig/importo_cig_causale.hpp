@@ -8,17 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of the attendance that the valuation calls only in some cases, not built yet: each
-// answers PRESENZE_CIG_NON_DISPONIBILE, and the valuation of the row that needs it stops with a
-// message naming it, the row left as it was.
-inline constexpr int PRESENZE_CIG_NON_DISPONIBILE = -99;
-// The workable hours of the month from the attendance archive (context, hours out, weekly
-// ceiling): for the employees whose hours come from attendance.
-int sbOreLavorabiliDaPresenze(CalcoloBustaContext* ctx, char* ore,
-                              const char* massimaleSettimanale);
-// The pay item linked to an item in the attendance sheet; 0 when none.
-int fnCausaleCollegataPresenze(CalcoloBustaContext* ctx, int causale);
-
 // The statutory figures of the supplement that the valuation uses when the general table gives
 // none: the integration percentage (80) and the weekly hours ceiling (40, also for building
 // workers). 7-byte decimals.
@@ -40,8 +29,9 @@ void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore,
                                       const char* calendario, int sabato);
 
 // Values row n: `solidarieta` -1 for a CIG item, 1 to 3 for SOLID1 to SOLID3. 0 valued; 1 when
-// the ceilings of the payslip's year or the calendar of the event's month cannot be read, or a
-// routine the row needs is missing (the row is left as it was).
+// the ceilings of the payslip's year, the calendar of the event's month or the attendance sheet
+// the row needs cannot be read, or a valuation the row needs is missing (the row is left as it
+// was, the message shown).
 int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int solidarieta);
 
 }  // namespace kal::payslip

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_settimana_dipendente.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
@@ -51,14 +52,8 @@ namespace tc = pds::tabco;
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr int CODICE_CONTRATTO = 49;
 constexpr int CODICE_CONTRATTO_EDILE = 52;
-
-void nonDisponibile(const char* routine) {
-    const std::string testo = std::string(
-                                  "Calcolo della retribuzione di riferimento C.I.G. interrotto: la "
-                                  "funzione ") +
-                              routine + " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-}
+// The yearly calendar record.
+constexpr std::size_t LUNGHEZZA_RECORD_CALENDARIO = 768;
 
 bool definizione(int causale, char* record) {
     return labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA, record, 0) == 1;
@@ -88,6 +83,44 @@ int leggiContrattoEdile(const char* anagrafica, char* record) {
 bool codiceEdile(const char* anagrafica) {
     const std::string_view c = pds::testo(anagrafica, di::DIP_CODICE_CONTRATTO_SPETTACOLO);
     return c.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
+}
+
+// The payslip's contract record (code 49: "1", the payslip's contract and level).
+bool leggiContrattoBusta(const char* busta, char* record) {
+    pds::setLettera(record, tc::TC_TIPO, '1');
+    std::memcpy(pds::posto(record, tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO), 2);
+    pds::setLettera(record, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_CONTRATTO_NUMERO), 0,
+                                               CODICE_CONTRATTO, ARCHIVIO_TABCO, record, 1) == 1;
+}
+
+// The hours a fixed-amount building worker's building pay is paid for: the month's hours kept by
+// the attendance valuation for declared hours; otherwise the part-time hours (kind 'I') or the
+// last proportioning's multiplier (kind 'R'), with the ex-holidays paid in the payslip and less
+// the days of a negative "ASTFRP" row (rows in days at the payslip's daily hours).
+Dec oreEdiliImportoFisso(CalcoloBustaContext* ctx, const char* anagrafica, const char* busta,
+                         const char* lavoro) {
+    if (pds::lettera(anagrafica, di::DIP_ORE_DICHIARATE) == 'S')
+        return dec(lavoro, ab::AB_NC_ORE_MESE);
+    Dec ore;
+    const char tipo = pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME);
+    if (tipo == 'I') ore = dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
+    if (tipo == 'R') ore = dec(lavoro, ab::AB_NC_MOLTIPLICATORE_RIPROPORZIONE);
+    std::vector<char> def(DIMENSIONE_RECORD, '\0');
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::lettera(r, rcb::RCB_TIPO) != 'C' || !definizione(codiceRiga(ctx, n), def.data()) ||
+            pds::lettera(def.data(), ca::CA_575) != 'S')
+            continue;
+        const std::string codice = codiceDefinizione(def.data());
+        Dec q = quantita(r);
+        if (unita(r) != 'H') q = q * dec(busta, bu::BU_ORE_GIORNALIERE);
+        if (importo(r) > Dec{} && (codice == "FECSO" || codice == "FERSO" || codice == "FERET"))
+            ore += q;
+        else if (importo(r) < Dec{} && codice == "ASTFRP")
+            ore -= q;
+    }
+    return ore;
 }
 
 struct DatiCausaliFisse {
@@ -489,6 +522,13 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
     return 0;
 }
 
+int fnContrattoEdileConImportoOrario(const char* contratto) {
+    return pds::lettera(contratto, tc::TC_FLAG_ORARIO) == 'S' &&
+                   !dec(contratto, tc::TC_IMPORTO_ORARIO).zero()
+               ? 1
+               : 0;
+}
+
 int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
                                    const char* anagrafica, const char* busta, char* lavoro) {
     (void)ditta;
@@ -503,7 +543,6 @@ int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
     const Dec mensile = dec(edile.data(), tc::TC_MINIMO_MENSILE);
     const Dec orario = dec(edile.data(), tc::TC_IMPORTO_ORARIO);
     const Dec unitario_ = dec(edile.data(), tc::TC_PAGA_ORARIA);
-    const bool flagOrario = pds::lettera(edile.data(), tc::TC_FLAG_ORARIO) == 'S';
     if (!fisso && !mensile.zero() && !orario.zero()) {
         // 2.
         const core::DataCivile da = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
@@ -517,21 +556,31 @@ int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
                 v = dividi(v * giorni, Dec::daIntero(26));
         } else {
             std::vector<char> contratto(DIMENSIONE_RECORD, '\0');
-            pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
-            std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
-                        pds::posto(busta, bu::BU_CONTRATTO), 2);
-            pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
-            if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_CONTRATTO_NUMERO), 0,
-                                                    CODICE_CONTRATTO, ARCHIVIO_TABCO,
-                                                    contratto.data(), 1) == 1)
+            if (leggiContrattoBusta(busta, contratto.data()))
                 v = dividi(orario * dec(lavoro, ab::AB_NC_ORE),
                            dec(contratto.data(), tc::TC_ORE_GIORNALIERE));
         }
-    } else if (fisso && (!unitario_.zero() || (flagOrario && !orario.zero()))) {
-        // 3. Not built: the hours of the ex-holiday rows and the supplementary amount of a
-        // fixed-amount building worker.
-        nonDisponibile("fnImportoDatiSupplementariOpzionale");
-        return ORE_PART_TIME_NON_DISPONIBILE;
+    } else if (fisso &&
+               (!unitario_.zero() || fnContrattoEdileConImportoOrario(edile.data()) == 1)) {
+        // 3. A worker paid a fixed amount: the building pay of an hour (the contract's hourly
+        // amount brought to the week's days, or the pay per unit) times the hours.
+        v = unitario_;
+        std::vector<char> contratto(DIMENSIONE_RECORD, '\0');
+        if (fnContrattoEdileConImportoOrario(edile.data()) == 1 &&
+            leggiContrattoBusta(busta, contratto.data())) {
+            Dec giorni;
+            if (pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I') {
+                giorni = Dec::daIntero(6);
+            } else if (!dec(lavoro, ab::AB_NC_PAGA_ORARIA).zero()) {
+                giorni = dec(lavoro, ab::AB_NC_PAGA_ORARIA);
+            } else {
+                char g[7] = {};
+                fnImportoDatiSupplementariOpzionale(ctx, g);
+                giorni = leggi(g);
+            }
+            v = dividi(giorni * orario, dec(contratto.data(), tc::TC_ORE_SETTIMANALI));
+        }
+        v = v * oreEdiliImportoFisso(ctx, anagrafica, busta, lavoro);
     } else if (!unitario_.zero() && dichiarate) {
         // 4.
         v = unitario_ * dec(lavoro, ab::AB_NC_ORE_MESE);
@@ -540,6 +589,20 @@ int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
     if (v > dec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA))
         setDec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA, v);
     return 1;
+}
+
+int sbRicalcolaRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* ditta,
+                                          const char* anagrafica, char* busta, char* lavoro) {
+    std::vector<char> calendario(LUNGHEZZA_RECORD_CALENDARIO, '\0');
+    if (fnLeggiCalendarioAnnoMese(ctx, calendario.data(), ctx->annoRiferimento,
+                                  ctx->meseRiferimento) != 0)
+        return 1;
+    if (conPresenze(ditta))
+        marcaCalendarioDaOrario(ctx, busta, calendario.data(), ctx->annoRiferimento,
+                                ctx->meseRiferimento);
+    sbRetribuzioneRiferimentoCig(ctx, calendario.data(), ditta, anagrafica, busta, lavoro, 0);
+    sbRetribuzioneRiferimentoEdili(ctx, ditta, anagrafica, busta, lavoro);
+    return 0;
 }
 
 }  // namespace kal::payslip

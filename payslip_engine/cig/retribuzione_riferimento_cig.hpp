@@ -18,10 +18,20 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
 
 // For a building worker, raises the reference pay to the building contract's pay when that is
 // higher. 1 done (or not a building worker), the contract reader's answer when its record is
-// missing, ORE_PART_TIME_NON_DISPONIBILE (message shown) for a worker paid a fixed amount whose
-// building pay needs a reading this engine does not do yet.
+// missing.
 int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
                                    const char* anagrafica, const char* busta, char* lavoro);
+
+// 1 when the building contract record `contratto` (code 52) pays by the hour: its hourly flag 'S'
+// with an hourly amount; else 0.
+int fnContrattoEdileConImportoOrario(const char* contratto);
+
+// The reference pay and its companions in `lavoro` worked out again for the context's reference
+// month: its calendar, marked from the employee's timetable when the company keeps attendance
+// sheets, then the payslip's reference pay and the building pay. 0 done, 1 when the calendar
+// cannot be read (nothing changed).
+int sbRicalcolaRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* ditta,
+                                          const char* anagrafica, char* busta, char* lavoro);
 
 // The pay increases of the standing items that the supplement keeps out of the proportioning:
 // header rows into `testata`, counted body rows into `corpo` (7-byte decimals).

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -196,6 +198,29 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     return 0;
 }
 
+namespace {
+
+// A payslip opened for a change keeps the figures of its wage-supplement reference pay worked out
+// again (the proportioning's divisor and multiplier, the fixed pay, the rows counted, the building
+// fund's shares, the pay increases and the rest days' value); the reference pay itself stays.
+void sbRiferimentoCigBustaVariata(CalcoloBustaContext* ctx) {
+    namespace ab = pds::abuste;
+    std::vector<char> copia(ctx->datiNuovoConguaglio,
+                            ctx->datiNuovoConguaglio + host::DIMENSIONE_SLOT);
+    if (sbRicalcolaRetribuzioneRiferimentoCig(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                              ctx->recordBusta, copia.data()) != 0)
+        return;
+    for (const pds::Campo* c :
+         {&ab::AB_NC_DIVISORE_RIPROPORZIONE, &ab::AB_NC_MOLTIPLICATORE_RIPROPORZIONE,
+          &ab::AB_NC_RETRIBUZIONE_FISSA_CIG, &ab::AB_NC_VOCI_POSITIVE_CIG,
+          &ab::AB_NC_VOCI_NEGATIVE_CIG, &ab::AB_NC_IMPORTO_1539, &ab::AB_NC_VALORE_RIPOSI})
+        pds::copia(ctx->datiNuovoConguaglio, copia.data(), *c);
+    for (int k = 0; k < ab::AB_NC_RIFERIMENTO_CIG_ALTRI.ripetizioni; ++k)
+        pds::copia(ctx->datiNuovoConguaglio, copia.data(), ab::AB_NC_RIFERIMENTO_CIG_ALTRI, k);
+}
+
+}  // namespace
+
 int fnApriBusta(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     sbAzzeraContatoriApertura(ctx);
@@ -209,6 +234,7 @@ int fnApriBusta(CalcoloBustaContext* ctx) {
 
     if (pds::lettera(busta, bu::BU_STORICIZZATA) == '1') {
         fnMessaggioBusta(14, 17, 13, 12, "La Busta selezionata risulta storicizzata.");
+        if (ctx->flagVariazione != 0) sbRiferimentoCigBustaVariata(ctx);
         return 0;
     }
     prendiStatoBusta(ctx);
@@ -249,6 +275,7 @@ int fnApriBusta(CalcoloBustaContext* ctx) {
             0)
             return 1;
     }
+    if (ctx->flagVariazione != 0) sbRiferimentoCigBustaVariata(ctx);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/release_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/elaborazione_collettiva.hpp"
@@ -219,7 +220,9 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     }
     // The set-up of the family deductions' recalculation is not built yet: the operation goes
     // on without it.
-    // The warning of additional pays in deduction is not built yet: none is shown.
+    // The numeric sheet's additional pays in deduction that the employee's INPS allowance table
+    // leaves out of this payslip's additional pays.
+    if (ctx->flagVariazione == 0) sbAvvisoDetrazioniNumerica(ctx);
 
     if (modo == 0) {
         sbImpostaFlagLog(0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "filing_desk/editor/indici_ricerca.hpp"
 #include "payslip_engine/contesto/release_busta.hpp"
@@ -14,6 +15,7 @@
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
+#include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
@@ -117,7 +119,16 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
             ? generatore::aziendaGenerata(lavoratori, partTime, buste == BusteEsempio::DaCalcolare)
             : aziendaInstallazione();
     if (int esito = generatore::creaAzienda(azienda); esito != 0) return esito;
+    // The sample's second company, which keeps attendance sheets, beside the first.
+    const bool conPresenze = lavoratori == 0;
+    if (conPresenze) {
+        if (int esito = scriviAziendaPresenze(); esito != 0) return esito;
+    }
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
+    // The pay items of the attendance events next to the other pay items.
+    if (conPresenze) {
+        if (int esito = scriviVociPresenze2024(); esito != 0) return esito;
+    }
     // The 730 tax-assistance items next to the other pay items.
     if (int esito = scriviVociAssistenzaFiscale2024(); esito != 0) return esito;
     // The public-holiday items next to the other pay items.
@@ -131,6 +142,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviRiduzioneIVS2024(); esito != 0) return esito;
     // The clerks' pay above the contract minimum, once the contract's levels are written.
     if (int esito = scriviSuperminimi2024(azienda); esito != 0) return esito;
+    if (conPresenze) {
+        if (int esito = scriviSuperminimi2024(aziendaPresenze()); esito != 0) return esito;
+    }
     // The employees' deductions of 2024.
     if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
     // The pension-fund rate the TFR of every payslip is reduced by.
@@ -140,7 +154,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     // The wage-supplement options the payslip's working hours of the month read.
     if (int esito = scriviOpzioniCig2024(); esito != 0) return esito;
     // The practice's personalisation and the customisation archives it has from its first day.
-    if (int esito = scriviPersonalizzazioneStudio({azienda.codice}); esito != 0) return esito;
+    std::vector<int> aziende{azienda.codice};
+    if (conPresenze) aziende.push_back(aziendaPresenze().codice);
+    if (int esito = scriviPersonalizzazioneStudio(aziende); esito != 0) return esito;
     // The sample company's payslips of the month that the payslip engine computes, once every
     // table they read is written (unless they are left to a run of the engine over the month).
     if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {

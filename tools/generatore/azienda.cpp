@@ -184,7 +184,7 @@ Record qualifica(const Azienda& a) {
     namespace q = pds::tabqu;
     Record r(q::tracciato);
     r.setTesto(q::TQ_TIPO, "2");
-    r.setIntero(q::TQ_CODICE, 1);
+    r.setIntero(q::TQ_CODICE, a.qualifica);
     r.setTesto(q::TQ_TIPO_LAVORATORE, "2");
     r.setIntero(q::TQ_SETTORE, SETTORE_INDUSTRIA);
     r.setIntero(q::TQ_FASCIA, a.fasciaSettore);
@@ -619,7 +619,7 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setData(d::DIP_DATA_CESSAZIONE, dip.cessazione);
     r.setTesto(d::DIP_CONTRATTO, a.contratto.codice);
     r.setTesto(d::DIP_LIVELLO, a.contratto.livello);
-    r.setIntero(d::DIP_QUALIFICA, 1);
+    r.setIntero(d::DIP_QUALIFICA, a.qualifica);
     // In service (position 1 of the payroll's codes).
     r.setTesto(d::DIP_CLASSE_LAVORATORE, "1");
     r.setTesto(d::DIP_CODICE_COMUNE, "H501");
@@ -787,13 +787,11 @@ std::string codiceFiscaleErrato(const Azienda& a) {
     return {};
 }
 
-int creaAzienda(const Azienda& a) {
-    // A code that fails its check would go into every archive and into the declaration as it
-    // stands.
-    if (const std::string m = codiceFiscaleErrato(a); !m.empty()) {
-        std::fprintf(stderr, "azienda %d non creata: %s\n", a.codice, m.c_str());
-        return 1;
-    }
+namespace {
+
+// The company's own archives: its payroll folder ("/usr/pag/<company>/") and its labour-area
+// folder ("/usr/lav/<company>/").
+int scriviCartelleAzienda(const Azienda& a) {
     const std::string paghe = fmt::format("/usr/pag/{:04d}/", a.codice);
     const std::string lavoro = fmt::format("/usr/lav/{:04d}/", a.codice);
     std::vector<Record> dip, buste, cbuste, abuste, sbuste, dipa;
@@ -813,16 +811,8 @@ int creaAzienda(const Azienda& a) {
         registro.push_back(lavoratoreRegistro(p));
     for (const Persona& p : a.schede)
         schede.push_back(schedaLavoro(p));
-    std::vector<Record> unita;
-    for (std::size_t u = 0; u < a.unitaOperative.size(); ++u)
-        unita.push_back(unitaOperativa(a, static_cast<int>(u) + 1));
 
     int esito = 0;
-    esito |= scriviArchivio("/usr/pag/base/ditte", pds::ditte::tracciato, {ditta(a)});
-    esito |= scriviArchivio("/usr/pag/base/inps", pds::inps::tracciato, {posizioneInps(a)});
-    esito |= scriviArchivio("/usr/lav/base/lavditte", pds::lavditte::tracciato, {dittaLavoro(a)});
-    esito |= scriviArchivio("/usr/lav/base/ced", pds::ced::tracciato, {mittente(a)});
-    esito |= scriviArchivio("/usr/base/sedinps", pds::sedinps::tracciato, {sedeInps(a)});
     esito |= scriviArchivio(paghe + "dip", pds::dip::tracciato, dip);
     esito |= scriviArchivio(paghe + "buste", pds::buste::tracciato, buste);
     esito |= scriviArchivio(paghe + "cbuste", pds::cbuste::tracciato, cbuste);
@@ -846,12 +836,8 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "busanfp", pds::busanfp::tracciato, {});
     esito |= scriviArchivio(paghe + "busres30", pds::busres30::tracciato, {});
     esito |= scriviArchivio(paghe + "busdimd", pds::busdimd::tracciato, {});
-    // The leave ledger and the general tables: nothing recorded.
+    // The leave ledger: nothing recorded.
     esito |= scriviArchivio(paghe + "feper", pds::feper::tracciato, {});
-    esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {});
-    // The mobility instalments of the company's positions: none.
-    esito |= scriviArchivio("/usr/pag/base/inpsmob", pds::inpsmob::tracciato, {});
-    esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio(paghe + "inpsmobd", pds::inpsmobd::tracciato, {});
     esito |= scriviArchivio(paghe + "dipprec", pds::dipprec::tracciato, {});
     // The attendance sheets: none, the company does not keep them.
@@ -861,6 +847,56 @@ int creaAzienda(const Azienda& a) {
     esito |= scriviArchivio(paghe + "infor", pds::infor::tracciato, {});
     // The employees' dependants of the year: none declared.
     esito |= scriviArchivio(paghe + "detrfam", pds::detrfam::tracciato, {});
+    esito |= scriviArchiviDichiarazione(lavoro);
+    esito |= scriviArchivio(lavoro + "lavdip", pds::lavdip::tracciato, registro);
+    esito |= scriviArchivio(lavoro + "dip", pds::lavdip::tracciato, schede);
+    // The committed pay items of the finished payslips: none yet.
+    esito |= scriviArchivio(paghe + "buscommit", pds::buscommit::tracciato, {});
+    return esito;
+}
+
+std::vector<Record> unitaAzienda(const Azienda& a) {
+    std::vector<Record> unita;
+    for (std::size_t u = 0; u < a.unitaOperative.size(); ++u)
+        unita.push_back(unitaOperativa(a, static_cast<int>(u) + 1));
+    return unita;
+}
+
+// A code that fails its check would go into every archive and into the declaration as it
+// stands.
+bool codiciFiscaliValidi(const Azienda& a) {
+    if (const std::string m = codiceFiscaleErrato(a); !m.empty()) {
+        std::fprintf(stderr, "azienda %d non creata: %s\n", a.codice, m.c_str());
+        return false;
+    }
+    return true;
+}
+
+int aggiungiRecord(const std::string& logico, const std::vector<Record>& record) {
+    Scrittore s(logico);
+    for (const Record& r : record)
+        if (!s.aggiungi(r)) break;
+    return s.esito();
+}
+
+}  // namespace
+
+int creaAzienda(const Azienda& a) {
+    if (!codiciFiscaliValidi(a)) return 1;
+    const std::vector<Record> unita = unitaAzienda(a);
+
+    int esito = 0;
+    esito |= scriviArchivio("/usr/pag/base/ditte", pds::ditte::tracciato, {ditta(a)});
+    esito |= scriviArchivio("/usr/pag/base/inps", pds::inps::tracciato, {posizioneInps(a)});
+    esito |= scriviArchivio("/usr/lav/base/lavditte", pds::lavditte::tracciato, {dittaLavoro(a)});
+    esito |= scriviArchivio("/usr/lav/base/ced", pds::ced::tracciato, {mittente(a)});
+    esito |= scriviArchivio("/usr/base/sedinps", pds::sedinps::tracciato, {sedeInps(a)});
+    esito |= scriviCartelleAzienda(a);
+    // The general tables: nothing recorded.
+    esito |= scriviArchivio("/usr/pag/base/tabe", pds::tabe::tracciato, {});
+    // The mobility instalments of the company's positions: none.
+    esito |= scriviArchivio("/usr/pag/base/inpsmob", pds::inpsmob::tracciato, {});
+    esito |= scriviArchivio("/usr/pag/base/ditfon", pds::ditfon::tracciato, {});
     esito |= scriviArchivio("/usr/pag/base/tabqu", pds::tabqu::tracciato, {qualifica(a)});
     esito |= scriviArchivio("/usr/pag/base/idsett", pds::idsett::tracciato, tabellaSettore());
     esito |= scriviArchivio("/usr/pag/base/tabco", pds::tabco::tracciato, {contratto(a.contratto)});
@@ -884,13 +920,30 @@ int creaAzienda(const Azienda& a) {
     // The labour area's operating units, by company and by company and position.
     esito |= scriviArchivio("/usr/lav/base/unitop", pds::unitop::tracciato, unita);
     esito |= scriviArchivio("/usr/lav/base/unitop2", pds::unitop::tracciato2, unita);
-    esito |= scriviArchiviDichiarazione(lavoro);
-    esito |= scriviArchivio(lavoro + "lavdip", pds::lavdip::tracciato, registro);
-    esito |= scriviArchivio(lavoro + "dip", pds::lavdip::tracciato, schede);
     if (!a.collaboratori.empty()) esito |= sub::scrivi(a);
     if (!a.percipienti.empty()) esito |= cin::scrivi(a);
-    // The committed pay items of the finished payslips: none yet.
-    esito |= scriviArchivio(paghe + "buscommit", pds::buscommit::tracciato, {});
+    return esito;
+}
+
+int aggiungiAzienda(const Azienda& a) {
+    if (!codiciFiscaliValidi(a)) return 1;
+    const std::vector<Record> unita = unitaAzienda(a);
+    int esito = 0;
+    esito |= aggiungiRecord("/usr/pag/base/ditte", {ditta(a)});
+    esito |= aggiungiRecord("/usr/pag/base/inps", {posizioneInps(a)});
+    esito |= aggiungiRecord("/usr/lav/base/lavditte", {dittaLavoro(a)});
+    esito |= aggiungiRecord("/usr/lav/base/lavinps", {posizioneInps(a)});
+    esito |= aggiungiRecord("/usr/base/unica", {anagraficaUnica(a.codice, a.codiceFiscale)});
+    esito |= aggiungiRecord("/usr/lav/base/unitop", unita);
+    // The second layout of the units is another archive, written through its own layout.
+    {
+        std::vector<Record> unita2;
+        for (const Record& u : unita)
+            unita2.emplace_back(pds::unitop::tracciato2, u.immagine());
+        esito |= aggiungiRecord("/usr/lav/base/unitop2", unita2);
+    }
+    esito |= aggiungiRecord("/usr/pag/base/tabqu", {qualifica(a)});
+    esito |= scriviCartelleAzienda(a);
     return esito;
 }
 
@@ -970,6 +1023,38 @@ Azienda aziendaEsempio() {
     dimesso.giorniRetribuiti = 13;
     a.dipendenti = {impiegato, partTime, dimesso};
     a.schede = {rossi, bianchi, verdi};
+    return a;
+}
+
+Azienda aziendaPresenzeEsempio() {
+    Azienda a;
+    a.codice = 2;
+    a.ragioneSociale = "OFFICINE CASILINE SRL";
+    a.codiceFiscale = base::completaPartitaIva("1637482100");
+    a.matricolaInps = "7000615382";
+    a.descrizionePosizione = "OFFICINE CASILINE SRL IMPIEGATI";
+    a.responsabileInvio = base::completaCodiceFiscale("MRTSFN71D15H501");
+    a.softwareHouse = base::completaPartitaIva("0379215015");
+    a.contratto = contrattoMetalmeccanico();
+    aliquoteIndustriaImpiegati(a, 18);
+    a.qualifica = 2;
+    a.tipoContribuzione = "00";
+    a.unitaOperative = {"ROMA - VIA CASILINA 1290"};
+    const Persona ferrari{1, "FERRARI", "GIULIA", base::completaCodiceFiscale("FRRGLI90E52H501")};
+    const Persona colombo{2, "COLOMBO", "MARCO", base::completaCodiceFiscale("CLMMRC84S03H501")};
+    const Persona ricci{3, "RICCI", "FRANCESCA", base::completaCodiceFiscale("RCCFNC79A61H501")};
+    const std::pair<Persona, const char*> impiegati[] = {
+        {ferrari, "2100.00"}, {colombo, "2050.00"}, {ricci, "2200.00"}};
+    int anno = 2016;
+    for (const auto& [p, paga] : impiegati) {
+        Dipendente d{p, 3};
+        d.assunzione = core::numeroGiorno(anno, 3, 1);
+        anno += 2;
+        d.retribuzione = importo(paga);
+        d.bustaDalMotore = true;
+        a.dipendenti.push_back(d);
+        a.schede.push_back(p);
+    }
     return a;
 }
 

@@ -131,6 +131,9 @@ struct Azienda {
     // The workforce band of the company's sector (industry) in the sector-identification table
     // its qualification points to: 1 up to 15 employees, 2 from 16 to 50, 3 above 50.
     int fasciaSettore = 1;
+    // The code of the employees' qualification in the qualification table, which names the
+    // sector and the workforce band; two companies of different bands have one each.
+    int qualifica = 1;
     // The company's operating units of the labour area (unit 1, 2, ... on position 1), each also a
     // productive unit; none when empty.
     std::vector<std::string> unitaOperative;
@@ -154,6 +157,13 @@ struct Azienda {
 // metalworking industry's contract, with a full-time clerk, a part-time clerk and a clerk who
 // resigns in March 2024.
 Azienda aziendaEsempio();
+
+// The sample installation's second company, company 0002: a metalworking workshop in Rome of 18
+// employees (the band from 16 to 50, which pays the extraordinary wage supplement and may sign a
+// solidarity contract) on the same contract, whose three clerks of the attendance sheet have
+// their March 2024 payslips left to the payslip engine. Its own qualification (code 2) names
+// its band.
+Azienda aziendaPresenzeEsempio();
 
 // A generated company of the sample's kind with `lavoratori` clerks (numbers 1 to `lavoratori`),
 // the last `partTime` of them part-time at percentages from 30 % to 80 %, one full-time clerk
@@ -194,5 +204,12 @@ std::string codiceFiscaleErrato(const Azienda& a);
 // a message on the standard error. A company holding a tax code that fails its check is refused
 // before anything is written.
 int creaAzienda(const Azienda& a);
+
+// Adds a further company to the installation made current, in which creaAzienda wrote the first
+// one: its master records, INPS position, labour-area records and qualification join the shared
+// archives (the sender, the INPS office, the contract, sector and calendar tables are the first
+// company's), and its own folders are written as creaAzienda writes them. Neither collaborators
+// nor payees. 0 done, non-zero on failure with a message on the standard error.
+int aggiungiAzienda(const Azienda& a);
 
 }  // namespace kal::generatore

@@ -240,26 +240,31 @@ TEST_F(OreMensiliPartTime, RetribuzioneDiRiferimentoDelMese) {
     }
 }
 
-// A building worker paid a fixed amount whose contract pays by the unit needs the employee's
-// supplementary amount, not read here yet: the calculation stops with the message, after the
-// month's hours and the reference pay before the building pay.
-TEST_F(OreMensiliPartTime, PagaEdileDelFissoNonDisponibileFermaIlCalcolo) {
-    partTime("50", "86.5");
-    pds::Record edile(tc::tracciato);
-    edile.setTesto(tc::TC_TIPO, "4");
-    edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
-    edile.setTesto(tc::TC_LIVELLO, "M");
-    edile.setDec(tc::TC_PAGA_ORARIA, dec("12.40"));
-    altriContratti.assign(1, edile);
-    pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_MINIMI, 3);
-    pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "fnImportoDatiSupplementariOpzionale non e' ancora disponibile");
-    EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), ORE_PART_TIME_NON_DISPONIBILE);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(e(ab::AB_NC_ORE), "86.67");
-    EXPECT_EQ(e(ab::AB_NC_RETRIBUZIONE_TEORICA), "1075.00");
+// A building worker paid a fixed amount, part-time of kind 'I' (86.5 of 173 hours), whose building
+// contract pays by the unit: his building pay is the unit amount times his 86.5 hours, and it
+// replaces the reference pay 2,150.00 x 86.5 / 173 = 1,075.00 only when higher:
+//   12.40 x 86.5 = 1,072.60, below: 1,075.00 stays;
+//   12.50 x 86.5 = 1,081.25, above: the reference pay becomes 1,081.25.
+TEST_F(OreMensiliPartTime, PagaEdileDelFissoAPezzo) {
+    struct Caso {
+        const char* unitario;
+        const char* riferimento;
+    };
+    for (const Caso& c : {Caso{"12.40", "1075.00"}, Caso{"12.50", "1081.25"}}) {
+        SCOPED_TRACE(c.unitario);
+        partTime("50", "86.5");
+        pds::Record edile(tc::tracciato);
+        edile.setTesto(tc::TC_TIPO, "4");
+        edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+        edile.setTesto(tc::TC_LIVELLO, "M");
+        edile.setDec(tc::TC_PAGA_ORARIA, dec(c.unitario));
+        altriContratti.assign(1, edile);
+        pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_MINIMI, 3);
+        pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
+        EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), 1);
+        EXPECT_EQ(e(ab::AB_NC_ORE), "86.67");
+        EXPECT_EQ(e(ab::AB_NC_RETRIBUZIONE_TEORICA), c.riferimento);
+    }
 }
 
 // A part-timer at 30 % (12 of the contract's 40 hours a week, 51.90 a month) of a company that

@@ -177,8 +177,10 @@ TEST_F(VociValutazione, IntegrazioneFOINTDaiDatiSupplementari) {
         {"the payslip's hourly pay at the data's 50%", 'S', 'P', '1', 'P', "0", 'H', "10",
          "12.38751", "61.94"},
         {"switched off: no amount, the row goes", 'N', 'I', ' ', ' ', "1.50", 'H', "10", "", ""},
-        {"the contract-table way keeps the row as it was", 'S', 'P', '2', ' ', "0", 'H', "10",
-         "0.00000", "0.00"},
+        {"a contract level's pay without the contract record: no amount, the row goes", 'S', 'P',
+         '2', ' ', "0", 'H', "10", "", ""},
+        {"an apprentice level's pay without the contract record: the row goes", 'S', 'P', '3', ' ',
+         "0", 'H', "10", "", ""},
     };
     for (const Caso& c : casi) {
         svuotaRighe();

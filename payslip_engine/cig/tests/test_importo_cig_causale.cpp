@@ -21,9 +21,11 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/masscig.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -186,6 +188,102 @@ TEST_F(ImportoCig, AvvisoDelMassimaleUnaVolta) {
     const char* attesi[] = {"331.64", "66.33", "61.43", "33.16"};
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2), attesi[n]) << n;
+}
+
+// The band of the ceiling by the monthly reference pay, on the last year with two bands, 2021:
+// threshold 2,159.48, ceilings 998.18 (pay up to the threshold, equal included) and 1,199.72
+// (pay above it). March 2021 has 23 working days of 8 hours, 184 hours; the monthly-paid clerk's
+// hourly pay (at least 1,993.36 / 184 = 10.83348, 8.66678 at 80%) is above either hourly ceiling,
+// so his 40 hours are paid at the ceiling's hourly share:
+//   998.18 / 184 = 5.42489 x 40 = 216.9956 -> 217.00
+//   1,199.72 / 184 = 6.52022 x 40 = 260.8088 -> 260.81
+// Reference pay: the fixed pay x 12 / 12, or x 13 / 12 with the 13th month pay:
+//   2,159.48 (equal: lower), 2,159.49 (above: higher),
+//   1,993.37 x 13 / 12 = 2,159.48417 (above: higher), 1,993.36 x 13 / 12 = 2,159.47333 (lower).
+TEST_F(ImportoCig, FasciaDelMassimaleDallaRetribuzione) {
+    testing::creaArchivio("masscig", "/usr/pag/base/masscig");
+    pds::Record m(mc::tracciato);
+    m.setTesto(mc::MC_TIPO, "A");
+    m.setIntero(mc::MC_ANNO, 2021);
+    pds::setDec(m.dati(), mc::MC_SOGLIA_RETRIBUZIONE, dec("2159.48"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_INFERIORE, dec("998.18"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_SUPERIORE, dec("1199.72"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/masscig", m.immagine()), 0);
+    char c[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2021, 1, 0, 0, c), 0);
+    pds::setIntero(c, pds::calenda::CA_CODICE, CALENDARIO);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(c, 768)), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2021);
+    pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2021, 3, 31));
+    ctx_->annoRiferimento = 2021;
+    struct Caso {
+        const char* fissi;
+        bool tredicesima;
+        const char* unitario;
+        const char* importo;
+    };
+    const Caso casi[] = {
+        {"2159.48", false, "5.42489", "217.00"},
+        {"2159.49", false, "6.52022", "260.81"},
+        {"1993.37", true, "6.52022", "260.81"},
+        {"1993.36", true, "5.42489", "217.00"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.fissi);
+        const char tredicesima = k.tredicesima ? 'S' : 'N';
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_TREDICESIMA, tredicesima);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TREDICESIMA, tredicesima);
+        pds::setDec(ctx_.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec(k.fissi));
+        ctx_->interruttore = 0;
+        char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+        ASSERT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), k.unitario);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), k.importo);
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+}
+
+// A vertical part-timer of a company that keeps attendance: the month's workable hours are those
+// of his March 2024 sheet, week by week within 40 hours: 8 hours on the weekdays 4-8 and 11-15,
+// two weeks of 40, 80 hours. His hourly pay 2,150.00 / 80 = 26.87500, 21.50000 at 80%, is above
+// the hourly ceiling 1,392.89 / 80 = 17.41113: 40 hours x 17.41113 = 696.4452 -> 696.45.
+// Without a sheet the row stays as it was, the sheet's open error told.
+TEST_F(ImportoCig, OreLavorabiliDalFoglioPresenze) {
+    ctx_->gestionePresenze = 1;
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO, 'V');
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    {
+        char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+        pds::setDec(r, rcb::RCB_IMPORTO, dec("1"));
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: pres");
+        EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "1.00");
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+    namespace pr = pds::pres;
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int g = 1; g <= 31; ++g) {
+        std::string p(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(p, pr::PR_TIPO, 'A');
+        pds::setIntero(p, pr::PR_ANNO, 2024);
+        pds::setIntero(p, pr::PR_MESE, 3);
+        pds::setIntero(p, pr::PR_GIORNO, g);
+        pds::setIntero(p, pr::PR_DIPENDENTE, 12);
+        if ((g >= 4 && g <= 8) || (g >= 11 && g <= 15)) pds::setDec(p, pr::PR_ORE, dec("8"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p), 0);
+    }
+    char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+    ASSERT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), "17.41113");
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "696.45");
 }
 
 // Without the ceilings of the year, or with the amounts as entered, the row is not revalued.

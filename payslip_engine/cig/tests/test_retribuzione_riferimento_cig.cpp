@@ -17,11 +17,15 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -200,6 +204,97 @@ TEST_F(RetribuzioneRiferimentoCig, OreDiUnGiornoDelFoglio) {
                                             ctx_->recordDitta, ctx_->anagraficaDipendente),
                   c.trovato);
         EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), c.ore);
+    }
+}
+
+// A building worker paid a fixed amount whose building contract 3 pays 12.40 an hour (hourly flag
+// 'S'; contract 01 level 5 of 40 weekly hours): the building pay is his working days per week x
+// 12.40 / 40 an hour, for his hours, and it raises a reference pay of 100.00:
+//   kind 'I', 86.5 part-time hours: 6 days, 6 x 12.40 / 40 = 1.86 x 86.5        = 160.89
+//   kind 'R', 120 hours of the last proportioning, 5 days given for the payslip:
+//     5 x 12.40 / 40 = 1.55 x 120                                                = 186.00
+//   the same with an ex-holiday day paid (FERSO, 1 day at 8 hours): 1.55 x 128    = 198.40
+//   kind 'R', no days given, 4 days in the supplementary data: 1.24 x 120         = 148.80
+//   kind 'R', no days given anywhere, a calendar without Saturdays off: 6 days    = 223.20
+//   kind 'R', no days given anywhere, a calendar with Saturdays off: 5 days       = 186.00
+// A contract without the hourly flag pays by the unit: none here, so nothing changes (100.00).
+TEST_F(RetribuzioneRiferimentoCig, PagaEdileOrariaDelFisso) {
+    namespace tc = pds::tabco;
+    constexpr int FERSO = 710;
+    struct Caso {
+        const char* perche;
+        char tipo;
+        const char* giorniBusta;  // 'E' 279
+        const char* giorniDati;   // supplementary data
+        int calendario;
+        bool exFestivita, flagOrario;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"part-time kind I", 'I', "0", "0", CALENDARIO_CINQUE_GIORNI, false, true, "160.89"},
+        {"days of the payslip", 'R', "5", "0", CALENDARIO_CINQUE_GIORNI, false, true, "186.00"},
+        {"ex-holiday paid", 'R', "5", "0", CALENDARIO_CINQUE_GIORNI, true, true, "198.40"},
+        {"days of the data", 'R', "0", "4", CALENDARIO_CINQUE_GIORNI, false, true, "148.80"},
+        {"six-day calendar", 'R', "0", "0", CALENDARIO_SEI_GIORNI, false, true, "223.20"},
+        {"five-day calendar", 'R', "0", "0", CALENDARIO_CINQUE_GIORNI, false, true, "186.00"},
+        {"no hourly flag", 'R', "5", "0", CALENDARIO_CINQUE_GIORNI, false, false, "100.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        prova::Contesto ctx;
+        char* a = ctx->anagraficaDipendente;
+        pds::recordVuoto(di::tracciato, a);
+        pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+        pds::setLettera(a, di::DIP_TIPO_PART_TIME, c.tipo);
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("86.5"));
+        pds::setIntero(a, di::DIP_TABELLA_MINIMI, 3);
+        pds::setDec(ctx->datiSupplementariDipendente, pds::dipa::DA_GIORNI_SETTIMANA,
+                    dec(c.giorniDati));
+        char* b = ctx.busta();
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setTesto(b, bu::BU_CONTRATTO, "01");
+        pds::setTesto(b, bu::BU_LIVELLO, "5");
+        pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+        pds::Record contratto(tc::tracciato);
+        contratto.setTesto(tc::TC_TIPO, "1");
+        contratto.setTesto(tc::TC_CONTRATTO, "01");
+        contratto.setTesto(tc::TC_LIVELLO, "5");
+        contratto.setDec(tc::TC_ORE_SETTIMANALI, dec("40"));
+        pds::Record edile(tc::tracciato);
+        edile.setTesto(tc::TC_TIPO, "4");
+        edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+        edile.setTesto(tc::TC_LIVELLO, "M");
+        edile.setDec(tc::TC_IMPORTO_ORARIO, dec("12.40"));
+        if (c.flagOrario) edile.setTesto(tc::TC_FLAG_ORARIO, "S");
+        EXPECT_EQ(fnContrattoEdileConImportoOrario(edile.dati()), c.flagOrario ? 1 : 0);
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", edile.immagine()), 0);
+        pds::Record calendarioAnno(pds::calenda::tracciato);
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, c.calendario, 0, 0, calendarioAnno.dati()), 0);
+        calendarioAnno.setIntero(pds::calenda::CA_CODICE, 0);
+        testing::creaArchivio("calenda", ARCHIVIO_CALENDA);
+        ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_CALENDA, calendarioAnno.immagine()), 0);
+        pds::Record ferso = prova::definizione(FERSO, "FERSO ", '+', 'G');
+        pds::setLettera(ferso.dati(), pds::causa::CA_575, 'S');
+        prova::scriviDefinizioni({ferso});
+        if (c.exFestivita) {
+            prova::riga(ctx.get(), 0, 'C', FERSO, "FERSO ");
+            char* r = ctx->righeCausali[0];
+            pds::setLettera(r, pds::riga_causale_busta::RCB_UNITA, 'G');
+            pds::setDec(r, pds::riga_causale_busta::RCB_ORE, dec("1"));
+            pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("85.00"));
+        }
+        char* l = ctx->datiNuovoConguaglio;
+        pds::setDec(l, ab::AB_NC_RETRIBUZIONE_TEORICA, dec("100"));
+        pds::setDec(l, ab::AB_NC_PAGA_ORARIA, dec(c.giorniBusta));
+        pds::setDec(l, ab::AB_NC_MOLTIPLICATORE_RIPROPORZIONE, dec("120"));
+        EXPECT_EQ(sbRetribuzioneRiferimentoEdili(ctx.get(), ctx->recordDitta, a, b, l), 1);
+        EXPECT_EQ(pds::dec(l, ab::AB_NC_RETRIBUZIONE_TEORICA).testo(2), c.attesa);
     }
 }
 

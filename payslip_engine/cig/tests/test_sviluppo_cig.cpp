@@ -453,12 +453,11 @@ TEST_F(SviluppoCig, DivisoreFissoDelleTrediciMensilita) {
 namespace kal::payslip {
 namespace {
 
-// A building worker paid a fixed 86.5 hours of 173 whose building contract pays 12.40 an hour:
-// the building pay of his reference pay needs his supplementary amount, which the engine does not
-// read yet. His two CIG rows of the new regime are not developed: the message comes once, at the
-// first row, the rows keep no amount, the payslip's CIG total stays empty, and the pay-item step
-// answers that the payslip is not to be calculated.
-TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
+// A building worker paid a fixed 86.5 hours of 173 whose building contract pays 12.40 by the
+// unit: the building pay of his reference pay (12.40 x 86.5 = 1,072.60, taken when higher) is
+// worked out, and his two CIG rows of the new regime are developed (answer 1) without a stop or a
+// message.
+TEST_F(SviluppoCig, PagaEdileDelFissoSviluppata) {
     namespace tc = pds::tabco;
     char* a = ctx_->anagraficaDipendente;
     pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
@@ -479,50 +478,14 @@ TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
     std::vector<char> seconda = record();
     pds::setIntero(seconda.data(), cs::CS_CAUSALE, CIGOR + 1);
     ASSERT_EQ(testing::aggiungiRecord(cigsol_, std::string(seconda.data(), seconda.size())), 0);
-    const char* messaggio = "fnImportoDatiSupplementariOpzionale non e' ancora disponibile";
-
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
-        EXPECT_EQ(sbNuovaCig_SviluppoCausali(ctx_.get(), 0, ctx_.busta(), ctx_->datiNuovoConguaglio,
+    testing::PromptScriptato prompt;
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(sbNuovaCig_SviluppoCausali(ctx_.get(), n, ctx_.busta(), ctx_->datiNuovoConguaglio,
                                              ctx_->altriDatiBusta),
-                  ORE_PART_TIME_NON_DISPONIBILE);
-        EXPECT_TRUE(prompt.esaurito());
+                  1)
+            << n;
     }
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
-        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
-        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
-        EXPECT_TRUE(prompt.esaurito());
-        EXPECT_EQ(ctx_->integrazioneSalariale.sviluppoFermato, 1);
-        for (int n = 0; n < 2; ++n) {
-            EXPECT_TRUE(pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).zero()) << n;
-            EXPECT_EQ(pds::lettera(ctx_->righeCausali[n], rcb::RCB_BLOCCATA), '\0') << n;
-        }
-        EXPECT_TRUE(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_ORDINARIA).zero());
-    }
-    {
-        // The pay-item step of the payslip: the same stop, one message, the answer 1.
-        for (int n = 0; n < 2; ++n) {
-            char* r = ctx_->righeCausali[n];
-            pds::setLettera(r, rcb::RCB_TIPO_CALCOLO, 'N');
-            pds::setLettera(r, rcb::RCB_SEGNO, '+');
-            for (const pds::Campo* c :
-                 {&rcb::RCB_TIPO_VALORIZZAZIONE, &rcb::RCB_ESPOSIZIONE, &rcb::RCB_CATEGORIA,
-                  &rcb::RCB_CODICE_FISCALE, &rcb::RCB_CODICE_PREVIDENZIALE, &rcb::RCB_CODICE_TFR})
-                pds::setLettera(r, *c, '0');
-        }
-        testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
-        testing::creaArchivio("busanfp", radice_.cartella() + "/tmp/busanfp");
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
-        ArgomentiPasso argomenti;
-        argomenti.altriDati = ctx_->altriDatiBusta;
-        EXPECT_EQ(passoCalcolaCausaliBusta(ctx_.get(), argomenti), 1);
-        EXPECT_TRUE(prompt.esaurito());
-    }
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

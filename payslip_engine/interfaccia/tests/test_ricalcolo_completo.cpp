@@ -273,46 +273,20 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
 
 // The recalculation stops, its message shown, nothing after run and the payslip not recalculated
 // (no INPS withholding worked out, no release): where a termination payslip of a year without the
-// holiday ledger needs its takings; where the monthly part-time hours of an injury statement need
-// a building pay the engine cannot work out yet.
+// holiday ledger needs its takings.
 TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
-    struct Caso {
-        const char* perche;
-        int anno;
-        bool pagaEdile;
-        const char* messaggio;
-    };
-    const Caso casi[] = {
-        {"takings before the ledger", 2010, false,
-         "sbFeriePermessiGodutiInBusta non e' ancora disponibile"},
-        {"part-time hours", 2024, true,
-         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.perche);
-        archiviDelCalcolo();
-        pds::setIntero(busta(), bu::BU_ANNO, c.anno);
-        if (c.pagaEdile) {
-            // The clerk's pay basis is the building contract 3, paid by the unit.
-            pds::Record edile(tc::tracciato);
-            edile.setTesto(tc::TC_TIPO, "4");
-            edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
-            edile.setTesto(tc::TC_LIVELLO, "M");
-            edile.setDec(tc::TC_PAGA_ORARIA, testing::dec("12.40"));
-            impiegataPartTime({edile});
-            pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
-            pds::setDec(busta(), bu::BU_RETRIBUZIONE_MENSILE, testing::dec("2150"));
-        }
-        cessazioneConInfortunio();
-        pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
-        senzaRelease();
-        EXPECT_EQ(ricalcola(0), 1);
-        EXPECT_TRUE(prompt.esaurito());
-        EXPECT_EQ(release(), 0);
-        EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "45.00");
-    }
+    archiviDelCalcolo();
+    pds::setIntero(busta(), bu::BU_ANNO, 2010);
+    cessazioneConInfortunio();
+    pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "sbFeriePermessiGodutiInBusta non e' ancora disponibile");
+    senzaRelease();
+    EXPECT_EQ(ricalcola(0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(release(), 0);
+    EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "45.00");
 }
 
 // A worker paid by the building fund gets only the fund's fields cleared: the payslip's other

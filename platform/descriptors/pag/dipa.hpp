@@ -128,6 +128,11 @@ inline constexpr Campo DA_TESTO_BONUS{"DA_TESTO_BONUS", 778, 15, TipoCampo::Test
 inline constexpr Campo DA_RECUPERO_L430{"DA_RECUPERO_L430", 1025, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_TOTALE_CF03_ANNO_PRECEDENTE{"DA_TOTALE_CF03_ANNO_PRECEDENTE", 1032, 7,
                                                       TipoCampo::Decimale, 5};
+// The employee's working days per week, when set (zero: from the calendar). Two readings of the
+// record place it over the CF03 total above (1032-1038) and this field (1034-1040): both are kept
+// as stored, the overlap declared here. Out of the field list.
+inline constexpr Campo DA_GIORNI_SETTIMANA{
+    "DA_GIORNI_SETTIMANA", 1034, 7, TipoCampo::Decimale, 5, "DA_TOTALE_CF03_ANNO_PRECEDENTE"};
 // The worker-type code that overrides the qualification's (blank: none).
 inline constexpr Campo DA_TIPO_LAVORATORE{"DA_TIPO_LAVORATORE", 793, 1, TipoCampo::Testo, 0};
 // Deductions added to items R666 (whole, or split over six amounts) and R667.
@@ -554,6 +559,16 @@ inline constexpr Campo DA_FOINT{"DA_FOINT", 1392, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FOINT_TIPO{"DA_FOINT_TIPO", 1393, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_FOINT_IMPORTO{"DA_FOINT_IMPORTO", 1394, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_FOINT_CALCOLO{"DA_FOINT_CALCOLO", 1401, 1, TipoCampo::Testo, 0};
+// Way '2': the progressive code of the contract level and the date its pay is taken at; way '3':
+// the apprentice level's progressive code, the date and the progression step (1 the first).
+inline constexpr Campo DA_FOINT_LIVELLO{"DA_FOINT_LIVELLO", 1402, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_FOINT_DATA{"DA_FOINT_DATA", 1404, 4, TipoCampo::Data, 0};
+inline constexpr Campo DA_FOINT_LIVELLO_APPRENDISTA{"DA_FOINT_LIVELLO_APPRENDISTA", 1408, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo DA_FOINT_DATA_APPRENDISTA{"DA_FOINT_DATA_APPRENDISTA", 1410, 4,
+                                                 TipoCampo::Data, 0};
+inline constexpr Campo DA_FOINT_PASSO_APPRENDISTA{"DA_FOINT_PASSO_APPRENDISTA", 1414, 2,
+                                                  TipoCampo::Intero, 0};
 inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908, 1,
                                                 TipoCampo::Testo, 0, "DA_ALTSOS_PAGATO"};
 inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,

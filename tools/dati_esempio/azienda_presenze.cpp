@@ -1,0 +1,417 @@
+#include "tools/dati_esempio/azienda_presenze.hpp"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "tools/generatore/archivi.hpp"
+
+namespace kal::strumenti {
+
+namespace {
+
+using core::Dec;
+using pds::Record;
+
+constexpr int ANNO = 2024;
+constexpr int MESE = 3;
+constexpr int GIORNI_MESE = 31;
+// The INPS position and operating unit of the company's clerks.
+constexpr int POSIZIONE = 1;
+constexpr int UNITA_OPERATIVA = 1;
+
+// The clerks by their number in the company.
+constexpr int FERRARI = 1;
+constexpr int COLOMBO = 2;
+constexpr int RICCI = 3;
+
+// The pay items of the attendance events.
+constexpr int VOCE_STRAORDINARIO = 2;
+constexpr int VOCE_FERIE = 3;
+constexpr int VOCE_MALATTIA = 60;
+constexpr int VOCE_CIG_ORDINARIA = 61;
+constexpr int VOCE_SOLIDARIETA = 62;
+
+Dec ore(int n) {
+    return Dec::daIntero(n);
+}
+
+int32_t giorno(int g) {
+    return core::numeroGiorno(ANNO, MESE, g);
+}
+
+// Monday 0 to Sunday 6 of a day of March 2024 (the 1st is a Friday).
+int giornoSettimana(int g) {
+    return (g + 3) % 7;
+}
+
+// One day of a clerk's sheet: the ordinary hours and the events of the day (at most five).
+struct Evento {
+    int codice;
+    int ore;
+};
+struct Giornata {
+    int ordinarie = 0;
+    std::vector<Evento> eventi;
+};
+
+// The day of a clerk of the sheet. Every working day has eight hours, worked or taken by an
+// absence; the clerks work no Saturday or Sunday.
+//  FERRARI: sick from Monday 4 to Wednesday 6; two hours of overtime on the 12th, 13th and 14th.
+//  COLOMBO: on ordinary CIG from Monday 11 to Friday 15 (zero hours), on holiday from Monday 18
+//           to Friday 22.
+//  RICCI:   under the solidarity contract the whole month, her hours halved: four worked and four
+//           integrated each working day.
+Giornata giornata(int dipendente, int g) {
+    Giornata d;
+    if (giornoSettimana(g) >= 5) return d;
+    switch (dipendente) {
+        case FERRARI:
+            if (g >= 4 && g <= 6) {
+                d.eventi.push_back({EVENTO_MALATTIA, 8});
+            } else {
+                d.ordinarie = 8;
+                if (g >= 12 && g <= 14) d.eventi.push_back({EVENTO_STRAORDINARIO, 2});
+            }
+            break;
+        case COLOMBO:
+            if (g >= 11 && g <= 15)
+                d.eventi.push_back({EVENTO_CIG_ORDINARIA, 8});
+            else if (g >= 18 && g <= 22)
+                d.eventi.push_back({EVENTO_FERIE, 8});
+            else
+                d.ordinarie = 8;
+            break;
+        default:
+            d.ordinarie = 4;
+            d.eventi.push_back({EVENTO_SOLIDARIETA, 4});
+            break;
+    }
+    return d;
+}
+
+// The weekday names of the sheet, Monday first.
+constexpr const char* NOMI_GIORNI[] = {"LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
+
+// The event classes the sheet copies from the event table.
+const char* classeEvento(int codice) {
+    switch (codice) {
+        case EVENTO_STRAORDINARIO:
+            return "STR";
+        case EVENTO_FERIE:
+            return "FER";
+        case EVENTO_MALATTIA:
+            return "MAL";
+        case EVENTO_CIG_ORDINARIA:
+            return "CIG";
+        default:
+            return "SOL";
+    }
+}
+
+Record giornoFoglio(int dipendente, int g) {
+    namespace pr = pds::pres;
+    Record r(pr::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, pr::PR_TIPO, "A");
+    pds::setIntero(d, pr::PR_ANNO, ANNO);
+    pds::setIntero(d, pr::PR_MESE, MESE);
+    pds::setIntero(d, pr::PR_GIORNO, g);
+    pds::setIntero(d, pr::PR_DIPENDENTE, dipendente);
+    const int settimana = giornoSettimana(g);
+    pds::setTesto(d, pr::PR_GIORNO_SETTIMANA, NOMI_GIORNI[settimana]);
+    // The kind of the day in the clerk's timetable: a working day, or a rest day (Saturday and
+    // Sunday of the five-day week).
+    pds::setTesto(d, pr::PR_FESTIVO, settimana >= 5 ? "S" : "N");
+    const Giornata giorno = giornata(dipendente, g);
+    pds::setDec(d, pr::PR_ORE, ore(giorno.ordinarie));
+    bool cig = false;
+    for (std::size_t k = 0; k < giorno.eventi.size(); ++k) {
+        const int slot = static_cast<int>(k);
+        pds::setDec(d, pr::PR_ORE_EVENTO, ore(giorno.eventi[k].ore), slot);
+        pds::setIntero(d, pr::PR_EVENTO, giorno.eventi[k].codice, slot);
+        pds::setTesto(d, pr::PR_MARCA_EVENTO, classeEvento(giorno.eventi[k].codice), slot);
+        cig |= giorno.eventi[k].codice == EVENTO_CIG_ORDINARIA;
+    }
+    if (cig) pds::setTesto(d, pr::PR_MARCA_GIORNO, "X");
+    return r;
+}
+
+// The month's attendance summary of a clerk: his timetable and, for the sick clerk, the sickness
+// as a periodic event from the 4th to the 6th.
+Record riepilogoMese(int dipendente) {
+    namespace rp = pds::ripres;
+    Record r(rp::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, rp::RP_TIPO, "R");
+    pds::setIntero(d, rp::RP_ANNO, ANNO);
+    pds::setIntero(d, rp::RP_MESE, MESE);
+    pds::setIntero(d, rp::RP_DIPENDENTE, dipendente);
+    pds::setIntero(d, rp::RP_CODICE_ORARIO, ORARIO_CINQUE_GIORNI);
+    int lavorate = 0;
+    for (int g = 1; g <= GIORNI_MESE; ++g)
+        lavorate += giornata(dipendente, g).ordinarie;
+    pds::setDec(d, rp::RP_ORE_LAVORATE, ore(lavorate));
+    if (dipendente == FERRARI) {
+        pds::setIntero(d, rp::RP_EVP_INIZIO, 4, 0);
+        pds::setData(d, rp::RP_EVP_FINE, giorno(6), 0);
+        pds::setIntero(d, rp::RP_EVP_CODICE, EVENTO_MALATTIA, 0);
+    }
+    return r;
+}
+
+// The clerks' timetable: eight hours a day from Monday to Friday, 40 a week, on the five-day
+// calendar of the payroll (calendar 1).
+Record orarioCinqueGiorni() {
+    namespace orr = pds::orari;
+    Record r(orr::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, orr::OR_TIPO, "A");
+    pds::setIntero(d, orr::OR_CODICE, ORARIO_CINQUE_GIORNI);
+    pds::setIntero(d, orr::OR_CALENDARIO, 1);
+    // The daily hours of the timetable.
+    pds::setDec(d, orr::OR_ORE_EXTRA, ore(8));
+    for (int g = 0; g < 7; ++g)
+        pds::setDec(d, orr::OR_ORE_GIORNO, ore(g < 5 ? 8 : 0), g);
+    return r;
+}
+
+// An attendance event and the pay item it produces: an absence ("A") takes its hours off the
+// day's worked ones.
+Record eventoTabella(int codice, const char* classe, int voce, bool assenza) {
+    namespace ev = pds::eventi;
+    Record r(ev::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, ev::EV_TIPO, "A");
+    pds::setIntero(d, ev::EV_CODICE, codice);
+    pds::setTesto(d, ev::EV_MARCA, classe);
+    pds::setIntero(d, ev::EV_CAUSALE, voce);
+    if (assenza) pds::setTesto(d, ev::EV_GENERE, "A");
+    return r;
+}
+
+std::vector<Record> tabellaEventi() {
+    Record straordinario = eventoTabella(EVENTO_STRAORDINARIO, "STR", VOCE_STRAORDINARIO, false);
+    // Daytime overtime on a working day.
+    pds::setTesto(straordinario.dati(), pds::eventi::EV_CLASSE_STRAORDINARIO, "STD");
+    return {straordinario, eventoTabella(EVENTO_FERIE, "FER", VOCE_FERIE, true),
+            eventoTabella(EVENTO_MALATTIA, "MAL", VOCE_MALATTIA, true),
+            eventoTabella(EVENTO_CIG_ORDINARIA, "CIG", VOCE_CIG_ORDINARIA, true),
+            eventoTabella(EVENTO_SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, true)};
+}
+
+// The 30-character description of a wage-supplement event's type.
+std::string descrizioneTipo(const char* testo) {
+    std::string s(testo);
+    s.resize(30, ' ');
+    return s;
+}
+
+// An authorised wage-supplement event of the company's clerks (class "B", operating unit 1): its
+// type, authorisation (number, date and the ticket of the request), period and suspension kind
+// ("1" zero hours, "2" reduced hours).
+struct EventoCig {
+    int numero;
+    int tipo;
+    const char* descrizione;
+    const char* autorizzazione;
+    int32_t dataAutorizzazione;
+    const char* ticket;
+    int32_t dal;
+    int32_t al;
+    const char* sospensione;
+    bool recupero;
+};
+
+Record eventoCig(const EventoCig& e) {
+    namespace ec = pds::evcig;
+    Record r(ec::tracciato);
+    char* d = r.dati();
+    pds::setIntero(d, ec::EC_ANNO, ANNO);
+    pds::setIntero(d, ec::EC_MESE, MESE);
+    pds::setIntero(d, ec::EC_POSIZIONE, POSIZIONE);
+    pds::setIntero(d, ec::EC_EVENTO, e.numero);
+    pds::setIntero(d, ec::EC_TIPO, e.tipo);
+    pds::setTesto(d, ec::EC_DESCRIZIONE_TIPO, descrizioneTipo(e.descrizione));
+    // The authorisation number, its date and the ticket of the request.
+    pds::setTesto(d, ec::EC_DESCRIZIONE, e.autorizzazione);
+    pds::setData(d, ec::EC_DATA_AUTORIZZAZIONE, e.dataAutorizzazione);
+    pds::setTesto(d, ec::EC_AUTORIZZAZIONE, e.ticket);
+    pds::setData(d, ec::EC_PERIODO_INIZIO, e.dal);
+    pds::setData(d, ec::EC_PERIODO_FINE, e.al);
+    pds::setData(d, ec::EC_INIZIO_EFFETTIVO, e.dal);
+    pds::setData(d, ec::EC_FINE_EFFETTIVA, e.al);
+    pds::setTesto(d, ec::EC_DICHIARATO, "N");
+    // The operating unit of the event's workers.
+    pds::setIntero(d, ec::EC_DIPENDENTE, UNITA_OPERATIVA);
+    pds::setTesto(d, ec::EC_LETTERA_TIPO, "B");
+    pds::setTesto(d, ec::EC_SOSPENSIONE, e.sospensione);
+    // The allowance advanced on an ordinary CIG event is reclaimed from the contributions.
+    pds::setTesto(d, ec::EC_264, e.recupero ? "S" : "N");
+    // The single ceiling in force since 2022.
+    pds::setTesto(d, ec::EC_MASSIMALE_2022, "S");
+    return r;
+}
+
+std::vector<Record> eventiCig() {
+    // A week of ordinary CIG for lack of orders, Monday 11 to Friday 15 March, asked for on 4
+    // March and authorised by INPS on 22 March; and the solidarity contract of the clerks' office,
+    // which halves their hours from 1 March to 31 August 2024, authorised by the Ministry of
+    // Labour's decree of 26 February.
+    const EventoCig eventi[] = {
+        {EVENTO_CIG_SETTIMANA, 1, "Indennita' CIG Ordinaria", "4024031187",
+         core::numeroGiorno(2024, 3, 22), "CIGO-2024-0304-7000615382", giorno(11), giorno(15), "1",
+         true},
+        {EVENTO_CONTRATTO_SOLIDARIETA, 11, "CIG Straord. (contr.solid.)", "DD 21/2024",
+         core::numeroGiorno(2024, 2, 26), "CIGS-2024-0131-7000615382", giorno(1),
+         core::numeroGiorno(2024, 8, 31), "2", false},
+    };
+    std::vector<Record> r;
+    for (const EventoCig& e : eventi)
+        r.push_back(eventoCig(e));
+    return r;
+}
+
+// A worker enrolled in an event: the hours and amounts are kept by the payslips that pay it.
+Record lavoratoreEvento(int evento, int dipendente) {
+    namespace ed = pds::evcigdip;
+    Record r(ed::tracciato);
+    char* d = r.dati();
+    pds::setIntero(d, ed::ED_ANNO, ANNO);
+    pds::setIntero(d, ed::ED_MESE, MESE);
+    pds::setIntero(d, ed::ED_POSIZIONE, POSIZIONE);
+    pds::setIntero(d, ed::ED_EVENTO, evento);
+    pds::setIntero(d, ed::ED_DIPENDENTE, dipendente);
+    return r;
+}
+
+// The company keeps attendance sheets of its own month, and counts 18 employees.
+int segnaPresenzeDitta(int codice) {
+    namespace dt = pds::ditte;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+    if (!ditte) return 1;
+    Record chiave(dt::tracciato);
+    pds::setTesto(chiave.dati(), dt::DT_TIPO, "A");
+    pds::setIntero(chiave.dati(), dt::DT_DITTA, codice);
+    std::string r = chiave.immagine();
+    if (ditte.leggiEsatto(r) != 0) return 1;
+    pds::setLettera(r.data(), dt::DT_RIPRESE_ORARIO, 'S');
+    pds::setDec(r.data(), dt::DT_FORZA_AZIENDALE, Dec::daIntero(18));
+    return ditte.riscrivi(r) == 0 ? 0 : 1;
+}
+
+// The clerks follow the five-day timetable of the sheet.
+int orarioDipendenti(int codice) {
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip", codice);
+    isam::ArchivioAperto dip(archivio, 'u', 'm');
+    if (!dip) return 1;
+    int esito = 0;
+    std::string a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
+        if (pds::lettera(a.data(), pds::dip::DIP_TIPO) != 'A') continue;
+        pds::setIntero(a.data(), pds::dip::DIP_CODICE_ORARIO, ORARIO_CINQUE_GIORNI);
+        if (dip.riscrivi(a) != 0) esito = 1;
+    }
+    return esito;
+}
+
+int aggiungi(const std::string& logico, const std::vector<Record>& record) {
+    generatore::Scrittore s(logico);
+    for (const Record& r : record)
+        if (!s.aggiungi(r)) break;
+    return s.esito();
+}
+
+// A pay item of an attendance event, valued on its hours at the item's percentage of the hourly
+// pay, taxed and liable to contributions and to the severance-pay accrual.
+Record voceEvento(int codice, const char* descrizione, const char* personalizzazione,
+                  const char* percentuale) {
+    namespace ca = pds::causa;
+    Record r(ca::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, ca::CA_TIPO, " ");
+    pds::setIntero(d, ca::CA_CODICE, codice);
+    pds::setTesto(d, ca::CA_DESCRIZIONE, descrizione);
+    pds::setTesto(d, ca::CA_CLASSE, personalizzazione);
+    pds::setTesto(d, ca::CA_TIPO_CALCOLO, "N");
+    pds::setTesto(d, ca::CA_SEGNO, "+");
+    pds::setTesto(d, ca::CA_UNITA, "H");
+    pds::setTesto(d, ca::CA_CODICE_FISCALE, "1");
+    pds::setTesto(d, ca::CA_ASSOGGETTAMENTO, "1");
+    pds::setTesto(d, ca::CA_CODICE_TFR, "1");
+    pds::setTesto(d, ca::CA_GRUPPO, "0");
+    pds::setTesto(d, ca::CA_ESPOSIZIONE, "2");
+    pds::setTesto(d, ca::CA_TIPO_BUSTA, "2");
+    pds::setDec(d, ca::CA_PERCENTUALE, *Dec::daTesto(percentuale), 0);
+    return r;
+}
+
+}  // namespace
+
+generatore::Azienda aziendaPresenze() {
+    return generatore::aziendaPresenzeEsempio();
+}
+
+int scriviAziendaPresenze() {
+    const generatore::Azienda a = aziendaPresenze();
+    if (int esito = generatore::aggiungiAzienda(a); esito != 0) return esito;
+    int esito = segnaPresenzeDitta(a.codice) | orarioDipendenti(a.codice);
+    const std::string cartella = "/usr/pag/0002/";
+    std::vector<Record> foglio, riepiloghi;
+    for (const generatore::Dipendente& d : a.dipendenti) {
+        for (int g = 1; g <= GIORNI_MESE; ++g)
+            foglio.push_back(giornoFoglio(d.persona.numero, g));
+        riepiloghi.push_back(riepilogoMese(d.persona.numero));
+    }
+    esito |= generatore::scriviArchivio(cartella + "pres", pds::pres::tracciato, foglio);
+    esito |= generatore::scriviArchivio(cartella + "ripres", pds::ripres::tracciato, riepiloghi);
+    esito |= generatore::scriviArchivio(cartella + "evcig", pds::evcig::tracciato, eventiCig());
+    esito |= generatore::scriviArchivio(cartella + "evcigdip", pds::evcigdip::tracciato,
+                                        {lavoratoreEvento(EVENTO_CIG_SETTIMANA, COLOMBO),
+                                         lavoratoreEvento(EVENTO_CONTRATTO_SOLIDARIETA, RICCI)});
+    esito |= aggiungi("/usr/pag/base/orari", {orarioCinqueGiorni()});
+    esito |=
+        generatore::scriviArchivio("/usr/pag/base/eventi", pds::eventi::tracciato, tabellaEventi());
+    return esito == 0 ? 0 : 1;
+}
+
+int scriviVociPresenze2024() {
+    // Sickness of a clerk of the metalworking industry is paid in full by the company (INPS pays
+    // no sickness allowance to industry clerks); the ordinary CIG advanced at 80 % of the hourly
+    // pay, within the 2024 ceiling; the solidarity integration at 80 % of the lost pay.
+    int esito =
+        aggiungi("/usr/pag/base/causa",
+                 {voceEvento(VOCE_MALATTIA, "Malattia a carico ditta", "MALATT", "100"),
+                  voceEvento(VOCE_CIG_ORDINARIA, "CIG ordinaria", "CIGOR", "80"),
+                  voceEvento(VOCE_SOLIDARIETA, "Integrazione contratto solidar.", "SOLID1", "80")});
+    std::vector<Record> personalizzazioni;
+    const char* codici[][2] = {{"MALATT", "Malattia"},
+                               {"CIGOR ", "CIG ordinaria"},
+                               {"SOLID1", "Contratto di solidarieta'"}};
+    for (const auto& c : codici) {
+        Record p(pds::perca::tracciato);
+        p.setTesto(pds::perca::PE_PERSONALIZZAZIONE, c[0]);
+        p.setTesto(pds::perca::PE_DESCRIZIONE, c[1]);
+        personalizzazioni.push_back(p);
+    }
+    esito |= aggiungi("/usr/pag/base/perca", personalizzazioni);
+    return esito == 0 ? 0 : 1;
+}
+
+}  // namespace kal::strumenti

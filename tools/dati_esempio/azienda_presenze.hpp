@@ -1,0 +1,39 @@
+#pragma once
+// The sample installation's second company, which keeps attendance: company 0002 with its three
+// clerks' attendance sheet of March 2024 (sickness, holidays, overtime, a week of ordinary CIG and
+// a month under a solidarity contract), the month's attendance summaries, the attendance events
+// and their pay items, the clerks' timetable, and the company's two authorised wage-supplement
+// events with the workers enrolled in them.
+
+#include "tools/generatore/azienda.hpp"
+
+namespace kal::strumenti {
+
+// The company as the installation holds it (the payslips are left to the payslip engine).
+generatore::Azienda aziendaPresenze();
+
+// The attendance events of the sheet, by code.
+inline constexpr int EVENTO_STRAORDINARIO = 10;
+inline constexpr int EVENTO_FERIE = 20;
+inline constexpr int EVENTO_MALATTIA = 30;
+inline constexpr int EVENTO_CIG_ORDINARIA = 40;
+inline constexpr int EVENTO_SOLIDARIETA = 50;
+
+// The clerks' timetable: eight hours from Monday to Friday.
+inline constexpr int ORARIO_CINQUE_GIORNI = 2;
+
+// The company's wage-supplement events of March 2024, by number.
+inline constexpr int EVENTO_CIG_SETTIMANA = 1;
+inline constexpr int EVENTO_CONTRATTO_SOLIDARIETA = 2;
+
+// Writes the company into the installation made current, after the first company: its master
+// records and folders, the "keeps attendance" mark of its master, the sheet, the summaries, the
+// timetable, the event table and the wage-supplement events. 0 done, 1 on failure.
+int scriviAziendaPresenze();
+
+// The pay items the attendance events produce (sickness, ordinary CIG, the solidarity
+// integration), beside the payroll tables' own items: written once those are. 0 done, 1 on
+// failure.
+int scriviVociPresenze2024();
+
+}  // namespace kal::strumenti
