@@ -12,6 +12,7 @@
 
 #include "fmt/format.h"
 #include "payslip_engine/cig/evento_cig_dipendente.hpp"
+#include "payslip_engine/cig/evento_cig_finestra.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
@@ -393,13 +394,9 @@ int fnCancellaTuttiEvCigBsBusta(int azienda, const char* busta) {
 }
 
 int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* /*altriDati*/,
-                                int modo, int /*flagRiferimento*/, const int* /*riferimento*/) {
-    if (modo == EVENTI_CIG_VOCE) {
-        sbErroreBusta(99,
-                      "Aggiornamento dell'evento CIG interrotto: la finestra dell'evento non e' "
-                      "ancora disponibile.");
-        return 1;
-    }
+                                int modo, int flagRiferimento, const int* riferimento) {
+    if (modo == EVENTI_CIG_VOCE)
+        return fnScriviEventoCigFinestra(ctx, busta, flagRiferimento, riferimento);
     const int azienda = std::atoi(ctx->codiceDittaTesto);
     isam::ArchivioAperto eventi(percorsoEvcig(azienda), 'u', 'm');
     if (!eventi) {

@@ -21,9 +21,9 @@ inline constexpr int EVENTI_CIG_CANCELLAZIONE = 3;  // the deleted payslip
 // 0). Mode 2 takes the payslip's previous version off its events (the links of the company's
 // evcigbs, the items of the variation copy) when the payslip was opened and the host is not a
 // batch run, replaces the company's links by the work archive's and puts the saved items on
-// their events; mode 3 takes the payslip off. 0 done; 1 when "evcig" cannot be opened or an event
-// cannot be written (told). A locked event is told and left as it was. Mode 0 needs the layout of
-// the host's event window, which this engine does not have: it is told and answers 1.
+// their events; mode 3 takes the payslip off; mode 0 writes the window's event
+// (fnScriviEventoCigFinestra). 0 done; 1 when "evcig" cannot be opened or an event cannot be
+// written (told). A locked event is told and left as it was.
 int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* altriDati, int modo,
                                 int flagRiferimento, const int* riferimento);
 

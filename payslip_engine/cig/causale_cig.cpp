@@ -13,6 +13,7 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
+#include "payslip_engine/cig/tfr_cigs_zero_ore.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
@@ -56,13 +57,6 @@ constexpr const char* DOMANDA_CIGS_ZERO_ORE =
     "In caso di CIG straordinaria figurativa, l'importo della quota TFR sar\xe0 riportato nel "
     "modello SR41 e non in uniemens.";
 
-void fermaRiga(const char* r, const char* routine) {
-    const std::string testo = std::string("Valorizzazione della causale ") +
-                              std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
-                              " interrotta: la funzione " + routine + " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-}
-
 // The CIGS TFR data of the payslip cleared: its log, the share and the period.
 void azzeraTfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati) {
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), CAMPO_LOG_TFR_CIGS_ZERO_ORE);
@@ -89,18 +83,11 @@ void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char importoPeriodo[7] = {};
     char primo[4] = {};
     char ultimo[4] = {};
-    const int periodo = fnPeriodoCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, 32);
-    if (periodo == CIGS_ZERO_ORE_NON_DISPONIBILE) {
-        fermaRiga(riga(ctx, n), "fnPeriodoCigsAZeroOre");
-        return;
-    }
+    const int periodo = fnPeriodoCigZeroOre(ctx, importoPeriodo, primo, ultimo);
     bool rimborso = false;
     if (periodo == -1 && fnMessaggioBusta(0, 0, 0, 140, DOMANDA_CIGS_ZERO_ORE) == 0) {
-        if (sbTfrCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, altriDati, 32) ==
-            CIGS_ZERO_ORE_NON_DISPONIBILE) {
-            fermaRiga(riga(ctx, n), "sbTfrCigsAZeroOre");
-            return;
-        }
+        if (altriDati != nullptr)
+            sbImponibileTfrTeoricoCig(ctx, importoPeriodo, primo, ultimo, altriDati);
         rimborso = true;
         if (altriDati != nullptr && !dec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA).zero() &&
             ctx->datiNuovoConguaglio != nullptr) {
@@ -137,17 +124,6 @@ int daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
 }
 
 }  // namespace
-
-int fnPeriodoCigsAZeroOre(CalcoloBustaContext* /*ctx*/, char* /*importo*/, char* /*primoGiorno*/,
-                          char* /*ultimoGiorno*/, int /*lunghezza*/) {
-    return CIGS_ZERO_ORE_NON_DISPONIBILE;
-}
-
-int sbTfrCigsAZeroOre(CalcoloBustaContext* /*ctx*/, const char* /*importo*/,
-                      const char* /*primoGiorno*/, const char* /*ultimoGiorno*/,
-                      char* /*altriDati*/, int /*lunghezza*/) {
-    return CIGS_ZERO_ORE_NON_DISPONIBILE;
-}
 
 void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* r = riga(ctx, n);

@@ -8,17 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The TFR of a CIGS period at zero hours, which no part of this engine builds yet: the period
-// (-1 when the payslip's period is a CIGS period at zero hours at the end of the employment, with
-// its amount and first and last day: 7-byte decimal, two dates; `lunghezza` 32) and its TFR share
-// into the other data (decimal at 1963). Not built yet: each answers CIGS_ZERO_ORE_NON_DISPONIBILE,
-// and the CIGS row that needs it stops with a message naming it.
-inline constexpr int CIGS_ZERO_ORE_NON_DISPONIBILE = -99;
-int fnPeriodoCigsAZeroOre(CalcoloBustaContext* ctx, char* importo, char* primoGiorno,
-                          char* ultimoGiorno, int lunghezza);
-int sbTfrCigsAZeroOre(CalcoloBustaContext* ctx, const char* importo, const char* primoGiorno,
-                      const char* ultimoGiorno, char* altriDati, int lunghezza);
-
 // Row n of a CIG item (CIGOR, CIGST, CIGOS, CIGSS, CIGDE, CIGFI, CGSFI, CGDFI, ASSCI): valued,
 // added to the payslip's CIG totals and written on the payslip's link to its event. A row whose
 // development stops the payslip is left as it is, and the context's wage-supplement state says so.

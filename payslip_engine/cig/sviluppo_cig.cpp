@@ -840,7 +840,7 @@ int sbNuovaCig_RegistraCausale(CalcoloBustaContext* ctx, int n, char* busta,
     if (sviluppo != 'S' && manuale != 'X') return 0;
     pds::Record nuovo(cs::tracciato);
     char* c = nuovo.dati();
-    sbChiaveBusta(busta, c);
+    sbChiaveCigsol(busta, c);
     pds::setIntero(c, cs::CS_CAUSALE, causale);
     // 3. The values fixed by hand survive.
     if (esisteva && pds::lettera(vecchio.data(), cs::CS_MANUALE) == 'X') {

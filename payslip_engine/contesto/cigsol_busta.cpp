@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -10,6 +11,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -18,6 +20,7 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
+namespace bu = pds::buste;
 namespace cs = pds::cigsol;
 
 // The archive open for the life of the guard.
@@ -54,6 +57,17 @@ bool solidarietaNonCig(const char* record, const char* datiNuovoConguaglio) {
 
 }  // namespace
 
+void sbChiaveCigsol(const char* busta, char* record) {
+    pds::setLettera(record, cs::CS_TIPO, 'A');
+    for (const auto& [campo, daBusta] : {std::pair{&cs::CS_ANNO, &bu::BU_ANNO},
+                                         {&cs::CS_DIPENDENTE, &bu::BU_DIPENDENTE},
+                                         {&cs::CS_MESE, &bu::BU_MESE},
+                                         {&cs::CS_NUMERO, &bu::BU_NUMERO}})
+        pds::setIntero(record, *campo, pds::intero(busta, *daBusta));
+    pds::setLettera(record, cs::CS_GENERE, pds::lettera(busta, bu::BU_GENERE));
+    pds::setIntero(record, cs::CS_CAUSALE, 0);
+}
+
 int fnNuovaCig_SetPathArc(int azienda, char* percorso) {
     return fnPathArchivioLavoro(azienda, "cigsol", percorso);
 }
@@ -74,7 +88,7 @@ int fnCopiaRecordCigsolBusta(const char* sorgente, const char* destinazione, con
         return -1;
     }
     std::vector<char> chiave(LUNGHEZZA_RECORD_CIGSOL, 0);
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveCigsol(busta, chiave.data());
     std::vector<char> record = chiave;
     int copiati = 0;
     int esito = isam::isamrg(da.fd(), record.data(), 0);
@@ -90,7 +104,7 @@ int fnLeggiRecordCigsol(const char* percorso, int causale, int, const char* bust
     Cigsol archivio(percorso, 'r');
     if (!archivio.aperto()) return 0;
     std::vector<char> letto(LUNGHEZZA_RECORD_CIGSOL, 0);
-    sbChiaveBusta(busta, letto.data());
+    sbChiaveCigsol(busta, letto.data());
     pds::setIntero(letto.data(), cs::CS_CAUSALE, causale);
     if (isam::isamrk(archivio.fd(), letto.data(), 0) != 0) return 0;
     if (record != nullptr) std::memcpy(record, letto.data(), LUNGHEZZA_RECORD_CIGSOL);
@@ -100,7 +114,7 @@ int fnLeggiRecordCigsol(const char* percorso, int causale, int, const char* bust
 int fnLeggiRecordCigsolSuccessivo(const char* percorso, int* handle, const char* busta,
                                   char* record) {
     std::vector<char> chiave(LUNGHEZZA_RECORD_CIGSOL, 0);
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveCigsol(busta, chiave.data());
     int esito = 0;
     if (*handle < 0) {
         *handle = isam::isamoo(percorso, 'r', 'm');
@@ -148,7 +162,7 @@ int fnCancellaRecordCigsolBusta(CalcoloBustaContext* ctx, const char* percorso, 
     }
     bool nessunaCigRimasta = true;
     std::vector<char> chiave(LUNGHEZZA_RECORD_CIGSOL, 0);
-    sbChiaveBusta(busta, chiave.data());
+    sbChiaveCigsol(busta, chiave.data());
     std::vector<char> record = chiave;
     int esito = isam::isamrg(archivio.fd(), record.data(), 0);
     while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {

@@ -13,6 +13,10 @@ inline constexpr int LUNGHEZZA_RECORD_CIGSOL = 2048;
 // Answer of a record filter of the deletion: 1 delete, 3 keep and go on, 2 stop.
 using FiltroCigsol = int (*)(const char* record, void* dati);
 
+// The key of the payslip's first record into `record`: "A", the payslip's year, employee, month,
+// kind and number, and item code 0.
+void sbChiaveCigsol(const char* busta, char* record);
+
 // The archive's path into `percorso` (260 bytes): the company's for a code above 0, the TEMP copy
 // otherwise. The path's length; 0 when there is no TEMP folder.
 int fnNuovaCig_SetPathArc(int azienda, char* percorso);

@@ -313,21 +313,19 @@ TEST_F(ImportoCig, RigaValorizzataNellaBusta) {
     EXPECT_EQ(pds::dec(l.data(), eb::EB_IMPORTO_CAUSALE).testo(2), "331.64");
 }
 
-// A CIGS row asks about the TFR of a CIGS period at zero hours, which is not built yet: each CIGS
-// row is valued and added to the payslip's totals (168 hours at the ceiling and 8 more: 1,392.89
-// and 66.33), then stops with a message naming the period's routine; the question stays to be
-// asked and no TFR share is kept.
-TEST_F(ImportoCig, CigsSenzaRoutineDelPeriodo) {
+// A CIGS row of an employment that does not end this month: each CIGS row is valued and added
+// to the payslip's totals (168 hours at the ceiling and 8 more: 1,392.89 and 66.33); there is no
+// zero-hour period to ask about, so the question is settled without being asked and no TFR share
+// is kept.
+TEST_F(ImportoCig, CigsSenzaPeriodoAZeroOre) {
     rigaCig(0, CIGST, "CIGST1", "168", 2);
     rigaCig(1, CIGST + 10, "CIGST2", "8", 2);
     testing::PromptScriptato prompt;
-    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
-        .atteso(GenereMessaggio::Errore, "fnPeriodoCigsAZeroOre non e' ancora disponibile")
-        .atteso(GenereMessaggio::Errore, "fnPeriodoCigsAZeroOre non e' ancora disponibile");
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
     sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
     sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(ctx_->integrazioneSalariale.domandaCigsFatta, 0);
+    EXPECT_EQ(ctx_->integrazioneSalariale.domandaCigsFatta, 1);
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_STRAORDINARIA).testo(2), "1459.22");
     EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA).testo(2), "0.00");
 }

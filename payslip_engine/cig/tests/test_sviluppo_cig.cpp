@@ -11,9 +11,11 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
@@ -486,6 +488,60 @@ TEST_F(SviluppoCig, PagaEdileDelFissoSviluppata) {
             << n;
     }
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// An extraordinary CIG item whose event, written from the item's window, carries INPS's event
+// code "57": no ceiling and 70 per cent with nothing taken off. Hourly pay 14.49904 x 0.70 =
+// 10.14933, 40 hours give 405.9732, which is the net supplement too; the event is type 2.
+TEST_F(SviluppoCig, CigStraordinariaEvento57) {
+    namespace ec = pds::evcig;
+    namespace eb = pds::evcigbs;
+    constexpr int CIGST = 602;
+    prova::scriviDefinizioni({prova::definizione(CIGST, "CIGST ", '+', 'H')});
+    testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    prova::riga(ctx_.get(), riga_causale::NUMERO_RIGHE, 'C', CIGST, "CIGST ");
+    pds::Record voce(ec::tracciato);
+    voce.setIntero(ec::EC_EVENTO, 1);
+    voce.setTesto(ec::EC_TIPO_CONTRIBUZIONE, "57");
+    pds::setData(voce.dati(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 11));
+    pds::setData(voce.dati(), ec::EC_PERIODO_FINE, core::numeroGiorno(2024, 3, 15));
+    ASSERT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), voce.dati(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_VOCE, ' ', nullptr),
+              0);
+    char evcigbs[LUNGHEZZA_PERCORSO] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs), 0);
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    sbChiaveEvCigBs(ctx_.busta(), legame.data());
+    pds::setIntero(legame.data(), eb::EB_TIPO_CIG, 2);
+    pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, 1);
+    pds::setIntero(legame.data(), eb::EB_EVENTO, 1);
+    pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGST);
+    ASSERT_EQ(fnScriviRecordEvCigBs(evcigbs, legame.data()), 0);
+    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(
+        fnLeggiEventoCIG_AssociatoAllaCausale(1, CIGST, ctx_.busta(), 0, nullptr, evento.data()),
+        1);
+    EXPECT_EQ(pds::intero(evento.data(), ec::EC_TIPO), 2);
+
+    prova::riga(ctx_.get(), 0, 'C', CIGST, "CIGST ");
+    pds::setLettera(ctx_->righeCausali[0], rcb::RCB_UNITA, 'H');
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, dec("40"));
+    ASSERT_EQ(
+        sbNuovaCig_RegistraCausale(ctx_.get(), 0, ctx_.busta(), ctx_->datiNuovoConguaglio, 'S',
+                                   core::numeroGiorno(2024, 3, 11), core::numeroGiorno(2024, 3, 15),
+                                   nullptr, ' ', nullptr, 2, nullptr),
+        1);
+    ASSERT_EQ(sbNuovaCig_SviluppoCausali(ctx_.get(), 0, ctx_.busta(), ctx_->datiNuovoConguaglio,
+                                         ctx_->altriDatiBusta),
+              1);
+    std::vector<char> r(LUNGHEZZA_RECORD_CIGSOL, '\0');
+    ASSERT_EQ(fnLeggiRecordCigsol(cigsol_, CIGST, 0, ctx_.busta(), r.data()), 1);
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_PERCENTUALE_INTEGRAZIONE), dec("0.7"));
+    EXPECT_TRUE(pds::dec(r.data(), cs::CS_MASSIMALE).zero());
+    EXPECT_TRUE(pds::dec(r.data(), cs::CS_MASSIMALE_ORARIO).zero());
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_ORARIA), dec("10.14933"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_LORDA), dec("405.9732"));
+    EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_NETTA), dec("405.9732"));
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ inline constexpr Campo UOP_PRODFLAG{"UOP_PRODFLAG", 1106, 1, TipoCampo::Testo, 0
 // Number of the payroll INPS position of the unit (unitop2).
 inline constexpr Campo UOP2_POSINPS{"UOP2_POSINPS", 1107, 2, TipoCampo::Intero, 0};
 
+// The six fields of the unit that a wage-supplement event of the unit carries, at the same
+// offsets in the event's record (87 bytes). Outside the field list.
+inline constexpr Campo UOP_DATI_EVENTO_CIG{"UOP_DATI_EVENTO_CIG", 661, 87, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {UOP_TR,    UOP_CODAZI,   UOP_PROGR,
                                   UOP_DESCR, UOP_PRODFLAG, UOP2_POSINPS};
 

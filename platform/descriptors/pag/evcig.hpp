@@ -182,4 +182,23 @@ inline constexpr Campo EC_SOSPENSIONE{"EC_SOSPENSIONE", 260, 1, TipoCampo::Testo
 inline constexpr Campo EC_DESCRIZIONE_TIPO{"EC_DESCRIZIONE_TIPO", 11, 30,
                                            TipoCampo::Testo,      0,  "EC_SEGNATO"};
 
+// What the payslip engine writes from the CIG item's event window, outside the field list: the
+// amount and the second amount entered, the third reference value of an event created with a
+// caller's reference ("X" at 263), the reference code the event's links are matched against, two
+// flags and a text of the window, the mark written "N" for type 3 and "S" for the others, and the
+// six fields of the operating unit (87 bytes) copied from its record.
+inline constexpr Campo EC_IMPORTO_VOCE{"EC_IMPORTO_VOCE", 83, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EC_CREATO_CON_RIFERIMENTO{"EC_CREATO_CON_RIFERIMENTO", 263, 1,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo EC_CODICE_RIFERIMENTO{"EC_CODICE_RIFERIMENTO", 419, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_TERZO_RIFERIMENTO{"EC_TERZO_RIFERIMENTO", 425, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_435{"EC_435", 435, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_436{"EC_436", 436, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_DATI_UNITA_OPERATIVA{"EC_DATI_UNITA_OPERATIVA", 661, 87, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo EC_TESTO_VOCE{"EC_TESTO_VOCE", 816, 30, TipoCampo::Testo, 0};
+inline constexpr Campo EC_846{"EC_846", 846, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_847{"EC_847", 847, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_IMPORTO_VOCE_2{"EC_IMPORTO_VOCE_2", 850, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::evcig
