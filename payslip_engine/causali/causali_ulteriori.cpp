@@ -8,6 +8,7 @@
 #include "payslip_engine/causali/recuperi_busta.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/recupero_eventi_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -64,6 +65,10 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbPreparaRigheMaggiorazioni(ctx, anagrafica);
     aggiorna();
     sbInserisciRigheVittoAlloggio(ctx, anagrafica);
+    aggiorna();
+    fnValorizzaCausaliCDSR(ctx);
+    aggiorna();
+    sbRecuperoSolidarieta2015(ctx, busta);
     aggiorna();
     // Holidays, leave, other absences: each kind's residue rows in that order.
     for (const char tipo : {'F', 'P', 'A'}) {

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -150,8 +151,11 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         }
     }
     // Solidarity contracts: SOLID1 to SOLID3 valued on their slot, SOLFIG by its development.
-    if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3", "SOLFIG"}))
+    if (personalizzazione(r, "SOLFIG")) sbCausaleSolidarieta(ctx, altriDati, n);
+    if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3"}) && fnValorizzaRigaSolidarieta(ctx, 0, n) == 0) {
         sbCausaleSolidarieta(ctx, altriDati, n);
+        fnValorizzaRigaSolidarieta(ctx, 1, n);
+    }
     if (unaDelle(r, {"GORIP", "NGORI", "AGORI", "MGORI"}) && altriDati != nullptr)
         aggiungi(altriDati, ab::AB_ORE_BANCA_ORE, quantita(r));
     sbImponibileTFRCausale(ctx, altriDati, n);

@@ -10,6 +10,7 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_settimana_dipendente.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -249,9 +250,12 @@ void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditt
         const bool sol = c.starts_with("SOLID") || c == "SOLFIG";
         if (!cigs && !sol) continue;
         std::memset(evento.data(), 0, DIMENSIONE_RECORD);
-        if (fnLeggiEventoCIG_AssociatoAllaCausale(azienda, codiceRiga(ctx, n), busta, 0,
-                                                  ctx->recordRBuste, evento.data()) < 1)
-            continue;
+        const int legame =
+            sol ? fnSlotSolidarietaCausale(codiceRiga(ctx, n), busta, ctx->recordRBuste,
+                                           evento.data())
+                : fnLeggiEventoCIG_AssociatoAllaCausale(azienda, codiceRiga(ctx, n), busta, 0,
+                                                        ctx->recordRBuste, evento.data());
+        if (legame < 1) continue;
         trovata = cigs ? pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) == "57"
                        : pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X';
     }

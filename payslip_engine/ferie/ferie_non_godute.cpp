@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
@@ -189,15 +190,15 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> datiC(4 * DIMENSIONE_RECORD, '\0');
     {
         std::vector<char> scheda(DIMENSIONE_RECORD, '\0'), altri(DIMENSIONE_RECORD, '\0');
-        std::vector<char> datiC(4 * DIMENSIONE_RECORD, '\0');
         if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, dipendente, 1,
                                                             1) != 0 ||
             labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, dipendente, 1,
                                                              1) != 0 ||
-            labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(datiC.data(), anno,
-                                                                         dipendente, 1, 1) != 0)
+            labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                datiC.data(), anno, dipendente, labor::files::MODO_LEGGI_ESTESO, 1) != 0)
             return;
     }
     sbCaricaFeriePermessiRiportati(ctx, altriDati);
@@ -255,6 +256,7 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
         }
     }
 
+    sbStornoFeriePermessiNonGoduti(ctx, busta, altriDati, datiC.data());
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         if (leggiParola(ctx->righeCausali[n], rcb::RCB_CODICE) == 0) break;
         fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, dip, n);

@@ -11,6 +11,7 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
+#include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
@@ -241,12 +242,6 @@ int sbFinestraCig(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, 
     return 0;
 }
 
-int sbFinestraSolidarieta(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
-                          int /*tipo*/) {
-    nonDisponibile("sbFinestraSolidarieta");
-    return 0;
-}
-
 int sbFinestraPreavviso(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
                         int /*tipo*/) {
     nonDisponibile("sbFinestraPreavviso");
@@ -307,7 +302,7 @@ int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int 
     constexpr int TIPI_SOLIDARIETA[] = {1, 2, 3, 99};
     for (int k = 0; k < 4; ++k)
         if (personalizzazione(w, SOLIDARIETA[k]))
-            return sbFinestraSolidarieta(ctx, altriDati, n, TIPI_SOLIDARIETA[k]);
+            return sbGestioneSlotSolidarieta(ctx, TIPI_SOLIDARIETA[k], n);
     constexpr std::string_view ASSEGNI[] = {"AFA95R", "AFA95T", "FA95CS"};
     for (int k = 0; k < 3; ++k)
         if (personalizzazione(w, ASSEGNI[k]))

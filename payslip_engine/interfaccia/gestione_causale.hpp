@@ -10,12 +10,11 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // The windows whose data this engine does not keep yet (context, other data, row, window kind):
-// the wage-supplement event (kind 1-8, 99), the solidarity fund (1-3, 99), the notice, the
+// the wage-supplement event (kind 1-8, 99), the notice, the
 // military recall, the parental leave, the handicap and minor care, the welfare benefit and the
 // blood donation; 1 go on, 0 cancelled. Not built yet: each stops the entry with the engine's
 // "not available" message naming it and answers 0, as a cancelled window.
 int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-int sbFinestraSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraPreavviso(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraCongedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);

@@ -1139,6 +1139,20 @@ inline constexpr Campo AB_NC_CONGUAGLIO_2001{"AB_NC_CONGUAGLIO_2001", 2001, 7, T
 // the fixed pay so brought, the positive and the negative pay items counted in the reference pay
 // and three further reference-pay amounts cleared with them. Out of the checked list, like the
 // other new-adjustment fields over bytes the other data's layout may use.
+// Other data ('D'): the solidarity-contract amounts of holidays, leave and other absences of the
+// payslip still to be reversed. Out of the checked list.
+inline constexpr Campo AB_SOLIDARIETA_ASSENZE{
+    "AB_SOLIDARIETA_ASSENZE", 1840, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// New-adjustment data ('E') of the solidarity slots entered by hand: each slot's hourly pay and
+// its two dates, and the total of those slots' amounts. Out of the checked list.
+inline constexpr Campo AB_NC_PAGA_MANUALE_SOLIDARIETA{
+    "AB_NC_PAGA_MANUALE_SOLIDARIETA", 614, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo AB_NC_TOTALE_MANUALE_SOLIDARIETA{"AB_NC_TOTALE_MANUALE_SOLIDARIETA", 635, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_INIZIO_MANUALE_SOLIDARIETA{
+    "AB_NC_INIZIO_MANUALE_SOLIDARIETA", 2132, 4, TipoCampo::Data, 0, "", 3, 4};
+inline constexpr Campo AB_NC_FINE_MANUALE_SOLIDARIETA{
+    "AB_NC_FINE_MANUALE_SOLIDARIETA", 2144, 4, TipoCampo::Data, 0, "", 3, 4};
 inline constexpr Campo AB_NC_RIDUCI_ALIQUOTA_FONDO{"AB_NC_RIDUCI_ALIQUOTA_FONDO", 106, 1,
                                                    TipoCampo::Testo, 0};
 inline constexpr Campo AB_NC_FONDO_PRIMA_SOGLIA_OLTRE{"AB_NC_FONDO_PRIMA_SOGLIA_OLTRE", 2156, 7,

@@ -242,4 +242,13 @@ inline constexpr Campo DC_ONERI_1866{"DC_ONERI_1866", 1866, 7, TipoCampo::Decima
 inline constexpr Campo DC_ONERI_1873{"DC_ONERI_1873", 1873, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DC_DEDUCIBILI_03{"DC_DEDUCIBILI_03", 1908, 7, TipoCampo::Decimale, 5};
 
+// The solidarity-contract integration carried over the year, in the upper half of the record
+// (read with the whole-record modes): the amounts of the 13th to 16th pays still to be paid
+// through the CDSR items, and of holidays, leave and other absences to be reversed. Out of the
+// checked list.
+inline constexpr Campo DC_SOLIDARIETA_MENSILITA{
+    "DC_SOLIDARIETA_MENSILITA", 2200, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo DC_SOLIDARIETA_ASSENZE{
+    "DC_SOLIDARIETA_ASSENZE", 2228, 7, TipoCampo::Decimale, 5, "", 3, 7};
+
 }  // namespace kal::pds::dipc

@@ -111,4 +111,53 @@ inline constexpr Campo RB_RIFERIMENTO_OREPER{"RB_RIFERIMENTO_OREPER", 1061, 7, T
                                              5};
 inline constexpr Campo RB_QUOTA_TFR_OREPER{"RB_QUOTA_TFR_OREPER", 1068, 7, TipoCampo::Decimale, 5};
 
+// The solidarity-contract slots SOLID1 to SOLID3 (three side by side: a number 2 bytes apart,
+// an amount 7 bytes apart). Outside the field list, like the other slot fields above.
+// The whole payslip: the gross and net integration percentages.
+inline constexpr Campo RB_PERCENTUALE_LORDA_SOLIDARIETA{"RB_PERCENTUALE_LORDA_SOLIDARIETA", 1075, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo RB_PERCENTUALE_NETTA_SOLIDARIETA{"RB_PERCENTUALE_NETTA_SOLIDARIETA", 1082, 7,
+                                                        TipoCampo::Decimale, 5};
+// Per slot: the hourly pay entered by hand, the hours of the row, the gross and net integration.
+inline constexpr Campo RB_PAGA_MANUALE_SOLIDARIETA{
+    "RB_PAGA_MANUALE_SOLIDARIETA", 1134, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_ORE_RIGA_SOLIDARIETA{
+    "RB_ORE_RIGA_SOLIDARIETA", 1155, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_INTEGRAZIONE_LORDA_SOLIDARIETA{
+    "RB_INTEGRAZIONE_LORDA_SOLIDARIETA", 1176, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_INTEGRAZIONE_NETTA_SOLIDARIETA{
+    "RB_INTEGRAZIONE_NETTA_SOLIDARIETA", 1197, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// Per absence kind (holidays, leave, other absences; groups 21 bytes apart) and slot: the hours
+// the slot integrates.
+inline constexpr Campo RB_ORE_ASSENZE_SOLIDARIETA{
+    "RB_ORE_ASSENZE_SOLIDARIETA", 1218, 7, TipoCampo::Decimale, 5, "", 9, 7};
+// Per slot: the hourly pay used, the hours and the lost pay (hours x hourly pay).
+inline constexpr Campo RB_PAGA_USATA_SOLIDARIETA{
+    "RB_PAGA_USATA_SOLIDARIETA", 1281, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_ORE_SOLIDARIETA{
+    "RB_ORE_SOLIDARIETA", 1302, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_RETRIBUZIONE_PERSA_SOLIDARIETA{
+    "RB_RETRIBUZIONE_PERSA_SOLIDARIETA", 1323, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// Per slot: the total of the additional-pay amounts (total mode "1").
+inline constexpr Campo RB_TOTALE_MENSILITA_SOLIDARIETA{
+    "RB_TOTALE_MENSILITA_SOLIDARIETA", 1344, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// Per additional pay (13th to 16th; groups 21 bytes apart) and slot: the quota per hour, the
+// hours and the amount.
+inline constexpr Campo RB_QUOTA_MENSILITA_SOLIDARIETA{
+    "RB_QUOTA_MENSILITA_SOLIDARIETA", 1365, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo RB_ORE_MENSILITA_SOLIDARIETA{
+    "RB_ORE_MENSILITA_SOLIDARIETA", 1449, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo RB_IMPORTO_MENSILITA_SOLIDARIETA{
+    "RB_IMPORTO_MENSILITA_SOLIDARIETA", 1533, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// Per absence kind and slot: the amount; per slot their total and the integrated total.
+inline constexpr Campo RB_IMPORTO_ASSENZE_SOLIDARIETA{
+    "RB_IMPORTO_ASSENZE_SOLIDARIETA", 1617, 7, TipoCampo::Decimale, 5, "", 9, 7};
+inline constexpr Campo RB_TOTALE_ASSENZE_SOLIDARIETA{
+    "RB_TOTALE_ASSENZE_SOLIDARIETA", 1680, 7, TipoCampo::Decimale, 5, "", 3, 7};
+inline constexpr Campo RB_TOTALE_INTEGRATO_SOLIDARIETA{
+    "RB_TOTALE_INTEGRATO_SOLIDARIETA", 1701, 7, TipoCampo::Decimale, 5, "", 3, 7};
+// Per slot: "M" the hourly pay entered by hand, "A" the reference payslip's.
+inline constexpr Campo RB_MODO_SOLIDARIETA{
+    "RB_MODO_SOLIDARIETA", 2045, 1, TipoCampo::Testo, 0, "", 3, 1};
+
 }  // namespace kal::pds::rbuste

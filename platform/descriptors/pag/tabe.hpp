@@ -226,6 +226,20 @@ inline constexpr Campo TE_6_ALIQUOTA_INTEGRAZIONE{"TE_6_ALIQUOTA_INTEGRAZIONE", 
 inline constexpr Campo TE_ALIQUOTA_SOLIDARIETA_CIG{"TE_ALIQUOTA_SOLIDARIETA_CIG", 132, 7,
                                                    TipoCampo::Decimale, 5};
 
+// The solidarity-contract records (size code 83): the reduction taken off the integration rate,
+// the three switches ("S" holidays and leave integrated, "S" additional pays integrated, "1" the
+// additional-pay amounts join the lost pay in the total) and the kind ("2" the additional pays'
+// integration is paid through the CDSR items). Out of the checked list.
+inline constexpr Campo TE_RIDUZIONE_SOLIDARIETA{"TE_RIDUZIONE_SOLIDARIETA", 139, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo TE_FERIE_INTEGRATE_SOLIDARIETA{"TE_FERIE_INTEGRATE_SOLIDARIETA", 146, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo TE_MENSILITA_INTEGRATE_SOLIDARIETA{"TE_MENSILITA_INTEGRATE_SOLIDARIETA", 147,
+                                                          1, TipoCampo::Testo, 0};
+inline constexpr Campo TE_MODO_TOTALE_SOLIDARIETA{"TE_MODO_TOTALE_SOLIDARIETA", 148, 1,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo TE_TIPO_SOLIDARIETA{"TE_TIPO_SOLIDARIETA", 149, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {TE_TIPO,
                                   TE_NUMERO,
                                   TE_CODICE_ESCLUSO,
