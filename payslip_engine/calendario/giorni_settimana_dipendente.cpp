@@ -12,7 +12,12 @@ namespace kal::payslip {
 void fnImportoDatiSupplementariOpzionale(CalcoloBustaContext* ctx, char* giorni) {
     const core::Dec dati =
         pds::dec(ctx->datiSupplementariDipendente, pds::dipa::DA_GIORNI_SETTIMANA);
-    if (!dati.zero()) {
+    // The days share their bytes with the CF03 total of the year before: only a whole number of
+    // days of a week is taken as the employee's days, anything else leaves them to the calendar.
+    const bool giorniDellaSettimana = dati >= core::Dec::daIntero(1) &&
+                                      dati <= core::Dec::daIntero(7) &&
+                                      dati.parteFrazionaria().zero();
+    if (giorniDellaSettimana) {
         dati.salva(giorni, 7);
         return;
     }

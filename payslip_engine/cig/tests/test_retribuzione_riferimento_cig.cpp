@@ -217,6 +217,8 @@ TEST_F(RetribuzioneRiferimentoCig, OreDiUnGiornoDelFoglio) {
 //   kind 'R', no days given, 4 days in the supplementary data: 1.24 x 120         = 148.80
 //   kind 'R', no days given anywhere, a calendar without Saturdays off: 6 days    = 223.20
 //   kind 'R', no days given anywhere, a calendar with Saturdays off: 5 days       = 186.00
+//   the supplementary bytes holding a CF03 total (12,345.67) are not days: the six-day calendar
+//   gives 6 days, as above                                                        = 223.20
 // A contract without the hourly flag pays by the unit: none here, so nothing changes (100.00).
 TEST_F(RetribuzioneRiferimentoCig, PagaEdileOrariaDelFisso) {
     namespace tc = pds::tabco;
@@ -236,6 +238,8 @@ TEST_F(RetribuzioneRiferimentoCig, PagaEdileOrariaDelFisso) {
         {"ex-holiday paid", 'R', "5", "0", CALENDARIO_CINQUE_GIORNI, true, true, "198.40"},
         {"days of the data", 'R', "0", "4", CALENDARIO_CINQUE_GIORNI, false, true, "148.80"},
         {"six-day calendar", 'R', "0", "0", CALENDARIO_SEI_GIORNI, false, true, "223.20"},
+        {"a CF03 total over the days", 'R', "0", "12345.67", CALENDARIO_SEI_GIORNI, false, true,
+         "223.20"},
         {"five-day calendar", 'R', "0", "0", CALENDARIO_CINQUE_GIORNI, false, true, "186.00"},
         {"no hourly flag", 'R', "5", "0", CALENDARIO_CINQUE_GIORNI, false, false, "100.00"},
     };
