@@ -824,6 +824,7 @@ struct PresenzeMeseContesto {
     int32_t posizioniCalendario[7];  // the month's calendar counters, by record offset
     char oreGrezzeTotali[7];         // hours of the classified events
     char riservato[1];
+    int32_t rispostaBancaOre;  // the hours-bank notice of overtime into rest: its answer + 1
 };
 
 // The pay-item entry of the host's window: the row entered from the item's data window (-1: an

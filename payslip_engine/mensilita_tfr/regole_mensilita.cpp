@@ -124,26 +124,4 @@ int fnMeseCessazioneNonMaturato(const CalcoloBustaContext* ctx, char regola) {
     return giorni < 30 ? 1 : 0;
 }
 
-void sbValoreProporzionatoModoPaga(CalcoloBustaContext* ctx, const char* valore, int conteggio,
-                                   const char* anagrafica, const char* limite, char* risultato) {
-    Dec v = leggi(valore);
-    const Dec c = Dec::daIntero(conteggio);
-    const Dec l = leggi(limite);
-    if ((l.zero() || fnDipendenteConImportoFisso(ctx) != 0 ||
-         fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, di::DIP_CODICE_ORARIO)) != 0) &&
-        v > l)
-        v = l;
-    switch (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO)) {
-        case '1':
-            scrivi(risultato, v.zero() ? c * l : v * c);
-            break;
-        case '2':
-        case '3':
-            scrivi(risultato, v.zero() ? c : dividi(v, l) * c);
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace kal::payslip

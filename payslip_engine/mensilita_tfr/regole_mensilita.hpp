@@ -4,6 +4,8 @@
 // item, the amount of an item among the employee's standing items, the 15-day rule of the month
 // of leaving, and a contract value proportioned by the employee's pay mode.
 
+#include "payslip_engine/presenze/valore_modo_paga.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -32,9 +34,5 @@ int fnCercaCausaleDipCau_Callback(char* record, void* ricerca);
 // 1 when the month of leaving does not accrue: rule '2' fewer than 30 days between the hiring
 // month's days and the termination day, any other rule a termination before the 15th.
 int fnMeseCessazioneNonMaturato(const CalcoloBustaContext* ctx, char regola);
-// The value of the contract record's field at `campo` for `conteggio` days, by the pay mode:
-// hours for mode '1', days for modes '2' and '3' (7-byte result, unchanged for other modes).
-void sbValoreProporzionatoModoPaga(CalcoloBustaContext* ctx, const char* valore, int conteggio,
-                                   const char* anagrafica, const char* limite, char* risultato);
 
 }  // namespace kal::payslip

@@ -48,6 +48,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -60,6 +61,7 @@ namespace ca = pds::causa;
 namespace dip = pds::dip;
 namespace ev = pds::eventi;
 namespace rcb = pds::riga_causale_busta;
+namespace tc = pds::tabco;
 using core::Dec;
 
 void nonDisponibile(const char* nome) {
@@ -265,9 +267,37 @@ int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoSt
     return 0;
 }
 
-int sbStraordinarioARiposo(CalcoloBustaContext* /*ctx*/, int* /*righe*/, int /*evento*/,
-                           const char* /*definizione*/, const char* /*ore*/) {
-    nonDisponibile("sbStraordinarioARiposo");
+int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* /*righe*/, int /*evento*/,
+                           const char* definizione, const char* /*ore*/) {
+    const char* a = ctx->anagraficaDipendente;
+    // Only an employee who turns overtime into compensatory rest keeps an hours bank.
+    if (pds::lettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) != 'S') return 0;
+    const std::string_view p = pds::testo(definizione, ca::CA_CLASSE);
+    if (p == "LASTR1" || p == "LASTR2" || p == "LASTR3" ||
+        pds::lettera(definizione, ca::CA_BYTE_127) == 'D') {
+        std::vector<char> contratto(DIMENSIONE_RECORD, '\0');
+        pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
+        pds::setTesto(contratto.data(), tc::TC_CONTRATTO, pds::testo(a, dip::DIP_CONTRATTO));
+        pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(a, dip::DIP_LIVELLO));
+        labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', "/usr/pag/base/tabco", contratto.data(), 1);
+        if (pds::dec(contratto.data(), tc::TC_ELEMENTO_BANCA_ORE).zero() &&
+            pds::dec(contratto.data(), tc::TC_PERCENTUALE_BANCA_ORE).zero()) {
+            // A contract without the hours bank's elements: told once, the row stays as it is.
+            PresenzeMeseContesto& pm = ctx->presenzeMese;
+            if (pm.rispostaBancaOre == 0)
+                pm.rispostaBancaOre =
+                    fnMessaggioBusta(6, 19, 0, 12,
+                                     "Per il dipendente \xe8 stata scelta la possibilit\xe0 di "
+                                     "convertire le ore di lavoro straordinario svolte in riposi "
+                                     "compensantivi, ma il contratto non risulta compilato con "
+                                     "tutti gli elementi utili all'applicazione della Banca ore.") +
+                    1;
+            return 0;
+        }
+    }
+    // The hours bank's own development of the row (the balance of rest, the STFIG row) comes
+    // first, and this installation lacks it.
+    nonDisponibile("fnSviluppaBancaOre");
     return -1;
 }
 

@@ -37,9 +37,11 @@ struct RaccoltaEventiMese {
 // surcharge of the contract table.
 int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
                                  int* righe);
-// Overtime turned into compensatory rest for the row just built (the entry's raw hours). Not
-// built yet: it stops the rows with the engine's "not available" message naming it and answers
-// -1.
+// Overtime turned into compensatory rest for the row just built (item `definizione`, the entry's
+// raw hours `ore`). Nothing for an employee without the conversion (master 2045 'S'), nor for an
+// overtime item whose contract lacks the hours bank's elements (told once in the operation: the
+// row stays an overtime row); 0. Otherwise the row needs the hours bank's development, which this
+// engine does not have: the engine's "not available" message naming it, and -1.
 int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
                            const char* definizione, const char* ore);
 

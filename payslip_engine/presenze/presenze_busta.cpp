@@ -39,9 +39,12 @@
 #include "payslip_engine/presenze/codici_straordinario.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/giorni_periodo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/presenze/valore_modo_paga.hpp"
 #include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/testata/controllo_aspi_fine_rapporto.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -61,6 +64,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -94,14 +98,6 @@ constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr int SEZIONE_BASE_TFR = 0;
 constexpr int SEZIONE_TFR_PRESUNTO = 328;
 constexpr int DECIMALI_LOG = 5;
-
-// The engine's message for a routine the payslip needs and this installation lacks.
-void nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
-    sbErroreBusta(99, testo.c_str());
-}
 
 void errore(const char* formato, int valore) {
     char testo[160];
@@ -423,11 +419,32 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 
 }  // namespace
 
-int sbValorizzaFestivoLavorato(CalcoloBustaContext* /*ctx*/, const char* /*contratto*/,
-                               const char* /*giorno*/, int /*sabato*/, int /*domenica*/,
-                               core::Dec* /*quantita*/) {
-    nonDisponibile("sbValorizzaFestivoLavorato");
-    return PRESENZE_NON_DISPONIBILE;
+int sbValorizzaFestivoLavorato(CalcoloBustaContext* ctx, const char* contratto, const char* giorno,
+                               int sabato, int domenica, core::Dec* quantita) {
+    // The contract's provision for a holiday on a weekday, a Saturday or a Sunday.
+    const int tipo = sabato != 0 ? 1 : domenica != 0 ? 2 : 0;
+    const char* previsione = pds::posto(contratto, tc::TC_FESTIVITA_QUANTITA, tipo);
+    if (pds::dec(contratto, tc::TC_FESTIVITA_QUANTITA, tipo).zero()) return 0;
+    // The holiday days the sheet holds on the day.
+    std::vector<char> prospetto(
+        static_cast<std::size_t>(pds::prospetto_malattia::tracciato.lunghezza), '\0');
+    pds::setIntero(prospetto.data(), pds::prospetto_malattia::PM_ANNO,
+                   pds::intero(giorno, pr::PR_ANNO));
+    pds::setIntero(prospetto.data(), pds::prospetto_malattia::PM_DIPENDENTE,
+                   pds::intero(giorno, pr::PR_DIPENDENTE));
+    char ore[7] = {}, giorni[7] = {}, oreDefault[7] = {};
+    fnGiorniDaFoglioPresenze(prospetto.data(), ore, giorni, oreDefault, "FES", dataGiorno(giorno),
+                             sabato, domenica, 1, 0);
+    const Dec contati = Dec::carica(giorni, 7);
+    if (contati.zero()) return 0;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    char limite[7] = {}, valore[7] = {};
+    pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE).salva(limite, 7);
+    quantita->salva(valore, 7);
+    sbValoreProporzionatoModoPaga(ctx, previsione, static_cast<int>(contati.parteIntera()),
+                                  anagrafica, limite, valore);
+    *quantita = Dec::carica(valore, 7);
+    return 0;
 }
 
 int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
@@ -726,20 +743,14 @@ int fnCausaliAggiuntiveEvento(CalcoloBustaContext* ctx, const char* giorno, int 
 
 namespace {
 
-// 1 when every sheet day strictly between the two dates that has a record is a rest day.
+// 1 when the sheet days strictly between two dates of one month hold only rest days (at least
+// one of them with a record); the month's entries never lie in two months.
 bool soloRiposiTra(CalcoloBustaContext* ctx, int32_t dopo, int32_t prima) {
-    isam::ArchivioAperto pres("pres", 'r', 'm');
-    if (!pres) return false;
-    bool visto = false;
-    for (int32_t d = dopo + 1; d < prima; ++d) {
-        const core::DataCivile c = core::dataDaNumero(d);
-        Foglio foglio(pres, dipendenteBusta(ctx), c.anno, c.mese);
-        const char* r = foglio.giorno(c.giorno);
-        if (r == nullptr) continue;
-        visto = true;
-        if (pds::lettera(r, pr::PR_FESTIVO) != 'S') return false;
-    }
-    return visto;
+    const core::DataCivile a = core::dataDaNumero(dopo);
+    const core::DataCivile b = core::dataDaNumero(prima);
+    if (a.anno != b.anno || a.mese != b.mese) return false;
+    return fnGiorniPresenzeTuttiRiposo(dipendenteBusta(ctx), a.giorno + 1, b.giorno - 1, a.mese,
+                                       a.anno) == 1;
 }
 
 bool causaleConorCdvv(int causale) {
@@ -1035,9 +1046,8 @@ Dec fnOreGiornoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec ore,
 }
 
 // The quantity of a holiday slot ("FES"): the contract's holiday provision for a timetable of
-// class 1, twice the quantity on 25 April 2011 (two holidays on one day) for classes 2 and 3;
-// false when the provision's step is missing (told).
-bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec& q) {
+// class 1, twice the quantity on 25 April 2011 (two holidays on one day) for classes 2 and 3.
+void fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec& q) {
     const char orario = pds::lettera(p.anagrafica, dip::DIP_CLASSE_ORARIO);
     const bool doppia = p.anno == 2011 && p.mese == 4 && g.giorno == 25;
     const int settimana = g.settimana;
@@ -1045,9 +1055,7 @@ bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec
     const char* r = g.r;
     if (orario == '1') {
         const Dec slot = q;
-        if (sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, settimana == 6, settimana == 7,
-                                       &q) == PRESENZE_NON_DISPONIBILE)
-            return false;
+        sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, settimana == 6, settimana == 7, &q);
         if (doppia && settimana < 6) {
             Dec domenica = slot;
             sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, 0, 1, &domenica);
@@ -1059,14 +1067,12 @@ bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec
                doppia) {
         q = q * Dec::daIntero(2);
     }
-    return true;
 }
 
 // The entry of one event slot of the day in the month event table: its item, raw hours, dates
 // and valued quantity, then the event's further items. `h` is the day's hours (a CONOR item's
 // daily quantity replaces them for the later slots), `hLimitate` the day's hours before that.
-// False when a step of the valuation is missing (told).
-bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEventoMese* v, int k,
+void fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEventoMese* v, int k,
                       Dec& h, Dec hLimitate) {
     CalcoloBustaContext* ctx = p.ctx;
     PresenzeMeseContesto& pm = p.pm;
@@ -1078,8 +1084,7 @@ bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEvento
     const int classe =
         fnClassificaEventoCausale(ctx, codice, &causale, 0, evento.data(), &unita, 0);
     const char* e = evento.data();
-    if (p.diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, g.giorno, e, 'C') == 0)
-        return true;
+    if (p.diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, g.giorno, e, 'C') == 0) return;
     const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
     salva7(v->oreGrezze, dec7(v->oreGrezze) + oreSlot);
     if (classe > 0) salva7(pm.oreGrezzeTotali, dec7(pm.oreGrezzeTotali) + oreSlot);
@@ -1104,7 +1109,7 @@ bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEvento
             ctx, r, e, pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S' ? 1 : 0);
         v->primaData = g.data;
         salva7(v->quantita, oreSlot);
-        return true;
+        return;
     }
     Dec q = oreSlot;
     if (!letta || fnIsCausaleCIG(std::string(personalizzazione(definizione)).c_str()) == 1)
@@ -1120,19 +1125,16 @@ bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEvento
                                           p.posizioneMese + g.giorno - 1);
         if (w > 0) q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
     }
-    if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES" && !fnQuantitaFestivoFoglio(p, g, q))
-        return false;
+    if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES") fnQuantitaFestivoFoglio(p, g, q);
     salva7(v->quantita, q);
     const bool paternita = labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(
                                pds::intero(e, ev::EV_CAUSALE)) == 1;
     causaliAggiuntive(g.giornata, k, paternita ? hLimitate : h, 0);
-    return true;
 }
 
 // One day of the sheet: outside the employment or the payslip period it is only counted;
-// inside, its counts, hours and event slots are imported. False when a step of the valuation is
-// missing (told).
-bool fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, EventiFoglio& eventi) {
+// inside, its counts, hours and event slots are imported.
+void fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, EventiFoglio& eventi) {
     CalcoloBustaContext* ctx = p.ctx;
     PresenzeMeseContesto& pm = p.pm;
     const char tipoCal = tipoGiornoCalendario(ctx, d, p.oc.calendario.data());
@@ -1142,13 +1144,13 @@ bool fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, Eventi
             pds::setIntero(
                 ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO,
                 pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO) + 1);
-        return true;
+        return;
     }
     const int32_t data = core::numeroGiorno(p.anno, p.mese, d);
     // Outside the payslip period.
     if (data < p.inizio || data > p.fine) {
         sbGiornoNonCoperto(p, tipoCal);
-        return true;
+        return;
     }
     p.visto = true;
     if (pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S' && *p.fineRapporto == ' ') {
@@ -1162,7 +1164,7 @@ bool fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, Eventi
     if (genere == 'S') ++pm.giorniRiposo;
     if (genere == '1' || genere == '2') {
         sbGiornoNonCoperto(p, tipoCal);
-        return true;
+        return;
     }
     const Dec ore = pds::dec(r, pr::PR_ORE);
     const Giornata giornata{ctx, r, d, p.oc.calendario.data()};
@@ -1175,9 +1177,8 @@ bool fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, Eventi
         if (pds::intero(r, pr::PR_EVENTO, k) == 0) continue;
         VoceEventoMese* v = vocaLibera(ctx);
         if (v == nullptr) break;
-        if (!fnVoceEventoSlot(p, g, v, k, h, hLimitate)) return false;
+        fnVoceEventoSlot(p, g, v, k, h, hLimitate);
     }
-    return true;
 }
 
 // The end of employment the sheet carries goes into the payslip; without it the payslip's
@@ -1305,7 +1306,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     for (int d = 1; d <= p.giorniMese; ++d) {
         const char* r = foglio.giorno(d);
         if (r == nullptr) continue;
-        if (!fnImportaGiornoFoglio(p, r, d, eventi)) return 0;
+        fnImportaGiornoFoglio(p, r, d, eventi);
     }
     // The agricultural limit.
     if (p.agricolo) {

@@ -28,13 +28,11 @@ inline constexpr int CLASSE_PRESENZA_CON151 = 10;
 inline constexpr int CLASSE_PRESENZA_STRAORDINARIO = 11;
 inline constexpr int CLASSE_PRESENZA_CONOR = 12;
 
-// What the import needs of a routine not built yet, used only on the path that needs it (holiday
-// slots of a timetable with holiday provisions): it stops the import with the engine's "not
-// available" message naming it and answers PRESENZE_NON_DISPONIBILE, and the import then answers
-// 0 and the payslip is not computed.
-inline constexpr int PRESENZE_NON_DISPONIBILE = 1;
-// The quantity of a holiday slot from the contract's holiday provision: `sabato`/`domenica`
-// select the provision; `quantita` comes in as the slot quantity and goes out valued. 0 done.
+// The quantity of a holiday slot of sheet day `giorno` for an employee paid by the hour: the
+// contract's provision (`contratto`, the kind '1' record) for a holiday on a weekday, a Saturday
+// (`sabato`) or a Sunday (`domenica`), for the holiday days the sheet holds on the day, by the pay
+// mode. Without a provision, or without holiday hours on the day, `quantita` keeps the slot
+// quantity it comes in with. 0.
 int sbValorizzaFestivoLavorato(CalcoloBustaContext* ctx, const char* contratto, const char* giorno,
                                int sabato, int domenica, core::Dec* quantita);
 

@@ -149,14 +149,17 @@ std::string importo(const char* record, const pds::Campo& campo) {
     return pds::dec(record, campo).testo(2);
 }
 
-// A row builder of the sheet that stops (a rest-day overtime item, whose development is not
-// built yet) stops the preparation: the message names it, the payslip goes back refused with the
-// sheet's row as it was built, neither valued nor taxed, and nothing is registered.
+// A row builder of the sheet that stops (a rest-day item of a clerk who turns overtime into
+// compensatory rest, whose hours-bank development is not built yet) stops the preparation: the
+// message names it, the payslip goes back refused with the sheet's row as it was built, neither
+// valued nor taxed, and nothing is registered.
 TEST_F(SequenzaPreparazione, UnFermoDelleRigheDaFoglioFermaLaBusta) {
     ASSERT_NO_FATAL_FAILURE(voceDelFoglio("FERSO "));
+    ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
+        [](char* a) { pds::setLettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S'); }));
     kal::testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore,
-                  "il passo sbStraordinarioARiposo non e' ancora disponibile");
+                  "il passo fnSviluppaBancaOre non e' ancora disponibile");
     const Calcolo c = nuovaBusta();
     EXPECT_EQ(c.esito, 1);
     EXPECT_TRUE(prompt.esaurito());

@@ -7,19 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/giorni_periodo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -585,6 +594,262 @@ TEST_F(PresenzeBusta, StraordinarioDelFoglio) {
     const std::vector<std::pair<int, std::string>> attese = {{-100, "2.000 5"}, {-101, "3.000 9"}};
     EXPECT_EQ(voci, attese);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+namespace rcb = pds::riga_causale_busta;
+namespace tc = pds::tabco;
+
+// The summary exists but no day of the payslip's period is on the sheet: the sheet was computed
+// for another period, and the attendance program computes it again (the host's answer, -99).
+TEST_F(PresenzeBusta, FoglioSenzaGiorniNelPeriodoVaRicalcolato) {
+    struct Caso {
+        const char* nome;
+        int assuntaIl;     // hiring day in March 2024, 0 = hired long before
+        int ultimoGiorno;  // the sheet holds days 1 to this one
+    };
+    const Caso casi[] = {
+        {"nessun giorno nel foglio", 0, 0},
+        // Hired on Monday 25: the sheet stops on Friday 22, before the employment began.
+        {"giorni solo prima dell'assunzione", 25, 22},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"/usr/pag/0001/pres", "/usr/pag/0001/ripres"}) {
+            isam::rilasciaArchivio(a);
+            testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
+        }
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                     c.assuntaIl > 0 ? core::numeroGiorno(2024, 3, c.assuntaIl)
+                                     : core::numeroGiorno(2019, 9, 2));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, 0);
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, 0);
+        std::vector<std::pair<int, std::string>> mancanti;
+        for (int g = c.ultimoGiorno + 1; g <= 31; ++g)
+            mancanti.push_back({g, std::string()});
+        foglio(mancanti);
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        char fine = ' ';
+        int contati = 0;
+        EXPECT_EQ(importa(&fine, &contati), -99);
+    }
+}
+
+// Working and rest days of the sheet, counted by the timetable's kind of day.
+TEST_F(PresenzeBusta, GiorniDiLavoroEDiRiposoDelFoglio) {
+    // March 2024: 21 weekdays ('N'), 10 Saturdays and Sundays ('S'); Tuesday 19 is missing.
+    foglio({{19, std::string()}});
+    struct Caso {
+        const char* nome;
+        int primo, ultimo;
+        int tutti;
+    };
+    const Caso casi[] = {
+        {"il fine settimana", 9, 10, 1},
+        // Friday 8 to Monday 11: a weekday breaks the run.
+        {"dal venerdi' al lunedi'", 8, 11, 0},
+        // Only the missing Tuesday: no day has a record.
+        {"un giorno che manca", 19, 19, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnGiorniPresenzeTuttiRiposo(DIPENDENTE, c.primo, c.ultimo, 3, 2024), c.tutti);
+    }
+    struct Periodo {
+        const char* nome;
+        int inizio, fine;  // the payslip's period in March
+        int numero;        // payslip number
+        int decorrenza;    // master's start of the further hours in March, 0 = none
+        int lavorativi, riposo;
+    };
+    const Periodo periodi[] = {
+        // The whole month less Tuesday 19: 20 working days and 10 rest days.
+        {"mese intero", 1, 31, 0, 0, 20, 10},
+        // A second payslip from Saturday 16 to Sunday 31: 9 working days (18-22 less the 19th,
+        // 25-29) and 6 rest days (16-17, 23-24, 30-31).
+        {"seconda busta dal 16", 16, 31, 1, 0, 9, 6},
+        // The further hours start on Monday 25: 5 working days and 2 rest days.
+        {"dalla decorrenza", 1, 31, 0, 25, 5, 2},
+    };
+    for (const Periodo& c : periodi) {
+        SCOPED_TRACE(c.nome);
+        char* b = ctx_.busta();
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, c.inizio));
+        pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.fine));
+        pds::setIntero(b, bu::BU_NUMERO, c.numero);
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DECORRENZA_ORE_ULTERIORI,
+                     c.decorrenza > 0 ? core::numeroGiorno(2024, 3, c.decorrenza) : 0);
+        int lavorativi = -1, riposo = -1;
+        testing::PromptScriptato prompt;
+        sbContaGiorniPresenzePeriodo(ctx_.get(), b, &lavorativi, &riposo, c.decorrenza > 0);
+        EXPECT_EQ(lavorativi, c.lavorativi);
+        EXPECT_EQ(riposo, c.riposo);
+    }
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+}
+
+// The six-day week: a monthly employee (pay mode 3, proportioned) whose monthly divisor is at
+// least 22 days, not paid by own monthly hours; with a calendar that has 'S' days as well.
+TEST_F(PresenzeBusta, SettimanaDiSeiGiorni) {
+    struct Caso {
+        const char* nome;
+        char modo;             // master 170
+        char riproporzione;    // master 664
+        const char* divisore;  // master 650
+        const char* codice;    // pay code of the qualification
+        int calendarioS;
+        int seiGiorni, conCalendario;
+    };
+    const Caso casi[] = {
+        {"divisore 26", '3', 'S', "26", "I1", 1, 1, 1},
+        {"divisore 26, calendario senza sabati liberi", '3', 'S', "26", "I1", 0, 1, 0},
+        {"divisore 22", '3', 'S', "22", "I1", 1, 1, 1},
+        // 173 hours over 8 a day: the five-day week's divisor.
+        {"divisore 21,67", '3', 'S', "21.67", "I1", 1, 0, 0},
+        {"paga giornaliera", '2', 'S', "26", "I1", 1, 0, 0},
+        {"senza riproporzione", '3', 'N', "26", "I1", 1, 0, 0},
+        {"part-time a ore proprie", '3', 'S', "26", "O2", 1, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.modo);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.riproporzione);
+        pds::setDec(a, dip::DIP_ORE_MENSILI, dec(c.divisore));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("104"));
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
+        ctx_->calendarioConGiorniS = c.calendarioS;
+        EXPECT_EQ(fnOrarioSeiGiorniDivisore22(ctx_.get()), c.seiGiorni);
+        EXPECT_EQ(fnOrarioSeiGiorniConCalendario(ctx_.get()), c.conCalendario);
+    }
+}
+
+// A holiday on the sheet (the patron saint's day, Tuesday 19 March 2024, or a Saturday or
+// Sunday holiday) for a worker paid by the hour (pay mode 1, 8 hours a day): the holiday slot's
+// item takes the contract's provision for the kind of day, one holiday day times its hours,
+// and becomes the payslip's row of the item.
+TEST_F(PresenzeBusta, FestivoDelFoglioDiventaLaSuaRiga) {
+    constexpr int FESTA = 10, VOCE_FESTIVO = 350;
+    prova::scriviDefinizioni({prova::definizione(VOCE_FESTIVO, "FESLAV", '+', 'H')});
+    char cigsol[260] = {};
+    ASSERT_GT(fnNuovaCig_SetPathArc(0, cigsol), 0);
+    std::filesystem::create_directories(std::filesystem::path(cigsol).parent_path());
+    testing::creaArchivio("cigsol", cigsol);
+    struct Caso {
+        const char* nome;
+        int giorno;
+        const char* lavorate;       // hours worked beside the holiday
+        const char* oreFesta;       // the holiday slot's hours
+        const char* previsioni[3];  // weekday, Saturday, Sunday (contract 1927, 1934, 1941)
+        int calendarioS;
+        const char* quantita;
+    };
+    const Caso casi[] = {
+        // Worked 6 hours on the holiday: the weekday provision of 8 hours, 8 x 1 day.
+        {"festivo infrasettimanale lavorato", 19, "6", "6", {"8", "4", "0"}, 1, "8.000"},
+        // A Saturday holiday of 4 hours: the Saturday provision of 6 2/3 hours.
+        {"festivo di sabato", 23, "0", "4", {"8", "6.66667", "0"}, 1, "6.667"},
+        // No Sunday provision: the slot's own 5 hours.
+        {"festivo di domenica senza previsione", 24, "0", "5", {"8", "4", "0"}, 1, "5.000"},
+        // A provision above the 8 hours of a day, with a calendar of free Saturdays, is brought
+        // back to the day's hours; without free Saturdays it stands.
+        {"previsione oltre l'orario", 19, "8", "8", {"10", "0", "0"}, 1, "8.000"},
+        {"previsione oltre l'orario senza sabati liberi",
+         19,
+         "8",
+         "8",
+         {"10", "0", "0"},
+         0,
+         "10.000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"/usr/pag/base/eventi", "/usr/pag/base/tabco", "/usr/pag/0001/pres",
+                              "/usr/pag/0001/ripres"}) {
+            isam::rilasciaArchivio(a);
+            testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi",
+                                          evento(FESTA, "FES", ' ', VOCE_FESTIVO)),
+                  0);
+        std::string contratto(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+        pds::setLettera(contratto, tc::TC_TIPO, '1');
+        pds::setTesto(contratto, tc::TC_CONTRATTO, "CM");
+        pds::setLettera(contratto, tc::TC_LIVELLO, '4');
+        for (int k = 0; k < 3; ++k)
+            pds::setDec(contratto, tc::TC_FESTIVITA_QUANTITA, dec(c.previsioni[k]), k);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
+        ctx_->calendarioConGiorniS = c.calendarioS;
+        std::string festa = giorno(c.giorno, FESTA, c.oreFesta, c.lavorate);
+        pds::setDec(festa, pr::PR_ORE, dec(c.lavorate));
+        pds::setTesto(festa, pr::PR_MARCA_EVENTO, "FES", 0);
+        foglio({{c.giorno, festa}});
+        testing::PromptScriptato prompt;
+        char fine = ' ';
+        int contati = 0;
+        ASSERT_EQ(importa(&fine, &contati), 1);
+        EXPECT_EQ(quantita(voce(ctx_.get(), FESTA)), c.quantita);
+        int righe = 0;
+        ASSERT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe), 0);
+        ASSERT_EQ(righe, 1);
+        EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_FESTIVO);
+        EXPECT_EQ(pds::dec(riga(ctx_.get(), 0), rcb::RCB_ORE).testo(3), c.quantita);
+        EXPECT_EQ(pds::lettera(riga(ctx_.get(), 0), rcb::RCB_TIPO), 'C');
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// Overtime into compensatory rest: nothing for an employee without the conversion; an overtime
+// item whose contract lacks the hours bank is told once and keeps its row; otherwise the hours
+// bank's development is missing and the rows stop.
+TEST_F(PresenzeBusta, StraordinarioARiposo) {
+    constexpr int VOCE_LASTR = 420;
+    const pds::Record lastr = prova::definizione(VOCE_LASTR, "LASTR1", '+', 'H');
+    char* a = ctx_->anagraficaDipendente;
+    char ore[7] = {};
+    dec("2").salva(ore, 7);
+    int righe = 1;
+    {
+        pds::setLettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, ' ');
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), 0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    {
+        // The fixture's contract has no hours-bank elements.
+        pds::setLettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S');
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Avviso, "applicazione della Banca ore.");
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), 0);
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), 0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    {
+        isam::rilasciaArchivio("/usr/pag/base/tabco");
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        std::string contratto(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+        pds::setLettera(contratto, tc::TC_TIPO, '1');
+        pds::setTesto(contratto, tc::TC_CONTRATTO, "CM");
+        pds::setLettera(contratto, tc::TC_LIVELLO, '4');
+        pds::setDec(contratto, tc::TC_PERCENTUALE_BANCA_ORE, dec("50"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore,
+                      "fnSviluppaBancaOre non e' ancora disponibile");
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), -1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(righe, 1);
 }
 
 }  // namespace
