@@ -40,10 +40,13 @@ constexpr int FERRARI = 1;
 constexpr int COLOMBO = 2;
 constexpr int RICCI = 3;
 
-// The pay items of the attendance events.
-constexpr int VOCE_STRAORDINARIO = 2;
+// The pay items of the attendance events: the daytime overtime of the metalworking contract, the
+// holidays of the payroll tables, the sickness at the company's charge (its first days and the
+// rest of the episode), the ordinary CIG and the solidarity integration.
+constexpr int VOCE_STRAORDINARIO = 64;
 constexpr int VOCE_FERIE = 3;
 constexpr int VOCE_MALATTIA = 60;
+constexpr int VOCE_CARENZA_MALATTIA = 63;
 constexpr int VOCE_CIG_ORDINARIA = 61;
 constexpr int VOCE_SOLIDARIETA = 62;
 
@@ -116,7 +119,7 @@ const char* classeEvento(int codice) {
         case EVENTO_FERIE:
             return "FER";
         case EVENTO_MALATTIA:
-            return "MAL";
+            return "COP";
         case EVENTO_CIG_ORDINARIA:
             return "CIG";
         default:
@@ -205,12 +208,15 @@ Record eventoTabella(int codice, const char* classe, int voce, bool assenza) {
     return r;
 }
 
+// The sickness of the clerks is an event paid by the company ("COP"): INPS pays industry clerks
+// no sickness allowance, so no INPS statement is made, and the event's days are paid in full
+// under the contract, the waiting days too, by the sickness items of the company's charge.
 std::vector<Record> tabellaEventi() {
     Record straordinario = eventoTabella(EVENTO_STRAORDINARIO, "STR", VOCE_STRAORDINARIO, false);
     // Daytime overtime on a working day.
     pds::setTesto(straordinario.dati(), pds::eventi::EV_CLASSE_STRAORDINARIO, "STD");
     return {straordinario, eventoTabella(EVENTO_FERIE, "FER", VOCE_FERIE, true),
-            eventoTabella(EVENTO_MALATTIA, "MAL", VOCE_MALATTIA, true),
+            eventoTabella(EVENTO_MALATTIA, "COP", VOCE_MALATTIA, true),
             eventoTabella(EVENTO_CIG_ORDINARIA, "CIG", VOCE_CIG_ORDINARIA, true),
             eventoTabella(EVENTO_SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, true)};
 }
@@ -362,6 +368,23 @@ Record voceEvento(int codice, const char* descrizione, const char* personalizzaz
     return r;
 }
 
+// A pay item of an attendance event on the quantity the sheet or the event's development gives
+// it (exposure '0'), in hours or days (`unita`), valued by the amounts computation at its
+// percentage of the whole pay (the base pay, the cost-of-living allowance, the superminimum, the
+// seniority steps and the fixed items), part of the gross pay (category '0').
+Record voceQuantitaEvento(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* percentuale, const char* unita) {
+    namespace ca = pds::causa;
+    Record r = voceEvento(codice, descrizione, personalizzazione, percentuale);
+    pds::setTesto(r.dati(), ca::CA_UNITA, unita);
+    for (int i = 0; i < ca::CA_PERCENTUALE.ripetizioni; ++i)
+        pds::setDec(r.dati(), ca::CA_PERCENTUALE, *Dec::daTesto(percentuale), i);
+    pds::setTesto(r.dati(), ca::CA_ESPOSIZIONE, "0");
+    pds::setTesto(r.dati(), ca::CA_TIPO_VALORIZZAZIONE, "0");
+    pds::setTesto(r.dati(), ca::CA_CATEGORIA, "0");
+    return r;
+}
+
 }  // namespace
 
 generatore::Azienda aziendaPresenze() {
@@ -393,17 +416,25 @@ int scriviAziendaPresenze() {
 
 int scriviVociPresenze2024() {
     // Sickness of a clerk of the metalworking industry is paid in full by the company (INPS pays
-    // no sickness allowance to industry clerks); the ordinary CIG advanced at 80 % of the hourly
-    // pay, within the 2024 ceiling; the solidarity integration at 80 % of the lost pay.
-    int esito =
-        aggiungi("/usr/pag/base/causa",
-                 {voceEvento(VOCE_MALATTIA, "Malattia a carico ditta", "MALATT", "100"),
-                  voceEvento(VOCE_CIG_ORDINARIA, "CIG ordinaria", "CIGOR", "80"),
-                  voceEvento(VOCE_SOLIDARIETA, "Integrazione contratto solidar.", "SOLID1", "80")});
+    // no sickness allowance to industry clerks), by the day at the whole daily pay: the working
+    // days of the episode's first eight days (CMCIN), then the rest of the episode (CMCDT); the
+    // ordinary CIG advanced at 80 % of the hourly pay, within the 2024 ceiling; the solidarity
+    // integration at 80 % of the lost pay.
+    int esito = aggiungi(
+        "/usr/pag/base/causa",
+        {voceQuantitaEvento(VOCE_MALATTIA, "Malattia a carico ditta", "CMCDTM", "100", "G"),
+         voceEvento(VOCE_CIG_ORDINARIA, "CIG ordinaria", "CIGOR", "80"),
+         voceEvento(VOCE_SOLIDARIETA, "Integrazione contratto solidar.", "SOLID1", "80"),
+         voceQuantitaEvento(VOCE_CARENZA_MALATTIA, "Carenza malattia c/ditta", "CMCINM", "100",
+                            "G"),
+         // The daytime overtime of the metalworking contract: the first two hours of a working
+         // day with 25 % on top of the hourly pay.
+         voceQuantitaEvento(VOCE_STRAORDINARIO, "Straordinario diurno 25%", "STRAOR", "125", "H")});
     std::vector<Record> personalizzazioni;
-    const char* codici[][2] = {{"MALATT", "Malattia"},
+    const char* codici[][2] = {{"CMCDTM", "Malattia a carico ditta"},
                                {"CIGOR ", "CIG ordinaria"},
-                               {"SOLID1", "Contratto di solidarieta'"}};
+                               {"SOLID1", "Contratto di solidarieta'"},
+                               {"CMCINM", "Carenza malattia a carico ditta"}};
     for (const auto& c : codici) {
         Record p(pds::perca::tracciato);
         p.setTesto(pds::perca::PE_PERSONALIZZAZIONE, c[0]);

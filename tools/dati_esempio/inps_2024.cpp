@@ -24,11 +24,13 @@ core::Dec importo(const char* testo) {
     return core::Dec::daTesto(testo).value_or(core::Dec{});
 }
 
-// The 2024 rates of the industry clerks' qualification in a company of up to 15 employees, as
-// the sample company's position pays them: 37.43 % in all (pension 33 %, family allowances
-// 0.68, maternity 0.24, NASpI 1.31 and 0.30, ordinary wage supplement 1.70, TFR guarantee fund
-// 0.20), of which the worker's 9.19 % is all pension; the pension shares are kept apart for the
-// part of the pay above the L.335/95 ceiling. 0 done, 1 on failure.
+// The 2024 rates of the industry clerks' qualifications, by the workforce band of their company:
+// up to 15 employees 37.43 % in all (pension 33 %, family allowances 0.68, maternity 0.24, NASpI
+// 1.31 and 0.30, ordinary wage supplement 1.70, TFR guarantee fund 0.20), of which the worker's
+// 9.19 % is all pension; above 15 employees the extraordinary wage supplement adds 0.90, 0.30 of
+// it the worker's (38.33 % and 9.49 %), and above 50 the ordinary one is 2.00 (38.63 %). The
+// pension shares are kept apart for the part of the pay above the L.335/95 ceiling. 0 done, 1 on
+// failure.
 int aliquoteQualifiche() {
     namespace tq = pds::tabqu;
     isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
@@ -36,10 +38,12 @@ int aliquoteQualifiche() {
     std::string immagine(static_cast<std::size_t>(tabqu.lunghezzaRecord()), '\0');
     for (int rc = tabqu.leggiPrimo(immagine); rc == 0; rc = tabqu.leggiSuccessivo(immagine)) {
         char* q = immagine.data();
-        pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, importo("37.43"));
+        const long fascia = pds::intero(q, tq::TQ_FASCIA);
+        const char* totale = fascia >= 3 ? "38.63" : fascia == 2 ? "38.33" : "37.43";
+        pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, importo(totale));
         pds::setDec(q, tq::TQ_ALIQUOTA_1_BASE, importo("33"));
         pds::setDec(q, tq::TQ_ALIQUOTA_2_BASE, importo("9.19"));
-        pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, importo("9.19"));
+        pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, importo(fascia >= 2 ? "9.49" : "9.19"));
         if (tabqu.riscrivi(immagine) != 0) return 1;
     }
     return 0;

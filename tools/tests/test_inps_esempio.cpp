@@ -14,12 +14,16 @@
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
+#include "tools/tests/archivi_letti.hpp"
 
 namespace {
 
@@ -73,6 +77,44 @@ TEST(InpsEsempio, MinimaleGiornaliero2024) {
     EXPECT_EQ(pds::dec(r.data(), tc::TC_SEZIONE_M_73, 0).testo(2), "26.00");
     // Written twice, the installation keeps one record.
     ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
+}
+
+// The clerks' qualifications take the 2024 rates of their company's workforce band: up to 15
+// employees 37.43 % with the worker's 9.19 %; above 15 the extraordinary wage supplement's 0.90
+// (0.30 the worker's), 38.33 % and 9.49 %; above 50 the ordinary one at 2.00, 38.63 %. The
+// pension shares, 33 % and the worker's 9.19 %, are the same in every band.
+TEST(InpsEsempio, AliquoteQualificaPerFasciaDiAddetti) {
+    namespace tq = pds::tabqu;
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
+    for (const char* a : {"tabqu", "ditte", "tabe", "tabco"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    {
+        isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
+        ASSERT_TRUE(tabqu);
+        for (int fascia : {1, 2, 3}) {
+            pds::Record q(tq::tracciato);
+            q.setTesto(tq::TQ_TIPO, "2");
+            q.setIntero(tq::TQ_CODICE, fascia);
+            q.setIntero(tq::TQ_FASCIA, fascia);
+            ASSERT_EQ(tabqu.aggiungi(q.immagine()), 0);
+        }
+    }
+    ASSERT_EQ(strumenti::scriviContributiInps2024(), 0);
+    const struct {
+        const char* totale;
+        const char* lavoratore;
+    } attese[] = {{"37.43", "9.19"}, {"38.33", "9.49"}, {"38.63", "9.49"}};
+    const auto qualifiche = prova_strumenti::leggiTutti("/usr/pag/base/tabqu", tq::tracciato);
+    ASSERT_EQ(qualifiche.size(), 3u);
+    for (std::size_t i = 0; i < qualifiche.size(); ++i) {
+        const pds::Record& q = qualifiche[i];
+        SCOPED_TRACE(q.intero(tq::TQ_FASCIA));
+        EXPECT_EQ(q.dec(tq::TQ_RIFERIMENTO_PRIMO).testo(2), attese[i].totale);
+        EXPECT_EQ(q.dec(tq::TQ_ALIQUOTA_LAVORATORE).testo(2), attese[i].lavoratore);
+        EXPECT_EQ(q.dec(tq::TQ_ALIQUOTA_1_BASE).testo(2), "33.00");
+        EXPECT_EQ(q.dec(tq::TQ_ALIQUOTA_2_BASE).testo(2), "9.19");
+    }
 }
 
 }  // namespace
