@@ -202,6 +202,7 @@ struct ScansioneStr {
     int32_t inizio, fine;
     DatiStrEvento* dati;
     bool serveCalendario = false;
+    bool conteggioFallito = false;
 };
 
 Dec diviso(Dec a, Dec b) {
@@ -294,7 +295,13 @@ int visitaBustaStr(char* busta, void* dati) {
                 char ore[7], perGiorno[7];
                 v.salva(ore, 7);
                 oreGiorno.salva(perGiorno, 7);
-                fnGiorniEventoMalattiaInfortunio(pr, ore, perGiorno, 0, d.ditta, x1, x2, ' ', ' ');
+                // The waiting days' hours from the attendance sheet, when the company keeps
+                // one; a count that cannot be made (told) stops the payslip.
+                if (fnGiorniEventoMalattiaInfortunio(pr, ore, perGiorno, 0, d.ditta, x1, x2, ' ',
+                                                     ' ') < 0) {
+                    s.conteggioFallito = true;
+                    return 3;
+                }
                 v = Dec::carica(ore, 7);
                 if (ricaduta) v = std::min(v, cassa != 0 ? prima : giorniPagati * oreGiorno);
                 if (cassa == 0 && pds::lettera(m, di::DIP_LAVORATORE_DOMESTICO) == 'S') {
@@ -558,6 +565,7 @@ int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         anno, mese, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), "B", 0, mese, ' ', 0, 0,
         visitaBustaStr, &s);
+    if (s.conteggioFallito) return -1;
     if (s.serveCalendario) {
         sbErroreBusta(99,
                       "Calcolo della busta interrotto: i giorni di carenza dal calendario "

@@ -1,18 +1,24 @@
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/primo_giorno_carenza.hpp"
 
 namespace kal::payslip {
 
@@ -141,6 +147,32 @@ bool somma(const char* prospetto, int32_t dal, int32_t al, int limite, Dec oreDe
     return true;
 }
 
+// Without a sheet nothing is counted, whatever the waiting days.
+bool foglioPresente() {
+    return static_cast<bool>(isam::ArchivioAperto("pres", 'r', 'm'));
+}
+
+// Whether the first waiting day of the statement's sickness goes unpaid, by the indemnity table
+// of the employee's master of the statement's year: 1 yes, 0 no, -1 (told) when the master or
+// the table cannot be read.
+int primoGiornoCarenzaNonPagato(const char* prospetto, int ditta) {
+    std::vector<char> master(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+        master.data(), pds::intero(prospetto, pm::PM_ANNO),
+        pds::intero(prospetto, pm::PM_DIPENDENTE), labor::files::MODO_LEGGI, 0);
+    if (rc != 0) {
+        sbErroreLetturaArchivio("dip", rc);
+        return -1;
+    }
+    const int esito = labor::malattia::fnTestPrimoGiornoCarenzaNonRetribuitoW32(
+        ditta, prospetto, pds::intero(master.data(), pds::dip::DIP_TABELLA_INDENNITA));
+    if (esito < 0) {
+        sbErroreLetturaArchivio("/usr/pag/base/tabco", isam::get_iserrno());
+        return -1;
+    }
+    return esito != 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int fnGiorniDaFoglioPresenze(const char* prospetto, char* ore, char* giorni, const char* oreDefault,
@@ -163,7 +195,6 @@ int fnGiorniEventoMalattiaInfortunio(const char* prospetto, char* ore, const cha
                                      int tipo, int limite, char categoria, char opzione1,
                                      char opzione2, char opzione3) {
     if (tipo < 0 || tipo > 9) return 0;
-    if (tipo == 0) return -1;
     const int32_t d = pds::data(prospetto, pm::PM_INIZIO_PERIODO);
     const int32_t e = pds::data(prospetto, pm::PM_FINE_PERIODO);
     const int32_t f = pds::data(prospetto, pm::PM_INIZIO_EVENTO);
@@ -171,6 +202,17 @@ int fnGiorniEventoMalattiaInfortunio(const char* prospetto, char* ore, const cha
     const bool infortunio = tipo == 2 || tipo == 3 || tipo == 7 || tipo == 9;
     int32_t dal = d, al = e;
     switch (tipo) {
+        case 0:
+            // The three waiting days from the sickness's first day; the caller's limit is the
+            // company, and the waiting days are counted whole.
+            if (f == d && foglioPresente()) {
+                const int nonPagato = primoGiornoCarenzaNonPagato(prospetto, limite);
+                if (nonPagato < 0) return -1;
+                if (nonPagato == 1) dal = d + 1;
+            }
+            al = std::min(e, d + (f - d + 2));
+            limite = -1;
+            break;
         case 1:
             dal = senzaCarenza ? d : f + 3;
             break;

@@ -15,13 +15,16 @@ int fnGiorniDaFoglioPresenze(const char* prospetto, char* ore, char* giorni, con
                              const char* evento, int data, int sabati, int domeniche, int festivi,
                              int altriRiposi);
 
-// The hours of the statement's event over the days of count type `tipo` (1 sickness after the
-// waiting days, 2 injury waiting days, 3 injury after them, 4-6 the sickness's further periods, 7
-// the day of the injury, 8 and 9 the whole sickness or injury), not beyond day `limite` (-1 none),
-// with the rest days that `categoria` and the three options let count. The total goes into `ore`
-// only when every day of the range has a sheet record: then 1; 0 when a day is missing (the
-// result is left as it was) or the type is unknown. Type 0 (the sickness waiting days) needs the
-// test of an unpaid first waiting day, which this engine does not have: -1, nothing counted.
+// The hours of the statement's event over the days of count type `tipo` (0 the sickness waiting
+// days, 1 sickness after them, 2 injury waiting days, 3 injury after them, 4-6 the sickness's
+// further periods, 7 the day of the injury, 8 and 9 the whole sickness or injury), not beyond day
+// `limite` (-1 none), with the rest days that `categoria` and the three options let count. The
+// total goes into `ore` only when every day of the range has a sheet record: then 1; 0 when a day
+// is missing (the result is left as it was) or the type is unknown.
+// Type 0 takes no limit: `limite` is the company, and a sickness that starts in the period passes
+// over its first waiting day when the employee's agreement leaves that day unpaid. -1 (told, the
+// result left as it was) when the employee's master or the agreement's indemnity table cannot be
+// read to know it.
 int fnGiorniEventoMalattiaInfortunio(const char* prospetto, char* ore, const char* oreDefault,
                                      int tipo, int limite, char categoria, char opzione1,
                                      char opzione2, char opzione3);

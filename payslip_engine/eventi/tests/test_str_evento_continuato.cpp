@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -29,6 +30,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/presenze_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -92,7 +94,9 @@ class StrEventoContinuato : public ::testing::Test {
 
     // The indemnity record with its band rules.
     // With `fasceGiorni` 'S' the day bands of the carry-over: up to 7 days, 8 to 20, above 20.
-    void indennita(char cambioFascia, char conteggio, int soglia, char fasceGiorni = ' ') {
+    // With `primoGiorno` 'S' the agreement leaves the first waiting day of a sickness unpaid.
+    void indennita(char cambioFascia, char conteggio, int soglia, char fasceGiorni = ' ',
+                   char primoGiorno = ' ') {
         std::string c(2048, ' ');
         pds::setLettera(c, tc::TC_TIPO, '3');
         pds::setIntero(c, tc::TC_CONTRATTO_NUMERO, TABELLA);
@@ -112,6 +116,7 @@ class StrEventoContinuato : public ::testing::Test {
         pds::setIntero(c, tc::TC_STR_SECONDA_DA, 8);
         pds::setIntero(c, tc::TC_STR_SECONDA_A, 20);
         pds::setIntero(c, tc::TC_STR_TERZA_OLTRE, 20);
+        pds::setLettera(c, tc::TC_CARENZA_PRIMO_GIORNO_NON_PAGATO, primoGiorno);
         for (const pds::Campo* f : {&tc::TC_STR_INTEGRAZIONE_GIORNI, &tc::TC_STR_UNITA_PROPRIA_ORE,
                                     &tc::TC_STR_UNITA_PROPRIA_DIFFERENZA,
                                     &tc::TC_STR_INTEGRAZIONE_GIORNI_PT, &tc::TC_SEZIONE_I_DIVISORE})
@@ -148,8 +153,9 @@ class StrEventoContinuato : public ::testing::Test {
     }
     // February's payslip of a sickness begun on Monday 26 February: its statement (period 26-29,
     // certificate to 8 March, 3 waiting days paid by the employer at 100 %, 1 INPS day) and the
-    // items that paid it at a daily pay of 71.67; the employee's master and qualification.
-    void malattiaFebbraio() {
+    // items that paid it at a daily pay of 71.67 (in hours, 24 hours at 8.95875); the employee's
+    // master and qualification.
+    void malattiaFebbraio(bool inOre = false) {
         for (const char* a : {"buste", "cbuste", "dip"}) {
             const std::string percorso = std::string("/usr/pag/0001/") + a;
             isam::rilasciaArchivio(percorso.c_str());
@@ -206,8 +212,9 @@ class StrEventoContinuato : public ::testing::Test {
         const struct {
             int codice;
             const char *quantita, *tariffa, *percentuale;
-        } voci[] = {
-            {MALATT, "3", "71.67", "100"}, {INMLRP, "1", "0", "0"}, {ITMLDT, "1", "0", "0"}};
+        } voci[] = {{MALATT, inOre ? "24" : "3", inOre ? "8.95875" : "71.67", "100"},
+                    {INMLRP, "1", "0", "0"},
+                    {ITMLDT, "1", "0", "0"}};
         for (int i = 0; i < 3; ++i) {
             pds::setIntero(c.dati(), cb::CB_CODICE, voci[i].codice, i);
             pds::setDec(c.dati(), cb::CB_QUANTITA, dec(voci[i].quantita), i);
@@ -313,6 +320,51 @@ TEST_F(StrEventoContinuato, LaMalattiaDaFebbraioPortaInMarzoQuantoPagato) {
                   c.giorniCarenza);
         EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI),
                   c.giorniIntegrazione);
+    }
+}
+
+TEST_F(StrEventoContinuato, LeOreDiCarenzaVengonoDalFoglioPresenze) {
+    // The same sickness paid in hours: the waiting days' hours come from February's attendance
+    // sheet (Monday 26 to Thursday 29 booked as 8 hours of "MAL"), the three waiting days 26-28,
+    // 24 hours x 8.95875 = 215.01 and 3.00 days. When the agreement leaves the first waiting day
+    // unpaid, 27-28 only: 16 hours x 8.95875 = 143.34 and 2.00 days.
+    isam::rilasciaArchivio("/usr/pag/base/causa");
+    isam::rilasciaArchivio("/usr/pag/base/perca");
+    prova::scriviDefinizioni({prova::definizione(STRCAR, "STRCAR", '-', 'G'),
+                              prova::definizione(STRIND, "STRIND", '-', 'G'),
+                              prova::definizione(STRINT, "STRINT", '-', 'G'),
+                              prova::definizione(MALATT, "MALATT", '+', 'H'),
+                              prova::definizione(INMLRP, "INMLRP", '+', 'G'),
+                              prova::definizione(ITMLDT, "ITMLDT", '+', 'G')});
+    malattiaFebbraio(true);
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int g = 26; g <= 29; ++g) {
+        std::string r = testing::giornoPresenze(2024, 2, g, DIPENDENTE);
+        pds::setLettera(r, pds::pres::PR_FESTIVO, 'N');
+        pds::setIntero(r, pds::pres::PR_EVENTO, MALATTIA, 0);
+        pds::setDec(r, pds::pres::PR_ORE_EVENTO, dec("8"), 0);
+        pds::setTesto(r, pds::pres::PR_MARCA_EVENTO, "MAL", 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    pds::setIntero(febbraio.data(), rp::RP_EVP_INIZIO, 26, 0);
+    pds::setData(febbraio.data(), rp::RP_EVP_FINE, giorno(2024, 3, 10), 0);
+    pds::setIntero(febbraio.data(), rp::RP_EVP_CODICE, MALATTIA, 0);
+    const struct {
+        char primoGiorno;
+        const char *carenza, *giorniCarenza;
+    } casi[] = {{' ', "STRCAR 215.01", "3.00"}, {'S', "STRCAR 143.34", "2.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.primoGiorno);
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        indennita(' ', ' ', 0, 'S', c.primoGiorno);
+        EXPECT_EQ(fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2024, 2, 26),
+                                                 giorno(2024, 3, 10), giorno(2024, 2, 29), 2024, 2,
+                                                 febbraio.data(), 0, MALATTIA, nullptr),
+                  1);
+        EXPECT_EQ(righe(), (std::vector<std::string>{c.carenza, "STRIND 35.84", "STRINT 35.83"}));
+        EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI),
+                  c.giorniCarenza);
     }
 }
 

@@ -306,6 +306,10 @@ inline constexpr Campo TC_CARENZA_PERCENTUALE_EVENTI{
     "TC_CARENZA_PERCENTUALE_EVENTI", 760, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo TC_CARENZA_DURATA_MASSIMA{"TC_CARENZA_DURATA_MASSIMA", 811, 2,
                                                  TipoCampo::Intero, 0};
+// 'S' when the contract leaves the first waiting day of a sickness unpaid: the employer pays the
+// waiting days from the second on. Outside the field list.
+inline constexpr Campo TC_CARENZA_PRIMO_GIORNO_NON_PAGATO{"TC_CARENZA_PRIMO_GIORNO_NON_PAGATO", 813,
+                                                          1, TipoCampo::Testo, 0};
 // 'S' when a sickness that goes on into the next month and so moves to another day band of the
 // waiting-day scale (TC_CARENZA_LIMITE_GIORNI) has the amounts paid the month before carried over;
 // the day total (with TC_CARENZA_CONTEGGIO 'S') whose crossing does the same.
