@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/cig/netto_vecchia_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
@@ -16,9 +17,12 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/mensilita_tfr/quota_oraria_mensilita.hpp"
 #include "payslip_engine/presenze/consultazioni_presenze_cig.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
+#include "platform/base/campi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -35,6 +39,7 @@ using namespace valori;
 
 namespace {
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cal = pds::calenda;
 namespace di = pds::dip;
@@ -46,6 +51,8 @@ namespace rb = pds::rbuste;
 constexpr const char* ARCHIVIO_MASSCIG = "/usr/pag/base/masscig";
 constexpr int SETTIMANE = 6;
 constexpr int GIORNI_SETTIMANA = 7;
+// The hours of a full-time year, on which the hourly quotas of the additional pays are spread.
+constexpr int ORE_ANNUE = 2000;
 
 constexpr const char* NOMI_MESI[13] = {
     "",          "Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ", "Maggio   ", "Giugno   ",
@@ -170,6 +177,11 @@ struct ImportoCigCausale {
     char quota[7] = {};
     char pagaNetta[7] = {};
     char orario[7] = {};
+    // The company has the 13th and 14th month pays' hourly quotas enter the supplement's pay.
+    bool quoteMensilita = false;
+    char quota13[7] = {};
+    char quota14[7] = {};
+    char quotaMensilita[7] = {};
 
     // Writes the event back when the payslip has one.
     void riscriviEvento() {
@@ -178,16 +190,16 @@ struct ImportoCigCausale {
     }
 };
 
-// The ceilings of the payslip's year, and the valuations this engine does not have yet (the row
+// The ceilings of the payslip's year, and the valuation this engine does not have yet (the row
 // stays as it was): the result of the valuation, or none to go on.
 std::optional<int> fnMassimaliAnnoCig(ImportoCigCausale& x) {
     if (fnLeggiMassimaliCig(pds::intero(x.busta, bu::BU_ANNO), nullptr, x.massimali.data()) <= 0)
         return 1;
     x.edile = pds::intero(x.busta, bu::BU_CODICE_CASSA_EDILE) != 0;
-    const bool opzione2047 = lettera(x.d, dt::DT_DEDUZIONI_NC) == 'S';
+    // The building workers' surcharges come from percentages of the fund table that this engine
+    // does not read yet.
     if (x.edile) return nonDisponibile(x.r, "delle maggiorazioni Cassa Edile della CIG");
-    if (opzione2047)
-        return nonDisponibile(x.r, "delle quote orarie delle mensilita' aggiuntive della CIG");
+    x.quoteMensilita = lettera(x.d, dt::DT_DEDUZIONI_NC) == 'S';
     return std::nullopt;
 }
 
@@ -404,9 +416,53 @@ std::optional<int> fnQuotaOrariaContrattoCig(ImportoCigCausale& x) {
     return std::nullopt;
 }
 
-// The integration percentage, the legal one when the item has none, and the net hourly pay (the
-// additional pays' quotas are not available: see the ceilings above).
-void sbPagaNettaCig(ImportoCigCausale& x) {
+// The hours of the year the additional pays' quotas are spread on: a full-time year, or its share
+// at the part-time percentage, in whole hours.
+int oreAnnueMensilita(const ImportoCigCausale& x) {
+    const char* a = x.a;
+    if (!oreProprie(x.ctx) || dec(a, di::DIP_PERCENTUALE_PART_TIME).zero()) return ORE_ANNUE;
+    char ore[7];
+    scrivi(ore, dividi(Dec::daIntero(ORE_ANNUE) * dec(a, di::DIP_PERCENTUALE_PART_TIME), cento()));
+    char testo[16] = {};
+    char intero[2] = {};
+    base::cfload(testo, ore, 0, 7, 5, 12, 3);
+    base::cfstore(testo, intero, 0, 2, 1, 12, 3);
+    return core::caricaInt16(intero);
+}
+
+// The hourly quotas of the 13th and 14th month pays for the pays the employee has, their sum left
+// in the valuation; a solidarity-fund item keeps them in the other data.
+void sbQuoteMensilitaCig(ImportoCigCausale& x, char* altriDati) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const int f = x.f;
+    const int ore = oreAnnueMensilita(x);
+    const bool tredicesima =
+        lettera(x.d, dt::DT_TREDICESIMA) == 'S' && lettera(x.a, di::DIP_TREDICESIMA) == 'S';
+    const bool quattordicesima =
+        lettera(x.d, dt::DT_QUATTORDICESIMA) == 'S' && lettera(x.a, di::DIP_QUATTORDICESIMA) == 'S';
+    const bool fondo = x.cig && x.fondo && altriDati != nullptr;
+    if (tredicesima) {
+        fnQuotaOrariaMensilitaAggiuntiva(ctx, 0, altriDati, x.quota13, ore, f);
+        movebyte_log(ctx, f, "&", x.quotaMensilita, testoLog(""), x.quota13, testoLog("Quota 13^"),
+                     7);
+        if (fondo) pds::setDec(altriDati, ab::AB_QUOTE_ORARIE_MENSILITA_FONDO, leggi(x.quota13), 0);
+    }
+    if (quattordicesima) {
+        fnQuotaOrariaMensilitaAggiuntiva(ctx, 1, altriDati, x.quota14, ore, f);
+        if (tredicesima)
+            piu_dec_log(ctx, f, "&", x.quotaMensilita, testoLog(""), x.quota14,
+                        testoLog("Quota 14^"), x.quotaMensilita, testoLog(""));
+        else
+            movebyte_log(ctx, f, "&", x.quotaMensilita, testoLog(""), x.quota14,
+                         testoLog("Quota 14^"), 7);
+        if (fondo) pds::setDec(altriDati, ab::AB_QUOTE_ORARIE_MENSILITA_FONDO, leggi(x.quota14), 1);
+    }
+}
+
+// The integration percentage, the legal one when the item has none, and the net hourly pay: the
+// contract's hourly pay at that percentage, with the additional pays' hourly quotas at the same
+// percentage where the company asks for them.
+void sbPagaNettaCig(ImportoCigCausale& x, char* altriDati) {
     CalcoloBustaContext* ctx = x.ctx;
     char* r = x.r;
     const int f = x.f;
@@ -421,6 +477,26 @@ void sbPagaNettaCig(ImportoCigCausale& x) {
         std::memcpy(netta, x.quota, 7);
     movebyte_log(ctx, f, "@", netta, testoLog("Quota Oraria Contrattuale netta"), netta,
                  testoLog(""), 7);
+    scrivi(x.quota13, Dec{});
+    scrivi(x.quota14, Dec{});
+    scrivi(x.quotaMensilita, Dec{});
+    if (x.quoteMensilita) sbQuoteMensilitaCig(x, altriDati);
+    if (!leggi(x.quotaMensilita).zero()) {
+        char quotaNetta[7];
+        if (!percentualeRiga(r).zero())
+            perc_dec_log(ctx, f, "&", x.quotaMensilita, testoLog("Quota Mensilit\xe0 Aggiuntiva"),
+                         pds::posto(r, rcb::RCB_PERCENTUALE),
+                         testoLog("Percentuale di integraz. Cig"), quotaNetta, testoLog(""));
+        else
+            std::memcpy(quotaNetta, x.quotaMensilita, 7);
+        movebyte_log(ctx, f, "&", quotaNetta, testoLog("Quota Mensilit\xe0 Aggiuntiva Netta"),
+                     quotaNetta, testoLog(""), 7);
+        piu_dec_log(ctx, f, "&", netta, testoLog("Quota Oraria Contrattuale Netta"), quotaNetta,
+                    testoLog("Quota Mensilit\xe0 Aggiuntiva Netta"), x.pagaNetta, testoLog(""));
+        movebyte_log(ctx, f, "@", x.pagaNetta, testoLog("Paga Netta"), x.pagaNetta, testoLog(""),
+                     7);
+        return;
+    }
     std::memcpy(x.pagaNetta, netta, 7);
     movebyte_log(ctx, f, "@", x.pagaNetta, testoLog("Paga Netta"), netta,
                  testoLog("Quota Oraria Contrattuale Netta"), 7);
@@ -451,6 +527,21 @@ void sbMassimaleOrarioCig(ImportoCigCausale& x) {
                 testoLog("Quota Oraria Massimale"));
 }
 
+// Under the old regime the supplement's hours carry the 13th and 14th month accruals within the
+// hourly ceiling: they are booked in deduction of the payslip's accruals.
+void sbNettoVecchiaCig(ImportoCigCausale& x, char* altriDati, int solidarieta) {
+    if (x.edile || !x.quoteMensilita) return;
+    QuoteVecchiaCig quote{};
+    quote.quotaOraria[0] = leggi(x.quota13);
+    quote.quotaOraria[1] = leggi(x.quota14);
+    quote.massimaleOrario = leggi(x.orario);
+    quote.pagaOrariaContrattuale = leggi(x.quota);
+    quote.sommaQuote = leggi(x.quotaMensilita);
+    quote.percentualeIntegrazione = percentualeRiga(x.r);
+    quote.ore = dec(x.r, rcb::RCB_ORE);
+    fnNettoVecchiaCIG(x.ctx, quote, altriDati, solidarieta);
+}
+
 // The lower of the net hourly pay and the hourly ceiling becomes the item's unit value; the
 // ceiling's notice is shown once in a row of items over it.
 void sbMinoreTraPagaEMassimaleCig(ImportoCigCausale& x) {
@@ -460,9 +551,14 @@ void sbMinoreTraPagaEMassimaleCig(ImportoCigCausale& x) {
     if (leggi(x.orario) < leggi(x.pagaNetta)) {
         if (ctx->interruttore == 0) {
             std::string testo =
-                "L'integrazione salariale calcolata sulla retribuzione effettiva (Paga oraria x % "
-                "integrazione salariale x n. ore) \xe8 maggiore del massimale CIG.\nDi conseguenza, "
-                "sar\xe0 applicato il massimale.";
+                x.quoteMensilita
+                    ? "L'integrazione salariale calcolata sulla retribuzione effettiva ((Paga "
+                      "oraria + Quota mensilit\xe0 aggiuntive) x % integrazione salariale x n. "
+                      "ore) \xe8 maggiore del massimale CIG.\nDi conseguenza, sar\xe0 applicato il "
+                      "massimale."
+                    : "L'integrazione salariale calcolata sulla retribuzione effettiva (Paga "
+                      "oraria x % integrazione salariale x n. ore) \xe8 maggiore del massimale "
+                      "CIG.\nDi conseguenza, sar\xe0 applicato il massimale.";
             if (fnDipendentePartTimeMese(ctx) == 1)
                 testo +=
                     "\n\nNB:\nPer i dipendenti mensilizzati, la paga oraria utilizzata non \xe8 "
@@ -510,8 +606,9 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
     if (!fnCalendarioMeseEventoCig(x)) return 1;
     if (const std::optional<int> esito = fnOreLavorabiliMeseCig(x)) return *esito;
     if (const std::optional<int> esito = fnQuotaOrariaContrattoCig(x)) return *esito;
-    sbPagaNettaCig(x);
+    sbPagaNettaCig(x, altriDati);
     sbMassimaleOrarioCig(x);
+    sbNettoVecchiaCig(x, altriDati, solidarieta);
     sbMinoreTraPagaEMassimaleCig(x);
     return fnImportoFinaleCig(x);
 }

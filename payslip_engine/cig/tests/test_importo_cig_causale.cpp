@@ -286,6 +286,93 @@ TEST_F(ImportoCig, OreLavorabiliDalFoglioPresenze) {
     EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "696.45");
 }
 
+// A company that has the 13th and 14th month pays' hourly quotas enter the supplement's pay (the
+// 13th paid in December, the 14th in June), and a clerk of 173 monthly hours with both pays, a
+// March 2024 payslip of 1,500.00 fixed pay: the progressives hold 2 months of the 13th and 8 of
+// the 14th, so each accrual year comes to 12 months, and each pay's hourly quota is
+// 1,500.00 / 2,000 hours = 0.75, 1.50 together, 1.20 at 80%. The hourly ceiling is 2024's single
+// monthly ceiling, gross of the 5.84% the allowance pays back, over March's 168 workable hours:
+// 1,392.89 / 168 = 8.29101.
+//   hourly worker at 8.67052 (1,500.00 / 173): 6.93642 at 80% + 1.20 = 8.13642, below the
+//     ceiling: 40 hours make 325.4568 -> 325.46; under the old regime each quota within the
+//     ceiling (6.93642 + 1.20 < 8.29101) is 0.75 at 80% = 0.60, 40 hours 24.00 in deduction of
+//     the 13th's and of the 14th's accruals;
+//   a solidarity-fund allowance (CIGFI) of the same worker, the same 325.46, its two quotas kept
+//     in the other data;
+//   monthly-paid clerk: 1,500.00 / 168 = 8.92857, 7.14286 at 80% + 1.20 = 8.34286, above the
+//     ceiling: 40 x 8.29101 = 331.6404 -> 331.64, told with the additional pays in the notice;
+//   without the company's option the hourly worker has 6.93642 only: 277.4568 -> 277.46.
+TEST_F(ImportoCig, QuoteOrarieMensilitaAggiuntive) {
+    char* d = ctx_->recordDitta;
+    pds::setLettera(d, pds::ditte::DT_TREDICESIMA, 'S');
+    pds::setLettera(d, pds::ditte::DT_QUATTORDICESIMA, 'S');
+    pds::setIntero(d, pds::ditte::DT_FINE_MATURAZIONE_13, 12);
+    pds::setIntero(d, pds::ditte::DT_FINE_MATURAZIONE_14, 6);
+    char* a = ctx_->anagraficaDipendente;
+    pds::setLettera(a, dip::DIP_TREDICESIMA, 'S');
+    pds::setLettera(a, dip::DIP_QUATTORDICESIMA, 'S');
+    pds::setLettera(a, dip::DIP_TIPO_TREDICESIMA, 'M');
+    pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
+    pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, dec("1500"));
+    pds::setDec(ctx_.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("1500"));
+    pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec("8.67052"));
+    MensilitaAggiuntiveContesto& m = ctx_->mensilitaAggiuntive;
+    m.progressiviCaricati = 1;
+    m.mesiTempoPieno[0] = 2;
+    m.mesiTempoPieno[1] = 8;
+    struct Caso {
+        const char* nome;
+        char opzione;       // company: the quotas enter the supplement's pay
+        char classeOrario;  // '3' monthly-paid
+        const char* personalizzazione;
+        const char* unitario;
+        const char* importo;
+        const char* avviso;  // nullptr: none
+        const char* detrazione;
+        const char* quotaFondo;
+    };
+    const Caso casi[] = {
+        {"orario", 'S', '1', "CIGOR1", "8.13642", "325.46", nullptr, "24.00", "0.00"},
+        {"fondo di solidarieta'", 'S', '1', "CIGFI2", "8.13642", "325.46", nullptr, "24.00",
+         "0.75"},
+        {"mensilizzato", 'S', '3', "CIGOR1", "8.29101", "331.64", "(Paga oraria + Quota mensilit",
+         nullptr, "0.00"},
+        {"senza opzione", 'N', '1', "CIGOR1", "6.93642", "277.46", nullptr, "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setLettera(d, pds::ditte::DT_DEDUZIONI_NC, c.opzione);
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.classeOrario);
+        for (int k = 0; k < 2; ++k) {
+            pds::setDec(ctx_->altriDatiBusta, ab::AB_DETRAZIONE_RATEI, Dec{}, k);
+            pds::setDec(ctx_->altriDatiBusta, ab::AB_QUOTE_ORARIE_MENSILITA_FONDO, Dec{}, k);
+            pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_DEDUZIONI, Dec{}, k);
+        }
+        ctx_->interruttore = 0;
+        char* r = rigaCig(0, CIGOR, c.personalizzazione, "40");
+        testing::PromptScriptato prompt;
+        if (c.avviso != nullptr) prompt.atteso(GenereMessaggio::Avviso, c.avviso);
+        ASSERT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), c.unitario);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), c.importo);
+        for (int k = 0; k < 2; ++k) {
+            if (c.detrazione != nullptr) {
+                EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_DETRAZIONE_RATEI, k).testo(2),
+                          c.detrazione)
+                    << k;
+            }
+            // A CIG item books no share of the adjustment's accruals due to CIG.
+            EXPECT_TRUE(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_DEDUZIONI, k).zero()) << k;
+            EXPECT_EQ(
+                pds::dec(ctx_->altriDatiBusta, ab::AB_QUOTE_ORARIE_MENSILITA_FONDO, k).testo(2),
+                c.quotaFondo)
+                << k;
+        }
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+}
+
 // Without the ceilings of the year, or with the amounts as entered, the row is not revalued.
 TEST_F(ImportoCig, SenzaMassimaliOImportiImmessi) {
     char* r = rigaCig(0, CIGOR, "CIGOR1", "40");

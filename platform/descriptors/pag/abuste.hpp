@@ -58,6 +58,11 @@ inline constexpr Campo AB_IMPONIBILI_ENTI{
 // Other data ('D'), out of the checked list like the bases: the two contributions of each body.
 inline constexpr Campo AB_CONTRIBUTI_ENTI_1{
     "AB_CONTRIBUTI_ENTI_1", 136, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// Other data ('D'): the hourly quotas of the 13th and of the 14th pay that an hour of a
+// solidarity-fund allowance (CIGFI, CGSFI, CGDFI) carries. The bytes are those of the
+// new-adjustment data's worker type and contract keys, so the field stays out of the field list.
+inline constexpr Campo AB_QUOTE_ORARIE_MENSILITA_FONDO{
+    "AB_QUOTE_ORARIE_MENSILITA_FONDO", 220, 7, TipoCampo::Decimale, 5, "", 2, 7};
 // New-adjustment data ('E') of a sports or entertainment worker: the days of the M7XX item. The
 // bytes are those of the sector, so the field stays out of the field list.
 inline constexpr Campo AB_NC_GIORNI_M7XX{"AB_NC_GIORNI_M7XX", 166, 2,
