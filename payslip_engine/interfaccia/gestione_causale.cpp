@@ -9,6 +9,7 @@
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/cig/solidarieta_slot.hpp"
@@ -40,6 +41,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -52,6 +54,7 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
+namespace rb = pds::rbuste;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
@@ -235,6 +238,53 @@ std::string importoMessaggio(Dec v) {
     return testo;
 }
 
+// The solidarity slot of item `codice` given back: its event and item, its reference payslip,
+// its figures and its hand-set pay; with no slot left the payslip's integration percentages and
+// the total of the hand-set slots go too. The CDSR items follow what is left.
+void annullaSlotSolidarieta(CalcoloBustaContext* ctx, const char* altriDati, int codice) {
+    char* rbuste = ctx->recordRBuste;
+    char* nuovo = ctx->datiNuovoConguaglio;
+    if (rbuste == nullptr || nuovo == nullptr) return;
+    // The slot's figures: three slots side by side in each group.
+    static const pds::Campo* const FIGURE[] = {
+        &rb::RB_PAGA_ORARIA_SOLIDARIETA,        &rb::RB_PAGA_MANUALE_SOLIDARIETA,
+        &rb::RB_ORE_RIGA_SOLIDARIETA,           &rb::RB_INTEGRAZIONE_LORDA_SOLIDARIETA,
+        &rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA, &rb::RB_ORE_ASSENZE_SOLIDARIETA,
+        &rb::RB_PAGA_USATA_SOLIDARIETA,         &rb::RB_ORE_SOLIDARIETA,
+        &rb::RB_RETRIBUZIONE_PERSA_SOLIDARIETA, &rb::RB_TOTALE_MENSILITA_SOLIDARIETA,
+        &rb::RB_QUOTA_MENSILITA_SOLIDARIETA,    &rb::RB_ORE_MENSILITA_SOLIDARIETA,
+        &rb::RB_IMPORTO_MENSILITA_SOLIDARIETA,  &rb::RB_IMPORTO_ASSENZE_SOLIDARIETA,
+        &rb::RB_TOTALE_ASSENZE_SOLIDARIETA,     &rb::RB_TOTALE_INTEGRATO_SOLIDARIETA};
+    for (int k = 0; k < 3; ++k) {
+        if (pds::intero(rbuste, rb::RB_CAUSALE_FONDO, k) != codice ||
+            pds::intero(rbuste, rb::RB_EVENTO_FONDO, k) == 0)
+            continue;
+        if (altriDati != nullptr) {
+            pds::setIntero(rbuste, rb::RB_EVENTO_FONDO, 0, k);
+            pds::setIntero(rbuste, rb::RB_CAUSALE_FONDO, 0, k);
+        }
+        pds::setIntero(rbuste, rb::RB_ANNO_SOLIDARIETA, 0, k);
+        pds::setIntero(rbuste, rb::RB_MESE_SOLIDARIETA, 0, k);
+        pds::setIntero(rbuste, rb::RB_RIGA_SOLIDARIETA, 0, k);
+        for (const pds::Campo* c : FIGURE)
+            for (int g = 0; g < c->ripetizioni / 3; ++g)
+                pds::setDec(rbuste, *c, Dec{}, 3 * g + k);
+        pds::setLettera(rbuste, rb::RB_MODO_SOLIDARIETA, 0, k);
+        pds::setDec(nuovo, ab::AB_NC_PAGA_MANUALE_SOLIDARIETA, Dec{}, k);
+        pds::setLettera(nuovo, ab::AB_NC_SOLIDARIETA_ESCLUSA, ' ', k);
+    }
+    bool restano = false;
+    for (int k = 0; k < 3; ++k)
+        restano = restano || pds::intero(rbuste, rb::RB_EVENTO_FONDO, k) != 0;
+    if (!restano) {
+        pds::setDec(rbuste, rb::RB_PERCENTUALE_LORDA_SOLIDARIETA, Dec{});
+        pds::setDec(rbuste, rb::RB_PERCENTUALE_NETTA_SOLIDARIETA, Dec{});
+        pds::setDec(nuovo, ab::AB_NC_TOTALE_MANUALE_SOLIDARIETA, Dec{});
+    }
+    sbRimuoviCausaliCDSR(ctx);
+    fnValorizzaCausaliCDSR(ctx);
+}
+
 }  // namespace
 
 int sbFinestraCig(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
@@ -276,7 +326,21 @@ int sbFinestraDonazioneSangue(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/,
     return 0;
 }
 
-int sbAnnullaDatiFinestra(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/) {
+int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3"})) {
+        annullaSlotSolidarieta(ctx, altriDati, codiceRiga(ctx, n));
+        return 0;
+    }
+    if (personalizzazione(r, "SOLFIG")) {
+        char* rbuste = ctx->recordRBuste;
+        if (rbuste != nullptr && pds::intero(rbuste, rb::RB_EVENTO_SOLFIG) != 0 &&
+            pds::intero(rbuste, rb::RB_CAUSALE_SOLFIG) == codiceRiga(ctx, n)) {
+            pds::setIntero(rbuste, rb::RB_EVENTO_SOLFIG, 0);
+            pds::setIntero(rbuste, rb::RB_CAUSALE_SOLFIG, 0);
+        }
+        return 0;
+    }
     nonDisponibile("sbAnnullaDatiFinestra");
     return 1;
 }
