@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -35,6 +36,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -57,8 +59,14 @@ constexpr int EVENTO = 7;
 struct HostCig {
     static inline int risposta = 0;
     static inline int chiamate = 0;
+    static inline int chiamateRiferimento = 0;
+    static inline char sistema2017 = 0;
     static inline std::string titolo;
     static int32_t chiama(char* record, int32_t azione) {
+        if (azione == 12) {
+            ++chiamateRiferimento;
+            return 1;
+        }
         if (azione != 11) return -1;
         ++chiamate;
         char* finestra =
@@ -71,6 +79,7 @@ struct HostCig {
             pds::setData(finestra, fc::FC_PERIODO_FINE, core::numeroGiorno(2024, 3, 15));
             pds::setTesto(finestra, fc::FC_AUTORIZZAZIONE, "2024001234     ");
             pds::setLettera(finestra, fc::FC_GENERE_RIFERIMENTO, 'S');
+            if (sistema2017 != 0) pds::setLettera(finestra, fc::FC_SISTEMA_2017, sistema2017);
         }
         return risposta;
     }
@@ -106,6 +115,8 @@ class FinestraCig : public ::testing::Test {
         callback_ = &HostCig::chiama;
         ctx_->callbackHost = core::registraHandle(&callback_);
         HostCig::chiamate = 0;
+        HostCig::chiamateRiferimento = 0;
+        HostCig::sistema2017 = 0;
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
@@ -173,6 +184,35 @@ TEST_F(FinestraCig, EventoCollegatoEScritto) {
     EXPECT_EQ(pds::dec(ctx_->recordLavoro, fc::FC_PAGA_ORARIA), dec("12.42775"));
     EXPECT_EQ(fnLeggiRecordEvCigBs(evcigbs_, ctx_.busta(), CIGOR, legame.data()), 1);
     EXPECT_EQ(pds::intero(legame.data(), eb::EB_PROGRESSIVO), 1);
+}
+
+// An event outside the March 2017 rules: asked whether the hourly pay comes from another
+// payslip, the user says yes; the stored March payslip, made before the raise to 12.42775, paid
+// 12.10 an hour, and once the host's reference window confirms it the row takes 12.10 as its
+// value typed by hand and the link freezes it for March.
+TEST_F(FinestraCig, PagaOrariaDaUnaBustaDiRiferimento) {
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    std::vector<char> memorizzata(ctx_.busta(), ctx_.busta() + DIMENSIONE_RECORD);
+    pds::setLettera(memorizzata.data(), bu::BU_TIPO, 'B');
+    pds::setDec(memorizzata.data(), bu::BU_PAGA_ORARIA, dec("12.10"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste",
+                                      std::string(memorizzata.data(), DIMENSIONE_RECORD)),
+              0);
+    HostCig::risposta = 1;
+    HostCig::sistema2017 = 'N';
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Domanda, "da una busta diversa da quella attuale", 0);
+    EXPECT_EQ(fnApriFinestraCausale(ctx_.get(), ctx_->altriDatiBusta, 0, 0, 32, nullptr, 0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(HostCig::chiamateRiferimento, 1);
+    const char* w = ctx_->righeCausali[riga_causale::NUMERO_RIGHE];
+    EXPECT_EQ(pds::dec(w, rcb::RCB_IMPORTO_UNITARIO), dec("12.10"));
+    EXPECT_EQ(pds::lettera(w, rcb::RCB_BLOCCATA), 1);
+    std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
+    ASSERT_EQ(fnLeggiRecordEvCigBs(evcigbs_, ctx_.busta(), CIGOR, legame.data()), 1);
+    EXPECT_EQ(pds::dec(legame.data(), eb::EB_PAGA_ORARIA), dec("12.10"));
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_MESE_EVENTO), 3);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_ANNO_EVENTO), 2024);
 }
 
 TEST_F(FinestraCig, FinestraAnnullata) {
