@@ -89,9 +89,11 @@ void sbPreparaFinestraCig(CalcoloBustaContext* ctx, int n, char* finestra, char*
     pds::setIntero(finestra, fc::FC_ANNO, anno);
     pds::setIntero(finestra, fc::FC_MESE_RIFERIMENTO, mese);
     pds::setIntero(finestra, fc::FC_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    // The event's fields cleared; the window's kind of event (466) is the caller's.
     for (const CampoEvento& c : CAMPI_EVENTO)
-        std::memset(pds::posto(finestra, *c.finestra), 0,
-                    static_cast<std::size_t>(c.finestra->lunghezza));
+        if (c.finestra != &fc::FC_TIPO_PROPRIO)
+            std::memset(pds::posto(finestra, *c.finestra), 0,
+                        static_cast<std::size_t>(c.finestra->lunghezza));
     pds::setLettera(finestra, fc::FC_SISTEMA_2017, sistema2017(tipo, anno, mese));
     if (opzioni != nullptr && pds::lettera(opzioni, fc::FC_CON_RIFERIMENTO) == 'X') {
         pds::setLettera(finestra, fc::FC_CON_RIFERIMENTO, 'X');
@@ -171,8 +173,9 @@ int sbRegistraFinestraCig(CalcoloBustaContext* ctx, char* finestra, char* /*altr
     pds::setLettera(l, eb::EB_MASSIMALE_UNICO, unico == 'S' ? 'S' : 'N');
     if (fnScriviRecordEvCigBs(percorso, l) != 0) return 0;
 
-    // The item's cigsol record for the event, unless the row's value was typed by hand.
-    if (pds::lettera(r, rcb::RCB_BLOCCATA) != 0) return 1;
+    // The item's cigsol record for the event, unless the row's value was typed by hand; the
+    // absence for a supplement not advanced is no supplement the payslip develops.
+    if (tipo == 99 || pds::lettera(r, rcb::RCB_BLOCCATA) != 0) return 1;
     const char fondo[2] = {pds::lettera(finestra, fc::FC_ASSEGNO_ORDINARIO), '\0'};
     const bool conFondo = fondo[0] == 'S' || fondo[0] == 'T';
     const char massimaleUnico[2] = {unico == 'S' ? 'S' : 'N', '\0'};

@@ -23,7 +23,8 @@ void sbVoceEventoDaFinestra(const char* finestra, char* voce);
 // After the host confirmed the window of the item on row n: the payslip's link of the item in
 // the work copy of evcigbs (created when missing, with the next progressive of the kind) takes
 // the window's event, period and single-ceiling mark and the item's code; unless the row's value
-// was typed by hand, the item's cigsol record is written again for the new event. 1 written, 0
+// was typed by hand or the item is the absence not advanced (kind 99), the item's cigsol record
+// is written again for the new event. 1 written, 0
 // when the work archive cannot be reached (the row then left as it was).
 int sbRegistraFinestraCig(CalcoloBustaContext* ctx, char* finestra, char* altriDati, int tipo,
                           int n, int dimensione, const char* opzioni);

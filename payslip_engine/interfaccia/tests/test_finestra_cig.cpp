@@ -52,6 +52,7 @@ namespace rcb = pds::riga_causale_busta;
 using testing::dec;
 
 constexpr int CIGOR = 601;
+constexpr int ASSCI = 640;
 constexpr int EVENTO = 7;
 
 // The host of the test: answers the CIG window (action 11) with event 7 for 11-15 March when told
@@ -61,14 +62,17 @@ struct HostCig {
     static inline int chiamate = 0;
     static inline int chiamateRiferimento = 0;
     static inline char sistema2017 = 0;
+    static inline int ultimaAzione = 0;
+    static inline char tipoProprio = 0;
     static inline std::string titolo;
     static int32_t chiama(char* record, int32_t azione) {
         if (azione == 12) {
             ++chiamateRiferimento;
             return 1;
         }
-        if (azione != 11) return -1;
+        if (azione != 11 && azione != 31) return -1;
         ++chiamate;
+        ultimaAzione = azione;
         char* finestra =
             pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
         titolo = std::string(
@@ -80,6 +84,7 @@ struct HostCig {
             pds::setTesto(finestra, fc::FC_AUTORIZZAZIONE, "2024001234     ");
             pds::setLettera(finestra, fc::FC_GENERE_RIFERIMENTO, 'S');
             if (sistema2017 != 0) pds::setLettera(finestra, fc::FC_SISTEMA_2017, sistema2017);
+            tipoProprio = pds::lettera(finestra, fc::FC_TIPO_PROPRIO);
         }
         return risposta;
     }
@@ -91,7 +96,8 @@ class FinestraCig : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         valoriModulo().flagValuta = 1;
         std::strcpy(ctx_->codiceDittaTesto, "   1");
-        prova::scriviDefinizioni({prova::definizione(CIGOR, "CIGOR ", '+', 'H')});
+        prova::scriviDefinizioni({prova::definizione(CIGOR, "CIGOR ", '+', 'H'),
+                                  prova::definizione(ASSCI, "ASSCI ", '+', 'H')});
         // The 2024 single ceiling of 1,392.89.
         testing::creaArchivio("masscig", "/usr/pag/base/masscig");
         pds::Record m(mc::tracciato);
@@ -213,6 +219,25 @@ TEST_F(FinestraCig, PagaOrariaDaUnaBustaDiRiferimento) {
     EXPECT_EQ(pds::dec(legame.data(), eb::EB_PAGA_ORARIA), dec("12.10"));
     EXPECT_EQ(pds::intero(legame.data(), eb::EB_MESE_EVENTO), 3);
     EXPECT_EQ(pds::intero(legame.data(), eb::EB_ANNO_EVENTO), 2024);
+}
+
+// The absence for a supplement the employer does not advance opens its own window (action 31)
+// with the event's own type and counts; the link is marked as not advanced, no hourly pay is
+// asked or frozen and the item gets no cigsol record to develop.
+TEST_F(FinestraCig, AssenzaPerCigNonAnticipata) {
+    prova::riga(ctx_.get(), riga_causale::NUMERO_RIGHE, 'C', ASSCI, "ASSCI ");
+    HostCig::risposta = 1;
+    EXPECT_EQ(fnApriFinestraCausale(ctx_.get(), ctx_->altriDatiBusta, 0, 0, 32, nullptr, 0), 1);
+    EXPECT_EQ(HostCig::ultimaAzione, 31);
+    EXPECT_EQ(HostCig::titolo, "Assenza per CIG non anticipata");
+    EXPECT_EQ(HostCig::tipoProprio, 'S');
+    std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
+    ASSERT_EQ(fnLeggiRecordEvCigBs(evcigbs_, ctx_.busta(), ASSCI, legame.data()), 1);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_EVENTO), EVENTO);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_TIPO_CIG), 99);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_ANTICIPO), 99);
+    EXPECT_TRUE(pds::dec(legame.data(), eb::EB_PAGA_ORARIA).zero());
+    EXPECT_EQ(fnLeggiRecordCigsol(cigsol_, ASSCI, 0, ctx_.busta(), nullptr), 0);
 }
 
 TEST_F(FinestraCig, FinestraAnnullata) {
