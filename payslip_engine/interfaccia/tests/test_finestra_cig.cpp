@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
@@ -53,6 +54,8 @@ using testing::dec;
 
 constexpr int CIGOR = 601;
 constexpr int ASSCI = 640;
+// The grid's work row, where the item of the open window stands.
+constexpr int RIGA_LAVORO = riga_causale::NUMERO_RIGHE;
 constexpr int EVENTO = 7;
 
 // The host of the test: answers the CIG window (action 11) with event 7 for 11-15 March when told
@@ -114,8 +117,8 @@ class FinestraCig : public ::testing::Test {
         ASSERT_EQ(fnCreaArchivioCigsol(cigsol_), 1);
         pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec("12.42775"));
         // The item typed in the grid's work row: 40 hours of ordinary CIG.
-        prova::riga(ctx_.get(), riga_causale::NUMERO_RIGHE, 'C', CIGOR, "CIGOR ");
-        char* w = ctx_->righeCausali[riga_causale::NUMERO_RIGHE];
+        prova::riga(ctx_.get(), RIGA_LAVORO, 'C', CIGOR, "CIGOR ");
+        char* w = riga(ctx_.get(), RIGA_LAVORO);
         pds::setLettera(w, rcb::RCB_UNITA, 'H');
         pds::setDec(w, rcb::RCB_ORE, dec("40"));
         callback_ = &HostCig::chiama;
@@ -211,7 +214,7 @@ TEST_F(FinestraCig, PagaOrariaDaUnaBustaDiRiferimento) {
     EXPECT_EQ(fnApriFinestraCausale(ctx_.get(), ctx_->altriDatiBusta, 0, 0, 32, nullptr, 0), 1);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(HostCig::chiamateRiferimento, 1);
-    const char* w = ctx_->righeCausali[riga_causale::NUMERO_RIGHE];
+    const char* w = riga(ctx_.get(), RIGA_LAVORO);
     EXPECT_EQ(pds::dec(w, rcb::RCB_IMPORTO_UNITARIO), dec("12.10"));
     EXPECT_EQ(pds::lettera(w, rcb::RCB_BLOCCATA), 1);
     std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
@@ -225,7 +228,7 @@ TEST_F(FinestraCig, PagaOrariaDaUnaBustaDiRiferimento) {
 // with the event's own type and counts; the link is marked as not advanced, no hourly pay is
 // asked or frozen and the item gets no cigsol record to develop.
 TEST_F(FinestraCig, AssenzaPerCigNonAnticipata) {
-    prova::riga(ctx_.get(), riga_causale::NUMERO_RIGHE, 'C', ASSCI, "ASSCI ");
+    prova::riga(ctx_.get(), RIGA_LAVORO, 'C', ASSCI, "ASSCI ");
     HostCig::risposta = 1;
     EXPECT_EQ(fnApriFinestraCausale(ctx_.get(), ctx_->altriDatiBusta, 0, 0, 32, nullptr, 0), 1);
     EXPECT_EQ(HostCig::ultimaAzione, 31);
