@@ -13,6 +13,7 @@
 #include "fmt/format.h"
 #include "payslip_engine/cig/evento_cig_dipendente.hpp"
 #include "payslip_engine/cig/evento_cig_finestra.hpp"
+#include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
@@ -85,13 +86,6 @@ bool copiaVariazione(char lettera, const char* busta, std::vector<char>& record)
         letto.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4096, letto.size())),
         record.begin());
     return true;
-}
-
-// The payslip's pay items: the stored ones ("cbuste") or those of the variation copy.
-bool vociBusta(const char* busta, bool variazione, std::vector<char>& causali) {
-    if (variazione) return copiaVariazione('C', busta, causali);
-    causali.assign(4096, '\0');
-    return labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) == 0;
 }
 
 int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec ore, char segno,
@@ -339,50 +333,121 @@ int fnEsisteBustaSuccessiva(int azienda, const char* busta) {
     return buste.leggiEsatto(std::span<char>(r.data(), r.size())) == 0 ? 1 : 0;
 }
 
-int fnGestioneEventiSOLID(CalcoloBustaContext* ctx, char* busta, int modo) {
-    if (ctx->recordRBuste == nullptr) return 0;
-    const int azienda = std::atoi(ctx->codiceDittaTesto);
-    // 1. The previous version of an opened payslip.
-    std::vector<char> rbustePrima, vociPrima;
-    const bool aperta = ctx->modoCalcolo == 1 && ctx->modoHost < 2;
-    if (aperta &&
-        (!copiaVariazione('R', busta, rbustePrima) || !vociBusta(busta, true, vociPrima))) {
-        errore("Errore <%d> in lettura archivio: varbu", isam::get_iserrno());
+namespace {
+
+// One slot's figures: its event, its item, and the hours and amount the item paid.
+struct FigureSlot {
+    int evento = 0;
+    int causale = 0;
+    Dec ore{};
+    Dec importo{};
+};
+
+FigureSlot figureSlot(const char* rbuste, int i) {
+    FigureSlot f;
+    f.evento = i < 3 ? pds::intero(rbuste, rb::RB_EVENTO_FONDO, i)
+                     : pds::intero(rbuste, rb::RB_EVENTO_SOLFIG);
+    f.causale = i < 3 ? pds::intero(rbuste, rb::RB_CAUSALE_FONDO, i)
+                      : pds::intero(rbuste, rb::RB_CAUSALE_SOLFIG);
+    return f;
+}
+
+// Event `numero` of the payslip's month: `togli` comes off it and `metti` goes on it (either may
+// be null), with the worker counts; read and rewritten once. 0 done or passed over (missing, or
+// locked and told); 1 when the rewrite failed (told).
+int spostaFigureSolidarieta(CalcoloBustaContext* ctx, isam::ArchivioAperto& eventi,
+                            const char* busta, int numero, const FigureSlot* togli,
+                            const FigureSlot* metti) {
+    std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(evento.data(), ec::EC_EVENTO, numero);
+    const int letto = eventi.leggiEsatto(std::span<char>(evento.data(), evento.size()));
+    if (letto == isam::ELOCKED || letto == isam::EFLOCKED) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo, BLOCCATO_SOLIDARIETA, numero);
+        fnMessaggioBusta(0, 0, 0, 12, testo);
+        return 0;
+    }
+    if (letto != 0) return 0;
+    char* e = evento.data();
+    if (togli != nullptr) {
+        pds::setDec(e, ec::EC_IMPORTO, pds::dec(e, ec::EC_IMPORTO) - togli->ore);
+        pds::setDec(e, ec::EC_IMPORTO_BUSTE, pds::dec(e, ec::EC_IMPORTO_BUSTE) - togli->importo);
+        sbAggiornaContatoriEventoCig(ctx, e, busta, togli->causale, togli->ore, '-');
+    }
+    if (metti != nullptr) {
+        pds::setDec(e, ec::EC_IMPORTO, pds::dec(e, ec::EC_IMPORTO) + metti->ore);
+        pds::setDec(e, ec::EC_IMPORTO_BUSTE, pds::dec(e, ec::EC_IMPORTO_BUSTE) + metti->importo);
+        sbAggiornaContatoriEventoCig(ctx, e, busta, metti->causale, metti->ore, '+');
+    }
+    const int scritto = eventi.riscrivi(std::span<const char>(evento.data(), evento.size()));
+    if (scritto != 0) {
+        errore("Errore <%d> in scrittura archivio: evcig", scritto);
         return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fnGestioneEventiSOLID(CalcoloBustaContext* ctx, char* busta, int modo) {
+    const char* rbuste = ctx->recordRBuste;
+    if (rbuste == nullptr) return 0;
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    // 1. The RBuste record of an opened payslip as it was stored, from the variation copy.
+    const bool aperta = ctx->modoCalcolo == 1 && ctx->modoHost < 2;
+    std::vector<char> rbustePrima;
+    if (aperta) {
+        isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'r', 'm');
+        if (!varbu) {
+            errore("Errore <%d> in apertura file: varbu", varbu.errore());
+            return 1;
+        }
+        rbustePrima = fnRecordVarbu('R', busta, nullptr, 0);
+        rbustePrima.resize(
+            std::max<std::size_t>(static_cast<std::size_t>(varbu.lunghezzaRecord()), 4096), '\0');
+        if (varbu.leggiEsatto(std::span<char>(
+                rbustePrima.data(), static_cast<std::size_t>(varbu.lunghezzaRecord()))) != 0) {
+            errore("Errore <%d> in lettura archivio: varbu", isam::get_iserrno());
+            return 1;
+        }
     }
     isam::ArchivioAperto eventi(percorsoEvcig(azienda), 'u', 'm');
     if (!eventi) {
         errore("Errore <%d> in apertura archivio: evcig", eventi.errore());
         return 1;
     }
-    std::vector<char> voci;
-    if (modo == 0) vociBusta(busta, false, voci);
-    // 2. The four slots: three solidarity items and the fund's item.
-    auto slot = [](const char* rbuste, int i, int& evento, int& causale) {
-        evento = i < 3 ? pds::intero(rbuste, rb::RB_EVENTO_FONDO, i)
-                       : pds::intero(rbuste, rb::RB_EVENTO_SOLFIG);
-        causale = i < 3 ? pds::intero(rbuste, rb::RB_CAUSALE_FONDO, i)
-                        : pds::intero(rbuste, rb::RB_CAUSALE_SOLFIG);
-    };
+    // 2. The four slots: three solidarity items and the fund's item without advance; the stored
+    // figures come off the event that held them, the saved ones go on theirs, so that a payslip
+    // saved again replaces its figures.
     int esito = 0;
     for (int i = 0; i < 4; ++i) {
-        // 3. The old figures off the event that held them; on save the new ones on theirs.
+        FigureSlot nuovo = figureSlot(rbuste, i);
+        FigureSlot vecchio;
+        if (modo == 0 && nuovo.evento > 0 &&
+            fnLeggiOreImportoSolidarieta(ctx, busta, nuovo.causale, nuovo.importo, nuovo.ore, 0) !=
+                0)
+            return 1;
         if (aperta) {
-            int evento = 0, causale = 0;
-            slot(rbustePrima.data(), i, evento, causale);
-            Dec ore, importo;
-            if (evento > 0 && oreImportoVoce(vociPrima.data(), causale, ore, importo))
-                esito |= aggiornaEvento(eventi, busta, azienda, evento, ore, importo, '-', false,
-                                        false, BLOCCATO_SOLIDARIETA);
+            vecchio = figureSlot(rbustePrima.data(), i);
+            if (vecchio.evento > 0 &&
+                fnLeggiOreImportoSolidarieta(ctx, busta, vecchio.causale, vecchio.importo,
+                                             vecchio.ore, 1) != 0)
+                return 1;
         }
-        if (modo == 0) {
-            int evento = 0, causale = 0;
-            slot(ctx->recordRBuste, i, evento, causale);
-            Dec ore, importo;
-            if (evento > 0 && !voci.empty() && oreImportoVoce(voci.data(), causale, ore, importo))
-                esito |= aggiornaEvento(eventi, busta, azienda, evento, ore, importo, '+', false,
-                                        false, BLOCCATO_SOLIDARIETA);
+        // 3. One event for both, or the old one and the new one each on its own.
+        const FigureSlot* togli = vecchio.evento > 0 ? &vecchio : nullptr;
+        const FigureSlot* metti = modo == 0 && nuovo.evento > 0 ? &nuovo : nullptr;
+        if (togli != nullptr && metti != nullptr && vecchio.evento == nuovo.evento) {
+            esito |= spostaFigureSolidarieta(ctx, eventi, busta, nuovo.evento, togli, metti);
+            continue;
         }
+        if (metti != nullptr)
+            esito |= spostaFigureSolidarieta(ctx, eventi, busta, nuovo.evento, nullptr, metti);
+        if (togli != nullptr)
+            esito |= spostaFigureSolidarieta(ctx, eventi, busta, vecchio.evento, togli, nullptr);
     }
     return esito;
 }

@@ -199,11 +199,10 @@ int fnSlotSolidarietaCausale(int causale, const char* busta, const char* rbuste,
     return slot;
 }
 
-int fnLeggiOreImportoSolidarieta(CalcoloBustaContext* ctx, int causale, Dec& importo, Dec& ore,
-                                 int fonte) {
+int fnLeggiOreImportoSolidarieta(CalcoloBustaContext* /*ctx*/, const char* busta, int causale,
+                                 Dec& importo, Dec& ore, int fonte) {
     importo = Dec{};
     ore = Dec{};
-    const char* busta = ctx->recordBusta;
     std::vector<char> causali(4096, '\0');
     if (fonte == 1) {
         const std::string percorso = fnPercorsoVarbu();
@@ -225,15 +224,16 @@ int fnLeggiOreImportoSolidarieta(CalcoloBustaContext* ctx, int causale, Dec& imp
         errore("Errore <%d> in lettura Record Causali archivio: %s", isam::get_iserrno(), "cbuste");
         return 1;
     }
+    // An item no longer among the payslip's rows paid nothing.
     for (int i = 0; i < 40; ++i) {
         const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
         if (codice < 1) break;
         if (codice != causale) continue;
         ore = pds::dec(causali.data(), cb::CB_QUANTITA, i);
         importo = pds::dec(causali.data(), cb::CB_IMPORTO, i);
-        return 0;
+        break;
     }
-    return 1;
+    return 0;
 }
 
 }  // namespace kal::payslip

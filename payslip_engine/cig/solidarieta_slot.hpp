@@ -48,10 +48,10 @@ int fnOreAnnueSolidarieta(const CalcoloBustaContext* ctx, core::Dec& ore);
 int fnSlotSolidarietaCausale(int causale, const char* busta, const char* rbuste, char* evento);
 
 // The hours (first column) and the amount (fourth column) of item `causale` in the pay items of
-// the context's payslip: `fonte` 0 the stored items ("cbuste"), 1 those of the variation copy
-// ("varbu" of the HOME folder). 0 read; 1 when the record cannot be read (told) or the item is not
-// among them.
-int fnLeggiOreImportoSolidarieta(CalcoloBustaContext* ctx, int causale, core::Dec& importo,
-                                 core::Dec& ore, int fonte);
+// the payslip `busta`: `fonte` 0 the stored items ("cbuste"), 1 those of the variation copy
+// ("varbu" of the HOME folder). 0 read (both 0 when the item is not among them); 1 when the record
+// cannot be read (told).
+int fnLeggiOreImportoSolidarieta(CalcoloBustaContext* ctx, const char* busta, int causale,
+                                 core::Dec& importo, core::Dec& ore, int fonte);
 
 }  // namespace kal::payslip

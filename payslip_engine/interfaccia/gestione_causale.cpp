@@ -1,15 +1,21 @@
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "payslip_engine/causali/busta_riferimento_cig.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
+#include "payslip_engine/cig/finestra_cig.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -34,12 +40,15 @@
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/finestra_cig.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -52,6 +61,9 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
+namespace eb = pds::evcigbs;
+namespace fc = pds::finestra_cig;
+namespace rb = pds::rbuste;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
@@ -235,11 +247,177 @@ std::string importoMessaggio(Dec v) {
     return testo;
 }
 
+// The solidarity slot of item `codice` given back: its event and item, its reference payslip,
+// its figures and its hand-set pay; with no slot left the payslip's integration percentages and
+// the total of the hand-set slots go too. The CDSR items follow what is left.
+void annullaSlotSolidarieta(CalcoloBustaContext* ctx, const char* altriDati, int codice) {
+    char* rbuste = ctx->recordRBuste;
+    char* nuovo = ctx->datiNuovoConguaglio;
+    if (rbuste == nullptr || nuovo == nullptr) return;
+    // The slot's figures: three slots side by side in each group.
+    static const pds::Campo* const FIGURE[] = {
+        &rb::RB_PAGA_ORARIA_SOLIDARIETA,        &rb::RB_PAGA_MANUALE_SOLIDARIETA,
+        &rb::RB_ORE_RIGA_SOLIDARIETA,           &rb::RB_INTEGRAZIONE_LORDA_SOLIDARIETA,
+        &rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA, &rb::RB_ORE_ASSENZE_SOLIDARIETA,
+        &rb::RB_PAGA_USATA_SOLIDARIETA,         &rb::RB_ORE_SOLIDARIETA,
+        &rb::RB_RETRIBUZIONE_PERSA_SOLIDARIETA, &rb::RB_TOTALE_MENSILITA_SOLIDARIETA,
+        &rb::RB_QUOTA_MENSILITA_SOLIDARIETA,    &rb::RB_ORE_MENSILITA_SOLIDARIETA,
+        &rb::RB_IMPORTO_MENSILITA_SOLIDARIETA,  &rb::RB_IMPORTO_ASSENZE_SOLIDARIETA,
+        &rb::RB_TOTALE_ASSENZE_SOLIDARIETA,     &rb::RB_TOTALE_INTEGRATO_SOLIDARIETA};
+    for (int k = 0; k < 3; ++k) {
+        if (pds::intero(rbuste, rb::RB_CAUSALE_FONDO, k) != codice ||
+            pds::intero(rbuste, rb::RB_EVENTO_FONDO, k) == 0)
+            continue;
+        if (altriDati != nullptr) {
+            pds::setIntero(rbuste, rb::RB_EVENTO_FONDO, 0, k);
+            pds::setIntero(rbuste, rb::RB_CAUSALE_FONDO, 0, k);
+        }
+        pds::setIntero(rbuste, rb::RB_ANNO_SOLIDARIETA, 0, k);
+        pds::setIntero(rbuste, rb::RB_MESE_SOLIDARIETA, 0, k);
+        pds::setIntero(rbuste, rb::RB_RIGA_SOLIDARIETA, 0, k);
+        for (const pds::Campo* c : FIGURE)
+            for (int g = 0; g < c->ripetizioni / 3; ++g)
+                pds::setDec(rbuste, *c, Dec{}, 3 * g + k);
+        pds::setLettera(rbuste, rb::RB_MODO_SOLIDARIETA, 0, k);
+        pds::setDec(nuovo, ab::AB_NC_PAGA_MANUALE_SOLIDARIETA, Dec{}, k);
+        pds::setLettera(nuovo, ab::AB_NC_SOLIDARIETA_ESCLUSA, ' ', k);
+    }
+    bool restano = false;
+    for (int k = 0; k < 3; ++k)
+        restano = restano || pds::intero(rbuste, rb::RB_EVENTO_FONDO, k) != 0;
+    if (!restano) {
+        pds::setDec(rbuste, rb::RB_PERCENTUALE_LORDA_SOLIDARIETA, Dec{});
+        pds::setDec(rbuste, rb::RB_PERCENTUALE_NETTA_SOLIDARIETA, Dec{});
+        pds::setDec(nuovo, ab::AB_NC_TOTALE_MANUALE_SOLIDARIETA, Dec{});
+    }
+    sbRimuoviCausaliCDSR(ctx);
+    fnValorizzaCausaliCDSR(ctx);
+}
+
+// The hourly pay of a CIG item's window: the one the item's link froze for its month, else the
+// payslip's; then, unless the current pay is to be used, the reference payslip the user names in
+// the host's window (action 12). The link keeps what was chosen.
+void pagaOrariaFinestraCig(CalcoloBustaContext* ctx) {
+    char* finestra = ctx->recordLavoro;
+    const char* busta = ctx->recordBusta;
+    char* w = riga(ctx, RIGA_LAVORO);
+    // 4.
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(0, percorso) <= 0) return;
+    std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
+    char* l = legame.data();
+    if (fnLeggiRecordEvCigBs(percorso, busta, codiceRiga(ctx, RIGA_LAVORO), l) != 1) return;
+    const Dec pagaBusta = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    auto fissa = [&](Dec paga, int meseEvento, int annoEvento) {
+        pds::setDec(l, eb::EB_PAGA_ORARIA, paga);
+        pds::setIntero(l, eb::EB_MESE_EVENTO, meseEvento);
+        pds::setIntero(l, eb::EB_ANNO_EVENTO, annoEvento);
+    };
+    bool cambiato = false;
+    if (!pds::dec(l, eb::EB_PAGA_ORARIA).zero() && pds::intero(l, eb::EB_MESE_EVENTO) != 0) {
+        pds::setDec(finestra, fc::FC_PAGA_ORARIA, pds::dec(l, eb::EB_PAGA_ORARIA));
+        pds::setIntero(finestra, fc::FC_MESE_RIFERIMENTO, pds::intero(l, eb::EB_MESE_EVENTO));
+        pds::setIntero(finestra, fc::FC_ANNO_RIFERIMENTO, pds::intero(l, eb::EB_ANNO_EVENTO));
+    } else {
+        pds::setDec(finestra, fc::FC_PAGA_ORARIA, pagaBusta);
+        pds::setIntero(finestra, fc::FC_MESE_RIFERIMENTO, mese);
+        pds::setIntero(finestra, fc::FC_ANNO_RIFERIMENTO, anno);
+        fissa(pagaBusta, ctx->meseRiferimento, ctx->annoRiferimento);
+        cambiato = true;
+    }
+    // 5.
+    pds::setIntero(finestra, fc::FC_MESE_BUSTA, mese);
+    pds::setDec(finestra, fc::FC_PAGA_ORARIA_BUSTA, pagaBusta);
+    pds::setIntero(finestra, fc::FC_ANNO, anno);
+    pds::setIntero(finestra, fc::FC_DIPENDENTE_BUSTA, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(finestra, fc::FC_MESE, mese);
+    pds::setLettera(finestra, fc::FC_GENERE, pds::lettera(busta, bu::BU_GENERE));
+    // 6. The current payslip's pay, or the one of the payslip the user names.
+    bool corrente = pds::lettera(finestra, fc::FC_SISTEMA_2017) == 'S' ||
+                    pds::lettera(finestra, fc::FC_PAGA_CORRENTE) == 'X';
+    if (!corrente && pds::lettera(finestra, fc::FC_CON_RIFERIMENTO) != 'X')
+        corrente = fnMessaggioBusta(0, 0, 0, 140,
+                                    "Si vuole prelevare il valore della paga  oraria da una busta "
+                                    "diversa da quella attuale?") != 0;
+    if (corrente) {
+        fissa(pagaBusta, ctx->meseRiferimento, ctx->annoRiferimento);
+        cambiato = true;
+    } else {
+        pds::setIntero(finestra, fc::FC_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+        pds::setLettera(finestra, fc::FC_GENERE_RIFERIMENTO, 'B');
+        pds::setIntero(finestra, fc::FC_NUMERO_RIFERIMENTO, 0);
+        std::vector<char> riferimento(DIMENSIONE_RECORD, '\0');
+        int trovata = 0;
+        fnControllaBustaRiferimento(finestra, riferimento.data(), fc::FC_MESE_RIFERIMENTO,
+                                    &trovata);
+        const Dec candidata = pds::dec(finestra, fc::FC_PAGA_ORARIA);
+        ArgomentiHost argomenti;
+        argomenti.buffer1 = finestra;
+        pds::setDec(w, rcb::RCB_IMPORTO_UNITARIO, candidata);
+        if (fnChiamaHost(ctx, 12, argomenti) > 0) {
+            pds::setLettera(w, rcb::RCB_BLOCCATA, 1);
+            fissa(candidata, pds::intero(finestra, fc::FC_MESE_RIFERIMENTO),
+                  pds::intero(finestra, fc::FC_ANNO_RIFERIMENTO));
+            cambiato = true;
+        }
+    }
+    // 7.
+    if (cambiato) fnScriviRecordEvCigBs(percorso, l);
+}
+
 }  // namespace
 
-int sbFinestraCig(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
-    nonDisponibile("sbFinestraCig");
-    return 0;
+int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int /*n*/, int tipo) {
+    char* finestra = ctx->recordLavoro;
+    // 1. The window's title and kind.
+    static const char* const TITOLI[] = {"CIG ordinaria",
+                                         "CIG straordinaria",
+                                         "CIG ordinaria",
+                                         "CIG straordinaria",
+                                         "CIG in deroga",
+                                         "CIG ordinaria figurativa",
+                                         "CIG straordinaria figurativa",
+                                         "CIG in deroga figurativa"};
+    const bool nonAnticipata = tipo == 99;
+    // The host reads 32 bytes of title.
+    char titolo[32] = {};
+    auto intitola = [&titolo](const char* t) {
+        std::memset(titolo, 0, sizeof titolo);
+        std::memcpy(titolo, t, std::min(std::strlen(t), sizeof titolo - 1));
+    };
+    intitola(nonAnticipata            ? "Assenza per CIG non anticipata"
+             : tipo >= 1 && tipo <= 8 ? TITOLI[tipo - 1]
+                                      : "");
+    pds::setLettera(finestra, fc::FC_TIPO_PROPRIO, nonAnticipata ? 'S' : 'N');
+    pds::setIntero(finestra, fc::FC_TIPO_CIG, nonAnticipata ? 0 : tipo);
+    // 2.
+    sbPreparaFinestraCig(ctx, RIGA_LAVORO, finestra, altriDati, tipo, 32, nullptr);
+    const char assegno = pds::lettera(finestra, fc::FC_ASSEGNO_ORDINARIO);
+    if (assegno == 'S' || assegno == 'T') intitola("Assegno ordinario");
+    // 3. The host's window; the link, the item and the event written after it confirmed.
+    if (!nonAnticipata) {
+        pds::setIntero(finestra, fc::FC_MESE_EVENTO, ctx->meseRiferimento);
+        pds::setIntero(finestra, fc::FC_ANNO_EVENTO, ctx->annoRiferimento);
+    }
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = finestra;
+    argomenti.buffer2 = titolo;
+    if (fnChiamaHost(ctx, nonAnticipata ? 31 : 11, argomenti) <= 0) return 0;
+    if (sbRegistraFinestraCig(ctx, finestra, altriDati, tipo, RIGA_LAVORO, 32, nullptr) != 1)
+        return 0;
+    if (pds::lettera(finestra, fc::FC_GENERE_RIFERIMENTO) == 'S') {
+        std::vector<char> voce(DIMENSIONE_RECORD, '\0');
+        sbVoceEventoDaFinestra(finestra, voce.data());
+        const int riferimento[3] = {pds::intero(finestra, fc::FC_ANNO_EVENTO),
+                                    pds::intero(finestra, fc::FC_MESE_EVENTO), 0};
+        fnAggiornaArchivioEventiCig(ctx, voce.data(), altriDati, EVENTI_CIG_VOCE,
+                                    pds::lettera(finestra, fc::FC_CON_RIFERIMENTO), riferimento);
+    }
+    if (nonAnticipata) return 1;
+    pagaOrariaFinestraCig(ctx);
+    return 1;
 }
 
 int sbFinestraPreavviso(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
@@ -276,7 +454,21 @@ int sbFinestraDonazioneSangue(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/,
     return 0;
 }
 
-int sbAnnullaDatiFinestra(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/) {
+int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3"})) {
+        annullaSlotSolidarieta(ctx, altriDati, codiceRiga(ctx, n));
+        return 0;
+    }
+    if (personalizzazione(r, "SOLFIG")) {
+        char* rbuste = ctx->recordRBuste;
+        if (rbuste != nullptr && pds::intero(rbuste, rb::RB_EVENTO_SOLFIG) != 0 &&
+            pds::intero(rbuste, rb::RB_CAUSALE_SOLFIG) == codiceRiga(ctx, n)) {
+            pds::setIntero(rbuste, rb::RB_EVENTO_SOLFIG, 0);
+            pds::setIntero(rbuste, rb::RB_CAUSALE_SOLFIG, 0);
+        }
+        return 0;
+    }
     nonDisponibile("sbAnnullaDatiFinestra");
     return 1;
 }

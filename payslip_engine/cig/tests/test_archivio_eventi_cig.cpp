@@ -223,6 +223,83 @@ TEST_F(ArchivioEventiCig, EventiSolidarieta) {
     EXPECT_EQ(evento(), "0.00 0.00 0.00");
 }
 
+// Hours and amount of event `numero` of the month.
+std::string figureEvento(int numero) {
+    std::vector<char> e(DIMENSIONE_RECORD, '\0');
+    isam::ArchivioAperto a("/usr/pag/0001/evcig", 'r', 'm');
+    pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+    pds::setIntero(e.data(), ec::EC_MESE, 3);
+    pds::setIntero(e.data(), ec::EC_POSIZIONE, POSIZIONE);
+    pds::setIntero(e.data(), ec::EC_EVENTO, numero);
+    EXPECT_EQ(
+        a.leggiEsatto(std::span<char>(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()))), 0);
+    return pds::dec(e.data(), ec::EC_IMPORTO).testo(2) + " " +
+           pds::dec(e.data(), ec::EC_IMPORTO_BUSTE).testo(2);
+}
+
+// The month's payslip with 24 hours of SOLID1 (198.98 of integration) saved, then opened and
+// saved again: each save takes the stored figures off before it puts the saved ones on, so the
+// event keeps 24 hours, never 48; a change to 16 hours (132.65) replaces them; a slot moved to
+// event 8 takes its stored figures off event 7 and puts the saved ones on event 8. Without the
+// variation copy an opened payslip's solidarity events are not touched.
+TEST_F(ArchivioEventiCig, SolidarietaSalvataDiNuovo) {
+    constexpr int SOLID1 = 701;
+    constexpr int ALTRO_EVENTO = 8;
+    {
+        pds::Record e(ec::tracciato);
+        e.setIntero(ec::EC_ANNO, 2024);
+        e.setIntero(ec::EC_MESE, 3);
+        e.setIntero(ec::EC_POSIZIONE, POSIZIONE);
+        e.setIntero(ec::EC_EVENTO, ALTRO_EVENTO);
+        e.setIntero(ec::EC_TIPO, 13);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);
+    }
+    std::vector<char> rbuste(DIMENSIONE_RECORD, '\0');
+    ctx_->recordRBuste = rbuste.data();
+    pds::setIntero(rbuste.data(), pds::rbuste::RB_EVENTO_FONDO, EVENTO, 0);
+    pds::setIntero(rbuste.data(), pds::rbuste::RB_CAUSALE_FONDO, SOLID1, 0);
+    salvaVoci("24", "198.98", SOLID1);
+    ASSERT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 0), 0);
+    EXPECT_EQ(figureEvento(EVENTO), "24.00 198.98");
+
+    ctx_->modoCalcolo = 1;
+    struct Salvataggio {
+        const char* orePrima;
+        const char* importoPrima;
+        int eventoPrima;
+        const char* ore;
+        const char* importo;
+        int evento;
+        const char* figure7;
+        const char* figure8;
+    };
+    const Salvataggio salvataggi[] = {
+        {"24", "198.98", EVENTO, "24", "198.98", EVENTO, "24.00 198.98", "0.00 0.00"},
+        {"24", "198.98", EVENTO, "24", "198.98", EVENTO, "24.00 198.98", "0.00 0.00"},
+        {"24", "198.98", EVENTO, "16", "132.65", EVENTO, "16.00 132.65", "0.00 0.00"},
+        {"16", "132.65", EVENTO, "16", "132.65", ALTRO_EVENTO, "0.00 0.00", "16.00 132.65"},
+    };
+    for (const Salvataggio& v : salvataggi) {
+        SCOPED_TRACE(std::string(v.ore) + " on event " + std::to_string(v.evento));
+        std::vector<char> prima = rbuste;
+        pds::setIntero(prima.data(), pds::rbuste::RB_EVENTO_FONDO, v.eventoPrima, 0);
+        copiaVariazione(v.orePrima, v.importoPrima, SOLID1, prima.data());
+        pds::setIntero(rbuste.data(), pds::rbuste::RB_EVENTO_FONDO, v.evento, 0);
+        salvaVoci(v.ore, v.importo, SOLID1);
+        ASSERT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 0), 0);
+        EXPECT_EQ(figureEvento(EVENTO), v.figure7);
+        EXPECT_EQ(figureEvento(ALTRO_EVENTO), v.figure8);
+    }
+
+    isam::rilasciaArchivio(fnPercorsoVarbu().c_str());
+    std::filesystem::remove(env::percorsoReale(fnPercorsoVarbu() + ".dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura file: varbu");
+    EXPECT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(figureEvento(ALTRO_EVENTO), "16.00 132.65");
+}
+
 // An extraordinary-CIG event of class "B", suspension kind "1": a worker's base payslip with 40
 // hours counts him once with his hours, and the month's weekly hours of workers come from his
 // contract (42 hours, stored as 40.00); a second payslip of the month with 8 hours of the same item

@@ -12,6 +12,7 @@
 #include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -141,6 +142,49 @@ TEST_F(Solidarieta, MeseContrattoSolidarietaDicembre2024) {
         EXPECT_EQ(importoDi(SOLID1), "599.14") << volta;
         EXPECT_EQ(righe(CDSR13), 1) << volta;
         EXPECT_EQ(importoDi(CDSR13), "621.96") << volta;
+    }
+}
+
+// The SOLID1 row replaced by another item gives its slot back: event, item, reference payslip
+// and figures cleared, and with no slot left the payslip's integration rates too. The December
+// CDSR13 row is valued again on what is left: the 570.13 of January to November alone. A
+// SOLFIG row gives back the fourth link only when it holds that row's item.
+TEST_F(Solidarieta, SlotRestituitoAllAnnullo) {
+    ASSERT_EQ(fnValorizzaRigaSolidarieta(ctx_.get(), 0, 0), 1);
+    ASSERT_EQ(importoDi(CDSR13), "621.96");
+    pds::setLettera(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_SOLIDARIETA_ESCLUSA, 'X', 0);
+    pds::setDec(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_TOTALE_MANUALE_SOLIDARIETA,
+                dec("10"));
+    EXPECT_EQ(sbAnnullaCausalePrecedente(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+    const char* r = rbuste_.data();
+    EXPECT_EQ(pds::intero(r, rb::RB_EVENTO_FONDO, 0), 0);
+    EXPECT_EQ(pds::intero(r, rb::RB_CAUSALE_FONDO, 0), 0);
+    EXPECT_EQ(pds::intero(r, rb::RB_ANNO_SOLIDARIETA, 0), 0);
+    EXPECT_EQ(pds::intero(r, rb::RB_MESE_SOLIDARIETA, 0), 0);
+    for (const pds::Campo* c :
+         {&rb::RB_PAGA_ORARIA_SOLIDARIETA, &rb::RB_RETRIBUZIONE_PERSA_SOLIDARIETA,
+          &rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA, &rb::RB_TOTALE_INTEGRATO_SOLIDARIETA,
+          &rb::RB_PERCENTUALE_LORDA_SOLIDARIETA, &rb::RB_PERCENTUALE_NETTA_SOLIDARIETA})
+        EXPECT_EQ(slot(*c), "0.00000") << c->nome;
+    EXPECT_EQ(slot(rb::RB_IMPORTO_MENSILITA_SOLIDARIETA), "0.00000");
+    EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_SOLIDARIETA_ESCLUSA, 0),
+              ' ');
+    EXPECT_TRUE(
+        pds::dec(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_TOTALE_MANUALE_SOLIDARIETA).zero());
+    EXPECT_EQ(righe(CDSR13), 1);
+    EXPECT_EQ(importoDi(CDSR13), "570.13");
+
+    constexpr int SOLFIG = 805;
+    struct Caso {
+        int causaleLegame;
+        int eventoAtteso;
+    };
+    for (const Caso& c : {Caso{SOLFIG, 0}, Caso{SOLFIG + 1, 9}}) {
+        pds::setIntero(rbuste_.data(), rb::RB_EVENTO_SOLFIG, 9);
+        pds::setIntero(rbuste_.data(), rb::RB_CAUSALE_SOLFIG, c.causaleLegame);
+        prova::riga(ctx_.get(), 0, 'C', SOLFIG, "SOLFIG");
+        EXPECT_EQ(sbAnnullaCausalePrecedente(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
+        EXPECT_EQ(pds::intero(r, rb::RB_EVENTO_SOLFIG), c.eventoAtteso) << c.causaleLegame;
     }
 }
 

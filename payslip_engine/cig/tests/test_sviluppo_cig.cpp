@@ -546,3 +546,64 @@ TEST_F(SviluppoCig, CigStraordinariaEvento57) {
 
 }  // namespace
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// The ceiling band of an event that is not under the year's single ceiling, which reads the 2021
+// table: pay threshold 2,159.48, ceilings 998.18 and 1,199.72 (building and stone 1,197.82 and
+// 1,439.66). On 12 monthly pays and a whole month the pay compared is the reference pay itself: a
+// pay below the threshold takes the lower ceiling, a pay equal to it or above the higher one. With
+// a fund's own thresholds (2,159.48 and 2,500.00, ceilings 998.18, 1,199.72 and 1,392.89) a pay
+// equal to a threshold stays in the lower band.
+TEST_F(SviluppoCig, FasciaDelMassimale) {
+    pds::Record m(mc::tracciato);
+    m.setTesto(mc::MC_TIPO, "A");
+    m.setIntero(mc::MC_ANNO, 2021);
+    pds::setDec(m.dati(), mc::MC_SOGLIA_RETRIBUZIONE, dec("2159.48"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_INFERIORE, dec("998.18"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_SUPERIORE, dec("1199.72"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_INFERIORE_STAGIONALE, dec("1197.82"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_SUPERIORE_STAGIONALE, dec("1439.66"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/masscig", m.immagine()), 0);
+    char* lavoro = ctx_->datiNuovoConguaglio;
+    ASSERT_EQ(fnCaricaMassimaliCig(ctx_.get(), lavoro, "N", "N"), 1);
+    ASSERT_EQ(pds::dec(lavoro, ab::AB_NC_CONTRIBUTO_2), dec("1199.72"));
+    pds::setDec(lavoro, ab::AB_NC_MENSILITA, dec("12"));
+    struct Caso {
+        const char* codice;
+        bool fondo;
+        const char* retribuzione;
+        const char* massimale;
+    };
+    const Caso casi[] = {
+        {"CIGOR ", false, "2159.47", "998.18"},  {"CIGOR ", false, "2159.48", "1199.72"},
+        {"CIGST ", false, "2159.49", "1199.72"}, {"CIGOS ", false, "2159.47", "1197.82"},
+        {"CIGSS ", false, "2159.48", "1439.66"}, {"CIGOR ", true, "2159.48", "998.18"},
+        {"CIGOR ", true, "2159.49", "1199.72"},  {"CIGOR ", true, "2500", "1199.72"},
+        {"CIGOR ", true, "2500.01", "1392.89"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.codice) + (c.fondo ? "fund " : "table ") + c.retribuzione);
+        pds::setDec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA, c.fondo ? dec("2159.48") : Dec{});
+        pds::setDec(lavoro, ab::AB_NC_FONDO_SECONDA_SOGLIA, c.fondo ? dec("2500") : Dec{});
+        pds::setDec(lavoro, ab::AB_NC_FONDO_MASSIMALE_1, dec("998.18"));
+        pds::setDec(lavoro, ab::AB_NC_FONDO_MASSIMALE_2, dec("1199.72"));
+        pds::setDec(lavoro, ab::AB_NC_FONDO_MASSIMALE_3, dec("1392.89"));
+        pds::setDec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA, dec(c.retribuzione));
+        pds::Record r(cs::tracciato);
+        r.setIntero(cs::CS_CAUSALE, CIGOR);
+        r.setTesto(cs::CS_PERSONALIZZAZIONE, c.codice);
+        r.setTesto(cs::CS_TREDICI_MENSILITA, "N");
+        pds::setDec(r.dati(), cs::CS_ORE, dec("40"));
+        EXPECT_EQ(fnNuovaCig_SviluppoCausale_Ricalcola2(1, ctx_->anagraficaDipendente, ctx_.busta(),
+                                                        lavoro, nullptr, r.dati(), nullptr, nullptr,
+                                                        0, 3, 2024),
+                  0);
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_RETRIBUZIONE_TEMPO_PIENO), dec(c.retribuzione));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_MASSIMALE), dec(c.massimale));
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -73,8 +73,9 @@ TEST(FinestraCausale, AzioneUndiciAnnullaIDatiDellaCausale) {
     }
 }
 
-// An item without a window goes on; an item whose window routine is not available yet stops the
-// entry (answer 0), as a cancelled window does; any other action but 0 and 11 goes on at once.
+// An item without a window goes on; an item whose window no host shows here (CIG, solidarity) or
+// whose window routine is not available yet stops the entry (answer 0), as a cancelled window
+// does; any other action but 0 and 11 goes on at once.
 TEST(FinestraCausale, CausaliSenzaFinestraEFinestreNonDisponibili) {
     struct Caso {
         const char* personalizzazione;

@@ -1,0 +1,32 @@
+#pragma once
+// The window of a wage-supplement (CIG) item as the engine sees it: the work record prepared for
+// the host from the payslip and the item's link to its event, the entry of the event the window
+// confirmed, and the link and the item's cigsol record written back after the host answered.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+
+// Fills the window's work record `finestra` for row n (its item's link read from the payslip's
+// work copy of evcigbs) and CIG kind `tipo` (1-8, 99 the absence not advanced): the payslip's
+// year, month and employee, the event's fields cleared, the March 2017 mark by kind and period,
+// the option's reference month and year when it asks ('X'), the entry flags from the option (or
+// "3", "3" and, after 2021, the single ceiling), then the event's number and period from the
+// link when it exists. `opzioni` may be null.
+void sbPreparaFinestraCig(CalcoloBustaContext* ctx, int n, char* finestra, char* altriDati,
+                          int tipo, int dimensione, const char* opzioni);
+
+// The entry of the event the window confirmed (an image of the event's record, 2,048 bytes) from
+// the window's work record.
+void sbVoceEventoDaFinestra(const char* finestra, char* voce);
+
+// After the host confirmed the window of the item on row n: the payslip's link of the item in
+// the work copy of evcigbs (created when missing, with the next progressive of the kind) takes
+// the window's event, period and single-ceiling mark and the item's code; unless the row's value
+// was typed by hand or the item is the absence not advanced (kind 99), the item's cigsol record
+// is written again for the new event. 1 written, 0
+// when the work archive cannot be reached (the row then left as it was).
+int sbRegistraFinestraCig(CalcoloBustaContext* ctx, char* finestra, char* altriDati, int tipo,
+                          int n, int dimensione, const char* opzioni);
+
+}  // namespace kal::payslip
