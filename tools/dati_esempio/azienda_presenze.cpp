@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/perca.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -321,7 +322,29 @@ int segnaPresenzeDitta(int codice) {
     return ditte.riscrivi(r) == 0 ? 0 : 1;
 }
 
-// The clerks follow the five-day timetable of the sheet.
+// The solidarity contract's table of the clerks' office: INPS integrates 80 % of the pay lost to
+// the reduced hours, paid net of the 5.84 % contribution the allowance bears; holidays, leave and
+// additional pays are not integrated.
+constexpr int TABELLA_SOLIDARIETA = 1;
+
+Record tabellaSolidarieta() {
+    namespace te = pds::tabe;
+    Record r(te::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, te::TE_TIPO, "S");
+    pds::setIntero(d, te::TE_NUMERO, TABELLA_SOLIDARIETA);
+    pds::setTesto(d, te::TE_DESCRIZIONE_SOLIDARIETA, "Contratto solidarieta' uffici DD 21/2024");
+    pds::setDec(d, te::TE_ALIQUOTA_SOLIDARIETA, Dec::daIntero(80));
+    pds::setDec(d, te::TE_ALIQUOTA_SOLIDARIETA_CIG, Dec::daIntero(80));
+    pds::setDec(d, te::TE_PERCENTUALE_RIDUZIONE, *Dec::daTesto("5.84"));
+    pds::setTesto(d, te::TE_FERIE_INTEGRATE_SOLIDARIETA, "N");
+    pds::setTesto(d, te::TE_MENSILITA_INTEGRATE_SOLIDARIETA, "N");
+    pds::setTesto(d, te::TE_MODO_TOTALE_SOLIDARIETA, " ");
+    return r;
+}
+
+// The clerks follow the five-day timetable of the sheet; RICCI's master names the solidarity
+// contract's table from its start, 1 March 2024.
 int orarioDipendenti(int codice) {
     char archivio[32];
     std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip", codice);
@@ -332,6 +355,10 @@ int orarioDipendenti(int codice) {
     for (int r = dip.leggiPrimo(a); r == 0; r = dip.leggiSuccessivo(a)) {
         if (pds::lettera(a.data(), pds::dip::DIP_TIPO) != 'A') continue;
         pds::setIntero(a.data(), pds::dip::DIP_CODICE_ORARIO, ORARIO_CINQUE_GIORNI);
+        if (pds::intero(a.data(), pds::dip::DIP_NUMERO) == RICCI) {
+            pds::setIntero(a.data(), pds::dip::DIP_CON_ORE_ULTERIORI, TABELLA_SOLIDARIETA);
+            pds::setData(a.data(), pds::dip::DIP_DECORRENZA_ORE_ULTERIORI, giorno(1));
+        }
         if (dip.riscrivi(a) != 0) esito = 1;
     }
     return esito;
@@ -409,6 +436,7 @@ int scriviAziendaPresenze() {
                                         {lavoratoreEvento(EVENTO_CIG_SETTIMANA, COLOMBO),
                                          lavoratoreEvento(EVENTO_CONTRATTO_SOLIDARIETA, RICCI)});
     esito |= aggiungi("/usr/pag/base/orari", {orarioCinqueGiorni()});
+    esito |= aggiungi("/usr/pag/base/tabe", {tabellaSolidarieta()});
     esito |=
         generatore::scriviArchivio("/usr/pag/base/eventi", pds::eventi::tracciato, tabellaEventi());
     return esito == 0 ? 0 : 1;
