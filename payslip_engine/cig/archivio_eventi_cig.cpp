@@ -102,14 +102,11 @@ int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec 
     return fnRiscriviEventoCigDip(azienda, quota.data());
 }
 
-// Hours and amount of a payslip on event `numero` of its month: added ('+') or taken off ('-').
-// With `dipendente` the employee's share moves too (`somma` false sets it to the hours). 0 done or
-// passed over (missing, or locked and told); 1 when a write failed (told).
-int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda, int numero,
-                   Dec ore, Dec importo, char segno, bool dipendente, bool somma,
-                   const char* bloccato, CalcoloBustaContext* contatori = nullptr,
-                   int causale = 0) {
-    std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+// Reads event `numero` of the payslip's month into `evento`: false when it is missing or locked
+// (a locked event is told with the text `bloccato`, which takes the event's number).
+bool leggiEventoDelMese(isam::ArchivioAperto& eventi, const char* busta, int numero,
+                        const char* bloccato, std::vector<char>& evento) {
+    evento.assign(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
     pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
     pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
     pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
@@ -119,9 +116,20 @@ int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda,
         char testo[200];
         std::snprintf(testo, sizeof testo, bloccato, numero);
         fnMessaggioBusta(0, 0, 0, 12, testo);
-        return 0;
+        return false;
     }
-    if (letto != 0) return 0;
+    return letto == 0;
+}
+
+// Hours and amount of a payslip on event `numero` of its month: added ('+') or taken off ('-').
+// With `dipendente` the employee's share moves too (`somma` false sets it to the hours). 0 done or
+// passed over (missing, or locked and told); 1 when a write failed (told).
+int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda, int numero,
+                   Dec ore, Dec importo, char segno, bool dipendente, bool somma,
+                   const char* bloccato, CalcoloBustaContext* contatori = nullptr,
+                   int causale = 0) {
+    std::vector<char> evento;
+    if (!leggiEventoDelMese(eventi, busta, numero, bloccato, evento)) return 0;
     const Dec verso = segno == '-' ? -Dec::daIntero(1) : Dec::daIntero(1);
     pds::setDec(evento.data(), ec::EC_IMPORTO,
                 pds::dec(evento.data(), ec::EC_IMPORTO) + ore * verso);
@@ -358,19 +366,8 @@ FigureSlot figureSlot(const char* rbuste, int i) {
 int spostaFigureSolidarieta(CalcoloBustaContext* ctx, isam::ArchivioAperto& eventi,
                             const char* busta, int numero, const FigureSlot* togli,
                             const FigureSlot* metti) {
-    std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
-    pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
-    pds::setIntero(evento.data(), ec::EC_EVENTO, numero);
-    const int letto = eventi.leggiEsatto(std::span<char>(evento.data(), evento.size()));
-    if (letto == isam::ELOCKED || letto == isam::EFLOCKED) {
-        char testo[200];
-        std::snprintf(testo, sizeof testo, BLOCCATO_SOLIDARIETA, numero);
-        fnMessaggioBusta(0, 0, 0, 12, testo);
-        return 0;
-    }
-    if (letto != 0) return 0;
+    std::vector<char> evento;
+    if (!leggiEventoDelMese(eventi, busta, numero, BLOCCATO_SOLIDARIETA, evento)) return 0;
     char* e = evento.data();
     if (togli != nullptr) {
         pds::setDec(e, ec::EC_IMPORTO, pds::dec(e, ec::EC_IMPORTO) - togli->ore);
