@@ -40,14 +40,21 @@ namespace rcb = pds::riga_causale_busta;
 namespace host = payslip::host;
 
 std::FILE* uscitaHost = nullptr;
+// The first action of the payslip being computed that the front could not carry out (-1 none).
+int32_t azioneRifiutata = -1;
 
-// The host's answer to every request of the engine, after saying what was asked: yes. A further
-// payslip of the month (action 0) and the fund data as shown (action 5) are confirmed with 1, the
+// The host's answer to every request of the engine, after saying what was asked. An action the
+// front cannot carry out is refused (the payslip is not computed). The others: a further payslip
+// of the month (action 0) and the fund data as shown (action 5) are confirmed with 1, the
 // proposed deduction days are kept as proposed; the other requests take 0, their affirmative
 // answer.
 int32_t rispondiAlMotore(char* record, int32_t azione) {
     if (uscitaHost != nullptr)
         std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
+    if (azioneNonDisponibile(azione) != nullptr) {
+        if (azioneRifiutata < 0) azioneRifiutata = azione;
+        return rifiutaAzione(record, azione, uscitaHost);
+    }
     if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
     return azione == 0 || azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
@@ -134,6 +141,83 @@ bool guastoArchivi(long prima, const char* operazione, std::FILE* uscita) {
 
 }  // namespace
 
+const char* azioneNonDisponibile(int32_t azione) {
+    switch (azione) {
+        case 0:
+        case 1:
+        case 4:
+        case payslip::AZIONE_DATI_CASSA_EDILE:
+        case 9:
+        case payslip::AZIONE_GIORNI_DEDUZIONE:
+        case payslip::AZIONE_BUSTA_REGISTRATA:
+            return nullptr;
+        case 2:
+            return "la scelta del calendario di lavoro";
+        case payslip::AZIONE_ORARIO:
+            return "la scelta dell'orario di lavoro";
+        case 6:
+            return "la finestra dei mesi di maturazione";
+        case payslip::AZIONE_PERIODO_RETRIBUITO:
+            return "la finestra del periodo retribuito";
+        case 8:
+            return "la finestra dei dati della posizione agricola";
+        case 10:
+            return "la finestra dei pagamenti a terzi";
+        case payslip::AZIONE_PRESENZE_NEWGES:
+        case payslip::AZIONE_PRESENZE_CALGES:
+        case payslip::AZIONE_PRESENZE_CIMGES:
+        case payslip::AZIONE_PRESENZE_CCAGES:
+            return "il foglio presenze";
+        case 21:
+            return "l'aggiornamento del foglio presenze";
+        case 22:
+            return "il prospetto di malattia";
+        case 23:
+            return "il prospetto di infortunio";
+        case 25:
+            return "la finestra del contratto di solidarieta'";
+        case 26:
+            return "la retribuzione di riferimento della solidarieta'";
+        case 27:
+            return "l'importo degli assegni per il nucleo familiare";
+        case 28:
+            return "i dati della voce da chiedere in preparazione";
+        case 29:
+            return "la finestra della causale";
+        case 30:
+            return "la finestra del fondo dei dirigenti";
+        case 33:
+            return "la scelta della tabella delle indennita'";
+        case 37:
+            return "la forza aziendale del mese";
+        case 38:
+            return "la finestra dei permessi per handicap e cura dei minori";
+        case 39:
+            return "la finestra della voce";
+        case 40:
+            return "i codici fiscali dei figli dei congedi parentali";
+        default:
+            return "la richiesta";
+    }
+}
+
+int32_t rifiutaAzione(const char* record, int32_t azione, std::FILE* uscita) {
+    if (uscita != nullptr) {
+        const char* busta = record != nullptr
+                                ? pds::posto(host::parte(record, bh::tracciato), bh::BH_SLOT_BUSTA)
+                                : nullptr;
+        std::fprintf(uscita, "  %s (azione %d dell'host) non e' disponibile in questo front",
+                     azioneNonDisponibile(azione), azione);
+        if (busta != nullptr)
+            std::fprintf(uscita, ": la busta %02d/%04d del dipendente %d non e' stata calcolata\n",
+                         pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                         pds::intero(busta, bu::BU_DIPENDENTE));
+        else
+            std::fprintf(uscita, ": la busta non e' stata calcolata\n");
+    }
+    return payslip::AZIONE_NON_ESEGUITA;
+}
+
 OspiteBusta::OspiteBusta(payslip::BustaHostCallback rispondi)
     : OspiteBusta(rispondi, env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE") {}
 
@@ -216,9 +300,12 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     }
     std::fflush(uscita);
     const long guastiPrima = isam::guastiArchivi();
+    azioneRifiutata = -1;
     int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
     std::fflush(stdout);
     if (esito == 0 && guastoArchivi(guastiPrima, "il calcolo", uscita)) esito = 1;
+    // A payslip that needed an action the front could not carry out is never taken for computed.
+    if (esito == 0 && azioneRifiutata >= 0) esito = 1;
     std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                  esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
     stampaBusta(busta, *righe, uscita);
@@ -295,9 +382,11 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     if (std::strcmp(azione, "RIAPRI") == 0) {
         // The stored payslip opened for a variation, as the payroll program opens it.
         payslip::scriviParola(record.data(), bh::BH_FLAG_VARIAZIONE, 1);
+        azioneRifiutata = -1;
         int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
         std::fflush(stdout);
         if (esito == 0 && guastoArchivi(guastiPrima, "la riapertura", uscita)) esito = 1;
+        if (esito == 0 && azioneRifiutata >= 0) esito = 1;
         std::fprintf(uscita, "Esito: %d (%s)\n", esito,
                      esito == 0 ? "busta riaperta" : "busta non riaperta");
         if (esito == 0) stampaBusta(busta, *righe, uscita);

@@ -47,6 +47,19 @@ struct OspiteBusta {
     void* puntatoreAmbiente = nullptr;
 };
 
+// What a host action of the engine needs, as this front names it when it cannot carry the action
+// out (it has none of the payroll program's windows, statement programs or attendance sheets);
+// nullptr for the actions it carries out: the further payslip of the month (0), the question on
+// a base payslip under the day-count option (1), the master data aligned in the payslip (4), the
+// building workers' fund data as shown (5), the family members as counted (9), the proposed
+// deduction days (24) and the payslip the batch registered (36).
+const char* azioneNonDisponibile(int32_t azione);
+
+// The answer to an action this front cannot carry out: says on `uscita` which action, what it
+// needed and for which payslip of the host record, and gives the engine the answer it takes for
+// an action not done, with which it stops the payslip before registering anything of it.
+int32_t rifiutaAzione(const char* record, int32_t azione, std::FILE* uscita);
+
 // The mode-0 host record (host::DIMENSIONE bytes) of the request's new payslip as a payroll
 // program sends it: the company, the euro currency, the callback's handle, the payslip, other-data
 // and new-adjustment slots cleared by their layouts, the base payslip number 0 of the employee and

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/registrazione_intera.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
@@ -49,12 +50,44 @@ struct StampaLotto {
     std::FILE* uscita = nullptr;
     EsitoLotto* esito = nullptr;
     core::Dec totali[NUMERO_COLONNE] = {};
+    // The employee being computed had a host action refused: what his payslip wrote goes.
+    bool rifiutoInCorso = false;
 };
 StampaLotto stampa;
 
-// The host's answers: a registered payslip becomes a row of the table; every other request is
-// answered as the single-payslip front answers it (yes).
+// An employee of the run is done. Under a change of the company's payslips made whole, what he
+// wrote is committed, or dropped when his payslip was refused for a host action the front cannot
+// carry out (the engine stopped it after writing part of it), so that nothing of it is left.
+void chiudiDipendente() {
+    RegistrazioneIntera* registrazione = registrazioneInCorso();
+    if (registrazione != nullptr) {
+        if (stampa.rifiutoInCorso)
+            registrazione->annulla();
+        else if (registrazione->consegna() != 0 && stampa.esito != nullptr)
+            stampa.esito->consegnaFallita = true;
+    }
+    stampa.rifiutoInCorso = false;
+}
+
+// The host's answers: a registered payslip becomes a row of the table; an action the front
+// cannot carry out is refused, and the payslip with it; every other request is answered as the
+// single-payslip front answers it (yes).
 int32_t rispondiAlLotto(char* record, int32_t azione) {
+    if (azioneNonDisponibile(azione) != nullptr) {
+        if (stampa.uscita != nullptr)
+            std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
+        if (stampa.esito != nullptr && record != nullptr) {
+            const char* busta = pds::posto(host::parte(record, bh::tracciato), bh::BH_SLOT_BUSTA);
+            const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+            auto& rifiutate = stampa.esito->rifiutate;
+            // The first action refused names the payslip's refusal.
+            if (std::none_of(rifiutate.begin(), rifiutate.end(),
+                             [&](const BustaRifiutata& b) { return b.dipendente == dipendente; }))
+                rifiutate.push_back({dipendente, azione});
+        }
+        stampa.rifiutoInCorso = true;
+        return rifiutaAzione(record, azione, stampa.uscita);
+    }
     if (azione == payslip::AZIONE_BUSTA_REGISTRATA && record != nullptr) {
         const char* busta = pds::posto(host::parte(record, bh::tracciato), bh::BH_SLOT_BUSTA);
         BustaRegistrata b;
@@ -119,6 +152,11 @@ void stampaTabella(const RichiestaLotto& r, const EsitoLotto& esito, std::FILE* 
             std::fprintf(uscita, " %d", d);
         std::fprintf(uscita, "\n");
     }
+    for (const BustaRifiutata& b : esito.rifiutate)
+        std::fprintf(uscita,
+                     "Busta rifiutata: dipendente %d, %s (azione %d dell'host) non e' disponibile "
+                     "in questo front\n",
+                     b.dipendente, azioneNonDisponibile(b.azione), b.azione);
 }
 
 // The progress window of the command line: one line per text, the text's parts joined.
@@ -130,6 +168,7 @@ class FinestraAvanzamento : public os::FinestraTesto {
             if (c == '|') c = ' ';
         // The employee's code follows "Dipendente [".
         const std::size_t p = testo.find("Dipendente [");
+        if (p != std::string::npos) chiudiDipendente();
         if (p != std::string::npos && stampa.esito != nullptr)
             stampa.esito->dipendentiAvviati.push_back(std::atoi(testo.c_str() + p + 12));
         if (stampa.uscita != nullptr) {
@@ -176,6 +215,11 @@ EsitoLotto elaboraLottoMese(const RichiestaLotto& r, std::FILE* uscita) {
     std::fflush(uscita);
     esito.risposta = fnGestioneBusta(&ospite.puntatoreAmbiente, record.data());
     std::fflush(stdout);
+    // The last employee's payslip refused: what it wrote goes (the rest is committed by the
+    // change's owner).
+    if (stampa.rifiutoInCorso && registrazioneInCorso() != nullptr)
+        registrazioneInCorso()->annulla();
+    stampa.rifiutoInCorso = false;
     for (const int d : esito.dipendentiAvviati) {
         const bool registrato =
             std::any_of(esito.registrate.begin(), esito.registrate.end(),

@@ -30,21 +30,36 @@ struct BustaRegistrata {
     std::string netto;
 };
 
+// A payslip of the run refused because it needed a host action this front cannot carry out.
+struct BustaRifiutata {
+    int dipendente = 0;
+    int azione = 0;
+};
+
 // What the run did: the engine's answer, the progress texts it sent (one per employee taken up),
-// the payslips it registered, and the employees taken up who got none (the engine's messages
-// before them say why).
+// the payslips it registered, the employees taken up who got none (the engine's messages before
+// them say why), and among them those whose payslip needed a host action the front cannot carry
+// out.
 struct EsitoLotto {
     int risposta = 0;
     std::vector<int> dipendentiAvviati;
     std::vector<BustaRegistrata> registrate;
     std::vector<int> senzaBusta;
+    std::vector<BustaRifiutata> rifiutate;
+    // Under a change made whole, the commit of an employee's payslip failed (printed).
+    bool consegnaFallita = false;
 };
 
 // Runs the batch of the request's base payslips of the month, paid on the month's last day.
 // Prints to `uscita` the engine's messages and one progress line per employee as the run goes,
 // then the table of the registered payslips (employee, gross, INPS, IRPEF taxable, net tax, net
-// pay) with their totals, the employees taken up without a registered payslip, and the counts.
-// An employee whose month already holds his payslip gets no further one.
+// pay) with their totals, the employees taken up without a registered payslip, the payslips
+// refused for a host action the front cannot carry out (which one, and what it needed), and the
+// counts.
+// An employee whose month already holds his payslip gets no further one. Under a change of the
+// company's payslips made whole (`registrazioneInCorso`), each employee's writes are committed
+// when the next is taken up, and those of a payslip refused for a host action the front cannot
+// carry out are dropped.
 EsitoLotto elaboraLottoMese(const RichiestaLotto& richiesta, std::FILE* uscita);
 
 // The host record of the run: the request's template payslip (base, number 0, paid on the last

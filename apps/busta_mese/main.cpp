@@ -6,10 +6,13 @@
 //   kal_busta_mese --radice DIR --ditta N --anno AAAA --mese MM --lotto 2|3
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
-// the payslip is computed as far as the engine's steps go. "IMM" (the default) makes a payslip the
-// month does not hold yet; the "DIP" kinds compute the month's stored payslip again, and only
-// "DIP2" registers the result. "BIM" processes the stored payslip again from the archive and
-// saves it; without --dipendente it does so for every stored base payslip of the company's month.
+// the payslip is computed as far as the engine's steps go. A payslip that needs a window, a
+// statement program or an attendance sheet of the payroll program, which this front has not, is
+// refused with the host action named, and nothing of it is registered. "IMM" (the default) makes
+// a payslip the month does not hold yet; the "DIP" kinds compute the month's stored payslip
+// again, and only "DIP2" registers the result. "BIM" processes the stored payslip again from the
+// archive and saves it; without --dipendente it does so for every stored base payslip of the
+// company's month.
 // "--lotto" makes the month's payslips of the company in one run of the engine: 2 every employee
 // of the year, 3 the employees of the selection file "calccc_seldip" in the work folder.
 
@@ -111,9 +114,10 @@ int main(int argc, char** argv) {
     if (lotto != 0) {
         // The engine's batch keeps every payslip it reported registered, also when it stops
         // later.
-        const int risposta =
-            kal::app::elaboraLottoMese({r.ditta, r.anno, r.mese, lotto}, stdout).risposta;
-        return registrazione.consegna() != 0 || risposta != 0 ? 1 : 0;
+        const kal::app::EsitoLotto esito =
+            kal::app::elaboraLottoMese({r.ditta, r.anno, r.mese, lotto}, stdout);
+        return registrazione.consegna() != 0 || esito.consegnaFallita || esito.risposta != 0 ? 1
+                                                                                             : 0;
     }
     // The month's batch immission commits each payslip on its own.
     if (bim && r.dipendente == 0) return kal::app::immettiMeseAzienda(r, stdout) != 0 ? 1 : 0;

@@ -194,6 +194,8 @@ int fnChiamaHost(CalcoloBustaContext* ctx, int32_t azione, const ArgomentiHost& 
         for (const Posa& p : a.posa)
             posaArgomento(record, p, argomenti);
         risposta = (*callback)(record, azione);
+        if (risposta == AZIONE_NON_ESEGUITA && ctx->azioneHostNonEseguita == 0)
+            ctx->azioneHostNonEseguita = azione + 1;
         for (const Posa& p : a.posa)
             riportaArgomento(record, p, argomenti);
     }

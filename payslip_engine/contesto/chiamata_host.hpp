@@ -28,6 +28,12 @@ inline constexpr int AZIONE_PRESENZE_CCAGES = 20;
 // A payslip of the run over employees has been registered (the payslip is in the record).
 inline constexpr int AZIONE_BUSTA_REGISTRATA = 36;
 
+// The answer of a host that cannot carry out the action asked (it has not the window or the
+// program the action opens). Every action takes it as not done; the context keeps the first such
+// action, and the payslip being computed is stopped before it is registered, since what the
+// action would have brought into it is missing.
+inline constexpr int32_t AZIONE_NON_ESEGUITA = -2;
+
 // The arguments of an action; which of them an action uses, and where they go in the record, is
 // fixed per action code.
 struct ArgomentiHost {

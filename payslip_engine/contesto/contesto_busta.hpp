@@ -958,7 +958,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(GiornateTriennioContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
-    uint32_t riservato;
+    // The first action of the operation the host could not carry out, plus one (0: none).
+    int32_t azioneHostNonEseguita;
 };
 static_assert(sizeof(CalcoloBustaContext) == DIMENSIONE_CONTESTO);
 

@@ -89,6 +89,8 @@ bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
 }  // namespace
 
 int fnCaricaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord) {
+    // A new operation (or the next employee of a batch): no host action refused yet.
+    ctx->azioneHostNonEseguita = 0;
     sbImpostaValoriHostContesto(ctx, hostRecord);
     const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
     bool pronto = caricaDittaEDipendente(ctx, azienda);

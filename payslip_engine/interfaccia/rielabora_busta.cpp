@@ -1,6 +1,7 @@
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -429,7 +430,10 @@ int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBu
         for (const Prospetto& p : {Prospetto{"paginf02 paginf02 ", 23, &bu::BU_INFORTUNIO},
                                    Prospetto{"pagmal02 pagmal02 ", 22, &bu::BU_MALATTIA}}) {
             if (testo != std::string(p.programma) + funzione) continue;
-            if (fnChiamaHost(ctx, p.azione) != 0) {
+            // A host that cannot show the statement has it not done: the payslip written for
+            // it goes, and the payslip is stopped before it is registered.
+            const int risposta = fnChiamaHost(ctx, p.azione);
+            if (risposta != 0 && risposta != AZIONE_NON_ESEGUITA) {
                 *pds::posto(ctx->recordBusta, *p.segno) = 'S';
                 fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
             } else {
@@ -440,6 +444,29 @@ int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBu
         }
     }
     return -1;
+}
+
+int fnFermaSeAzioneHostNonEseguita(CalcoloBustaContext* ctx, bool lotto) {
+    const int azione = ctx->azioneHostNonEseguita - 1;
+    if (azione < 0) return 0;
+    const char* busta = ctx->recordBusta;
+    const char* cosa = azione == 22   ? " (il prospetto di malattia)"
+                       : azione == 23 ? " (il prospetto di infortunio)"
+                                      : "";
+    char testo[400];
+    if (lotto)
+        std::snprintf(testo, sizeof testo,
+                      "Elaborazione collettiva: busta %02d/%04d del dipendente %d non calcolata: "
+                      "l'host non ha eseguito l'azione %d%s che la busta richiede.",
+                      pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
+                      pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO), azione, cosa);
+    else
+        std::snprintf(testo, sizeof testo,
+                      "Calcolo della busta interrotto: l'host non ha eseguito l'azione %d%s che la "
+                      "busta richiede. La busta non e' stata calcolata e non va registrata.",
+                      azione, cosa);
+    sbErroreBusta(99, testo);
+    return 1;
 }
 
 }  // namespace kal::payslip

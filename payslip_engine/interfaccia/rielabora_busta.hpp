@@ -20,11 +20,18 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
 int fnCalcolaBustaRielaborata(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                               char* datiBusteCE);
 
+// A payslip whose operation asked the host for an action the host could not carry out
+// (`AZIONE_NON_ESEGUITA`) misses what the action would have brought into it: it is stopped, with
+// a message that names the action (in the batch `lotto`, the payslip and the employee too). 1
+// stopped, 0 no such action.
+int fnFermaSeAzioneHostNonEseguita(CalcoloBustaContext* ctx, bool lotto);
+
 // Turns one of the engine's fixed host commands into the host action that carries it out: the
 // attendance commands (actions 17 to 20) answer -99 whatever the host answers; the injury (23)
 // and sickness (22) statement commands mark the accepted statement on the payslip (199 or 119
-// 'S') and process the payslip again from the archive, or, when the host declines, delete the
-// payslip written for it, and answer 0; any other text does nothing and answers -1.
+// 'S') and process the payslip again from the archive, or, when the host declines or cannot show
+// the statement, delete the payslip written for it, and answer 0; any other text does nothing and
+// answers -1.
 int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                         char* datiBusteCE, const char* comando);
 

@@ -21,6 +21,7 @@
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -440,6 +441,7 @@ int Sequenza::esegui() {
         passoControllaEventiPeriodiciAperti(ctx_, con(1));
         if (passoCaricaEventiPeriodiciMese(ctx_, con()) == EVENTI_NON_DISPONIBILE) return FERMO;
         if (principale_ && passoGeneraCausaliDaFoglioPresenze(ctx_, con(0)) != 0) return FERMO;
+        if (fnFermaSeAzioneHostNonEseguita(ctx_, false) != 0) return FERMO;
     }
     if (posizione_ == '5' && principale_ && byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')
         passoInserisciCausaleRICODE(ctx_, con());
@@ -510,7 +512,11 @@ int fnEsisteBustaConCampo(const char* busta, const pds::Campo& campo) {
 int fnCalcoloImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                              char* datiBusteCE, char* importoLavoro) {
     Sequenza sequenza(ctx, altriDati, datiSBuste, datiBusteCE, importoLavoro);
-    return sequenza.esegui();
+    const int esito = sequenza.esegui();
+    // A payslip computed without what an action the host could not carry out would have brought
+    // is not handed on as computed.
+    if (esito == 0 && fnFermaSeAzioneHostNonEseguita(ctx, false) != 0) return 1;
+    return esito;
 }
 
 }  // namespace kal::payslip

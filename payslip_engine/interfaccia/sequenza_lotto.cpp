@@ -30,6 +30,7 @@
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/testata/note_busta.hpp"
@@ -198,11 +199,13 @@ int SequenzaLotto::causaliPresenze() {
     if (genere_ == 'B' && pds::intero(busta_, bu::BU_NUMERO) == 0 &&
         passoGeneraCausaliDaFoglioPresenze(ctx_, con(0)) != 0)
         return FERMO;
-    return 0;
+    // A sickness or injury statement the host could not show leaves the payslip without it.
+    return fnFermaSeAzioneHostNonEseguita(ctx_, true) != 0 ? FERMO : 0;
 }
 
 // The payslip registered with its companions, the host told.
 int SequenzaLotto::registra() {
+    if (fnFermaSeAzioneHostNonEseguita(ctx_, true) != 0) return FERMO;
     if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_FINALE) == 0) return FERMO;
     sbAvvisaHostBustaRegistrata(ctx_);
     return 0;

@@ -131,20 +131,22 @@ void ritoccaAnagraficaImpiegato(const std::function<void(char* anagrafica)>& cam
 }
 
 RecordArchivi recordAziendaSenzaLog() {
-    RecordArchivi r = recordAzienda();
-    std::erase_if(r, [](const auto& a) { return a.first.starts_with("bustelog"); });
-    return r;
+    return recordDittaSenzaLog(1);
 }
 
-RecordArchivi recordAzienda(
+namespace {
+
+RecordArchivi recordDitta(
+    int ditta,
     const std::function<void(const std::string& archivio, std::string& record)>& maschera) {
     namespace fs = std::filesystem;
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/", ditta);
     RecordArchivi archivi;
-    for (const fs::directory_entry& f :
-         fs::directory_iterator(env::percorsoReale("/usr/pag/0001"))) {
+    for (const fs::directory_entry& f : fs::directory_iterator(env::percorsoReale(cartella))) {
         if (f.path().extension() != ".dat") continue;
         const std::string nome = f.path().stem().string();
-        isam::ArchivioAperto archivio("/usr/pag/0001/" + nome, 'r', 'm');
+        isam::ArchivioAperto archivio(cartella + nome, 'r', 'm');
         std::multiset<std::string>& righe = archivi[nome];
         if (!archivio) {
             righe.insert("illeggibile");
@@ -158,6 +160,19 @@ RecordArchivi recordAzienda(
         }
     }
     return archivi;
+}
+
+}  // namespace
+
+RecordArchivi recordDittaSenzaLog(int ditta) {
+    RecordArchivi r = recordDitta(ditta, {});
+    std::erase_if(r, [](const auto& a) { return a.first.starts_with("bustelog"); });
+    return r;
+}
+
+RecordArchivi recordAzienda(
+    const std::function<void(const std::string& archivio, std::string& record)>& maschera) {
+    return recordDitta(1, maschera);
 }
 
 std::string diversi(const RecordArchivi& a, const RecordArchivi& b) {

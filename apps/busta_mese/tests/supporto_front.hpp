@@ -71,6 +71,9 @@ RecordArchivi recordAzienda(
 // `recordAzienda` without the calculation logs, which every calculation writes.
 RecordArchivi recordAziendaSenzaLog();
 
+// The same records of company `ditta`'s payroll folder, without the calculation logs.
+RecordArchivi recordDittaSenzaLog(int ditta);
+
 // The province building workers' fund table `codice` written into the base tables: gratuity
 // 18.50 %, provision 14.20 %, sickness gratuity 8.50 %, contribution 1.875 % the company's and
 // 0.375 % the worker's (the worker's exempt from income tax, both bearing the 15 % surcharge).
