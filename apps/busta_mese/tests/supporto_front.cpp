@@ -66,6 +66,19 @@ void archivioSeManca(const char* layout, const std::string& percorso) {
 
 }  // namespace
 
+void scriviSelezione(const std::vector<int>& codici) {
+    const std::string percorso = env::KalGetEnv32("HOME") + "/calccc_seldip";
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (const int c : codici) {
+        const unsigned char b[4] = {
+            static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+            static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24)};
+        std::fwrite(b, 1, 4, f);
+    }
+    std::fclose(f);
+}
+
 Esecuzione eseguiCatturando(const std::function<int()>& operazione) {
     Esecuzione e;
     std::fflush(stdout);

@@ -26,6 +26,10 @@ int32_t rispondiSi(char* record, int32_t azione);
 // the proposed deduction days and gives 0, the affirmative answer, to every other request.
 int32_t rispondiConfermando(char* record, int32_t azione);
 
+// The selection file of a batch run in mode 3 ("calccc_seldip" in the work folder) with these
+// employee codes, 4 bytes each, low byte first. Fails the running test when it cannot be written.
+void scriviSelezione(const std::vector<int>& codici);
+
 // Runs one operation of the front as its command does: the engine's messages become time-stamped
 // lines on the standard output, which is captured with the front's own lines; web mode is on
 // while it runs.

@@ -66,20 +66,6 @@ void malattiaDiClasseMAL() {
     }
 }
 
-// The selection file of a run in mode 3 with these employee codes (4 bytes each, low byte first).
-void scriviSelezione(const std::vector<int>& codici) {
-    const std::string percorso = env::KalGetEnv32("HOME") + "/calccc_seldip";
-    std::FILE* f = std::fopen(percorso.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    for (const int c : codici) {
-        const unsigned char b[4] = {
-            static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
-            static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24)};
-        std::fwrite(b, 1, 4, f);
-    }
-    std::fclose(f);
-}
-
 struct Lotto {
     app::EsitoLotto esito;
     std::string testo;
@@ -124,7 +110,7 @@ TEST(AzioneHostNonDisponibile, BustaConProspettoDiMalattiaRifiutataNelLotto) {
         ASSERT_NO_FATAL_FAILURE(installazione(radice));
 
         // The sick clerk alone: refused by name, and the company's archives as they were.
-        ASSERT_NO_FATAL_FAILURE(scriviSelezione({FERRARI}));
+        ASSERT_NO_FATAL_FAILURE(app::prova::scriviSelezione({FERRARI}));
         const app::prova::RecordArchivi prima = app::prova::recordDittaSenzaLog(DITTA);
         const Lotto solo = lotto(3);
         for (const char* riga :
@@ -160,7 +146,7 @@ TEST(AzioneHostNonDisponibile, BustaConProspettoDiMalattiaRifiutataNelLotto) {
     // The other employees come out of a run without the clerk just as they did with him.
     kal::testing::RadiceTemporanea radice;
     ASSERT_NO_FATAL_FAILURE(installazione(radice));
-    ASSERT_NO_FATAL_FAILURE(scriviSelezione({2, 3}));
+    ASSERT_NO_FATAL_FAILURE(app::prova::scriviSelezione({2, 3}));
     const Lotto senza = lotto(3);
     EXPECT_TRUE(senza.esito.rifiutate.empty()) << senza.testo;
     EXPECT_EQ(altriDipendenti(senza.esito), conFerrari) << senza.testo;

@@ -67,20 +67,6 @@ void senzaBustaDiMarzo(int dipendente) {
     ASSERT_EQ(archivio.riscrivi(scheda), 0);
 }
 
-// The selection file of mode 3 with these employee codes (4 bytes each, low byte first).
-void scriviSelezione(const std::vector<int>& codici) {
-    const std::string percorso = env::KalGetEnv32("HOME") + "/calccc_seldip";
-    std::FILE* f = std::fopen(percorso.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    for (const int c : codici) {
-        const unsigned char b[4] = {
-            static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
-            static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 24)};
-        std::fwrite(b, 1, 4, f);
-    }
-    std::fclose(f);
-}
-
 struct Lotto {
     app::EsitoLotto esito;
     std::string testo;
@@ -162,7 +148,7 @@ TEST_F(LottoCampione, Modo2FaLeBusteDelMeseDiOgniDipendente) {
 // he gets in a run after the part-timer (who comes first in the worker order), record for record:
 // the second employee of a run is not touched by the first.
 TEST_F(LottoCampione, Modo3SoloISelezionatiEComeDaSoli) {
-    ASSERT_NO_FATAL_FAILURE(scriviSelezione({1}));
+    ASSERT_NO_FATAL_FAILURE(app::prova::scriviSelezione({1}));
     const Lotto solo = esegui(3);
     EXPECT_EQ(solo.esito.risposta, 0) << solo.testo;
     EXPECT_EQ(solo.esito.dipendentiAvviati, std::vector<int>{1}) << solo.testo;
@@ -174,7 +160,7 @@ TEST_F(LottoCampione, Modo3SoloISelezionatiEComeDaSoli) {
     const std::string daSolo = app::prova::bustaMemorizzata(1, 3);
 
     ASSERT_NO_FATAL_FAILURE(senzaBustaDiMarzo(1));
-    ASSERT_NO_FATAL_FAILURE(scriviSelezione({1, 2}));
+    ASSERT_NO_FATAL_FAILURE(app::prova::scriviSelezione({1, 2}));
     const Lotto insieme = esegui(3);
     EXPECT_EQ(insieme.esito.dipendentiAvviati, (std::vector<int>{2, 1})) << insieme.testo;
     EXPECT_EQ(netto(2), "1039.92") << insieme.testo;
