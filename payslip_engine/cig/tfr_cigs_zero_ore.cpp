@@ -20,6 +20,7 @@
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -146,12 +147,9 @@ int fnPeriodoEventoData(CalcoloBustaContext* ctx, int32_t* primo, int32_t* ultim
     }
     std::vector<char> riepilogo(LUNGHEZZA_RIPRES, '\0');
     fnLeggiRipres(dipendente(ctx), ctx->annoRiferimento, ctx->meseRiferimento, riepilogo.data());
-    isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
-    if (!eventi) {
-        errore("Errore <%d> in apertura archivio: /usr/pag/base/eventi", eventi.errore());
-        return 0;
-    }
-    std::vector<char> e(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    TabellaEventiAperta eventi;
+    if (!eventi.aperta()) return 0;
+    std::vector<char> e;
     const char* voce = riepilogo.data();
     const int voci = std::min<int>(labor::svc5::MAX_NUM_EV_PERIOD, rp::RP_EVP_INIZIO.ripetizioni);
     for (int i = 0; i < voci; ++i) {
@@ -159,22 +157,7 @@ int fnPeriodoEventoData(CalcoloBustaContext* ctx, int32_t* primo, int32_t* ultim
         if (giorno == 0) break;
         const int codice = pds::intero(voce, rp::RP_EVP_CODICE, i);
         if (codice == 0) continue;
-        std::fill(e.begin(), e.end(), '\0');
-        pds::setLettera(e.data(), ev::EV_TIPO, 'A');
-        pds::setIntero(e.data(), ev::EV_CODICE, codice);
-        const int rc = eventi.leggiEsatto(std::span<char>(e.data(), e.size()));
-        if (rc != 0) {
-            char testo[160];
-            if (rc == isam::ENOREC)
-                std::snprintf(testo, sizeof testo,
-                              " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
-                              codice);
-            else
-                std::snprintf(testo, sizeof testo,
-                              " Errore %d in lettura archivio : /usr/pag/base/eventi", rc);
-            sbErroreBusta(99, testo);
-            continue;
-        }
+        if (!eventi.leggi(codice, e)) continue;
         const int32_t inizio =
             core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, giorno);
         const int32_t fine = pds::data(voce, rp::RP_EVP_FINE, i);

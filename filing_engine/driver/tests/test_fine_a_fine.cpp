@@ -165,15 +165,18 @@ class MeseCompleto : public ::testing::Test {
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta.dati());
     }
 
-    void calcolaMese(int moduli = 0) {
+    // The company's month computed, the run succeeding; the run's counter is given back.
+    int32_t calcolaMeseContando(int moduli = 0) {
         int32_t contatore = 0;
         const std::string selezione = radice_.home() + "/ditte.sel";
         const RisultatoConMessaggi r =
             fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
                                      &kal::testing::RegistroReport::callback, moduli);
         EXPECT_EQ(esitoRisultato(r), 0);
-        EXPECT_EQ(contatore, 0);
+        return contatore;
     }
+
+    void calcolaMese(int moduli = 0) { EXPECT_EQ(calcolaMeseContando(moduli), 0); }
 
     // Every record of every declaration archive of the company, in key order.
     std::map<std::string, std::vector<std::string>> archiviAzienda() {
@@ -254,12 +257,7 @@ TEST_F(MeseCompleto, QualificaSenzaTabellaSettoreNelReport) {
     kal::testing::aggiungiRecord(
         "/usr/pag/base/tabqu",
         CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati());
-    int32_t contatore = 0;
-    const std::string selezione = radice_.home() + "/ditte.sel";
-    const RisultatoConMessaggi r =
-        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                 &kal::testing::RegistroReport::callback, 0);
-    EXPECT_EQ(esitoRisultato(r), 0);
+    calcolaMeseContando();
     std::string report;
     for (const std::string& riga : registro_.righe())
         report += riga + "\n";
@@ -357,12 +355,7 @@ TEST_F(MeseCompleto, LavoratoreNonDenunciatoNelReport) {
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", bustaBianchi);
         for (const char* a : {"mtele", "tele_r", "tele_p", "tele_ril"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
-        int32_t contatore = 0;
-        const std::string selezione = radice_.home() + "/ditte.sel";
-        const RisultatoConMessaggi r =
-            fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                     &kal::testing::RegistroReport::callback, 0);
-        EXPECT_EQ(esitoRisultato(r), 0);
+        const int32_t contatore = calcolaMeseContando();
         const std::string report = testoReport(registro_);
         const std::string messaggi = testoMessaggi(registro_);
         for (const char* testo : caso.testi)
@@ -414,12 +407,7 @@ TEST_F(MeseCompleto, LavoratoreNonDenunciatoNelReport) {
 // the month declares him: mended and computed again, he is no longer named.
 TEST_F(MeseCompleto, LavoratoreRimediatoNonPiuConservato) {
     sostituisciBusta(bustaRossi().intero("BU_POSIZIONE_INPS", 2));
-    int32_t contatore = 0;
-    const std::string selezione = radice_.home() + "/ditte.sel";
-    EXPECT_EQ(esitoRisultato(fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0,
-                                                      &contatore,
-                                                      &kal::testing::RegistroReport::callback, 0)),
-              0);
+    calcolaMeseContando();
     EXPECT_EQ(archiviAzienda()["tele_nd"].size(), 1u);
     sostituisciBusta(bustaRossi());
     calcolaMese();
@@ -436,12 +424,7 @@ TEST_F(MeseCompleto, RiduzioniOltreLaRetribuzioneNelReport) {
     s.replace(0, 10, bustaRossi().dati(), 0, 10);
     s[0] = 'S';
     kal::testing::aggiungiRecord("/usr/pag/0001/sbuste", s);
-    int32_t contatore = 0;
-    const std::string selezione = radice_.home() + "/ditte.sel";
-    const RisultatoConMessaggi r =
-        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                 &kal::testing::RegistroReport::callback, 0);
-    EXPECT_EQ(esitoRisultato(r), 0);
+    calcolaMeseContando();
     EXPECT_NE(testoMessaggi(registro_).find(
                   "la busta B0 del mese 03/2024 ha riduzioni dell'imponibile contributivo oltre "
                   "la retribuzione: l'imponibile risulta negativo (-500.00) ed e' dichiarato "
@@ -462,12 +445,7 @@ TEST_F(MeseCompleto, SecondaBustaSenzaQualificaNelReport) {
         bustaRossi().intero("BU_NUMERO", 1).intero("BU_QUALIFICA", 7).dati();
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", seconda);
     aggiungiDatiBusta(seconda);
-    int32_t contatore = 0;
-    const std::string selezione = radice_.home() + "/ditte.sel";
-    const RisultatoConMessaggi r =
-        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                 &kal::testing::RegistroReport::callback, 0);
-    EXPECT_EQ(esitoRisultato(r), 0);
+    calcolaMeseContando();
     EXPECT_NE(testoMessaggi(registro_).find(
                   "la busta B1 del mese 03/2024 non e' stata elaborata: la qualifica n. 7 della "
                   "busta o il suo tipo contribuzione non si leggono; il lavoratore non e' "
@@ -487,12 +465,7 @@ TEST_F(MeseCompleto, CessazionePrimaDellAssunzioneNelReport) {
                          .data("BU_DATA_ASSUNZIONE", 2024, 3, 20)
                          .data("BU_DATA_CESSAZIONE", 2024, 3, 10)
                          .testo("BU_MOTIVO_CESSAZIONE", "1A"));
-    int32_t contatore = 0;
-    const std::string selezione = radice_.home() + "/ditte.sel";
-    const RisultatoConMessaggi r =
-        fnCalcoloMensilizzazione(par_.dati, 1, selezione.c_str(), 0, "", 0, &contatore,
-                                 &kal::testing::RegistroReport::callback, 0);
-    EXPECT_EQ(esitoRisultato(r), 0);
+    calcolaMeseContando();
     EXPECT_NE(testoMessaggi(registro_).find(
                   "la busta B0 del mese 03/2024 ha la data di cessazione 10/03/2024 che precede "
                   "la data di assunzione 20/03/2024: la cessazione non e' denunciata."),
