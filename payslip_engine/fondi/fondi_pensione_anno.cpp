@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
+#include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/fondi/limite_produttivita.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
@@ -417,46 +418,92 @@ void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
     }
 }
 
-bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione) {
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0) return false;
-    std::vector<char> precedente(busta, busta + DIMENSIONE_RECORD);
-    pds::setIntero(precedente.data(), bu::BU_NUMERO, numero - 1);
-    std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
-    if (labor::files::fnLAVLeggiRecordCausaleW32(precedente.data(), causali.data(), 1, 0) != 0)
-        return false;
-    char definizione[DIMENSIONE_RECORD];
-    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
-        if (codice == 0) break;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) ==
-                1 &&
-            pds::testo(definizione, ca::CA_CLASSE) == personalizzazione)
-            return true;
-    }
-    return false;
+namespace {
+
+// Takes item `i` out of the stored item record: the following items move one place down and the
+// last place is left empty (its leave-period flag 'N', as an empty place has it).
+void togliCausale(char* causali, int i) {
+    const int n = cb::CB_CODICE.ripetizioni;
+    auto sposta = [&](const pds::Campo& c) {
+        char* base = pds::posto(causali, c, 0);
+        const int passo = c.passo;
+        std::memmove(base + i * passo, base + (i + 1) * passo,
+                     static_cast<std::size_t>((n - 1 - i) * passo));
+    };
+    for (const pds::Campo* c :
+         {&cb::CB_CODICE, &cb::CB_SEGNO, &cb::CB_QUANTITA, &cb::CB_PERCENTUALE, &cb::CB_TARIFFA,
+          &cb::CB_IMPORTO, &cb::CB_MARCA, &cb::CB_PERIODO_CONGEDO, &cb::CB_DATA_INIZIO,
+          &cb::CB_DATA_FINE})
+        sposta(*c);
+    const int ultimo = n - 1;
+    pds::setIntero(causali, cb::CB_CODICE, 0, ultimo);
+    pds::setLettera(causali, cb::CB_SEGNO, ' ', ultimo);
+    for (const pds::Campo* c :
+         {&cb::CB_QUANTITA, &cb::CB_PERCENTUALE, &cb::CB_TARIFFA, &cb::CB_IMPORTO})
+        pds::setDec(causali, *c, Dec{}, ultimo);
+    pds::setLettera(causali, cb::CB_MARCA, '\0', ultimo);
+    pds::setLettera(causali, cb::CB_PERIODO_CONGEDO, 'N', ultimo);
+    pds::setData(causali, cb::CB_DATA_INIZIO, 0, ultimo);
+    pds::setData(causali, cb::CB_DATA_FINE, 0, ultimo);
 }
 
-namespace {
+// The items of the personalisation taken out of the stored item record of `precedente`, each
+// removal rewritten at once; true when one was removed.
+bool togliCausaliPersonalizzazione(const std::string& percorso, const char* precedente,
+                                   const char* personalizzazione) {
+    isam::ArchivioAperto cbuste(percorso, 'u', 'a');
+    if (!cbuste) return false;
+    std::vector<char> causali(static_cast<std::size_t>(cbuste.lunghezzaRecord()), '\0');
+    std::memcpy(causali.data(), precedente, 10);
+    pds::setLettera(causali.data(), cb::CB_TIPO, 'C');
+    if (cbuste.leggiEsatto(causali) != 0) return false;
+    bool tolta = false;
+    char definizione[DIMENSIONE_RECORD];
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni;) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) !=
+                1 ||
+            pds::testo(definizione, ca::CA_CLASSE) != personalizzazione) {
+            ++i;
+            continue;
+        }
+        // The next item has moved into place i: it is looked at in its turn.
+        togliCausale(causali.data(), i);
+        tolta = true;
+        if (cbuste.riscrivi(causali) != 0) base::DisplayErrorMessage(5, "Record Causali", 0);
+    }
+    return tolta;
+}
 
 }  // namespace
 
-int sbRicalcolaBustaArchiviata(CalcoloBustaContext* /*ctx*/, const char* /*busta*/,
-                               const char* /*personalizzazione*/) {
-    sbErroreBusta(99,
-                  "Calcolo dei contributi INPS interrotto: il passo sbRicalcolaBustaArchiviata "
-                  "non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                  "registrata.");
-    return 1;
-}
-
 int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione) {
-    char* busta = ctx->recordBusta;
-    if (pds::intero(busta, bu::BU_NUMERO) == 0) return 0;
-    if (!fnBustaPrecedenteConCausale(busta, personalizzazione)) return 0;
-    // The item comes out of the previous payslip only with that payslip computed again, which
-    // keeps its totals true.
-    return sbRicalcolaBustaArchiviata(ctx, busta, personalizzazione);
+    const char* busta = ctx->recordBusta;
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    if (numero == 0) return 0;
+    const int ditta = std::atoi(ctx->codiceDittaTesto);
+    char percorso[32];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", ditta);
+    isam::ArchivioAperto buste(percorso, 'r', 'm');
+    if (!buste) return 0;
+    std::vector<char> precedente(
+        static_cast<std::size_t>(std::max(buste.lunghezzaRecord(), DIMENSIONE_RECORD)), '\0');
+    std::memcpy(precedente.data(), busta, 10);
+    pds::setLettera(precedente.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(precedente.data(), bu::BU_NUMERO, numero - 1);
+    if (buste.leggiEsatto(std::span<char>(precedente.data(),
+                                          static_cast<std::size_t>(buste.lunghezzaRecord()))) != 0)
+        return 0;
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/cbuste", ditta);
+    if (!togliCausaliPersonalizzazione(percorso, precedente.data(), personalizzazione)) return 0;
+    // The previous payslip without the item: its cost and survey records are worked out again
+    // from its stored companions, so that they no longer count the item.
+    std::vector<char> altriDati(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(precedente.data(), altriDati.data(), 1, 0) == 0)
+        fnAdeguaRilSalariFondoPensione(ctx, ctx->anagraficaDipendente, precedente.data(),
+                                       altriDati.data());
+    return 0;
 }
 
 }  // namespace kal::payslip

@@ -14,17 +14,9 @@ struct CalcoloBustaContext;
 void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
                                   const char* anagrafica, const char* busta);
 // At year end, on a payslip numbered above 0: the items of the personalisation (COMIAN) taken out
-// of the month's previous payslip, which is then computed again. 0 when there is no such payslip
-// or item; else the recalculation's answer.
+// of the stored item record of the month's payslip numbered one less, whose cost and survey
+// records are then worked out again. Always 0: the calculation of the current payslip goes on.
 int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione);
-// The month's payslip numbered one less than `busta` without its items of the personalisation,
-// computed again from its companions and rewritten. Not built yet: it stops the calculation with
-// the engine's message naming it and answers 1, with nothing changed.
-int sbRicalcolaBustaArchiviata(CalcoloBustaContext* ctx, const char* busta,
-                               const char* personalizzazione);
-// True when the payslip of the month numbered one less than `busta` holds an item of the
-// personalisation (its stored item record, each item's definition).
-bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione);
 // The payslip walker's callback of the minimum: adds an earlier payslip of the month.
 int fnSommaContributoMinimoBusta(char* busta, void* dati);
 

@@ -227,9 +227,8 @@ TEST_F(MinimoAnnuoFondo, LaDifferenzaDalMinimoDellAnnoDiventaCOMIAN) {
     }
 }
 
-// December's second payslip (number 1) takes the COMIAN item off the first, which must then be
-// computed again: that recalculation of a stored payslip is not built yet, so nothing is changed
-// and the calculation stops by its name.
+// December's second payslip (number 1) takes the COMIAN item off the first: the items after it
+// move one place down, with their columns and dates, and the last place is left empty.
 TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
     std::memcpy(ctx_->codiceDittaTesto, "   1", 4);
     for (const char* a : {"cbuste", "abuste"})
@@ -240,12 +239,15 @@ TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", prima.immagine()), 0);
     pds::Record causali(cb::tracciato);
     prova::copiaChiave(causali.dati(), prima.dati(), 'C');
-    const int codici[] = {301, 300, 301};
-    const char* importi[] = {"5", "270", "7"};
-    for (int i = 0; i < 3; ++i) {
+    // Two COMIAN items one after the other: the second moves into the first's place and goes too.
+    const int codici[] = {301, 300, 300, 301};
+    const char* importi[] = {"5", "270", "30", "7"};
+    for (int i = 0; i < 4; ++i) {
         pds::setIntero(causali.dati(), cb::CB_CODICE, codici[i], i);
         pds::setDec(causali.dati(), cb::CB_IMPORTO, dec(importi[i]), i);
+        pds::setData(causali.dati(), cb::CB_DATA_INIZIO, 45600 + i, i);
     }
+    pds::setLettera(causali.dati(), cb::CB_PERIODO_CONGEDO, 'S', 39);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
     pds::Record altri(ab::tracciato);
     prova::copiaChiave(altri.dati(), prima.dati(), 'D');
@@ -257,17 +259,17 @@ TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
         std::string t;
         for (int i = 0; i < 4; ++i)
             t += std::to_string(pds::intero(r.data(), cb::CB_CODICE, i)) + ":" +
-                 pds::dec(r.data(), cb::CB_IMPORTO, i).testo(2) + " ";
-        return t;
+                 pds::dec(r.data(), cb::CB_IMPORTO, i).testo(2) + "@" +
+                 std::to_string(pds::data(r.data(), cb::CB_DATA_INIZIO, i)) + " ";
+        return t + pds::lettera(r.data(), cb::CB_PERIODO_CONGEDO, 39);
     };
+    EXPECT_EQ(letti(), "301:5.00@45600 300:270.00@45601 300:30.00@45602 301:7.00@45603 S");
     {
         testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore,
-                      "sbRicalcolaBustaArchiviata non e' ancora disponibile");
-        EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 1);
+        EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
         EXPECT_TRUE(prompt.esaurito());
     }
-    EXPECT_EQ(letti(), "301:5.00 300:270.00 301:7.00 0:0.00 ");
+    EXPECT_EQ(letti(), "301:5.00@45600 301:7.00@45603 0:0.00@0 0:0.00@0 N");
     // No other item to take; the first payslip of the month has no previous.
     EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "ANFCON"), 0);
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
