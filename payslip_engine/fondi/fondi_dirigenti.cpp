@@ -14,9 +14,12 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
@@ -183,7 +186,82 @@ void fnContributoSolidarietaFondo(CalcoloBustaContext* ctx, const char* importo,
     percento(a, p).salva(risultato, 7);
 }
 
+namespace {
+
+// The year's figures of the payslips not yet posted to the numeric card.
+struct FigureNonRiportate {
+    int bustePrincipali = 0;
+    Dec imponibile;
+    Dec base[FONDI], dipendente[FONDI], azienda[FONDI];
+};
+
+int fnSommaBustaDirigente(char* busta, void* dati) {
+    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 1;
+    auto* f = static_cast<FigureNonRiportate*>(dati);
+    if (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0)
+        ++f->bustePrincipali;
+    f->imponibile += pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO);
+    char altriDati[DIMENSIONE_RECORD];
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati, 1, 0) != 0) return 1;
+    for (int k = 0; k < FONDI; ++k) {
+        f->base[k] += pds::dec(altriDati, ab::AB_BASE_FONDO_DIRIGENTI, k);
+        f->dipendente[k] += pds::dec(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, k);
+        f->azienda[k] += pds::dec(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, k);
+    }
+    return 1;
+}
+
+}  // namespace
+
+void sbCaricaProgressiviDirigente(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int anno = pds::intero(anagrafica, pds::dip::DIP_ANNO);
+    const int dipendente = pds::intero(anagrafica, pds::dip::DIP_NUMERO);
+    // The numeric card and the other data of the year: what the posted payslips charged.
+    char scheda[DIMENSIONE_RECORD] = {};
+    const bool conScheda =
+        labor::files::fnLAVAccessoNumericaDipendentiW32(scheda, anno, dipendente, 1, 1) == 0;
+    char altriAnno[DIMENSIONE_RECORD] = {};
+    const bool conAltri =
+        labor::files::fnLAVAccessoAltriDatiDipendentiW32(altriAnno, anno, dipendente, 1, 1) == 0;
+    // The earlier payslips of the year not yet posted.
+    FigureNonRiportate f;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), 0, fnSommaBustaDirigente, &f);
+
+    MalattiaFondiDirigenti& m = ctx->malattiaFondi;
+    const bool principale =
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+    m.mesiDirigente = (conScheda ? pds::intero(scheda, pds::numerica::NU_MESI) : 0) +
+                      f.bustePrincipali + (principale ? 1 : 0);
+    Dec progressivo = f.imponibile;
+    if (conScheda)
+        progressivo += pds::dec(scheda, pds::numerica::NU_IMPONIBILE_INPS) +
+                       pds::dec(scheda, pds::numerica::NU_IMPONIBILE_INPS_2);
+    progressivo.salva(m.imponibileProgressivoDirigente, 7);
+    namespace dd = pds::dipd;
+    for (int k = 0; k < FONDI; ++k) {
+        Dec base = f.base[k], dip = f.dipendente[k], azi = f.azienda[k];
+        if (conAltri) {
+            base += pds::dec(altriAnno, dd::DD_BASE_FONDO_DIRIGENTI, k);
+            dip += pds::dec(altriAnno, dd::DD_DIPENDENTE_FONDO_DIRIGENTI, k);
+            azi += pds::dec(altriAnno, dd::DD_AZIENDA_FONDO_DIRIGENTI, k);
+        }
+        base.salva(m.giaAddebitatoFondo[k][0], 7);
+        dip.salva(m.giaAddebitatoFondo[k][1], 7);
+        azi.salva(m.giaAddebitatoFondo[k][2], 7);
+    }
+    m.progressiviDirigenteCaricati = 1;
+}
+
 void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
+    // The year's figures are gathered for each calculation (a batch run reuses the context for
+    // the next employee), unless they were gathered for this one already.
+    if (ctx->malattiaFondi.progressiviDirigenteCaricati == 0) sbCaricaProgressiviDirigente(ctx);
+    ctx->malattiaFondi.progressiviDirigenteCaricati = 0;
     const char* busta = ctx->recordBusta;
     const Dec previdenziale = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     const Dec nonArrotondato = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO);
@@ -213,7 +291,6 @@ void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
     const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const MalattiaFondiDirigenti& annui = ctx->malattiaFondi;
     const Dec progressivo = Dec::carica(annui.imponibileProgressivoDirigente, 7);
-    bool avvisoProgressivi = false;
 
     for (int k = 0; k < FONDI; ++k) {
         const Fondo f = fondoDalContesto(ctx, k);
@@ -234,19 +311,11 @@ void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
                 break;
             case 'L': {
                 const bool saldo = (genere == 'B' && mese == f.periodicita) || cessazione;
-                if (saldo && annui.progressiviDirigenteCaricati == 0) {
-                    avvisoProgressivi = true;
-                    break;
-                }
                 fondoFascia(f, m, saldo, annui.mesiDirigente, progressivo, e);
                 calcolato = true;
                 break;
             }
             case 'M':
-                if (annui.progressiviDirigenteCaricati == 0) {
-                    avvisoProgressivi = true;
-                    break;
-                }
                 fondoMinimale(f, m, annui.mesiDirigente, progressivo, e);
                 calcolato = true;
                 break;
@@ -268,12 +337,6 @@ void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
                                      pds::posto(altriDati, ab::AB_CONTRIBUTO_ALIQUOTA, k),
                                      percentuale);
     }
-    // A fund settled on the year's figures cannot be charged while they are not gathered: it is
-    // left at zero and said so, rather than settled on a year that seems empty.
-    if (avvisoProgressivi)
-        sbErroreBusta(99,
-                      "Fondi dirigenti: progressivi annui del dirigente non disponibili, i fondi "
-                      "a conguaglio annuo non sono stati calcolati.");
 }
 
 }  // namespace kal::payslip

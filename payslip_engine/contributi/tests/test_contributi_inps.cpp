@@ -390,6 +390,7 @@ TEST_F(ContributiInps, ContributoDelDirigente) {
     s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
     ctx_->malattiaFondi.mesiDirigente = 3;
+    ctx_->malattiaFondi.progressiviDirigenteCaricati = 1;
 
     base("6000");
     ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);

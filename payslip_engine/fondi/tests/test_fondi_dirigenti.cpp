@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -11,10 +12,13 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -25,6 +29,7 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
+using core::Dec;
 using testing::dec;
 
 enum { INF, SUP, DIP, AZI, DIP1, AZI1, MIN };
@@ -145,16 +150,54 @@ TEST_F(FondiDirigenti, FasceAnnualiConMinimale) {
     EXPECT_EQ(esito(0), "0.00 0.00 0.00 0.00");
 }
 
-TEST_F(FondiDirigenti, SenzaProgressiviAnnuiNessunConguaglio) {
-    fondo(0, 'M', {"300", "1000", "1", "2", "2", "3", "500"}, 0);
-    fondo(1, 'L', {"0", "15000", "4", "4"}, 0);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "progressivi annui del dirigente non disponibili");
+// March's payslip of a manager settles his band fund on the year's figures it gathers itself:
+// January is on the numeric card and in the other data of the year, February's payslip is not
+// posted yet. The same year as above: three months, a base of 18,000.00 with March's 6,000.00.
+TEST_F(FondiDirigenti, ConguaglioSuiProgressiviDellAnno) {
+    for (const char* a : {"buste", "abuste", "dip", "dipd"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    char* an = ctx->anagraficaDipendente;
+    pds::setIntero(an, pds::dip::DIP_ANNO, 2024);
+    pds::setIntero(an, pds::dip::DIP_NUMERO, 12);
+    char* b = ctx.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setIntero(b, bu::BU_NUMERO, 0);
+    std::string scheda(2048, '\0');
+    pds::setIntero(scheda.data(), pds::numerica::NU_MESI, 1);
+    pds::setDec(scheda.data(), pds::numerica::NU_IMPONIBILE_INPS, dec("6000"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 12,
+                                                              labor::files::MODO_SCRIVI, 1),
+              0);
+    std::string anno(2048, '\0');
+    pds::setDec(anno.data(), pds::dipd::DD_BASE_FONDO_DIRIGENTI, dec("3000"), 0);
+    pds::setDec(anno.data(), pds::dipd::DD_DIPENDENTE_FONDO_DIRIGENTI, dec("120"), 0);
+    pds::setDec(anno.data(), pds::dipd::DD_AZIENDA_FONDO_DIRIGENTI, dec("150"), 0);
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(anno.data(), 2024, 12,
+                                                               labor::files::MODO_SCRIVI, 1),
+              0);
+    // February: 6,000.00 of base, 3,000.00 in the band at 4 % and 5 %.
+    pds::Record febbraio(bu::tracciato);
+    std::memcpy(febbraio.dati(), b, static_cast<std::size_t>(febbraio.lunghezza()));
+    pds::setIntero(febbraio.dati(), bu::BU_MESE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", febbraio.immagine()), 0);
+    std::string altriFebbraio(2048, '\0');
+    pds::setDec(altriFebbraio.data(), ab::AB_BASE_FONDO_DIRIGENTI, dec("3000"), 0);
+    pds::setDec(altriFebbraio.data(), ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, dec("120"), 0);
+    pds::setDec(altriFebbraio.data(), ab::AB_IMPONIBILE_ALIQUOTA, dec("150"), 0);
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(febbraio.dati(), altriFebbraio.data(),
+                                                          labor::files::MODO_SCRIVI, 1),
+              0);
+    fondo(0, 'L', {"3000", "15000", "4", "5"}, 3);
     calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(esito(0), "0.00 0.00 0.00 0.00");
-    // The monthly band needs no yearly figures.
-    EXPECT_EQ(esito(1), "6000.00 240.00 240.00 0.00");
+    const MalattiaFondiDirigenti& m = ctx->malattiaFondi;
+    EXPECT_EQ(m.mesiDirigente, 3);
+    EXPECT_EQ(Dec::carica(m.imponibileProgressivoDirigente, 7).testo(2), "12000.00");
+    // (18,000 - 9,000) x 4 % = 360 less 240 charged, x 5 % = 450 less 300.
+    EXPECT_EQ(esito(0), "3000.00 120.00 150.00 0.00");
 }
 
 TEST_F(FondiDirigenti, FondiDelSettoreETipoBusta) {

@@ -65,6 +65,15 @@ inline constexpr Campo DD_IMPORTO_ENTE{"DD_IMPORTO_ENTE", 565, 7, TipoCampo::Dec
                                        7};
 inline constexpr Campo DD_IMPORTO_268{"DD_IMPORTO_268", 268, 7, TipoCampo::Decimale, 5};
 
+// The managers' funds of the year already posted, eight funds each: the company amounts, the bases
+// and the employee amounts. Out of the field list.
+inline constexpr Campo DD_AZIENDA_FONDO_DIRIGENTI{
+    "DD_AZIENDA_FONDO_DIRIGENTI", 397, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo DD_BASE_FONDO_DIRIGENTI{
+    "DD_BASE_FONDO_DIRIGENTI", 453, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo DD_DIPENDENTE_FONDO_DIRIGENTI{
+    "DD_DIPENDENTE_FONDO_DIRIGENTI", 509, 7, TipoCampo::Decimale, 5, "", 8, 7};
+
 // 'S': no flat tax refunds of 2007 for the employee. Out of the field list.
 inline constexpr Campo DD_ESCLUSO_RIMBORSI_FORFETARI{"DD_ESCLUSO_RIMBORSI_FORFETARI", 388, 1, TipoCampo::Testo, 0};
 
