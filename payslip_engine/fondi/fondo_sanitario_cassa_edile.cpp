@@ -450,6 +450,24 @@ int fnCercaCausaliSaniceMesePrecedente(const char* busta, int* sanice, int* arrp
     return 0;
 }
 
+int fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, const char* busta, char* totale,
+                          int fonte) {
+    scrivi(totale, Dec{});
+    if (fonte != 0) {
+        char causali[DIMENSIONE_RECORD] = {};
+        const int errore =
+            labor::files::fnLAVLeggiRecordCausaleW32(busta, causali, labor::files::MODO_LEGGI, 0);
+        if (errore != 0) return errore;
+    }
+    std::vector<VoceFondo> voci;
+    Dec t;
+    if (vociBusta(ctx, busta, fonte, voci))
+        for (const VoceFondo& v : voci)
+            if (v.personalizzazione == "SANICE" || v.personalizzazione == "ARFSAE") t += v.importo;
+    scrivi(totale, t);
+    return 0;
+}
+
 void fnTotaleCausaliArretratiSanice(const CalcoloBustaContext* ctx, const char* busta, char* totale,
                                     int fonte) {
     std::vector<VoceFondo> voci;

@@ -47,6 +47,10 @@ int fnAssenzeCopertoCON151(const char* busta);
 // before carry (each flag 1 or 0). 0.
 int fnCercaCausaliSaniceMesePrecedente(const char* busta, int* sanice, int* arrpre, int* arrocc,
                                        int* arfsae);
+// The amounts of the payslip's "SANICE" and "ARFSAE" items, from the calculation's rows (`fonte`
+// 0) or its stored record (1), into `totale`. 0; the stored record's read error (`totale` 0).
+int fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, const char* busta, char* totale,
+                          int fonte);
 // The amounts of the payslip's "ARROCC" and "ARRPRE" items, from the calculation's rows (`fonte`
 // 0) or its stored record (1), into `totale`.
 void fnTotaleCausaliArretratiSanice(const CalcoloBustaContext* ctx, const char* busta, char* totale,
