@@ -15,6 +15,7 @@
 #include "payslip_engine/causali/elementi_aggiuntivi.hpp"
 #include "payslip_engine/causali/indennita_vitto.hpp"
 #include "payslip_engine/causali/personalizzazione_righe.hpp"
+#include "payslip_engine/causali/riga_retfig.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_voci_legge.hpp"
@@ -35,6 +36,7 @@
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
@@ -549,6 +551,9 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
             // authorised event.
             sbRicaricaRigheCausali(ctx, altriDatiBusta, conteggio);
         }
+        // The notional pay the sheet gathered for a building worker goes on its RETFIG row.
+        if (fnIsRetfigApplicabile(ctx) == 1 && !pds::dec(busta, bu::BU_QUANTITA_RETFIG).zero())
+            sbInserisciRigaRetfig(ctx, &conteggio);
     }
 
     // 8-9. The work archives are cleared and the rows refilled from their definitions.

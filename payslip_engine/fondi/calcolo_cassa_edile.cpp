@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/sgravio_applicabile.hpp"
+#include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/fondi/incentivo_occupazione_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/fondi/minimo_ape_cassa_edile.hpp"
@@ -749,7 +750,7 @@ Dec addebitoAPE(CalcoloBustaContext* ctx, int log, const StatoMinimoAPE& s, Dec 
 bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char* tabella,
                const char* qualifica, const char* ditta, const char* anagrafica, const Dec basi[5],
                Dec ore, int modoCalcolo, int modo, int lato, char* nuovoConguaglio, int mese,
-               int anno) {
+               int anno, int fonte) {
     const bool azienda = lato == 1;
     if (azienda && modo != 3 && nuovoConguaglio != nullptr) {
         pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ORDINARIO, Dec{});
@@ -864,7 +865,7 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
         const int o = fnOpzioneTabellaCassaEdileDipendente(anagrafica, busta, &opzione);
         if (o == 0 || (o == 1 && opzione == 'S')) {
             char t[7];
-            fnTotaleCausaliSanice(ctx, t);
+            fnTotaleCausaliSanice(ctx, busta, t, fonte);
             if (!leggi(t).zero()) piu(ctx, log, busta, campo, leggi(t), "Importo causale SANICE");
         }
     }
@@ -1311,18 +1312,8 @@ int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char*
     return 0;
 }
 
-void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale) {
-    Dec t;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
-        if (unaDelle(r, {"SANICE", "ARFSAE"})) t += importo(r);
-    }
-    scrivi(totale, t);
-}
-
 void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
                                       int fonte, int log) {
-    (void)fonte;  // the calculation reads the context's rows
     if (log != 0)
         azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
     else
@@ -1331,7 +1322,7 @@ void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anag
     if (fnOpzioneTabellaCassaEdileDipendente(anagrafica, busta, &opzione) != 1 || opzione != 'S')
         return;
     char t[7];
-    fnTotaleCausaliSanice(ctx, t);
+    fnTotaleCausaliSanice(ctx, busta, t, fonte);
     if (log != 0)
         piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, leggi(t),
             "Importo causale SANICE");
@@ -1402,11 +1393,11 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
         pds::setDec(bustece, be::BE_IMPONIBILE_TFR, basi[2]);
         pds::setDec(bustece, be::BE_IMPONIBILE_GNM, basi[4]);
         if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h,
-                       modoCalcolo, modo, 2, nuovoConguaglio, mese, anno))
+                       modoCalcolo, modo, 2, nuovoConguaglio, mese, anno, fonte))
             return 1;
     }
     if (!passoVoci(ctx, busta, bustece, tabella, qualifica, ditta, anagrafica, basi, h, modoCalcolo,
-                   modo, 1, nuovoConguaglio, mese, anno))
+                   modo, 1, nuovoConguaglio, mese, anno, fonte))
         return 1;
     sbTotalizzaRigheColonneContributoCassaEdile(bustece, 1);
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);

@@ -68,10 +68,9 @@ void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn);
 int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
                                      const char* anagrafica);
 
-// The amounts of the payslip's SANICE and ARFSAE rows.
-void fnTotaleCausaliSanice(const CalcoloBustaContext* ctx, char* totale);
 // The health-fund amount of a payslip that names no fund table, into the company contribution
-// (payslip 943), when the worker's own table asks for it (its option 'S').
+// (payslip 943), when the worker's own table asks for it (its option 'S'): the payslip's SANICE
+// and ARFSAE items from the calculation's rows (`fonte` 0) or its stored record (1).
 void sbImportoCausaleSaniceCassaEdile(CalcoloBustaContext* ctx, const char* anagrafica, char* busta,
                                       int fonte, int log);
 

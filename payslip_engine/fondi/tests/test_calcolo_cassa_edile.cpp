@@ -966,15 +966,69 @@ TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
         pds::setDec(b, bu::BU_ORE_LAVORATE, dec(c.ore));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.giornoBusta));
         char a[7];
-        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 1), 0);
+        sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), nullptr, a, ctx_.busta(), sbuste_.data(),
+                                          bustece_.data(), ctx_->anagraficaDipendente,
+                                          ctx_->recordDitta, 0, 0, 1);
         EXPECT_EQ(Dec::carica(a, 7).testo(4), dec(c.importo).testo(4)) << c.perche;
         EXPECT_EQ(pds::dec(sbuste_.data(), pds::sbuste::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(4),
                   dec(c.addebitate).testo(4))
             << c.perche;
         EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_2, 2).testo(4), dec(c.importo).testo(4))
             << c.perche;
-        ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 2), 0);
+        sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), nullptr, a, ctx_.busta(), sbuste_.data(),
+                                          bustece_.data(), ctx_->anagraficaDipendente,
+                                          ctx_->recordDitta, 0, 0, 2);
         EXPECT_TRUE(Dec::carica(a, 7).zero()) << c.perche;  // no worker's share in this fund
+    }
+}
+
+// A clerk on his own fund table (master 317) pays the national health fund at the table's rate
+// on the table's conventional hourly pay: 11.40 an hour (conventional pay table 3, level 2) x 136
+// hours = 1,550.40, at 0.60% = 9.3024, rounded 9.30, the company's only. Without the rate the
+// table owes nothing. (Fixture figures of a 2024 provincial fund.)
+TEST_F(CalcoloCassaEdile, FondoSanitarioImpiegatiSullaRetribuzioneConvenzionale) {
+    retribuzioneConvenzionale();
+    const struct {
+        int tabella;
+        const char *aliquota, *importo;
+    } casi[] = {{40, "0.60", "9.30"}, {41, "0", "0"}};
+    for (const auto& c : casi) {
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, c.tabella);
+        pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
+        pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, "1 112");
+        pds::setDec(t, tce::TCE_ALIQUOTA_FONDO_SANITARIO, dec(c.aliquota));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CASSA_EDILE, c.tabella);
+        char a[7];
+        sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), nullptr, a, ctx_.busta(), sbuste_.data(),
+                                          nullptr, ctx_->anagraficaDipendente, ctx_->recordDitta, 0,
+                                          0, 0);
+        EXPECT_EQ(Dec::carica(a, 7).testo(2), dec(c.importo).testo(2)) << c.aliquota;
+    }
+}
+
+// A month without hours owes no fund minimum only to a worker exempt from it (master 2012 'S')
+// who is on leave of absence (payslip 218 '2'); the attendance test is asked only with the sheet.
+TEST(FondoSanitarioCassaEdile, EsenzioneDalMinimoDiOre) {
+    const struct {
+        const char* ore;
+        char esente, stato;
+        int esito;
+    } casi[] = {
+        {"0", 'S', '2', 1},
+        {"8", 'S', '2', 0},
+        {"0", 'N', '2', 0},
+        {"0", 'S', '1', 0},
+    };
+    for (const auto& c : casi) {
+        std::vector<char> a(2048, ' '), b(2048, ' ');
+        pds::setLettera(a.data(), dip::DIP_ESENTE_MINIMO_FONDO_SANITARIO, c.esente);
+        pds::setLettera(b.data(), bu::BU_STATO_RAPPORTO, c.stato);
+        char ore[7];
+        dec(c.ore).salva(ore, 7);
+        EXPECT_EQ(fnEsenteMinimoFondoSanitario(ore, a.data(), b.data(), 0), c.esito)
+            << c.ore << ' ' << c.esente << ' ' << c.stato;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "payslip_engine/mensilita_tfr/riga_retfig.hpp"
+#include "payslip_engine/causali/riga_retfig.hpp"
 
 #include <cstring>
 

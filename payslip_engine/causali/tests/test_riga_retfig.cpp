@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "payslip_engine/causali/riga_retfig.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/mensilita_tfr/riga_retfig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
