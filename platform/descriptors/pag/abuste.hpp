@@ -1247,4 +1247,17 @@ inline constexpr Campo AB_NC_CODICE_FONDO_EFFETTIVO{"AB_NC_CODICE_FONDO_EFFETTIV
                                                     TipoCampo::Intero, 0,
                                                     "AB_NC_NOTAX_FAMILY_TOTALE"};
 
+// The new-adjustment record's tax of the year: the income of the year's deductions (190), the
+// net tax of 12.00 or less that is not charged (1125), the other data's credit the tax absorbs
+// (1181) and the solidarity contribution still due, added to the net tax (1251). Over other
+// fields of the record, so out of campi[].
+inline constexpr Campo AB_NC_REDDITO_DETRAZIONI{"AB_NC_REDDITO_DETRAZIONI", 190, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPOSTA_NON_ADDEBITATA{"AB_NC_IMPOSTA_NON_ADDEBITATA", 1125, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CREDITO_ALTRI_DATI{"AB_NC_CREDITO_ALTRI_DATI", 1181, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTO_SOLIDARIETA_DOVUTO{"AB_NC_CONTRIBUTO_SOLIDARIETA_DOVUTO",
+                                                           1251, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

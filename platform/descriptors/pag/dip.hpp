@@ -820,4 +820,16 @@ inline constexpr Campo DIP_INIZIO_TURNO_MESE{
 inline constexpr Campo DIP_ESCLUSO_LIMITE_GIORNATE{"DIP_ESCLUSO_LIMITE_GIORNATE", 1614, 1,
                                                    TipoCampo::Testo, 0};
 
+// The tax rates of the year-end adjustment: 'S' at 1882 taxes the year's income only at the flat
+// rate of the numeric sheet; 'S' at 1602 takes that rate when the sheet gives one. Out of the
+// field list.
+inline constexpr Campo DIP_ALIQUOTA_FORFETARIA_SE_INDICATA{"DIP_ALIQUOTA_FORFETARIA_SE_INDICATA",
+                                                           1602, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_SOLO_ALIQUOTA_FORFETARIA{"DIP_SOLO_ALIQUOTA_FORFETARIA", 1882, 1,
+                                                    TipoCampo::Testo, 0};
+// A credit of the year-end adjustment: 'N' refunds it in the payslip; any other value sets it
+// aside (payslip BU_FISCALE_1377). Out of the field list.
+inline constexpr Campo DIP_CREDITO_NON_RIMBORSATO{"DIP_CREDITO_NON_RIMBORSATO", 667, 1,
+                                                  TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip

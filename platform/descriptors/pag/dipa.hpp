@@ -684,4 +684,10 @@ inline constexpr Campo DA_PERCENTUALI_LSN_DOMENICA{"DA_PERCENTUALI_LSN_DOMENICA"
 inline constexpr Campo DA_PERCENTUALI_LSN_FESTIVO{"DA_PERCENTUALI_LSN_FESTIVO", 1705, 7,
                                                   TipoCampo::Decimale, 5, "", 3, 7};
 
+// The year's credit of the other data (dipd DD_CREDITO_ANNUO) is granted for these days and at
+// this percentage. Out of campi[].
+inline constexpr Campo DA_PERCENTUALE_CREDITO{"DA_PERCENTUALE_CREDITO", 972, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DA_GIORNI_CREDITO{"DA_GIORNI_CREDITO", 981, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::dipa

@@ -161,4 +161,8 @@ inline constexpr Campo DD_DEDUCIBILI_10{"DD_DEDUCIBILI_10", 1420, 7, TipoCampo::
 inline constexpr Campo DD_DEDUCIBILI_11{"DD_DEDUCIBILI_11", 338, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_IMPORTO_1606{"DD_IMPORTO_1606", 1606, 7, TipoCampo::Decimale, 5};
 
+// The annual credit the year-end adjustment sets against the year's tax, over the days and at the
+// percentage of the supplementary data (dipa DA_GIORNI_CREDITO, DA_PERCENTUALE_CREDITO).
+inline constexpr Campo DD_CREDITO_ANNUO{"DD_CREDITO_ANNUO", 1599, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipd

@@ -232,4 +232,9 @@ inline constexpr Campo NU_NOTAX_FAMILY_ALTRI{"NU_NOTAX_FAMILY_ALTRI", 1365, 7, T
 // Out of the field list.
 inline constexpr Campo NU_CASSCE_INIZIALE{"NU_CASSCE_INIZIALE", 174, 7, TipoCampo::Decimale, 5};
 
+// The flat tax rate (percentage) of the year-end adjustment for the employees taxed at a flat
+// rate. Over a progressive of the card, so out of the field list.
+inline constexpr Campo NU_ALIQUOTA_FORFETARIA{"NU_ALIQUOTA_FORFETARIA", 847, 7, TipoCampo::Decimale,
+                                              5};
+
 }  // namespace kal::pds::numerica

@@ -311,4 +311,11 @@ inline constexpr Campo SB_RILIEVO_TFR_RATEO_62{"SB_RILIEVO_TFR_RATEO_62", 754, 7
 // Out of campi[], so an empty record keeps its zeros.
 inline constexpr Campo SB_GIORNI_LAVORATI{"SB_GIORNI_LAVORATI", 475, 2, TipoCampo::Intero, 0};
 
+// 'X' when the year's bonus is due only thanks to the notional income of 2020's wage-supplement
+// hours, and the total income raised by it. Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_BONUS_DA_REDDITO_FIGURATIVO{"SB_BONUS_DA_REDDITO_FIGURATIVO", 874, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo SB_REDDITO_CON_FIGURATIVO{"SB_REDDITO_CON_FIGURATIVO", 875, 7,
+                                                 TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::sbuste
