@@ -41,6 +41,7 @@
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
+#include "payslip_engine/imposta/avviso_detrazione_minima.hpp"
 #include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
 #include "payslip_engine/cig/sviluppo_cig.hpp"
@@ -325,6 +326,19 @@ void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
     kal::payslip::sbRicalcolaDopoModificaANFPeriodiPrec(ambiente, hostRecord);
 }
 // The check of the month's additional payslips against the year-end adjustment.
+int32_t fnControllaComponentiFamiliari(const char* busta, int32_t azienda, int32_t /*nonUsato*/,
+                                       int32_t avvisa) {
+    return kal::payslip::fnControllaComponentiFamiliari(busta, azienda, avvisa);
+}
+
+int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta, const char* busta,
+                                                      const char* altriDati,
+                                                      const char* datiNuovoConguaglio,
+                                                      char* testo) {
+    return kal::payslip::fnMessaggioRedditoUtileCalcoloDetrazLavDip(ditta, busta, altriDati,
+                                                                    datiNuovoConguaglio, testo);
+}
+
 int32_t fnControllaCassa_Competenza(const char* chiave) {
     return kal::payslip::fnControllaCassa_Competenza(chiave);
 }
@@ -635,6 +649,11 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
     {"sbRicalcolaDopoModificaANFPeriodiPrec", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
     {"_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
+    // The change of dependants against the previous month; the minimum work deduction's warning.
+    {"fnControllaComponentiFamiliari", voce(&::fnControllaComponentiFamiliari)},
+    {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
+    {"fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
+     voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
     // The check of the month's additional payslips against the year-end adjustment.
     {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
     {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},

@@ -184,6 +184,18 @@ KAL_ESPORTA void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente
 // The recalculation after the family allowance of earlier months was recomputed.
 KAL_ESPORTA void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 
+// Whether the dependants of the payslip are those of the previous month (1 unchanged or not
+// checked, 0 changed or not read), telling the user when they changed and `avvisa` is set.
+KAL_ESPORTA int32_t fnControllaComponentiFamiliari(const char* busta, int32_t azienda,
+                                                   int32_t nonUsato, int32_t avvisa);
+// The warning about the minimum work deduction of an adjustment payslip: 1 with its text in
+// `testo`, else 0.
+KAL_ESPORTA int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta,
+                                                                  const char* busta,
+                                                                  const char* altriDati,
+                                                                  const char* datiNuovoConguaglio,
+                                                                  char* testo);
+
 // Whether the month's additional payslips of the company all carry the tax-adjustment mark, for
 // the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.
 KAL_ESPORTA int32_t fnControllaCassa_Competenza(const char* chiave);

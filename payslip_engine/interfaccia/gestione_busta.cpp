@@ -20,6 +20,7 @@
 #include "payslip_engine/interfaccia/elaborazione_collettiva.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "platform/base/file.hpp"
@@ -218,8 +219,14 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
                                    ctx->recordDitta, 1);
     }
-    // The set-up of the family deductions' recalculation is not built yet: the operation goes
-    // on without it.
+    // The deduction-recalculation flag of the payslip and, when it or the company asks for it,
+    // the year's and the month's deductions worked out again. A recalculation that stopped (it
+    // told why) leaves a payslip that is not whole: the operation fails rather than hand it over.
+    if (fnImpostaRicalcoloDetrazioniFamiliari(ctx, ctx->recordBusta, ctx->altriDatiBusta,
+                                              ctx->anagraficaDipendente, ctx->recordDitta) != 0) {
+        std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+        return 1;
+    }
     // The numeric sheet's additional pays in deduction that the employee's INPS allowance table
     // leaves out of this payslip's additional pays.
     if (ctx->flagVariazione == 0) sbAvvisoDetrazioniNumerica(ctx);

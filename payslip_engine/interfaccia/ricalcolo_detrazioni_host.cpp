@@ -12,11 +12,13 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
+#include "payslip_engine/imposta/familiari_cambiati.hpp"
 #include "payslip_engine/imposta/riporto_scheda_numerica.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
@@ -344,6 +346,29 @@ int sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
                               1);
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
     return 0;
+}
+
+int fnControllaComponentiFamiliari(const char* busta, int azienda, int avvisa) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (busta == nullptr) return 0;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    // A host record of the frame's own: the payslip in its slot, the company, no callback.
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), pds::busta_host::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    scriviParola(host.data(), pds::busta_host::BH_AZIENDA, azienda);
+    fnInizializzaContestoBusta(ctx, host.data());
+    if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
+    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+    namespace lf = labor::files;
+    if (lf::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, anno, dipendente, 1,
+                                                0) != 0 ||
+        lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente, anno,
+                                                             dipendente, 1, 0) != 0)
+        return 0;
+    return fnVerificaFamiliariACarico(ctx, avvisa);
 }
 
 }  // namespace kal::payslip

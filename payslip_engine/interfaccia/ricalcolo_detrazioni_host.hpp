@@ -54,4 +54,10 @@ int fnImpostaRicalcoloDetrazioniFamiliari(CalcoloBustaContext* ctx, char* busta,
 // again), the grid handed back. 0 done; 1 when the context could not be made.
 int sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 
+// The export: whether the dependants of the payslip `busta` (a payslip record) of company
+// `azienda` are those of the previous month, telling the user when they are not and `avvisa` is
+// set. 1 unchanged or not to be checked, 0 changed, or the company or the employee's master could
+// not be read.
+int fnControllaComponentiFamiliari(const char* busta, int azienda, int avvisa);
+
 }  // namespace kal::payslip

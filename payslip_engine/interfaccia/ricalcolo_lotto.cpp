@@ -27,6 +27,7 @@
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_lotto.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
@@ -288,11 +289,11 @@ int RicalcoloLotto::chiusura() {
     pds::setLettera(busta_, bu::BU_RIMBORSI_ASSISTENZA, 'N');
     pds::setLettera(busta_, bu::BU_AGGIORNA_SCHEDA_2, 'N');
     sbNoteRateAssistenzaFiscale(ctx_, busta_);
-    // The family deductions are recomputed only on a payslip that carries the tax adjustment or
-    // closes the employment, a step not built yet.
-    if (pds::lettera(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C' ||
-        pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
-        return rifiutaRicalcolo("fnImpostaRicalcoloDetrazioniFamiliari");
+    // The family deductions' recalculation, which a run over the employees leaves to each
+    // payslip's own operations.
+    if (fnImpostaRicalcoloDetrazioniFamiliari(ctx_, busta_, a_.altriDati, anagrafica_,
+                                              ctx_->recordDitta) != 0)
+        return NON_RICALCOLATA;
     if (fnRegistraBustaPaga(ctx_, a_.altriDati, REGISTRAZIONE_RICALCOLO) == 0)
         return NON_RICALCOLATA;
     sbAvvisaHostBustaRegistrata(ctx_);

@@ -30,6 +30,7 @@
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -247,11 +248,11 @@ int SequenzaLotto::chiusura() {
     passoValorizzaCausaleSgrmar(ctx_, con());
     sbNoteRateAssistenzaFiscale(ctx_, busta_);
     passoTotaliCausaliSospese(ctx_, con());
-    // The family deductions are recomputed only on a payslip that carries the tax adjustment or
-    // closes the employment, a step not built yet.
-    if (pds::lettera(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C' ||
-        pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
-        return rifiutaPasso("fnImpostaRicalcoloDetrazioniFamiliari");
+    // The family deductions' recalculation, which a run over the employees leaves to each
+    // payslip's own operations.
+    if (fnImpostaRicalcoloDetrazioniFamiliari(ctx_, busta_, a_.altriDati, anagrafica_,
+                                              ctx_->recordDitta) != 0)
+        return FERMO;
     if (registra() != 0) return FERMO;
     if (anno < 2007) {
         fnRiportaBustaSchedaNumerica(ctx_, busta_);

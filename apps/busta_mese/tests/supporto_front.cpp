@@ -20,6 +20,7 @@
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -27,6 +28,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -121,6 +123,40 @@ void ritoccaBustaMemorizzata(int dipendente, int mese,
     ASSERT_EQ(buste.leggiEsatto(b), 0);
     ritocca(b.data());
     ASSERT_EQ(buste.riscrivi(b), 0);
+}
+
+std::string altriDatiMemorizzati(int dipendente, int mese,
+                                 const std::function<void(char* altriDati)>& ritocca) {
+    namespace bu = pds::buste;
+    namespace k = pds::chiave_lavoro_busta;
+    const std::string busta = bustaMemorizzata(dipendente, mese);
+    if (busta.empty()) return {};
+    isam::ArchivioAperto abuste("/usr/pag/0001/abuste", 'u', 'm');
+    if (!abuste) return {};
+    std::string r(static_cast<std::size_t>(abuste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), k::KLB_LETTERA, 'D');
+    pds::setIntero(r.data(), k::KLB_ANNO, pds::intero(busta.data(), bu::BU_ANNO));
+    pds::setIntero(r.data(), k::KLB_DIPENDENTE, pds::intero(busta.data(), bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), k::KLB_MESE, pds::intero(busta.data(), bu::BU_MESE));
+    pds::setLettera(r.data(), k::KLB_GENERE, pds::lettera(busta.data(), bu::BU_GENERE));
+    pds::setIntero(r.data(), k::KLB_NUMERO, pds::intero(busta.data(), bu::BU_NUMERO));
+    if (abuste.leggiEsatto(r) != 0) return {};
+    if (ritocca) {
+        ritocca(r.data());
+        if (abuste.riscrivi(r) != 0) return {};
+    }
+    return r;
+}
+
+void ritoccaDitta(const std::function<void(char* ditta)>& cambia) {
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+    ASSERT_TRUE(ditte);
+    std::string d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    pds::setLettera(d.data(), pds::ditte::DT_TIPO, 'A');
+    pds::setIntero(d.data(), pds::ditte::DT_DITTA, 1);
+    ASSERT_EQ(ditte.leggiEsatto(d), 0);
+    cambia(d.data());
+    ASSERT_EQ(ditte.riscrivi(d), 0);
 }
 
 void contestoDaBustaMemorizzata(int dipendente, int mese, std::vector<char>& record,

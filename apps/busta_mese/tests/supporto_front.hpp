@@ -50,6 +50,16 @@ void ritoccaBustaMemorizzata(int dipendente, int mese,
 void contestoDaBustaMemorizzata(int dipendente, int mese, std::vector<char>& record,
                                 payslip::ContestoBustaPosseduto& contesto);
 
+// The other data ('D' of "abuste") of the employee's stored 2024 base payslip number 0 of `mese`
+// in company 1, changed by `ritocca` when given (and written again) and read back; empty when it
+// cannot be read or written.
+std::string altriDatiMemorizzati(int dipendente, int mese,
+                                 const std::function<void(char* altriDati)>& ritocca = {});
+
+// Company 1's record in the companies' archive changed by `cambia`. Fails the running test when it
+// cannot be read or written again.
+void ritoccaDitta(const std::function<void(char* ditta)>& cambia);
+
 // Employee 1's masters of every year changed by `cambia`. Fails the running test when they cannot
 // be written.
 void ritoccaAnagraficaImpiegato(const std::function<void(char* anagrafica)>& cambia);

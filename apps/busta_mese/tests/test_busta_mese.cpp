@@ -24,6 +24,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buscommit.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -457,6 +458,32 @@ TEST_F(BustaDiRiferimento, IlSalvataggioPortaLeDetrazioniSullaSchedaNumerica) {
     EXPECT_EQ(pds::dec(anagrafica.data(), pds::dip::DIP_REDDITO_PRESUNTO),
               pds::dec(b.data(), bu::BU_REDDITO_NOTAX));
     EXPECT_EQ(pds::lettera(anagrafica.data(), pds::dip::DIP_USA_REDDITO_PRESUNTO), 'S');
+}
+
+// Saved, the payslip carries the deduction-recalculation flag in its other data: 'N' for the
+// permanent clerk whose earlier payslips never asked for it. With the company always
+// recalculating, the year's and the month's deductions are worked out again at the end of the
+// calculation from the payslip's own income and applied: the same figures as worked by hand above
+// (work deduction of the year 1,266.14, of the month 107.54, net 2,158.33).
+TEST_F(BustaDiRiferimento, LaBustaSalvataPortaIlFlagDiRicalcoloDetrazioni) {
+    namespace bu = pds::buste;
+    for (const char sempre : {'N', 'S'}) {
+        SCOPED_TRACE(sempre == 'S' ? "company always recalculates" : "on request only");
+        ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaDitta([&](char* d) {
+            pds::setLettera(d, pds::ditte::DT_RICALCOLO_DETRAZIONI_FAMILIARI, sempre);
+        }));
+        ASSERT_NO_FATAL_FAILURE(app::prova::senzaDetrazioniInScheda());
+        const Esecuzione e = app::prova::calcolaESalva(3, "DIP");
+        ASSERT_EQ(e.esito, 0) << e.testo;
+        const std::string altri = app::prova::altriDatiMemorizzati(1, 3);
+        ASSERT_FALSE(altri.empty()) << e.testo;
+        EXPECT_EQ(pds::lettera(altri.data(), pds::abuste::AB_RICALCOLA_GIORNI_DETRAZIONE), 'N');
+        const std::string b = app::prova::bustaMemorizzata(1, 3);
+        ASSERT_FALSE(b.empty()) << e.testo;
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_DETRAZIONE_LAVORO_SPETTANTE).testo(2), "1266.14");
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).testo(2), "107.54");
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_NETTO_EURO).testo(2), "2158.33") << e.testo;
+    }
 }
 
 // A company that pays the withholdings in the following month: once the April 2024 payment form

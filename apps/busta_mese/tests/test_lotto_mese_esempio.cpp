@@ -12,7 +12,11 @@
 //   = 86.50, not the month's 26 days (the UniEmens file counts his useful weeks from them).
 // The fields the two ways set apart by design are left out: the run marks the payslip's two
 // update flags 'N' before it registers it, and it holds its empty description and note lines as
-// blanks where the single payslip holds zero bytes.
+// blanks where the single payslip holds zero bytes. The payslip's deduction-recalculation flag
+// (other data) is set by the payslip's own operation at its end, 'N' for these clerks (no earlier
+// payslip asked for it, no fixed term ending in the month); a run over the employees leaves that
+// step to each payslip's own operation, so its payslips keep the flag blank: both read as "not
+// asked" to the next month's payslip, which recalculates only on 'S'.
 //
 // The leaver's termination payslip is not computed: the run says why, names him among the
 // employees left without a payslip, and his stored payslip (the sample tool's) stays as it was.
@@ -75,6 +79,9 @@ app::prova::RecordArchivi archiviConfrontabili() {
             pds::setLettera(r.data(), bu::BU_RIMBORSI_ASSISTENZA, 'N');
         }
         if (archivio == "cbuste") vuotoComeBianchi(r, cb::CB_RIGHE_NOTE);
+        if (archivio == "abuste" && pds::lettera(r.data(), ab::AB_TIPO) == 'D' &&
+            pds::lettera(r.data(), ab::AB_RICALCOLA_GIORNI_DETRAZIONE) != 'S')
+            pds::setLettera(r.data(), ab::AB_RICALCOLA_GIORNI_DETRAZIONE, ' ');
     });
 }
 

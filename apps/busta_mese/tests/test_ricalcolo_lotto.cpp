@@ -24,8 +24,10 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -34,6 +36,7 @@
 namespace {
 
 using namespace kal;
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 
@@ -166,23 +169,48 @@ TEST_F(RicalcoloLottoCampione, DatiAnagraficiDellaBustaNonDellAnagrafica) {
     EXPECT_TRUE(anagraficaImpiegato() == anagraficaPrima);
 }
 
-// A recalculation refused at a step that is not built yet (the family deductions of a payslip
-// that closes the employment) says which step stopped it and leaves every archive of the
-// company as it was, the calculation logs too; the part-timer's payslip, marked not to be
-// recalculated, is not touched either.
-TEST_F(RicalcoloLottoCampione, RifiutoLasciaGliArchiviComeErano) {
-    app::prova::ritoccaBustaMemorizzata(
-        1, 3, [](char* b) { pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S'); });
-    app::prova::ritoccaBustaMemorizzata(
-        2, 3, [](char* b) { pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N'); });
-    const auto prima = app::prova::recordAzienda();
-    const app::prova::Esecuzione e = ricalcolaMese();
-    EXPECT_EQ(e.esito, 0) << e.testo;
-    EXPECT_NE(
-        e.testo.find("Ricalcolo della busta: il passo \"fnImpostaRicalcoloDetrazioniFamiliari\""),
-        std::string::npos)
-        << e.testo;
-    EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAzienda()), "");
+// The company always recalculates the family deductions, and the clerk's stored payslip (an
+// ordinary one, or one marked as the termination payslip) left its recalculation flag 'S': the
+// run over the month's payslips leaves that step to each payslip's own operation. Nothing stops at
+// it, the flag stays as stored (the payslip's own operation would have set it 'N': no earlier
+// payslip asked for it, the clerk is permanent), and the ordinary payslip keeps the sample's
+// figures (gross 2,150.00, net 1,792.12) in its one place; the part-timer's payslip, marked not to
+// be recalculated, is not touched.
+TEST_F(RicalcoloLottoCampione, DetrazioniLasciateAllaBustaStessa) {
+    for (const bool cessazione : {false, true}) {
+        SCOPED_TRACE(cessazione ? "termination payslip" : "ordinary payslip");
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione" +
+                                                      (cessazione ? "_c" : "_o")),
+                  0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaDitta([](char* d) {
+            pds::setLettera(d, pds::ditte::DT_RICALCOLO_DETRAZIONI_FAMILIARI, 'S');
+        }));
+        app::prova::ritoccaBustaMemorizzata(1, 3, [&](char* b) {
+            pds::setDec(b, bu::BU_NETTO_EURO, core::Dec{});
+            if (cessazione) pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+        });
+        ASSERT_FALSE(app::prova::altriDatiMemorizzati(1, 3, [](char* r) {
+                         pds::setLettera(r, ab::AB_RICALCOLA_GIORNI_DETRAZIONE, 'S');
+                     }).empty());
+        app::prova::ritoccaBustaMemorizzata(
+            2, 3, [](char* b) { pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N'); });
+        const std::string partTime = app::prova::bustaMemorizzata(2, 3);
+
+        const app::prova::Esecuzione e = ricalcolaMese();
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        EXPECT_EQ(e.testo.find("fnImpostaRicalcoloDetrazioniFamiliari"), std::string::npos)
+            << e.testo;
+        const std::string altri = app::prova::altriDatiMemorizzati(1, 3);
+        ASSERT_FALSE(altri.empty());
+        EXPECT_EQ(pds::lettera(altri.data(), ab::AB_RICALCOLA_GIORNI_DETRAZIONE), 'S');
+        EXPECT_TRUE(app::prova::bustaMemorizzata(2, 3) == partTime);
+        EXPECT_EQ(bustePaga(1), 1);
+        if (!cessazione) {
+            const std::string dopo = app::prova::bustaMemorizzata(1, 3);
+            EXPECT_EQ(importo(dopo, bu::BU_TOTALE_LORDO), "2150.00") << e.testo;
+            EXPECT_EQ(importo(dopo, bu::BU_NETTO_EURO), "1792.12") << e.testo;
+        }
+    }
 }
 
 // A suspended worker's stored payslip is computed again by the suspension's own steps, without
