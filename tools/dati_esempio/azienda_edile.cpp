@@ -140,6 +140,21 @@ int qualificaOperai() {
     return tabqu.riscrivi(r) == 0 ? 0 : 1;
 }
 
+// The site workers' INPS rate in all, on the qualification: 40.43 % for a building firm of up to
+// 15 employees (as `aziendaEdile` sums it), of which the worker's 9.19 % stays as the industry's.
+int aliquotaOperai() {
+    namespace tq = pds::tabqu;
+    isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
+    if (!tabqu) return 1;
+    Record chiave(tq::tracciato);
+    chiave.setTesto(tq::TQ_TIPO, "2");
+    chiave.setIntero(tq::TQ_CODICE, QUALIFICA_OPERAI);
+    std::string r = chiave.immagine();
+    if (tabqu.leggiEsatto(r) != 0) return 1;
+    pds::setDec(r.data(), tq::TQ_RIFERIMENTO_PRIMO, aziendaEdile().aliquotaTotale);
+    return tabqu.riscrivi(r) == 0 ? 0 : 1;
+}
+
 // Each worker's level and hours: paid by the hour on the five-day calendar, eight hours a day
 // and 173 a month of full time, enrolled in the province's fund table.
 int anagraficheOperai(const generatore::Azienda& a) {
@@ -233,6 +248,7 @@ int scriviContrattoEdile2024() {
     }
     esito |= scriviTabelleCassaEdile2024();
     esito |= anagraficheOperai(aziendaEdile());
+    esito |= aliquotaOperai();
     return esito == 0 ? 0 : 1;
 }
 

@@ -18,9 +18,10 @@ inline constexpr int TABELLA_CASSA_EDILE_ROMA = 58;
 // records and folders, its qualification of site workers and the building contract. 0 done, 1 on
 // failure.
 int scriviAziendaEdile();
-// The contract's levels with their hourly minimums, the fund table and the workers' hourly pay
-// and fund enrolment: written once the payroll tables are (they rewrite the contract levels and
-// every master's kind of pay). 0 done, 1 on failure.
+// The contract's levels with their hourly minimums, the fund table, the workers' hourly pay and
+// fund enrolment and their INPS rate: written once the payroll and INPS tables are (they rewrite
+// the contract levels, every master's kind of pay and every qualification's rate). 0 done, 1 on
+// failure.
 int scriviContrattoEdile2024();
 
 }  // namespace kal::strumenti

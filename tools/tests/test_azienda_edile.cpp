@@ -37,7 +37,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
-#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/azienda_edile.hpp"
@@ -74,8 +74,18 @@ class AziendaEdile : public ::testing::Test {
 };
 
 // Both site workers are paid by the hour under the building contract and enrolled in the fund
-// table of the province.
+// table of the province; their qualification carries the building firm's INPS rate, 40.43 % in
+// all (the building trade's CIGO 4.70 in place of the clerks' 1.70), the worker's 9.19 %.
 TEST_F(AziendaEdile, OperaiPagatiAOreNellaCassaEdile) {
+    bool trovata = false;
+    for (const pds::Record& q : leggiTutti("/usr/pag/base/tabqu", pds::tabqu::tracciato)) {
+        if (q.intero(pds::tabqu::TQ_CODICE) != 3) continue;
+        trovata = true;
+        EXPECT_EQ(pds::dec(q.dati(), pds::tabqu::TQ_RIFERIMENTO_PRIMO).testo(2), "40.43");
+        EXPECT_EQ(pds::dec(q.dati(), pds::tabqu::TQ_ALIQUOTA_LAVORATORE).testo(2), "9.19");
+        EXPECT_EQ(q.testo(pds::tabqu::TQ_TIPO_LAVORATORE), "1");  // manual workers
+    }
+    EXPECT_TRUE(trovata);
     std::vector<pds::Record> operai;
     for (pds::Record& d : leggiTutti("/usr/pag/0003/dip", pds::dip::tracciato))
         if (pds::lettera(d.dati(), pds::dip::DIP_TIPO) == 'A') operai.push_back(d);
