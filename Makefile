@@ -40,12 +40,12 @@ build-test: deps
 # registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
-# The month's payslips of both companies are then listed with who made them: the leaver's
+# The month's payslips of the companies are then listed with who made them: the leaver's
 # termination payslip, which the engine refuses (the termination is not computed yet), is the
 # one the sample tool wrote, kept for the declaration; a payslip the engine still refuses for a
 # reason the README names is listed as expected; any other payslip the engine should have
 # computed and did not fails the target.
-# The monthly declaration job, unattended ("OPK"), computes March 2024 for both companies and
+# The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
