@@ -17,7 +17,8 @@
 //   Provision 2,135.28 x 14.20 % = 303.2098 = 303.21, paid to the fund out of the net.
 //   The worker's contribution 2,135.28 x 0.375 % = 8.0073 = 8.01; the company's 2,135.28 x 1.875 %
 //   = 40.0365 = 40.04 and the school's 2,135.28 x 1.00 % = 21.35 (61.39); the surcharge 15 % of
-//   8.01 + 40.04 = 7.2075.
+//   8.01 + 40.04 = 7.2075. The fund's rows (every 2024 payslip follows the new calculation) hold
+//   the fund at 2.25 % (48.05) and the school at 1.00 % (21.35) on the 2,135.28.
 //   INPS base 2,530.31 + 7.2075 = 2,537.5175, 2,538 in whole euro; the worker's 9.19 % = 233.24
 //   less the 6 points of the 2024 reduction (a base between 1,923 and 2,692) = 152.28: 80.96.
 //   Taxable income 2,530.31 - 80.96 - 8.01 = 2,441.34: 23 % of 2,333.33 = 536.67 and 35 % of the
@@ -34,8 +35,10 @@
 
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "platform/base/codici_fiscali.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
@@ -125,6 +128,26 @@ TEST_F(AziendaEdile, BustaDiMarzoDiUnOperaioFinoAlNetto) {
     };
     for (const auto& f : figure)
         EXPECT_EQ(pds::dec(marini->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    // The fund's rows of the payslip (the new calculation every 2024 payslip follows): base,
+    // company rate and amount, worker's rate and amount, total rate and amount of each item.
+    namespace be = pds::bustece;
+    const pds::Record* righe = nullptr;
+    const auto fondo = leggiTutti("/usr/pag/0003/bustece", be::tracciato);
+    for (const pds::Record& r : fondo)
+        if (r.intero(be::BE_DIPENDENTE) == 1 && r.intero(be::BE_MESE) == 3) righe = &r;
+    ASSERT_NE(righe, nullptr);
+    const pds::Campo* colonne[] = {&be::BE_COLONNA_0, &be::BE_COLONNA_1, &be::BE_COLONNA_2,
+                                   &be::BE_COLONNA_3, &be::BE_COLONNA_4, &be::BE_COLONNA_5,
+                                   &be::BE_COLONNA_6};
+    const std::vector<std::vector<const char*>> attese = {
+        {"2135.28", "1.875", "40.04", "0.375", "8.01", "2.25", "48.05"},  // the fund
+        {"2135.28", "1.00", "21.35", "0", "0", "1.00", "21.35"},          // the training school
+    };
+    for (std::size_t riga = 0; riga < attese.size(); ++riga)
+        for (std::size_t c = 0; c < attese[riga].size(); ++c)
+            EXPECT_EQ(pds::dec(righe->dati(), *colonne[c], static_cast<int>(riga)).testo(4),
+                      core::Dec::daTesto(attese[riga][c])->testo(4))
+                << "riga " << riga << " colonna " << c;
 }
 
 }  // namespace
