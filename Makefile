@@ -35,16 +35,17 @@ build-test: deps
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
 # The sample installation is written without the payslips the payslip engine computes; the
-# engine's run over each company's employees (company 0001, then the attendance company 0002)
-# computes and registers March 2024's payslips and prints their table (a failed run fails the
+# engine's run over each company's employees (company 0001, the attendance company 0002, then
+# the building company 0003 with its site workers on the building workers' fund) computes and
+# registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
-# The month's payslips of both companies are then listed with who made them: the leaver's
+# The month's payslips of the companies are then listed with who made them: the leaver's
 # termination payslip, which the engine refuses (the termination is not computed yet), is the
 # one the sample tool wrote, kept for the declaration; a payslip the engine still refuses for a
 # reason the README names is listed as expected; any other payslip the engine should have
 # computed and did not fails the target.
-# The monthly declaration job, unattended ("OPK"), computes March 2024 for both companies and
+# The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
@@ -52,7 +53,7 @@ build-test: deps
 # every archive of the sample data root with its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
-DITTE_ESEMPIO := 1 2
+DITTE_ESEMPIO := 1 2 3
 run: build-run
 	rm -rf $(SAMPLE_TMP)
 	mkdir -p $(SAMPLE_TMP)

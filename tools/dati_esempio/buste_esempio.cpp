@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/azienda_edile.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -88,7 +89,7 @@ std::vector<generatore::Azienda> ditteInstallazione(int soloDitta) {
         if (pds::lettera(r, dt::DT_TIPO) != 'A') continue;
         const int codice = pds::intero(r.data(), dt::DT_DITTA);
         if (soloDitta > 0 && codice != soloDitta) continue;
-        for (generatore::Azienda a : {aziendaInstallazione(), aziendaPresenze()})
+        for (generatore::Azienda a : {aziendaInstallazione(), aziendaPresenze(), aziendaEdile()})
             if (a.codice == codice) ditte.push_back(std::move(a));
     }
     return ditte;

@@ -14,6 +14,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
+#include "tools/dati_esempio/azienda_edile.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
@@ -123,6 +124,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     const bool conPresenze = lavoratori == 0;
     if (conPresenze) {
         if (int esito = scriviAziendaPresenze(); esito != 0) return esito;
+        // The building company, whose site workers pay into the building workers' fund.
+        if (int esito = scriviAziendaEdile(); esito != 0) return esito;
     }
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The pay items of the attendance events next to the other pay items.
@@ -153,9 +156,15 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviFeriePermessi2024(); esito != 0) return esito;
     // The wage-supplement options the payslip's working hours of the month read.
     if (int esito = scriviOpzioniCig2024(); esito != 0) return esito;
+    if (conPresenze) {
+        if (int esito = scriviContrattoEdile2024(); esito != 0) return esito;
+    }
     // The practice's personalisation and the customisation archives it has from its first day.
     std::vector<int> aziende{azienda.codice};
-    if (conPresenze) aziende.push_back(aziendaPresenze().codice);
+    if (conPresenze) {
+        aziende.push_back(aziendaPresenze().codice);
+        aziende.push_back(aziendaEdile().codice);
+    }
     if (int esito = scriviPersonalizzazioneStudio(aziende); esito != 0) return esito;
     // The sample company's payslips of the month that the payslip engine computes, once every
     // table they read is written (unless they are left to a run of the engine over the month).
