@@ -22,6 +22,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/arretrati_riduzione_50.hpp"
 #include "payslip_engine/contributi/decontribuzione_causali.hpp"
 #include "payslip_engine/contributi/decontribuzione_premi.hpp"
 #include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
