@@ -253,7 +253,7 @@ int fnBustaBaseConCausale(int anno, int mese, int dipendente, int codice) {
     return 0;
 }
 
-int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, const StatoArretratiRiduzione50& stato,
+int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, StatoArretratiRiduzione50& stato,
                                   int ditta, const char* busta, int meseInizio) {
     (void)ctx;
     (void)meseInizio;
@@ -284,7 +284,10 @@ int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, const StatoArretrati
             percorsoDitta("buste", altraDitta).c_str(), anno, 1, altroDipendente, "ABL",
             FINO_ALLA_BUSTA, pds::intero(busta, bu::BU_MESE) - 1, GENERE_INIZIALE, 0, 0,
             fnBustaArretratoRiduzione50, &copia);
-        if (copia.trovato != 0) return 0;
+        if (copia.trovato != 0) {
+            stato.trovato = 1;
+            return 0;
+        }
     }
     return 0;
 }

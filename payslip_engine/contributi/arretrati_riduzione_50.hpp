@@ -41,8 +41,9 @@ int fnScorriBusteArretrati(CalcoloBustaContext* ctx, const char* busta, int ditt
                            int32_t fine, const char* anagrafica, core::Dec aliquotaEnte,
                            TotaliMensili& tabella);
 
-// The walk over the employee's earlier employments taken over by direct transfer; always 0.
-int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, const StatoArretratiRiduzione50& stato,
+// The walk over the employee's earlier employments taken over by direct transfer, into the
+// state's table and found flag; always 0.
+int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, StatoArretratiRiduzione50& stato,
                                   int ditta, const char* busta, int meseInizio);
 
 // 1 when the main base payslip of the month in the current company's "buste" carries the item

@@ -219,6 +219,14 @@ TEST_F(ArretratiRiduzione50, GiaPagatiNonSiPaganoDiNuovo) {
     EXPECT_EQ(mese(3), "0.00");
 }
 
+TEST_F(ArretratiRiduzione50, GiaPagatiNelRapportoPrecedente) {
+    // The earlier employment's payslip of August carries item 10511: nothing is paid here.
+    anno();
+    archivia({ALTRA_DITTA, DIPENDENTE_ALTRA_DITTA, 8, 'B', "0", "0", {{10511, "120"}}});
+    calcola('B');
+    EXPECT_EQ(voce(10511), "");
+}
+
 TEST_F(ArretratiRiduzione50, AggiuntivaDelMeseGiaPagatoSullaPrincipale) {
     anno();
     archivia({1, DIPENDENTE, 11, 'B', "2000", "91.90", {{10510, "91.90"}, {10511, "405.45"}}});
