@@ -350,6 +350,14 @@ int denunciaNonDisponibile() {
     return 1;
 }
 
+int ricalcoloAltriRapportiNonDisponibile() {
+    sbErroreBusta(99,
+                  "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
+                  "sbRicalcoloRiduzioneIVSAltriRapporti non e' ancora disponibile. La busta "
+                  "non e' stata calcolata e non va registrata.");
+    return 1;
+}
+
 // The payslip's own figures into a set.
 void aggiungiPropria(CalcoloBustaContext* ctx, TotaliRiduzione& t, bool ente, bool quantitaUnita) {
     const char* busta = ctx->recordBusta;
@@ -1275,6 +1283,14 @@ int sbCalcolaRiduzioneAliquotaIVS(CalcoloBustaContext* ctx, char* altriDati, cha
                                                   busta, altriDati, totali[0], totali[1],
                                                   totali[2]) != 0)
         return 1;
+    // A December 2022 additional payslip that carries the tax adjustment recalculates the other
+    // employments of the same person too, a pass not built yet: the payslip stops rather than
+    // carry a reduction recalculated over part of the person's employments.
+    const bool aggiuntivaConConguaglio = pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+                                         pds::lettera(busta, bu::BU_BASE_N) == 'N' &&
+                                         pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    if (anno == 2022 && mese == 12 && aggiuntivaConConguaglio)
+        return ricalcoloAltriRapportiNonDisponibile();
     return sbRicalcoloRiduzioneIVSMese(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                        altriDati, totali[0], totali[1], totali[2], 0, 0);
 }

@@ -27,6 +27,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -199,6 +200,23 @@ TEST_F(RicalcoloRiduzioneIVS, OttobreRicalcolaAncheLaTredicesima) {
     EXPECT_EQ(voce(10468), "-49.80");
     EXPECT_EQ(voce(10469), "-2.40");
     EXPECT_EQ(voce(10470), "-1.80");
+}
+
+// A December 2022 additional payslip that carries the tax adjustment would recalculate the
+// person's other employments too: that pass is not built, so the payslip stops and says so
+// instead of carrying a reduction recalculated over part of them.
+TEST_F(RicalcoloRiduzioneIVS, AggiuntivaDiDicembreConConguaglioSiFerma) {
+    busta(10, "2150", {{10465, "-17.20"}});
+    periodo(12);
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'A');
+    pds::setLettera(b, bu::BU_BASE_N, 'N');
+    pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "sbRicalcoloRiduzioneIVSAltriRapporti non e' ancora disponibile");
+    EXPECT_EQ(calcola(), 1);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace
