@@ -22,12 +22,14 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/arretrati_riduzione_50.hpp"
 #include "payslip_engine/contributi/decontribuzione_causali.hpp"
 #include "payslip_engine/contributi/decontribuzione_premi.hpp"
 #include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/imponibile_sgravi.hpp"
+#include "payslip_engine/contributi/minimale_convenzionale_busta.hpp"
 #include "payslip_engine/contributi/nuovo_conguaglio_contributi.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
@@ -1113,12 +1115,14 @@ void aliquoteBusta(DriverContributi& d) {
     d.conMinimale = !cv(c.minimaleMensile).zero();
 }
 
-// 16. Minimum kind '2': its own steps, and nothing more. The driver's answer, or -1 when the
-// contract's minimum is of another kind.
+// 16. Minimum kind '2': the contract's minimum is the base, the contribution is worked on it with
+// the sector rows, and the IVS rate reduction follows; nothing more. The driver's answer, or -1
+// when the contract's minimum is of another kind.
 constexpr int MINIMALE_ALTRO_TIPO = -1;
 int minimaleTipo2(DriverContributi& d) {
     if (!(d.c.tipoMinimale == '2' && d.conMinimale)) return MINIMALE_ALTRO_TIPO;
-    if (sbMinimaleConvenzionaleTipo2(d.ctx, d.altriDati) != 0) return 1;
+    fnMinimaleConvenzionaleBusta(d.ctx, d.altriDati);
+    if (sbCalcolaRiduzioneAliquotaIVS(d.ctx, d.altriDati, d.ctx->datiSBuste) != 0) return 1;
     const Dec w = cv(d.c.minimaleMensile);
     if (bustaAggiuntivaSola(d.busta) && !(dec(d.busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{}) &&
         (!d.conAliquote || !w.zero()))

@@ -38,11 +38,6 @@ int sbContributiLavoratoriDomestici(CalcoloBustaContext* /*ctx*/, char* /*altriD
     return 1;
 }
 
-int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
-    nonDisponibile("sbMinimaleConvenzionaleTipo2");
-    return 1;
-}
-
 int fnRetribuzioneEffettivaMese(CalcoloBustaContext* /*ctx*/, char* /*retribuzione*/) {
     nonDisponibile("fnRetribuzioneEffettivaMese");
     return 1;

@@ -8,11 +8,10 @@ struct ArgomentiPasso;
 struct CalcoloBustaContext;
 
 // The domestic workers' hourly contributions of a base payslip, with their items FIDALL, FIDALT
-// and FIDALD; the steps of the contract's minimum kind '2' (leave steps and rate recalculation);
-// the effective pay of the month into `retribuzione` (7-byte decimal) for the effective-pay
-// minimum. Not built yet: each stops the calculation with the message naming it and answers 1.
+// and FIDALD; the effective pay of the month into `retribuzione` (7-byte decimal) for the
+// effective-pay minimum. Not built yet: each stops the calculation with the message naming it and
+// answers 1.
 int sbContributiLavoratoriDomestici(CalcoloBustaContext* ctx, char* altriDati);
-int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* ctx, char* altriDati);
 int fnRetribuzioneEffettivaMese(CalcoloBustaContext* ctx, char* retribuzione);
 
 // The new payslip's solidarity-fund set-up: 1 (the exemption flag) when no fund applies to the

@@ -350,6 +350,14 @@ int denunciaNonDisponibile() {
     return 1;
 }
 
+int ricalcoloAltriRapportiNonDisponibile() {
+    sbErroreBusta(99,
+                  "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
+                  "sbRicalcoloRiduzioneIVSAltriRapporti non e' ancora disponibile. La busta "
+                  "non e' stata calcolata e non va registrata.");
+    return 1;
+}
+
 // The payslip's own figures into a set.
 void aggiungiPropria(CalcoloBustaContext* ctx, TotaliRiduzione& t, bool ente, bool quantitaUnita) {
     const char* busta = ctx->recordBusta;
@@ -999,13 +1007,93 @@ bool ricalcoloGiaPresente(int ditta, int dipendente, bool altro, int dittaCorren
     return false;
 }
 
-int ricalcoloNonDisponibile() {
-    sbErroreBusta(99,
-                  "Calcolo della riduzione dell'aliquota IVS interrotto: il ricalcolo della "
-                  "riduzione sulle anticipazioni e sui ratei di 13^ mensilita' dei mesi "
-                  "precedenti non e' ancora disponibile. La busta non e' stata calcolata e non "
-                  "va registrata.");
-    return 1;
+// A recalculated month's amount for one item, within its log transaction: the reduction less
+// what the month already carried, added to the item's total under the month's label; rolled back
+// when nothing is added.
+void aggiungiRicalcolo(CalcoloBustaContext* ctx, int campo, Dec importo, Dec gia,
+                       const char* testoGia, char* totale, const char* etichetta) {
+    char i[7] = {}, g[7] = {};
+    importo.salva(i, 7);
+    gia.salva(g, 7);
+    if (!gia.zero())
+        meno_dec_log(ctx, campo, "&", i, testoLog(""), g, testoLog(testoGia), i, testoLog(""));
+    piu_dec_log(ctx, campo, "@", totale, testoLog(""), i, testoLog(etichetta), totale,
+                testoLog(""));
+}
+
+// The recalculated month's 13th-month advances and building workers' fund gratuity (item 10469):
+// the advances within the band of their months as on the month's own payslip, the gratuity up
+// to 224.00; the item 10466 the month carried is taken off once.
+void ricalcoloAnticipi(CalcoloBustaContext* ctx, const TotaliRiduzione& t, int anno, int mese,
+                       Dec gia10466, char* totale, const char* etichetta) {
+    const int campo = LOG_RICALCOLO[1];
+    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
+    Dec gia = gia10466;
+    const Dec v = t.anticipi;
+    if (!v.zero()) {
+        calclog::begin_trans_log(binding, campo);
+        char unita = t.unita;
+        Dec q;
+        quantitaTredicesima(ctx, q, unita);
+        if ((unita == 'G' || unita == 'H') && !t.quantitaMaturata.zero()) q = t.quantitaMaturata;
+        const Dec qa = t.quantitaAnticipi;
+        Dec l, t1, t2;
+        if (unita == 'G' || unita == 'H') {
+            l = (dividi(soglia(), q) * qa).arrotondato(0, core::ModoArrotondamento::Difetto);
+            const Dec m = dividi(qa, treDecimali(dividi(q, dodici())))
+                              .arrotondato(0, core::ModoArrotondamento::Eccesso);
+            t1 = std::min(m * costante("160"), costante("1923"));
+            t2 = std::min(m * costante("224"), costante("2692"));
+        } else {
+            l = qa * limiteMese();
+            t1 = qa * costante("160");
+            t2 = qa * costante("224");
+        }
+        if (anno == 2022 ? v <= l : v <= t2) {
+            const Dec r = aliquota(anno, mese, t1, t2, CAUSALI_RICALCOLO[1], v);
+            aggiungiRicalcolo(ctx, campo,
+                              riduzione(ctx, campo, "causali anticipazioni 13^ mensilit\xe0", r, v),
+                              gia, "Riduz.0,80% IVS gia' erogato", totale, etichetta);
+            gia = Dec{};
+            calclog::commit_trans_log(binding, campo);
+        } else {
+            calclog::rollback_trans_log(binding, campo);
+        }
+    }
+    const Dec g = t.gratifica;
+    if (!g.zero() && g <= limiteMese()) {
+        calclog::begin_trans_log(binding, campo);
+        const Dec r =
+            aliquota(anno, mese, costante("160"), costante("224"), CAUSALI_RICALCOLO[1], g);
+        aggiungiRicalcolo(ctx, campo, riduzione(ctx, campo, "gratifica cassa edile", r, g), gia,
+                          "Riduz.0,80% IVS gia' erogato", totale, etichetta);
+        calclog::commit_trans_log(binding, campo);
+    }
+}
+
+// The recalculated month's 13th-month accruals (item 10470): within the limit of the months
+// accrued in the day archive, net of the year's advances, and their band.
+void ricalcoloRatei(CalcoloBustaContext* ctx, const TotaliRiduzione& t, int anno, int mese,
+                    int dittaRapporto, int dipendenteRatei, Dec gia10467, char* totale,
+                    const char* etichetta) {
+    const Dec n = t.ratei - t.stornare;
+    if (!(n > Dec{})) return;
+    const int campo = LOG_RICALCOLO[2];
+    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
+    calclog::begin_trans_log(binding, campo);
+    const Dec m =
+        mesiDopoStorno(ctx, dittaRapporto, rateiDipd(dittaRapporto, anno, dipendenteRatei));
+    const Dec limite = m >= dodici() ? soglia() : m * limiteMese();
+    if (n > limite) {
+        calclog::rollback_trans_log(binding, campo);
+        return;
+    }
+    const Dec fascia = std::min(m, dodici());
+    const Dec r = aliquota(anno, mese, fascia * costante("160"), fascia * costante("224"),
+                           CAUSALI_RICALCOLO[2], n);
+    aggiungiRicalcolo(ctx, campo, riduzione(ctx, campo, "causali ratei 13^ mensilit\xe0", r, n),
+                      gia10467, "Riduz.0,80% IVS gia' erogato", totale, etichetta);
+    calclog::commit_trans_log(binding, campo);
 }
 
 // The months of the year that the payslip recalculates: April 2022 January to March, May 2022
@@ -1089,8 +1177,6 @@ int sbRicalcoloRiduzioneIVSMese(CalcoloBustaContext* ctx, const char* ditta, con
         // Item 10625 does not enter the recalculated base.
         t.esclusi = Dec{};
         arrotondaTotali(t);
-        if (!t.anticipi.zero() || !t.gratifica.zero() || t.ratei > t.stornare)
-            return ricalcoloNonDisponibile();
         char nome[32] = {};
         sbNomeMese(m, nome);
         char etichetta[64];
@@ -1114,6 +1200,10 @@ int sbRicalcoloRiduzioneIVSMese(CalcoloBustaContext* ctx, const char* ditta, con
         } else {
             calclog::rollback_trans_log(binding, campo);
         }
+        ricalcoloAnticipi(ctx, t, anno, mese, Dec::carica(gia10466, 7), totale10469, etichetta);
+        // Another employment's accruals are read with the current employee's code.
+        ricalcoloRatei(ctx, t, anno, mese, dittaRapporto, dipendenteCorrente,
+                       Dec::carica(gia10467, 7), totale10470, etichetta);
     }
     const char* totali[] = {totale10468, totale10469, totale10470};
     for (int i = 0; i < 3; ++i) {
@@ -1193,6 +1283,14 @@ int sbCalcolaRiduzioneAliquotaIVS(CalcoloBustaContext* ctx, char* altriDati, cha
                                                   busta, altriDati, totali[0], totali[1],
                                                   totali[2]) != 0)
         return 1;
+    // A December 2022 additional payslip that carries the tax adjustment recalculates the other
+    // employments of the same person too, a pass not built yet: the payslip stops rather than
+    // carry a reduction recalculated over part of the person's employments.
+    const bool aggiuntivaConConguaglio = pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+                                         pds::lettera(busta, bu::BU_BASE_N) == 'N' &&
+                                         pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    if (anno == 2022 && mese == 12 && aggiuntivaConConguaglio)
+        return ricalcoloAltriRapportiNonDisponibile();
     return sbRicalcoloRiduzioneIVSMese(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                        altriDati, totali[0], totali[1], totali[2], 0, 0);
 }

@@ -59,8 +59,9 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
 // 0: the current ones), on the payslips of April and May 2022 (January to April at 0.80
 // points), October to December 2022 (July to September at 2 points, less the reduction they
 // already had) and February 2023 (January): the month's pay within 2,692.00 added to total
-// 10468, and the items 10468 to 10470 set from the totals reached so far. 0 done; 1 stopped: the
-// month carries 13th-month advances or accruals, whose recalculation is not available (told).
+// 10468, its 13th-month advances and building workers' fund gratuity to total 10469, its
+// 13th-month accruals to total 10470, each less what the month already carried, and the items
+// 10468 to 10470 set from the totals reached so far. Always 0.
 int sbRicalcoloRiduzioneIVSMese(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                                 char* busta, char* altriDati, char* totale10468, char* totale10469,
                                 char* totale10470, int azienda, int dipendente);

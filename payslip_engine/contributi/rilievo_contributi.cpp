@@ -11,6 +11,7 @@
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/contributi/tabella_posizioni_agricole.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -21,6 +22,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -147,7 +149,8 @@ int fnLeggiSgravio(char* record, int codice) {
 void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const char* busta,
                                         const char* nuovoConguaglio, const char* anagrafica,
                                         int qualifica, int contratto, char variante,
-                                        const pds::Campo& baseSgravio, const int* unita, int) {
+                                        const pds::Campo& baseSgravio, const int* unita,
+                                        int ditta) {
     rid = RiduzioniContributiveBusta{};
     (void)qualifica;  // the payslip's own code (1747) keys the reading
     std::vector<char> q;
@@ -210,11 +213,19 @@ void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const c
     if (unita != nullptr) rid.numeroUnita = Dec::daIntero(*unita);
 
     if (pds::lettera(anagrafica, di::DIP_SGRAVI_TABCO) == 'S') {
-        // The agricultural position's own rate is read by the declaration engine's reader, which
-        // the payslip engine does not reach: the contract's rates stand.
-        rid.aliquotaFiscalizzazione = pds::lettera(anagrafica, di::DIP_CLASSE_SGRAVIO) == '1'
-                                          ? pds::dec(c.data(), tc::TC_SGRAVIO_CLASSE_1)
-                                          : pds::dec(c.data(), tc::TC_SGRAVIO_ALTRE_CLASSI);
+        // The company's agricultural position of the worker gives its own rate; without one the
+        // contract's rates stand.
+        const int posizione = pds::intero(anagrafica, di::DIP_POSIZIONE_AGRICOLA);
+        std::vector<char> pa(2048, '\0');
+        if (posizione != 0 && fnLeggiPosizioneAgricola(ditta, posizione, pa.data()) == 1 &&
+            !pds::dec(pa.data(), pds::posagr::PA_ALIQUOTA).zero()) {
+            rid.aliquotaFiscalizzazione = pds::dec(pa.data(), pds::posagr::PA_ALIQUOTA);
+            rid.fiscalizzazioneAgricola = 'S';
+        } else {
+            rid.aliquotaFiscalizzazione = pds::lettera(anagrafica, di::DIP_CLASSE_SGRAVIO) == '1'
+                                              ? pds::dec(c.data(), tc::TC_SGRAVIO_CLASSE_1)
+                                              : pds::dec(c.data(), tc::TC_SGRAVIO_ALTRE_CLASSI);
+        }
     }
 
     const int codiceSgravio = pds::intero(anagrafica, di::DIP_CODICE_SGRAVIO);

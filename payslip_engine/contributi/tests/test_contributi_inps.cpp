@@ -331,9 +331,8 @@ TEST_F(ContributiInps, AvvisiUnaVoltaPerContesto) {
 }
 
 // A step the payslip reaches whose routine is not built yet stops the driver with its name: the
-// hourly contributions of a domestic worker's base payslip, the own steps of a contract whose
-// conventional minimum (1,500.00) is of kind '2', the effective pay of the month for the minimum
-// of a cooperative's member. No contribution is left in the payslip.
+// hourly contributions of a domestic worker's base payslip, the effective pay of the month for the
+// minimum of a cooperative's member. No contribution is left in the payslip.
 TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
     qualifica(99, "33");
     struct Caso {
@@ -342,7 +341,6 @@ TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
         char tipoMinimale;
         char socio;
     } casi[] = {{"sbContributiLavoratoriDomestici", 'S', ' ', 'N'},
-                {"sbMinimaleConvenzionaleTipo2", ' ', '2', 'N'},
                 {"fnRetribuzioneEffettivaMese", ' ', ' ', 'S'}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.passo);
@@ -368,6 +366,28 @@ TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
         EXPECT_TRUE(prompt.esaurito());
     }
+}
+
+// A contract whose conventional minimum of 1,500.00 is of kind '2' pays on the minimum, whatever
+// the month's pay (2,000.00): both INPS bases take 1,500.00 and the employee's 9.19 % on it is
+// 1,500.00 x 9.19 % = 137.85; the driver stops after it.
+TEST_F(ContributiInps, MinimaleDiTipo2) {
+    qualifica(99, "33");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    minimi("0", "0", "1500", "26");
+    pds::Record contratto(tc::tracciato);
+    contratto.setTesto(tc::TC_TIPO, "1");
+    contratto.setTesto(tc::TC_CONTRATTO, "CM");
+    contratto.setTesto(tc::TC_LIVELLO, "2");
+    pds::setLettera(contratto.dati(), tc::TC_TIPO_MINIMALE, '2');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+    pds::setTesto(ctx_.busta(), bu::BU_CONTRATTO, "CM");
+    pds::setLettera(ctx_.busta(), bu::BU_LIVELLO, '2');
+    base("2000");
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1500.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1500.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "137.85");
 }
 
 // A manager (pay code D1) in his third month of the year whose qualification names a solidarity

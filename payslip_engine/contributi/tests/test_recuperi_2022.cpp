@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contributi/arretrati_riduzione_50.hpp"
 #include "payslip_engine/contributi/recuperi_2022.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"

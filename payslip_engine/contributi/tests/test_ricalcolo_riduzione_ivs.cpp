@@ -21,11 +21,13 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -37,6 +39,8 @@ namespace di = pds::dip;
 using testing::dec;
 
 constexpr int DIPENDENTE = 12;
+constexpr int ANTICIPO_TREDICESIMA = 3010;
+constexpr int RATEO_TREDICESIMA = 3011;
 
 class RicalcoloRiduzioneIVS : public ::testing::Test {
   protected:
@@ -46,6 +50,8 @@ class RicalcoloRiduzioneIVS : public ::testing::Test {
         std::vector<pds::Record> definizioni = {prova::definizione(1, "PAGBAS", '+', 'M')};
         for (int codice : {10465, 10466, 10467, 10468, 10469, 10470})
             definizioni.push_back(prova::definizione(codice, "      ", '-', 'M'));
+        definizioni.push_back(prova::definizione(ANTICIPO_TREDICESIMA, "ANTTRE", '+', 'M'));
+        definizioni.push_back(prova::definizione(RATEO_TREDICESIMA, "TREDIM", '+', 'M'));
         prova::scriviDefinizioni(definizioni);
         for (const char* a : {"buste", "abuste", "cbuste", "dipc", "dipd", "tabqu"})
             testing::creaArchivio(a, std::string(a) == "tabqu" ? "/usr/pag/base/tabqu"
@@ -110,6 +116,9 @@ class RicalcoloRiduzioneIVS : public ::testing::Test {
         int k = 0;
         for (const auto& [codice, importo] : voci) {
             c.setIntero(cb::CB_CODICE, codice, k);
+            // One month of the 13th-month pay for its items, in the months' unit.
+            if (codice == ANTICIPO_TREDICESIMA || codice == RATEO_TREDICESIMA)
+                pds::setDec(c.dati(), cb::CB_QUANTITA, dec("1"), k);
             pds::setDec(c.dati(), cb::CB_IMPORTO, dec(importo), k++);
         }
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
@@ -167,6 +176,47 @@ TEST_F(RicalcoloRiduzioneIVS, OttobreRicalcolaIlTerzoTrimestreAlNettoDelGiaEroga
     periodo(10);
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(voce(10468), "-58.10");
+}
+
+// The 13th month of the recalculated months, at 2 points on the October 2022 payslip, less the
+// 0.80 they carried:
+//   July: an advance of one month's 13th pay, 200.00, within its month's limit of 224.00:
+//     200.00 x 2 % = 4.00 - 1.60 = 2.40 (item 10469); the month's pay 2,350.00 less the advance,
+//     2,150.00: 43.00 - 17.20 = 25.80 (item 10468);
+//   August: one month's accrual, 150.00, within the limit of the months accrued in the day
+//     archive, 8, less the one advanced in July (7 x 224.00 = 1,568.00): 150.00 x 2 % = 3.00 -
+//     1.20 = 1.80 (item 10470); its pay 2,150.00 less the accrual, 2,000.00: 40.00 - 16.00 =
+//     24.00. Item 10468 = 25.80 + 24.00 = 49.80.
+TEST_F(RicalcoloRiduzioneIVS, OttobreRicalcolaAncheLaTredicesima) {
+    std::string d(2048, '\0');
+    pds::setIntero(d.data(), pds::dipd::DD_ANNO, 2022);
+    pds::setIntero(d.data(), pds::dipd::DD_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(d.data(), pds::dipd::DD_RATEI_TREDICESIMA_1, 8);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", d), 0);
+    busta(7, "2350", {{ANTICIPO_TREDICESIMA, "200"}, {10465, "-17.20"}, {10466, "-1.60"}});
+    busta(8, "2150", {{RATEO_TREDICESIMA, "150"}, {10465, "-16.00"}, {10467, "-1.20"}});
+    periodo(10);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10468), "-49.80");
+    EXPECT_EQ(voce(10469), "-2.40");
+    EXPECT_EQ(voce(10470), "-1.80");
+}
+
+// A December 2022 additional payslip that carries the tax adjustment would recalculate the
+// person's other employments too: that pass is not built, so the payslip stops and says so
+// instead of carrying a reduction recalculated over part of them.
+TEST_F(RicalcoloRiduzioneIVS, AggiuntivaDiDicembreConConguaglioSiFerma) {
+    busta(10, "2150", {{10465, "-17.20"}});
+    periodo(12);
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'A');
+    pds::setLettera(b, bu::BU_BASE_N, 'N');
+    pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "sbRicalcoloRiduzioneIVSAltriRapporti non e' ancora disponibile");
+    EXPECT_EQ(calcola(), 1);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

@@ -227,6 +227,18 @@ inline constexpr Campo BU_ORE_MN{"BU_ORE_MN", 673, 7, TipoCampo::Decimale, 5, "B
 // Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677
 // of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
+// Kind L (the TFR payslip): the social-security base of its pay items, where kinds A and B keep
+// the termination amount; and the employee's contribution rate, which overlays the fixed-pay
+// total and the events amount of kinds A and B. Both stay out of the field list.
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_CAUSALI_L{
+    "BU_IMPONIBILE_PREVIDENZIALE_CAUSALI_L",
+    437,
+    7,
+    TipoCampo::Decimale,
+    5,
+    "BU_IMPORTO_CESSAZIONE"};
+inline constexpr Campo BU_ALIQUOTA_DIPENDENTE_L{
+    "BU_ALIQUOTA_DIPENDENTE_L", 514, 7, TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE"};
 inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE{"BU_IMPONIBILE_PREVIDENZIALE", 677, 7,
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,

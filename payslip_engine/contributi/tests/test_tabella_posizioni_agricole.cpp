@@ -1,0 +1,126 @@
+// The agricultural positions table: the position of a company read by its two codes, and the
+// fiscalisation rate that the wage-cost survey takes from it instead of the contract's.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/rilievo_contributi.hpp"
+#include "payslip_engine/contributi/rilievo_costi.hpp"
+#include "payslip_engine/contributi/tabella_posizioni_agricole.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/qualifiche_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace pa = pds::posagr;
+namespace tc = pds::tabco;
+using core::Dec;
+
+constexpr int DITTA = 1;
+constexpr int POSIZIONE_CON_ALIQUOTA = 3;
+constexpr int POSIZIONE_SENZA_ALIQUOTA = 4;
+constexpr int QUALIFICA = 21;
+constexpr int CONTRATTO = 40;
+
+class PosizioniAgricole : public ::testing::Test {
+  protected:
+    void SetUp() override { env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001")); }
+    // The company's two positions, one with its own rate.
+    void tabella() {
+        testing::creaArchivio("posagr", "/usr/pag/base/posagr");
+        posizione(POSIZIONE_CON_ALIQUOTA, "14.5");
+        posizione(POSIZIONE_SENZA_ALIQUOTA, "0");
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+    void posizione(int numero, const char* aliquota) {
+        pds::Record r(pa::tracciato);
+        r.setTesto(pa::PA_TIPO, "A");
+        r.setIntero(pa::PA_DITTA, DITTA);
+        r.setIntero(pa::PA_POSIZIONE, numero);
+        pds::setDec(r.dati(), pa::PA_ALIQUOTA, testing::dec(aliquota));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/posagr", r.immagine()), 0);
+    }
+    testing::RadiceTemporanea radice_;
+};
+
+TEST_F(PosizioniAgricole, LetturaPerDittaEPosizione) {
+    tabella();
+    std::vector<char> r(pa::tracciato.lunghezza, '\0');
+    EXPECT_EQ(fnLeggiPosizioneAgricola(DITTA, POSIZIONE_CON_ALIQUOTA, r.data()), 1);
+    EXPECT_EQ(pds::dec(r.data(), pa::PA_ALIQUOTA), testing::dec("14.5"));
+    // A missing position is not shown: its text waits in the message buffer for the caller.
+    EXPECT_EQ(fnLeggiPosizioneAgricola(DITTA, 9, r.data()), 0);
+    EXPECT_EQ(std::string(BufferMessaggio()),
+              "Attenzione!! Pos.agricola <1> <9> non piu' presente in archivio");
+}
+
+TEST_F(PosizioniAgricole, TabellaMancanteSiDice) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/posagr");
+    std::vector<char> r(pa::tracciato.lunghezza, '\0');
+    EXPECT_EQ(fnLeggiPosizioneAgricola(DITTA, POSIZIONE_CON_ALIQUOTA, r.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The survey's fiscalisation rate of a worker with the contract's reliefs: the position's own rate
+// when it has one, marked as the agricultural company's; else the contract's rate of his class.
+TEST_F(PosizioniAgricole, AliquotaDiFiscalizzazioneDelRilievo) {
+    tabella();
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    ASSERT_EQ(
+        testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(QUALIFICA, "O1", "OP")),
+        0);
+    pds::Record c(tc::tracciato);
+    c.setTesto(tc::TC_TIPO, "1");
+    c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+    c.setTesto(tc::TC_LIVELLO, " ");
+    pds::setDec(c.dati(), tc::TC_SGRAVIO_CLASSE_1, testing::dec("11.5"));
+    pds::setDec(c.dati(), tc::TC_SGRAVIO_ALTRE_CLASSI, testing::dec("8.5"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_GENERE, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_MESE, 3);
+    b.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+    struct Caso {
+        int posizione;
+        const char* aliquota;
+        char agricola;
+    } casi[] = {{POSIZIONE_CON_ALIQUOTA, "14.5", 'S'},
+                {POSIZIONE_SENZA_ALIQUOTA, "11.5", 'N'},
+                {0, "11.5", 'N'}};
+    for (const Caso& caso : casi) {
+        pds::Record a(dip::tracciato);
+        a.setTesto(dip::DIP_SGRAVI_TABCO, "S");
+        a.setTesto(dip::DIP_CLASSE_SGRAVIO, "1");
+        a.setIntero(dip::DIP_POSIZIONE_AGRICOLA, caso.posizione);
+        RiduzioniContributiveBusta rid;
+        sbCaricaRiduzioniContributiveBusta(rid, b.dati(), nullptr, a.dati(), QUALIFICA, CONTRATTO,
+                                           ' ', bu::BU_BASE_SGRAVIO, nullptr, DITTA);
+        EXPECT_EQ(rid.aliquotaFiscalizzazione, testing::dec(caso.aliquota))
+            << "posizione " << caso.posizione;
+        EXPECT_EQ(rid.fiscalizzazioneAgricola, caso.agricola) << "posizione " << caso.posizione;
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
