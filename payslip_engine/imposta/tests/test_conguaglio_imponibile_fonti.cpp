@@ -44,8 +44,9 @@ constexpr int DIPENDENTE = 12;
 
 // A clerk on 2,000.00 a month in 2024, 13 monthly pays, no pension or assistance fund, no
 // incentive. Each month: INPS 9.19 % = 183.80, taxable 2,000.00 - 183.80 = 1,816.20; gross tax
-// 23 % = 417.73; the month's work deduction 1/12 of the year's 1,955 + 1,190 x (28,000 -
-// 21,794.40) / 13,000 = 2,523.05, i.e. 210.25, so 417.73 - 210.25 = 207.48 withheld. The 13th
+// 23 % = 417.73; the month's work deduction 1/12 of the year's 1,910 + 1,190 x (28,000 -
+// 21,794.40) / 13,000 = 1,910 + 568.05 = 2,478.05, i.e. 206.50, so 417.73 - 206.50 = 211.23
+// withheld. The 13th
 // month is paid in December on its own additional payslip: taxable 1,816.20, tax 417.73 withheld
 // without deduction.
 class ConguaglioDicembre : public ::testing::Test {
@@ -63,17 +64,17 @@ class ConguaglioDicembre : public ::testing::Test {
         ctx_->datiSBuste = sbuste_.data();
         // January to November, already carried onto the numeric sheet.
         for (int mese = 1; mese <= 11; ++mese)
-            busta(mese, 'B', 'S', "1816.20", "207.48", giorniMese(mese));
+            busta(mese, 'B', 'S', "1816.20", "211.23", giorniMese(mese));
         // December's 13th month, not yet on the sheet.
         busta(12, 'A', ' ', "1816.20", "417.73", 0);
-        // The numeric sheet: 11 x 1,816.20 = 19,978.20 taxable, 11 x 207.48 = 2,282.28 withheld,
+        // The numeric sheet: 11 x 1,816.20 = 19,978.20 taxable, 11 x 211.23 = 2,323.53 withheld,
         // 366 - 31 = 335 days from January to November.
         numerica_.assign(2048, '\0');
         pds::setTesto(numerica_.data(), nu::NU_TIPO, "N");
         pds::setIntero(numerica_.data(), nu::NU_ANNO, 2024);
         pds::setIntero(numerica_.data(), nu::NU_NUMERO, DIPENDENTE);
         pds::setDec(numerica_.data(), nu::NU_IMPONIBILE_FISCALE, dec("19978.20"));
-        pds::setDec(numerica_.data(), nu::NU_RITENUTE_IRPEF, dec("2282.28"));
+        pds::setDec(numerica_.data(), nu::NU_RITENUTE_IRPEF, dec("2323.53"));
         pds::setIntero(numerica_.data(), nu::NU_SECONDO_CONTEGGIO, 335);
         // The December base payslip in work, the current one.
         char* b = ctx_.busta();
@@ -86,7 +87,7 @@ class ConguaglioDicembre : public ::testing::Test {
         pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
         pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1816.20"));
-        pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, dec("207.48"));
+        pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, dec("211.23"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b, 2048)), 0);
         ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b, ctx_->altriDatiBusta, 3, 1), 0);
     }
@@ -150,10 +151,10 @@ TEST_F(ConguaglioDicembre, ImponibileAnnuoPerFonte) {
 
     ASSERT_EQ(sbChiusuraImponibileConguaglio(ctx_.get(), t, r, sbuste_.data(), numerica_.data()),
               0);
-    // Withheld in the year: 2,282.28 on the sheet + 417.73 of the 13th month = 2,700.01; the
+    // Withheld in the year: 2,323.53 on the sheet + 417.73 of the 13th month = 2,741.26; the
     // current payslip's own tax is not part of the year's withholdings.
-    EXPECT_EQ(nc(ab::AB_NC_RITENUTE_ANNUE), "2700.01");
-    EXPECT_EQ(sbu(sb::SB_RITENUTE_ANNO), "2700.01");
+    EXPECT_EQ(nc(ab::AB_NC_RITENUTE_ANNUE), "2741.26");
+    EXPECT_EQ(sbu(sb::SB_RITENUTE_ANNO), "2741.26");
     EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "23610.60");
     EXPECT_EQ(nc(ab::AB_NC_ESENTE_CONGUAGLIO), "0.00");
     EXPECT_EQ(nc(ab::AB_NC_ESENTE_OLTRE_LIMITE), "0.00");
