@@ -279,32 +279,99 @@ int visitaBustaMese(char* r, void* dati) {
     return 1;
 }
 
+// The second walk, for a termination payslip whose adjustment was already made: a base payslip
+// takes the month's other payslips not yet on the numeric sheet.
+int visitaBustaCessazione(char* r, void* dati) {
+    Visita& v = *static_cast<Visita*>(dati);
+    if (pds::lettera(r, bu::BU_AGGIORNA_SCHEDA) == 'S') return 1;
+    v.t.codiceUltimaBusta = pds::lettera(r, bu::BU_STATO_RAPPORTO);
+    v.t.impostaAnnuaUltimaBusta = letto(r, bu::BU_IMPOSTA_ANNUA);
+    std::vector<char> altri(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(r, altri.data(), 1, 1) != 0) {
+        v.esito = 2;
+        return 2;
+    }
+    if (v.c.genere != 'B' || stessaBusta(v, r)) return 1;
+    if (!nonPrecedente(v, r)) {
+        char notax[7] = {};
+        char fnotax[7] = {};
+        char assistenza[7] = {};
+        fnImportiNoTaxBusta(r, notax, fnotax, assistenza);
+        v.t.noTax += Dec::carica(notax, 7);
+        v.t.fNoTax += Dec::carica(fnotax, 7);
+        v.t.assistenzaDoppia += Dec::carica(assistenza, 7);
+    }
+    // A base payslip kept out of the month's income gives its taxable income only under the code
+    // rule; any other record by the first walk's rules.
+    const bool aParte = v.c.codice == '2' && pds::lettera(r, bu::BU_STATO_RAPPORTO) != '2';
+    if (pds::lettera(r, bu::BU_GENERE) == 'B' &&
+        pds::lettera(r, bu::BU_ESCLUSA_REDDITO_NOTAX) == 'S') {
+        if (aParte) v.t.imponibileMese = letto(r, bu::BU_IMPONIBILE_IRPEF);
+    } else if (pds::lettera(r, bu::BU_GENERE) == 'A' && aParte) {
+        v.t.imponibileAParte = letto(r, bu::BU_IMPONIBILE_IRPEF);
+    } else {
+        v.t.imponibileMese += letto(r, bu::BU_IMPONIBILE_IRPEF);
+    }
+    if (prendiRiduzione(v, r, altri.data(), "Importo riduzione - %s") != 0 ||
+        prendiContributi(v, r, altri.data()) != 0) {
+        v.esito = 1;
+        return 2;
+    }
+    pds::setDec(v.conguaglio, ab::AB_NC_RITENUTE_ANNUE,
+                letto(v.conguaglio, ab::AB_NC_RITENUTE_ANNUE) + letto(r, bu::BU_IMPOSTA_DOVUTA) +
+                    letto(r, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE));
+    if (v.c.modo != 5) v.t.giorni += pds::intero(r, bu::BU_GIORNI_DETRAZIONE);
+    return 1;
+}
+
+Corrente corrente(const CalcoloBustaContext* ctx, const TotaliImponibileConguaglio& totali) {
+    const char* busta = ctx->recordBusta;
+    return {busta,
+            pds::lettera(busta, bu::BU_GENERE),
+            pds::intero(busta, bu::BU_NUMERO),
+            pds::intero(busta, bu::BU_MESE),
+            pds::lettera(busta, bu::BU_STATO_RAPPORTO),
+            pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2),
+            pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE),
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S',
+            totali.annoPrecedente,
+            ctx->tipoConguaglio};
+}
+
+int aperturaFallita() {
+    const std::string testo =
+        "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
+    sbErroreBusta(99, testo.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int fnBusteMeseConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
                           char* conguaglio, char* datiSBuste, char* destinazione) {
     const char* busta = ctx->recordBusta;
     const int mese = pds::intero(busta, bu::BU_MESE);
-    Visita v{ctx,
-             totali,
-             conguaglio,
-             datiSBuste,
-             destinazione,
-             {busta, pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), mese,
-              pds::lettera(busta, bu::BU_STATO_RAPPORTO),
-              pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2),
-              pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE),
-              pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S', totali.annoPrecedente,
-              ctx->tipoConguaglio}};
+    Visita v{ctx, totali, conguaglio, datiSBuste, destinazione, corrente(ctx, totali)};
     const int letti = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese,
         ' ', 0, 0, visitaBustaMese, &v);
-    if (letti < 0) {
-        const std::string testo =
-            "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
-        sbErroreBusta(99, testo.c_str());
-        return 1;
-    }
+    if (letti < 0) return aperturaFallita();
+    return v.esito;
+}
+
+int fnBusteMeseCessazione(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                          char* conguaglio, char* datiSBuste, char* destinazione) {
+    const char* busta = ctx->recordBusta;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    // A November-adjusting company's December leaver takes the month's additional payslips too.
+    const bool conAggiuntive =
+        mese == 12 && pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11;
+    if (pds::intero(busta, bu::BU_NUMERO) <= 0 && !conAggiuntive) return 0;
+    Visita v{ctx, totali, conguaglio, datiSBuste, destinazione, corrente(ctx, totali)};
+    const int letti = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE),
+        conAggiuntive ? "AB" : "B", 0, mese, ' ', 0, 0, visitaBustaCessazione, &v);
+    if (letti < 0) return aperturaFallita();
     return v.esito;
 }
 

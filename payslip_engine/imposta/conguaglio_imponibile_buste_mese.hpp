@@ -17,4 +17,12 @@ struct TotaliImponibileConguaglio;
 int fnBusteMeseConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
                           char* conguaglio, char* datiSBuste, char* destinazione);
 
+// The second walk, for a termination payslip whose adjustment was already made: a base payslip
+// numbered above 0 (or any leaver's December of a company adjusting in November) takes the
+// month's other payslips not on the numeric sheet: No Tax Area items, taxable income, reduction,
+// pension-fund contributions, withholdings into `conguaglio` and days. Same results as the first
+// walk.
+int fnBusteMeseCessazione(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                          char* conguaglio, char* datiSBuste, char* destinazione);
+
 }  // namespace kal::payslip

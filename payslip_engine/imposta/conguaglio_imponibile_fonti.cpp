@@ -1,6 +1,7 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -18,6 +19,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -229,21 +231,9 @@ int sbFontiBustaCorrente(Fonti& f) {
     return 0;
 }
 
-// Variant of a payslip that does not end the employment.
-int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
-    Dec s;
-    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileFiscale, "Imponibile fiscale numerica");
-    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO,
-             p.imponibileFiscale + f.t.imponibileAltrePosizioni);
-    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileAltreAziende,
-                         "Imponibile fiscale altre aziende");
-    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileAltrePosizioni,
-                         "Imponibile fiscale da busta A di tipo N");
-    char arrotondato[7];
-    s.salva(arrotondato, 7);
-    labor::svc4::fnArrotondLire_EuroW32(arrotondato, 0, valoriModulo().flagValuta);
-    s = Dec::carica(arrotondato, 7);
-    // The numeric sheet's No Tax deductions, of this company and of the earlier employments.
+// The numeric sheet's No Tax deductions, of this company and of the earlier employments, and the
+// reductions of the year: the subtotal after them.
+Dec sbDeduzioniRiduzioniNumerica(Fonti& f, Dec s, const ProgressiviConguaglio& p) {
     s = fnPassoSubtotale(f.ctx, 'Q', s, pds::dec(f.numerica, nu::NU_DEDUZIONE_NOTAX_AREA),
                          "No Tax Area - Deduzione Progressiva");
     s = fnPassoSubtotale(f.ctx, 'Q', s, pds::dec(f.numerica, nu::NU_DEDUZIONE_NOTAX_FAMILY),
@@ -252,8 +242,6 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
     s = fnPassoSubtotale(f.ctx, 'Q', s, p.noTaxFamilyAltreAziende, "No tax family - Altra azienda");
     f.t.noTaxAltreAziende = p.noTaxAltreAziende;
     f.t.noTaxFamilyAltreAziende = p.noTaxFamilyAltreAziende;
-    if (f.mese == 1 || f.mese == 2)
-        if (f.ctx->tipoConguaglio != 5) f.t.giorni += p.giorniDicembrePrecedente;
     // Reductions of the year on the sheet and in the earlier employments.
     const char* sd = f.ctx->datiSupplementariDipendente;
     f.t.riduzioni =
@@ -268,6 +256,34 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
     f.t.riduzioni = fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, p.riduzioneAltreAziende,
                                      "Importo riduzione altre aziende numerica");
     aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, p.imponibileFiscaleAltreAziende);
+    return s;
+}
+
+// Variant of a payslip that does not end the employment.
+int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
+    Dec s;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileFiscale, "Imponibile fiscale numerica");
+    // The fringe benefit recovered by the payslips (of the previous year's December for its
+    // deferred adjustment) is not income of the year.
+    s = fnPassoSubtotale(
+        f.ctx, 'Q', s, Dec::carica(f.ctx->contributiInps.recuperoFringeBenefit, 7),
+        f.t.annoPrecedente ? "Recupero Fringe Benefit Dicembre" : "Recupero Fringe Benefit", true);
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO,
+             p.imponibileFiscale + f.t.imponibileAltrePosizioni);
+    s = fnPassoSubtotale(
+        f.ctx, 'Q', s, pds::dec(f.ctx->datiSupplementariDipendente, da::DA_CONTRIBUTO_SOLIDARIETA),
+        "Contr.solid.L.148/2011 - Contributo");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileAltreAziende,
+                         "Imponibile fiscale altre aziende");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileAltrePosizioni,
+                         "Imponibile fiscale da busta A di tipo N");
+    char arrotondato[7];
+    s.salva(arrotondato, 7);
+    labor::svc4::fnArrotondLire_EuroW32(arrotondato, 0, valoriModulo().flagValuta);
+    s = Dec::carica(arrotondato, 7);
+    s = sbDeduzioniRiduzioniNumerica(f, s, p);
+    if (f.mese == 1 || f.mese == 2)
+        if (f.ctx->tipoConguaglio != 5) f.t.giorni += p.giorniDicembrePrecedente;
     if (sbFondoBusteMese(f, s, p) != 0) return 1;
     // The month's payslips not yet on the sheet.
     if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && f.t.codiceUltimaBusta != '2')
@@ -317,6 +333,96 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
     return 0;
 }
 
+// Variant of a termination payslip that carries the adjustment.
+int sbFontiCessazione(Fonti& f, const ProgressiviConguaglio& p) {
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    const bool novembre = f.genere == 'B' && f.mese == 11 &&
+                          pds::intero(f.ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11;
+    if (f.ctx->tipoConguaglio != 5) {
+        f.t.giorni += pds::intero(f.busta, bu::BU_GIORNI_DETRAZIONE) + p.giorniAnno +
+                      p.giorniDicembrePrecedente;
+        if (novembre) f.t.giorni -= p.giorniDicembrePrecedente;
+    }
+    Dec s;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileFiscale, "Imponibile fiscale numerica");
+    if (!f.t.annoPrecedente)
+        s = fnPassoSubtotale(f.ctx, 'Q', s,
+                             Dec::carica(f.ctx->contributiInps.recuperoFringeBenefit, 7),
+                             "Recupero Fringe Benefit", true);
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO,
+             p.imponibileFiscale + f.t.imponibileAltrePosizioni);
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileAltreAziende,
+                         "Imponibile fiscale altre aziende");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileAltrePosizioni,
+                         "Imponibile fiscale da busta A di tipo N");
+    s = sbDeduzioniRiduzioniNumerica(f, s, p);
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.esenteFondo, "Fondo pensioni importi esenti numerica");
+    if (f.t.fondoPresente) {
+        pds::setDec(f.r, ab::AB_NC_ESENTE_CONGUAGLIO, Dec{});
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondo, "Importo esente numerica");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO,
+            pds::dec(f.numerica, nu::NU_CONTRIBUTI_NON_DEDUCIBILI),
+            "Contributi non deducibili numerica");
+    }
+    // The month's payslips not yet on the sheet.
+    if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && f.t.codiceUltimaBusta != '2')
+        f.t.imponibileMese += f.t.imponibileAParte;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileMese,
+                         "Totale Imponibile fiscale buste del mese");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, f.t.imponibileMese);
+    if (s.segno() > 0) piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, s, "Totale imponibili");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.noTax, "Importo causali NOTAX doppia busta");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fNoTax, "Importo causali FNOTAX doppia busta");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.imponibileDicembrePrecedente,
+        "Imponibile fiscale numerica (dicembre precedente)");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, p.imponibileDicembrePrecedente);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+        "Fondo pensioni importi esenti numerica (dicembre precedente)");
+    if (f.t.fondoPresente) {
+        if (f.t.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoAzienda,
+                "Fondo pensioni - Contributi azienda buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoDipendente,
+                "Fondo pensioni - Contributi dipendente buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiFondo,
+                "Fondo pensioni - Totale causali c/azienda e c/dipendente esenti buste non "
+                "aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoAzienda,
+                "Contributi azienda buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondo,
+                "Totale causali c/azienda e c/dipendente esenti buste non aggiornate");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiFondoDipendente,
+                "Fondo pensioni - Totale causali c/dipendente esenti buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoDipendente,
+                "Fondo pensioni - Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondoDipendente,
+                "Totale causali c/dipendente esenti buste non aggiornate");
+        }
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.contributiAssoggettati,
+             "Totale contributi assoggettati");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiSecondoFondo,
+            "Fondo pensioni - Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiSecondoFondo,
+            "Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+            "Importo esente numerica (dicembre precedente)");
+    }
+    aggiungi(f.r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteDicembrePrecedente);
+    aggiungi(f.sbuste, sb::SB_RITENUTE_ANNO, p.ritenuteDicembrePrecedente);
+    // A reopened termination payslip takes its taxable income of the year from the sheet.
+    if (f.ctx->tipoConguaglio == 1)
+        return fnPassoConguaglioMancante(
+            "imponibile annuo della busta di cessazione riaperta (scheda numerica)");
+    // The current payslip: taxable income, incentive reduction, pension fund, assistance.
+    if (sbFontiBustaCorrente(f) != 0) return 1;
+    return assistenza(f, nullptr, {0, 7, 8}, anno, f.destinazione);
+}
+
 Fonti fonti(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali, char* conguaglio,
             char* altriDati, char* datiSBuste, char* destinazione, const char* numerica) {
     char* busta = ctx->recordBusta;
@@ -343,10 +449,7 @@ int sbImponibileFontiConguaglio(CalcoloBustaContext* ctx, TotaliImponibileCongua
     Fonti f = fonti(ctx, totali, conguaglio, altriDati, datiSBuste, destinazione, numerica);
     const ProgressiviConguaglio p = fnProgressiviConguaglio(ctx, numerica);
     if (sbFontiComuni(f, p) != 0) return 1;
-    // The taxable income of the year of a leaver's payslip is gathered apart.
-    if (f.cessazione)
-        return fnPassoConguaglioMancante("imponibile annuo della busta di cessazione");
-    return sbFontiAnnuali(f, p);
+    return f.cessazione ? sbFontiCessazione(f, p) : sbFontiAnnuali(f, p);
 }
 
 int sbChiusuraImponibileConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
@@ -378,6 +481,124 @@ int sbChiusuraImponibileConguaglio(CalcoloBustaContext* ctx, TotaliImponibileCon
     const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
     pds::setDec(r, ab::AB_NC_ESENTE_OLTRE_LIMITE, oltre.segno() < 0 ? Dec{} : oltre);
     return 0;
+}
+
+int sbTotaliSecondaScansioneCessazione(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                                       char* conguaglio, char* altriDati, char* datiSBuste,
+                                       char* destinazione, const char* numerica) {
+    Fonti f = fonti(ctx, totali, conguaglio, altriDati, datiSBuste, destinazione, numerica);
+    const ProgressiviConguaglio p = fnProgressiviConguaglio(ctx, numerica);
+    char* r = conguaglio;
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    // The CONASS and CASSCE items of the month's other payslips.
+    if (totali.doppieVoci == 1) {
+        if (assistenza(f, nullptr, {6}, anno, f.destinazione) != 0) return 1;
+        piu(f, 'Z', ab::AB_NC_CONTRIBUTI_ASSISTENZA, totali.assistenzaDoppia,
+            "Importo causali CONASS doppia busta");
+    }
+    // The payslip's own pension-fund quotas leave its taxable income, and the fund and the gross
+    // tax of the payslip are worked out again on what is left.
+    const Dec quote = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
+    pds::setDec(f.busta, bu::BU_IMPONIBILE_IRPEF,
+                pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF) - quote);
+    char* copia = ctx->imposta.imponibileIRPEFCalcolo;
+    (Dec::carica(copia, 7) - quote).salva(copia, 7);
+    if (fnContributiFondoPensioneAnno(ctx, altriDati) != 0) return 1;
+    sbCalcolaImpostaLordaBusta(ctx, nullptr, altriDati);
+    if (ctx->tipoConguaglio != 5) totali.giorni += pds::intero(f.busta, bu::BU_GIORNI_DETRAZIONE);
+
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
+    aggiungi(datiSBuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
+    if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && totali.codiceUltimaBusta != '2')
+        totali.imponibileMese += totali.imponibileAParte;
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totali.imponibileMese,
+        "Totale Imponibile fiscale buste non aggiornate");
+    aggiungi(datiSBuste, sb::SB_IMPONIBILE_FISCALE_ANNO, totali.imponibileMese);
+    totali.baseFondo +=
+        pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
+
+    if (totali.fondoPresente) {
+        const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
+        const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
+                      pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
+        char tutte[7] = {};
+        char dipendente[7] = {};
+        char cotfrm[7] = {};
+        fnTotaliContributiPrevidenzaComplementare(ctx, f.busta, tutte, dipendente, cotfrm, 0);
+        if (totali.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Fondo pensioni - Totale causali esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoAzienda,
+                "Contributi azienda buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Totale causali esenti");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Fondo pensioni - Totale causali c/dipendente esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Totale causali c/dipendente esenti");
+        }
+        totali.baseFondo += Dec::carica(cotfrm, 7);
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totali.contributiAssoggettati,
+             "Totale contributi assoggettati");
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
+        char secondo[7] = {};
+        if (fnEsentiSecondoFondo(ctx, f.busta, secondo, 0) != 0) return 1;
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Totale causali esenti (2\xb0 F.P.)");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)");
+    }
+    if (pds::lettera(altriDati, ab::AB_GENERE) == ' ' ||
+        pds::lettera(altriDati, ab::AB_GENERE) == '\0')
+        pds::setLettera(altriDati, ab::AB_GENERE, f.genere);
+    if (assistenza(f, altriDati, {2, 5}, anno, f.destinazione) != 0 ||
+        assistenza(f, altriDati, {10}, anno, r) != 0 || assistenza(f, f.busta, {12}, anno, r) != 0)
+        return 1;
+
+    // The withholdings: the other employments' of the payslip's previous calculation, its own
+    // further withholding and, for a November-adjusting company's December, the sheet's 406.
+    const Dec altriRapporti = pds::dec(r, ab::AB_NC_RITENUTE_ALTRI_RAPPORTI);
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, altriRapporti);
+    aggiungi(datiSBuste, sb::SB_RITENUTE_ANNO, altriRapporti);
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, pds::dec(f.busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE));
+    if (f.mese == 12 && pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11)
+        aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute406);
+
+    // The exempt base and the fund's exemption limit.
+    Dec esenteBase = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    if (ctx->tipoConguaglio == 5) {
+        std::vector<char> precedente(DIMENSIONE_RECORD, '\0');
+        esenteBase = Dec{};
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                precedente.data(), anno - 1, pds::intero(f.busta, bu::BU_DIPENDENTE), 1, 1) == 0)
+            esenteBase = pds::dec(precedente.data(), nu::NU_ESENTI_IRPEF_CONGUAGLIO) +
+                         pds::dec(precedente.data(), nu::NU_CONTRIBUTI_NON_DEDUCIBILI);
+    }
+    if (totali.fondoPresente && totali.tipoFondo != 'T')
+        return fnPassoConguaglioMancante("sbDeduzionePrimaOccupazione (limite di esenzione)");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO),
+         "Esente fondo pensioni");
+    const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    pds::setDec(r, ab::AB_NC_ESENTE_OLTRE_LIMITE, oltre.segno() < 0 ? Dec{} : oltre);
+    // The month's unpaid payslips, their taxable income and withholdings.
+    return fnPassoConguaglioMancante("sbDetraiBusteNonPagate");
 }
 
 }  // namespace kal::payslip

@@ -25,4 +25,13 @@ int sbImponibileFontiConguaglio(CalcoloBustaContext* ctx, TotaliImponibileCongua
 int sbChiusuraImponibileConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
                                    char* conguaglio, char* datiSBuste, const char* numerica);
 
+// The totals of a termination payslip whose adjustment was already made, after the second walk,
+// in place of the sources and closing totals: the double-payslip assistance items, the payslip's
+// own taxable income net of its fund quotas, the month's payslips, the pension-fund block, the
+// assistance contributions, the withholdings and the fund exemption. 0 done; 1 the calculation
+// stops (told).
+int sbTotaliSecondaScansioneCessazione(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                                       char* conguaglio, char* altriDati, char* datiSBuste,
+                                       char* destinazione, const char* numerica);
+
 }  // namespace kal::payslip

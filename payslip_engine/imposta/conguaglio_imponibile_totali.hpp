@@ -47,6 +47,9 @@ struct TotaliImponibileConguaglio {
     core::Dec noTaxAltreAziende;
     core::Dec noTaxFamilyAltreAziende;
     core::Dec ritenuteNumerica;  // numeric sheet 153 of the sheet read at the start
+    // The running withholdings total: the FSBAO withholdings of the year (calculation modes 1
+    // and 5) and, in mode 5, the withholdings of the previous year's payslips.
+    core::Dec ritenuteCorrenti;
 };
 
 // The year's progressive figures of the payslips already carried onto the numeric sheet, named

@@ -9,10 +9,14 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
 #include "payslip_engine/imposta/altri_rapporti_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_giorni_ritenute.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_buste_mese.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/imposta_netta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
+#include "payslip_engine/imposta/visite_buste_conguaglio.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -24,6 +28,7 @@
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/anagrafica_unificata.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -152,6 +157,15 @@ int datiAnnoIlleggibili(int dipendente, int anno) {
     return 1;
 }
 
+// The other data of a payslip of the month that cannot be read stop the payslip: the month's
+// payslips left out would make a partial annual figure look whole.
+int altriDatiMeseIlleggibili() {
+    sbErroreBusta(99,
+                  "Conguaglio fiscale: i dati aggiuntivi di una busta del mese non si leggono; il "
+                  "conguaglio non e' stato calcolato e la busta non va registrata.");
+    return 1;
+}
+
 }  // namespace
 
 int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* altriDati,
@@ -179,8 +193,17 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
         "pag", &ctx->imponibileAnnuo.altriRapportiVerificati);
     // The previous year's recomputation gathers that year's payslips first.
     if (ctx->tipoConguaglio == 5) return passoMancante("fnCaricaProgressiviAnno");
-    if (totali.annoPrecedente && !cessazione(busta))
-        return passoMancante("fnVisitaBustaCausale10525");
+    // The deferred adjustment of the previous year takes back the fringe benefit the previous
+    // year's payslips recovered (the last one that carries the recovery item).
+    if (totali.annoPrecedente && !cessazione(busta) &&
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            annoBusta - 1, 1, dipendente, "AB", 0, 12, ' ', 0, 0, fnVisitaBustaCausale10525,
+            ctx->contributiInps.recuperoFringeBenefit) < 0) {
+        const std::string testo =
+            "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
+        sbErroreBusta(99, testo.c_str());
+        return 1;
+    }
     totali.baseFondo = fnProgressiviConguaglio(ctx, numerica.data()).baseFondo;
     // An employee who takes no adjustment has only the payslip's totals rounded.
     if (pds::lettera(ctx->anagraficaDipendente, dip::DIP_DETRAZIONI) == 'S') {
@@ -196,19 +219,39 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
     if (int fermo = passoMancante("fnImponibileAltrePosizioniDitta")) return fermo;
     if (attivo) {
         const int walk = fnBusteMeseConguaglio(ctx, totali, conguaglio, datiSBuste, verso);
-        if (walk != 0) return walk == 2 ? 0 : 1;
+        if (walk != 0) return walk == 2 ? altriDatiMeseIlleggibili() : 1;
         if (sbImponibileFontiConguaglio(ctx, totali, conguaglio, altriDati, datiSBuste, verso,
                                         numerica.data()) != 0 ||
             sbChiusuraImponibileConguaglio(ctx, totali, conguaglio, datiSBuste, numerica.data()) !=
-                0)
+                0 ||
+            sbLimitiConguaglio(ctx, totali, conguaglio, verso) != 0)
             return 1;
-        // The deductible limit of the assistance contributions and the closing totals after it.
-        return passoMancante(
-            "fnLimiteProduttivita (limite deducibile dei contributi assistenziali)");
+        int giorni = 0;
+        sbGiorniNoTaxConguaglio(ctx, totali, conguaglio, altriDati, datiSBuste, &giorni);
+        sbDetrazioniEOneriConguaglio(ctx, giorni, 0, verso, altriDati, datiSBuste, destinazione);
+    } else if (cessazione(busta)) {
+        // A leaver whose adjustment was already made: the month's other payslips and the
+        // payslip's own figures are gathered again.
+        const int walk = fnBusteMeseCessazione(ctx, totali, conguaglio, datiSBuste, verso);
+        if (walk != 0) return walk == 2 ? altriDatiMeseIlleggibili() : 1;
+        if (sbTotaliSecondaScansioneCessazione(ctx, totali, conguaglio, altriDati, datiSBuste,
+                                               verso, numerica.data()) != 0)
+            return 1;
+        int giorni = 0;
+        sbGiorniNoTaxCessazione(ctx, totali, conguaglio, numerica.data(), &giorni);
+        if (!fnDetrazioneSalvataScheda(ctx)) {
+            pds::setIntero(conguaglio, ab::AB_NC_GIORNI_CONGUAGLIO, giorni);
+            sbDetrazioniEOneriConguaglio(ctx, giorni, 3, verso, altriDati, datiSBuste,
+                                         destinazione);
+        } else {
+            pds::setDec(conguaglio, ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, Dec{});
+        }
     }
-    if (cessazione(busta)) return passoMancante("sbTotaliSecondaScansioneCessazione");
-    // Without an adjustment only the withholdings of the year and the tax step run.
-    return passoMancante("fnCalcolaDetrazioniBonusImpostaConguaglio");
+    sbRitenuteAnnoConguaglio(ctx, totali, conguaglio, altriDati);
+    // The deductions, the bonus and the tax of the year.
+    const int esito = passoMancante("fnCalcolaDetrazioniBonusImpostaConguaglio");
+    sbColonneVuoteConguaglio(ctx, conguaglio);
+    return esito;
 }
 
 int sbImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste) {

@@ -174,6 +174,15 @@ inline constexpr Campo NU_DEDUZIONE_NOTAX_FAMILY{"NU_DEDUZIONE_NOTAX_FAMILY", 10
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo NU_CONTRIBUTI_NON_DEDUCIBILI{"NU_CONTRIBUTI_NON_DEDUCIBILI", 1677, 7,
                                                     TipoCampo::Decimale, 5};
+// The income tax withheld of the year that the recalculation of a payslip already opened takes
+// again at the adjustment: 768 plus 1505 less the further withholding at 413. Outside the field
+// list.
+inline constexpr Campo NU_RITENUTE_768{"NU_RITENUTE_768", 768, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_1505{"NU_RITENUTE_1505", 1505, 7, TipoCampo::Decimale, 5};
+// The income-tax exempt amounts of the adjustment ("Importi esenti IRPEF da cong."). Outside the
+// field list.
+inline constexpr Campo NU_ESENTI_IRPEF_CONGUAGLIO{"NU_ESENTI_IRPEF_CONGUAGLIO", 1225, 7,
+                                                  TipoCampo::Decimale, 5};
 
 // 'S': the employee's year-end tax adjustment does not proportion the base deduction to the days
 // (the payslip's kind of adjustment is then 'N'). Outside the field list.
