@@ -7,8 +7,16 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/fondi/previdenza_complementare.hpp"
 #include "payslip_engine/imposta/altri_rapporti_anno.hpp"
+#include "payslip_engine/imposta/conguaglio_giorni_ritenute.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_buste_mese.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/imposta_netta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
+#include "payslip_engine/imposta/visite_buste_conguaglio.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -17,9 +25,13 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/anagrafica_unificata.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -28,6 +40,8 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
+namespace fo = pds::fondo;
+namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
 using core::Dec;
 
@@ -38,14 +52,8 @@ constexpr char COLONNA_ESENTE = '.';
 constexpr char COLONNA_ASSISTENZA = 'Z';
 constexpr char COLONNA_RIDUZIONI = 'V';
 
-// A step of the adjustment that is not available stops the payslip: a year-end figure worked out
-// in part must never be saved as if it were whole.
 int passoMancante(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e "
-                              "non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
+    return fnPassoConguaglioMancante(nome);
 }
 
 bool cessazione(const char* busta) {
@@ -68,6 +76,45 @@ void cancellaColonna(CalcoloBustaContext* ctx, char colonna) {
 void azzera(char* r, std::initializer_list<const pds::Campo*> campi) {
     for (const pds::Campo* c : campi)
         pds::setDec(r, *c, Dec{});
+}
+
+// The employee's supplementary pension fund: present when its record is in the fund table, or
+// when the year's sheet or this payslip's items hold fund amounts all the same (then taken as a
+// fund with split columns and a fixed limit).
+void sbFondoPensioneConguaglio(CalcoloBustaContext* ctx, const char* numerica, int anno,
+                               TotaliImponibileConguaglio& t) {
+    const char* dipendente = ctx->anagraficaDipendente;
+    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
+    const int codice = pds::intero(dipendente, dip::DIP_CODICE_FONDO);
+    const int sottocodice = pds::intero(dipendente, dip::DIP_SOTTOCODICE_FONDO);
+    (void)anno;
+    if ((codice != 0 || sottocodice != 0) &&
+        labor::svc4::LeggiArchivioLire_Euro(codice, sottocodice, 'S', "/usr/pag/base/fondo",
+                                            fondo.data(), 0) == 1) {
+        t.fondoPresente = true;
+        t.fondoRipartito = pds::lettera(fondo.data(), fo::FO_AZIENDA_DEDUCIBILE) == 'S';
+        t.tipoFondo = pds::lettera(fondo.data(), fo::FO_FUORI_DEDUZIONE);
+        return;
+    }
+    char tutte[7] = {};
+    char parte[7] = {};
+    char cotfrm[7] = {};
+    fnTotaliContributiPrevidenzaComplementare(ctx, ctx->recordBusta, tutte, parte, cotfrm, 0);
+    if (!pds::dec(numerica, nu::NU_ESENTE_FONDO).zero() || !Dec::carica(tutte, 7).zero()) {
+        t.fondoPresente = true;
+        t.fondoRipartito = true;
+        t.tipoFondo = 'C';
+    }
+}
+
+// The payslip carries the adjustment: a termination payslip (no payslip of the month hands its
+// adjustment over to an additional payslip yet); any other with the year-end mark. Never a
+// leaver's December of a company that adjusts in November.
+bool fnConguaglioAttivo(const CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const bool attivo = cessazione(busta) || pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    return attivo && !(pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11 &&
+                       cessazione(busta) && pds::intero(busta, bu::BU_MESE) == 12);
 }
 
 // The outputs of the adjustment cleared before they are gathered again, with their log columns.
@@ -110,15 +157,26 @@ int datiAnnoIlleggibili(int dipendente, int anno) {
     return 1;
 }
 
+// The other data of a payslip of the month that cannot be read stop the payslip: the month's
+// payslips left out would make a partial annual figure look whole.
+int altriDatiMeseIlleggibili() {
+    sbErroreBusta(99,
+                  "Conguaglio fiscale: i dati aggiuntivi di una busta del mese non si leggono; il "
+                  "conguaglio non e' stato calcolato e la busta non va registrata.");
+    return 1;
+}
+
 }  // namespace
 
 int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* altriDati,
-                                       char* datiSBuste, int /*destinazione*/, int /*doppieVoci*/) {
-    const char* busta = ctx->recordBusta;
+                                       char* datiSBuste, int destinazione, int doppieVoci) {
+    char* busta = ctx->recordBusta;
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const int anno =
-        conguaglioAnnoPrecedente(ctx) && !cessazione(busta) ? annoBusta - 1 : annoBusta;
+    TotaliImponibileConguaglio totali;
+    totali.annoPrecedente = conguaglioAnnoPrecedente(ctx);
+    totali.doppieVoci = doppieVoci;
+    const int anno = totali.annoPrecedente && !cessazione(busta) ? annoBusta - 1 : annoBusta;
     std::vector<char> numerica(DIMENSIONE_RECORD, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, anno,
                                                           dipendente, 1, 1) != 0 ||
@@ -127,19 +185,73 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
         labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(ctx->datiSupplementariDipendente,
                                                                  anno, dipendente, 1, 1) != 0)
         return datiAnnoIlleggibili(dipendente, anno);
+    sbFondoPensioneConguaglio(ctx, numerica.data(), anno, totali);
     sbAzzeraTotaliConguaglio(ctx, conguaglio, datiSBuste);
     sbAvvisoAltriRapportiAnno(
         std::atoi(ctx->codiceDittaTesto), pds::posto(ctx->recordDitta, dt::DT_CODICE_FISCALE),
         pds::posto(ctx->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE), annoBusta, dipendente,
         "pag", &ctx->imponibileAnnuo.altriRapportiVerificati);
+    // The previous year's recomputation gathers that year's payslips first.
+    if (ctx->tipoConguaglio == 5) return passoMancante("fnCaricaProgressiviAnno");
+    // The deferred adjustment of the previous year takes back the fringe benefit the previous
+    // year's payslips recovered (the last one that carries the recovery item).
+    if (totali.annoPrecedente && !cessazione(busta) &&
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            annoBusta - 1, 1, dipendente, "AB", 0, 12, ' ', 0, 0, fnVisitaBustaCausale10525,
+            ctx->contributiInps.recuperoFringeBenefit) < 0) {
+        const std::string testo =
+            "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
+        sbErroreBusta(99, testo.c_str());
+        return 1;
+    }
+    totali.baseFondo = fnProgressiviConguaglio(ctx, numerica.data()).baseFondo;
     // An employee who takes no adjustment has only the payslip's totals rounded.
     if (pds::lettera(ctx->anagraficaDipendente, dip::DIP_DETRAZIONI) == 'S') {
         sbArrotondaTotaliBusta(ctx);
         return 0;
     }
-    (void)altriDati;
-    // The year's figures go on with the productivity-pay substitute tax of the year.
-    return passoMancante("sbImponibileDetassazioneAnnuo");
+    const bool attivo = fnConguaglioAttivo(ctx);
+    // The year's figures go on with the productivity pay of the year (the contribution-relief
+    // quotas by month and the substitute tax of the year), then the AUTOTR item.
+    if (int fermo = passoMancante("sbImponibileDetassazioneAnnuo")) return fermo;
+    char* verso = destinazione == 1 ? busta : conguaglio;
+    // The taxable income and withholdings of the employee's other positions in the company.
+    if (int fermo = passoMancante("fnImponibileAltrePosizioniDitta")) return fermo;
+    if (attivo) {
+        const int walk = fnBusteMeseConguaglio(ctx, totali, conguaglio, datiSBuste, verso);
+        if (walk != 0) return walk == 2 ? altriDatiMeseIlleggibili() : 1;
+        if (sbImponibileFontiConguaglio(ctx, totali, conguaglio, altriDati, datiSBuste, verso,
+                                        numerica.data()) != 0 ||
+            sbChiusuraImponibileConguaglio(ctx, totali, conguaglio, datiSBuste, numerica.data()) !=
+                0 ||
+            sbLimitiConguaglio(ctx, totali, conguaglio, verso) != 0)
+            return 1;
+        int giorni = 0;
+        sbGiorniNoTaxConguaglio(ctx, totali, conguaglio, altriDati, datiSBuste, &giorni);
+        sbDetrazioniEOneriConguaglio(ctx, giorni, 0, verso, altriDati, datiSBuste, destinazione);
+    } else if (cessazione(busta)) {
+        // A leaver whose adjustment was already made: the month's other payslips and the
+        // payslip's own figures are gathered again.
+        const int walk = fnBusteMeseCessazione(ctx, totali, conguaglio, datiSBuste, verso);
+        if (walk != 0) return walk == 2 ? altriDatiMeseIlleggibili() : 1;
+        if (sbTotaliSecondaScansioneCessazione(ctx, totali, conguaglio, altriDati, datiSBuste,
+                                               verso, numerica.data()) != 0)
+            return 1;
+        int giorni = 0;
+        sbGiorniNoTaxCessazione(ctx, totali, conguaglio, numerica.data(), &giorni);
+        if (!fnDetrazioneSalvataScheda(ctx)) {
+            pds::setIntero(conguaglio, ab::AB_NC_GIORNI_CONGUAGLIO, giorni);
+            sbDetrazioniEOneriConguaglio(ctx, giorni, 3, verso, altriDati, datiSBuste,
+                                         destinazione);
+        } else {
+            pds::setDec(conguaglio, ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, Dec{});
+        }
+    }
+    sbRitenuteAnnoConguaglio(ctx, totali, conguaglio, altriDati);
+    // The deductions, the bonus and the tax of the year.
+    const int esito = passoMancante("fnCalcolaDetrazioniBonusImpostaConguaglio");
+    sbColonneVuoteConguaglio(ctx, conguaglio);
+    return esito;
 }
 
 int sbImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste) {

@@ -859,6 +859,16 @@ inline constexpr Campo BU_CATEGORIA_NOTAX{"BU_CATEGORIA_NOTAX", 1530, 1, TipoCam
 inline constexpr Campo BU_NOTAX_BASE_PER_GIORNI{"BU_NOTAX_BASE_PER_GIORNI", 1796, 1,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_REDDITO_NOTAX{"BU_REDDITO_NOTAX", 1868, 7, TipoCampo::Decimale, 5};
+// The regional and municipal surcharges (209 and 398) of the month's earlier payslip, copied by a
+// recalculation of the year-end adjustment (calculation mode 4). Outside the field list.
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE_RICALCOLO{"BU_ADDIZIONALE_REGIONALE_RICALCOLO",
+                                                          1875, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE_RICALCOLO{"BU_ADDIZIONALE_COMUNALE_RICALCOLO", 1882,
+                                                         7, TipoCampo::Decimale, 5};
+// The assistance contributions of the year above their deductible limit, which the year-end
+// adjustment leaves out of the deductible total. Outside the field list.
+inline constexpr Campo BU_CONTRIBUTI_ASSISTENZA_ECCEDENTI{"BU_CONTRIBUTI_ASSISTENZA_ECCEDENTI",
+                                                          1356, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_MODO_NOTAX{"BU_MODO_NOTAX", 1511, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_GIORNI_DETRAZIONE{"BU_GIORNI_DETRAZIONE", 10, 2, TipoCampo::Intero, 0};
 

@@ -147,6 +147,43 @@ inline constexpr Campo NU_TOTALE_FIGLI{"NU_TOTALE_FIGLI", 1848, 7, TipoCampo::De
 inline constexpr Campo NU_TOTALE_ALTRI{"NU_TOTALE_ALTRI", 441, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NU_TOTALE_ONERI{"NU_TOTALE_ONERI", 462, 7, TipoCampo::Decimale, 5};
 
+// The figures the year-end adjustment takes from the sheet, by what each holds (the same bytes as
+// their progressive figures above where both exist): the taxable income and the income tax
+// withheld of the year, two further withholdings (413, 406) and the one taken outside the
+// adjustment's mode 1 (938), the pension-fund base in two parts and its exempt amount, the
+// previous December's taxable income, withholdings and fund exempt amount, the No Tax Area and No
+// Tax Family deductions of the year and the non-deductible contributions. Outside the field list.
+inline constexpr Campo NU_IMPONIBILE_FISCALE{"NU_IMPONIBILE_FISCALE", 139, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NU_RITENUTE_IRPEF{"NU_RITENUTE_IRPEF", 153, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_413{"NU_RITENUTE_413", 413, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_406{"NU_RITENUTE_406", 406, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_938{"NU_RITENUTE_938", 938, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_BASE_FONDO{"NU_BASE_FONDO", 1232, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_BASE_FONDO_2{"NU_BASE_FONDO_2", 1449, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ESENTE_FONDO{"NU_ESENTE_FONDO", 1512, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_IMPONIBILE_DICEMBRE_PRECEDENTE{"NU_IMPONIBILE_DICEMBRE_PRECEDENTE", 628,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_DICEMBRE_PRECEDENTE{"NU_RITENUTE_DICEMBRE_PRECEDENTE", 705, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ESENTE_FONDO_DICEMBRE_PRECEDENTE{"NU_ESENTE_FONDO_DICEMBRE_PRECEDENTE",
+                                                           1624, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DEDUZIONE_NOTAX_AREA{"NU_DEDUZIONE_NOTAX_AREA", 1260, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NU_DEDUZIONE_NOTAX_FAMILY{"NU_DEDUZIONE_NOTAX_FAMILY", 1066, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo NU_CONTRIBUTI_NON_DEDUCIBILI{"NU_CONTRIBUTI_NON_DEDUCIBILI", 1677, 7,
+                                                    TipoCampo::Decimale, 5};
+// The income tax withheld of the year that the recalculation of a payslip already opened takes
+// again at the adjustment: 768 plus 1505 less the further withholding at 413. Outside the field
+// list.
+inline constexpr Campo NU_RITENUTE_768{"NU_RITENUTE_768", 768, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_RITENUTE_1505{"NU_RITENUTE_1505", 1505, 7, TipoCampo::Decimale, 5};
+// The income-tax exempt amounts of the adjustment ("Importi esenti IRPEF da cong."). Outside the
+// field list.
+inline constexpr Campo NU_ESENTI_IRPEF_CONGUAGLIO{"NU_ESENTI_IRPEF_CONGUAGLIO", 1225, 7,
+                                                  TipoCampo::Decimale, 5};
+
 // 'S': the employee's year-end tax adjustment does not proportion the base deduction to the days
 // (the payslip's kind of adjustment is then 'N'). Outside the field list.
 inline constexpr Campo NU_CONGUAGLIO_SENZA_GIORNI{"NU_CONGUAGLIO_SENZA_GIORNI", 1016, 1,

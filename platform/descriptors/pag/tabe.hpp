@@ -193,6 +193,9 @@ inline constexpr Campo TE_1_VALORE_108{"TE_1_VALORE_108", 108, 7, TipoCampo::Dec
 inline constexpr Campo TE_1_VALORE_136{"TE_1_VALORE_136", 136, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_LIMITE_ESENZIONE_ADDIZIONALI{"TE_LIMITE_ESENZIONE_ADDIZIONALI", 938, 7,
                                                        TipoCampo::Decimale, 5};
+// Record 1: the yearly deductible limit of the employee's assistance-fund contributions.
+inline constexpr Campo TE_1_LIMITE_CONTRIBUTI_ASSISTENZA{"TE_1_LIMITE_CONTRIBUTI_ASSISTENZA", 868,
+                                                         7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_CARATTERE_218{"TE_1_CARATTERE_218", 218, 1, TipoCampo::Testo, 0};
 // Record kind '1': the monthly interest rate of the tax-assistance instalments and the monthly
 // rate of the late interest on what an insufficient net pay left unpaid (percentages).

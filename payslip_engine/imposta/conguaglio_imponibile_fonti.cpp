@@ -1,0 +1,604 @@
+#include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/fondi/contributi_assistenza_fonte.hpp"
+#include "payslip_engine/fondi/esenti_secondo_fondo.hpp"
+#include "payslip_engine/fondi/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/previdenza_complementare.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/descrizione_incentivo.hpp"
+#include "payslip_engine/imposta/imposta_lorda.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dt = pds::ditte;
+namespace nu = pds::numerica;
+namespace sb = pds::sbuste;
+using core::Dec;
+
+// The days of a year the adjustment counts at most.
+constexpr int GIORNI_ANNO_MASSIMI = 365;
+
+struct Fonti {
+    CalcoloBustaContext* ctx;
+    TotaliImponibileConguaglio& t;
+    char* r;  // the new-adjustment record
+    char* altriDati;
+    char* sbuste;
+    char* destinazione;
+    const char* numerica;
+    char* busta;
+    int mese;
+    char genere;
+    char opzione;       // payslip 107
+    char opzioneDitta;  // company 388
+    bool cessazione;
+};
+
+void piu(Fonti& f, char colonna, const pds::Campo& campo, Dec importo, const char* descrizione) {
+    sbPassoConguaglio(f.ctx, colonna, f.r, campo, importo, descrizione);
+}
+void meno(Fonti& f, char colonna, const pds::Campo& campo, Dec importo, const char* descrizione) {
+    sbPassoConguaglio(f.ctx, colonna, f.r, campo, importo, descrizione, true);
+}
+void aggiungi(char* record, const pds::Campo& campo, Dec importo) {
+    pds::setDec(record, campo, pds::dec(record, campo) + importo);
+}
+
+bool aggiuntivaConConguaglio(const Fonti& f, char sottogenere) {
+    return f.genere == 'A' && pds::lettera(f.busta, bu::BU_BASE_N) == sottogenere &&
+           pds::lettera(f.busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+}
+
+int assistenza(Fonti& f, const char* record, std::initializer_list<int> fonti, int anno,
+               char* verso) {
+    for (int fonte : fonti)
+        if (sbContributiAssistenzaFonte(f.ctx, record, fonte, anno, 1, verso) != 0) return 1;
+    return 0;
+}
+
+// The double-payslip items and the current payslip's pension-fund contributions, with the days
+// of the year.
+int sbFontiComuni(Fonti& f, const ProgressiviConguaglio& p) {
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    const bool opzioneBase = f.opzioneDitta == 'N' || (f.opzioneDitta == 'S' && f.opzione == '3');
+    const bool doppia =
+        (f.genere == 'B' && opzioneBase) || f.cessazione || aggiuntivaConConguaglio(f, 'T');
+    if (doppia && !(f.t.annoPrecedente && !f.cessazione) && f.t.doppieVoci == 1) {
+        if (assistenza(f, nullptr, {6}, anno, f.destinazione) != 0) return 1;
+        piu(f, 'Z', ab::AB_NC_CONTRIBUTI_ASSISTENZA, f.t.assistenzaDoppia,
+            "Importo causali CONASS e CASSCE doppia busta");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.assistenzaDoppia,
+            "Importo causali CONASS e CASSCE doppia busta");
+    }
+    const bool dicembre = f.genere == 'B' && f.mese == 12;
+    const bool fondiCorrente = dicembre || (f.cessazione && f.ctx->tipoConguaglio == 0) ||
+                               aggiuntivaConConguaglio(f, 'T') ||
+                               (f.genere == 'B' && f.mese == 11 &&
+                                pds::intero(f.ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11) ||
+                               (aggiuntivaConConguaglio(f, 'N') && f.ctx->tipoConguaglio != 5);
+    if (fondiCorrente) {
+        const Dec quote = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                          pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
+        // The membership months of a fund with a fixed quota proportion these contributions.
+        if ((dicembre || f.cessazione) && f.t.fondoPresente)
+            return fnPassoConguaglioMancante("fnMesiIscrizioneFondoAnno");
+        if (!quote.zero() || f.t.fondoPresente) {
+            pds::setDec(f.busta, bu::BU_IMPONIBILE_IRPEF,
+                        pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF) - quote);
+            char* copia = f.ctx->imposta.imponibileIRPEFCalcolo;
+            (Dec::carica(copia, 7) - quote).salva(copia, 7);
+            if (fnContributiFondoPensioneAnno(f.ctx, f.altriDati) != 0) return 1;
+            sbCalcolaImpostaLordaBusta(f.ctx, nullptr, f.altriDati);
+        }
+    }
+    if (!f.cessazione && f.ctx->tipoConguaglio != 5) {
+        const bool opzioneGiorni = opzioneBase || (f.opzioneDitta == 'S' && f.opzione == '1' &&
+                                                   aggiuntivaConConguaglio(f, 'T'));
+        if (!opzioneGiorni || f.genere == 'A' || f.opzione == '1' || f.opzione == '2' ||
+            f.t.annoPrecedente)
+            f.t.giorni += p.giorniAnno;
+        else
+            f.t.giorni += pds::intero(f.busta, bu::BU_GIORNI_DETRAZIONE) + p.giorniAnno;
+    }
+    return 0;
+}
+
+// The pension-fund block of the month's payslips not yet on the numeric sheet.
+int sbFondoBusteMese(Fonti& f, Dec& s, const ProgressiviConguaglio& p) {
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.esenteFondo, "Fondo pensioni importi esenti numerica");
+    if (!f.t.fondoPresente) return 0;
+    if (f.t.fondoRipartito) {
+        if (s.segno() > 0) {
+            s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.fondoAzienda,
+                                 "Fondo pensioni - Contributi azienda buste non aggiornate");
+            s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.fondoDipendente,
+                                 "Fondo pensioni - Contributi dipendente buste non aggiornate");
+        }
+        s = fnPassoSubtotale(
+            f.ctx, 'Q', s, f.t.esentiFondo,
+            "Fondo pensioni - Totale causali c/azienda e c/dipendente esenti buste non aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoAzienda,
+            "Contributi azienda buste non aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+            "Contributi dipendente buste non aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondo,
+            "Totale causali c/azienda e c/dipendente esenti buste non aggiornate");
+    } else {
+        if (f.t.fondoDipendente.segno() > 0)
+            s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.fondoDipendente,
+                                 "Fondo pensioni - Contributi dipendente buste non aggiornate");
+        s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.esentiFondoDipendente,
+                             "Fondo pensioni - Totale causali c/dipendente esenti buste non "
+                             "aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+            "Contributi dipendente buste non aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondoDipendente,
+            "Totale causali c/dipendente esenti buste non aggiornate");
+    }
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.contributiAssoggettati,
+         "Totale contributi assoggettati");
+    s = fnPassoSubtotale(
+        f.ctx, 'Q', s, f.t.esentiSecondoFondo,
+        "Fondo pensioni - Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+    piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiSecondoFondo,
+        "Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+    piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondo, "Importo esente numerica");
+    piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, pds::dec(f.numerica, nu::NU_CONTRIBUTI_NON_DEDUCIBILI),
+        "Contributi non deducibili numerica");
+    return 0;
+}
+
+// The current payslip's incentive reduction; an employee without an incentive has none.
+int sbRiduzioneBustaCorrente(Fonti& f) {
+    if (pds::lettera(f.busta, bu::BU_NON_PAGATA) == 'S') return 0;
+    const char incentivo =
+        pds::lettera(f.ctx->datiSupplementariDipendente, da::DA_INCENTIVO_CODICE);
+    if (incentivo == ' ' || incentivo == '\0') return 0;
+    return fnPassoConguaglioMancante("sbQuoteMensiliLog");
+}
+
+// The current payslip's taxable income, pension-fund contributions and assistance contributions.
+int sbFontiBustaCorrente(Fonti& f) {
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
+    if (sbRiduzioneBustaCorrente(f) != 0) return 1;
+    if (f.t.fondoPresente) {
+        const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
+        const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
+                      pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
+        char tutte[7] = {};
+        char dipendente[7] = {};
+        char cotfrm[7] = {};
+        fnTotaliContributiPrevidenzaComplementare(f.ctx, f.busta, tutte, dipendente, cotfrm, 0);
+        if (f.t.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Fondo pensioni - Totale causali esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Totale causali esenti");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Fondo pensioni - Totale causali c/dipendente esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Totale causali c/dipendente esenti");
+        }
+        f.t.baseFondo += Dec::carica(cotfrm, 7);
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(f.altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
+        char secondo[7] = {};
+        if (fnEsentiSecondoFondo(f.ctx, f.busta, secondo, 0) != 0) return 1;
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Totale causali esenti (2\xb0 F.P.)");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Totale causali esenti (2\xb0 F.P.)");
+    }
+    f.t.baseFondo += pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
+    if (pds::lettera(f.altriDati, ab::AB_GENERE) == ' ' ||
+        pds::lettera(f.altriDati, ab::AB_GENERE) == '\0')
+        pds::setLettera(f.altriDati, ab::AB_GENERE, f.genere);
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    if (assistenza(f, f.altriDati, {2, 5}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.altriDati, {10}, anno, f.r) != 0 ||
+        assistenza(f, f.busta, {12}, anno, f.r) != 0)
+        return 1;
+    return 0;
+}
+
+// The numeric sheet's No Tax deductions, of this company and of the earlier employments, and the
+// reductions of the year: the subtotal after them.
+Dec sbDeduzioniRiduzioniNumerica(Fonti& f, Dec s, const ProgressiviConguaglio& p) {
+    s = fnPassoSubtotale(f.ctx, 'Q', s, pds::dec(f.numerica, nu::NU_DEDUZIONE_NOTAX_AREA),
+                         "No Tax Area - Deduzione Progressiva");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, pds::dec(f.numerica, nu::NU_DEDUZIONE_NOTAX_FAMILY),
+                         "No tax family - Deduz. progressiva");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.noTaxAltreAziende, "No tax area - Altra azienda");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.noTaxFamilyAltreAziende, "No tax family - Altra azienda");
+    f.t.noTaxAltreAziende = p.noTaxAltreAziende;
+    f.t.noTaxFamilyAltreAziende = p.noTaxFamilyAltreAziende;
+    // Reductions of the year on the sheet and in the earlier employments.
+    const char* sd = f.ctx->datiSupplementariDipendente;
+    f.t.riduzioni =
+        fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, pds::dec(sd, da::DA_RIDUZIONE_NUMERICA),
+                         "Importo riduzione numerica");
+    f.t.riduzioni = fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni,
+                                     pds::dec(sd, da::DA_RIDUZIONE_DICEMBRE_PRECEDENTE),
+                                     "Importo riduzione dic. prec. non conguagliato numerica");
+    f.t.riduzioni =
+        fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, pds::dec(sd, da::DA_RIDUZIONE_BUSTE_NON_PAGATE),
+                         "Importo riduzione buste non pagate numerica", true);
+    f.t.riduzioni = fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, p.riduzioneAltreAziende,
+                                     "Importo riduzione altre aziende numerica");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, p.imponibileFiscaleAltreAziende);
+    return s;
+}
+
+// Variant of a payslip that does not end the employment.
+int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
+    Dec s;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileFiscale, "Imponibile fiscale numerica");
+    // The fringe benefit recovered by the payslips (of the previous year's December for its
+    // deferred adjustment) is not income of the year.
+    s = fnPassoSubtotale(
+        f.ctx, 'Q', s, Dec::carica(f.ctx->contributiInps.recuperoFringeBenefit, 7),
+        f.t.annoPrecedente ? "Recupero Fringe Benefit Dicembre" : "Recupero Fringe Benefit", true);
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO,
+             p.imponibileFiscale + f.t.imponibileAltrePosizioni);
+    s = fnPassoSubtotale(
+        f.ctx, 'Q', s, pds::dec(f.ctx->datiSupplementariDipendente, da::DA_CONTRIBUTO_SOLIDARIETA),
+        "Contr.solid.L.148/2011 - Contributo");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileAltreAziende,
+                         "Imponibile fiscale altre aziende");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileAltrePosizioni,
+                         "Imponibile fiscale da busta A di tipo N");
+    char arrotondato[7];
+    s.salva(arrotondato, 7);
+    labor::svc4::fnArrotondLire_EuroW32(arrotondato, 0, valoriModulo().flagValuta);
+    s = Dec::carica(arrotondato, 7);
+    s = sbDeduzioniRiduzioniNumerica(f, s, p);
+    if (f.mese == 1 || f.mese == 2)
+        if (f.ctx->tipoConguaglio != 5) f.t.giorni += p.giorniDicembrePrecedente;
+    if (sbFondoBusteMese(f, s, p) != 0) return 1;
+    // The month's payslips not yet on the sheet.
+    if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && f.t.codiceUltimaBusta != '2')
+        f.t.imponibileMese += f.t.imponibileAParte;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileMese,
+                         "Totale Imponibile fiscale buste non aggiornate");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, f.t.imponibileMese);
+    if (s.segno() > 0) piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, s, "Totale imponibili");
+    if (!f.t.annoPrecedente) {
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.noTax,
+            "Importo causali NOTAX doppia busta");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fNoTax,
+            "Importo causali FNOTAX doppia busta");
+    }
+    // The previous December carried onto this year's sheet.
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    const bool meseInizio = f.mese == 1 || f.mese == 2;
+    if (!meseInizio || f.t.annoPrecedente) {
+        if (assistenza(f, nullptr, {0, 7, 8}, f.t.annoPrecedente ? anno - 1 : anno,
+                       f.destinazione) != 0)
+            return 1;
+        const bool opzioni =
+            f.t.annoPrecedente || f.opzioneDitta == 'N' ||
+            (f.opzioneDitta == 'S' && f.opzione == '3') ||
+            (f.opzioneDitta == 'S' && ((f.genere == 'A' && f.opzione == '1') || f.genere == 'B'));
+        if (opzioni) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.imponibileDicembrePrecedente,
+                "Imponibile fiscale numerica (dicembre precedente)");
+            aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, p.imponibileDicembrePrecedente);
+            aggiungi(f.r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteDicembrePrecedente);
+            aggiungi(f.sbuste, sb::SB_RITENUTE_ANNO, p.ritenuteDicembrePrecedente);
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+                "Fondo pensioni importi esenti numerica (dicembre precedente)");
+            if (f.t.fondoPresente)
+                piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+                    "Importo esente numerica (dicembre precedente)");
+            if (!f.t.annoPrecedente && f.ctx->tipoConguaglio != 5)
+                f.t.giorni += p.giorniDicembrePrecedente;
+        }
+    }
+    const bool corrente =
+        !meseInizio &&
+        (f.opzioneDitta == 'N' || (f.opzioneDitta == 'S' && f.genere == 'B' && f.opzione == '3') ||
+         (f.opzioneDitta == 'S' && f.genere == 'A' && f.opzione == '1'));
+    if (corrente && sbFontiBustaCorrente(f) != 0) return 1;
+    if (f.ctx->tipoConguaglio == 5) return fnPassoConguaglioMancante("fnVisitaBustaTotaliRitenute");
+    return 0;
+}
+
+// Variant of a termination payslip that carries the adjustment.
+int sbFontiCessazione(Fonti& f, const ProgressiviConguaglio& p) {
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    const bool novembre = f.genere == 'B' && f.mese == 11 &&
+                          pds::intero(f.ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11;
+    if (f.ctx->tipoConguaglio != 5) {
+        f.t.giorni += pds::intero(f.busta, bu::BU_GIORNI_DETRAZIONE) + p.giorniAnno +
+                      p.giorniDicembrePrecedente;
+        if (novembre) f.t.giorni -= p.giorniDicembrePrecedente;
+    }
+    Dec s;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileFiscale, "Imponibile fiscale numerica");
+    if (!f.t.annoPrecedente)
+        s = fnPassoSubtotale(f.ctx, 'Q', s,
+                             Dec::carica(f.ctx->contributiInps.recuperoFringeBenefit, 7),
+                             "Recupero Fringe Benefit", true);
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO,
+             p.imponibileFiscale + f.t.imponibileAltrePosizioni);
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.imponibileAltreAziende,
+                         "Imponibile fiscale altre aziende");
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileAltrePosizioni,
+                         "Imponibile fiscale da busta A di tipo N");
+    s = sbDeduzioniRiduzioniNumerica(f, s, p);
+    s = fnPassoSubtotale(f.ctx, 'Q', s, p.esenteFondo, "Fondo pensioni importi esenti numerica");
+    if (f.t.fondoPresente) {
+        pds::setDec(f.r, ab::AB_NC_ESENTE_CONGUAGLIO, Dec{});
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondo, "Importo esente numerica");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO,
+            pds::dec(f.numerica, nu::NU_CONTRIBUTI_NON_DEDUCIBILI),
+            "Contributi non deducibili numerica");
+    }
+    // The month's payslips not yet on the sheet.
+    if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && f.t.codiceUltimaBusta != '2')
+        f.t.imponibileMese += f.t.imponibileAParte;
+    s = fnPassoSubtotale(f.ctx, 'Q', s, f.t.imponibileMese,
+                         "Totale Imponibile fiscale buste del mese");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, f.t.imponibileMese);
+    if (s.segno() > 0) piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, s, "Totale imponibili");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.noTax, "Importo causali NOTAX doppia busta");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fNoTax, "Importo causali FNOTAX doppia busta");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.imponibileDicembrePrecedente,
+        "Imponibile fiscale numerica (dicembre precedente)");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, p.imponibileDicembrePrecedente);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+        "Fondo pensioni importi esenti numerica (dicembre precedente)");
+    if (f.t.fondoPresente) {
+        if (f.t.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoAzienda,
+                "Fondo pensioni - Contributi azienda buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoDipendente,
+                "Fondo pensioni - Contributi dipendente buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiFondo,
+                "Fondo pensioni - Totale causali c/azienda e c/dipendente esenti buste non "
+                "aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoAzienda,
+                "Contributi azienda buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondo,
+                "Totale causali c/azienda e c/dipendente esenti buste non aggiornate");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiFondoDipendente,
+                "Fondo pensioni - Totale causali c/dipendente esenti buste non aggiornate");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.fondoDipendente,
+                "Fondo pensioni - Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiFondoDipendente,
+                "Totale causali c/dipendente esenti buste non aggiornate");
+        }
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.contributiAssoggettati,
+             "Totale contributi assoggettati");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.esentiSecondoFondo,
+            "Fondo pensioni - Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.esentiSecondoFondo,
+            "Totale causali esenti buste non aggiornate (2\xb0 F.P.)");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, p.esenteFondoDicembrePrecedente,
+            "Importo esente numerica (dicembre precedente)");
+    }
+    aggiungi(f.r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteDicembrePrecedente);
+    aggiungi(f.sbuste, sb::SB_RITENUTE_ANNO, p.ritenuteDicembrePrecedente);
+    // A reopened termination payslip takes its taxable income of the year from the sheet.
+    if (f.ctx->tipoConguaglio == 1)
+        return fnPassoConguaglioMancante(
+            "imponibile annuo della busta di cessazione riaperta (scheda numerica)");
+    // The current payslip: taxable income, incentive reduction, pension fund, assistance.
+    if (sbFontiBustaCorrente(f) != 0) return 1;
+    return assistenza(f, nullptr, {0, 7, 8}, anno, f.destinazione);
+}
+
+Fonti fonti(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali, char* conguaglio,
+            char* altriDati, char* datiSBuste, char* destinazione, const char* numerica) {
+    char* busta = ctx->recordBusta;
+    return {ctx,
+            totali,
+            conguaglio,
+            altriDati,
+            datiSBuste,
+            destinazione,
+            numerica,
+            busta,
+            pds::intero(busta, bu::BU_MESE),
+            pds::lettera(busta, bu::BU_GENERE),
+            pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2),
+            pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE),
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S'};
+}
+
+}  // namespace
+
+int sbImponibileFontiConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                                char* conguaglio, char* altriDati, char* datiSBuste,
+                                char* destinazione, const char* numerica) {
+    Fonti f = fonti(ctx, totali, conguaglio, altriDati, datiSBuste, destinazione, numerica);
+    const ProgressiviConguaglio p = fnProgressiviConguaglio(ctx, numerica);
+    if (sbFontiComuni(f, p) != 0) return 1;
+    return f.cessazione ? sbFontiCessazione(f, p) : sbFontiAnnuali(f, p);
+}
+
+int sbChiusuraImponibileConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                                   char* conguaglio, char* datiSBuste, const char* numerica) {
+    Fonti f = fonti(ctx, totali, conguaglio, nullptr, datiSBuste, nullptr, numerica);
+    const ProgressiviConguaglio p = fnProgressiviConguaglio(ctx, numerica);
+    char* r = conguaglio;
+    pds::setDec(r, ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI,
+                p.imponibileAltreAziende + totali.noTaxAltreAziende +
+                    totali.noTaxFamilyAltreAziende - p.riduzioneAltreAziende +
+                    totali.imponibileAltrePosizioni);
+    const Dec ritenuteAltri = p.ritenuteAltreAziende + totali.ritenuteAltrePosizioni;
+    pds::setDec(r, ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, ritenuteAltri);
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteAnno + ritenuteAltri);
+    aggiungi(datiSBuste, sb::SB_RITENUTE_ANNO,
+             pds::dec(numerica, nu::NU_RITENUTE_IRPEF) + ritenuteAltri);
+    const bool meseInizio = f.mese == 1 || f.mese == 2;
+    if (f.cessazione || (f.opzione == '3' && !meseInizio))
+        aggiungi(r, ab::AB_NC_RITENUTE_ANNUE,
+                 pds::dec(f.busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE));
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute413);
+    if (!meseInizio || f.cessazione) aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute406);
+    if (totali.giorni > GIORNI_ANNO_MASSIMI) totali.giorni = GIORNI_ANNO_MASSIMI;
+    // The exemption limit of the pension fund.
+    if (totali.fondoPresente && totali.tipoFondo != 'T')
+        return fnPassoConguaglioMancante("sbDeduzionePrimaOccupazione (limite di esenzione)");
+    const Dec esenteBase = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, esenteBase, "Esente fondo pensioni");
+    const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    pds::setDec(r, ab::AB_NC_ESENTE_OLTRE_LIMITE, oltre.segno() < 0 ? Dec{} : oltre);
+    return 0;
+}
+
+int sbTotaliSecondaScansioneCessazione(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                                       char* conguaglio, char* altriDati, char* datiSBuste,
+                                       char* destinazione, const char* numerica) {
+    Fonti f = fonti(ctx, totali, conguaglio, altriDati, datiSBuste, destinazione, numerica);
+    const ProgressiviConguaglio p = fnProgressiviConguaglio(ctx, numerica);
+    char* r = conguaglio;
+    const int anno = pds::intero(f.busta, bu::BU_ANNO);
+    // The CONASS and CASSCE items of the month's other payslips.
+    if (totali.doppieVoci == 1) {
+        if (assistenza(f, nullptr, {6}, anno, f.destinazione) != 0) return 1;
+        piu(f, 'Z', ab::AB_NC_CONTRIBUTI_ASSISTENZA, totali.assistenzaDoppia,
+            "Importo causali CONASS doppia busta");
+    }
+    // The payslip's own pension-fund quotas leave its taxable income, and the fund and the gross
+    // tax of the payslip are worked out again on what is left.
+    const Dec quote = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
+    pds::setDec(f.busta, bu::BU_IMPONIBILE_IRPEF,
+                pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF) - quote);
+    char* copia = ctx->imposta.imponibileIRPEFCalcolo;
+    (Dec::carica(copia, 7) - quote).salva(copia, 7);
+    if (fnContributiFondoPensioneAnno(ctx, altriDati) != 0) return 1;
+    sbCalcolaImpostaLordaBusta(ctx, nullptr, altriDati);
+    if (ctx->tipoConguaglio != 5) totali.giorni += pds::intero(f.busta, bu::BU_GIORNI_DETRAZIONE);
+
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
+    aggiungi(datiSBuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
+    if (pds::lettera(f.busta, bu::BU_STATO_RAPPORTO) == '2' && totali.codiceUltimaBusta != '2')
+        totali.imponibileMese += totali.imponibileAParte;
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totali.imponibileMese,
+        "Totale Imponibile fiscale buste non aggiornate");
+    aggiungi(datiSBuste, sb::SB_IMPONIBILE_FISCALE_ANNO, totali.imponibileMese);
+    totali.baseFondo +=
+        pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
+
+    if (totali.fondoPresente) {
+        const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
+        const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
+                      pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
+        char tutte[7] = {};
+        char dipendente[7] = {};
+        char cotfrm[7] = {};
+        fnTotaliContributiPrevidenzaComplementare(ctx, f.busta, tutte, dipendente, cotfrm, 0);
+        if (totali.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Fondo pensioni - Totale causali esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoAzienda,
+                "Contributi azienda buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Totale causali esenti");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
+                "Fondo pensioni - Contributi dipendente");
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Fondo pensioni - Totale causali c/dipendente esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
+                "Totale causali c/dipendente esenti");
+        }
+        totali.baseFondo += Dec::carica(cotfrm, 7);
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totali.contributiAssoggettati,
+             "Totale contributi assoggettati");
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
+        char secondo[7] = {};
+        if (fnEsentiSecondoFondo(ctx, f.busta, secondo, 0) != 0) return 1;
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Totale causali esenti (2\xb0 F.P.)");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)");
+    }
+    if (pds::lettera(altriDati, ab::AB_GENERE) == ' ' ||
+        pds::lettera(altriDati, ab::AB_GENERE) == '\0')
+        pds::setLettera(altriDati, ab::AB_GENERE, f.genere);
+    if (assistenza(f, altriDati, {2, 5}, anno, f.destinazione) != 0 ||
+        assistenza(f, altriDati, {10}, anno, r) != 0 || assistenza(f, f.busta, {12}, anno, r) != 0)
+        return 1;
+
+    // The withholdings: the other employments' of the payslip's previous calculation, its own
+    // further withholding and, for a November-adjusting company's December, the sheet's 406.
+    const Dec altriRapporti = pds::dec(r, ab::AB_NC_RITENUTE_ALTRI_RAPPORTI);
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, altriRapporti);
+    aggiungi(datiSBuste, sb::SB_RITENUTE_ANNO, altriRapporti);
+    aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, pds::dec(f.busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE));
+    if (f.mese == 12 && pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11)
+        aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute406);
+
+    // The exempt base and the fund's exemption limit.
+    Dec esenteBase = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    if (ctx->tipoConguaglio == 5) {
+        std::vector<char> precedente(DIMENSIONE_RECORD, '\0');
+        esenteBase = Dec{};
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                precedente.data(), anno - 1, pds::intero(f.busta, bu::BU_DIPENDENTE), 1, 1) == 0)
+            esenteBase = pds::dec(precedente.data(), nu::NU_ESENTI_IRPEF_CONGUAGLIO) +
+                         pds::dec(precedente.data(), nu::NU_CONTRIBUTI_NON_DEDUCIBILI);
+    }
+    if (totali.fondoPresente && totali.tipoFondo != 'T')
+        return fnPassoConguaglioMancante("sbDeduzionePrimaOccupazione (limite di esenzione)");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO),
+         "Esente fondo pensioni");
+    const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    pds::setDec(r, ab::AB_NC_ESENTE_OLTRE_LIMITE, oltre.segno() < 0 ? Dec{} : oltre);
+    // The month's unpaid payslips, their taxable income and withholdings.
+    return fnPassoConguaglioMancante("sbDetraiBusteNonPagate");
+}
+
+}  // namespace kal::payslip

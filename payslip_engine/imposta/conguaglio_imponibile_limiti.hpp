@@ -1,0 +1,19 @@
+#pragma once
+// The limits of the annual taxable income of the year-end adjustment after its closing totals:
+// the deductible limit of the assistance-fund contributions of the year and the assistance
+// contributions of the employee's records of the year.
+
+namespace kal::payslip {
+
+struct CalcoloBustaContext;
+struct TotaliImponibileConguaglio;
+
+// The assistance contributions above the year's deductible limit (the charges table's limit,
+// raised for the productivity pay paid into a fund) move from the new-adjustment record
+// `conguaglio` to the payslip, logged "Limite deducibile"; then the contributions of the
+// employee's records of the year go to `destinazione`. 0 done; 1 the calculation stops (told):
+// the charges table has no record of the limit, or a step is not available.
+int sbLimitiConguaglio(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali,
+                       char* conguaglio, char* destinazione);
+
+}  // namespace kal::payslip

@@ -1,0 +1,204 @@
+// The annual taxable income of a December adjustment by source, from a year of stored payslips
+// of one clerk: the eleven months already carried onto the numeric sheet count through its
+// progressive figures, the month's 13th-month payslip through the walk, the December payslip as
+// the current one; the days of the leap year 2024 are capped at 365.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_buste_mese.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
+#include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
+namespace nu = pds::numerica;
+namespace sb = pds::sbuste;
+using base::GenereMessaggio;
+using testing::dec;
+
+constexpr int DIPENDENTE = 12;
+
+// A clerk on 2,000.00 a month in 2024, 13 monthly pays, no pension or assistance fund, no
+// incentive. Each month: INPS 9.19 % = 183.80, taxable 2,000.00 - 183.80 = 1,816.20; gross tax
+// 23 % = 417.73; the month's work deduction 1/12 of the year's 1,910 + 1,190 x (28,000 -
+// 21,794.40) / 13,000 = 1,910 + 568.05 = 2,478.05, i.e. 206.50, so 417.73 - 206.50 = 211.23
+// withheld. The 13th
+// month is paid in December on its own additional payslip: taxable 1,816.20, tax 417.73 withheld
+// without deduction.
+class ConguaglioDicembre : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        valoriModulo().flagValuta = 1;  // a company in euro
+        for (const char* a : {"dip", "dipa", "dipprec", "buste", "abuste", "cbuste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+        pds::setIntero(ctx_->recordDitta, dt::DT_DITTA, 1);
+        pds::setLettera(ctx_->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+        pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+        sbuste_.assign(4096, '\0');
+        ctx_->datiSBuste = sbuste_.data();
+        // January to November, already carried onto the numeric sheet.
+        for (int mese = 1; mese <= 11; ++mese)
+            busta(mese, 'B', 'S', "1816.20", "211.23", giorniMese(mese));
+        // December's 13th month, not yet on the sheet.
+        busta(12, 'A', ' ', "1816.20", "417.73", 0);
+        // The numeric sheet: 11 x 1,816.20 = 19,978.20 taxable, 11 x 211.23 = 2,323.53 withheld,
+        // 366 - 31 = 335 days from January to November.
+        numerica_.assign(2048, '\0');
+        pds::setTesto(numerica_.data(), nu::NU_TIPO, "N");
+        pds::setIntero(numerica_.data(), nu::NU_ANNO, 2024);
+        pds::setIntero(numerica_.data(), nu::NU_NUMERO, DIPENDENTE);
+        pds::setDec(numerica_.data(), nu::NU_IMPONIBILE_FISCALE, dec("19978.20"));
+        pds::setDec(numerica_.data(), nu::NU_RITENUTE_IRPEF, dec("2323.53"));
+        pds::setIntero(numerica_.data(), nu::NU_SECONDO_CONTEGGIO, 335);
+        // The December base payslip in work, the current one.
+        char* b = ctx_.busta();
+        pds::setTesto(b, bu::BU_TIPO, "B");
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b, bu::BU_MESE, 12);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
+        pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1816.20"));
+        pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, dec("211.23"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b, 2048)), 0);
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b, ctx_->altriDatiBusta, 3, 1), 0);
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+
+    static int giorniMese(int mese) {
+        static const int giorni[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return giorni[mese - 1];
+    }
+    void busta(int mese, char genere, char sullaScheda, const char* imponibile, const char* irpef,
+               int giorni) {
+        // A zeroed image: the layout's blank text fields would lie inside the amounts read here.
+        std::vector<char> r(2048, '\0');
+        pds::setTesto(r.data(), bu::BU_TIPO, "B");
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(r.data(), bu::BU_MESE, mese);
+        pds::setLettera(r.data(), bu::BU_GENERE, genere);
+        pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+        pds::setLettera(r.data(), bu::BU_AGGIORNA_SCHEDA, sullaScheda);
+        pds::setIntero(r.data(), bu::BU_GIORNI_DETRAZIONE, giorni);
+        pds::setDec(r.data(), bu::BU_IMPONIBILE_IRPEF, dec(imponibile));
+        pds::setDec(r.data(), bu::BU_IMPOSTA_DOVUTA, dec(irpef));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(r.data(), 2048)), 0);
+        std::vector<char> altri(2048, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(r.data(), altri.data(), 3, 1), 0);
+    }
+    std::string nc(const pds::Campo& c) { return pds::dec(ctx_->datiNuovoConguaglio, c).testo(2); }
+    std::string sbu(const pds::Campo& c) { return pds::dec(sbuste_.data(), c).testo(2); }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    std::vector<char> sbuste_;
+    std::vector<char> numerica_;
+};
+
+TEST_F(ConguaglioDicembre, ImponibileAnnuoPerFonte) {
+    testing::PromptScriptato prompt;
+    TotaliImponibileConguaglio t;
+    char* r = ctx_->datiNuovoConguaglio;
+    ASSERT_EQ(fnBusteMeseConguaglio(ctx_.get(), t, r, sbuste_.data(), r), 0);
+    // The walk takes the 13th month only: the December payslip is the current one and the months
+    // on the sheet are not the month's.
+    EXPECT_EQ(t.imponibileMese, dec("1816.20"));
+    EXPECT_EQ(nc(ab::AB_NC_RITENUTE_ANNUE), "417.73");
+    EXPECT_EQ(sbu(sb::SB_RITENUTE_ANNO), "417.73");
+    EXPECT_EQ(t.giorni, 0);
+
+    ASSERT_EQ(sbImponibileFontiConguaglio(ctx_.get(), t, r, ctx_->altriDatiBusta, sbuste_.data(), r,
+                                          numerica_.data()),
+              0);
+    // Sheet 19,978.20 + 13th month 1,816.20 = 21,794.40 "Totale imponibili", + December's
+    // 1,816.20 = 23,610.60.
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "23610.60");
+    EXPECT_EQ(sbu(sb::SB_IMPONIBILE_FISCALE_ANNO), "23610.60");
+    // Days: December's 31 + the sheet's 335 = 366.
+    EXPECT_EQ(t.giorni, 366);
+
+    ASSERT_EQ(sbChiusuraImponibileConguaglio(ctx_.get(), t, r, sbuste_.data(), numerica_.data()),
+              0);
+    // Withheld in the year: 2,323.53 on the sheet + 417.73 of the 13th month = 2,741.26; the
+    // current payslip's own tax is not part of the year's withholdings.
+    EXPECT_EQ(nc(ab::AB_NC_RITENUTE_ANNUE), "2741.26");
+    EXPECT_EQ(sbu(sb::SB_RITENUTE_ANNO), "2741.26");
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "23610.60");
+    EXPECT_EQ(nc(ab::AB_NC_ESENTE_CONGUAGLIO), "0.00");
+    EXPECT_EQ(nc(ab::AB_NC_ESENTE_OLTRE_LIMITE), "0.00");
+    // 366 days of a leap year count as 365.
+    EXPECT_EQ(t.giorni, 365);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// A step the employee's data need and the engine does not have yet stops the payslip by name
+// instead of leaving the figure out.
+TEST_F(ConguaglioDicembre, PassiNonDisponibiliFermanoLaBusta) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(CalcoloBustaContext*);
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"fondo assistenziale",
+         [](CalcoloBustaContext* c) {
+             pds::setIntero(c->anagraficaDipendente, dip::DIP_FONDO_ASSISTENZA, 3);
+         },
+         "sbContributiAssistenzaFonte non e' ancora disponibile"},
+        {"incentivo senza quota registrata",
+         [](CalcoloBustaContext* c) {
+             pds::setLettera(c->datiSupplementariDipendente, pds::dipa::DA_INCENTIVO_CODICE, 'A');
+         },
+         "sbQuoteMensiliLog non e' ancora disponibile"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        std::memcpy(ctx->recordDitta, ctx_->recordDitta, sizeof ctx->recordDitta);
+        std::memcpy(ctx.busta(), ctx_.busta(), 2048);
+        c.prepara(ctx.get());
+        std::vector<char> s(4096, '\0');
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, c.messaggio);
+        TotaliImponibileConguaglio t;
+        EXPECT_EQ(fnBusteMeseConguaglio(ctx.get(), t, ctx->datiNuovoConguaglio, s.data(),
+                                        ctx->datiNuovoConguaglio),
+                  1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
