@@ -404,7 +404,10 @@ void sbRigaCausaleTSRESG(CalcoloBustaContext* ctx, const char* importo, char tip
     Dec a = arrotonda(percentuale.zero() ? valore : perc(valore, percentuale), 0);
     if (pds::lettera(r, rcb::RCB_SEGNO) == '-') a = -a;
     pds::setDec(r, rcb::RCB_IMPORTO, a);
-    if (tipo != '2') return;
+    if (tipo == '2') sbSegnaArretratiAnniPrecedenti(ctx, definizione);
+}
+
+void sbSegnaArretratiAnniPrecedenti(CalcoloBustaContext* ctx, const char* definizione) {
     char* busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI) == 0) {
         const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -502,18 +505,8 @@ int sbImponibileDetassazioneAnnuo(CalcoloBustaContext* ctx, char* altriDati, cha
         annoBusta && pds::lettera(busta, bu::BU_NON_PAGATA) != 'S' && bustaPropria(ctx, busta);
     int esito = 0;
     if (leggiAnno(busta, anno, a.sd, a.numerica, &a.datiC)) {
-        // The previous December's figures of 2011 are filled from that December's payslips,
-        // which is not available here.
-        if (anno == 2011 && pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
-            a.sdv(da::DA_PRODUTTIVITA_ULTERIORE_DIC_PREC).zero() &&
-            a.sdv(da::DA_IMPONIBILE_SOSTITUTIVA_DIC_PREC).zero() &&
-            a.sdv(da::DA_IMPOSTA_SOSTITUTIVA_DIC_PREC).zero()) {
-            sbErroreBusta(99,
-                          "Calcolo della busta interrotto: il passo "
-                          "sbEmolumentiDicembrePrecedente2011 non e' ancora disponibile. La busta "
-                          "non e' stata calcolata e non va registrata.");
-            return 1;
-        }
+        // The previous December's figures of 2011 come from that December's payslips.
+        if (anno == 2011) sbEmolumentiDicembrePrecedente2011(ctx, a.sd.data());
         char aliquota[7];
         a.conAliquota = labor::svc5::fnGetAliquotaDetassazioneW32(anno, aliquota) == 1;
         a.aliquota = leggi(aliquota);

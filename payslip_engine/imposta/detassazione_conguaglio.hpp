@@ -31,6 +31,10 @@ void sbLimitaImponibileDetassazioneBusta(CalcoloBustaContext* ctx, char* busta, 
 // Puts, updates or, with a zero `importo`, removes the TSRESG item of kind `tipo` ('2' or '6').
 void sbRigaCausaleTSRESG(CalcoloBustaContext* ctx, const char* importo, char tipo);
 
+// The payslip's reference year of its items and, when the item's definition `definizione` is of
+// tax kind '2', the mark of arrears of earlier years: an item paid for an earlier year.
+void sbSegnaArretratiAnniPrecedenti(CalcoloBustaContext* ctx, const char* definizione);
+
 // The income limit of the year before `anno` for the reduced taxation of productivity pay.
 int fnLimiteRedditoDetassazione(int anno);
 

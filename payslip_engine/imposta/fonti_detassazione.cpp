@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/aliquota_detassazione.hpp"
@@ -250,6 +251,26 @@ int fnVisitaBustaDicembrePrecedente(char* v, void* dati) {
     return PROSEGUI;
 }
 
+// The previous December's payslips that the 2010 adjustment left to 2011: their amounts kept in
+// ordinary taxation, their substitute-tax taxable amounts and taxes.
+struct Dicembre2010 {
+    TotaliAnno* flag;
+    Dec ulteriore, imponibile, imposta;
+};
+
+int fnVisitaBustaEmolumentiDicembre2010(char* v, void* dati) {
+    auto* s = static_cast<Dicembre2010*>(dati);
+    const bool ammessa = (genere(v) == 'A' && s->flag->aggiuntiveDicembre) ||
+                         (genere(v) == 'B' && s->flag->baseDicembre);
+    if (!ammessa) return SALTA;
+    std::vector<char> altri(DIMENSIONE_RECORD, '\0');
+    if (lf::fnLAVAccessoAltriDatiBustaW32(v, altri.data(), 1, 0) != 0) return SALTA;
+    s->ulteriore += pds::dec(altri.data(), ab::AB_PRODUTTIVITA_ORDINARIA);
+    s->imponibile += pds::dec(altri.data(), ab::AB_IMPONIBILE_IRPEF_L208);
+    s->imposta += pds::dec(altri.data(), ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA);
+    return PROSEGUI;
+}
+
 // 1 when an earlier employment of the year was with a company of the same payroll whose
 // payslips the year's count has to visit.
 int fnVisitaRapportoAltraDitta(char* record, void* dati) {
@@ -362,6 +383,38 @@ int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* bust
     scrivi(imponibile, s.imponibile);
     if (imposta != nullptr) scrivi(imposta, s.imposta);
     return 0;
+}
+
+void sbEmolumentiDicembrePrecedente2011(CalcoloBustaContext* ctx, char* sd) {
+    namespace da = pds::dipa;
+    const char* busta = ctx->recordBusta;
+    if (pds::intero(busta, bu::BU_ANNO) != 2011 || !conConguaglio(busta) ||
+        !pds::dec(sd, da::DA_PRODUTTIVITA_ULTERIORE_DIC_PREC).zero() ||
+        !pds::dec(sd, da::DA_IMPONIBILE_SOSTITUTIVA_DIC_PREC).zero() ||
+        !pds::dec(sd, da::DA_IMPOSTA_SOSTITUTIVA_DIC_PREC).zero())
+        return;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    TotaliAnno flag{ctx, busta, {}, {}, {}};
+    lf::fnLAVFunzioneStandardLetturaBusteW32(2010, 11, dipendente, "AB", 0, 12, ' ', 0, 0,
+                                             fnVisitaBustaConguaglioPrecedente, &flag);
+    Dicembre2010 s{&flag, {}, {}, {}};
+    lf::fnLAVFunzioneStandardLetturaBusteW32(2010, 12, dipendente, "AB", 0, 12, ' ', 0, 0,
+                                             fnVisitaBustaEmolumentiDicembre2010, &s);
+    pds::setDec(sd, da::DA_PRODUTTIVITA_ULTERIORE_DIC_PREC, s.ulteriore);
+    pds::setDec(sd, da::DA_IMPONIBILE_SOSTITUTIVA_DIC_PREC, s.imponibile);
+    pds::setDec(sd, da::DA_IMPOSTA_SOSTITUTIVA_DIC_PREC, s.imposta);
+    lf::fnLAVAccessoDatiSupplementariDipendentiW32(
+        sd, pds::intero(sd, da::DA_ANNO), pds::intero(sd, da::DA_NUMERO), lf::MODO_SCRIVI, 0);
+    // The record of 2010 keeps the same figures as the ones its December left to the next year.
+    std::vector<char> precedente(DIMENSIONE_RECORD, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(precedente.data(), 2010, dipendente,
+                                                       lf::MODO_LEGGI, 0) != 0)
+        return;
+    pds::setDec(precedente.data(), da::DA_PRODUTTIVITA_ULTERIORE_DIC_ANNO, s.ulteriore);
+    pds::setDec(precedente.data(), da::DA_IMPONIBILE_SOSTITUTIVA_DIC_ANNO, s.imponibile);
+    pds::setDec(precedente.data(), da::DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO, s.imposta);
+    lf::fnLAVAccessoDatiSupplementariDipendentiW32(precedente.data(), 2010, dipendente,
+                                                   lf::MODO_SCRIVI, 0);
 }
 
 void sbTotaleCausaliDetassabili(CalcoloBustaContext* ctx, char* totale, int modo) {

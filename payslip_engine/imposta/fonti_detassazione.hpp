@@ -21,6 +21,13 @@ void sbImponibileDetassazioneBusteAggiuntiveMese(const char* busta, char* imponi
 int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* busta, char* imponibile,
                                       char* imposta, const char* spazio);
 
+// The previous December's figures of the supplementary data `sd` of 2011 (the amount kept in
+// ordinary taxation, the substitute-tax taxable amount and tax of the December 2010 payslips the
+// 2010 adjustment left to 2011), when the payslip of 2011 carries the adjustment and the figures
+// are still all zero; written back into `sd`'s record and, as the figures December 2010 gave the
+// next year, into the record of 2010.
+void sbEmolumentiDicembrePrecedente2011(CalcoloBustaContext* ctx, char* sd);
+
 // The employee's pay items of the year that feed the AUTOTR item, into `totale` (7-byte decimal):
 // `modo` -1 from July, counting only payslips without the substitute tax and net of the
 // employee's INPS; any other mode from January, the items' amounts.
