@@ -1,15 +1,18 @@
 #include "payslip_engine/imposta/fonti_detassazione.hpp"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -271,6 +274,51 @@ int fnVisitaBustaEmolumentiDicembre2010(char* v, void* dati) {
     return PROSEGUI;
 }
 
+// The month's payslips whose unpaid amounts come off the total: the base payslip number 0 and
+// the additional payslips not yet on the numeric sheet.
+struct NonPagateMese {
+    CalcoloBustaContext* ctx;
+    const pds::Campo* campo;
+    bool registra, baseZero, aggiuntive;
+    int colonna;
+    Dec totale;
+};
+
+std::string descrizioneNonPagata(const char* v) {
+    static constexpr const char* MESI[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                             "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                             "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+    const int mese = pds::intero(v, bu::BU_MESE);
+    char testo[120];
+    std::snprintf(testo, sizeof testo,
+                  "Imponib. fisc. busta non pagata Anno %04d Mese %s  tipo %c %d",
+                  pds::intero(v, bu::BU_ANNO), mese >= 1 && mese <= 12 ? MESI[mese - 1] : "",
+                  genere(v), pds::intero(v, bu::BU_NUMERO));
+    return testo;
+}
+
+void togliNonPagata(NonPagateMese* s, const char* v) {
+    const Dec importo = pds::dec(v, *s->campo);
+    if (s->registra && s->campo->offset == bu::BU_IMPONIBILE_IRPEF.offset)
+        s->totale = fondo_log::meno({s->ctx, s->colonna}, s->totale, "", importo,
+                                    descrizioneNonPagata(v).c_str());
+    else
+        s->totale -= importo;
+}
+
+int fnVisitaBustaNonPagataMese(char* v, void* dati) {
+    auto* s = static_cast<NonPagateMese*>(dati);
+    if (pds::lettera(v, bu::BU_NON_PAGATA) != 'S') return PROSEGUI;
+    if (genere(v) == 'B' && pds::intero(v, bu::BU_NUMERO) == 0) {
+        if (s->baseZero && s->campo->offset != bu::BU_IMPONIBILE_IRPEF.offset)
+            s->totale -= pds::dec(v, *s->campo);
+    } else if (genere(v) == 'A' && s->aggiuntive &&
+               pds::lettera(v, bu::BU_AGGIORNA_SCHEDA) != 'S') {
+        togliNonPagata(s, v);
+    }
+    return PROSEGUI;
+}
+
 // 1 when an earlier employment of the year was with a company of the same payroll whose
 // payslips the year's count has to visit.
 int fnVisitaRapportoAltraDitta(char* record, void* dati) {
@@ -415,6 +463,34 @@ void sbEmolumentiDicembrePrecedente2011(CalcoloBustaContext* ctx, char* sd) {
     pds::setDec(precedente.data(), da::DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO, s.imposta);
     lf::fnLAVAccessoDatiSupplementariDipendentiW32(precedente.data(), 2010, dipendente,
                                                    lf::MODO_SCRIVI, 0);
+}
+
+void sbDetraiBusteNonPagate(CalcoloBustaContext* ctx, const char* busta, const char* ditta,
+                            char* totale, const pds::Campo& campo, int registra) {
+    char colonna = 'Q';
+    fnColonnaProgressiviPerCessazione(ctx, &colonna);
+    const char o = pds::lettera(ditta, dt::DT_CONGUAGLIO_AGGIUNTIVE);
+    const char op = opzione(busta);
+    const bool base = genere(busta) == 'B';
+    const bool irpef = campo.offset == bu::BU_IMPONIBILE_IRPEF.offset;
+    NonPagateMese s{ctx,          &campo, registra != 0,
+                    false,        false,  static_cast<unsigned char>(colonna),
+                    leggi(totale)};
+    if ((o == 'N' || (base && o == 'S' && op == '3') || (!base && o == 'S') || cessazione(busta)) &&
+        pds::lettera(busta, bu::BU_NON_PAGATA) == 'S' && irpef)
+        togliNonPagata(&s, busta);
+    if (base) {
+        s.baseZero = (o == 'N' || (o == 'S' && op == '3') || cessazione(busta)) &&
+                     pds::intero(busta, bu::BU_NUMERO) > 0;
+        s.aggiuntive = o == 'N' || (o == 'S' && (op == '3' || op == '2')) || cessazione(busta);
+        if (s.baseZero || s.aggiuntive) {
+            const int mese = pds::intero(busta, bu::BU_MESE);
+            lf::fnLAVFunzioneStandardLetturaBusteW32(
+                pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB",
+                0, mese, ' ', 0, 0, fnVisitaBustaNonPagataMese, &s);
+        }
+    }
+    scrivi(totale, s.totale);
 }
 
 void sbTotaleCausaliDetassabili(CalcoloBustaContext* ctx, char* totale, int modo) {

@@ -4,6 +4,10 @@
 // year's payslips taken again item by item within what is left of the yearly limit, and the
 // payslips of the previous December that belong to the year; and the AUTOTR item of 2008.
 
+namespace kal::pds {
+struct Campo;
+}
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -27,6 +31,14 @@ int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* bust
 // are still all zero; written back into `sd`'s record and, as the figures December 2010 gave the
 // next year, into the record of 2010.
 void sbEmolumentiDicembrePrecedente2011(CalcoloBustaContext* ctx, char* sd);
+
+// `campo` of the month's unpaid payslips taken off `totale` (7-byte decimal, in place), as the
+// company record `ditta` joins them to the adjustment of `busta`: the payslip itself and the
+// month's additional payslips (logged under the progressive-figure column when `registra` is
+// not zero) for the IRPEF taxable income only, the month's base payslip number 0 for any other
+// field.
+void sbDetraiBusteNonPagate(CalcoloBustaContext* ctx, const char* busta, const char* ditta,
+                            char* totale, const pds::Campo& campo, int registra);
 
 // The employee's pay items of the year that feed the AUTOTR item, into `totale` (7-byte decimal):
 // `modo` -1 from July, counting only payslips without the substitute tax and net of the

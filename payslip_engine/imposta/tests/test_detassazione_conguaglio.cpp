@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/detassazione_conguaglio.hpp"
+#include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -220,6 +221,35 @@ TEST_F(DetassazioneConguaglio, RedditoAnnoPrecedenteOltreIlLimite) {
     EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "31816.20");
     EXPECT_EQ(nc(ab::AB_NC_RITENUTE_ANNUE), "90.81");
     EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO), "0.00");
+}
+
+// The unpaid payslips of December leave the year's taxable income: the December payslip itself
+// (1,000.00) and its unposted additional payslip (500.00), not the additional payslip already on
+// the numeric sheet (700.00): 30,000.00 - 1,000.00 - 500.00 = 28,500.00. Another field (the net
+// pay) comes off for the unposted additional payslip (450.00), never for the payslip itself:
+// 30,000.00 - 450.00 = 29,550.00.
+TEST_F(DetassazioneConguaglio, BusteNonPagateDelMese) {
+    const auto aggiuntiva = [](int numero, const char* imponibile, char aggiornata) {
+        std::string b = testing::busta(2024, DIPENDENTE, 12, 'A', numero);
+        pds::setLettera(b.data(), bu::BU_NON_PAGATA, 'S');
+        pds::setLettera(b.data(), bu::BU_AGGIORNA_SCHEDA, aggiornata);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_IRPEF, dec(imponibile));
+        pds::setDec(b.data(), bu::BU_NETTO_LIRE, dec("450"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    };
+    aggiuntiva(1, "500", 'N');
+    aggiuntiva(2, "700", 'S');
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_NON_PAGATA, 'S');
+    pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1000"));
+    char totale[7];
+    dec("30000").salva(totale, 7);
+    sbDetraiBusteNonPagate(ctx_.get(), b, ctx_->recordDitta, totale, bu::BU_IMPONIBILE_IRPEF, 1);
+    EXPECT_EQ(core::Dec::carica(totale, 7).testo(2), "28500.00");
+    dec("30000").salva(totale, 7);
+    pds::setDec(b, bu::BU_NETTO_LIRE, dec("900"));
+    sbDetraiBusteNonPagate(ctx_.get(), b, ctx_->recordDitta, totale, bu::BU_NETTO_LIRE, 0);
+    EXPECT_EQ(core::Dec::carica(totale, 7).testo(2), "29550.00");
 }
 
 // Without the adjustment on this payslip, or before July 2008, only the three results are
