@@ -871,6 +871,40 @@ inline constexpr Campo AB_TASSAZIONE_ORDINARIA{
     "AB_TASSAZIONE_ORDINARIA", 507, 1,
     TipoCampo::Testo,          0,   "AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI"};
 
+// Other data ('D') of the productivity-pay substitute tax, over fields of the new-adjustment data
+// ('E'), so out of the field list: two substitute-tax taxable amounts the adjustment takes back
+// into the year's ordinary taxable income, and the two substitute taxes that go to the year's
+// withholdings when the substitute tax was refused on the payslip.
+inline constexpr Campo AB_IMPONIBILE_SOSTITUTIVA_RIPRESO_1{
+    "AB_IMPONIBILE_SOSTITUTIVA_RIPRESO_1", 1970, 7, TipoCampo::Decimale, 5,
+    "AB_NC_NTF_CONGUAGLIO_CONIUGE"};
+inline constexpr Campo AB_IMPONIBILE_SOSTITUTIVA_RIPRESO_2{
+    "AB_IMPONIBILE_SOSTITUTIVA_RIPRESO_2", 1977, 7, TipoCampo::Decimale, 5,
+    "AB_NC_NTF_CONGUAGLIO_CONIUGE"};
+inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_RIFIUTATA_1{
+    "AB_IMPOSTA_SOSTITUTIVA_RIFIUTATA_1", 1984, 7, TipoCampo::Decimale, 5,
+    "AB_NC_NTF_CONGUAGLIO_FIGLI_F"};
+inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_RIFIUTATA_2{
+    "AB_IMPOSTA_SOSTITUTIVA_RIFIUTATA_2", 1991, 7, TipoCampo::Decimale, 5,
+    "AB_NC_NTF_CONGUAGLIO_FIGLI_M"};
+// Other data ('D'): the worker's yearly contribution quotas on the second-level pay subject to
+// the relief, of class A and of class T (the employer's are AB_RECUPERO_CF03_1 and _2), and the
+// worker's contributions on the productivity items of the months without the substitute tax.
+// The first two lie over the yearly codes' amounts, so out of the field list.
+inline constexpr Campo AB_QUOTE_LAVORATORE_CF03_A{
+    "AB_QUOTE_LAVORATORE_CF03_A", 1749, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_ANNUALI"};
+inline constexpr Campo AB_QUOTE_LAVORATORE_CF03_T{
+    "AB_QUOTE_LAVORATORE_CF03_T", 1763, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_ANNUALI"};
+inline constexpr Campo AB_CONTRIBUTI_PRODUTTIVITA_ORDINARIA{"AB_CONTRIBUTI_PRODUTTIVITA_ORDINARIA",
+                                                            1770, 7, TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the residual amount of the employee's data C taken under the
+// substitute tax at the adjustment (TSRESG item) and its substitute tax. Over other-data fields,
+// so out of the field list.
+inline constexpr Campo AB_NC_IMPORTO_TSRESG{
+    "AB_NC_IMPORTO_TSRESG", 1937, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ASSOGGETTATI"};
+inline constexpr Campo AB_NC_IMPOSTA_TSRESG{
+    "AB_NC_IMPOSTA_TSRESG", 1944, 7, TipoCampo::Decimale, 5, "AB_RITENUTE_INPS_NEGATIVE"};
+
 // New-adjustment data ('E'): the wage-supplement ceilings the CIG and solidarity items load, over
 // the other data's bytes (out of the field list): the pay threshold, the lower ceiling of the CIG
 // kinds (the higher one is AB_NC_CONTRIBUTO_2's bytes), the lower and higher building-industry

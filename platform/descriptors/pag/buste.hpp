@@ -966,6 +966,10 @@ inline constexpr Campo BU_CONTRATTO_NUMERO{"BU_CONTRATTO_NUMERO", 164, 2, TipoCa
 // 'S': the payslip is treated as not paid; the flag that travels with it; 'S' when the employment
 // ends with the death of the employee.
 inline constexpr Campo BU_NON_PAGATA{"BU_NON_PAGATA", 1567, 1, TipoCampo::Testo, 0};
+// 'X' once the warning on the previous year's income above the productivity-pay limit was given
+// for this payslip.
+inline constexpr Campo BU_AVVISO_REDDITO_PRODUTTIVITA{"BU_AVVISO_REDDITO_PRODUTTIVITA", 1759, 1,
+                                                      TipoCampo::Testo, 0};
 inline constexpr Campo BU_RISPOSTA_NON_PAGATA{"BU_RISPOSTA_NON_PAGATA", 1614, 1, TipoCampo::Testo,
                                               0};
 inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};

@@ -119,6 +119,10 @@ inline constexpr Campo CA_BYTE_579{"CA_BYTE_579", 579, 1, TipoCampo::Testo, 0};
 // is the total of these items). Out of the field list, so that an empty record keeps its zero byte.
 inline constexpr Campo CA_ELEMENTO_AGGIUNTIVO{"CA_ELEMENTO_AGGIUNTIVO", 587, 1, TipoCampo::Testo, 0};
 
+// The class of contribution relief of the item's amount: 'A' or 'T' (second-level pay subject to
+// the relief). Out of the field list, so that an empty record keeps its zero byte.
+inline constexpr Campo CA_CLASSE_SGRAVIO{"CA_CLASSE_SGRAVIO", 561, 1, TipoCampo::Testo, 0};
+
 // '1': the item's amount counts in the conventional pay of the supplementary pension funds.
 inline constexpr Campo CA_FONDO_PENSIONE{"CA_FONDO_PENSIONE", 573, 1, TipoCampo::Testo, 0};
 

@@ -690,4 +690,30 @@ inline constexpr Campo DA_PERCENTUALE_CREDITO{"DA_PERCENTUALE_CREDITO", 972, 7, 
                                               5};
 inline constexpr Campo DA_GIORNI_CREDITO{"DA_GIORNI_CREDITO", 981, 2, TipoCampo::Intero, 0};
 
+// The productivity-pay substitute tax of the year's numeric figures: the further productivity
+// amount, the substitute-tax taxable amount and its tax; the substitute tax to deduct; the same
+// three figures of the previous December's unadjusted pay, as the adjustment of the year reads
+// them, and as the record of the year before keeps them. Over other readings of the same bytes,
+// so out of campi[].
+inline constexpr Campo DA_PRODUTTIVITA_ULTERIORE{
+    "DA_PRODUTTIVITA_ULTERIORE", 466, 7, TipoCampo::Decimale, 5, "DA_ESONERO_PRESENTE"};
+inline constexpr Campo DA_IMPONIBILE_SOSTITUTIVA{
+    "DA_IMPONIBILE_SOSTITUTIVA", 473, 7, TipoCampo::Decimale, 5, "DA_FINE_ESONERO"};
+inline constexpr Campo DA_IMPOSTA_SOSTITUTIVA{
+    "DA_IMPOSTA_SOSTITUTIVA", 480, 7, TipoCampo::Decimale, 5, "DA_FINE_SECONDA_PARTE"};
+inline constexpr Campo DA_IMPOSTA_SOSTITUTIVA_DA_DETRARRE{"DA_IMPOSTA_SOSTITUTIVA_DA_DETRARRE",
+                                                          1053, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_PRODUTTIVITA_ULTERIORE_DIC_PREC{
+    "DA_PRODUTTIVITA_ULTERIORE_DIC_PREC", 1228, 7, TipoCampo::Decimale, 5, "DA_DEINTC"};
+inline constexpr Campo DA_IMPONIBILE_SOSTITUTIVA_DIC_PREC{
+    "DA_IMPONIBILE_SOSTITUTIVA_DIC_PREC", 1235, 7, TipoCampo::Decimale, 5, "DA_DEINTC"};
+inline constexpr Campo DA_IMPOSTA_SOSTITUTIVA_DIC_PREC{"DA_IMPOSTA_SOSTITUTIVA_DIC_PREC", 1242, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DA_PRODUTTIVITA_ULTERIORE_DIC_ANNO{
+    "DA_PRODUTTIVITA_ULTERIORE_DIC_ANNO", 1207, 7, TipoCampo::Decimale, 5, "DA_DETRAZIONE_R666"};
+inline constexpr Campo DA_IMPONIBILE_SOSTITUTIVA_DIC_ANNO{
+    "DA_IMPONIBILE_SOSTITUTIVA_DIC_ANNO", 1214, 7, TipoCampo::Decimale, 5, "DA_DEINTA"};
+inline constexpr Campo DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO{
+    "DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO", 1221, 7, TipoCampo::Decimale, 5, "DA_DEINTA"};
+
 }  // namespace kal::pds::dipa

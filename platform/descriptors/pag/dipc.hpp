@@ -258,4 +258,21 @@ inline constexpr Campo DC_SOLIDARIETA_MENSILITA{
 inline constexpr Campo DC_SOLIDARIETA_ASSENZE{
     "DC_SOLIDARIETA_ASSENZE", 2228, 7, TipoCampo::Decimale, 5, "", 3, 7};
 
+// The productivity-pay substitute tax of the unpaid payslips: their taxable amount and
+// productivity amount; of the earlier unpaid payslips: the productivity amount, the taxable
+// amount and the tax; the residual amount the TSRESG item carries and its tax.
+inline constexpr Campo DC_IMPONIBILE_SOSTITUTIVA_NON_PAGATE{"DC_IMPONIBILE_SOSTITUTIVA_NON_PAGATE",
+                                                            4, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_PRODUTTIVITA_NON_PAGATE{"DC_PRODUTTIVITA_NON_PAGATE", 11, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo DC_PRODUTTIVITA_NON_PAGATE_PREC{"DC_PRODUTTIVITA_NON_PAGATE_PREC", 144, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IMPONIBILE_SOSTITUTIVA_NON_PAGATE_PREC{
+    "DC_IMPONIBILE_SOSTITUTIVA_NON_PAGATE_PREC", 221, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IMPOSTA_SOSTITUTIVA_NON_PAGATE_PREC{
+    "DC_IMPOSTA_SOSTITUTIVA_NON_PAGATE_PREC", 228, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_RESIDUO_TSRESG{"DC_RESIDUO_TSRESG", 1845, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IMPOSTA_RESIDUO_TSRESG{"DC_IMPOSTA_RESIDUO_TSRESG", 1852, 7,
+                                                 TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

@@ -370,6 +370,10 @@ inline constexpr Campo DT_QUIR_SOSPENSIONE_AL{"DT_QUIR_SOSPENSIONE_AL", 451, 4, 
 
 // 'S': the year's adjustment is looked for in the December additional payslips too.
 inline constexpr Campo DT_CONGUAGLIO_AGGIUNTIVE{"DT_CONGUAGLIO_AGGIUNTIVE", 388, 1, TipoCampo::Testo, 0};
+// The first month from which the year's payslips are taken again for the productivity-pay
+// substitute tax of the 2011 and 2013 adjustments (0: January of the year of the substitute tax).
+inline constexpr Campo DT_PRIMO_MESE_DETASSAZIONE{"DT_PRIMO_MESE_DETASSAZIONE", 1175, 2,
+                                                  TipoCampo::Intero, 0};
 
 // How the family-allowance days of an attendance-sheet payslip are counted: 2 the payslip's own
 // days stand, 3 they stand unless the employee is paid a fixed amount. Outside the field list.
