@@ -33,11 +33,6 @@ void nonDisponibile(const char* nome) {
 
 }  // namespace
 
-int sbContributiLavoratoriDomestici(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
-    nonDisponibile("sbContributiLavoratoriDomestici");
-    return 1;
-}
-
 int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
     nonDisponibile("sbMinimaleConvenzionaleTipo2");
     return 1;

@@ -7,11 +7,9 @@ namespace kal::payslip {
 struct ArgomentiPasso;
 struct CalcoloBustaContext;
 
-// The domestic workers' hourly contributions of a base payslip, with their items FIDALL, FIDALT
-// and FIDALD; the steps of the contract's minimum kind '2' (leave steps and rate recalculation);
-// the effective pay of the month into `retribuzione` (7-byte decimal) for the effective-pay
-// minimum. Not built yet: each stops the calculation with the message naming it and answers 1.
-int sbContributiLavoratoriDomestici(CalcoloBustaContext* ctx, char* altriDati);
+// The steps of the contract's minimum kind '2' (leave steps and rate recalculation); the
+// effective pay of the month into `retribuzione` (7-byte decimal) for the effective-pay minimum.
+// Not built yet: each stops the calculation with the message naming it and answers 1.
 int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* ctx, char* altriDati);
 int fnRetribuzioneEffettivaMese(CalcoloBustaContext* ctx, char* retribuzione);
 

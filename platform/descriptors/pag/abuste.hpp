@@ -1247,4 +1247,12 @@ inline constexpr Campo AB_NC_CODICE_FONDO_EFFETTIVO{"AB_NC_CODICE_FONDO_EFFETTIV
                                                     TipoCampo::Intero, 0,
                                                     "AB_NC_NOTAX_FAMILY_TOTALE"};
 
+// New-adjustment data ('E') of a domestic worker: the hours of the notice and untaken-holiday
+// items and the digit of their contribution band (blank none). Over other-data fields. Out of
+// the field list.
+inline constexpr Campo AB_NC_ORE_PREAVVISO_FERIE{
+    "AB_NC_ORE_PREAVVISO_FERIE", 2040, 7, TipoCampo::Decimale, 5, "AB_ENTI_CASSA_EDILE"};
+inline constexpr Campo AB_NC_FASCIA_PREAVVISO_FERIE{
+    "AB_NC_FASCIA_PREAVVISO_FERIE", 2047, 1, TipoCampo::Testo, 0, "AB_AVVISO_DETRAZIONI_IGNORATE"};
+
 }  // namespace kal::pds::abuste
