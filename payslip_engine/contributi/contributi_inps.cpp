@@ -25,6 +25,7 @@
 #include "payslip_engine/contributi/arretrati_riduzione_50.hpp"
 #include "payslip_engine/contributi/decontribuzione_causali.hpp"
 #include "payslip_engine/contributi/decontribuzione_premi.hpp"
+#include "payslip_engine/contributi/domestici.hpp"
 #include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
@@ -1089,8 +1090,7 @@ bool domesticiOreEFondoSolidarieta(DriverContributi& d) {
         calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), LOG_ADDIZIONALE_NASPI);
         setDec(d.nc, ab::AB_NC_IMPORTO_1, Dec{});
     }
-    if (d.genere == 'B' && domestico && sbContributiLavoratoriDomestici(ctx, d.altriDati) != 0)
-        return false;
+    if (d.genere == 'B') sbCalcolaFidalVitall(ctx);
     if (lettera(d.an, dip::DIP_ORE_DICHIARATE) == 'S' &&
         sbCalcolaOreMensiliPartTime(ctx, ctx->recordDitta, d.an, d.busta, d.nc) ==
             ORE_PART_TIME_NON_DISPONIBILE)

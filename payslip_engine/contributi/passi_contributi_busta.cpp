@@ -33,11 +33,6 @@ void nonDisponibile(const char* nome) {
 
 }  // namespace
 
-int sbContributiLavoratoriDomestici(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
-    nonDisponibile("sbContributiLavoratoriDomestici");
-    return 1;
-}
-
 int fnRetribuzioneEffettivaMese(CalcoloBustaContext* /*ctx*/, char* /*retribuzione*/) {
     nonDisponibile("fnRetribuzioneEffettivaMese");
     return 1;

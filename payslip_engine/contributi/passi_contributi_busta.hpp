@@ -7,11 +7,8 @@ namespace kal::payslip {
 struct ArgomentiPasso;
 struct CalcoloBustaContext;
 
-// The domestic workers' hourly contributions of a base payslip, with their items FIDALL, FIDALT
-// and FIDALD; the effective pay of the month into `retribuzione` (7-byte decimal) for the
-// effective-pay minimum. Not built yet: each stops the calculation with the message naming it and
-// answers 1.
-int sbContributiLavoratoriDomestici(CalcoloBustaContext* ctx, char* altriDati);
+// The effective pay of the month into `retribuzione` (7-byte decimal) for the effective-pay
+// minimum. Not built yet: it stops the calculation with the message naming it and answers 1.
 int fnRetribuzioneEffettivaMese(CalcoloBustaContext* ctx, char* retribuzione);
 
 // The new payslip's solidarity-fund set-up: 1 (the exemption flag) when no fund applies to the

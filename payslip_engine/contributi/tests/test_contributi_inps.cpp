@@ -331,8 +331,8 @@ TEST_F(ContributiInps, AvvisiUnaVoltaPerContesto) {
 }
 
 // A step the payslip reaches whose routine is not built yet stops the driver with its name: the
-// hourly contributions of a domestic worker's base payslip, the effective pay of the month for the
-// minimum of a cooperative's member. No contribution is left in the payslip.
+// effective pay of the month for the minimum of a cooperative's member. No contribution is left
+// in the payslip.
 TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
     qualifica(99, "33");
     struct Caso {
@@ -340,8 +340,7 @@ TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
         char domestico;
         char tipoMinimale;
         char socio;
-    } casi[] = {{"sbContributiLavoratoriDomestici", 'S', ' ', 'N'},
-                {"fnRetribuzioneEffettivaMese", ' ', ' ', 'S'}};
+    } casi[] = {{"fnRetribuzioneEffettivaMese", ' ', ' ', 'S'}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.passo);
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
@@ -569,7 +568,8 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
 
 // The NASpI additional contribution of a fixed-term clerk goes into the new-adjustment data:
 // 1.40 % of the INPS base 2,000.00 = 28.00, no renewal and no refund; a domestic worker's
-// contribution and refund are cleared (his hourly contributions, not built yet, carry them); a
+// contribution and refund are cleared (his hourly contributions carry them: here the payslip has
+// no R data to hold them, so they stay at zero); a
 // batch reading leaves the stored figures as they are.
 TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     namespace ab = pds::abuste;
@@ -601,11 +601,7 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     } casi[] = {{' ', 0, "28.00", "0.00"}, {'S', 0, "0.00", "0.00"}, {' ', 2, "5.00", "5.00"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.domestico) + std::to_string(c.modo));
-        // The domestic worker's hourly contributions are not built yet: the driver stops there,
-        // after the clearing.
         testing::PromptScriptato prompt;
-        if (c.domestico == 'S')
-            prompt.atteso(base::GenereMessaggio::Errore, "sbContributiLavoratoriDomestici");
         ctx_->modoCalcolo = c.modo;
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TEMPO_DETERMINATO, 'S');
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
@@ -614,8 +610,7 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_IMPORTO_1, dec("5"));
         pds::setDec(nc, ab::AB_NC_RIMBORSO, dec("5"));
-        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta),
-                  c.domestico == 'S' ? 1 : 0);
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_1), c.contributo);
         EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), c.rimborso);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_2), "0.00");

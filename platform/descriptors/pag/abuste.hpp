@@ -1294,4 +1294,12 @@ inline constexpr Campo AB_NC_CREDITO_ALTRI_DATI{"AB_NC_CREDITO_ALTRI_DATI", 1181
 inline constexpr Campo AB_NC_CONTRIBUTO_SOLIDARIETA_DOVUTO{"AB_NC_CONTRIBUTO_SOLIDARIETA_DOVUTO",
                                                            1251, 7, TipoCampo::Decimale, 5};
 
+// New-adjustment data ('E') of a domestic worker: the hours of the notice and untaken-holiday
+// items and the digit of their contribution band (blank none). Over other-data fields. Out of
+// the field list.
+inline constexpr Campo AB_NC_ORE_PREAVVISO_FERIE{
+    "AB_NC_ORE_PREAVVISO_FERIE", 2040, 7, TipoCampo::Decimale, 5, "AB_ENTI_CASSA_EDILE"};
+inline constexpr Campo AB_NC_FASCIA_PREAVVISO_FERIE{
+    "AB_NC_FASCIA_PREAVVISO_FERIE", 2047, 1, TipoCampo::Testo, 0, "AB_AVVISO_DETRAZIONI_IGNORATE"};
+
 }  // namespace kal::pds::abuste

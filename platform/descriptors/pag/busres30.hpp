@@ -58,5 +58,9 @@ static_assert(tracciatoValido(tracciato));
 // which the accrual share of the additional pays of one day is multiplied. Out of campi[], so an
 // empty record keeps its zeros.
 inline constexpr Campo BR_GIORNI{"BR_GIORNI", 47, 7, TipoCampo::Decimale, 5};
+// The daily amount of the leave of the October 2023 difference (days x daily amount at 30 % and
+// at 80 % are BR_IMPORTO_M047 and BR_IMPORTO_L328). Out of campi[], as the days.
+inline constexpr Campo BR_IMPORTO_GIORNALIERO{"BR_IMPORTO_GIORNALIERO", 40, 7, TipoCampo::Decimale,
+                                              5};
 
 }  // namespace kal::pds::busres30

@@ -1261,4 +1261,10 @@ inline constexpr Campo BU_SEGNO_CASSCE{"BU_SEGNO_CASSCE", 1558, 1, TipoCampo::Te
 // hand, 'C' computed after its row was removed.
 inline constexpr Campo BU_MODO_FNOTAX{"BU_MODO_FNOTAX", 1539, 1, TipoCampo::Testo, 0};
 
+// Payslip of kind 'M' or 'N' linked to a base payslip (BU_CHIAVE_COLLEGATA): its reference date,
+// from which a domestic worker's weekly hours of the base payslip are counted. Over the holiday
+// figures of the base payslip. Out of the field list.
+inline constexpr Campo BU_DATA_RIFERIMENTO_COLLEGATA{
+    "BU_DATA_RIFERIMENTO_COLLEGATA", 609, 4, TipoCampo::Data, 0, "BU_GODUTO_PRECEDENTE_FERIE"};
+
 }  // namespace kal::pds::buste

@@ -347,6 +347,19 @@ inline constexpr Campo DIP_DATA_1969{"DIP_DATA_1969", 1969, 4, TipoCampo::Data, 
 // 'S': a domestic worker.
 inline constexpr Campo DIP_LAVORATORE_DOMESTICO{"DIP_LAVORATORE_DOMESTICO", 1982, 1,
                                                 TipoCampo::Testo, 0};
+// A domestic worker's hourly contributions: how the band of a week is decided ('1' a week over
+// 24 hours goes to band 4, '2' always by hourly pay, '3' always band 4, other: as the previous
+// decision), 'S' the third contribution figure and the row FIDALL apply, 'S' the first set of
+// the contract table's contribution columns, and the divisor of the board-and-lodging amount
+// ('1' the monthly or hourly divisor, '2' the paid days, '3' the hours worked, other: none).
+inline constexpr Campo DIP_REGOLA_ORE_DOMESTICO{"DIP_REGOLA_ORE_DOMESTICO", 1987, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo DIP_TERZA_QUOTA_DOMESTICO{"DIP_TERZA_QUOTA_DOMESTICO", 1988, 1,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DIP_PRIME_COLONNE_DOMESTICO{"DIP_PRIME_COLONNE_DOMESTICO", 1989, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo DIP_DIVISORE_VITTO_DOMESTICO{"DIP_DIVISORE_VITTO_DOMESTICO", 1990, 1,
+                                                    TipoCampo::Testo, 0};
 // Numeric card ('N' at 1): the TFR of the year.
 inline constexpr Campo DIP_TFR_NUMERICA{"DIP_TFR_NUMERICA", 1995, 7, TipoCampo::Decimale, 5};
 // Second start date; the 2023 claim of exemption kinds 31 and 32 starts from it when later than the
@@ -468,8 +481,9 @@ inline constexpr Campo campi[] = {
     DIP_CAUSALE_CESSAZIONE, DIP_CODICE_RIDUZIONE, DIP_TREDICESIMA, DIP_QUATTORDICESIMA,
     DIP_INIZIO_PERIODO_SPECIALE, DIP_FINE_PERIODO_SPECIALE, DIP_CONTRIBUTO_ANNUALE, DIP_GRADO,
     DIP_OTD_FORZATO, DIP_IBAN_PAESE, DIP_IBAN_CONTROLLO, DIP_MASSIMALE_L335, DIP_FLAG_1948,
-    DIP_IBAN_CIN, DIP_DATA_1969, DIP_LAVORATORE_DOMESTICO, DIP_TFR_NUMERICA, DIP_SECONDA_DATA,
-    DIP_OPZIONE, DIP_DECORRENZA_ORE_ULTERIORI,
+    DIP_IBAN_CIN, DIP_DATA_1969, DIP_LAVORATORE_DOMESTICO, DIP_REGOLA_ORE_DOMESTICO,
+    DIP_TERZA_QUOTA_DOMESTICO, DIP_PRIME_COLONNE_DOMESTICO, DIP_DIVISORE_VITTO_DOMESTICO,
+    DIP_TFR_NUMERICA, DIP_SECONDA_DATA, DIP_OPZIONE, DIP_DECORRENZA_ORE_ULTERIORI,
     // the supplementary funds
     DIP_DIPENDENTE_FONDO_1, DIP_DIPENDENTE_FONDO_2, DIP_MINIMO_FONDO};
 

@@ -716,4 +716,11 @@ inline constexpr Campo DA_IMPONIBILE_SOSTITUTIVA_DIC_ANNO{
 inline constexpr Campo DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO{
     "DA_IMPOSTA_SOSTITUTIVA_DIC_ANNO", 1221, 7, TipoCampo::Decimale, 5, "DA_DEINTA"};
 
+// A domestic worker: 'S' the rows FIDALL, FIDALT and FIDALD are written (over the charges of the
+// supplementary master at 305); '2' the hours of those rows come from the month's period totals.
+// Out of the field list.
+inline constexpr Campo DA_RIGHE_FIDAL{"DA_RIGHE_FIDAL", 309, 1,
+                                      TipoCampo::Testo, 0,   "DA_ONERI_305"};
+inline constexpr Campo DA_ORE_FIDAL_PERIODI{"DA_ORE_FIDAL_PERIODI", 2039, 1, TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dipa

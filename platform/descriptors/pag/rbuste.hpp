@@ -160,4 +160,34 @@ inline constexpr Campo RB_TOTALE_INTEGRATO_SOLIDARIETA{
 inline constexpr Campo RB_MODO_SOLIDARIETA{
     "RB_MODO_SOLIDARIETA", 2045, 1, TipoCampo::Testo, 0, "", 3, 1};
 
+// A domestic worker's hourly contributions, by band (1 to 3 by hourly pay, 4 the weeks over 24
+// hours): the hourly pay, the total and the employee's contribution and the third figure of each
+// band; the weeks of the month and the hours of each band and week (band b, week w at index
+// 5(b-1)+w); the month total's band digit (blank none), hourly pay, contributions and hours.
+// The band totals are the four amounts the bilateral bodies read at 1787 and the third figures
+// the four withholdings the net pay takes off at 1843. Out of the field list.
+inline constexpr Campo RB_FASCIA_TOTALE_DOMESTICO{"RB_FASCIA_TOTALE_DOMESTICO", 1728, 1,
+                                                  TipoCampo::Testo, 0};
+inline constexpr Campo RB_PAGA_ORARIA_FASCIA{
+    "RB_PAGA_ORARIA_FASCIA", 1759, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo RB_CONTRIBUTO_TOTALE_FASCIA{
+    "RB_CONTRIBUTO_TOTALE_FASCIA", 1787, 7, TipoCampo::Decimale, 5,
+    "RB_IMPORTI_ENTI_BILATERALI",  4,    7};
+inline constexpr Campo RB_CONTRIBUTO_DIPENDENTE_FASCIA{
+    "RB_CONTRIBUTO_DIPENDENTE_FASCIA", 1815, 7, TipoCampo::Decimale, 5, "", 4, 7};
+inline constexpr Campo RB_TERZA_QUOTA_FASCIA{
+    "RB_TERZA_QUOTA_FASCIA", 1843, 7, TipoCampo::Decimale, 5, "RB_RITENUTE_NETTO", 4, 7};
+inline constexpr Campo RB_SETTIMANE_DOMESTICO{"RB_SETTIMANE_DOMESTICO", 1871, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo RB_ORE_SETTIMANA_FASCIA{
+    "RB_ORE_SETTIMANA_FASCIA", 1873, 7, TipoCampo::Decimale, 5, "", 20, 7};
+inline constexpr Campo RB_PAGA_ORARIA_TOTALE{"RB_PAGA_ORARIA_TOTALE", 2013, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo RB_CONTRIBUTO_TOTALE_MESE{"RB_CONTRIBUTO_TOTALE_MESE", 2020, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo RB_CONTRIBUTO_DIPENDENTE_MESE{"RB_CONTRIBUTO_DIPENDENTE_MESE", 2027, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo RB_ORE_MESE_DOMESTICO{"RB_ORE_MESE_DOMESTICO", 2034, 7, TipoCampo::Decimale,
+                                             5};
+
 }  // namespace kal::pds::rbuste
