@@ -142,9 +142,27 @@ int fnTotalizzaBustaBonusCuneo(char* busta, void* dati) {
     return 1;
 }
 
-// The row of the personalisation (else the first free row) refilled with the amount; a locked
-// row stays as it is, a zero amount leaves the row removed.
-void impostaRigaCredito(CalcoloBustaContext* ctx, const char* personalizzazione, char segno,
+// The unpaid payslip's decision on the credit, asked once and kept in the SBuste record: false
+// when the credit is not to be paid on it.
+bool pagaSuBustaNonPagata(const char* busta, char* sbuste) {
+    if (pds::lettera(busta, bu::BU_NON_PAGATA) != 'S') return true;
+    char risposta = pds::lettera(sbuste, sb::SB_NON_PAGATA);
+    if (risposta == ' ' || risposta == '\0') {
+        risposta = fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() == 0 ? 'N' : 'S';
+        pds::setLettera(sbuste, sb::SB_NON_PAGATA, risposta);
+    }
+    return risposta != 'N';
+}
+
+bool recuperoRateAmmesso() {
+    char tabe[DIMENSIONE] = {};
+    return labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", tabe, 1) == 1 &&
+           pds::lettera(tabe, te::TE_RECUPERO_CREDITO_RATE) == 'S';
+}
+
+}  // namespace
+
+void sbImpostaRigaBonus(CalcoloBustaContext* ctx, const char* personalizzazione, char segno,
                         Dec importo) {
     int n = -1;
     for (int k = 0; k < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k)
@@ -181,26 +199,6 @@ void impostaRigaCredito(CalcoloBustaContext* ctx, const char* personalizzazione,
     pds::setDec(r, rcb::RCB_IMPORTO, pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -valore : valore);
     sbCompattaRigheCausali(ctx);
 }
-
-// The unpaid payslip's decision on the credit, asked once and kept in the SBuste record: false
-// when the credit is not to be paid on it.
-bool pagaSuBustaNonPagata(const char* busta, char* sbuste) {
-    if (pds::lettera(busta, bu::BU_NON_PAGATA) != 'S') return true;
-    char risposta = pds::lettera(sbuste, sb::SB_NON_PAGATA);
-    if (risposta == ' ' || risposta == '\0') {
-        risposta = fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() == 0 ? 'N' : 'S';
-        pds::setLettera(sbuste, sb::SB_NON_PAGATA, risposta);
-    }
-    return risposta != 'N';
-}
-
-bool recuperoRateAmmesso() {
-    char tabe[DIMENSIONE] = {};
-    return labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", tabe, 1) == 1 &&
-           pds::lettera(tabe, te::TE_RECUPERO_CREDITO_RATE) == 'S';
-}
-
-}  // namespace
 
 int fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() {
     char testo[1024];
@@ -401,7 +399,7 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
     // 14-15. The amount of the payslip and its row.
     pds::setDec(sbuste, sb::SB_CREDITO_EROGATO, b);
     if (minimo == nullptr) pds::setDec(sbuste, sb::SB_CREDITO_RESIDUO_RECUPERATO, b);
-    impostaRigaCredito(ctx, voce, segno, b);
+    sbImpostaRigaBonus(ctx, voce, segno, b);
 }
 
 }  // namespace kal::payslip

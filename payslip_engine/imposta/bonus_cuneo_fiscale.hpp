@@ -5,6 +5,8 @@
 // credit paid in January or February); at the adjustment an overpaid credit is recovered at once
 // or in eight instalments (CUNRAT).
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -23,6 +25,12 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
                                 char* anagraficaSupplementare, char* busta, char* datiConguaglio,
                                 char* sbuste, const char* importo, int conguaglio, int campoLog,
                                 const char* minimo);
+
+// The row of the personalisation (else the first free row) refilled with the amount, from the
+// item's definition of that sign: a locked row stays as it is, a zero amount (or a definition
+// missing or excluded from the kind of payslip) leaves the row removed. The rows are compacted.
+void sbImpostaRigaBonus(CalcoloBustaContext* ctx, const char* personalizzazione, char segno,
+                        core::Dec importo);
 
 // The credit paid by the employee's earlier employments of the year with other employers (the
 // company's "dipprec" records not excluded), into `totale` (7-byte decimal).

@@ -6,11 +6,14 @@
 
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/bonus_conguaglio.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
+#include "payslip_engine/imposta/giorni_primo_semestre.hpp"
 #include "payslip_engine/imposta/scorri_buste_anno.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -117,7 +120,6 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
                              const char* conguaglio, Dec* reddito, Dec* imposta, Dec* detrazione) {
     for (Dec* d : {reddito, imposta, detrazione})
         if (d != nullptr) *d = Dec{};
-    (void)ctx;
     if (busta == nullptr || ditta == nullptr) return 0;
     const int meseConguaglio = pds::intero(ditta, dt::DT_MESE_CONGUAGLIO);
     if (!((meseConguaglio == 11 || pds::lettera(ditta, dt::DT_CONGUAGLIO_AGGIUNTIVE) == 'S') &&
@@ -148,7 +150,10 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
     }
     if (esito == 0) return 0;
     if (reddito != nullptr) {
-        Dec v = r.reddito +
+        // The income of the bonuses leaves out the year's severance quota paid with the pay.
+        Dec quir;
+        if (ctx != nullptr) fnTotaleQuIRAnno(ctx, &quir);
+        Dec v = r.reddito - quir +
                 (conguaglio != nullptr ? pds::dec(conguaglio, ab::AB_NC_RIDUZIONI_ANNUE) : Dec{});
         *reddito = v < Dec{} ? Dec{} : v;
     }
@@ -297,6 +302,48 @@ void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
     Dec v = p.divisoIntero("", bonus, "", ANNI_GIORNI, "365", "");
     v = p.perIntero("", v, "", giorniBonus, "Giorni detrazione annui", "");
     fnArrotondaValutaDetrazioni(v).salva(s->importi->bonusIrpef, 7);
+}
+
+void sbBonusIrpefAnnualeConguaglio(CalcoloBustaContext* ctx, char* busta, char* anagrafica,
+                                   Dec reddito, Dec imposta, Dec detrazione, Dec* bonus) {
+    *bonus = Dec{};
+    const int anno = pds::intero(anagrafica, di::DIP_ANNO);
+    const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
+    char supplementare[4096] = {};
+    if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementare, anno,
+                                                                       dipendente, 1, 1) != 0 ||
+        pds::lettera(supplementare, da::DA_BONUS_IRPEF) != 'S' || mesiDi(busta) < 2014 * 12 + 5)
+        return;
+    // The days of the payslip; a payslip of the second half of 2020 takes the first half's.
+    int giorni = pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
+    if (pds::intero(busta, bu::BU_ANNO) == 2020 && pds::intero(busta, bu::BU_MESE) >= 7) {
+        char numerica[4096] = {};
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica, anno, dipendente, 1, 1) != 0)
+            return;
+        giorni =
+            fnGiorniDetrazionePrimoSemestre(ctx, numerica, ctx->recordDitta, busta, giorni, 1, 0);
+    }
+    const Dec superiore = fnLimiteSuperioreBonus(anno);
+    if (reddito > superiore) return;
+    if (!(imposta > detrazione) && pds::lettera(supplementare, da::DA_BONUS_SENZA_CAPIENZA) != 'S')
+        return;
+    char tabella[LUNGHEZZA_DETRAZ] = {};
+    const int conversione = fnIsBustaAggiornata(busta) == 0 ? 1 : 0;
+    if (labor::svc4::LeggiArchivioLire_Euro(anno + 1, 0, 'I', "/usr/base/detraz", tabella,
+                                            conversione) != 1)
+        return;
+    PassiDetrazioni p(fnLogCalcoliContesto(ctx), -1);
+    Dec b = pds::dec(tabella, dz::DZ_BONUS_ANNUALE);
+    if (reddito > fnLimiteInferioreBonus(anno)) {
+        const Dec distanza =
+            p.meno("", superiore, "Reddito massimo", reddito, "Reddito complessivo", "");
+        const Dec coeff = p.diviso("", distanza, "", Dec::daIntero(2000), "",
+                                   "Coefficiente di riproporzionamento");
+        b = p.per("", coeff, "Coefficiente di riproporzionamento", b, "Bonus annuale", "");
+    }
+    b = p.divisoIntero("", b, "", ANNI_GIORNI, "365", "");
+    b = p.perIntero("", b, "", giorni, "Giorni detrazione mensili", "");
+    *bonus = fnArrotondaValutaDetrazioni(b);
 }
 
 }  // namespace kal::payslip

@@ -10,8 +10,10 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/imposta/bonus_conguaglio.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/netto_conguaglio.hpp"
+#include "payslip_engine/imposta/recuperi_rapporti_precedenti.hpp"
 #include "payslip_engine/imposta/saldo_conguaglio.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -136,14 +138,27 @@ bool fnAnagraficaAnnoPrecedente(CalcoloBustaContext* ctx) {
 }
 
 // Steps 9 to 11 of the driver: the bonus of the year proportioned to the income (left out when
-// the year's adjustment lies in another payslip), the items of the earlier employments, the tax
-// wedge of the year.
-int fnBonusProporzionatiConguaglio(CalcoloBustaContext* ctx, bool precedente) {
+// the year's adjustment lies in another payslip of a termination), the items recovering what the
+// earlier employments paid in excess, the tax wedge of the year.
+void sbBonusProporzionatiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* datiSBuste,
+                                    bool precedente, bool termine) {
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    char* supplementare = ctx->datiSupplementariDipendente;
     const bool inAltraBusta =
-        !precedente && fnConguaglioInAltraBusta(ctx, ctx->recordDitta, ctx->recordBusta, nullptr,
-                                                nullptr, nullptr, nullptr) == 3;
-    if (!inAltraBusta) return passoNonDisponibile("sbCalcolaBonusIrpefConguaglio");
-    return passoNonDisponibile("sbCausaleBonusCuneoRapportiPrecedenti");
+        !precedente && fnConguaglioInAltraBusta(ctx, ctx->recordDitta, busta, nullptr, nullptr,
+                                                nullptr, nullptr) == 3;
+    const bool annoPrecedente = ctx->tipoConguaglio == 5 || (precedente && !termine);
+    if (!inAltraBusta)
+        sbCalcolaBonusIrpefConguaglio(ctx, anagrafica, supplementare, busta, conguaglio, datiSBuste,
+                                      pds::posto(conguaglio, ab::AB_NC_BONUS_RIPROPORZIONATO),
+                                      annoPrecedente ? 30 : 24);
+    sbCausaleBonusCuneoRapportiPrecedenti(ctx, anagrafica, supplementare, busta, conguaglio, 1);
+    sbCausaleDetrazioniRapportiPrecedenti(ctx, anagrafica, supplementare, busta, conguaglio, 1);
+    if (!inAltraBusta)
+        sbCalcolaBonusCuneoConguaglio(ctx, anagrafica, supplementare, busta, conguaglio, datiSBuste,
+                                      pds::posto(datiSBuste, sb::SB_CONGUAGLIO_719),
+                                      annoPrecedente ? 350 : 345);
 }
 
 }  // namespace
@@ -275,7 +290,7 @@ int fnCalcolaDetrazioniBonusImpostaConguaglio(CalcoloBustaContext* ctx, char* co
 
     // 9-11. The IRPEF bonus and the tax wedge of the year proportioned to the income, and the
     // items of the earlier employments.
-    if (const int esito = fnBonusProporzionatiConguaglio(ctx, precedente); esito != 0) return esito;
+    sbBonusProporzionatiConguaglio(ctx, conguaglio, datiSBuste, precedente, termine);
 
     // 12-13. The deductions of the year and the other data's credit.
     sbDetrazioniECreditoConguaglio(conguaglio, datiSBuste, altriDatiDipendente.data(),
@@ -292,10 +307,15 @@ int fnCalcolaDetrazioniBonusImpostaConguaglio(CalcoloBustaContext* ctx, char* co
     }
 
     // 15-16. The annual bonus and tax wedge of an adjustment made in another payslip.
+    Dec reddito, imposta, detrazione;
     const int altraBusta = fnConguaglioInAltraBusta(ctx, ctx->recordDitta, busta, conguaglio,
-                                                    nullptr, nullptr, nullptr);
-    if (altraBusta == 2 || altraBusta == 3)
-        return passoNonDisponibile("sbBonusIrpefAnnualeConguaglio");
+                                                    &reddito, &imposta, &detrazione);
+    if (altraBusta == 2 || altraBusta == 3) {
+        Dec bonus;
+        sbBonusIrpefAnnualeConguaglio(ctx, busta, ctx->anagraficaDipendente, reddito, imposta,
+                                      detrazione, &bonus);
+        return passoNonDisponibile("sbCalcolaBonusIrpefAnnualeRiproporzionato");
+    }
     return 0;
 }
 

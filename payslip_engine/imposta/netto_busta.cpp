@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -12,6 +13,7 @@
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
@@ -20,18 +22,22 @@
 #include "payslip_engine/imposta/imponibile_annuo_conguaglio.hpp"
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/enti_bilaterali.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc5.hpp"
 
 namespace kal::payslip {
@@ -41,9 +47,11 @@ namespace {
 using core::Dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace ca = pds::causa;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace en = pds::enbilbus;
+namespace nu = pds::numerica;
 namespace rb = pds::rbuste;
 namespace rcb = pds::riga_causale_busta;
 namespace sb = pds::sbuste;
@@ -188,9 +196,32 @@ void dividiQuote(char* busta, Dec totale, const pds::Campo& parte, const pds::Ca
 
 // The steps of the close that later work of the payroll builds: each stops the payslip by its
 // name.
-int sbValorizzaRecdec2009(CalcoloBustaContext* /*ctx*/, char* /*busta*/) {
-    manca("sbValorizzaRecdec2009");
-    return 1;
+// The February 2009 item RECDEC: a percentage, as the item defines it, of the amount the
+// employee's numeric sheet of 2008 holds at 497; a row entered by hand stays. 0.
+int sbValorizzaRecdec2009(CalcoloBustaContext* ctx, char* busta) {
+    if (fnPeriodoRecdec2009(busta) == 0) return 0;
+    for (int k = 0; k < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k)
+        if (valori::personalizzazione(riga(ctx, k), "RECDEC") && valori::bloccata(riga(ctx, k)))
+            return 0;
+    std::vector<char> numerica(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), 2008, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return 0;
+    const Dec base = val(numerica.data(), nu::NU_IMPORTO_RECDEC);
+    int n = -1;
+    if (base.zero() || fnInserisciCausalePersonalizzazione(ctx, "RECDEC", &n, 6) != 1 || n < 0)
+        return 0;
+    std::vector<char> definizione(4096, '\0');
+    Dec percentuale;
+    if (fnLeggiCausalePersonalizzazione("RECDEC", definizione.data()) == 1)
+        percentuale = val(definizione.data(), ca::CA_PERCENTUALE_PROPOSTA);
+    char* r = ctx->righeCausali[n];
+    put(r, rcb::RCB_IMPORTO_UNITARIO, base);
+    put(r, rcb::RCB_PERCENTUALE, percentuale);
+    Dec importo = percentuale.zero() ? base : valori::perc(base, percentuale);
+    importo = valori::arrotonda(importo, 0);
+    put(r, rcb::RCB_IMPORTO, pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -importo : importo);
+    return 0;
 }
 
 int sbQuoteAnnoPrecedenteSenzaResgra(CalcoloBustaContext* /*ctx*/, char* /*busta*/,

@@ -11,11 +11,13 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The RECDEC item of February 2009 and the previous year's quotas without a RESGRA item (only the
-// periods named in `fnPeriodoRecdec2009` and `fnPeriodoQuoteResgra` need them). Not built yet: each
-// stops the payslip with the engine's message naming it and answers 1 (the payslip is not to be
-// registered).
+// The RECDEC item of the base payslip of February 2009: the 2008 numeric sheet's amount at 497 as
+// its base, at the item's own percentage (the whole base without one), negative for a withholding
+// item; a row entered by hand stays as it is. 0.
 int sbValorizzaRecdec2009(CalcoloBustaContext* ctx, char* busta);
+// The previous year's quotas without a RESGRA item (only the periods named in
+// `fnPeriodoQuoteResgra` need them). Not built yet: it stops the payslip with the engine's message
+// naming it and answers 1 (the payslip is not to be registered).
 int sbQuoteAnnoPrecedenteSenzaResgra(CalcoloBustaContext* ctx, char* busta, char* altriDati);
 
 // The whole close of the payslip (other data and SBuste of the payslip). 0 done; 1 when a step

@@ -1,6 +1,7 @@
 #include "payslip_engine/imposta/netto_conguaglio.hpp"
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -12,11 +13,15 @@
 #include "payslip_engine/imposta/saldo_conguaglio.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -25,8 +30,19 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
+namespace dz = pds::detraz;
+namespace sb = pds::sbuste;
 using core::Dec;
 using valori::arrotonda;
+
+// The regional and municipal surcharges of the year are not available: the payslip stops.
+int fnAddizionaliConguaglio() {
+    sbErroreBusta(99,
+                  "Calcolo della busta interrotto: il passo sbCalcolaAddizionaliConguaglio del "
+                  "conguaglio fiscale non e' ancora disponibile. La busta non e' stata calcolata e "
+                  "non va registrata.");
+    return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+}
 
 // The log section of the payslip's IRPEF base.
 constexpr int SEZIONE_IMPONIBILE_IRPEF = 1;
@@ -321,7 +337,7 @@ void sbRipartisciSaldoConguaglio(CalcoloBustaContext* ctx, char* conguaglio) {
 }
 
 int sbCalcolaImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* altriDati,
-                               char* /*datiSBuste*/) {
+                               char* datiSBuste) {
     char* busta = ctx->recordBusta;
     sbArrotondaTotaliBusta(ctx);
     sbCalcolaImpostaNetta(ctx, altriDati);
@@ -344,12 +360,53 @@ int sbCalcolaImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char*
         put(busta, bu::BU_IMPOSTA_DOVUTA,
             val(busta, bu::BU_IMPOSTA_DOVUTA) + val(busta, bu::BU_IMPOSTA_ULTERIORE));
     }
-    // The regional and municipal surcharges of the year come next.
-    const std::string testo =
-        "Calcolo della busta interrotto: il passo sbCalcolaAddizionaliConguaglio del conguaglio "
-        "fiscale non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+    // The regional and municipal surcharges of the year, then the items that follow them.
+    if (fnAddizionaliConguaglio() != 0) return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+    return sbChiusuraImpostaConguaglio(ctx, conguaglio, datiSBuste);
+}
+
+int sbChiusuraImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* datiSBuste) {
+    char* busta = ctx->recordBusta;
+    // A payslip without pay of a worker not in service, on leave or in the previous year's
+    // settlement withholds no tax.
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
+    if (val(busta, bu::BU_TOTALE_LORDO).zero() && (stato == '2' || stato == '4' || stato == '7'))
+        put(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+
+    // The tax-wedge credit of the month and the D.L. 3/2020 items exist from July 2020; the tests
+    // that tell when the adjustment pays them are not available, so such a payslip stops.
+    pds::setDec(datiSBuste, sb::SB_CONGUAGLIO_882, Dec{});
+    pds::setDec(datiSBuste, sb::SB_CONGUAGLIO_896, Dec{});
+    if (pds::intero(busta, bu::BU_ANNO) * 12 + pds::intero(busta, bu::BU_MESE) >= 2020 * 12 + 7) {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: la verifica del bonus D.L. 3/2020 del mese "
+                      "a conguaglio non e' ancora disponibile. La busta non e' stata calcolata e "
+                      "non va registrata.");
+        return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+    }
+
+    // The D.L. 3/2020 credit of the year never above the table's credit.
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const Dec spettante = pds::dec(datiSBuste, sb::SB_CREDITO_DA_RECUPERARE);
+    const Dec confronto = pds::dec(datiSBuste, sb::SB_CREDITO_EROGATO);
+    if (pds::intero(anagrafica, dip::DIP_ANNO) >= 2020 && spettante > Dec{} && confronto > Dec{} &&
+        confronto < spettante) {
+        const int mese = pds::intero(busta, bu::BU_MESE);
+        const bool differito = (mese == 1 || mese == 2) &&
+                               mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+        const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+        const int anno =
+            pds::intero(busta, bu::BU_ANNO_FISCALE) -
+            (((differito && !cessazione) || pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5) ? 1
+                                                                                             : 0);
+        std::vector<char> detraz(DIMENSIONE_RECORD, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'I', "/usr/base/detraz", detraz.data(),
+                                                0) >= 1) {
+            const Dec massimo = pds::dec(detraz.data(), dz::DZ_CREDITO_DL32020);
+            if (spettante > massimo) pds::setDec(datiSBuste, sb::SB_CREDITO_DA_RECUPERARE, massimo);
+        }
+    }
+    return 0;
 }
 
 }  // namespace kal::payslip

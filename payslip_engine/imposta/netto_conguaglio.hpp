@@ -21,4 +21,11 @@ void sbRipartisciSaldoConguaglio(CalcoloBustaContext* ctx, char* conguaglio);
 int sbCalcolaImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* altriDati,
                                char* datiSBuste);
 
+// What follows the surcharges of the year: no tax on a payslip without pay of a worker not in
+// service (class '2', '4' or '7'), the D.L. 3/2020 items of the month (their amounts in the SBuste
+// record cleared first) and the year's D.L. 3/2020 credit capped at the table's. 0 done;
+// CONGUAGLIO_PASSO_NON_DISPONIBILE when the payslip stops (told): from July 2020 the tests of the
+// month's D.L. 3/2020 items are not available.
+int sbChiusuraImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* datiSBuste);
+
 }  // namespace kal::payslip

@@ -5,19 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/imposta_conguaglio.hpp"
 #include "payslip_engine/imposta/netto_conguaglio.hpp"
 #include "payslip_engine/imposta/saldo_conguaglio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
@@ -27,6 +33,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/dipendente_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -95,6 +102,11 @@ class ImpostaConguaglio : public ::testing::Test {
             pds::setDec(t.dati(), dz::DZ_AMPIEZZA_ANNUA, dec(ampiezze[i]), i);
             pds::setDec(t.dati(), dz::DZ_ALIQUOTA, dec(aliquote[i]), i);
         }
+        // No IRPEF bonus in the year; the tax-wedge credit of 1,200.00 up to 15,000 of income,
+        // what the deductions leave over the tax up to 28,000.
+        t.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
+        t.setDec(dz::DZ_CREDITO_LIMITE, dec("15000"));
+        t.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("28000"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
     }
     // The employee's numeric sheet of 2024, with a flat tax rate (zero: none).
@@ -265,6 +277,94 @@ TEST_F(ImpostaConguaglio, DicembreImpiegato2024) {
     }
 }
 
+// The clerk's December from the driver's entry on a reopened payslip: the gross tax, the bonuses
+// of the year, the deductions, the net tax and the balance, up to the surcharges of the year.
+// Entitled to both measures by his flags, he gets neither: the IRPEF bonus ended in June 2020
+// (the table of 2024 holds none) and his 30,693.78 is above the credit's 28,000. The credit of
+// 100.00 paid during the year on the income then foreseen comes back as a CUNIRP withholding.
+TEST_F(ImpostaConguaglio, DicembreImpiegatoDalDriver) {
+    prova::scriviDefinizioni(
+        {prova::definizione(931, "UDATT ", '+', 'M'), prova::definizione(932, "RIMDTL", '+', 'M'),
+         prova::definizione(600, "BONIRP", '+', 'M'), prova::definizione(700, "CUNIRP", '+', 'M'),
+         prova::definizione(701, "CUNIRP", '-', 'M'), prova::definizione(702, "CUNRAT", '-', 'M')});
+    for (const char* a : {"dipc", "dipprec"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    tabella2024();
+    numerica("0");
+    std::vector<char> r(2048, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(r.data(), 2024, DIPENDENTE, 3, 0),
+              0);
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(r.data(), 2024, DIPENDENTE, 3, 0),
+        0);
+    struct Caso {
+        const char* nome;
+        const char* creditoPagato;
+        const char* rigaCredito;
+    };
+    const Caso casi[] = {
+        {"nulla pagato", "0", ""},
+        {"credito pagato nell'anno", "100", "- 100.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string datiC = testing::recordDipendente(pds::dipc::tracciato, 'A', DIPENDENTE, 2024);
+        datiC.resize(4096, '\0');
+        pds::setDec(datiC.data(), pds::dipc::DC_CREDITO_EROGATO_MESI, dec(c.creditoPagato));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(datiC.data(), 2024,
+                                                                               DIPENDENTE, 3, 0),
+                  0);
+        std::memset(ctx_->righeCausali, 0, sizeof ctx_->righeCausali);
+        ctx_->tipoConguaglio = 1;
+        pds::setLettera(ctx_->datiSupplementariDipendente, da::DA_BONUS_IRPEF, 'S');
+        pds::setLettera(ctx_->datiSupplementariDipendente, da::DA_CREDITO_DL32020, 'S');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CREDITO_NON_RIMBORSATO, 'N');
+        pds::setDec(nc(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("30693.78"));
+        pds::setDec(nc(), ab::AB_NC_REDDITO_DETRAZIONI, dec("30693.78"));
+        pds::setIntero(nc(), ab::AB_NC_GIORNI_CONGUAGLIO, 366);
+        pds::setDec(nc(), bu::BU_DETRAZIONE_LAVORO_ANNUA, dec("1741.03"));
+        pds::setDec(nc(), ab::AB_NC_RITENUTE_ANNUE, dec("5600.00"));
+        pds::setDec(nc(), ab::AB_NC_IMPOSTA_NETTA, dec("480.00"));
+        pds::setDec(nc(), ab::AB_NC_NETTO, dec("1881.06"));
+        pds::setDec(nc(), ab::AB_NC_BONUS_RIPROPORZIONATO, dec("9"));
+        pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_LORDA, Dec{});
+
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "sbCalcolaAddizionaliConguaglio");
+        EXPECT_EQ(fnCalcolaDetrazioniBonusImpostaConguaglio(ctx_.get(), nc(), ctx_->altriDatiBusta,
+                                                            sbuste_.data(), 2),
+                  CONGUAGLIO_PASSO_NON_DISPONIBILE);
+        EXPECT_TRUE(prompt.esaurito());
+        // 28,000 x 23 % + 2,693.78 x 35 % = 7,382.82; less 1,741.03: 5,641.79 due, 41.79 more
+        // than withheld.
+        EXPECT_EQ(pds::dec(nc(), ab::AB_NC_IMPOSTA_LORDA_ANNUA).testo(2), "7382.82");
+        EXPECT_EQ(pds::dec(nc(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE).testo(2), "1741.03");
+        EXPECT_EQ(pds::dec(nc(), ab::AB_NC_IMPOSTA_NETTA_ANNUA).testo(2), "5641.79");
+        EXPECT_EQ(pds::dec(nc(), ab::AB_NC_BONUS_RIPROPORZIONATO).testo(2), "0.00");
+        EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_CONGUAGLIO_719).testo(2), "0.00");
+        const char* b = ctx_.busta();
+        EXPECT_EQ(pds::dec(b, bu::BU_SALDO_CONGUAGLIO).testo(2), "-41.79");
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPOSTA_DOVUTA).testo(2), "41.79");
+        // 480.00 + 1,881.06 before any tax, less 41.79.
+        EXPECT_EQ(pds::dec(b, bu::BU_NETTO_LIRE).testo(2), "2319.27");
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPOSTA_ANNUA).testo(2), "5641.79");
+        std::string voci;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n) {
+            const char* riga_ = riga(ctx_.get(), n);
+            if (std::string(pds::testo(riga_, pds::riga_causale_busta::RCB_PERSONALIZZAZIONE)) ==
+                "CUNIRP")
+                voci += std::string(1, pds::lettera(riga_, pds::riga_causale_busta::RCB_SEGNO)) +
+                        " " +
+                        pds::dec(riga_, pds::riga_causale_busta::RCB_IMPORTO_UNITARIO).testo(2);
+            EXPECT_NE(
+                std::string(pds::testo(riga_, pds::riga_causale_busta::RCB_PERSONALIZZAZIONE)),
+                "BONIRP");
+        }
+        EXPECT_EQ(voci, c.rigaCredito);
+    }
+}
+
 TEST_F(ImpostaConguaglio, DetrazioniOltreImpostaSaldoZero) {
     // A part-timer of 2024: 7,800.00 of income, 1,794.00 of gross tax at 23 %, 1,955.00 of
     // employee deduction. Nothing is due; what the year withheld comes back.
@@ -360,9 +460,9 @@ TEST_F(ImpostaConguaglio, PassiNonDisponibiliFermanoLaBusta) {
     const Caso casi[] = {
         // The other companies' surcharges come before the tax of the year.
         {"calcolo ordinario", 0, "fnImponibileAltrePosizioniDitta", "9.00"},
-        // On a reopened payslip the tax is worked out, then the bonus of the year stops it; the
-        // negative income is cleared first.
-        {"busta riaperta", 1, "sbCalcolaBonusIrpefConguaglio", "0.00"},
+        // On a reopened payslip the tax, the bonuses and the balance of the year are worked out,
+        // then the surcharges of the year stop it; the negative income is cleared first.
+        {"busta riaperta", 1, "sbCalcolaAddizionaliConguaglio", "0.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -400,6 +500,56 @@ TEST_F(ImpostaConguaglio, SaldoPoiAddizionaliNonDisponibili) {
     // The balance is distributed and the year's tax recorded before the surcharges.
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA).testo(2), "41.79");
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPOSTA_ANNUA).testo(2), "5641.79");
+}
+
+// After the surcharges: a payslip without pay of a worker not in service withholds no tax; the
+// D.L. 3/2020 credit of the year is capped at the table's; from July 2020 the month's D.L. 3/2020
+// items of the adjustment are not available and the payslip stops.
+TEST_F(ImpostaConguaglio, DopoLeAddizionali) {
+    struct Caso {
+        const char* nome;
+        int anno, mese;
+        char stato;
+        const char* lordo;
+        bool ferma;
+        const char *irpef, *credito;
+    };
+    const Caso casi[] = {
+        {"in aspettativa senza paga", 2019, 12, '4', "0", false, "0.00", "700.00"},
+        {"in servizio senza paga", 2019, 12, '1', "0", false, "50.00", "700.00"},
+        {"in aspettativa con paga", 2019, 12, '4', "100", false, "50.00", "700.00"},
+        // A termination in March 2020: 700.00 of credit against 500.00, the table's 600.00.
+        {"credito oltre la tabella", 2020, 3, '1', "100", false, "50.00", "600.00"},
+        {"dicembre 2024", 2024, 12, '1', "100", true, "50.00", "700.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        pds::Record t(dz::tracciato);
+        t.setTesto(dz::DZ_TIPO, "I");
+        t.setIntero(dz::DZ_ANNO, 2020);
+        t.setDec(dz::DZ_CREDITO_DL32020, dec("600"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, c.anno);
+        pds::setIntero(b, bu::BU_ANNO_FISCALE, c.anno);
+        pds::setIntero(b, bu::BU_MESE, c.mese);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, c.anno);
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, c.stato);
+        pds::setDec(b, bu::BU_TOTALE_LORDO, dec(c.lordo));
+        pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, dec("50"));
+        pds::setDec(sbuste_.data(), sb::SB_CREDITO_DA_RECUPERARE, dec("700"));
+        pds::setDec(sbuste_.data(), sb::SB_CREDITO_EROGATO, dec("500"));
+        pds::setDec(sbuste_.data(), sb::SB_CONGUAGLIO_882, dec("5"));
+        testing::PromptScriptato prompt;
+        if (c.ferma) prompt.atteso(GenereMessaggio::Errore, "D.L. 3/2020 del mese");
+        EXPECT_EQ(sbChiusuraImpostaConguaglio(ctx_.get(), nc(), sbuste_.data()),
+                  c.ferma ? CONGUAGLIO_PASSO_NON_DISPONIBILE : 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPOSTA_DOVUTA).testo(2), c.irpef);
+        EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_CREDITO_DA_RECUPERARE).testo(2), c.credito);
+        EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_CONGUAGLIO_882).zero());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -19,9 +21,11 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -274,6 +278,46 @@ TEST_F(NettoBusta, PeriodiDelleQuoteResgraEDelRecdec) {
         pds::setIntero(busta(), bu::BU_MESE, c.mese);
         EXPECT_EQ(fnPeriodoRecdec2009(busta()), c.recdec);
         EXPECT_EQ(fnPeriodoQuoteResgra(busta()), c.resgra);
+    }
+}
+
+// February 2009 withholds RECDEC on the 2008 amount of the numeric sheet: 240.00 whole when the
+// item has no percentage, 50 % of it (120.00) with one; a row entered by hand stays as it is.
+TEST_F(NettoBusta, RecdecDiFebbraio2009) {
+    struct Caso {
+        const char* nome;
+        const char* percentuale;
+        bool bloccata;
+        const char* importo;
+    };
+    const Caso casi[] = {
+        {"senza percentuale", "0", false, "-240.00"},
+        {"al 50 %", "50", false, "-120.00"},
+        {"riga manuale", "0", true, "-10.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::Record d = prova::definizione(810, "RECDEC", '-', 'M');
+        d.setDec(pds::causa::CA_PERCENTUALE_PROPOSTA, dec(c.percentuale));
+        prova::scriviDefinizioni({d});
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        std::vector<char> n(2048, '\0');
+        pds::setDec(n.data(), pds::numerica::NU_IMPORTO_RECDEC, dec("240"));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2008, 7, 3, 0), 0);
+        std::memset(ctx_->righeCausali, 0, sizeof ctx_->righeCausali);
+        pds::setIntero(busta(), bu::BU_ANNO, 2009);
+        pds::setIntero(busta(), bu::BU_MESE, 2);
+        pds::setIntero(busta(), bu::BU_DIPENDENTE, 7);
+        pds::setLettera(busta(), bu::BU_GENERE, 'B');
+        pds::setIntero(busta(), bu::BU_NUMERO, 0);
+        if (c.bloccata) {
+            prova::riga(ctx_.get(), 0, 'C', 810, "RECDEC");
+            pds::setLettera(ctx_->righeCausali[0], rcb::RCB_SEGNO, '-');
+            pds::setLettera(ctx_->righeCausali[0], rcb::RCB_BLOCCATA, 1);
+            pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("-10"));
+        }
+        EXPECT_EQ(sbValorizzaRecdec2009(ctx_.get(), busta()), 0);
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO).testo(2), c.importo);
     }
 }
 

@@ -506,6 +506,10 @@ inline constexpr Campo DA_CODICE_604{"DA_CODICE_604", 604, 2, TipoCampo::Testo, 
 // tax-capacity test; the D.L. 3/2020 credit ('S' entitled), the credit without the capacity test,
 // the further deduction ('S' entitled) and no credit after 2020.
 inline constexpr Campo DA_BONUS_REGISTRATO{"DA_BONUS_REGISTRATO", 81, 7, TipoCampo::Decimale, 5};
+// The IRPEF bonus already paid in the months of the year before the payslips on record. Out of
+// the field list.
+inline constexpr Campo DA_BONUS_EROGATO_MESI{"DA_BONUS_EROGATO_MESI", 88, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo DA_OPZIONE_DETRAZIONI{"DA_OPZIONE_DETRAZIONI", 412, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_BONUS_SENZA_CAPIENZA{"DA_BONUS_SENZA_CAPIENZA", 584, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CREDITO_DL32020{"DA_CREDITO_DL32020", 2033, 1, TipoCampo::Testo, 0};

@@ -21,6 +21,13 @@ inline constexpr Campo NU_MESI{"NU_MESI", 1327, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NU_SECONDO_CONTEGGIO{"NU_SECONDO_CONTEGGIO", 1323, 2, TipoCampo::Intero, 0};
 // Two counters taken only outside the adjustment modes 1 and 5.
 inline constexpr Campo NU_CONTATORE_1329{"NU_CONTATORE_1329", 1329, 2, TipoCampo::Intero, 0};
+// The amount of the year 2008 that the base payslip of February 2009 takes as the base of its
+// RECDEC item (the same bytes as the progressive figure at 497). Out of the field list.
+inline constexpr Campo NU_IMPORTO_RECDEC{"NU_IMPORTO_RECDEC", 497, 7, TipoCampo::Decimale, 5};
+// The IRPEF bonus paid with the previous December's emoluments left out of that year's
+// adjustment. Out of the field list.
+inline constexpr Campo NU_BONUS_DICEMBRE_PRECEDENTE{"NU_BONUS_DICEMBRE_PRECEDENTE", 1281, 7,
+                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo NU_CONTATORE_1331{"NU_CONTATORE_1331", 1331, 2, TipoCampo::Intero, 0};
 
 // The year-to-date amounts the header load always takes, in the order of the card.
