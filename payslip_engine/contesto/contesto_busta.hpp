@@ -845,6 +845,10 @@ struct ImponibileAnnuoContesto {
     char riservato[1];
     // 1 once the other employment relations of the year have been checked in this calculation.
     int32_t altriRapportiVerificati;
+    // 1 once the reminder that the 2015 productivity pay kept no reduced taxation was considered
+    // in this calculation.
+    int32_t avvisoProduttivita2015Fatto;
+    int32_t riservatoAllineamento;
 };
 
 // The count of the days worked in the three years before each day of the imported sheet: the

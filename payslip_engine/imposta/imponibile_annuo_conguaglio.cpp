@@ -14,7 +14,11 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/detassazione_conguaglio.hpp"
+#include "payslip_engine/imposta/fonti_detassazione.hpp"
+#include "payslip_engine/imposta/imposta_conguaglio.hpp"
 #include "payslip_engine/imposta/imposta_netta.hpp"
+#include "payslip_engine/imposta/quote_sgravio_secondo_livello.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/imposta/visite_buste_conguaglio.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -54,6 +58,21 @@ constexpr char COLONNA_RIDUZIONI = 'V';
 
 int passoMancante(const char* nome) {
     return fnPassoConguaglioMancante(nome);
+}
+
+// The reminder, once per calculation, that the productivity pay of 2015 kept no reduced taxation:
+// on a 2015 adjustment, or on the deferred one of 2015 made in 2016, when the year holds such pay.
+// It counts as considered once the year is met, whether or not the pay is there.
+void sbAvvisoProduttivita2015(CalcoloBustaContext* ctx, int anno, bool annoPrecedente,
+                              bool produttivita) {
+    const bool anno2015 = anno == 2015 || (anno == 2016 && annoPrecedente);
+    if (!anno2015 || ctx->imponibileAnnuo.avvisoProduttivita2015Fatto != 0) return;
+    if (produttivita)
+        fnMessaggioBusta(10, 15, 0, 12,
+                         "Si ricorda che per il 2015 l'agevolazione sui premi di produttivit\xe0 "
+                         "non \xe8 stata confermata e di conseguenza sugli importi erogati "
+                         "nell'anno non deve essere applicata l'agevolazione stessa.");
+    ctx->imponibileAnnuo.avvisoProduttivita2015Fatto = 1;
 }
 
 bool cessazione(const char* busta) {
@@ -213,7 +232,15 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
     const bool attivo = fnConguaglioAttivo(ctx);
     // The year's figures go on with the productivity pay of the year (the contribution-relief
     // quotas by month and the substitute tax of the year), then the AUTOTR item.
-    if (int fermo = passoMancante("sbImponibileDetassazioneAnnuo")) return fermo;
+    if (sbQuoteSgravioPerMese(ctx, altriDati, annoBusta, annoBusta, nullptr) != 0) return 1;
+    // The substitute tax is worked out on the payslip that makes the adjustment.
+    if (sbImponibileDetassazioneAnnuo(ctx, altriDati, conguaglio, attivo ? 1 : 0) != 0) return 1;
+    const bool produttivita = pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO) >
+                                  Dec{} ||
+                              pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_LIMITE) > Dec{};
+    if (produttivita) sbControlloRedditoAnnoPrecedenteDetassazione(ctx, attivo ? 1 : 0);
+    sbAvvisoProduttivita2015(ctx, annoBusta, totali.annoPrecedente, produttivita);
+    fnCausaleAUTOTR2008(ctx);
     char* verso = destinazione == 1 ? busta : conguaglio;
     // The taxable income and withholdings of the employee's other positions in the company.
     if (int fermo = passoMancante("fnImponibileAltrePosizioniDitta")) return fermo;
@@ -248,8 +275,11 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
         }
     }
     sbRitenuteAnnoConguaglio(ctx, totali, conguaglio, altriDati);
-    // The deductions, the bonus and the tax of the year.
-    const int esito = passoMancante("fnCalcolaDetrazioniBonusImpostaConguaglio");
+    // The deductions, the bonus and the tax of the year; a step of theirs that is not available
+    // has stopped the payslip and said so.
+    const int esito =
+        fnCalcolaDetrazioniBonusImpostaConguaglio(ctx, verso, altriDati, datiSBuste, destinazione);
+    if (esito == 1) return datiAnnoIlleggibili(dipendente, anno);
     sbColonneVuoteConguaglio(ctx, conguaglio);
     return esito;
 }

@@ -47,8 +47,8 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
     const Caso casi[] = {
         {"cessazione nel mese del conguaglio differito", 2, 2, 'S', true, 1,
          "sbConguaglioDoppioCessazione non e' ancora disponibile", false},
-        {"dicembre: totali azzerati, poi il passo mancante", 12, 0, ' ', true, 1,
-         "sbImponibileDetassazioneAnnuo non e' ancora disponibile", true},
+        {"dicembre: totali azzerati, la produttivita' dell'anno, poi il passo mancante", 12, 0, ' ', true, 1,
+         "fnImponibileAltrePosizioniDitta non e' ancora disponibile", true},
         {"dati del dipendente illeggibili: busta fermata, nulla scritto", 12, 0, ' ', false, 1,
          "dell'anno 2024 (anagrafica, scheda numerica o dati supplementari) non si leggono", false},
     };
