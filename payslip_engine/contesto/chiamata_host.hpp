@@ -30,6 +30,9 @@ inline constexpr int AZIONE_PRESENZE_CCAGES = 20;
 inline constexpr int AZIONE_FINESTRA_CIG = 11;
 inline constexpr int AZIONE_SLOT_SOLIDARIETA = 25;
 inline constexpr int AZIONE_RIFERIMENTO_SOLIDARIETA = 26;
+// The municipal surcharge's calculation type is asked for (year, 1 when the municipality has an
+// income-bands type, municipality code); the answer is the chosen type, 0 when none was chosen.
+inline constexpr int AZIONE_TIPO_ADDIZIONALE_COMUNALE = 34;
 // The employee's occupational-requirement code is asked for (class of the qualification, average
 // workforce, payslip); the answer is the code, 0 or below when none was chosen.
 inline constexpr int AZIONE_REQUISITO_OCCUPAZIONALE = 35;

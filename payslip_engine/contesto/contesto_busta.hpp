@@ -583,8 +583,14 @@ struct MesiMaturazioneContesto {
 // The municipal surcharge of the new payslip: the accounting year of the surcharge table the
 // payslip's other data held when the surcharge was settled, written back into other data that
 // hold none.
+// The questions and notices of the surcharges are given once per operation: the subjective
+// exemption of a municipality (asked), the missing regional table (told), and the answer to the
+// disabled workers' variant of the regional table ('S', 'N', 0 not asked).
 struct AddizionaleComunaleContesto {
     int32_t annoTabella;
+    int32_t esenzioneSoggettivaChiesta;
+    int32_t tabellaRegionaleAvvisata;
+    int32_t rispostaDisabili;
 };
 
 // The net pay of the payslip: the previous payslip's negative net still to recoup and its net

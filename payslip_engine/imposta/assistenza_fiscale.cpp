@@ -237,12 +237,6 @@ void interesse(const char* importo, int mesi, const Campo& campo, char* tasso, c
     salva(interesse, arrotondato(decimale(interesse)));
 }
 
-int esistonoNonTrattenuti(const CalcoloBustaContext* ctx) {
-    for (const char* importo : ctx->assistenza730.nonTrattenuti)
-        if (!decimale(importo).zero()) return 1;
-    return 0;
-}
-
 bool bustaPrincipale(const char* busta) {
     return pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
 }
@@ -336,7 +330,7 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     const char* busta = ctx->recordBusta;
     const char categoria = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (categoria == '2' || categoria == '4' || categoria == '7') return 0;
-    if (esistonoNonTrattenuti(ctx) == 0 && !bustaPrincipale(busta)) return 0;
+    if (fnEsistonoNonTrattenuti730(ctx) == 0 && !bustaPrincipale(busta)) return 0;
 
     AssistenzaFiscale730& a = ctx->assistenza730;
     const Indice730& voce = INDICI[indice];
@@ -497,14 +491,15 @@ int fnCompensaCreditoDebito(char* credito, char* debito, char* rata, int numeroR
     return 1;
 }
 
-namespace {
-
-void azzeraCompensazioni(char* conguaglio) {
+void sbAzzeraCompensazioni730(CalcoloBustaContext* ctx) {
+    char* conguaglio = ctx->datiNuovoConguaglio;
     for (const Piano730& piano : PIANI)
         pds::setDec(conguaglio, *piano.compensato, Dec{});
     for (const Credito730& credito : CREDITI)
         pds::setDec(conguaglio, *credito.compensato, Dec{});
 }
+
+namespace {
 
 void compensa(CalcoloBustaContext* ctx, int credito, int piano) {
     AssistenzaFiscale730& a = ctx->assistenza730;
@@ -608,7 +603,7 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
         opzioneStudio = pds::lettera(record.data(), pds::studio::ST_COMPENSA_730);
     }
     char* conguaglio = ctx->datiNuovoConguaglio;
-    if (azzera != 0) azzeraCompensazioni(conguaglio);
+    if (azzera != 0) sbAzzeraCompensazioni730(ctx);
 
     if (opzioneStudio != 'S') return 0;
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -628,15 +623,23 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
         crediti = crediti || !decimale(credito).zero();
     if (!debiti || !crediti) return 1;
 
-    if (azzera == 0) azzeraCompensazioni(conguaglio);
+    if (azzera == 0) sbAzzeraCompensazioni730(ctx);
     pds::setLettera(busta, bu::BU_COMPENSAZIONE_730, 'S');
     for (const Coppia& c : COPPIE)
         compensa(ctx, c.credito, c.piano);
     pds::setLettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO, 'S');
     for (int credito : CREDITI_RESIDUI)
-        for (int piano : DEBITI_RESIDUI)
-            compensa(ctx, credito, piano);
+        sbCompensaCreditoResiduo(ctx, a.crediti[credito],
+                                 pds::posto(conguaglio, *CREDITI[credito].compensato));
     return 0;
+}
+
+void sbCompensaCreditoResiduo(CalcoloBustaContext* ctx, char* credito, char* creditoCompensato) {
+    for (int piano : DEBITI_RESIDUI)
+        fnCompensaCreditoDebito(credito, ctx->progressivi.residuiAssistenza[piano],
+                                ctx->assistenza730.rata[piano], ctx->progressivi.numeroRate,
+                                creditoCompensato,
+                                pds::posto(ctx->datiNuovoConguaglio, *PIANI[piano].compensato));
 }
 
 int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
@@ -854,19 +857,11 @@ Dec interesseDi(Dec importo, int mesi, bool mora, Dec* tasso = nullptr) {
     return decimale(i);
 }
 
-void registraNonTrattenuto(CalcoloBustaContext* ctx, int voce, Dec importo) {
-    if (voce < 0) return;
-    char* c = ctx->datiNuovoConguaglio;
-    const Incapienza730& campi = INCAPIENZE[voce];
-    pds::setDec(c, *campi.nonTrattenuto, pds::dec(c, *campi.nonTrattenuto) + importo);
-    pds::setDec(c, *campi.interesse, pds::dec(c, *campi.interesse) + interesseDi(importo, 1, true));
-}
-
 void registraTrattenuta(CalcoloBustaContext* ctx, Elenco730& elenco, int voce, Dec a, Dec b) {
     if (elenco.pieno()) return;
     elenco.voci[elenco.numero++] = {1, INDICI[VOCI_CARICATE[voce]].codice, b, Dec{}, Dec{}};
     impostaNetto(ctx, netto(ctx) - b);
-    registraNonTrattenuto(ctx, voce, a - b);
+    sbRegistraNonTrattenuto730(ctx, INDICI[VOCI_CARICATE[voce]].codice, a - b);
 }
 
 void registraInteresseRateazione(CalcoloBustaContext* ctx, Elenco730& elenco, const char* codice,
@@ -927,7 +922,7 @@ void scriviRighe(CalcoloBustaContext* ctx, const Elenco730& elenco, int tipo) {
         }
         if (!scritta) {
             impostaNetto(ctx, netto(ctx) + trattenuto);
-            if (tipo == 1) registraNonTrattenuto(ctx, voceDiCodice(v.codice), trattenuto);
+            if (tipo == 1) sbRegistraNonTrattenuto730(ctx, v.codice, trattenuto);
         }
     }
     sbCompattaRigheCausali(ctx);
@@ -940,8 +935,9 @@ void eliminaRighe(CalcoloBustaContext* ctx, int indice) {
     sbEliminaRighePersonalizzazioneTipo(ctx, INCAPIENZE[voceCaricata(indice)].mora, '-');
 }
 
-// The 730 withholding rows already on the payslip (positive) and their instalment interest.
-void totaleRighe(CalcoloBustaContext* ctx, Dec* righe, Dec* interessi) {
+}  // namespace
+
+void sbTotaleRigheAssistenzaFiscale(CalcoloBustaContext* ctx, Dec* righe, Dec* interessi) {
     namespace rcb = pds::riga_causale_busta;
     *righe = Dec{};
     *interessi = Dec{};
@@ -959,10 +955,44 @@ void totaleRighe(CalcoloBustaContext* ctx, Dec* righe, Dec* interessi) {
     }
 }
 
-}  // namespace
+void sbRegistraNonTrattenuto730(CalcoloBustaContext* ctx, const char* codice, Dec importo) {
+    const int voce = voceDiCodice({codice, strnlen(codice, 6)});
+    if (voce < 0) return;
+    char* c = ctx->datiNuovoConguaglio;
+    const Incapienza730& campi = INCAPIENZE[voce];
+    pds::setDec(c, *campi.nonTrattenuto, pds::dec(c, *campi.nonTrattenuto) + importo);
+    pds::setDec(c, *campi.interesse, pds::dec(c, *campi.interesse) + interesseDi(importo, 1, true));
+}
+
+void sbAzzeraNonTrattenuti730(CalcoloBustaContext* ctx) {
+    for (const Incapienza730& i : INCAPIENZE)
+        pds::setDec(ctx->datiNuovoConguaglio, *i.nonTrattenuto, Dec{});
+}
+
+void sbAzzeraInteressiNonTrattenuti730(CalcoloBustaContext* ctx) {
+    for (const Incapienza730& i : INCAPIENZE)
+        pds::setDec(ctx->datiNuovoConguaglio, *i.interesse, Dec{});
+}
+
+void sbRiportaNonTrattenutiBustePrecedenti(CalcoloBustaContext* ctx) {
+    if (ctx == nullptr) return;
+    const char* busta = ctx->recordBusta;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), nullptr, -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), 0,
+        [](char* precedente, void* dati) {
+            sbRiportaNonTrattenuti730(static_cast<CalcoloBustaContext*>(dati), precedente);
+            return 1;
+        },
+        ctx);
+}
 
 int fnEsistonoNonTrattenuti730(const CalcoloBustaContext* ctx) {
-    return ctx != nullptr ? esistonoNonTrattenuti(ctx) : 0;
+    if (ctx == nullptr) return 0;
+    for (const char* importo : ctx->assistenza730.nonTrattenuti)
+        if (!decimale(importo).zero()) return 1;
+    return 0;
 }
 
 int fnEsistonoRigheInteressiNonTrattenuto(const CalcoloBustaContext* ctx) {
@@ -981,6 +1011,14 @@ int fnControllaCampoIncapienza730(const char* datiConguaglio, const char* person
     const int voce = voceDiCodice({personalizzazione, strnlen(personalizzazione, 6)});
     if (voce < 0) return 0;
     return pds::dec(datiConguaglio, *INCAPIENZE[voce].nonTrattenuto).zero() ? 0 : 1;
+}
+
+int fnControllaCampoIncapienzaImpostaAssFisc(const char* datiConguaglio, int codice) {
+    char definizione[DIMENSIONE_RECORD] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) != 1)
+        return 0;
+    return fnControllaCampoIncapienza730(datiConguaglio,
+                                         pds::posto(definizione, pds::causa::CA_CLASSE));
 }
 
 void sbRiportaNonTrattenuti730(CalcoloBustaContext* ctx, const char* bustaPrecedente) {
@@ -1062,13 +1100,12 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
     }
 
     Dec precedente;
-    for (const Incapienza730& i : INCAPIENZE) {
+    for (const Incapienza730& i : INCAPIENZE)
         precedente += pds::dec(conguaglio, *i.nonTrattenuto);
-        pds::setDec(conguaglio, *i.nonTrattenuto, Dec{});
-        pds::setDec(conguaglio, *i.interesse, Dec{});
-    }
+    sbAzzeraNonTrattenuti730(ctx);
+    sbAzzeraInteressiNonTrattenuti730(ctx);
     Dec righe, interessiRighe;
-    totaleRighe(ctx, &righe, &interessiRighe);
+    sbTotaleRigheAssistenzaFiscale(ctx, &righe, &interessiRighe);
 
     const int n = ctx->progressivi.numeroRate;
     const int e = mesiDalPrimo(ctx);
@@ -1122,7 +1159,8 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
         for (int k = 0; k < 22; ++k) {
             const int indice = VOCI_CARICATE[k];
             eliminaRighe(ctx, indice);
-            if (importi[indice] > Dec{}) registraNonTrattenuto(ctx, k, importi[indice]);
+            if (importi[indice] > Dec{})
+                sbRegistraNonTrattenuto730(ctx, INDICI[indice].codice, importi[indice]);
         }
         return;
     } else {
@@ -1137,7 +1175,7 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
             const Dec importo = importi[indice];
             if (importo <= Dec{}) continue;
             if (possibile.zero()) {
-                registraNonTrattenuto(ctx, k, importo);
+                sbRegistraNonTrattenuto730(ctx, INDICI[VOCI_CARICATE[k]].codice, importo);
                 continue;
             }
             char aa[7], qq[7], bb[7];

@@ -98,6 +98,15 @@ int fnControllaEsitoRimborsiAssistenzaFiscale(CalcoloBustaContext* ctx, int avvi
 int fnSaldoCreditiDebiti730(const char* altriDati, const char* supplementari, char* credito,
                             char* debito);
 
+// Clears what the compensation set off (the compensated credits and debts) in the payslip's
+// new-adjustment data.
+void sbAzzeraCompensazioni730(CalcoloBustaContext* ctx);
+
+// What remains of one credit (`credito`, with its compensated amount `creditoCompensato`) against
+// every debt in turn: income tax, first advance, regional, municipal, TAS, municipal advance, IMP,
+// CED and its first advance of the declarant, then of the spouse.
+void sbCompensaCreditoResiduo(CalcoloBustaContext* ctx, char* credito, char* creditoCompensato);
+
 // The 730-4 receipt question, asked once in the operation when the receipt date precedes the
 // hiring: 0 go on (also after a yes, which clears the date), otherwise the answer that stops.
 int fnDomandaRicezione730(CalcoloBustaContext* ctx);
@@ -110,10 +119,26 @@ int fnEsistonoRigheInteressiNonTrattenuto(const CalcoloBustaContext* ctx);
 // 1 when the personalisation is one of the twenty-two items and the new-adjustment record keeps
 // an unpaid amount of it.
 int fnControllaCampoIncapienza730(const char* datiConguaglio, const char* personalizzazione);
+// The same for the pay item of code `codice`, by the personalisation of its definition in
+// "/usr/pag/base/causa"; 0 when the definition cannot be read.
+int fnControllaCampoIncapienzaImpostaAssFisc(const char* datiConguaglio, int codice);
 // Takes the unpaid amounts (and, for a main payslip, their late interest) of an earlier payslip
 // of the same or the previous month into the context; the caller hands the year's earlier
 // payslips in key order, so the latest one stays.
 void sbRiportaNonTrattenuti730(CalcoloBustaContext* ctx, const char* bustaPrecedente);
+// Takes over the unpaid amounts of the employee's earlier payslips of the year, in key order
+// (sbRiportaNonTrattenuti730 on each), while the payslip is prepared.
+void sbRiportaNonTrattenutiBustePrecedenti(CalcoloBustaContext* ctx);
+// Records `importo` of the item `codice` (one of the twenty-two) as not withheld in the
+// new-adjustment data, with one month of late interest on it; other codes change nothing.
+void sbRegistraNonTrattenuto730(CalcoloBustaContext* ctx, const char* codice, core::Dec importo);
+// Clear the twenty-two unpaid amounts, the twenty-two late interests, of the new-adjustment data.
+void sbAzzeraNonTrattenuti730(CalcoloBustaContext* ctx);
+void sbAzzeraInteressiNonTrattenuti730(CalcoloBustaContext* ctx);
+// The 730 withholding rows already on the payslip (their amounts, positive) and the instalment
+// interest on those with a plan.
+void sbTotaleRigheAssistenzaFiscale(CalcoloBustaContext* ctx, core::Dec* righe,
+                                    core::Dec* interessi);
 // Adds the carried unpaid amounts to the plans and to the second advances.
 void sbAccodaNonTrattenutiAlPiano(CalcoloBustaContext* ctx);
 // Settles the month's 730 amounts against the net pay (payslip 887): all withheld when it

@@ -462,3 +462,32 @@ int fnControllaCassa_Competenza(const char* chiave) {
 }
 
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+
+void sbCercaResiduoImposta(CalcoloBustaContext* ctx) {
+    // The tax refund of 2000 (the "RESIMP" item) was paid from September 2000 once: an earlier
+    // base payslip that paid it keeps the item off the later ones.
+    const char* busta = ctx->recordBusta;
+    const int anno = pds::intero(busta, pds::buste::BU_ANNO);
+    const bool stessoAnno = anno == ANNO_RESTITUZIONE_IMPOSTE;
+    bool trovato = false;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        ANNO_RESTITUZIONE_IMPOSTE, MESE_RESTITUZIONE_IMPOSTE,
+        pds::intero(busta, pds::buste::BU_DIPENDENTE), "B", stessoAnno ? -1 : 0,
+        stessoAnno ? pds::intero(busta, pds::buste::BU_MESE) : 12,
+        pds::lettera(busta, pds::buste::BU_GENERE), pds::intero(busta, pds::buste::BU_NUMERO), 0,
+        [](char* letta, void* dati) {
+            char causali[DIMENSIONE_RECORD];
+            char importo[7] = {};
+            if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali, 1, 0) != 0) return 1;
+            labor::files::fnLAVLeggiImportoCausaleW32(causali, importo, "RESIMP", 0);
+            if (core::Dec::carica(importo, 7).zero()) return 1;
+            *static_cast<bool*>(dati) = true;
+            return 2;
+        },
+        &trovato);
+    ctx->progressivi.segnoImponibileResiduo = trovato ? 'G' : 'R';
+}
+
+}  // namespace kal::payslip

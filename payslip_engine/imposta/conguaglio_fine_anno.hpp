@@ -49,6 +49,12 @@ int fnScriviLogBustaConguaglio(CalcoloBustaContext* ctx, const char* busta, int 
 // cleared.
 void sbImpostaMarcaConguaglio(CalcoloBustaContext* ctx);
 
+// The 2000 tax refund: 'G' in the context's residual-tax marker when an earlier base payslip of
+// the employee from September 2000 paid a "RESIMP" amount, 'R' otherwise.
+inline constexpr int ANNO_RESTITUZIONE_IMPOSTE = 2000;
+inline constexpr int MESE_RESTITUZIONE_IMPOSTE = 9;
+void sbCercaResiduoImposta(CalcoloBustaContext* ctx);
+
 // For a base payslip (its key), whether the month's additional payslips of the company all carry
 // the tax-adjustment mark: 0 when every one found does; 1 when none is found, the first read
 // fails or one lacks the mark, and for any other kind; -1 when "buste" cannot be opened (told).

@@ -41,6 +41,7 @@
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/avviso_detrazione_minima.hpp"
 #include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
@@ -337,6 +338,10 @@ int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta, const c
                                                       char* testo) {
     return kal::payslip::fnMessaggioRedditoUtileCalcoloDetrazLavDip(ditta, busta, altriDati,
                                                                     datiNuovoConguaglio, testo);
+}
+
+int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* datiNuovoConguaglio, int32_t codice) {
+    return kal::payslip::fnControllaCampoIncapienzaImpostaAssFisc(datiNuovoConguaglio, codice);
 }
 
 int32_t fnControllaCassa_Competenza(const char* chiave) {
@@ -654,6 +659,10 @@ const VoceEsportazione esportazioni[] = {
     {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
     {"fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
      voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
+    // Whether a 730 item was left unpaid in a new-adjustment record.
+    {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
+    {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
+     voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     // The check of the month's additional payslips against the year-end adjustment.
     {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
     {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},

@@ -196,6 +196,11 @@ KAL_ESPORTA int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* di
                                                                   const char* datiNuovoConguaglio,
                                                                   char* testo);
 
+// 1 when the pay item of code `codice` is one of the 730 items and the new-adjustment record keeps
+// an amount of it not withheld for want of net pay; 0 otherwise or when its definition is missing.
+KAL_ESPORTA int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* datiNuovoConguaglio,
+                                                             int32_t codice);
+
 // Whether the month's additional payslips of the company all carry the tax-adjustment mark, for
 // the base payslip of the key: 0 all do, 1 not (or another kind), -1 "buste" not opened.
 KAL_ESPORTA int32_t fnControllaCassa_Competenza(const char* chiave);

@@ -866,8 +866,7 @@ bool fnElementiPagaContratto(CaricamentoTestata& x) {
 
 // The data of the payslip's year: the entertainment workers' fund, the tax-assistance figures,
 // the second tax advances and the plans of the employee's other data and supplementary data of
-// the year (what the previous payslip left unpaid was carried into the context by the
-// preparation of the payslip), and the other data's amount 268, of the year before for an
+// the year, and the other data's amount 268, of the year before for an
 // adjustment that takes it. The result of the load, or none to go on.
 std::optional<int> fnDatiAnnoTestata(CaricamentoTestata& x) {
     CalcoloBustaContext* ctx = x.ctx;
@@ -901,6 +900,7 @@ bool fnControlliERateTestata(CaricamentoTestata& x) {
     if (!x.solaLettura && fnCaricaMaturazioniContratto(ctx, x.altriDati) != 0) return false;
     if (fnFlagUltimaBustaBase(ctx) != 0) return false;
     sbCalcolaRateAssistenzaFiscale(ctx);
+    sbRiportaNonTrattenutiBustePrecedenti(ctx);
     sbAccodaNonTrattenutiAlPiano(ctx);
     return true;
 }

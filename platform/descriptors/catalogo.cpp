@@ -1,6 +1,9 @@
 #include "platform/descriptors/tracciato.hpp"
 
+#include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/alici1.hpp"
+#include "platform/descriptors/base/alici2.hpp"
+#include "platform/descriptors/base/alici3.hpp"
 #include "platform/descriptors/base/anacin.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
@@ -24,6 +27,7 @@
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/codici_settimana.hpp"
+#include "platform/descriptors/home/comune_esteso.hpp"
 #include "platform/descriptors/home/concvtmp.hpp"
 #include "platform/descriptors/home/contati_causale.hpp"
 #include "platform/descriptors/home/copia_buste.hpp"
@@ -396,6 +400,7 @@ constexpr const Tracciato* catalogo[] = {
     &codsind::tracciato,
     &concvtmp::tracciato,
     &contati_causale::tracciato,
+    &comune_esteso::tracciato,
     &familiari_carico::tracciato,
     &copia_buste::tracciato,
     &cosoltmp::tracciato,
@@ -451,7 +456,10 @@ constexpr const Tracciato* catalogo[] = {
 
     &lav_sett_id_tmp::tracciato,
     &busta_dmag::tracciato,
+    &addreg::tracciato,
     &alici1::tracciato,
+    &alici2::tracciato,
+    &alici3::tracciato,
     &altri_periodi::tracciato,
     &anacin::tracciato,
     &arr668st::tracciato,

@@ -489,6 +489,44 @@ TEST_F(IncapienzaAssistenzaFiscale, IlMeseDopoRiportaIlNonTrattenutoSulPiano) {
     EXPECT_EQ(importo(3), "200.00");
 }
 
+// The preparation of the August payslip walks the employee's earlier payslips of the year: the
+// July payslip's 100.00 of IRPVER left unpaid (0.40 of late interest) is taken over, and a
+// code outside the 730 items records nothing.
+TEST_F(IncapienzaAssistenzaFiscale, LaPreparazioneRiportaINonTrattenutiDelleBustePrecedenti) {
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    pds::Record luglio(bu::tracciato);
+    luglio.setTesto(bu::BU_TIPO, "B");
+    luglio.setIntero(bu::BU_ANNO, 2024);
+    luglio.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    luglio.setIntero(bu::BU_MESE, 7);
+    luglio.setTesto(bu::BU_GENERE, "B");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", luglio.immagine()), 0);
+    std::vector<char> slot(host::DIMENSIONE_SLOT, '\0');
+    std::memcpy(slot.data(), luglio.dati(), static_cast<std::size_t>(bu::tracciato.lunghezza));
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0');
+    pds::setDec(conguaglio.data(), a7::A7_NC_NON_TRATTENUTO_IRPVER, dec("100.00"));
+    pds::setDec(conguaglio.data(), a7::A7_NC_INTERESSE_IRPVER, dec("0.40"));
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(slot.data(), conguaglio.data(), 3, 1), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
+    piano(7, 3, "300.00", "0");
+    ASSERT_EQ(carica(), 0);
+    sbRiportaNonTrattenutiBustePrecedenti(ctx_.get());
+    EXPECT_EQ(fnEsistonoNonTrattenuti730(ctx_.get()), 1);
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.interessiNonTrattenuti[3]), "0.40");
+
+    sbRegistraNonTrattenuto730(ctx_.get(), "XYZ123", dec("50.00"));
+    sbRegistraNonTrattenuto730(ctx_.get(), "IRPVER", dec("50.00"));
+    EXPECT_EQ(fnControllaCampoIncapienza730(ctx_->datiNuovoConguaglio, "IRPVER"), 1);
+    // The same question by the pay item's code, as the desk asks it.
+    prova::scriviDefinizioni({prova::definizione(501, "IRPVER", '-', 'M')});
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(ctx_->datiNuovoConguaglio, 501), 1);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(ctx_->datiNuovoConguaglio, 502), 0);
+    sbAzzeraNonTrattenuti730(ctx_.get());
+    EXPECT_EQ(fnControllaCampoIncapienza730(ctx_->datiNuovoConguaglio, "IRPVER"), 0);
+}
+
 TEST_F(IncapienzaAssistenzaFiscale, UnaRitenutaSenzaRigaTornaNelNettoERestaDaTrattenere) {
     // The previous computation of this payslip left 50.00 unpaid, so the rows are written again;
     // the regional surcharge has no '-' definition, and its 300.00 must not vanish from the net

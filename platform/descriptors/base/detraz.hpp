@@ -70,6 +70,10 @@ inline constexpr Campo DZ_NOTAX_FAMILY_ALTRI{"DZ_NOTAX_FAMILY_ALTRI", 1214, 7, T
 // dependent children.
 inline constexpr Campo DZ_LIMITE_BENEFIT{"DZ_LIMITE_BENEFIT", 829, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_LIMITE_BENEFIT_FIGLI{"DZ_LIMITE_BENEFIT_FIGLI", 878, 7, TipoCampo::Decimale, 5};
+// The regional surcharge rate of region i of the years before 2002 (i = 0: the single rate of the
+// years up to 1998). Out of the field list.
+inline constexpr Campo DZ_ALIQUOTA_ADDIZIONALE_REGIONALE{
+    "DZ_ALIQUOTA_ADDIZIONALE_REGIONALE", 983, 7, TipoCampo::Decimale, 5, "", 22, 7};
 
 // Record 'I': the deductions of the year. The spouse's base and additional deduction, its three
 // income limits and its five increment bands (lower and upper income, both included, and the

@@ -937,6 +937,10 @@ inline constexpr Campo AB_NC_SOLIDARIETA_ESCLUSA{
 // municipality holds no rate (0 when a rate was found). Out of the field list.
 inline constexpr Campo AB_ANNO_SENZA_ALIQUOTA_COMUNALE{"AB_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
                                                        TipoCampo::Intero, 0};
+// Other data ('D'): the year whose regional surcharge table holds no rate at all (0 otherwise).
+// Out of the field list.
+inline constexpr Campo AB_ANNO_SENZA_ALIQUOTE_REGIONALI{"AB_ANNO_SENZA_ALIQUOTE_REGIONALI", 963, 2,
+                                                        TipoCampo::Intero, 0};
 
 // The net pay. Other data ('D'): two further withholdings taken off the net, the year-end copy of
 // a negative withholding at payslip 705 and 'S' when that withholding is kept negative.

@@ -1225,6 +1225,12 @@ inline constexpr Campo BU_FISCALE_2014{"BU_FISCALE_2014", 2014, 7, TipoCampo::De
 inline constexpr Campo BU_FISCALE_2021{"BU_FISCALE_2021", 2021, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2055{"BU_FISCALE_2055", 2055, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2080{"BU_FISCALE_2080", 2080, 7, TipoCampo::Decimale, 5};
+// The regional and municipal surcharges already withheld according to the numeric sheet, kept
+// by the recomputation of a termination adjustment. Out of the field list.
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE_NUMERICA{"BU_ADDIZIONALE_REGIONALE_NUMERICA", 1875,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE_NUMERICA{"BU_ADDIZIONALE_COMUNALE_NUMERICA", 1882, 7,
+                                                        TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
                                           "BU_M_PERCENTUALE_PROSPETTO"};

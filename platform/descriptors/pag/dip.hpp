@@ -539,6 +539,17 @@ inline constexpr Campo DIP_FIGLIO_AL_POSTO_CONIUGE{"DIP_FIGLIO_AL_POSTO_CONIUGE"
                                                    TipoCampo::Testo, 0};
 inline constexpr Campo DIP_PARENTELA_FAMILIARI{
     "DIP_PARENTELA_FAMILIARI", 1755, 1, TipoCampo::Testo, 0, "", 13, 1};
+// The surcharges on income tax: the birth date (the age exemption of a municipality), the name of
+// the municipality of residence, non-zero for a disabled worker (the regional tables' variant),
+// and "S" at 1882 with "N" at 1883 when no surcharge at all is due. Outside the field list.
+inline constexpr Campo DIP_DATA_NASCITA{"DIP_DATA_NASCITA", 98, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_NOME_COMUNE_RESIDENZA{"DIP_NOME_COMUNE_RESIDENZA", 138, 25,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo DIP_DISABILE{"DIP_DISABILE", 1716, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_ESCLUSO_ADDIZIONALI{"DIP_ESCLUSO_ADDIZIONALI", 1882, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo DIP_ADDIZIONALI_DOVUTE{"DIP_ADDIZIONALI_DOVUTE", 1883, 1, TipoCampo::Testo,
+                                              0};
 // Numeric card ('N'): the last date on which the contract's seniority accruals were applied.
 inline constexpr Campo DIP_N_DATA_RATEI_SUPPLEMENTARI{
     "DIP_N_DATA_RATEI_SUPPLEMENTARI", 1823, 4, TipoCampo::Data, 0, "DIP_CODICE_FONDO"};

@@ -30,6 +30,13 @@ inline constexpr Campo DD_ACCONTO_NUMERO_RATE{"DD_ACCONTO_NUMERO_RATE", 379, 2, 
                                               0};
 inline constexpr Campo DD_ACCONTO_RATA{"DD_ACCONTO_RATA", 1497, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_ACCONTO_RESIDUO{"DD_ACCONTO_RESIDUO", 1743, 7, TipoCampo::Decimale, 5};
+// The two reference amounts of the municipal advance settled when the employment ends: a
+// municipal surcharge of the year from the first takes what the plan still has due, one between
+// the two takes the part above the second. Out of the field list.
+inline constexpr Campo DD_ACCONTO_RIFERIMENTO_INTERO{"DD_ACCONTO_RIFERIMENTO_INTERO", 1490, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DD_ACCONTO_RIFERIMENTO_MINIMO{"DD_ACCONTO_RIFERIMENTO_MINIMO", 1504, 7,
+                                                     TipoCampo::Decimale, 5};
 
 // The 13th-month months accrued in the year before the payslip, kept in two counters whose sum
 // is the number of months.

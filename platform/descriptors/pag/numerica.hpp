@@ -275,6 +275,11 @@ inline constexpr Campo NU_NOTAX_FAMILY_ALTRI{"NU_NOTAX_FAMILY_ALTRI", 1365, 7, T
 // The Cassa Edile advance base the year starts from, before the payslips of the year add theirs.
 // Out of the field list.
 inline constexpr Campo NU_CASSCE_INIZIALE{"NU_CASSCE_INIZIALE", 174, 7, TipoCampo::Decimale, 5};
+// The municipal and regional surcharges already withheld in the year. Out of the field list.
+inline constexpr Campo NU_ADDIZIONALE_COMUNALE_TRATTENUTA{"NU_ADDIZIONALE_COMUNALE_TRATTENUTA",
+                                                          1484, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ADDIZIONALE_REGIONALE_TRATTENUTA{"NU_ADDIZIONALE_REGIONALE_TRATTENUTA",
+                                                           1946, 7, TipoCampo::Decimale, 5};
 
 // The flat tax rate (percentage) of the year-end adjustment for the employees taxed at a flat
 // rate. Over a progressive of the card, so out of the field list.
