@@ -495,13 +495,14 @@ int sbCalcolaAddizionaliConguaglio(CalcoloBustaContext* ctx, char* datiConguagli
                 pds::dec(numerica.data(), pds::numerica::NU_ADDIZIONALE_COMUNALE_TRATTENUTA);
             sottrai(bu::BU_ADDIZIONALE_REGIONALE, regionale);
             sottrai(bu::BU_ADDIZIONALE_COMUNALE, municipale);
-            pds::setDec(busta, bu::BU_ADDIZIONALE_REGIONALE_NUMERICA, regionale);
-            pds::setDec(busta, bu::BU_ADDIZIONALE_COMUNALE_NUMERICA, municipale);
+            pds::setDec(busta, bu::BU_ADDIZIONALE_REGIONALE_RICALCOLO, regionale);
+            pds::setDec(busta, bu::BU_ADDIZIONALE_COMUNALE_RICALCOLO, municipale);
         }
     } else if (tipo == 4) {
         sottrai(bu::BU_ADDIZIONALE_REGIONALE,
-                pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_NUMERICA));
-        sottrai(bu::BU_ADDIZIONALE_COMUNALE, pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_NUMERICA));
+                pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_RICALCOLO));
+        sottrai(bu::BU_ADDIZIONALE_COMUNALE,
+                pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_RICALCOLO));
     }
     return chiudi();
 }

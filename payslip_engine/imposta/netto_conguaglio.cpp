@@ -8,6 +8,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/imposta/addizionali_conguaglio.hpp"
 #include "payslip_engine/imposta/imposta_conguaglio.hpp"
 #include "payslip_engine/imposta/imposta_netta.hpp"
 #include "payslip_engine/imposta/saldo_conguaglio.hpp"
@@ -34,15 +35,6 @@ namespace dz = pds::detraz;
 namespace sb = pds::sbuste;
 using core::Dec;
 using valori::arrotonda;
-
-// The regional and municipal surcharges of the year are not available: the payslip stops.
-int fnAddizionaliConguaglio() {
-    sbErroreBusta(99,
-                  "Calcolo della busta interrotto: il passo sbCalcolaAddizionaliConguaglio del "
-                  "conguaglio fiscale non e' ancora disponibile. La busta non e' stata calcolata e "
-                  "non va registrata.");
-    return CONGUAGLIO_PASSO_NON_DISPONIBILE;
-}
 
 // The log section of the payslip's IRPEF base.
 constexpr int SEZIONE_IMPONIBILE_IRPEF = 1;
@@ -361,7 +353,7 @@ int sbCalcolaImpostaConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char*
             val(busta, bu::BU_IMPOSTA_DOVUTA) + val(busta, bu::BU_IMPOSTA_ULTERIORE));
     }
     // The regional and municipal surcharges of the year, then the items that follow them.
-    if (fnAddizionaliConguaglio() != 0) return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+    sbCalcolaAddizionaliConguaglio(ctx, conguaglio, altriDati);
     return sbChiusuraImpostaConguaglio(ctx, conguaglio, datiSBuste);
 }
 

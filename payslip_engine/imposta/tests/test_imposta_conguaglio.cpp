@@ -65,6 +65,7 @@ class ImpostaConguaglio : public ::testing::Test {
         for (const char* a : {"dip", "dipa", "dipd", "buste", "cbuste", "detrfam"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         testing::creaArchivio("detraz", "/usr/base/detraz");
+        testing::creaArchivio("addreg", "/usr/base/addreg");
         ctx_->datiSBuste = sbuste_.data();
         ctx_->datiBusta.tipoBusta = 'B';
         char* b = ctx_.busta();
@@ -278,7 +279,8 @@ TEST_F(ImpostaConguaglio, DicembreImpiegato2024) {
 }
 
 // The clerk's December from the driver's entry on a reopened payslip: the gross tax, the bonuses
-// of the year, the deductions, the net tax and the balance, up to the surcharges of the year.
+// of the year, the deductions, the net tax and the balance, the surcharges of the year, up to the
+// D.L. 3/2020 check of the adjustment month, not built yet.
 // Entitled to both measures by his flags, he gets neither: the IRPEF bonus ended in June 2020
 // (the table of 2024 holds none) and his 30,693.78 is above the credit's 28,000. The credit of
 // 100.00 paid during the year on the income then foreseen comes back as a CUNIRP withholding.
@@ -331,7 +333,12 @@ TEST_F(ImpostaConguaglio, DicembreImpiegatoDalDriver) {
         pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_LORDA, Dec{});
 
         testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, "sbCalcolaAddizionaliConguaglio");
+        // The fixture holds no regional surcharge table: the notice is given once per operation.
+        if (&c == &casi[0])
+            prompt.atteso(GenereMessaggio::Avviso,
+                          "Tipologia di Calcolo per l'addizionale regionale");
+        prompt.atteso(GenereMessaggio::Errore,
+                      "la verifica del bonus D.L. 3/2020 del mese a conguaglio");
         EXPECT_EQ(fnCalcolaDetrazioniBonusImpostaConguaglio(ctx_.get(), nc(), ctx_->altriDatiBusta,
                                                             sbuste_.data(), 2),
                   CONGUAGLIO_PASSO_NON_DISPONIBILE);
@@ -460,9 +467,10 @@ TEST_F(ImpostaConguaglio, PassiNonDisponibiliFermanoLaBusta) {
     const Caso casi[] = {
         // The other companies' surcharges come before the tax of the year.
         {"calcolo ordinario", 0, "fnImponibileAltrePosizioniDitta", "9.00"},
-        // On a reopened payslip the tax, the bonuses and the balance of the year are worked out,
-        // then the surcharges of the year stop it; the negative income is cleared first.
-        {"busta riaperta", 1, "sbCalcolaAddizionaliConguaglio", "0.00"},
+        // On a reopened payslip the tax, the bonuses, the balance and the surcharges of the year
+        // are worked out, then the D.L. 3/2020 check of the month stops it; the negative income
+        // is cleared first.
+        {"busta riaperta", 1, "la verifica del bonus D.L. 3/2020 del mese a conguaglio", "0.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -485,7 +493,7 @@ TEST_F(ImpostaConguaglio, PassiNonDisponibiliFermanoLaBusta) {
               1);
 }
 
-TEST_F(ImpostaConguaglio, SaldoPoiAddizionaliNonDisponibili) {
+TEST_F(ImpostaConguaglio, SaldoEAddizionaliPoiVerificaDL32020NonDisponibile) {
     pds::setDec(nc(), ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("7382.82"));
     pds::setDec(nc(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, dec("1741.03"));
     pds::setDec(nc(), ab::AB_NC_IMPOSTA_NETTA_ANNUA, dec("5641.79"));
@@ -493,11 +501,13 @@ TEST_F(ImpostaConguaglio, SaldoPoiAddizionaliNonDisponibili) {
     pds::setDec(nc(), ab::AB_NC_NETTO, dec("2361.06"));
     pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_LORDA, Dec{});
     testing::PromptScriptato prompt;
-    prompt.atteso(GenereMessaggio::Errore, "sbCalcolaAddizionaliConguaglio");
+    prompt.atteso(GenereMessaggio::Errore,
+                  "la verifica del bonus D.L. 3/2020 del mese a conguaglio");
     EXPECT_EQ(sbCalcolaImpostaConguaglio(ctx_.get(), nc(), ctx_->altriDatiBusta, sbuste_.data()),
               CONGUAGLIO_PASSO_NON_DISPONIBILE);
     EXPECT_TRUE(prompt.esaurito());
-    // The balance is distributed and the year's tax recorded before the surcharges.
+    // The balance is distributed and the year's tax recorded before the surcharges and the
+    // D.L. 3/2020 check.
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA).testo(2), "41.79");
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPOSTA_ANNUA).testo(2), "5641.79");
 }

@@ -859,8 +859,10 @@ inline constexpr Campo BU_CATEGORIA_NOTAX{"BU_CATEGORIA_NOTAX", 1530, 1, TipoCam
 inline constexpr Campo BU_NOTAX_BASE_PER_GIORNI{"BU_NOTAX_BASE_PER_GIORNI", 1796, 1,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_REDDITO_NOTAX{"BU_REDDITO_NOTAX", 1868, 7, TipoCampo::Decimale, 5};
-// The regional and municipal surcharges (209 and 398) of the month's earlier payslip, copied by a
-// recalculation of the year-end adjustment (calculation mode 4). Outside the field list.
+// The regional and municipal surcharges already withheld, kept for a recalculation of the
+// adjustment: those (209 and 398) of the month's earlier payslip, copied when the year-end
+// adjustment is recalculated (calculation mode 4), and those of the numeric sheet, kept by the
+// recomputation of a termination adjustment. Outside the field list.
 inline constexpr Campo BU_ADDIZIONALE_REGIONALE_RICALCOLO{"BU_ADDIZIONALE_REGIONALE_RICALCOLO",
                                                           1875, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ADDIZIONALE_COMUNALE_RICALCOLO{"BU_ADDIZIONALE_COMUNALE_RICALCOLO", 1882,
@@ -1225,12 +1227,6 @@ inline constexpr Campo BU_FISCALE_2014{"BU_FISCALE_2014", 2014, 7, TipoCampo::De
 inline constexpr Campo BU_FISCALE_2021{"BU_FISCALE_2021", 2021, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2055{"BU_FISCALE_2055", 2055, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2080{"BU_FISCALE_2080", 2080, 7, TipoCampo::Decimale, 5};
-// The regional and municipal surcharges already withheld according to the numeric sheet, kept
-// by the recomputation of a termination adjustment. Out of the field list.
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE_NUMERICA{"BU_ADDIZIONALE_REGIONALE_NUMERICA", 1875,
-                                                         7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ADDIZIONALE_COMUNALE_NUMERICA{"BU_ADDIZIONALE_COMUNALE_NUMERICA", 1882, 7,
-                                                        TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_1377{"BU_FISCALE_1377", 1377, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCampo::Testo, 0,
                                           "BU_M_PERCENTUALE_PROSPETTO"};
