@@ -200,20 +200,26 @@ void sbImpostaRigaBonus(CalcoloBustaContext* ctx, const char* personalizzazione,
     sbCompattaRigheCausali(ctx);
 }
 
-int fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() {
+int fnMessaggioBonusBustaNonPagata(const char* decreto) {
     char testo[1024];
     std::snprintf(
-        testo, sizeof testo, "%s",
-        "Con la busta non pagata risulta erogato il Bonus D.L. 03/2020.\nConfermando la busta il "
+        testo, sizeof testo,
+        "Con la busta non pagata risulta erogato il Bonus D.L. %s.\nConfermando la busta il "
         "bonus verr\xe0 considerato nel calcolo della delega del mese di competenza, "
         "indipendentemente dal mese nel quale avverr\xe0 l'effettivo pagamento.\nSe non si prevede "
         "di pagare la busta prima delle operazioni di conguaglio si consiglia di non erogare il "
         "bonus e di eliminare la causale dalla busta, allo scopo di evitare errori nel calcolo e "
-        "nell'erogazione del bonus a conguaglio.\n\nSi vuole eliminare la causale dalla busta?");
+        "nell'erogazione del bonus a conguaglio.\n\nSi vuole eliminare la causale dalla busta?",
+        decreto);
     return fnMessaggioBusta(0, 0, 0, 140, testo);
 }
 
-void sbTotaleBonusCuneoRapportiPrecedenti(int ditta, const char* anagrafica, char* totale) {
+int fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() {
+    return fnMessaggioBonusBustaNonPagata("03/2020");
+}
+
+void sbTotaleRapportiPrecedenti(int ditta, const char* anagrafica, const pds::Campo& campo,
+                                char* totale) {
     Dec{}.salva(totale, 7);
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipprec", ditta);
@@ -240,9 +246,13 @@ void sbTotaleBonusCuneoRapportiPrecedenti(int ditta, const char* anagrafica, cha
         if (pds::lettera(p, dp::DPR_PASSAGGIO_DIRETTO) == 'S' ||
             pds::lettera(p, dp::DPR_SOLO_CERTIFICAZIONE) == 'S')
             continue;
-        somma += pds::dec(p, dp::DPR_CREDITO_EROGATO);
+        somma += pds::dec(p, campo);
     }
     somma.salva(totale, 7);
+}
+
+void sbTotaleBonusCuneoRapportiPrecedenti(int ditta, const char* anagrafica, char* totale) {
+    sbTotaleRapportiPrecedenti(ditta, anagrafica, dp::DPR_CREDITO_EROGATO, totale);
 }
 
 int fnScorriBusteBonusCuneo(const char* busta, char* totale, int* giorni, char* secondoTotale) {

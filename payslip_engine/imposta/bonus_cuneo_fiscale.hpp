@@ -6,6 +6,7 @@
 // or in eight instalments (CUNRAT).
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::payslip {
 
@@ -31,6 +32,16 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
 // missing or excluded from the kind of payslip) leaves the row removed. The rows are compacted.
 void sbImpostaRigaBonus(CalcoloBustaContext* ctx, const char* personalizzazione, char segno,
                         core::Dec importo);
+
+// The question on a payslip not paid that carries the bonus of the decree `decreto` ("66/2014",
+// "03/2020"): whether its item is taken off. The answer of the message service.
+int fnMessaggioBonusBustaNonPagata(const char* decreto);
+
+// The total of `campo` (a 7-byte amount of the "dipprec" record) over the employee's earlier
+// employments of the year with other employers (the records of a direct transfer or kept for the
+// certificate only left out), into `totale` (7-byte decimal).
+void sbTotaleRapportiPrecedenti(int ditta, const char* anagrafica, const pds::Campo& campo,
+                                char* totale);
 
 // The credit paid by the employee's earlier employments of the year with other employers (the
 // company's "dipprec" records not excluded), into `totale` (7-byte decimal).

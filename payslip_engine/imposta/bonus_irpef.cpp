@@ -1,6 +1,5 @@
 #include "payslip_engine/imposta/bonus_irpef.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -95,46 +93,11 @@ bool bonusSuBustaNonPagata(char* busta) {
 }  // namespace
 
 int fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32() {
-    const char* testo =
-        "Con la busta non pagata risulta erogato il Bonus D.L. 66/2014.\nConfermando la busta il "
-        "bonus verr\xe0 considerato nel calcolo della delega del mese di competenza, "
-        "indipendentemente dal mese nel quale avverr\xe0 l'effettivo pagamento.\nSe non si prevede "
-        "di pagare la busta prima delle operazioni di conguaglio si consiglia di non erogare il "
-        "bonus e di eliminare la causale dalla busta, allo scopo di evitare errori nel calcolo e "
-        "nell'erogazione del bonus a conguaglio.\n\nSi vuole eliminare la causale dalla busta?";
-    return fnMessaggioBusta(0, 0, 0, 140, testo);
+    return fnMessaggioBonusBustaNonPagata("66/2014");
 }
 
 void sbTotaleBonusIrpefRapportiPrecedenti(int ditta, const char* anagrafica, char* totale) {
-    Dec{}.salva(totale, 7);
-    char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipprec", ditta);
-    isam::ArchivioAperto precedenti(percorso, 'r', 'm');
-    if (!precedenti) {
-        char testo[128];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
-                      precedenti.errore(), percorso);
-        sbErroreBusta(99, testo);
-        return;
-    }
-    const int anno = pds::intero(anagrafica, di::DIP_ANNO);
-    const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
-    std::vector<char> r(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), dp::DPR_TIPO, 'N');
-    pds::setIntero(r.data(), dp::DPR_ANNO, anno);
-    pds::setIntero(r.data(), dp::DPR_DIPENDENTE, dipendente);
-    Dec somma;
-    for (int rc = precedenti.leggiDaChiave(r); rc == 0; rc = precedenti.leggiSuccessivo(r)) {
-        const char* p = r.data();
-        if (pds::lettera(p, dp::DPR_TIPO) != 'N' || pds::intero(p, dp::DPR_ANNO) != anno ||
-            pds::intero(p, dp::DPR_DIPENDENTE) != dipendente)
-            break;
-        if (pds::lettera(p, dp::DPR_PASSAGGIO_DIRETTO) == 'S' ||
-            pds::lettera(p, dp::DPR_SOLO_CERTIFICAZIONE) == 'S')
-            continue;
-        somma += pds::dec(p, dp::DPR_BONUS_EROGATO);
-    }
-    somma.salva(totale, 7);
+    sbTotaleRapportiPrecedenti(ditta, anagrafica, dp::DPR_BONUS_EROGATO, totale);
 }
 
 void sbCalcolaBonusIrpef(CalcoloBustaContext* ctx, char* anagrafica, char* anagraficaSupplementare,
