@@ -175,50 +175,69 @@ int sbRiduzioneBustaCorrente(Fonti& f) {
     return fnPassoConguaglioMancante("sbQuoteMensiliLog");
 }
 
+// The current payslip's pension-fund contributions in the taxable income and the exempt amount of
+// the adjustment (company and employee columns when the fund splits them, the employee's only
+// otherwise), its fund base, the contributions subjected to tax and the second fund's exempt items.
+// The second walk of a leaver's payslip (`nonAggiornate`) adds the contributions of the month's
+// payslips not yet posted and their contributions subjected to tax; `etichettaSecondoFondo` is the
+// log text of the second fund's items in the taxable income. 1 when a step stops the payslip.
+int sbFondoPensioneBustaCorrente(Fonti& f, bool nonAggiornate, const char* etichettaSecondoFondo) {
+    if (!f.t.fondoPresente) return 0;
+    const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
+    const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
+                  pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
+                  pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
+    char tutte[7] = {};
+    char dipendente[7] = {};
+    char cotfrm[7] = {};
+    fnTotaliContributiPrevidenzaComplementare(f.ctx, f.busta, tutte, dipendente, cotfrm, 0);
+    if (f.t.fondoRipartito) {
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e, "Fondo pensioni - Contributi dipendente");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
+            "Fondo pensioni - Totale causali esenti");
+        if (nonAggiornate) {
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoAzienda,
+                "Contributi azienda buste non aggiornate");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+        }
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7), "Totale causali esenti");
+    } else {
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e, "Fondo pensioni - Contributi dipendente");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
+            "Fondo pensioni - Totale causali c/dipendente esenti");
+        if (nonAggiornate)
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, f.t.fondoDipendente,
+                "Contributi dipendente buste non aggiornate");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
+            "Totale causali c/dipendente esenti");
+    }
+    f.t.baseFondo += Dec::carica(cotfrm, 7);
+    if (nonAggiornate)
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, f.t.contributiAssoggettati,
+             "Totale contributi assoggettati");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+         pds::dec(f.altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
+    char secondo[7] = {};
+    if (fnEsentiSecondoFondo(f.ctx, f.busta, secondo, 0) != 0) return 1;
+    piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
+        "Totale causali esenti (2\xb0 F.P.)");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7), etichettaSecondoFondo);
+    return 0;
+}
+
 // The current payslip's taxable income, pension-fund contributions and assistance contributions.
 int sbFontiBustaCorrente(Fonti& f) {
     const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
     piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
     aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
     if (sbRiduzioneBustaCorrente(f) != 0) return 1;
-    if (f.t.fondoPresente) {
-        const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
-        const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
-                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
-                      pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
-        char tutte[7] = {};
-        char dipendente[7] = {};
-        char cotfrm[7] = {};
-        fnTotaliContributiPrevidenzaComplementare(f.ctx, f.busta, tutte, dipendente, cotfrm, 0);
-        if (f.t.fondoRipartito) {
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
-                "Fondo pensioni - Contributi dipendente");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
-                "Fondo pensioni - Totale causali esenti");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
-                "Totale causali esenti");
-        } else {
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
-                "Fondo pensioni - Contributi dipendente");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
-                "Fondo pensioni - Totale causali c/dipendente esenti");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
-                "Totale causali c/dipendente esenti");
-        }
-        f.t.baseFondo += Dec::carica(cotfrm, 7);
-        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
-             pds::dec(f.altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
-        char secondo[7] = {};
-        if (fnEsentiSecondoFondo(f.ctx, f.busta, secondo, 0) != 0) return 1;
-        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
-            "Totale causali esenti (2\xb0 F.P.)");
-        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
-            "Totale causali esenti (2\xb0 F.P.)");
-    }
+    if (sbFondoPensioneBustaCorrente(f, false, "Totale causali esenti (2\xb0 F.P.)") != 0)
+        return 1;
     f.t.baseFondo += pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
     if (pds::lettera(f.altriDati, ab::AB_GENERE) == ' ' ||
         pds::lettera(f.altriDati, ab::AB_GENERE) == '\0')
@@ -519,52 +538,9 @@ int sbTotaliSecondaScansioneCessazione(CalcoloBustaContext* ctx, TotaliImponibil
     totali.baseFondo +=
         pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
 
-    if (totali.fondoPresente) {
-        const Dec c = pds::dec(f.busta, bu::BU_FONDO) + pds::dec(f.busta, bu::BU_FONDO_2);
-        const Dec e = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
-                      pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
-                      pds::dec(f.busta, bu::BU_FONDO_DIPENDENTE);
-        char tutte[7] = {};
-        char dipendente[7] = {};
-        char cotfrm[7] = {};
-        fnTotaliContributiPrevidenzaComplementare(ctx, f.busta, tutte, dipendente, cotfrm, 0);
-        if (totali.fondoRipartito) {
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, c, "Fondo pensioni - Contributi azienda");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
-                "Fondo pensioni - Contributi dipendente");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
-                "Fondo pensioni - Totale causali esenti");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoAzienda,
-                "Contributi azienda buste non aggiornate");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
-                "Contributi dipendente buste non aggiornate");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, c, "Contributi azienda");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
-                "Totale causali esenti");
-        } else {
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, e,
-                "Fondo pensioni - Contributi dipendente");
-            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendente, 7),
-                "Fondo pensioni - Totale causali c/dipendente esenti");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, totali.fondoDipendente,
-                "Contributi dipendente buste non aggiornate");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, e, "Contributi dipendente");
-            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendente, 7),
-                "Totale causali c/dipendente esenti");
-        }
-        totali.baseFondo += Dec::carica(cotfrm, 7);
-        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totali.contributiAssoggettati,
-             "Totale contributi assoggettati");
-        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
-             pds::dec(altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
-        char secondo[7] = {};
-        if (fnEsentiSecondoFondo(ctx, f.busta, secondo, 0) != 0) return 1;
-        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
-            "Totale causali esenti (2\xb0 F.P.)");
-        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
-            "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)");
-    }
+    if (sbFondoPensioneBustaCorrente(f, true,
+                                     "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)") != 0)
+        return 1;
     if (pds::lettera(altriDati, ab::AB_GENERE) == ' ' ||
         pds::lettera(altriDati, ab::AB_GENERE) == '\0')
         pds::setLettera(altriDati, ab::AB_GENERE, f.genere);
