@@ -15,6 +15,7 @@
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -135,6 +136,30 @@ class FerieNonGodute : public ::testing::Test {
         sbPagamentoFeriePermessiNonGoduti(ctx_.get(), ctx_->altriDatiBusta, 1);
     }
 
+    // The clerk who resigns on 15 March 2024 (below), his ledger to February.
+    void dimessoDiMarzo() {
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'H');
+        pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2019, 4, 15));
+        pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 15));
+        pds::setDec(b, bu::BU_RATEO_ANNUO_FERIE, testing::dec("160"));
+        pds::setDec(b, bu::BU_RATEO_MENSILE_FERIE, testing::dec("13.33333"));
+        pds::setDec(ctx_->altriDatiBusta, pds::abuste::AB_RATEO_ANNUO_PERMESSI,
+                    testing::dec("104"));
+        pds::setDec(ctx_->altriDatiBusta, pds::abuste::AB_RATEO_MENSILE_PERMESSI,
+                    testing::dec("8.66667"));
+        libro({movimento('F', 1, '1', ' ', '+', "40", 0, 'H'),
+               movimento('F', 1, '5', ' ', '+', "13.33333", 0, 'H'),
+               movimento('F', 2, '5', ' ', '+', "13.33333", 0, 'H'),
+               movimento('F', 2, '8', 'C', '-', "8", 301, 'H'),
+               movimento('P', 1, '1', ' ', '+', "12"), movimento('P', 1, '5', ' ', '+', "8.66667"),
+               movimento('P', 2, '5', ' ', '+', "8.66667")});
+    }
+
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
 };
@@ -227,25 +252,8 @@ TEST_F(FerieNonGodute, MaturatoAnnualeRiproporzionatoAiMesiLavorati) {
 //   holidays 40 + 3 x 13.33333 - 8 = 71.99999 hours, x 11.84971 = 853.17900 -> 853.18
 //   leave    12 + 3 x 8.66667      = 38.00001 hours, x 11.84971 = 450.28910 -> 450.29
 TEST_F(FerieNonGodute, DimessoAMetaMarzoLiquidaFerieEPermessi) {
-    char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'H');
-    pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
-    pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
+    dimessoDiMarzo();
     char* b = ctx_.busta();
-    pds::setIntero(b, bu::BU_MESE, 3);
-    pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2019, 4, 15));
-    pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 15));
-    pds::setDec(b, bu::BU_RATEO_ANNUO_FERIE, testing::dec("160"));
-    pds::setDec(b, bu::BU_RATEO_MENSILE_FERIE, testing::dec("13.33333"));
-    pds::setDec(ctx_->altriDatiBusta, pds::abuste::AB_RATEO_ANNUO_PERMESSI, testing::dec("104"));
-    pds::setDec(ctx_->altriDatiBusta, pds::abuste::AB_RATEO_MENSILE_PERMESSI,
-                testing::dec("8.66667"));
-    libro({movimento('F', 1, '1', ' ', '+', "40", 0, 'H'),
-           movimento('F', 1, '5', ' ', '+', "13.33333", 0, 'H'),
-           movimento('F', 2, '5', ' ', '+', "13.33333", 0, 'H'),
-           movimento('F', 2, '8', 'C', '-', "8", 301, 'H'), movimento('P', 1, '1', ' ', '+', "12"),
-           movimento('P', 1, '5', ' ', '+', "8.66667"),
-           movimento('P', 2, '5', ' ', '+', "8.66667")});
     ctx_->feriePermessi.caricati = 0;
     ASSERT_EQ(sbMaturazioneFeriePermessi(ctx_.get(), ctx_->altriDatiBusta), 0);
 
@@ -288,6 +296,42 @@ TEST_F(FerieNonGodute, DimessoAMetaMarzoLiquidaFerieEPermessi) {
     valoriModulo().flagValuta = 0;
     EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "853.18");
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO), "450.29");
+}
+
+// The additional-pays driver pays them on the termination payslip when the payslip is computed
+// (mode 1), not from the holiday window (mode 0); an ordinary payslip of the month loses the rows
+// with the other automatic items the engine recomputes. Without March's own accrual in the
+// ledger: holidays 40 + 2 x 13.33333 - 8 = 58.66666, leave 12 + 2 x 8.66667 = 29.33334.
+TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
+    dimessoDiMarzo();
+    struct Caso {
+        const char* perche;
+        char cessazione;
+        int modo;
+        const char* ferie;  // the NGOFEH row's quantity, "" when the row went
+        const char* permessi;
+    };
+    const Caso casi[] = {
+        {"termination payslip computed", 'S', 1, "58.66666", "29.33334"},
+        {"termination payslip from the holiday window", 'S', 0, "1.00000", "1.00000"},
+        {"ordinary payslip of the month", ' ', 1, "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione);
+        for (int n = 0; n < 2; ++n) {
+            prova::riga(ctx_.get(), n, 'C', 610 + n, n == 0 ? "NGOFEH" : "NGOPER");
+            pds::setDec(ctx_->righeCausali[n], rcb::RCB_ORE, testing::dec("1"));
+        }
+        ctx_->feriePermessi.caricati = 0;
+        EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx_.get(), ctx_->altriDatiBusta, c.modo), 0);
+        if (*c.ferie == '\0') {
+            EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+            continue;
+        }
+        EXPECT_EQ(quantita(0), c.ferie);
+        EXPECT_EQ(quantita(1), c.permessi);
+    }
 }
 
 // Before the ledger (2010) the month's takings come off the paid-out rows: holidays 2 + 5 + the
