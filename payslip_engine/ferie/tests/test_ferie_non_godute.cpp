@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
@@ -136,6 +137,16 @@ class FerieNonGodute : public ::testing::Test {
         sbPagamentoFeriePermessiNonGoduti(ctx_.get(), ctx_->altriDatiBusta, 1);
     }
 
+    // What the ledger leaves of kind `tipo` at the payslip's month, every item counted.
+    std::string residuoLibro(char tipo) {
+        char corrente[7], precedente[7];
+        const char* b = ctx_.busta();
+        for (auto [modo, q] : {std::pair{'5', corrente}, std::pair{'#', precedente}})
+            fnCalcolaResiduiFeper(ctx_.get(), ctx_->recordDitta, ctx_->anagraficaDipendente, tipo,
+                                  2024, pds::intero(b, bu::BU_MESE), DIPENDENTE, modo, q, 0, 0, 0,
+                                  nullptr);
+        return (core::Dec::carica(corrente, 7) + core::Dec::carica(precedente, 7)).testo(5);
+    }
     // The clerk who resigns on 15 March 2024 (below), his ledger to February.
     void dimessoDiMarzo() {
         char* a = ctx_->anagraficaDipendente;
@@ -257,11 +268,20 @@ TEST_F(FerieNonGodute, DimessoAMetaMarzoLiquidaFerieEPermessi) {
     ctx_->feriePermessi.caricati = 0;
     ASSERT_EQ(sbMaturazioneFeriePermessi(ctx_.get(), ctx_->altriDatiBusta), 0);
 
+    // The items are holidays and leave taken (classes 1 and 7): the ledger books the payment as
+    // their taking, and computing the payslip again pays the same.
     prova::riga(ctx_.get(), 0, 'C', 610, "NGOFEH");
     prova::riga(ctx_.get(), 1, 'C', 611, "NGOPER");
-    paga();
-    EXPECT_EQ(quantita(0), "71.99999");
-    EXPECT_EQ(quantita(1), "38.00001");
+    pds::setLettera(ctx_->righeCausali[0], rcb::RCB_CLASSE_ASSENZA, '1');
+    pds::setLettera(ctx_->righeCausali[1], rcb::RCB_CLASSE_ASSENZA, '7');
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        paga();
+        EXPECT_EQ(quantita(0), "71.99999");
+        EXPECT_EQ(quantita(1), "38.00001");
+    }
+    EXPECT_EQ(residuoLibro('F'), "0.00000");
+    EXPECT_EQ(residuoLibro('P'), "0.00000");
     // The residue each row could pay stands beside its quantity.
     EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_LAVORO, 0).testo(5), "71.99999");
 
