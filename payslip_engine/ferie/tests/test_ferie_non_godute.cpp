@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -24,6 +25,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -352,6 +354,38 @@ TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
         EXPECT_EQ(quantita(0), c.ferie);
         EXPECT_EQ(quantita(1), c.permessi);
     }
+}
+
+// The rows are the leaver's own standing items: the preparation of his payslip puts them on it
+// (they cannot be entered by hand) and the computation of the termination payslip pays them.
+TEST_F(FerieNonGodute, LeRigheVengonoDalleCausaliFisseDelDipendente) {
+    dimessoDiMarzo();
+    char* a = ctx_->anagraficaDipendente;
+    pds::setLettera(a, di::DIP_TIPO, 'A');
+    pds::setIntero(a, di::DIP_ANNO, 2024);
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+    prova::scriviDefinizioni(
+        {prova::definizione(610, "NGOFEH", '+', 'H'), prova::definizione(611, "NGOPER", '+', 'H')});
+    const std::string fisse = "/usr/pag/0001/dipcau";
+    testing::creaArchivio("dipcau", fisse);
+    for (int k = 0; k < 2; ++k) {
+        pds::Record c(pds::dipcau::tracciato);
+        c.setTesto(pds::dipcau::DC_TIPO, "A");
+        c.setIntero(pds::dipcau::DC_ANNO, 2024);
+        c.setIntero(pds::dipcau::DC_DIPENDENTE, DIPENDENTE);
+        c.setIntero(pds::dipcau::DC_PROGRESSIVO, k + 1);
+        c.setIntero(pds::dipcau::DC_CAUSALE, 610 + k);
+        c.setTesto(pds::dipcau::DC_TIPO_RIGA, "C");
+        ASSERT_EQ(testing::aggiungiRecord(fisse, c.immagine()), 0);
+    }
+    std::string sbuste(4096, '\0'), ce(4096, '\0');
+    ASSERT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste.data(), ce.data()), 0);
+    ASSERT_EQ(std::string(pds::testo(ctx_->righeCausali[0], rcb::RCB_PERSONALIZZAZIONE)), "NGOFEH");
+    ASSERT_EQ(std::string(pds::testo(ctx_->righeCausali[1], rcb::RCB_PERSONALIZZAZIONE)), "NGOPER");
+    ctx_->feriePermessi.caricati = 0;
+    EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+    EXPECT_EQ(quantita(0), "58.66666");
+    EXPECT_EQ(quantita(1), "29.33334");
 }
 
 // Before the ledger (2010) the month's takings come off the paid-out rows: holidays 2 + 5 + the
