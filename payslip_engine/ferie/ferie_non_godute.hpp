@@ -34,13 +34,14 @@ void sbLeggiValoriUltimaBusta(CalcoloBustaContext* ctx, ResiduiNonGoduti* valori
 void sbResiduiRigheNonGodute(CalcoloBustaContext* ctx, int n);
 
 // Nothing for a payslip without automatic items (byte 106 "N") or the main payslip of a deceased
-// employee (status "5"); the employee's numeric card,
-// other data and C data of the payslip's year must be readable (else nothing is done). With
-// `chiedi` set, the re-proportioning of an annual accrual at termination is asked ("0" yes).
-// Each paid-out row not locked by the user gets as quantity the balance of its kind: with the
+// employee (status "5"); the employee's numeric card, other data and C data of the payslip's year
+// must be readable (else nothing is done). With `chiedi` set, the re-proportioning of an annual
+// accrual at termination is asked ("0" yes). Each paid-out row not locked by the user gets as
+// quantity the balance of its kind, and as residue the same before any reduction: with the
 // ledger in force the year's residue and the signed earlier residue up to the month (the row's
-// own item left out); otherwise the carried-in residues with the month's accrual by the 15-day
-// rule, less the re-proportioned reduction. A row whose quantity comes to 0 goes.
+// own item left out); otherwise the carried-in residues (those of the last payslip before a
+// termination of an earlier month) with the month's accrual by the 15-day rule, less the
+// re-proportioned reduction. A row whose quantity comes to 0 goes.
 void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati, int chiedi);
 
 // The holidays, leave and ex-holidays taken in the payslip subtracted from the paid-out rows, for
