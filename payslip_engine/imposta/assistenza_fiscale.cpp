@@ -1276,4 +1276,36 @@ void sbRigheAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx) {
     }
 }
 
+int fnRiportaAssistenzaFiscaleSuDati(const char* causali, char* altriDati, char* supplementari) {
+    if (causali == nullptr || altriDati == nullptr || supplementari == nullptr) return 0;
+    auto record = [&](char r) { return r == 'O' ? altriDati : supplementari; };
+    // The total of the item's rows of the sign on the item record, as a positive amount.
+    auto totale = [&](const char* personalizzazione, char segno) {
+        char importo[7];
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali, importo, personalizzazione, segno,
+                                                       1) != 0)
+            return Dec{};
+        const Dec t = decimale(importo);
+        return t < Dec{} ? -t : t;
+    };
+    int cambiato = 0;
+    for (const Piano730& piano : PIANI) {
+        const Dec trattenuto = totale(piano.codice, '-');
+        if (trattenuto.zero()) continue;
+        char* r = record(piano.recordTrattenuto);
+        pds::setDec(r, *piano.trattenuto, pds::dec(r, *piano.trattenuto) + trattenuto);
+        cambiato = 1;
+    }
+    for (const CreditoVoce& voce : CREDITI_VOCE) {
+        const Dec rimborsato = totale(voce.codice, '+');
+        if (rimborsato.zero()) continue;
+        const Credito730& credito = CREDITI[voce.credito];
+        char* r = record(credito.record);
+        const Dec resto = pds::dec(r, *credito.credito) - rimborsato;
+        pds::setDec(r, *credito.credito, resto < Dec{} ? Dec{} : resto);
+        cambiato = 1;
+    }
+    return cambiato;
+}
+
 }  // namespace kal::payslip
