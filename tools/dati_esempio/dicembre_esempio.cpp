@@ -24,6 +24,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "tools/dati_esempio/addizionali_2023.hpp"
+#include "tools/dati_esempio/addizionali_2024.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -215,6 +216,7 @@ int scriviAnnoImpiegata2024() {
     esito |= aggiungi("/usr/pag/0002/ripres", riepiloghi);
     esito |= tredicesimaInBustaDiDicembre();
     esito |= scriviAddizionali2023();
+    esito |= scriviAddizionaleRegionale2024();
     esito |= scriviAssistenzaFiscaleImpiegata2024();
     return esito == 0 ? 0 : 1;
 }
