@@ -48,23 +48,20 @@ Dec trattenuto(const char* causali, const char* classe) {
 }
 
 // The surcharge instalments the payslip withheld leave the plans' amounts still due in the
-// employee's other data (`altri`). True when an instalment was withheld.
-bool riportaRateAddizionali(const char* causali, char* altri) {
+// employee's other data (`altri`).
+void riportaRateAddizionali(const char* causali, char* altri) {
     const struct {
         const char* classe;
         const pds::Campo& residuo;
     } piani[] = {{"COMUN", dd::DD_COMUNALE_RESIDUO},
                  {"REGION", dd::DD_REGIONALE_RESIDUO},
                  {"COMACC", dd::DD_ACCONTO_RESIDUO}};
-    bool trattenute = false;
     for (const auto& piano : piani) {
         const Dec importo = trattenuto(causali, piano.classe);
         if (importo.zero()) continue;
         const Dec resto = std::max(pds::dec(altri, piano.residuo) - importo, Dec{});
         pds::setDec(altri, piano.residuo, resto);
-        trattenute = true;
     }
-    return trattenute;
 }
 
 // The additional pays a base payslip accrued (the 13th to the 16th of the pays the company
