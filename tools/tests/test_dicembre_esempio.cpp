@@ -51,8 +51,8 @@
 // payslip and its adjustment takes the payslip's own income and days with the card's):
 //   December 2,237.52 + 86.06 (the Immaculate Conception on Sunday 8 December) + the 13th month,
 //   twelve twelfths of 2,237.52 = 4,561.10; INPS on 4,561: 432.84 less the 6 % cut on the
-//   month's base without the 13th month (the 2024 cut leaves it out), 4,561 - 2,237.52 =
-//   2,323.48, to the euro 2,323: 139.38; 293.46;
+//   month's share of the base without the 13th month (the 2024 cut leaves it out: its share,
+//   2,237.52 to the euro, is 2,238), 4,561 - 2,238 = 2,323: 139.38; 293.46;
 //   annual gross 4 x 2,100.00 + 2,191.04 + 2,323.58 + 4 x 2,237.52 + 2,323.58 + 4,561.10 =
 //   28,749.38, INPS 293.16 + 76.47 + 81.11 + 312.44 + 81.11 + 293.46 = 1,137.75, annual taxable
 //   27,611.63; tax by the 2024 brackets, all of it in the first: 23 % = 6,350.67; employee
