@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/residui_730.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -1294,6 +1295,15 @@ int fnRiportaAssistenzaFiscaleSuDati(const char* causali, char* altriDati, char*
         if (trattenuto.zero()) continue;
         char* r = record(piano.recordTrattenuto);
         pds::setDec(r, *piano.trattenuto, pds::dec(r, *piano.trattenuto) + trattenuto);
+        cambiato = 1;
+    }
+    // What the employee still owes of each item, the second advances among them.
+    for (const pds::residui_730::Residuo730& residuo : pds::residui_730::RESIDUI) {
+        char* r = record(residuo.recordDebito);
+        const Dec dovuto = pds::dec(r, *residuo.debito);
+        const Dec trattenuto = totale(residuo.voce, '-');
+        if (dovuto.zero() || trattenuto.zero()) continue;
+        pds::setDec(r, *residuo.debito, dovuto > trattenuto ? dovuto - trattenuto : Dec{});
         cambiato = 1;
     }
     for (const CreditoVoce& voce : CREDITI_VOCE) {

@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/residui_730.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -158,6 +159,7 @@ TEST_F(RiportoBustaNumerica, Importi730GiorniDiDetrazioneERateiDellaTredicesima)
               0);
     pds::setDec(d.data(), dd::DD_CREDITO_ASSISTENZA_915, dec("317.47"));
     pds::setDec(d.data(), pds::assistenza_730::A7_ADDREG_DOVUTO, dec("120.00"));
+    pds::setDec(d.data(), pds::residui_730::R7_ADDREG_DEBITO, dec("120.00"));
     ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(d.data(), 2024, DIPENDENTE, 3, 1),
               0);
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_TREDICESIMA, 'S');
@@ -187,6 +189,7 @@ TEST_F(RiportoBustaNumerica, Importi730GiorniDiDetrazioneERateiDellaTredicesima)
     // The refund paid once leaves nothing to refund; 2 x 60.00 withheld of the 120.00 due.
     EXPECT_EQ(figura(d, dd::DD_CREDITO_ASSISTENZA_915), "0.00");
     EXPECT_EQ(figura(d, pds::assistenza_730::A7_ADDREG_TRATTENUTO), "120.00");
+    EXPECT_EQ(figura(d, pds::residui_730::R7_ADDREG_DEBITO), "0.00");
     EXPECT_EQ(pds::intero(d.data(), dd::DD_MESI_RATEI_TEMPO_PIENO, 0), 2);
     EXPECT_EQ(pds::dec(d.data(), dd::DD_MATURATO_TEMPO_PIENO, 0).testo(2), "2.00");
     EXPECT_EQ(pds::lettera(d.data(), dd::DD_TIPO_RATEI), 'M');
