@@ -273,5 +273,50 @@ TEST_F(FondoAssistenziale, MeseDiAssenzaInteraSenzaContributo) {
     EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
 }
 
+// A second base payslip of March 2024 (number 1) whose first payslip already holds the month's
+// company payment of 10.00 takes only the fund's code (on a contribution payslip), no amount;
+// when the first payslip holds nothing the second one pays the month.
+TEST_F(FondoAssistenziale, SecondaBustaDelMeseTieneSoloIlCodice) {
+    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
+    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
+    pds::setDec(fondo, ta::TA_AZIENDA, testing::dec("10"));
+    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("2"));
+    auto primaBusta = [&](const char* azienda) {
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        std::string b(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        pds::setLettera(b, bu::BU_TIPO, 'B');
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::string e(2048, '\0');
+        prova::copiaChiave(e.data(), b.data(), 'E');
+        pds::setDec(e, ab::AB_IMPONIBILE_ASSISTENZA, testing::dec(azienda));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);
+    };
+    char* b = ctx.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_NUMERO, 1);
+    pds::setLettera(b, bu::BU_CONTRIBUTIVA, 'C');
+    primaBusta("10");
+    calcola();
+    EXPECT_EQ(pds::intero(ctx->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS), 1);
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "0.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
+    EXPECT_EQ(irpef(), "1500.00");
+    // Not a contribution payslip: not even the code.
+    pds::setLettera(b, bu::BU_CONTRIBUTIVA, ' ');
+    calcola();
+    EXPECT_EQ(pds::intero(ctx->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS), 0);
+    primaBusta("0");
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
+    EXPECT_EQ(irpef(), "1498.00");
+}
+
 }  // namespace
 }  // namespace kal::payslip
