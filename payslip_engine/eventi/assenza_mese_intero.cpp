@@ -38,8 +38,8 @@ MeseBusta meseBusta(const char* busta) {
     return m;
 }
 
-bool pocaPresenza(const MeseBusta& m, int giorniAssenza) {
-    return giorniAssenza > 0 && m.giorni - giorniAssenza < GIORNI_MINIMI_PRESENZA_MESE;
+bool meseDiAssenza(int giorniAssenza) {
+    return giorniAssenza >= GIORNI_MINIMI_ASSENZA_MESE;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int fnAssenzaPeriodoMeseIntero(CalcoloBustaContext* ctx) {
     const int32_t inizio = std::max(dal, m.primo);
     const int32_t fine = std::min(al, m.ultimo);
     if (fine < inizio) return 0;
-    return pocaPresenza(m, fine - inizio + 1) ? 1 : 0;
+    return meseDiAssenza(fine - inizio + 1) ? 1 : 0;
 }
 
 int fnProspettoMalattiaMeseIntero(CalcoloBustaContext* ctx, char* prospetto, int conMaternita) {
@@ -97,7 +97,7 @@ int fnProspettoMalattiaMeseIntero(CalcoloBustaContext* ctx, char* prospetto, int
         for (int32_t g = std::max(dal, m.primo); g <= std::min(al, m.ultimo); ++g)
             coperti.set(static_cast<std::size_t>(g - m.primo));
     }
-    return pocaPresenza(m, static_cast<int>(coperti.count())) ? 1 : 0;
+    return meseDiAssenza(static_cast<int>(coperti.count())) ? 1 : 0;
 }
 
 }  // namespace kal::payslip

@@ -1,8 +1,8 @@
-// A month of whole absence: the payslip's absence period or its sickness statements leave fewer
-// than 15 days of the month outside them. The boundary by month length (31, 30 and the 29 days of
-// February 2024), a period that starts in the month before, overlapping statements counted once,
-// the statements of another payslip and maternity statements only when asked for, and a payslip
-// archive that cannot be opened.
+// A month of whole absence: the payslip's absence period or its sickness statements take 15 days
+// of the month or more. A period ending in the month on the 14th or the 15th, one starting in it
+// with 14 or 15 days left (31, 30 and the 29 days of February 2024), one wholly inside it,
+// overlapping statements counted once, the statements of another payslip and maternity
+// statements only when asked for, and a payslip archive that cannot be opened.
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,23 @@ struct Data {
     int anno, mese, giorno;
 };
 
-TEST(AssenzaPeriodoMeseIntero, QuindiciGiorniDiPresenzaTengonoIlMese) {
+TEST(AssenzaPeriodoMeseIntero, QuindiciGiorniDiAssenzaFannoIlMese) {
     const struct Caso {
         int mese;  // of 2024
         Data dal, al;
         int atteso;
         const char* perche;
     } casi[] = {
-        {3, {2024, 3, 1}, {2024, 3, 31}, 1, "the whole of March"},
-        {3, {2024, 3, 1}, {2024, 3, 16}, 0, "16 days away, 15 left in March"},
-        {3, {2024, 3, 1}, {2024, 3, 17}, 1, "17 days away, 14 left in March"},
-        {4, {2024, 4, 16}, {2024, 4, 30}, 0, "15 days away, 15 left in April"},
-        {4, {2024, 4, 15}, {2024, 4, 30}, 1, "16 days away, 14 left in April"},
-        {2, {2024, 2, 1}, {2024, 2, 14}, 0, "14 days away, 15 left in February 2024"},
-        {2, {2024, 2, 1}, {2024, 2, 15}, 1, "15 days away, 14 left in February 2024"},
-        {3, {2024, 2, 10}, {2024, 3, 17}, 1, "from February: 17 days of March away"},
+        {3, {2024, 2, 1}, {2024, 4, 30}, 1, "the whole of March and more"},
+        {3, {2024, 2, 10}, {2024, 3, 14}, 0, "from February, ends on 14 March"},
+        {3, {2024, 2, 10}, {2024, 3, 15}, 1, "from February, ends on 15 March: 15 days"},
+        {3, {2024, 3, 18}, {2024, 4, 12}, 0, "starts on 18 March: 14 days of March left"},
+        {3, {2024, 3, 17}, {2024, 4, 12}, 1, "starts on 17 March: 15 days of March left"},
+        {4, {2024, 4, 16}, {2024, 5, 10}, 1, "starts on 16 April: 15 days of April left"},
+        {2, {2024, 2, 16}, {2024, 3, 10}, 0, "starts on 16 February 2024: 14 days left"},
+        {2, {2024, 2, 15}, {2024, 3, 10}, 1, "starts on 15 February 2024: 15 days left"},
+        {3, {2024, 3, 5}, {2024, 3, 18}, 0, "14 days inside March"},
+        {3, {2024, 3, 5}, {2024, 3, 19}, 1, "15 days inside March"},
         {3, {2024, 2, 1}, {2024, 2, 29}, 0, "a period wholly in February, none in March"},
         {3, {2024, 3, 1}, {0, 0, 0}, 0, "no end date: no period"},
     };
@@ -95,21 +97,26 @@ class ProspettoMalattiaMeseIntero : public ::testing::Test {
 };
 
 TEST_F(ProspettoMalattiaMeseIntero, GiorniCopertiDaiProspettiDellaBusta) {
-    // 1-10 and 6-16 March overlap: 16 days away, 15 left in March.
-    prospetto('M', 1, 1, 10);
-    prospetto('M', 2, 6, 16);
+    // 1-6 and 4-10 March overlap: 10 days.
+    prospetto('M', 1, 1, 6);
+    prospetto('M', 2, 4, 10);
     // Another payslip's statement for the rest of the month does not count.
-    prospetto('M', 3, 17, 31, true);
+    prospetto('M', 3, 11, 31, true);
     EXPECT_EQ(intero(0), 0);
-    // Maternity from the 17th to the 20th counts only when asked for: 20 days away, 11 left.
-    prospetto('N', 1, 17, 20);
+    // Maternity from the 11th to the 15th counts only when asked for: 15 days.
+    prospetto('N', 1, 11, 15);
     EXPECT_EQ(intero(0), 0);
     EXPECT_EQ(intero(1), 1);
-    // One more day of sickness, the 17th: 17 days away, 14 left.
-    prospetto('M', 4, 17, 17);
+    // Sickness from the 12th to the 14th: 13 days of sickness, not yet the month.
+    prospetto('M', 4, 12, 14);
+    EXPECT_EQ(intero(0), 0);
+    // And the 15th: 14 days; the 16th: 15 days.
+    prospetto('M', 5, 15, 15);
+    EXPECT_EQ(intero(0), 0);
+    prospetto('M', 6, 16, 16);
     std::string letto(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
     EXPECT_EQ(fnProspettoMalattiaMeseIntero(ctx_.get(), letto.data(), 0), 1);
-    EXPECT_EQ(pds::intero(letto.data(), bu::BU_NUMERO), 4) << "the last statement read";
+    EXPECT_EQ(pds::intero(letto.data(), bu::BU_NUMERO), 6) << "the last statement read";
     // A payslip without statements is not looked at.
     pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'N');
     EXPECT_EQ(intero(1), 0);

@@ -246,8 +246,8 @@ TEST_F(FondoAssistenziale, ImportiDelMeseDellaTabella) {
 }
 
 // A company that pays no fund for a month of whole absence: the absence period of the March 2024
-// payslip from the 1st to the 17th leaves 14 days (fewer than 15), nothing is due; to the 16th it
-// leaves 15 days and the month pays its 10.00 and 2.00. Without the company's option the absent
+// payslip from the 1st to the 15th takes 15 days of the month, nothing is due; to the 14th it
+// takes 14 days and the month pays its 10.00 and 2.00. Without the company's option the absent
 // month pays too.
 TEST_F(FondoAssistenziale, MeseDiAssenzaInteraSenzaContributo) {
     pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
@@ -257,12 +257,12 @@ TEST_F(FondoAssistenziale, MeseDiAssenzaInteraSenzaContributo) {
     pds::setLettera(ctx->recordDitta, pds::ditte::DT_FONDO_ESCLUSO_ASSENZE, 'S');
     char* b = ctx.busta();
     pds::setData(b, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 1));
-    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 17));
+    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 15));
     calcola();
     EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "0.00");
     EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
     EXPECT_EQ(irpef(), "1500.00");
-    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 16));
+    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 14));
     calcola();
     EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
     EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
