@@ -1,6 +1,7 @@
 #include "payslip_engine/cig/finestra_cig.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/evento_aspettativa_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
@@ -120,8 +122,16 @@ void sbPreparaFinestraCig(CalcoloBustaContext* ctx, int n, char* finestra, char*
     std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
     if (fnLeggiRecordEvCigBs(percorso, busta, codiceRiga(ctx, n), legame.data()) != 1) return;
     pds::setIntero(finestra, fc::FC_EVENTO, pds::intero(legame.data(), eb::EB_EVENTO));
-    pds::setData(finestra, fc::FC_PERIODO_INIZIO, pds::data(legame.data(), eb::EB_DATA_INIZIO));
+    const int32_t inizio = pds::data(legame.data(), eb::EB_DATA_INIZIO);
+    pds::setData(finestra, fc::FC_PERIODO_INIZIO, inizio);
     pds::setData(finestra, fc::FC_PERIODO_FINE, pds::data(legame.data(), eb::EB_DATA_FINE));
+    // Kinds 1 and 6: the attendance sheet's ordinary or solidarity allowance over the period.
+    if ((tipo == 1 || tipo == 6) && inizio > 0) {
+        char marca = pds::lettera(finestra, fc::FC_ASSEGNO_ORDINARIO);
+        fnEventoAoArDaPresenze(pds::intero(busta, bu::BU_DIPENDENTE), inizio,
+                               pds::data(legame.data(), eb::EB_DATA_FINE), &marca);
+        pds::setLettera(finestra, fc::FC_ASSEGNO_ORDINARIO, marca);
+    }
     const char unico = pds::lettera(legame.data(), eb::EB_MASSIMALE_UNICO);
     if (unico == 'S' || unico == 'N') pds::setLettera(finestra, fc::FC_FLAG_EVENTO, unico, 4);
 }

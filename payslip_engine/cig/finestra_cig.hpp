@@ -12,7 +12,8 @@ struct CalcoloBustaContext;
 // year, month and employee, the event's fields cleared, the March 2017 mark by kind and period,
 // the option's reference month and year when it asks ('X'), the entry flags from the option (or
 // "3", "3" and, after 2021, the single ceiling), then the event's number and period from the
-// link when it exists. `opzioni` may be null.
+// link when it exists, with, for kinds 1 and 6, the mark of the attendance sheet's days of the
+// period ('S' "Ao", 'T' "Ar"; left as it was when none). `opzioni` may be null.
 void sbPreparaFinestraCig(CalcoloBustaContext* ctx, int n, char* finestra, char* altriDati,
                           int tipo, int dimensione, const char* opzioni);
 

@@ -92,9 +92,12 @@ int recuperoPosizione2(CalcoloBustaContext* ctx, const char* busta, int primaCau
     }
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (pds::intero(busta, bu::BU_ANNO) != 2022 || (mese != 9 && mese != 10)) return 0;
+    // How the worker's positions in the other companies are found is not known here: the
+    // September and October 2022 payslip is refused rather than paid without them.
     const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
+                              " (recupero esonero 2022 dalle buste delle altre aziende) non e' "
+                              "ancora disponibile. La busta non e' stata calcolata e non va "
+                              "registrata.";
     sbErroreBusta(99, testo.c_str());
     return 1;
 }
@@ -137,7 +140,7 @@ int sbCalcoloPosizione2AltreAziendeA(CalcoloBustaContext* ctx, const char* ditta
     (void)anagrafica;
     (void)altriDati;
     (void)nuovoConguaglio;
-    return recuperoPosizione2(ctx, busta, 10500, 377, "sbRecuperoEsonero2022");
+    return recuperoPosizione2(ctx, busta, 10500, 377, "sbCalcoloPosizione2AltreAziendeA");
 }
 
 int sbCalcoloPosizione2AltreAziendeB(CalcoloBustaContext* ctx, const char* ditta,
@@ -147,7 +150,7 @@ int sbCalcoloPosizione2AltreAziendeB(CalcoloBustaContext* ctx, const char* ditta
     (void)anagrafica;
     (void)altriDati;
     (void)nuovoConguaglio;
-    return recuperoPosizione2(ctx, busta, 10504, 382, "sbRecuperoEsonero2022Bis");
+    return recuperoPosizione2(ctx, busta, 10504, 382, "sbCalcoloPosizione2AltreAziendeB");
 }
 
 }  // namespace kal::payslip

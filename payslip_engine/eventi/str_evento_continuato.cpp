@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
@@ -199,9 +200,9 @@ int giorniCertificato(const char* p) {
 
 // What one scan of the month before's payslips gathers.
 struct ScansioneStr {
+    CalcoloBustaContext* ctx;
     int32_t inizio, fine;
     DatiStrEvento* dati;
-    bool serveCalendario = false;
     bool conteggioFallito = false;
 };
 
@@ -371,11 +372,15 @@ int visitaBustaStr(char* busta, void* dati) {
             aCarenza(v, i, unitaMalattia == 'H');
         }
     }
-    // A statement with integration only, and no paid day, has its waiting days in the company
-    // calendar.
+    // A statement with integration only, and no paid day, has its waiting days in the working
+    // days of the calendar; a calendar that cannot be read (told) stops the payslip.
     if (d.totali[0].zero() && pds::lettera(pr, pm::PM_INTEGRAZIONE) == 'C' && pagati == 0) {
-        s.serveCalendario = true;
-        return 3;
+        char giorni[7];
+        if (fnGiorniCarenzaEvento(s.ctx, m, q, pr, giorni) != 0) {
+            s.conteggioFallito = true;
+            return 3;
+        }
+        d.totali[0] += Dec::carica(giorni, 7);
     }
     return 1;
 }
@@ -561,18 +566,11 @@ int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int
     const core::DataCivile f = core::dataDaNumero(fineVoce);
     dati.fine = f.anno == anno && f.mese == mese ? fineVoce : ultimoGiorno(anno, mese);
     dati.ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
-    ScansioneStr s{dati.inizio, dati.fine, &dati};
+    ScansioneStr s{ctx, dati.inizio, dati.fine, &dati};
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         anno, mese, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), "B", 0, mese, ' ', 0, 0,
         visitaBustaStr, &s);
     if (s.conteggioFallito) return -1;
-    if (s.serveCalendario) {
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: i giorni di carenza dal calendario "
-                      "della ditta non sono ancora disponibili. La busta non e' stata "
-                      "calcolata e non va registrata.");
-        return -1;
-    }
     if (dati.stato == 2 && dati.percentualePagata == dati.percentualeFascia) return 0;
     static const char* const voci[3] = {"STRCAR", "STRIND", "STRINT"};
     int esito = 0;

@@ -74,9 +74,10 @@ int fnFasciaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t f
 
 // The waiting days, INPS indemnity and employer top-up that the payslips of `anno`/`mese` paid for
 // a sickness that goes on into the payslip month and so changes band: STRCAR, STRIND and STRINT
-// get those amounts and the new-adjustment data the day totals. 1 when items were given amounts;
-// -1 (told) when the waiting days must come from the company calendar, which is not computed here,
-// or when the hours of the waiting days cannot be counted from the attendance sheet: nothing set.
+// get those amounts and the new-adjustment data the day totals; a statement of integration only,
+// with no paid day, takes its waiting days from the working days of the calendar. 1 when items
+// were given amounts; -1 (told) when the calendar cannot be read or the hours of the waiting days
+// cannot be counted from the attendance sheet: nothing set.
 int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
                                    int32_t fineVecchia, int anno, int mese,
                                    const char* riepilogoPrima, int indice, int codice,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/giorni_mese.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
@@ -508,12 +509,14 @@ int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
     const char* dip = ctx->anagraficaDipendente;
     const char stato = pds::lettera(busta, bu2::BU_STATO_RAPPORTO);
+    // Nor under a building workers' fund that pays the holidays and leave itself.
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
         (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
          pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 ||
         (pds::lettera(dip, di::DIP_ORE_DICHIARATE) == 'S' &&
-         pds::lettera(dip, di::DIP_MAGFPA) == 'S'))
+         pds::lettera(dip, di::DIP_MAGFPA) == 'S') ||
+        fnFeriePermessiInBustaCassaEdile(pds::intero(busta, bu2::BU_CODICE_CASSA_EDILE)) == 0)
         return 0;
     std::vector<char> contratto(DIMENSIONE_RECORD, ' ');
     std::memcpy(pds::posto(contratto.data(), pds::tabco::TC_CONTRATTO),

@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/assenza_mese_intero.hpp"
 #include "payslip_engine/presenze/eventi_mese_presenze.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
@@ -30,13 +31,6 @@
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
-
-int fnAssenzaMeseIntero(CalcoloBustaContext* /*ctx*/) {
-    sbErroreBusta(99,
-                  "Fondo assistenziale: il controllo delle assenze dell'intero mese non "
-                  "\xe8 disponibile; il contributo non \xe8 stato calcolato.");
-    return FONDO_ASSENZE_NON_DISPONIBILE;
-}
 
 namespace {
 
@@ -65,9 +59,9 @@ bool dataImpostata(const char* data) { return core::caricaInt32(data) != 0; }
 
 // The month's amount of one side, or zero when the month has none.
 Dec importoMese(const char* fondo, int mese, bool dipendente) {
-    if (mese == 12) return pds::dec(fondo, dipendente ? ta::TA_DIPENDENTE_DICEMBRE : ta::TA_AZIENDA_DICEMBRE);
-    if (mese < 1 || mese > 11) return Dec{};
-    return pds::dec(fondo, dipendente ? ta::TA_DIPENDENTE_MESE : ta::TA_AZIENDA_MESE, mese - 1);
+    int offset = 0;
+    if (fnOffsetImportoMeseFondo(&offset, mese, dipendente ? 1 : 0) == 0) return Dec{};
+    return Dec::carica(fondo + offset, ta::TA_AZIENDA_DICEMBRE.lunghezza);
 }
 Dec importoPiano(const char* fondo, bool dipendente) {
     return pds::dec(fondo, dipendente ? ta::TA_DIPENDENTE : ta::TA_AZIENDA);
@@ -462,8 +456,8 @@ bool fnPeriodicitaFondo(CalcoloFondoAssistenziale& x) {
 }
 
 // The payments that apply to the payslip: false when none does, when an earlier payslip of the
-// month already holds the fund's amounts (it only keeps the code) or when a month of whole
-// absence takes no contribution (the check's refusal neither).
+// month already holds the fund's amounts (it only keeps the code) or when the company takes no
+// contribution in a month of whole absence (by the absence period or the sickness statements).
 bool fnPagamentiApplicabili(CalcoloFondoAssistenziale& x) {
     const char* fondo = x.fondo;
     x.faiAzienda =
@@ -488,7 +482,8 @@ bool fnPagamentiApplicabili(CalcoloFondoAssistenziale& x) {
         }
     }
     return !(pds::lettera(x.ditta, dt::DT_FONDO_ESCLUSO_ASSENZE) == 'S' &&
-             fnAssenzaMeseIntero(x.ctx) != 0);
+             (fnAssenzaPeriodoMeseIntero(x.ctx) != 0 ||
+              fnProspettoMalattiaMeseIntero(x.ctx, nullptr, 0) != 0));
 }
 
 // A contribution in percent cannot be paid in advance: the payments in advance are left out,

@@ -9,13 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The whole-month absence checks of the payslip's month (non-zero: the month is one of whole
-// absence). Not built yet, until the absence services are: it reports that the contribution is
-// not computed and answers FONDO_ASSENZE_NON_DISPONIBILE, which stops the step of a company that
-// skips the fund on absent months.
-inline constexpr int FONDO_ASSENZE_NON_DISPONIBILE = -1;
-int fnAssenzaMeseIntero(CalcoloBustaContext* ctx);
-
 void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx);
 // 1 when the contributions of `periodicita` apply to a payslip of that kind and sub-kind.
 int fnFondoAssistenzialeApplicabile(const char* fondo, char periodicita, char genere,
@@ -29,8 +22,7 @@ int fnOffsetImportoMeseFondo(int* offset, int mese, int latoDipendente);
 // without an amount are passed over.
 void fnSommaImportiMensiliFondo(const char* fondo, int primo, int ultimo, const char* divisore,
                                 char* totale, int latoDipendente);
-// The fund base into new-adjustment 775: 0 done, -1 when the base needs the valued sickness
-// attendance and the attendance services are not there (the base is then left at zero).
+// The fund base into new-adjustment 775; 0.
 int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita);
 // The employee-side amounts for a periodicity and its months.
 void sbImportiFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, char periodicita,

@@ -146,12 +146,14 @@ TEST_F(InpsAltriRapporti, RecuperoEsonero2022Posizione2) {
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
         testing::PromptScriptato prompt;
-        if (c.esitoA != 0) prompt.atteso(base::GenereMessaggio::Errore, "sbRecuperoEsonero2022");
+        if (c.esitoA != 0)
+            prompt.atteso(base::GenereMessaggio::Errore, "sbCalcoloPosizione2AltreAziendeA");
         EXPECT_EQ(sbCalcoloPosizione2AltreAziendeA(ctx_.get(), ctx_->recordDitta,
                                                    ctx_->anagraficaDipendente, ctx_.busta(),
                                                    ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio),
                   c.esitoA);
-        if (c.esitoB != 0) prompt.atteso(base::GenereMessaggio::Errore, "sbRecuperoEsonero2022Bis");
+        if (c.esitoB != 0)
+            prompt.atteso(base::GenereMessaggio::Errore, "sbCalcoloPosizione2AltreAziendeB");
         EXPECT_EQ(sbCalcoloPosizione2AltreAziendeB(ctx_.get(), ctx_->recordDitta,
                                                    ctx_->anagraficaDipendente, ctx_.busta(),
                                                    ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio),

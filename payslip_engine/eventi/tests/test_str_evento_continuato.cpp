@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -18,6 +19,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -31,6 +33,7 @@
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/presenze_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -154,8 +157,9 @@ class StrEventoContinuato : public ::testing::Test {
     // February's payslip of a sickness begun on Monday 26 February: its statement (period 26-29,
     // certificate to 8 March, 3 waiting days paid by the employer at 100 %, 1 INPS day) and the
     // items that paid it at a daily pay of 71.67 (in hours, 24 hours at 8.95875); the employee's
-    // master and qualification.
-    void malattiaFebbraio(bool inOre = false) {
+    // master and qualification. With `soloIntegrazione` the employer integrates the INPS
+    // indemnity only: no paid waiting day and no sickness item.
+    void malattiaFebbraio(bool inOre = false, bool soloIntegrazione = false) {
         for (const char* a : {"buste", "cbuste", "dip"}) {
             const std::string percorso = std::string("/usr/pag/0001/") + a;
             isam::rilasciaArchivio(percorso.c_str());
@@ -199,8 +203,8 @@ class StrEventoContinuato : public ::testing::Test {
         pds::setData(p, pm::PM_INIZIO_PERIODO, giorno(2024, 2, 26));
         pds::setData(p, pm::PM_FINE_PERIODO, giorno(2024, 2, 29));
         pds::setLettera(p, pm::PM_TIPO_EVENTO, '1');
-        pds::setLettera(p, pm::PM_INTEGRAZIONE, 'S');
-        pds::setIntero(p, pm::PM_GIORNI_INTEGRAZIONE, 3);
+        pds::setLettera(p, pm::PM_INTEGRAZIONE, soloIntegrazione ? 'C' : 'S');
+        pds::setIntero(p, pm::PM_GIORNI_INTEGRAZIONE, soloIntegrazione ? 0 : 3);
         pds::setDec(p, pm::PM_PERCENTUALE_INTEGRAZIONE, dec("100"));
         pds::setIntero(p, pm::PM_GIORNI_INPS, 1);
         pds::setDec(p, pm::PM_INDENNITA_INPS, dec("35.84"));
@@ -215,11 +219,11 @@ class StrEventoContinuato : public ::testing::Test {
         } voci[] = {{MALATT, inOre ? "24" : "3", inOre ? "8.95875" : "71.67", "100"},
                     {INMLRP, "1", "0", "0"},
                     {ITMLDT, "1", "0", "0"}};
-        for (int i = 0; i < 3; ++i) {
-            pds::setIntero(c.dati(), cb::CB_CODICE, voci[i].codice, i);
-            pds::setDec(c.dati(), cb::CB_QUANTITA, dec(voci[i].quantita), i);
-            pds::setDec(c.dati(), cb::CB_TARIFFA, dec(voci[i].tariffa), i);
-            pds::setDec(c.dati(), cb::CB_PERCENTUALE, dec(voci[i].percentuale), i);
+        for (int i = soloIntegrazione ? 1 : 0, k = 0; i < 3; ++i, ++k) {
+            pds::setIntero(c.dati(), cb::CB_CODICE, voci[i].codice, k);
+            pds::setDec(c.dati(), cb::CB_QUANTITA, dec(voci[i].quantita), k);
+            pds::setDec(c.dati(), cb::CB_TARIFFA, dec(voci[i].tariffa), k);
+            pds::setDec(c.dati(), cb::CB_PERCENTUALE, dec(voci[i].percentuale), k);
         }
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
     }
@@ -406,6 +410,43 @@ TEST(ValoreQuantitaCausale, LaTariffaOLImportoPerUnita) {
         sbValoreQuantitaCausale(dec(k.quantita), c.data(), k.indice, &v);
         EXPECT_EQ(v.testo(2), k.valore) << k.indice;
     }
+}
+
+TEST_F(StrEventoContinuato, LaSolaIntegrazioneContaLaCarenzaDalCalendario) {
+    // The employer only tops up the INPS indemnity: no waiting day was paid in February, so the
+    // waiting days are the working days of the calendar from the event's first day, Monday 26
+    // February, to two days later: 26, 27 and 28 February, 3.00 days. The INPS indemnity of 29
+    // February (35.84) and the top-up (35.83) are carried as before.
+    malattiaFebbraio(false, true);
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    testing::creaArchivio("orari", "/usr/pag/base/orari");
+    char r[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, r), 0);
+    pds::setIntero(r, pds::calenda::CA_CODICE, 5);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(r, 768)), 0);
+    pds::setIntero(ctx->anagraficaDipendente, pds::dip::DIP_CODICE_ORARIO, 5);
+    pds::setIntero(febbraio.data(), rp::RP_EVP_INIZIO, 26, 0);
+    pds::setData(febbraio.data(), rp::RP_EVP_FINE, giorno(2024, 3, 10), 0);
+    pds::setIntero(febbraio.data(), rp::RP_EVP_CODICE, MALATTIA, 0);
+    indennita(' ', ' ', 0, 'S');
+    EXPECT_EQ(fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2024, 2, 26), giorno(2024, 3, 10),
+                                             giorno(2024, 2, 29), 2024, 2, febbraio.data(), 0,
+                                             MALATTIA, nullptr),
+              1);
+    EXPECT_EQ(righe(), (std::vector<std::string>{"STRIND 35.84", "STRINT 35.83"}));
+    EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI),
+              "3.00");
+
+    // Without a calendar for the employee the count cannot be made: the payslip stops, told.
+    pds::setIntero(ctx->anagraficaDipendente, pds::dip::DIP_CODICE_ORARIO, 9);
+    ctx->codiceCalendario = -1;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Cod.Calendario <9> Anno <2024>");
+    EXPECT_EQ(fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2024, 2, 26), giorno(2024, 3, 10),
+                                             giorno(2024, 2, 29), 2024, 2, febbraio.data(), 0,
+                                             MALATTIA, nullptr),
+              -1);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The assistance fund on the payslip: the commerce health fund's fixed monthly contribution worked
 // by hand with its 10 % solidarity contribution, a percentage fund with the employee's own rate and
 // amount, the months each periodicity covers, the advance-periodicity refusal, the missing
-// working copy of the income-tax base and the valued sickness attendance of the base.
+// working copy of the income-tax base, the valued sickness attendance of the base, the month's own
+// amounts of the table and the month of whole absence of a company that pays nothing for it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -213,6 +215,107 @@ TEST_F(FondoAssistenziale, BaseConPresenzeDiMalattia) {
     ctx->testata.tipoPaga = '1';
     calcola();
     EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "2203.52");
+}
+
+// A month's own amounts replace the plain ones: in March 2024 the fund asks 15.00 of the company
+// (solidarity 10 %: 1.50) and 3.00 of the employee; in December 20.00 and 4.00.
+TEST_F(FondoAssistenziale, ImportiDelMeseDellaTabella) {
+    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
+    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
+    pds::setDec(fondo, ta::TA_AZIENDA, testing::dec("10"));
+    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("2"));
+    pds::setIntero(fondo, ta::TA_ALIQUOTA, 3);
+    pds::setDec(fondo, ta::TA_AZIENDA_MESE, testing::dec("15"), 2);
+    pds::setDec(fondo, ta::TA_DIPENDENTE_MESE, testing::dec("3"), 2);
+    pds::setDec(fondo, ta::TA_AZIENDA_DICEMBRE, testing::dec("20"));
+    pds::setDec(fondo, ta::TA_DIPENDENTE_DICEMBRE, testing::dec("4"));
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "15.00");
+    EXPECT_EQ(nc(ab::AB_CONTRIBUTO_ASSISTENZA), "1.50");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "3.00");
+    EXPECT_EQ(irpef(), "1497.00");
+    pds::setIntero(ctx.busta(), bu::BU_MESE, 12);
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "20.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "4.00");
+    // April has no amount of its own: the plain 10.00 and 2.00.
+    pds::setIntero(ctx.busta(), bu::BU_MESE, 4);
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
+}
+
+// A company that pays no fund for a month of whole absence: the absence period of the March 2024
+// payslip from the 1st to the 15th takes 15 days of the month, nothing is due; to the 14th it
+// takes 14 days and the month pays its 10.00 and 2.00. Without the company's option the absent
+// month pays too.
+TEST_F(FondoAssistenziale, MeseDiAssenzaInteraSenzaContributo) {
+    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
+    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
+    pds::setDec(fondo, ta::TA_AZIENDA, testing::dec("10"));
+    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("2"));
+    pds::setLettera(ctx->recordDitta, pds::ditte::DT_FONDO_ESCLUSO_ASSENZE, 'S');
+    char* b = ctx.busta();
+    pds::setData(b, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 15));
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "0.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
+    EXPECT_EQ(irpef(), "1500.00");
+    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 14));
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
+    EXPECT_EQ(irpef(), "1498.00");
+    pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 31));
+    pds::setLettera(ctx->recordDitta, pds::ditte::DT_FONDO_ESCLUSO_ASSENZE, 'N');
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
+}
+
+// A second base payslip of March 2024 (number 1) whose first payslip already holds the month's
+// company payment of 10.00 takes only the fund's code (on a contribution payslip), no amount;
+// when the first payslip holds nothing the second one pays the month.
+TEST_F(FondoAssistenziale, SecondaBustaDelMeseTieneSoloIlCodice) {
+    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
+    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
+    pds::setDec(fondo, ta::TA_AZIENDA, testing::dec("10"));
+    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("2"));
+    auto primaBusta = [&](const char* azienda) {
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        std::string b(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        pds::setLettera(b, bu::BU_TIPO, 'B');
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::string e(2048, '\0');
+        prova::copiaChiave(e.data(), b.data(), 'E');
+        pds::setDec(e, ab::AB_IMPONIBILE_ASSISTENZA, testing::dec(azienda));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", e), 0);
+    };
+    char* b = ctx.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_NUMERO, 1);
+    pds::setLettera(b, bu::BU_CONTRIBUTIVA, 'C');
+    primaBusta("10");
+    calcola();
+    EXPECT_EQ(pds::intero(ctx->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS), 1);
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "0.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
+    EXPECT_EQ(irpef(), "1500.00");
+    // Not a contribution payslip: not even the code.
+    pds::setLettera(b, bu::BU_CONTRIBUTIVA, ' ');
+    calcola();
+    EXPECT_EQ(pds::intero(ctx->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS), 0);
+    primaBusta("0");
+    calcola();
+    EXPECT_EQ(nc(ab::AB_IMPONIBILE_ASSISTENZA), "10.00");
+    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
+    EXPECT_EQ(irpef(), "1498.00");
 }
 
 }  // namespace
