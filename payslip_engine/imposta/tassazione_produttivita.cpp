@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -282,6 +283,13 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
     Dec bustePrecedenti;
     if (detassatoBustePrecedenti(busta, bustePrecedenti) != 0) return 0;
     x += bustePrecedenti;
+    // For an employee whose productivity items count 28 % less, the year's items of that kind
+    // (from July, paid without the substitute tax, net of the employee's INPS) count so.
+    if (pds::lettera(anagrafica, di::DIP_RIDUZIONE_28_PRODUTTIVITA) == 'S') {
+        char ridotte[7];
+        sbTotaleCausaliDetassabili(ctx, ridotte, -1);
+        x -= perc(leggi(ridotte), Dec::daIntero(28));
+    }
     labor::svc5::StrutturaArchDipPrec precedenti;
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
             &precedenti, "pag", pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), scheda) == 0 &&

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -35,6 +36,7 @@
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/voci_busta_prova.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -361,6 +363,16 @@ void precedenti(CalcoloBustaContext* ctx, const char* detassato, const char* num
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
 }
 
+// A productivity item that counts 28 % less for an employee whose master says so: marked 'D',
+// detaxable, subject to INPS.
+pds::Record definizioneRidotta(int codice) {
+    pds::Record d = prova::definizione(codice, "PREMIO");
+    pds::setLettera(d.dati(), pds::causa::CA_BYTE_127, 'D');
+    pds::setLettera(d.dati(), pds::causa::CA_CODICE_FISCALE, '1');
+    pds::setLettera(d.dati(), pds::causa::CA_ASSOGGETTATA, '1');
+    return d;
+}
+
 TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     prova::scriviDefinizioni({prova::definizione(500, "MAGDET")});
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
@@ -427,6 +439,46 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_PRODUTTIVITA_ORDINARIA), "908.10");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
+
+    // An employee whose productivity items count 28 % less: September's payslip, on the sheet's
+    // 2,400.00, paid 1,000.00 of such an item in ordinary taxation, 908.10 net of INPS; 28 % of
+    // it (254.268) comes off what the year used, leaving 3,000.00 - 2,145.732 = 854.268 of the
+    // ceiling to October's 908.10: 854.27 detaxed, taxed 42.71.
+    {
+        prova::scriviDefinizioni({prova::definizione(500, "MAGDET"), definizioneRidotta(501)});
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 10);
+        std::string settembre = testing::busta(2024, 12, 9, 'B', 0);
+        pds::setTesto(settembre.data(), bu::BU_AGGIORNA_SCHEDA, "S");
+        pds::setDec(settembre.data(), bu::BU_ALIQUOTA, dec("9.19"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", settembre), 0);
+        std::vector<char> altri(2048, '\0');
+        pds::setLettera(altri.data(), ab::AB_TASSAZIONE_ORDINARIA, 'N');
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(settembre.data(), altri.data(), 3, 0),
+                  0);
+        std::string voci = testing::vociDellaBusta(settembre);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 501, 0);
+        pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, dec("1000"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+        precedenti(ctx_.get(), "0", "2400");
+        pds::setLettera(ctx_->altriDatiBusta, ab::AB_TASSAZIONE_ORDINARIA, ' ');
+        base("3000");
+        for (const char riduzione : {'S', 'N'}) {
+            SCOPED_TRACE(riduzione);
+            pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RIDUZIONE_28_PRODUTTIVITA,
+                            riduzione);
+            ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+            EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208),
+                      riduzione == 'S' ? "854.27" : "600.00");
+            EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+                      riduzione == 'S' ? "42.71" : "30.00");
+            base("3000");
+        }
+        pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RIDUZIONE_28_PRODUTTIVITA, ' ');
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    }
 
     // The yearly ceilings.
     EXPECT_EQ(fnLimiteDetassabileAnno(2024, false, false).testo(2), "3000.00");
