@@ -13,7 +13,7 @@
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
 #include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
-#include "platform/base/messaggi.hpp"
+#include "payslip_engine/imposta/imponibili_rapporti_precedenti.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -194,12 +194,29 @@ Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
     return Dec::daIntero(aumentato && !annullaAumento ? 4000 : 3000);
 }
 
-int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* /*ctx*/, char* /*limite*/,
-                                      char* /*usato*/, char* /*detassabile*/) {
-    base::segnalaDiagnostica(
-        "sbTassazioneAgevolataProduttivita: la revisione della detassazione a conguaglio "
-        "(sbRevisioneDetassazioneConguaglio) non e' ancora disponibile; nessun importo detassato");
-    return 1;
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* altriDati,
+                                      const char* scheda, const char* limite, char* usato) {
+    const char* busta = ctx->recordBusta;
+    // The adjustment of the year before settles that year: this payslip's pay is of its own year.
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (((mese == 1 || mese == 2) &&
+         mese == pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO)) ||
+        ctx->tipoConguaglio == 5)
+        return 0;
+    // What the earlier employments and the month's payslips joining the adjustment detaxed, and
+    // what the year's payslips detaxed, counted again item by item within the rest of the ceiling.
+    char pt[7], px[7], st[7], sx[7], at[7], ax[7];
+    scrivi(st, Dec{});
+    scrivi(sx, Dec{});
+    fnLeggiImponibiliDipPrec(scheda, pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), altriDati,
+                             {pt, px, st, sx});
+    sbImponibileDetassazioneBusteAggiuntiveMese(busta, at, ax);
+    const Dec altrove = leggi(pt) + leggi(at);
+    char spazio[7], anno[7];
+    scrivi(spazio, leggi(limite) - altrove);
+    if (fnImponibileDetassazioneBusteAnno(ctx, busta, anno, nullptr, spazio) != 0) return 1;
+    scrivi(usato, altrove + leggi(anno));
+    return 0;
 }
 
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati) {
@@ -297,19 +314,17 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         x += leggi(precedenti.ImponibileDetassato);
 
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    char limite[7], usato[7], detassabile[7];
+    char limite[7], usato[7];
     scrivi(limite, fnLimiteDetassabileAnno(
                        anno, pds::lettera(anagrafica, di::DIP_LIMITE_PRODUTTIVITA_AUMENTATO) == 'S',
                        pds::lettera(anagrafica, di::DIP_FLAG_1617) == 'S'));
     scrivi(usato, x);
-    scrivi(detassabile, z);
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
         pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X') {
-        if (sbRevisioneDetassazioneConguaglio(ctx, limite, usato, detassabile) != 0) return 1;
+        if (sbRevisioneDetassazioneConguaglio(ctx, altriDati, scheda, limite, usato) != 0) return 1;
     }
     const Dec c = leggi(limite);
     x = leggi(usato);
-    z = leggi(detassabile);
     if (x >= c) return 0;
     const Dec residuo = c - x;
     const Dec detassato = z < residuo ? z : residuo;

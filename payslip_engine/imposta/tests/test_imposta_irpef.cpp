@@ -488,6 +488,58 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     EXPECT_EQ(fnLimiteDetassabileAnno(2007, false, false).testo(2), "0.00");
 }
 
+// December's payslip carries the year's adjustment (company option 'N'): the year already
+// detaxed is what its payslips detaxed, counted again from their items, not the numeric sheet's
+// figure (the adjustment finds the year's payslips of the same employment and leaves the sheet
+// aside). June paid a bonus of 2,500.00, 2,270.25 net of INPS at 9.19 % (229.75): of the
+// 3,000.00 ceiling 729.75 are left to December's 908.10, taxed 5 % = 36.49, and December's
+// taxable income of 3,000.00 keeps 2,270.25.
+TEST_F(ImpostaIrpef, PremioNelConguaglioDiDicembre) {
+    pds::Record giugno = prova::definizione(502, "MAGDET");
+    pds::setLettera(giugno.dati(), pds::causa::CA_MAGGIORAZIONE, 'S');
+    pds::setLettera(giugno.dati(), pds::causa::CA_ASSOGGETTATA, '1');
+    prova::scriviDefinizioni({prova::definizione(500, "MAGDET"), giugno});
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    const int32_t assunzione = core::numeroGiorno(2019, 4, 1);
+    std::string b = testing::busta(2024, 12, 6, 'B', 0);
+    pds::setTesto(b.data(), bu::BU_AGGIORNA_SCHEDA, "S");
+    pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, assunzione);
+    pds::setDec(b.data(), bu::BU_ALIQUOTA, dec("9.19"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    std::vector<char> altri(2048, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), 3, 0), 0);
+    std::string voci = testing::vociDellaBusta(b);
+    pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 502, 0);
+    pds::setLettera(voci.data(), pds::cbuste::CB_SEGNO, 'C', 0);
+    pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, dec("2500"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+
+    char* c = ctx_.busta();
+    pds::setIntero(c, bu::BU_ANNO, 2024);
+    pds::setIntero(c, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(c, bu::BU_MESE, 12);
+    pds::setLettera(c, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    pds::setData(c, bu::BU_DATA_ASSUNZIONE, assunzione);
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
+    prova::riga(ctx_.get(), 0, 'C', 500, "MAGDET");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_MAGGIORAZIONE, 'S');
+    pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
+    // The sheet's own figure (1,000.00) is not the one the adjustment counts.
+    precedenti(ctx_.get(), "0", "1000");
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    base("3000");
+    ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), "729.75");
+    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA), "36.49");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2270.25");
+}
+
 // The 2024 tax table of the separate taxation: yearly limits, and the monthly limits the band
 // rate is looked up in.
 void tabella2024() {
