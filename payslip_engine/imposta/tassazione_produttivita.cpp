@@ -1,5 +1,6 @@
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
 #include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
-#include "payslip_engine/imposta/imponibili_rapporti_precedenti.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -194,8 +194,8 @@ Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
     return Dec::daIntero(aumentato && !annullaAumento ? 4000 : 3000);
 }
 
-int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* altriDati,
-                                      const char* scheda, const char* limite, char* usato) {
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* limite,
+                                      const char* rapporti, char* usato) {
     const char* busta = ctx->recordBusta;
     // The adjustment of the year before settles that year: this payslip's pay is of its own year.
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -205,13 +205,9 @@ int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* altr
         return 0;
     // What the earlier employments and the month's payslips joining the adjustment detaxed, and
     // what the year's payslips detaxed, counted again item by item within the rest of the ceiling.
-    char pt[7], px[7], st[7], sx[7], at[7], ax[7];
-    scrivi(st, Dec{});
-    scrivi(sx, Dec{});
-    fnLeggiImponibiliDipPrec(scheda, pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), altriDati,
-                             {pt, px, st, sx});
+    char at[7], ax[7];
     sbImponibileDetassazioneBusteAggiuntiveMese(busta, at, ax);
-    const Dec altrove = leggi(pt) + leggi(at);
+    const Dec altrove = leggi(rapporti) + leggi(at);
     char spazio[7], anno[7];
     scrivi(spazio, leggi(limite) - altrove);
     if (fnImponibileDetassazioneBusteAnno(ctx, busta, anno, nullptr, spazio) != 0) return 1;
@@ -307,11 +303,14 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         sbTotaleCausaliDetassabili(ctx, ridotte, -1);
         x -= perc(leggi(ridotte), Dec::daIntero(28));
     }
+    char rapporti[7];
+    scrivi(rapporti, Dec{});
     labor::svc5::StrutturaArchDipPrec precedenti;
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
             &precedenti, "pag", pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), scheda) == 0 &&
         labor::svc5::fnSommaCampiArchivioDipPREC_W32(&precedenti) > 0)
-        x += leggi(precedenti.ImponibileDetassato);
+        std::memcpy(rapporti, precedenti.ImponibileDetassato, 7);
+    x += leggi(rapporti);
 
     const int anno = pds::intero(busta, bu::BU_ANNO);
     char limite[7], usato[7];
@@ -321,7 +320,7 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
     scrivi(usato, x);
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
         pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X') {
-        if (sbRevisioneDetassazioneConguaglio(ctx, altriDati, scheda, limite, usato) != 0) return 1;
+        if (sbRevisioneDetassazioneConguaglio(ctx, limite, rapporti, usato) != 0) return 1;
     }
     const Dec c = leggi(limite);
     x = leggi(usato);

@@ -32,12 +32,12 @@ int fnProporzionaGiorniLavorati(int sezioneLog, CalcoloBustaContext* ctx, const 
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati);
 
 // On a payslip carrying the year's adjustment, the amount the year already detaxed (`usato`)
-// as the adjustment counts it: the earlier employments' and the month's payslips joining the
-// adjustment, and the year's payslips counted again from their items within the rest of the
-// ceiling `limite` (7-byte decimals), instead of the numeric sheet's figure; the adjustment of
-// the year before leaves it as it is. `altriDati` and `scheda` are the payslip's other data and
-// the numeric sheet. 0 done; 1 when the year's count needs a step not available here (told).
-int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* altriDati,
-                                      const char* scheda, const char* limite, char* usato);
+// as the adjustment counts it: the earlier employments' (`rapporti`), the month's payslips
+// joining the adjustment, and the year's payslips counted again from their items within the rest
+// of the ceiling `limite` (7-byte decimals), instead of the numeric sheet's figure; the
+// adjustment of the year before leaves it as it is. 0 done; 1 when the year's count needs a step
+// not available here (told).
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* limite,
+                                      const char* rapporti, char* usato);
 
 }  // namespace kal::payslip

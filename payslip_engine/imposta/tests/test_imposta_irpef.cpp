@@ -493,7 +493,8 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
 // figure (the adjustment finds the year's payslips of the same employment and leaves the sheet
 // aside). June paid a bonus of 2,500.00, 2,270.25 net of INPS at 9.19 % (229.75): of the
 // 3,000.00 ceiling 729.75 are left to December's 908.10, taxed 5 % = 36.49, and December's
-// taxable income of 3,000.00 keeps 2,270.25.
+// taxable income of 3,000.00 keeps 2,270.25. With 500.00 detaxed by an earlier employer of the
+// year 229.75 are left, taxed 11.49 (11.4875), and the taxable income keeps 2,770.25.
 TEST_F(ImpostaIrpef, PremioNelConguaglioDiDicembre) {
     pds::Record giugno = prova::definizione(502, "MAGDET");
     pds::setLettera(giugno.dati(), pds::causa::CA_MAGGIORAZIONE, 'S');
@@ -530,14 +531,21 @@ TEST_F(ImpostaIrpef, PremioNelConguaglioDiDicembre) {
     pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
     pds::setLettera(r, pds::riga_causale_busta::RCB_MAGGIORAZIONE, 'S');
     pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
-    // The sheet's own figure (1,000.00) is not the one the adjustment counts.
-    precedenti(ctx_.get(), "0", "1000");
-    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
-    base("3000");
-    ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
-    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), "729.75");
-    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA), "36.49");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2270.25");
+    const struct {
+        const char* precedente;
+        const char *detassato, *sostitutiva, *imponibile;
+    } casi[] = {{"0", "729.75", "36.49", "2270.25"}, {"500", "229.75", "11.49", "2770.25"}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.precedente);
+        // The sheet's own figure (1,000.00) is not the one the adjustment counts.
+        precedenti(ctx_.get(), k.precedente, "1000");
+        base("3000");
+        ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), k.detassato);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+                  k.sostitutiva);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), k.imponibile);
+    }
 }
 
 // The 2024 tax table of the separate taxation: yearly limits, and the monthly limits the band
