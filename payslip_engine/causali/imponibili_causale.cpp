@@ -7,6 +7,7 @@
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/arrotondamento_totali_busta.hpp"
 #include "payslip_engine/contesto/sgravio_applicabile.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondi/esenzione_fondo_pensione.hpp"
@@ -608,7 +609,7 @@ void sbCausaliRicoveroMalattia(CalcoloBustaContext* ctx, int n) {
     parteTfr(ctx, n);
 }
 
-void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n) {
+void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char generale[DIMENSIONE_RECORD] = {};
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', ARCHIVIO_TABE, generale, 1) != 1) return;
     char* r = riga(ctx, n);
@@ -681,6 +682,7 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n
     sbSommaElementoCausale(ctx, n);
     // The reduced-hours item's TFR share net of the pension fund.
     sbEsenzioneInpsFondoPensione(ctx);
+    sbArrotondaTotaliBustaRecord(ctx, busta, ctx->datiNuovoConguaglio, altriDati);
 }
 
 }  // namespace kal::payslip

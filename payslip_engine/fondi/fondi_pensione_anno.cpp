@@ -217,7 +217,7 @@ int sbDeduzionePrimaOccupazione(CalcoloBustaContext* ctx, char* limite) {
     const bool annoPrecedente = ((mese == 1 || mese == 2) &&
                                  mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
                                  pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') ||
-                                ctx->modoCalcolo == 5;
+                                ctx->tipoConguaglio == 5;
     const int anno = pds::intero(busta, bu::BU_ANNO) - (annoPrecedente ? 1 : 0);
     Dec l = leggi(limite);
     std::vector<char> sd(DIMENSIONE_RECORD, '\0');

@@ -13,10 +13,10 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
 #include "payslip_engine/imposta/notax_area.hpp"
+#include "payslip_engine/imposta/riduzioni_buste_precedenti.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/isam.hpp"
@@ -27,7 +27,6 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-namespace da = pds::dipa;
 namespace dt = pds::ditte;
 namespace sb = pds::sbuste;
 using core::Dec;
@@ -88,17 +87,14 @@ void prendiImponibile(Visita& v, const char* r) {
     }
 }
 
-// The record's incentive reduction, logged in the reductions column. The reduction is the one
-// its other data hold; an employee without an incentive has none to work out.
-int prendiRiduzione(Visita& v, const char* r, const char* altri, const char* formato) {
+// The record's incentive reduction, logged in the reductions column: the one its other data hold,
+// or, when they hold none, the exempt share of its taxable income, kept in its other data.
+int prendiRiduzione(Visita& v, const char* r, char* altri, const char* formato) {
     if (pds::lettera(r, bu::BU_NON_PAGATA) == 'S') return 0;
-    Dec riduzione = letto(altri, ab::AB_QUOTA_ESENTE_INCENTIVO);
+    if (letto(altri, ab::AB_QUOTA_ESENTE_INCENTIVO).zero())
+        pds::setDec(altri, ab::AB_QUOTA_ESENTE_INCENTIVO, fnRiduzioneIncentivoBusta(v.ctx, r));
+    const Dec riduzione = letto(altri, ab::AB_QUOTA_ESENTE_INCENTIVO);
     const char* supplementare = v.ctx->datiSupplementariDipendente;
-    if (riduzione.zero()) {
-        const char incentivo = pds::lettera(supplementare, da::DA_INCENTIVO_CODICE);
-        if (incentivo == ' ' || incentivo == '\0') return 0;
-        return fnPassoConguaglioMancante("sbQuoteMensiliLog");
-    }
     char descrizione[64] = {};
     fnDescrizioneIncentivo(supplementare, pds::intero(v.c.busta, bu::BU_ANNO),
                            pds::intero(v.c.busta, bu::BU_DIPENDENTE), descrizione);
@@ -157,7 +153,7 @@ bool meseDifferito(const Corrente& c) {
 }
 
 // Rule 4 of a record, by the first case that fits.
-int prendiRecord(Visita& v, const char* r, const char* altri) {
+int prendiRecord(Visita& v, const char* r, char* altri) {
     const Corrente& c = v.c;
     const bool stessa = stessaBusta(v, r);
     const bool genereA = pds::lettera(r, bu::BU_GENERE) == 'A';

@@ -1,5 +1,6 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
 #include "payslip_engine/imposta/imposta_lorda.hpp"
+#include "payslip_engine/imposta/riduzioni_buste_precedenti.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -171,13 +173,18 @@ int sbFondoBusteMese(Fonti& f, Dec& s, const ProgressiviConguaglio& p) {
     return 0;
 }
 
-// The current payslip's incentive reduction; an employee without an incentive has none.
+// The current payslip's incentive reduction, the exempt share of its taxable income, into the
+// reductions total with the incentive's name. Always 0.
 int sbRiduzioneBustaCorrente(Fonti& f) {
     if (pds::lettera(f.busta, bu::BU_NON_PAGATA) == 'S') return 0;
-    const char incentivo =
-        pds::lettera(f.ctx->datiSupplementariDipendente, da::DA_INCENTIVO_CODICE);
-    if (incentivo == ' ' || incentivo == '\0') return 0;
-    return fnPassoConguaglioMancante("sbQuoteMensiliLog");
+    const Dec riduzione = fnRiduzioneIncentivoBusta(f.ctx, f.busta);
+    char descrizione[64] = {};
+    fnDescrizioneIncentivo(f.ctx->datiSupplementariDipendente, pds::intero(f.busta, bu::BU_ANNO),
+                           pds::intero(f.busta, bu::BU_DIPENDENTE), descrizione);
+    char testo[128];
+    std::snprintf(testo, sizeof testo, "Importo riduzione - %s busta corrente", descrizione);
+    f.t.riduzioni = fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, riduzione, testo);
+    return 0;
 }
 
 // The current payslip's pension-fund contributions in the taxable income and the exempt amount of

@@ -5,11 +5,11 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 
@@ -18,7 +18,6 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-namespace da = pds::dipa;
 namespace dt = pds::ditte;
 namespace lf = labor::files;
 using core::Dec;
@@ -30,27 +29,27 @@ constexpr const char* MESI[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
 struct Riduzioni {
     CalcoloBustaContext* ctx;
     Dec totale;
-    bool mancante = false;
 };
 
 }  // namespace
 
+Dec fnRiduzioneIncentivoBusta(CalcoloBustaContext* ctx, const char* busta) {
+    char imponibile[7];
+    char quota[7];
+    pds::dec(busta, bu::BU_IMPONIBILE_IRPEF).salva(imponibile, 7);
+    sbQuotaEsenteIncentivo(ctx, busta, ctx->datiSupplementariDipendente, imponibile, quota, 0, 1);
+    return Dec::carica(quota, 7);
+}
+
 int fnVisitaBustaRiduzione(char* v, void* dati) {
     auto* s = static_cast<Riduzioni*>(dati);
-    if (s->mancante) return 1;
     std::vector<char> altri(DIMENSIONE_RECORD, '\0');
     Dec riduzione;
     // A payslip whose other data hold no applied reduction has it worked out from its taxable
-    // income's monthly quotas; an employee without an incentive has none.
+    // income; one whose data hold it has it in the year's figures already.
     if (lf::fnLAVAccessoAltriDatiBustaW32(v, altri.data(), 1, 0) == 0 &&
-        pds::dec(altri.data(), ab::AB_QUOTA_ESENTE_INCENTIVO).zero()) {
-        const char incentivo =
-            pds::lettera(s->ctx->datiSupplementariDipendente, da::DA_INCENTIVO_CODICE);
-        if (incentivo != ' ' && incentivo != '\0') {
-            s->mancante = true;
-            return 1;
-        }
-    }
+        pds::dec(altri.data(), ab::AB_QUOTA_ESENTE_INCENTIVO).zero())
+        riduzione = fnRiduzioneIncentivoBusta(s->ctx, v);
     const int mese = pds::intero(v, bu::BU_MESE);
     char testo[64];
     std::snprintf(testo, sizeof testo, "Importo riduzione busta %s %04d",
@@ -74,7 +73,6 @@ int sbTotaleRiduzioniBustePrecedenti(CalcoloBustaContext* ctx, const char* busta
             anno, 1, dipendente, "AB", -1, mese, pds::lettera(busta, bu::BU_GENERE),
             pds::intero(busta, bu::BU_NUMERO), 0, fnVisitaBustaRiduzione, &s);
     s.totale.salva(totale, 7);
-    if (s.mancante) return fnPassoConguaglioMancante("sbQuoteMensiliLog");
     return 0;
 }
 

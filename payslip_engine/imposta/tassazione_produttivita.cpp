@@ -1,5 +1,6 @@
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -193,12 +194,25 @@ Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
     return Dec::daIntero(aumentato && !annullaAumento ? 4000 : 3000);
 }
 
-int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* /*ctx*/, char* /*limite*/,
-                                      char* /*usato*/, char* /*detassabile*/) {
-    base::segnalaDiagnostica(
-        "sbTassazioneAgevolataProduttivita: la revisione della detassazione a conguaglio "
-        "(sbRevisioneDetassazioneConguaglio) non e' ancora disponibile; nessun importo detassato");
-    return 1;
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* limite,
+                                      const char* rapporti, char* usato) {
+    const char* busta = ctx->recordBusta;
+    // The adjustment of the year before settles that year: this payslip's pay is of its own year.
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (((mese == 1 || mese == 2) &&
+         mese == pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO)) ||
+        ctx->tipoConguaglio == 5)
+        return 0;
+    // What the earlier employments and the month's payslips joining the adjustment detaxed, and
+    // what the year's payslips detaxed, counted again item by item within the rest of the ceiling.
+    char at[7], ax[7];
+    sbImponibileDetassazioneBusteAggiuntiveMese(busta, at, ax);
+    const Dec altrove = leggi(rapporti) + leggi(at);
+    char spazio[7], anno[7];
+    scrivi(spazio, leggi(limite) - altrove);
+    if (fnImponibileDetassazioneBusteAnno(ctx, busta, anno, nullptr, spazio) != 0) return 1;
+    scrivi(usato, altrove + leggi(anno));
+    return 0;
 }
 
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati) {
@@ -282,26 +296,34 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
     Dec bustePrecedenti;
     if (detassatoBustePrecedenti(busta, bustePrecedenti) != 0) return 0;
     x += bustePrecedenti;
+    // For an employee whose productivity items count 28 % less, the year's items of that kind
+    // (from July, paid without the substitute tax, net of the employee's INPS) count so.
+    if (pds::lettera(anagrafica, di::DIP_RIDUZIONE_28_PRODUTTIVITA) == 'S') {
+        char ridotte[7];
+        sbTotaleCausaliDetassabili(ctx, ridotte, -1);
+        x -= perc(leggi(ridotte), Dec::daIntero(28));
+    }
+    char rapporti[7];
+    scrivi(rapporti, Dec{});
     labor::svc5::StrutturaArchDipPrec precedenti;
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
             &precedenti, "pag", pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), scheda) == 0 &&
         labor::svc5::fnSommaCampiArchivioDipPREC_W32(&precedenti) > 0)
-        x += leggi(precedenti.ImponibileDetassato);
+        std::memcpy(rapporti, precedenti.ImponibileDetassato, 7);
+    x += leggi(rapporti);
 
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    char limite[7], usato[7], detassabile[7];
+    char limite[7], usato[7];
     scrivi(limite, fnLimiteDetassabileAnno(
                        anno, pds::lettera(anagrafica, di::DIP_LIMITE_PRODUTTIVITA_AUMENTATO) == 'S',
                        pds::lettera(anagrafica, di::DIP_FLAG_1617) == 'S'));
     scrivi(usato, x);
-    scrivi(detassabile, z);
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
         pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X') {
-        if (sbRevisioneDetassazioneConguaglio(ctx, limite, usato, detassabile) != 0) return 1;
+        if (sbRevisioneDetassazioneConguaglio(ctx, limite, rapporti, usato) != 0) return 1;
     }
     const Dec c = leggi(limite);
     x = leggi(usato);
-    z = leggi(detassabile);
     if (x >= c) return 0;
     const Dec residuo = c - x;
     const Dec detassato = z < residuo ? z : residuo;

@@ -27,13 +27,17 @@ int fnProporzionaGiorniLavorati(int sezioneLog, CalcoloBustaContext* ctx, const 
 
 // The step: other data 1700 the detaxed amount, 1707 its substitute tax, 1693 the amount kept in
 // ordinary taxation; the payslip's base and the working base lose the detaxed amount. 0 done
-// (also when nothing is detaxed); 1 when the adjustment's revision refused, with nothing detaxed.
+// (also when nothing is detaxed); 1 when the adjustment's count of the year stopped (told), with
+// nothing detaxed.
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati);
 
-// The revision of ceiling, used and detaxable amounts on a payslip carrying the adjustment. Not
-// built yet: it refuses with a message naming it and answers 1, which stops the step with nothing
-// detaxed.
-int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, char* limite, char* usato,
-                                      char* detassabile);
+// On a payslip carrying the year's adjustment, the amount the year already detaxed (`usato`)
+// as the adjustment counts it: the earlier employments' (`rapporti`), the month's payslips
+// joining the adjustment, and the year's payslips counted again from their items within the rest
+// of the ceiling `limite` (7-byte decimals), instead of the numeric sheet's figure; the
+// adjustment of the year before leaves it as it is. 0 done; 1 when the year's count needs a step
+// not available here (told).
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, const char* limite,
+                                      const char* rapporti, char* usato);
 
 }  // namespace kal::payslip

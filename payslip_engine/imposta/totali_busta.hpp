@@ -1,18 +1,13 @@
 #pragma once
-// The totals of a computed payslip: every amount of the payslip and of its two companion records
-// rounded to the currency unit, the tax relief item SGRMAR and the suspended withholdings of an
-// employee whose taxes are suspended.
+// The totals of a computed payslip: their rounding to the currency unit (with the context's
+// routines), the tax relief item SGRMAR and the suspended withholdings of an employee whose taxes
+// are suspended.
+
+#include "payslip_engine/contesto/arrotondamento_totali_busta.hpp"
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// Rounds the payslip's amounts, the new-adjustment amounts and the SBuste amounts of the context;
-// a negative re-proportioned total without RETFIG items clears the contribution bases.
-void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx);
-// The same rounding on the records given (nothing is cleared).
-void sbArrotondaTotaliBustaRecord(CalcoloBustaContext* ctx, char* busta, char* datiNuovoConguaglio,
-                                  char* datiSBuste);
 
 // The SGRMAR relief of an employee whose supplementary master asks for it: 0 when it does not,
 // else the answer of the last row setter.

@@ -25,6 +25,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -37,6 +38,7 @@ namespace {
 using namespace kal;
 namespace bh = pds::busta_host;
 namespace bu = pds::buste;
+namespace dt = pds::ditte;
 namespace nu = pds::numerica;
 using core::Dec;
 
@@ -61,6 +63,32 @@ class ConguaglioBustaCancellata : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
         ASSERT_NO_FATAL_FAILURE(app::prova::preparaDicembreImpiegato());
+        ASSERT_NO_FATAL_FAILURE(progressiviFiscali());
+        ASSERT_NO_FATAL_FAILURE(conguaglioSullaBustaDelMese());
+    }
+    // The company makes the year's tax adjustment on the month's base payslip.
+    static void conguaglioSullaBustaDelMese() {
+        isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+        ASSERT_TRUE(ditte);
+        std::string d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+        pds::setLettera(d.data(), dt::DT_TIPO, 'A');
+        pds::setIntero(d.data(), dt::DT_DITTA, 1);
+        ASSERT_EQ(ditte.leggiEsatto(d), 0);
+        pds::setLettera(d.data(), dt::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+        ASSERT_EQ(ditte.riscrivi(d), 0);
+    }
+    // The tax figures of January to November on the numeric card.
+    static void progressiviFiscali() {
+        std::vector<char> scheda(2048, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
+                                                                  labor::files::MODO_LEGGI, 1),
+                  0);
+        pds::setDec(scheda.data(), nu::NU_IMPONIBILE_FISCALE, *Dec::daTesto("22895.51"));
+        pds::setDec(scheda.data(), nu::NU_RITENUTE_IRPEF, *Dec::daTesto("3258.96"));
+        pds::setIntero(scheda.data(), nu::NU_SECONDO_CONTEGGIO, 335);
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 1,
+                                                                  labor::files::MODO_SCRIVI, 1),
+                  0);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
     kal::testing::RadiceTemporanea radice_;
@@ -69,8 +97,10 @@ class ConguaglioBustaCancellata : public ::testing::Test {
 // December's figures worked by hand: gross 2,287.52; INPS base 2,288.00 with the 6 % IVS
 // reduction (137.28), so withholding 210.27 - 137.28 = 72.99; IRPEF base 2,214.53, gross tax at
 // 23 % 509.34, the month's work deduction 189.43. The receiving payslip makes the tax adjustment
-// of the year and is rewritten carrying it; the sample's numeric card holds no progressives of
-// the year, so the adjustment's own figures are not asserted here.
+// of the year and is rewritten carrying it. January to November on the numeric card, each
+// 2,150.00 less INPS 68.59 (197.59 less the 6 % relief of 129.00): 11 x 2,081.41 = 22,895.51
+// taxable; withheld 11 x 478.72 of gross tax less the deduction of 335 days on the income the
+// months foresaw (2,186.68 / 365 x 335 = 2,006.96): 3,258.96.
 TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcolata) {
     const app::prova::Esecuzione e = app::prova::calcolaESalva(12, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
@@ -121,6 +151,23 @@ TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcola
         {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
     };
     for (const auto& f : cifre)
+        EXPECT_EQ(pds::dec(b.data(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    // The year's adjustment made on it, worked by hand: annual taxable 22,895.51 + 2,214.53 =
+    // 25,110.04; gross tax at 23 % 5,775.31; 335 + 31 = 366 days, counted as 365; the employee
+    // deduction 1,910 + 1,190 x 0.2223 (2,889.96 / 13,000 truncated) = 2,174.54, plus 65.00 above
+    // 25,000: 2,239.54; net tax of the year 5,775.31 - 2,239.54 = 3,535.77, of which 3,258.96
+    // withheld: December withholds the 276.81 still due and pays 2,214.53 - 276.81 = 1,937.72.
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } conguaglio[] = {
+        {bu::BU_IMPONIBILE_ADDIZIONALI, "25110.04"},
+        {bu::BU_IMPOSTA_ANNUA, "3535.77"},
+        {bu::BU_SALDO_CONGUAGLIO, "-276.81"},
+        {bu::BU_IMPOSTA_DOVUTA, "276.81"},
+        {bu::BU_NETTO_EURO, "1937.72"},
+    };
+    for (const auto& f : conguaglio)
         EXPECT_EQ(pds::dec(b.data(), f.campo).testo(2), f.atteso) << f.campo.nome;
 }
 

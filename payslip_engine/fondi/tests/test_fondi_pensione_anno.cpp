@@ -93,13 +93,14 @@ class FondiPensioneAnno : public ::testing::Test {
                                                                   labor::files::MODO_SCRIVI, 1),
                   0);
     }
-    // The first-employment deduction of the supplementary data of 2024.
-    void primaOccupazione(int anno, const char* importo) {
+    // The first-employment deduction of the supplementary data of a year (2024 unless said).
+    void primaOccupazione(int anno, const char* importo, int annoDati = 2024) {
         std::vector<char> s(2048, '\0');
+        pds::setIntero(s.data(), da::DA_ANNO, annoDati);
         pds::setIntero(s.data(), da::DA_ANNO_PRIMA_OCCUPAZIONE, anno);
         pds::setDec(s.data(), da::DA_DEDUZIONE_PRIMA_OCCUPAZIONE, dec(importo));
         ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(
-                      s.data(), 2024, 12, labor::files::MODO_SCRIVI, 1),
+                      s.data(), annoDati, 12, labor::files::MODO_SCRIVI, 1),
                   0);
     }
 
@@ -141,6 +142,34 @@ TEST_F(FondiPensioneAnno, LaParteOltreIlLimiteDeducibileTornaNellImponibile) {
         EXPECT_EQ(eccedenza.testo(2), c.eccedenza);
         EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF).testo(2),
                   (dec("1940.93") + eccedenza).testo(2));
+    }
+}
+
+// The adjustment of the previous year (adjustment kind 5) raises the deductible limit of
+// 5,164.57 by the first employment its own year's data record: 1,000.00 in the 2023 data of a
+// first employment of 2020 gives 6,164.57. The host's calculation mode 5 is no adjustment kind:
+// the payslip's year is read, whose data hold no first employment, and the limit stays.
+TEST_F(FondiPensioneAnno, PrimaOccupazioneDellAnnoDelConguaglio) {
+    primaOccupazione(2020, "1000", 2023);
+    primaOccupazione(0, "0");
+    struct Caso {
+        const char* nome;
+        int tipoConguaglio;
+        int modoCalcolo;
+        const char* limite;
+    } casi[] = {
+        {"conguaglio dell'anno precedente", 5, 0, "6164.57"},
+        {"modo 5 dell'host", 0, 5, "5164.57"},
+        {"conguaglio dell'anno", 0, 0, "5164.57"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx_->tipoConguaglio = c.tipoConguaglio;
+        ctx_->modoCalcolo = c.modoCalcolo;
+        char limite[7];
+        dec("5164.57").salva(limite, 7);
+        EXPECT_EQ(sbDeduzionePrimaOccupazione(ctx_.get(), limite), 0);
+        EXPECT_EQ(core::Dec::carica(limite, 7).testo(2), c.limite);
     }
 }
 

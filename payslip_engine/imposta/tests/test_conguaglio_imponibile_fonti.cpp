@@ -37,7 +37,6 @@ namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
-using base::GenereMessaggio;
 using testing::dec;
 
 constexpr int DIPENDENTE = 12;
@@ -163,34 +162,52 @@ TEST_F(ConguaglioDicembre, ImponibileAnnuoPerFonte) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
-// A step the employee's data need and the engine does not have yet stops the payslip by name
-// instead of leaving the figure out.
-TEST_F(ConguaglioDicembre, PassiNonDisponibiliFermanoLaBusta) {
+// An employee returning from abroad with the 70 % incentive (code 'A', active for the whole of
+// 2024): the month's 13th-month payslip, whose data hold no reduction, and the current December
+// payslip each reduce the taxable income by 1,816.20 x 70 % = 1,271.34, 2,542.68 in all. A
+// payslip whose data hold the reduction it applied (1,000.00) counts that figure as it stands.
+TEST_F(ConguaglioDicembre, RiduzioniDellIncentivo) {
+    char* d = ctx_->datiSupplementariDipendente;
+    pds::setLettera(d, pds::dipa::DA_INCENTIVO_CODICE, 'A');
+    pds::setLettera(d, pds::dipa::DA_INCENTIVO_ATTIVO, 'S');
+    pds::setDec(d, pds::dipa::DA_INCENTIVO_PERCENTUALE, dec("70"));
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_ANNO_INIZIO, 2022);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_MESE_INIZIO, 3);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_ANNO_FINE, 2026);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_MESE_FINE, 2);
     struct Caso {
         const char* nome;
-        void (*prepara)(CalcoloBustaContext*);
-        const char* messaggio;
-    };
-    const Caso casi[] = {
-        {"incentivo senza quota registrata",
-         [](CalcoloBustaContext* c) {
-             pds::setLettera(c->datiSupplementariDipendente, pds::dipa::DA_INCENTIVO_CODICE, 'A');
-         },
-         "sbQuoteMensiliLog non e' ancora disponibile"},
+        const char* registrata;  // the 13th month's own reduction in its data
+        const char* mese;
+        const char* totale;
+    } casi[] = {
+        {"riduzione calcolata", "0", "1271.34", "2542.68"},
+        {"riduzione registrata", "1000.00", "1000.00", "2271.34"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        prova::Contesto ctx;
-        std::memcpy(ctx->recordDitta, ctx_->recordDitta, sizeof ctx->recordDitta);
-        std::memcpy(ctx.busta(), ctx_.busta(), 2048);
-        c.prepara(ctx.get());
-        std::vector<char> s(4096, '\0');
+        std::vector<char> tredicesima(2048, '\0');
+        pds::setTesto(tredicesima.data(), bu::BU_TIPO, "B");
+        pds::setIntero(tredicesima.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(tredicesima.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(tredicesima.data(), bu::BU_MESE, 12);
+        pds::setLettera(tredicesima.data(), bu::BU_GENERE, 'A');
+        std::vector<char> altri(2048, '\0');
+        pds::setDec(altri.data(), ab::AB_QUOTA_ESENTE_INCENTIVO, dec(c.registrata));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAltriDatiBustaW32(tredicesima.data(), altri.data(), 3, 1), 0);
+        std::memset(ctx_->datiNuovoConguaglio, 0,
+                    static_cast<std::size_t>(ab::tracciato.lunghezza));
+        std::fill(sbuste_.begin(), sbuste_.end(), '\0');
         testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, c.messaggio);
         TotaliImponibileConguaglio t;
-        EXPECT_EQ(fnBusteMeseConguaglio(ctx.get(), t, ctx->datiNuovoConguaglio, s.data(),
-                                        ctx->datiNuovoConguaglio),
-                  1);
+        char* r = ctx_->datiNuovoConguaglio;
+        ASSERT_EQ(fnBusteMeseConguaglio(ctx_.get(), t, r, sbuste_.data(), r), 0);
+        EXPECT_EQ(t.riduzioni.testo(2), c.mese);
+        ASSERT_EQ(sbImponibileFontiConguaglio(ctx_.get(), t, r, ctx_->altriDatiBusta,
+                                              sbuste_.data(), r, numerica_.data()),
+                  0);
+        EXPECT_EQ(t.riduzioni.testo(2), c.totale);
         EXPECT_TRUE(prompt.esaurito());
     }
 }

@@ -179,6 +179,29 @@ TEST_F(Computazione, CorrettivoDopoIGiorniEMinimoDellaPrimaFascia) {
     EXPECT_EQ(lavoro("10000", 60), "321.37");
 }
 
+// An increment band of 10.00 from 28,000.01 to 30,000.00 holds both its bounds: 28,000.01 gets
+// the whole 1,910 (21,999.99 / 22,000 = 0.9999995, held at five decimals as 1.00000 before the
+// truncation at the fourth) + 65 + 10 = 1,985.00; 30,000.00 gets
+// 1,801.19 + 10; a cent above the band, 30,000.01, keeps 1,910 x 0.9090 + 65 = 1,801.19. The
+// band's lower bound on the second limit itself gives nothing: the increment belongs to the third
+// band of income only (28,000.00 keeps 1,910 + 65 = 1,975.00).
+TEST_F(Computazione, FasceDelCorrettivoConEntrambiGliEstremi) {
+    pds::setDec(s_.detraz, dz::DZ_LAVORO_FASCIA_DA, dec("28000.01"), 2);
+    pds::setDec(s_.detraz, dz::DZ_LAVORO_FASCIA_A, dec("30000"), 2);
+    pds::setDec(s_.detraz, dz::DZ_LAVORO_CORRETTIVO, dec("10"), 2);
+    const struct {
+        const char* reddito;
+        const char* atteso;
+    } casi[] = {
+        {"28000", "1975.00"},
+        {"28000.01", "1985.00"},
+        {"30000", "1811.19"},
+        {"30000.01", "1801.19"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(lavoro(c.reddito), c.atteso) << c.reddito;
+}
+
 TEST_F(Computazione, MinimoProporzionatoAiGiorniQuandoLaTabellaLoChiede) {
     testing::RadiceTemporanea radice;
     radice.cartellaDati("/usr/pag/base");

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -35,6 +36,7 @@
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/voci_busta_prova.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -361,6 +363,16 @@ void precedenti(CalcoloBustaContext* ctx, const char* detassato, const char* num
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
 }
 
+// A productivity item that counts 28 % less for an employee whose master says so: marked 'D',
+// detaxable, subject to INPS.
+pds::Record definizioneRidotta(int codice) {
+    pds::Record d = prova::definizione(codice, "PREMIO");
+    pds::setLettera(d.dati(), pds::causa::CA_BYTE_127, 'D');
+    pds::setLettera(d.dati(), pds::causa::CA_CODICE_FISCALE, '1');
+    pds::setLettera(d.dati(), pds::causa::CA_ASSOGGETTATA, '1');
+    return d;
+}
+
 TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     prova::scriviDefinizioni({prova::definizione(500, "MAGDET")});
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
@@ -428,12 +440,112 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_PRODUTTIVITA_ORDINARIA), "908.10");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
 
+    // An employee whose productivity items count 28 % less: September's payslip, on the sheet's
+    // 2,400.00, paid 1,000.00 of such an item in ordinary taxation, 908.10 net of INPS; 28 % of
+    // it (254.268) comes off what the year used, leaving 3,000.00 - 2,145.732 = 854.268 of the
+    // ceiling to October's 908.10: 854.27 detaxed, taxed 42.71.
+    {
+        prova::scriviDefinizioni({prova::definizione(500, "MAGDET"), definizioneRidotta(501)});
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 10);
+        std::string settembre = testing::busta(2024, 12, 9, 'B', 0);
+        pds::setTesto(settembre.data(), bu::BU_AGGIORNA_SCHEDA, "S");
+        pds::setDec(settembre.data(), bu::BU_ALIQUOTA, dec("9.19"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", settembre), 0);
+        std::vector<char> altri(2048, '\0');
+        pds::setLettera(altri.data(), ab::AB_TASSAZIONE_ORDINARIA, 'N');
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(settembre.data(), altri.data(), 3, 0),
+                  0);
+        std::string voci = testing::vociDellaBusta(settembre);
+        pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 501, 0);
+        pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, dec("1000"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+        precedenti(ctx_.get(), "0", "2400");
+        pds::setLettera(ctx_->altriDatiBusta, ab::AB_TASSAZIONE_ORDINARIA, ' ');
+        base("3000");
+        for (const char riduzione : {'S', 'N'}) {
+            SCOPED_TRACE(riduzione);
+            pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RIDUZIONE_28_PRODUTTIVITA,
+                            riduzione);
+            ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+            EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208),
+                      riduzione == 'S' ? "854.27" : "600.00");
+            EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+                      riduzione == 'S' ? "42.71" : "30.00");
+            base("3000");
+        }
+        pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RIDUZIONE_28_PRODUTTIVITA, ' ');
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    }
+
     // The yearly ceilings.
     EXPECT_EQ(fnLimiteDetassabileAnno(2024, false, false).testo(2), "3000.00");
     EXPECT_EQ(fnLimiteDetassabileAnno(2024, true, false).testo(2), "4000.00");
     EXPECT_EQ(fnLimiteDetassabileAnno(2024, true, true).testo(2), "3000.00");
     EXPECT_EQ(fnLimiteDetassabileAnno(2016, true, false).testo(2), "2500.00");
     EXPECT_EQ(fnLimiteDetassabileAnno(2007, false, false).testo(2), "0.00");
+}
+
+// December's payslip carries the year's adjustment (company option 'N'): the year already
+// detaxed is what its payslips detaxed, counted again from their items, not the numeric sheet's
+// figure (the adjustment finds the year's payslips of the same employment and leaves the sheet
+// aside). June paid a bonus of 2,500.00, 2,270.25 net of INPS at 9.19 % (229.75): of the
+// 3,000.00 ceiling 729.75 are left to December's 908.10, taxed 5 % = 36.49, and December's
+// taxable income of 3,000.00 keeps 2,270.25. With 500.00 detaxed by an earlier employer of the
+// year 229.75 are left, taxed 11.49 (11.4875), and the taxable income keeps 2,770.25.
+TEST_F(ImpostaIrpef, PremioNelConguaglioDiDicembre) {
+    pds::Record giugno = prova::definizione(502, "MAGDET");
+    pds::setLettera(giugno.dati(), pds::causa::CA_MAGGIORAZIONE, 'S');
+    pds::setLettera(giugno.dati(), pds::causa::CA_ASSOGGETTATA, '1');
+    prova::scriviDefinizioni({prova::definizione(500, "MAGDET"), giugno});
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    const int32_t assunzione = core::numeroGiorno(2019, 4, 1);
+    std::string b = testing::busta(2024, 12, 6, 'B', 0);
+    pds::setTesto(b.data(), bu::BU_AGGIORNA_SCHEDA, "S");
+    pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, assunzione);
+    pds::setDec(b.data(), bu::BU_ALIQUOTA, dec("9.19"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    std::vector<char> altri(2048, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), 3, 0), 0);
+    std::string voci = testing::vociDellaBusta(b);
+    pds::setIntero(voci.data(), pds::cbuste::CB_CODICE, 502, 0);
+    pds::setLettera(voci.data(), pds::cbuste::CB_SEGNO, 'C', 0);
+    pds::setDec(voci.data(), pds::cbuste::CB_IMPORTO, dec("2500"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+
+    char* c = ctx_.busta();
+    pds::setIntero(c, bu::BU_ANNO, 2024);
+    pds::setIntero(c, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(c, bu::BU_MESE, 12);
+    pds::setLettera(c, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    pds::setData(c, bu::BU_DATA_ASSUNZIONE, assunzione);
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
+    prova::riga(ctx_.get(), 0, 'C', 500, "MAGDET");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_MAGGIORAZIONE, 'S');
+    pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
+    const struct {
+        const char* precedente;
+        const char *detassato, *sostitutiva, *imponibile;
+    } casi[] = {{"0", "729.75", "36.49", "2270.25"}, {"500", "229.75", "11.49", "2770.25"}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.precedente);
+        // The sheet's own figure (1,000.00) is not the one the adjustment counts.
+        precedenti(ctx_.get(), k.precedente, "1000");
+        base("3000");
+        ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), k.detassato);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+                  k.sostitutiva);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), k.imponibile);
+    }
 }
 
 // The 2024 tax table of the separate taxation: yearly limits, and the monthly limits the band

@@ -88,5 +88,50 @@ TEST_F(RipartizioneSaldo, BustaBaseSenzaConguaglioDiFineAnno) {
     EXPECT_EQ(get(bu::BU_NETTO_LIRE), "1881.06");
 }
 
+// A part-time clerk of a company that adjusts on the base payslip (option 'N'): 7,000.00 of
+// annual taxable income bears 7,000.00 x 23 % = 1,610.00 of gross tax, below the year's employee
+// deduction of 1,955.00, so nothing is due. With nothing withheld in the year the balance is nil:
+// no tax, the net before tax (640.00 less INPS 9.19 % = 58.82: 581.18) paid whole, and the amount
+// still to refund (+1560, 25.00 from an earlier calculation) cleared. The 40.00 a month withheld
+// before the deduction applied come back in full: 581.18 + 40.00 = 621.18.
+TEST_F(RipartizioneSaldo, DetrazioniOltreLImpostaLorda) {
+    struct Caso {
+        const char* nome;
+        const char* trattenute;
+        const char* saldo;
+        const char* netto;
+        const char* rimborsato;
+    } casi[] = {
+        {"nulla trattenuto", "0", "0.00", "581.18", "0.00"},
+        {"trattenute da restituire", "40.00", "40.00", "621.18", "40.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        char* b = ctx_.busta();
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setLettera(ctx_->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+        pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, Dec{});
+        pds::setDec(b, bu::BU_NETTO_LIRE, dec("581.18"));
+        pds::setDec(b, bu::BU_1560, dec("25.00"));
+        pds::setDec(b, bu::BU_SALDO_CONGUAGLIO, Dec{});
+        pds::setDec(nc, ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("1610.00"));
+        pds::setDec(nc, ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, dec("1955.00"));
+        pds::setDec(nc, ab::AB_NC_IMPOSTA_NETTA_ANNUA, Dec{});
+        pds::setDec(nc, ab::AB_NC_RITENUTE_ANNUE, dec(c.trattenute));
+        pds::setDec(nc, ab::AB_NC_IMPOSTA_NETTA, Dec{});
+        pds::setDec(nc, ab::AB_NC_NETTO, dec("581.18"));
+        ctx_->netto.conguaglioFineAnnoAttivo = 1;
+        sbRipartisciSaldoConguaglio(ctx_.get(), nc);
+        EXPECT_EQ(get(bu::BU_SALDO_CONGUAGLIO), c.saldo);
+        EXPECT_EQ(get(bu::BU_IMPOSTA_DOVUTA), "0.00");
+        EXPECT_EQ(get(bu::BU_NETTO_LIRE), c.netto);
+        EXPECT_EQ(get(bu::BU_CREDITO_RIMBORSATO), c.rimborsato);
+        if (std::string(c.trattenute) == "0") {
+            EXPECT_EQ(get(bu::BU_1560), "0.00");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

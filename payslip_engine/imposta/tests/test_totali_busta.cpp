@@ -66,6 +66,24 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     EXPECT_EQ(importo(busta, bu::BU_GG_ORE_RETRIBUITE), "21.66667");
 }
 
+// The rounding on given records, as a pay item's subjections end: the payslip and new-adjustment
+// records given and the context's SBuste record are rounded, the fourth record given is not
+// touched, and nothing is cleared by a negative total.
+TEST_F(TotaliBusta, ArrotondamentoSuiRecordDati) {
+    std::string busta(2048, '\0'), nuovo(2048, '\0'), altro(4096, '\0');
+    pds::setDec(busta.data(), bu::BU_TOTALE_LORDO, dec("-100.005"));
+    pds::setDec(busta.data(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("250.125"));
+    pds::setDec(nuovo.data(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, dec("1741.025"));
+    pds::setDec(sbuste_.data(), sb::SB_ULTERIORE_DETRAZIONE, dec("10.005"));
+    pds::setDec(altro.data(), sb::SB_ULTERIORE_DETRAZIONE, dec("10.005"));
+    sbArrotondaTotaliBustaRecord(ctx_.get(), busta.data(), nuovo.data(), altro.data());
+    EXPECT_EQ(importo(busta.data(), bu::BU_TOTALE_LORDO), "-100.01000");
+    EXPECT_EQ(importo(busta.data(), bu::BU_IMPONIBILE_PREVIDENZIALE), "250.13000");
+    EXPECT_EQ(importo(nuovo.data(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE), "1741.03000");
+    EXPECT_EQ(importo(sbuste_.data(), sb::SB_ULTERIORE_DETRAZIONE), "10.01000");
+    EXPECT_EQ(importo(altro.data(), sb::SB_ULTERIORE_DETRAZIONE), "10.00500");
+}
+
 TEST_F(TotaliBusta, TotaleNegativoSenzaRetfigAzzeraLeBasi) {
     for (const bool retfig : {false, true}) {
         SCOPED_TRACE(retfig ? "con RETFIG" : "senza RETFIG");

@@ -61,7 +61,6 @@ namespace dp = pds::dipprec;
 namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
 namespace lf = labor::files;
-using base::GenereMessaggio;
 using core::Dec;
 using core::numeroGiorno;
 using testing::dec;
@@ -326,15 +325,23 @@ TEST_F(TotaliFsbaoSanice, VociSaniceDellaCassaEdile) {
     }
 }
 
-// The reductions of October's and November's payslips: a clerk without an incentive has none,
-// each payslip logged at zero; with an incentive whose reduction the payslip's data do not hold,
-// its monthly quotas are needed and the adjustment stops by name.
+// The reductions of October's and November's payslips (taxable income 1,816.20 each): a clerk
+// without an incentive has none, each payslip logged at zero. With the 70 % incentive of a
+// worker come back from abroad (code 'A'), October's payslip, whose data hold no reduction,
+// reduces by 1,816.20 x 70 % = 1,271.34; November's data hold the reduction it applied (300.00,
+// already in the year's figures): it adds a logged zero.
 TEST_F(TotaliFsbaoSanice, RiduzioniBustePrecedenti) {
-    busta("0001", DIPENDENTE, 10, 'B', 0, ASSUNZIONE, {});
-    const std::string novembre = busta("0001", DIPENDENTE, 11, 'B', 0, ASSUNZIONE, {});
-    std::vector<char> altri(2048, '\0');
-    ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(novembre.data(), altri.data(), 3, 1), 0);
+    for (int mese : {10, 11}) {
+        std::string b = testing::busta(2024, DIPENDENTE, mese, 'B', 0);
+        pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, ASSUNZIONE);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_IRPEF, dec("1816.20"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::vector<char> altri(2048, '\0');
+        if (mese == 11) pds::setDec(altri.data(), ab::AB_QUOTA_ESENTE_INCENTIVO, dec("300.00"));
+        ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), 3, 1), 0);
+    }
     char totale[7];
+    testing::PromptScriptato prompt;
     EXPECT_EQ(sbTotaleRiduzioniBustePrecedenti(ctx_.get(), ctx_.busta(), totale), 0);
     EXPECT_TRUE(Dec::carica(totale, 7).zero());
     const std::vector<std::string> righe = righeLog('V');
@@ -342,21 +349,17 @@ TEST_F(TotaliFsbaoSanice, RiduzioniBustePrecedenti) {
     EXPECT_NE(righe[0].find("Importo riduzione busta Ottobre 2024"), std::string::npos);
     EXPECT_NE(righe[1].find("Importo riduzione busta Novembre 2024"), std::string::npos);
 
-    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_INCENTIVO_CODICE, 'A');
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, "sbQuoteMensiliLog non e' ancora disponibile");
-        EXPECT_EQ(sbTotaleRiduzioniBustePrecedenti(ctx_.get(), ctx_.busta(), totale), 1);
-        EXPECT_TRUE(prompt.esaurito());
-    }
-    // November's data hold the reduction it applied (300.00, already in the year's figures):
-    // it adds a logged zero and nothing stops.
-    pds::setDec(altri.data(), ab::AB_QUOTA_ESENTE_INCENTIVO, dec("300.00"));
-    ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(novembre.data(), altri.data(), 3, 1), 0);
-    testing::PromptScriptato prompt;
+    char* d = ctx_->datiSupplementariDipendente;
+    pds::setLettera(d, pds::dipa::DA_INCENTIVO_CODICE, 'A');
+    pds::setLettera(d, pds::dipa::DA_INCENTIVO_ATTIVO, 'S');
+    pds::setDec(d, pds::dipa::DA_INCENTIVO_PERCENTUALE, dec("70"));
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_ANNO_INIZIO, 2023);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_MESE_INIZIO, 9);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_ANNO_FINE, 2028);
+    pds::setIntero(d, pds::dipa::DA_INCENTIVO_MESE_FINE, 8);
     EXPECT_EQ(sbTotaleRiduzioniBustePrecedenti(ctx_.get(), ctx_.busta(), totale), 0);
+    EXPECT_EQ(Dec::carica(totale, 7).testo(2), "1271.34");
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(Dec::carica(totale, 7).zero());
 }
 
 // The closing totals of the clerk's December: the annual taxable income gathered so far is

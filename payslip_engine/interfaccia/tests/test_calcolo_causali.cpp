@@ -175,6 +175,19 @@ TEST_F(CalcoloCausali, TotaliDiTipoUnoEDueRaggiungonoSoloIlLoroCampo) {
     }
 }
 
+// The payslip's totals are brought to the cent once a row's subjections are applied: a row of
+// 3 hours at 33.335 (100.005) leaves the gross total at 100.01.
+TEST_F(CalcoloCausali, TotaliArrotondatiDopoLaRiga) {
+    prova::Contesto pulito;
+    pulito->testata.tipoPaga = '1';
+    char* r = pulito->righeCausali[0];
+    prova::riga(pulito.get(), 0, 'C', 400, "INDENN");
+    pds::setLettera(r, f::RCB_CATEGORIA, '0');
+    pds::setDec(r, f::RCB_IMPORTO, dec("100.005"));
+    sbImponibileTFRCausale(pulito.get(), altri.data(), 0);
+    EXPECT_EQ(pds::dec(pulito.busta(), bu::BU_TOTALE_LORDO).testo(5), "100.01000");
+}
+
 TEST_F(CalcoloCausali, CodiceFiscaleNoveConLimiteEsenteOTassato) {
     struct Caso {
         const char* perche;
