@@ -1,6 +1,6 @@
 // The entry of the year-end and termination tax adjustment: a termination payslip of the
 // deferred adjustment month goes to the double adjustment, the outputs of the year are cleared
-// before they are gathered again, and a step that is not available stops the payslip by its name
+// before they are gathered again, and a step that cannot be made stops the payslip saying so
 // instead of leaving a year-end figure worked out in part.
 
 #include <gtest/gtest.h>
@@ -43,16 +43,23 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         int esito;
         const char* messaggio;  // nullptr: none
         bool azzerati;          // the year's outputs were cleared
+        char marca;             // payslip 2352 after the entry
+        int altriRapporti;      // the other relations were looked for
     };
     const Caso casi[] = {
-        {"cessazione nel mese del conguaglio differito", 2, 2, 'S', true, 1,
-         "sbConguaglioDoppioCessazione non e' ancora disponibile", false},
+        // The two adjustments clear the payslip's fiscal fields first, then the previous
+        // year's run reads the employee's records of 2023 (none here).
+        {"cessazione nel mese del conguaglio differito: i due conguagli", 2, 2, 'S', true, 1,
+         "dell'anno 2023 (anagrafica, scheda numerica o dati supplementari) non si leggono", true,
+         'S', 0},
         // The other positions and the month's payslips are taken; without the general table's
         // deductible limit the adjustment stops before its tax.
         {"dicembre: totali azzerati, la produttivita' dell'anno, poi il limite deducibile", 12, 0,
-         ' ', true, 1, "non ha il record del limite deducibile dei contributi assistenziali", true},
+         ' ', true, 1, "non ha il record del limite deducibile dei contributi assistenziali", true,
+         'N', 1},
         {"dati del dipendente illeggibili: busta fermata, nulla scritto", 12, 0, ' ', false, 1,
-         "dell'anno 2024 (anagrafica, scheda numerica o dati supplementari) non si leggono", false},
+         "dell'anno 2024 (anagrafica, scheda numerica o dati supplementari) non si leggono", false,
+         'N', 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -99,15 +106,16 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         EXPECT_EQ(sbImponibileAnnuoConguaglio(ctx.get(), ctx->altriDatiBusta, sbuste.data()),
                   c.esito);
         EXPECT_TRUE(prompt.esaurito());
-        EXPECT_EQ(pds::lettera(b, bu::BU_CREDITO_SENZA_RATE), 'N');
+        EXPECT_EQ(pds::lettera(b, bu::BU_CREDITO_SENZA_RATE), c.marca);
         const char* atteso = c.azzerati ? "0" : "27450.00";
         EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPONIBILE_CONGUAGLIO), dec(atteso));
         EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_IMPONIBILE_FISCALE_ANNO), dec(atteso));
         EXPECT_EQ(pds::dec(nc, ab::AB_NC_RITENUTE_ANNUE), dec(c.azzerati ? "0" : "5120.00"));
-        EXPECT_EQ(pds::dec(nc, ab::AB_NC_RIDUZIONI_ANNUE), dec(c.azzerati ? "0" : "80.00"));
+        // The reductions are the driver's to clear, not the double adjustment's.
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_RIDUZIONI_ANNUE), dec(c.altriRapporti ? "0" : "80.00"));
         // The other relations of the person are looked for once the employee's data are read.
-        EXPECT_EQ(ctx->imponibileAnnuo.altriRapportiVerificati, c.azzerati ? 1 : 0);
-        if (c.azzerati) {
+        EXPECT_EQ(ctx->imponibileAnnuo.altriRapportiVerificati, c.altriRapporti);
+        if (c.altriRapporti) {
             EXPECT_EQ(pds::lettera(b, bu::BU_CATEGORIA_LAVORATORE), 'I');
         }
         env::impostaCartellaCorrente("");
