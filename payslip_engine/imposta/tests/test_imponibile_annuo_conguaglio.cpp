@@ -45,6 +45,7 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         bool azzerati;          // the year's outputs were cleared
         char marca;             // payslip 2352 after the entry
         int altriRapporti;      // the other relations were looked for
+        int modo = 0;           // calculation mode (5: the previous year's recomputation)
     };
     const Caso casi[] = {
         // The two adjustments clear the payslip's fiscal fields first, then the previous
@@ -60,6 +61,10 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         {"dati del dipendente illeggibili: busta fermata, nulla scritto", 12, 0, ' ', false, 1,
          "dell'anno 2024 (anagrafica, scheda numerica o dati supplementari) non si leggono", false,
          'N', 0},
+        // The recomputation of 2023 in January 2024 loads that year's figures and walks its
+        // payslips, then stops where the year's payslips are to be taken month by month.
+        {"ricalcolo dell'anno precedente", 1, 0, ' ', true, 1,
+         "sbTotaleFondiBusteAnnoPrecedente non e' ancora disponibile", true, 'N', 1, 5},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -81,17 +86,18 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         pds::setIntero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO, c.meseDitta);
         // The master the header load left in the context.
         pds::setLettera(ctx->anagraficaDipendente, dip::DIP_CATEGORIA_LAVORATORE, 'I');
-        if (c.datiDipendente) {
+        ctx->tipoConguaglio = c.modo;
+        for (int anno = c.modo == 5 ? 2023 : 2024; c.datiDipendente && anno <= 2024; ++anno) {
             std::vector<char> r(2048, '\0');
             pds::setLettera(r.data(), dip::DIP_CATEGORIA_LAVORATORE, 'I');
             pds::setTesto(r.data(), dip::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
-            ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(r.data(), 2024, 12, 3, 0),
+            ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(r.data(), anno, 12, 3, 0),
                       0);
             std::vector<char> n(2048, '\0');
-            ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, 12, 3, 0), 0);
+            ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), anno, 12, 3, 0), 0);
             std::vector<char> s(2048, '\0');
             ASSERT_EQ(
-                labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(s.data(), 2024, 12, 3, 0),
+                labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(s.data(), anno, 12, 3, 0),
                 0);
         }
         // What a previous calculation of the payslip left.
