@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/imposta/imponibile_annuo_conguaglio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -124,6 +125,41 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         if (c.altriRapporti) {
             EXPECT_EQ(pds::lettera(b, bu::BU_CATEGORIA_LAVORATORE), 'I');
         }
+        env::impostaCartellaCorrente("");
+    }
+}
+
+// The No Tax Area and No Tax Family items stay on a January payslip that does not end the
+// employment; a December adjustment payslip loses them (and its No Tax modes say so) before the
+// year is gathered.
+TEST(ImponibileAnnuoConguaglio, RigheNoTaxSoloDoveRestano) {
+    for (const int mese : {12, 1}) {
+        SCOPED_TRACE(mese);
+        testing::RadiceTemporanea radice;
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"dip", "dipa", "dipprec", "buste"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        prova::Contesto ctx;
+        std::vector<char> sbuste(4096, '\0');
+        ctx->datiSBuste = sbuste.data();
+        char* b = ctx.busta();
+        pds::setIntero(b, bu::BU_MESE, mese);
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        pds::setLettera(b, bu::BU_MODO_NOTAX, 'S');
+        pds::setLettera(b, bu::BU_MODO_FNOTAX, 'S');
+        prova::riga(ctx.get(), 0, 'C', 100, "ORDINA");
+        prova::riga(ctx.get(), 1, 'C', 981, "NOTAX ");
+        prova::riga(ctx.get(), 2, 'C', 982, "FNOTAX");
+        // Without the employee's records the year is not gathered; the items are settled first.
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, "non si leggono");
+        EXPECT_EQ(sbImponibileAnnuoConguaglio(ctx.get(), ctx->altriDatiBusta, sbuste.data()), 1);
+        const bool restano = mese == 1;
+        EXPECT_EQ(fnTrovaRigaPersonalizzazione(ctx.get(), "NOTAX") >= 0, restano);
+        EXPECT_EQ(fnTrovaRigaPersonalizzazione(ctx.get(), "FNOTAX") >= 0, restano);
+        EXPECT_GE(fnTrovaRigaPersonalizzazione(ctx.get(), "ORDINA"), 0);
+        EXPECT_EQ(pds::lettera(b, bu::BU_MODO_NOTAX), restano ? 'S' : 'N');
+        EXPECT_EQ(pds::lettera(b, bu::BU_MODO_FNOTAX), restano ? 'S' : 'N');
         env::impostaCartellaCorrente("");
     }
 }
