@@ -338,6 +338,73 @@ int sbCombinaConguagli(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
     return 0;
 }
 
+// The two balances the payslip settles: the one it settles (B), the previous year's and the
+// termination's, the termination run's own income tax and net pay (T), and the master's choice
+// to take refunds ('N' at the no-refund option).
+struct SaldiDoppi {
+    Dec saldo;
+    Dec precedente;
+    Dec cessazione;
+    Dec totale;
+    bool senzaRimborso;
+};
+
+// The payslip's tax and net pay by the sign of the balance it settles: none due leaves the
+// month's tax only where the company's payslips keep it; a debit is withheld (each adjustment's
+// own debit unless the master takes refunds); a credit is refunded with the net pay, or only the
+// debits are taken off it.
+void sbImpostaNettoPerSaldo(CalcoloBustaContext* ctx, const SaldiDoppi& d) {
+    char* busta = ctx->recordBusta;
+    const char opzioneDitta = pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE);
+    if (d.saldo.zero()) {
+        if (opzioneDitta == 'N' ||
+            (opzioneDitta == 'S' && pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3'))
+            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+        scrivi(busta, bu::BU_NETTO_LIRE, d.totale - leggi(busta, bu::BU_IMPOSTA_DOVUTA));
+    } else if (d.saldo.segno() < 0) {
+        if (d.senzaRimborso) {
+            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, -d.saldo);
+        } else {
+            Dec debito;
+            if (d.precedente.segno() < 0) debito += d.precedente;
+            if (d.cessazione.segno() < 0) debito += d.cessazione;
+            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, -debito);
+        }
+        scrivi(busta, bu::BU_NETTO_LIRE, d.totale - leggi(busta, bu::BU_IMPOSTA_DOVUTA));
+        scrivi(busta, bu::BU_CONGUAGLIO_PORTATO, Dec{});
+    } else if (d.senzaRimborso) {
+        scrivi(busta, bu::BU_NETTO_LIRE, d.totale + d.saldo);
+        scrivi(busta, bu::BU_CREDITO_RIMBORSATO, d.saldo);
+        azzera(busta, {&bu::BU_CONGUAGLIO_PORTATO, &bu::BU_1132, &bu::BU_IMPOSTA_DOVUTA});
+    } else {
+        scrivi(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
+        Dec netto = d.totale;
+        if (d.precedente.segno() < 0) netto -= d.precedente;
+        if (d.cessazione.segno() < 0) netto -= d.cessazione;
+        scrivi(busta, bu::BU_NETTO_LIRE, netto);
+    }
+}
+
+// A further taxable amount the payslip carries joins its taxable income (logged), and its tax
+// the payslip's.
+void sbImponibileUlterioreBusta(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    if (!leggi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6).zero()) {
+        char* base = pds::posto(busta, bu::BU_IMPONIBILE_IRPEF);
+        LogCalcoliArg vuota{};
+        fnLogArgTesto(&vuota, "");
+        const LogCalcoliArg ulteriore{bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6.offset, 0,
+                                      calclog::ARG_NUMERO};
+        piu_dec_log(ctx, 1, "", base, vuota,
+                    pds::posto(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6), ulteriore, base,
+                    vuota);
+        valori::aggiungi(ctx->imposta.imponibileIRPEFCalcolo,
+                         leggi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6));
+        scrivi(busta, bu::BU_IMPOSTA_DOVUTA,
+               leggi(busta, bu::BU_IMPOSTA_DOVUTA) + leggi(busta, bu::BU_IMPOSTA_ULTERIORE));
+    }
+}
+
 }  // namespace
 
 void sbAzzeraAreaConguaglio() {
@@ -485,34 +552,7 @@ int sbNettoConguaglioDoppio(CalcoloBustaContext* ctx, char* altriDati) {
            valori::arrotonda(leggi(busta, bu::BU_SALDO_CONGUAGLIO), 0));
 
     // 3-5. Tax and net pay by the sign of the balance.
-    const char opzioneDitta = pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE);
-    if (saldo.zero()) {
-        if (opzioneDitta == 'N' ||
-            (opzioneDitta == 'S' && pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3'))
-            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
-        scrivi(busta, bu::BU_NETTO_LIRE, totale - leggi(busta, bu::BU_IMPOSTA_DOVUTA));
-    } else if (saldo.segno() < 0) {
-        if (senzaRimborso) {
-            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, -saldo);
-        } else {
-            Dec debito;
-            if (saldoPrecedente.segno() < 0) debito += saldoPrecedente;
-            if (saldoCessazione.segno() < 0) debito += saldoCessazione;
-            scrivi(busta, bu::BU_IMPOSTA_DOVUTA, -debito);
-        }
-        scrivi(busta, bu::BU_NETTO_LIRE, totale - leggi(busta, bu::BU_IMPOSTA_DOVUTA));
-        scrivi(busta, bu::BU_CONGUAGLIO_PORTATO, Dec{});
-    } else if (senzaRimborso) {
-        scrivi(busta, bu::BU_NETTO_LIRE, totale + saldo);
-        scrivi(busta, bu::BU_CREDITO_RIMBORSATO, saldo);
-        azzera(busta, {&bu::BU_CONGUAGLIO_PORTATO, &bu::BU_1132, &bu::BU_IMPOSTA_DOVUTA});
-    } else {
-        scrivi(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
-        Dec netto = totale;
-        if (saldoPrecedente.segno() < 0) netto -= saldoPrecedente;
-        if (saldoCessazione.segno() < 0) netto -= saldoCessazione;
-        scrivi(busta, bu::BU_NETTO_LIRE, netto);
-    }
+    sbImpostaNettoPerSaldo(ctx, {saldo, saldoPrecedente, saldoCessazione, totale, senzaRimborso});
 
     // 6. The pension-fund quotas of the payslip leave the net pay.
     scrivi(busta, bu::BU_NETTO_LIRE,
@@ -535,20 +575,7 @@ int sbNettoConguaglioDoppio(CalcoloBustaContext* ctx, char* altriDati) {
     sbArrotondaTotaliBusta(ctx);
 
     // 9. A further taxable amount the payslip carries, and its tax.
-    if (!leggi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6).zero()) {
-        char* base = pds::posto(busta, bu::BU_IMPONIBILE_IRPEF);
-        LogCalcoliArg vuota{};
-        fnLogArgTesto(&vuota, "");
-        const LogCalcoliArg ulteriore{bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6.offset, 0,
-                                      calclog::ARG_NUMERO};
-        piu_dec_log(ctx, 1, "", base, vuota,
-                    pds::posto(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6), ulteriore, base,
-                    vuota);
-        valori::aggiungi(ctx->imposta.imponibileIRPEFCalcolo,
-                         leggi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6));
-        scrivi(busta, bu::BU_IMPOSTA_DOVUTA,
-               leggi(busta, bu::BU_IMPOSTA_DOVUTA) + leggi(busta, bu::BU_IMPOSTA_ULTERIORE));
-    }
+    sbImponibileUlterioreBusta(ctx);
 
     // 10. The net pay against the items the adjustment left.
     Dec{}.salva(ctx->importoConguaglio, 7);
