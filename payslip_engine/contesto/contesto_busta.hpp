@@ -844,6 +844,35 @@ struct GestioneCausaleContesto {
     int32_t riservato;
 };
 
+// The year's progressive figures of the tax adjustment as the last load left them: those of the
+// previous year for the recomputation of its adjustment and for the first of a leaver's two
+// adjustments in the deferred month, those of the payslip's year for the second. `caricati` 0
+// until loaded in this calculation: the adjustment then takes them from the numeric sheet of its
+// own year. Day counts, then 7-byte decimals.
+struct ProgressiviAnnoContesto {
+    int32_t caricati;
+    int32_t giorniAnno;
+    int32_t giorniDicembrePrecedente;
+    int32_t giorniAltri;
+    char imponibileFiscale[7];
+    char imponibileAltreAziende[7];
+    char imponibileFiscaleAltreAziende[7];
+    char noTaxAltreAziende[7];
+    char noTaxFamilyAltreAziende[7];
+    char riduzioneAltreAziende[7];
+    char ritenuteAltreAziende[7];
+    char esenteFondo[7];
+    char baseFondo[7];
+    char ritenuteAnno[7];
+    char ritenute413[7];
+    char ritenute406[7];
+    char imponibileDicembrePrecedente[7];
+    char ritenuteDicembrePrecedente[7];
+    char esenteFondoDicembrePrecedente[7];
+    char riservato[3];
+};
+static_assert(sizeof(ProgressiviAnnoContesto) % 4 == 0);
+
 // The annual taxable income of the tax adjustment: the assistance contributions of the month's
 // additional payslips, which the walk of the month's payslips gathers and the tax-deductible
 // insurance premiums of the adjustment take in (7-byte decimal).
@@ -856,6 +885,7 @@ struct ImponibileAnnuoContesto {
     // in this calculation.
     int32_t avvisoProduttivita2015Fatto;
     int32_t riservatoAllineamento;
+    ProgressiviAnnoContesto progressivi;
 };
 
 // The count of the days worked in the three years before each day of the imported sheet: the

@@ -360,7 +360,9 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
         (f.opzioneDitta == 'N' || (f.opzioneDitta == 'S' && f.genere == 'B' && f.opzione == '3') ||
          (f.opzioneDitta == 'S' && f.genere == 'A' && f.opzione == '1'));
     if (corrente && sbFontiBustaCorrente(f) != 0) return 1;
-    if (f.ctx->tipoConguaglio == 5) return fnPassoConguaglioMancante("fnVisitaBustaTotaliRitenute");
+    // The recomputation of the previous year takes that year's payslips month by month.
+    if (f.ctx->tipoConguaglio == 5)
+        return fnPassoConguaglioMancante("sbTotaleFondiBusteAnnoPrecedente");
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "payslip_engine/imposta/progressivi_anno.hpp"
+
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -30,6 +32,12 @@ LogCalcoliArg testoLog(const char* t) {
 
 ProgressiviConguaglio fnProgressiviConguaglio(const CalcoloBustaContext* ctx,
                                               const char* numerica) {
+    if (ctx->imponibileAnnuo.progressivi.caricati != 0) return fnProgressiviAnnoCaricati(ctx);
+    return fnProgressiviDaScheda(ctx, numerica, false);
+}
+
+ProgressiviConguaglio fnProgressiviDaScheda(const CalcoloBustaContext* ctx, const char* numerica,
+                                            bool annoPrecedente) {
     ProgressiviConguaglio p;
     const bool completo = ctx->tipoConguaglio != 1;
     p.giorniAnno = pds::intero(numerica, nu::NU_SECONDO_CONTEGGIO);
@@ -41,7 +49,13 @@ ProgressiviConguaglio fnProgressiviConguaglio(const CalcoloBustaContext* ctx,
     if (completo) p.ritenuteAnno += pds::dec(numerica, nu::NU_RITENUTE_938);
     p.ritenute413 = pds::dec(numerica, nu::NU_RITENUTE_413);
     p.ritenute406 = pds::dec(numerica, nu::NU_RITENUTE_406);
-    if (completo) {
+    if (annoPrecedente) {
+        // The previous year's own December is no previous December of the adjustment, and its
+        // 406 withholdings belong to the payslip's year.
+        p.giorniDicembrePrecedente = 0;
+        p.ritenute406 = Dec{};
+    }
+    if (completo || annoPrecedente) {
         p.imponibileDicembrePrecedente = pds::dec(numerica, nu::NU_IMPONIBILE_DICEMBRE_PRECEDENTE);
         p.ritenuteDicembrePrecedente = pds::dec(numerica, nu::NU_RITENUTE_DICEMBRE_PRECEDENTE);
         p.esenteFondoDicembrePrecedente =

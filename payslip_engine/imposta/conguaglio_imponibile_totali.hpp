@@ -74,9 +74,16 @@ struct ProgressiviConguaglio {
     core::Dec esenteFondoDicembrePrecedente;  // 1624
 };
 
-// The progressive figures of the adjustment year from its numeric sheet `numerica` and the totals
-// of the earlier employments of that sheet's year.
+// The progressive figures of the adjustment year: those loaded into the context for this
+// calculation, or else those of its numeric sheet `numerica`.
 ProgressiviConguaglio fnProgressiviConguaglio(const CalcoloBustaContext* ctx, const char* numerica);
+
+// The progressive figures of a numeric sheet `numerica` and the totals of the earlier employments
+// of that sheet's year; `annoPrecedente` for a sheet of the year before the payslip's (its
+// previous December's amounts in every calculation mode, without its December's days and its 406
+// withholdings).
+ProgressiviConguaglio fnProgressiviDaScheda(const CalcoloBustaContext* ctx, const char* numerica,
+                                            bool annoPrecedente);
 
 // A step of the adjustment that is not available stops the payslip naming it: a year-end figure
 // worked out in part must never be saved as if it were whole. Always 1.

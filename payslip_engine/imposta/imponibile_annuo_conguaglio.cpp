@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
 #include "payslip_engine/imposta/altre_posizioni_ditta.hpp"
 #include "payslip_engine/imposta/altri_rapporti_anno.hpp"
+#include "payslip_engine/imposta/archivio_adip.hpp"
+#include "payslip_engine/imposta/conguaglio_doppio_cessazione.hpp"
 #include "payslip_engine/imposta/conguaglio_giorni_ritenute.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_buste_mese.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
@@ -19,6 +22,7 @@
 #include "payslip_engine/imposta/fonti_detassazione.hpp"
 #include "payslip_engine/imposta/imposta_conguaglio.hpp"
 #include "payslip_engine/imposta/imposta_netta.hpp"
+#include "payslip_engine/imposta/progressivi_anno.hpp"
 #include "payslip_engine/imposta/quote_sgravio_secondo_livello.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/imposta/visite_buste_conguaglio.hpp"
@@ -36,6 +40,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/anagrafica_unificata.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -56,10 +61,6 @@ constexpr char COLONNA_IMPONIBILE = 'Q';
 constexpr char COLONNA_ESENTE = '.';
 constexpr char COLONNA_ASSISTENZA = 'Z';
 constexpr char COLONNA_RIDUZIONI = 'V';
-
-int passoMancante(const char* nome) {
-    return fnPassoConguaglioMancante(nome);
-}
 
 // The reminder, once per calculation, that the productivity pay of 2015 kept no reduced taxation:
 // on a 2015 adjustment, or on the deferred one of 2015 made in 2016, when the year holds such pay.
@@ -165,18 +166,6 @@ void sbAzzeraTotaliConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* 
     cancellaColonna(ctx, COLONNA_RIDUZIONI);
 }
 
-// The employee's records of the adjustment's year that cannot be read stop the payslip: an
-// adjustment left out would be saved as if it had been made.
-int datiAnnoIlleggibili(int dipendente, int anno) {
-    const std::string testo =
-        "Conguaglio fiscale: i dati del dipendente " + std::to_string(dipendente) + " dell'anno " +
-        std::to_string(anno) +
-        " (anagrafica, scheda numerica o dati supplementari) non si leggono; il conguaglio non "
-        "e' stato calcolato e la busta non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
-
 // The other data of a payslip of the month that cannot be read stop the payslip: the month's
 // payslips left out would make a partial annual figure look whole.
 int altriDatiMeseIlleggibili() {
@@ -202,7 +191,56 @@ void sbImponibileAltrePosizioni(CalcoloBustaContext* ctx, int anno, int dipenden
     t.ritenuteAltrePosizioni = Dec::carica(ritenute, 7);
 }
 
+// The payslip archive that cannot be walked stops the payslip.
+int erroreBuste() {
+    const std::string testo =
+        "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
+    sbErroreBusta(99, testo.c_str());
+    return 1;
+}
+
+// The recomputation of the previous year's adjustment: that year's progressive figures, and the
+// tax withheld and the days of its payslips (less the credit or debit of the one that carried its
+// adjustment), of the card acquired from another payroll and of the earlier employments.
+int sbRitenuteAnnoPrecedente(CalcoloBustaContext* ctx, int anno, int dipendente,
+                             TotaliImponibileConguaglio& t) {
+    fnCaricaProgressiviAnno(ctx, anno);
+    TotaliRitenuteBuste buste;
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            anno, 1, dipendente, "AB", 0, 12, ' ', 0, 0, fnVisitaBustaTotaliRitenute, &buste) < 0)
+        return erroreBuste();
+    t.ritenuteCorrenti = buste.trattenute + buste.ulteriore - buste.conguaglio;
+    t.giorni = buste.giorni;
+    std::vector<char> acquisita(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiArchivioAdip(anno, dipendente, acquisita.data(), nullptr) != 0) {
+        t.ritenuteCorrenti += pds::dec(acquisita.data(), nu::NU_RITENUTE_IRPEF);
+        t.giorni += pds::intero(acquisita.data(), nu::NU_SECONDO_CONTEGGIO);
+    }
+    std::vector<char> numerica(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 1) ==
+        0) {
+        namespace s5 = labor::svc5;
+        s5::StrutturaArchDipPrec precedenti;
+        s5::fnImpostaStruttura_ArchDipPrecW32(
+            &precedenti, "pag", pds::intero(ctx->recordDitta, dt::DT_DITTA), numerica.data());
+        if (s5::fnSommaCampiArchivioDipPREC_W32(&precedenti) > 0)
+            t.giorni += precedenti.GiorniDetrazione;
+    }
+    t.ritenuteCorrenti += fnProgressiviAnnoCaricati(ctx).ritenuteAltreAziende;
+    return 0;
+}
+
 }  // namespace
+
+int fnDatiAnnoConguaglioIlleggibili(int dipendente, int anno) {
+    const std::string testo =
+        "Conguaglio fiscale: i dati del dipendente " + std::to_string(dipendente) + " dell'anno " +
+        std::to_string(anno) +
+        " (anagrafica, scheda numerica o dati supplementari) non si leggono; il conguaglio non "
+        "e' stato calcolato e la busta non va registrata.";
+    sbErroreBusta(99, testo.c_str());
+    return 1;
+}
 
 int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* altriDati,
                                        char* datiSBuste, int destinazione, int doppieVoci) {
@@ -220,26 +258,24 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
             0 ||
         labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(ctx->datiSupplementariDipendente,
                                                                  anno, dipendente, 1, 1) != 0)
-        return datiAnnoIlleggibili(dipendente, anno);
+        return fnDatiAnnoConguaglioIlleggibili(dipendente, anno);
     sbFondoPensioneConguaglio(ctx, numerica.data(), anno, totali);
     sbAzzeraTotaliConguaglio(ctx, conguaglio, datiSBuste);
     sbAvvisoAltriRapportiAnno(
         std::atoi(ctx->codiceDittaTesto), pds::posto(ctx->recordDitta, dt::DT_CODICE_FISCALE),
         pds::posto(ctx->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE), annoBusta, dipendente,
         "pag", &ctx->imponibileAnnuo.altriRapportiVerificati);
-    // The previous year's recomputation gathers that year's payslips first.
-    if (ctx->tipoConguaglio == 5) return passoMancante("fnCaricaProgressiviAnno");
+    // The previous year's recomputation gathers that year's figures and payslips first.
+    if (ctx->tipoConguaglio == 5 &&
+        sbRitenuteAnnoPrecedente(ctx, annoBusta - 1, dipendente, totali) != 0)
+        return 1;
     // The deferred adjustment of the previous year takes back the fringe benefit the previous
     // year's payslips recovered (the last one that carries the recovery item).
     if (totali.annoPrecedente && !cessazione(busta) &&
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(
             annoBusta - 1, 1, dipendente, "AB", 0, 12, ' ', 0, 0, fnVisitaBustaCausale10525,
-            ctx->contributiInps.recuperoFringeBenefit) < 0) {
-        const std::string testo =
-            "Errore <" + std::to_string(isam::get_iserrno()) + "> in apertura archivio: buste";
-        sbErroreBusta(99, testo.c_str());
-        return 1;
-    }
+            ctx->contributiInps.recuperoFringeBenefit) < 0)
+        return erroreBuste();
     totali.baseFondo = fnProgressiviConguaglio(ctx, numerica.data()).baseFondo;
     // An employee who takes no adjustment has only the payslip's totals rounded.
     if (pds::lettera(ctx->anagraficaDipendente, dip::DIP_DETRAZIONI) == 'S') {
@@ -297,7 +333,7 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
     // has stopped the payslip and said so.
     const int esito =
         fnCalcolaDetrazioniBonusImpostaConguaglio(ctx, verso, altriDati, datiSBuste, destinazione);
-    if (esito == 1) return datiAnnoIlleggibili(dipendente, anno);
+    if (esito == 1) return fnDatiAnnoConguaglioIlleggibili(dipendente, anno);
     sbColonneVuoteConguaglio(ctx, conguaglio);
     return esito;
 }
@@ -305,24 +341,42 @@ int sbCalcolaImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* conguagli
 int sbImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste) {
     char* busta = ctx->recordBusta;
     pds::setLettera(busta, bu::BU_CREDITO_SENZA_RATE, 'N');
+    // The progressive figures of another calculation are never taken for this one's.
+    ctx->imponibileAnnuo.progressivi.caricati = 0;
     const bool precedente = conguaglioAnnoPrecedente(ctx);
-    if (precedente && cessazione(busta)) return passoMancante("sbConguaglioDoppioCessazione");
+    if (precedente && cessazione(busta))
+        return sbConguaglioDoppioCessazione(ctx, altriDati, datiSBuste);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const bool riletti = precedente || ctx->tipoConguaglio == 5;
     if (riletti && labor::files::fnLAVAccessoUnificatoAnagraficaDipendenteW32(
                        ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, anno - 1,
                        dipendente, 1, 1) != 0)
-        return datiAnnoIlleggibili(dipendente, anno - 1);
+        return fnDatiAnnoConguaglioIlleggibili(dipendente, anno - 1);
     pds::setLettera(busta, bu::BU_CATEGORIA_LAVORATORE,
                     pds::lettera(ctx->anagraficaDipendente, dip::DIP_CATEGORIA_LAVORATORE));
+    // The No Tax Area and No Tax Family items stay only on a payslip of January or February, or
+    // on one of the company's payslips with option '1' or '2', that does not end the employment.
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const char opzione = pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2);
+    const bool restanoNoTax =
+        (mese == 1 || mese == 2 ||
+         (pds::lettera(ctx->recordDitta, dt::DT_CONGUAGLIO_AGGIUNTIVE) == 'S' &&
+          (opzione == '1' || opzione == '2'))) &&
+        !cessazione(busta);
+    if (!restanoNoTax) {
+        sbEliminaRighePersonalizzazione(ctx, "NOTAX");
+        pds::setLettera(busta, bu::BU_MODO_NOTAX, 'N');
+        sbEliminaRighePersonalizzazione(ctx, "FNOTAX");
+        pds::setLettera(busta, bu::BU_MODO_FNOTAX, 'N');
+    }
     if (sbCalcolaImponibileAnnuoConguaglio(ctx, ctx->datiNuovoConguaglio, altriDati, datiSBuste, 2,
                                            1) != 0)
         return 1;
     if (riletti && labor::files::fnLAVAccessoUnificatoAnagraficaDipendenteW32(
                        ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, anno,
                        dipendente, 1, 1) != 0)
-        return datiAnnoIlleggibili(dipendente, anno);
+        return fnDatiAnnoConguaglioIlleggibili(dipendente, anno);
     // The taxable income and withholdings of the year stay on the payslip that carries the
     // adjustment, not on the month's additional payslip that hands it over.
     const bool aggiuntivaSenzaConguaglio =

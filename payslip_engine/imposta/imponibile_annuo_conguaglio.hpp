@@ -13,6 +13,10 @@ struct CalcoloBustaContext;
 // previous year takes the double adjustment instead. 0 done; 1 the calculation stops (told).
 int sbImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste);
 
+// The employee's records of the adjustment's year that cannot be read stop the payslip (told):
+// an adjustment left out would be saved as if it had been made. Always 1.
+int fnDatiAnnoConguaglioIlleggibili(int dipendente, int anno);
+
 // The driver over the new-adjustment record `conguaglio`; `destinazione` 1 hands the payslip itself
 // to the assistance-contribution and tax steps, any other value the new-adjustment record;
 // `doppieVoci` 0 leaves out the double-payslip items. 0 done (also when a read of the employee's

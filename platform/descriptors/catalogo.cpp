@@ -123,6 +123,7 @@
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
+#include "platform/descriptors/pag/adip.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/altri_periodi.hpp"
 
@@ -299,6 +300,8 @@ constexpr const Tracciato* catalogo[] = {
     &prospetto_malattia::tracciato,
     &cbuste::tracciato,
     &dip::tracciato,
+    // The numeric cards acquired from another payroll.
+    &adip::tracciato,
     &evcig::tracciato,
     &ditte::tracciato,
     &inps::tracciato,

@@ -1317,4 +1317,117 @@ inline constexpr Campo AB_NC_ORE_PREAVVISO_FERIE{
 inline constexpr Campo AB_NC_FASCIA_PREAVVISO_FERIE{
     "AB_NC_FASCIA_PREAVVISO_FERIE", 2047, 1, TipoCampo::Testo, 0, "AB_AVVISO_DETRAZIONI_IGNORATE"};
 
+// Other data ('D') of a leaver's payslip in the month of the deferred adjustment of the previous
+// year, which carries both adjustments: the termination adjustment's figures kept here while the
+// new-adjustment record and the payslip hold the previous year's (the payslip's income tax and
+// net pay of the adjustment, its No Tax Area figures, the deductible charges of the No Tax Area,
+// the worker's category, the figure at payslip 1377, the No Tax Family figures and the
+// re-proportioned bonus), the regional and municipal surcharges still to withhold with their sign
+// reversed, and the summary of the two adjustments (the previous year's payslip figures and their
+// sums with the termination's) in the work part of the slot past the stored record. The bytes lie
+// over other readings of the record, so out of campi[].
+inline constexpr Campo AB_IMPOSTA_NETTA_BUSTA_CESSAZIONE{"AB_IMPOSTA_NETTA_BUSTA_CESSAZIONE", 510,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NETTO_BUSTA_CESSAZIONE{"AB_NETTO_BUSTA_CESSAZIONE", 517, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TETTO_NOTAX_CESSAZIONE{"AB_TETTO_NOTAX_CESSAZIONE", 524, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CATEGORIA_LAVORATORE_CESSAZIONE{"AB_CATEGORIA_LAVORATORE_CESSAZIONE", 531,
+                                                          1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_DEDUZIONE_NOTAX_CESSAZIONE{"AB_DEDUZIONE_NOTAX_CESSAZIONE", 921, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NOTAX_BASE_CESSAZIONE{"AB_NOTAX_BASE_CESSAZIONE", 928, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NOTAX_AGGIUNTIVA_CESSAZIONE{"AB_NOTAX_AGGIUNTIVA_CESSAZIONE", 935, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_PERCENTUALE_NOTAX_CESSAZIONE{"AB_PERCENTUALE_NOTAX_CESSAZIONE", 1095, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo AB_FISCALE_1377_CESSAZIONE{"AB_FISCALE_1377_CESSAZIONE", 1314, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_PERCENTUALE_CESSAZIONE{"AB_NTF_PERCENTUALE_CESSAZIONE", 1321, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_TOTALE_CESSAZIONE{"AB_NTF_TOTALE_CESSAZIONE", 1328, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_SOGLIA_CESSAZIONE{"AB_NTF_SOGLIA_CESSAZIONE", 1335, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_CONIUGE_CESSAZIONE{"AB_NTF_CONIUGE_CESSAZIONE", 1342, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_FIGLI_F_CESSAZIONE{"AB_NTF_FIGLI_F_CESSAZIONE", 1349, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_FIGLI_M_CESSAZIONE{"AB_NTF_FIGLI_M_CESSAZIONE", 1356, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_ULTERIORE_CESSAZIONE{"AB_NTF_ULTERIORE_CESSAZIONE", 1363, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_FIGLI_H_CESSAZIONE{"AB_NTF_FIGLI_H_CESSAZIONE", 1370, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NTF_ALTRI_CESSAZIONE{"AB_NTF_ALTRI_CESSAZIONE", 1377, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ONERI_DEDUCIBILI_NOTAX_CESSAZIONE{"AB_ONERI_DEDUCIBILI_NOTAX_CESSAZIONE",
+                                                            1384, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_BONUS_RIPROPORZIONATO_CESSAZIONE{"AB_BONUS_RIPROPORZIONATO_CESSAZIONE",
+                                                           1956, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_REGIONALE_STORNO_CESSAZIONE{
+    "AB_ADDIZIONALE_REGIONALE_STORNO_CESSAZIONE", 2398, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_COMUNALE_STORNO_CESSAZIONE{
+    "AB_ADDIZIONALE_COMUNALE_STORNO_CESSAZIONE", 2405, 7, TipoCampo::Decimale, 5};
+// The summary of the two adjustments: the balance, the credit fields and the figure at payslip
+// 1377 summed (2412-2426, 2622) and as the previous year left them (2503-2517, 2615); the
+// surcharge figures summed (2433-2496) and as the previous year left them (2524-2587).
+inline constexpr Campo AB_RIEPILOGO_SALDO_TOTALE{"AB_RIEPILOGO_SALDO_TOTALE", 2412, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1560_TOTALE{"AB_RIEPILOGO_1560_TOTALE", 2419, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1132_TOTALE{"AB_RIEPILOGO_1132_TOTALE", 2426, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_TOTALE{"AB_RIEPILOGO_REGIONALE_TOTALE", 2433, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_TRATTENUTA_TOTALE{
+    "AB_RIEPILOGO_REGIONALE_TRATTENUTA_TOTALE", 2440, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_SOSPESA_TOTALE{
+    "AB_RIEPILOGO_REGIONALE_SOSPESA_TOTALE", 2447, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_TOTALE{"AB_RIEPILOGO_COMUNALE_TOTALE", 2454, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_TRATTENUTA_TOTALE{
+    "AB_RIEPILOGO_COMUNALE_TRATTENUTA_TOTALE", 2461, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_SOSPESA_TOTALE{"AB_RIEPILOGO_COMUNALE_SOSPESA_TOTALE",
+                                                            2468, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_DA_TRATTENERE_TOTALE{
+    "AB_RIEPILOGO_REGIONALE_DA_TRATTENERE_TOTALE", 2475, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_DA_TRATTENERE_TOTALE{
+    "AB_RIEPILOGO_COMUNALE_DA_TRATTENERE_TOTALE", 2482, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_STORNO_TOTALE{"AB_RIEPILOGO_REGIONALE_STORNO_TOTALE",
+                                                            2489, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_STORNO_TOTALE{"AB_RIEPILOGO_COMUNALE_STORNO_TOTALE",
+                                                           2496, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_SALDO_PRECEDENTE{"AB_RIEPILOGO_SALDO_PRECEDENTE", 2503, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1560_PRECEDENTE{"AB_RIEPILOGO_1560_PRECEDENTE", 2510, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1132_PRECEDENTE{"AB_RIEPILOGO_1132_PRECEDENTE", 2517, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_PRECEDENTE{"AB_RIEPILOGO_REGIONALE_PRECEDENTE", 2524,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_TRATTENUTA_PRECEDENTE{
+    "AB_RIEPILOGO_REGIONALE_TRATTENUTA_PRECEDENTE", 2531, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_SOSPESA_PRECEDENTE{
+    "AB_RIEPILOGO_REGIONALE_SOSPESA_PRECEDENTE", 2538, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_PRECEDENTE{"AB_RIEPILOGO_COMUNALE_PRECEDENTE", 2545, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_TRATTENUTA_PRECEDENTE{
+    "AB_RIEPILOGO_COMUNALE_TRATTENUTA_PRECEDENTE", 2552, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_SOSPESA_PRECEDENTE{
+    "AB_RIEPILOGO_COMUNALE_SOSPESA_PRECEDENTE", 2559, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_DA_TRATTENERE_PRECEDENTE{
+    "AB_RIEPILOGO_REGIONALE_DA_TRATTENERE_PRECEDENTE", 2566, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_DA_TRATTENERE_PRECEDENTE{
+    "AB_RIEPILOGO_COMUNALE_DA_TRATTENERE_PRECEDENTE", 2573, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_REGIONALE_STORNO_PRECEDENTE{
+    "AB_RIEPILOGO_REGIONALE_STORNO_PRECEDENTE", 2580, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_COMUNALE_STORNO_PRECEDENTE{
+    "AB_RIEPILOGO_COMUNALE_STORNO_PRECEDENTE", 2587, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1377_PRECEDENTE{"AB_RIEPILOGO_1377_PRECEDENTE", 2615, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RIEPILOGO_1377_TOTALE{"AB_RIEPILOGO_1377_TOTALE", 2622, 7,
+                                                TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::abuste

@@ -297,6 +297,25 @@ inline constexpr Campo SB_CONGUAGLIO_719{"SB_CONGUAGLIO_719", 719, 7, TipoCampo:
 inline constexpr Campo SB_CONGUAGLIO_882{"SB_CONGUAGLIO_882", 882, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONGUAGLIO_896{"SB_CONGUAGLIO_896", 896, 7, TipoCampo::Decimale, 5};
 
+// A leaver's termination adjustment made in the month of the deferred adjustment of the previous
+// year: the tax-wedge credit figures and the adjustment totals above as the termination computed
+// them, each 7 bytes after its own, while the fields themselves keep the previous year's. Out of
+// campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_CREDITO_CUNEO_CONGUAGLIO_CESSAZIONE{
+    "SB_CREDITO_CUNEO_CONGUAGLIO_CESSAZIONE", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_DA_RECUPERARE_CESSAZIONE{"SB_CREDITO_DA_RECUPERARE_CESSAZIONE",
+                                                           691, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_EROGATO_CESSAZIONE{"SB_CREDITO_EROGATO_CESSAZIONE", 705, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONGUAGLIO_719_CESSAZIONE{"SB_CONGUAGLIO_719_CESSAZIONE", 726, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONGUAGLIO_882_CESSAZIONE{"SB_CONGUAGLIO_882_CESSAZIONE", 889, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONGUAGLIO_896_CESSAZIONE{"SB_CONGUAGLIO_896_CESSAZIONE", 903, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CREDITO_RESIDUO_RECUPERATO_CESSAZIONE{
+    "SB_CREDITO_RESIDUO_RECUPERATO_CESSAZIONE", 917, 7, TipoCampo::Decimale, 5};
+
 // Wage-cost survey: the building fund's item part of its element (health fund, ARROCC, ARRPRE),
 // the fiscalisation of the payslip's own contributions and the TFR share of the further accrual.
 // Outside the field list.
