@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/busta_mese/lotto_busta.hpp"
@@ -137,27 +138,33 @@ TEST_F(AziendaEdile, BustaDiMarzoDiUnOperaioFinoAlNetto) {
     };
     for (const auto& f : figure)
         EXPECT_EQ(pds::dec(marini->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
-    // The health fund's item among the payslip's stored items, and the hours the fund counted
-    // and charged on it.
+    // The health fund's item among each worker's stored items, and the hours the fund counted
+    // and charged on it: MARINI's 12.81 above; CONTI, operaio qualificato (level 2: 8.96 + 3.01 =
+    // 11.97 an hour), the same 168 hours: 11.97 x 168 = 2,010.96 x 0.60 % = 12.06576 = 12.07.
     namespace cb = pds::cbuste;
     namespace sb = pds::sbuste;
-    std::string sanice = "assente";
-    for (const pds::Record& c : leggiTutti("/usr/pag/0003/cbuste", cb::tracciato)) {
-        if (c.intero(cb::CB_DIPENDENTE) != 1 || c.intero(cb::CB_MESE) != 3) continue;
-        for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n)
-            if (pds::intero(c.dati(), cb::CB_CODICE, n) ==
-                strumenti::CODICE_FONDO_SANITARIO_CASSA_EDILE)
-                sanice = pds::dec(c.dati(), cb::CB_IMPORTO, n).testo(2);
+    const auto cbuste = leggiTutti("/usr/pag/0003/cbuste", cb::tracciato);
+    const auto sbuste = leggiTutti("/usr/pag/0003/sbuste", sb::tracciato);
+    for (const auto& [dipendente, atteso] : {std::pair{1, "12.81"}, std::pair{2, "12.07"}}) {
+        SCOPED_TRACE(dipendente);
+        std::string sanice = "assente";
+        for (const pds::Record& c : cbuste) {
+            if (c.intero(cb::CB_DIPENDENTE) != dipendente || c.intero(cb::CB_MESE) != 3) continue;
+            for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n)
+                if (pds::intero(c.dati(), cb::CB_CODICE, n) ==
+                    strumenti::CODICE_FONDO_SANITARIO_CASSA_EDILE)
+                    sanice = pds::dec(c.dati(), cb::CB_IMPORTO, n).testo(2);
+        }
+        EXPECT_EQ(sanice, atteso);
+        bool ore = false;
+        for (const pds::Record& r : sbuste) {
+            if (r.intero(sb::SB_DIPENDENTE) != dipendente || r.intero(sb::SB_MESE) != 3) continue;
+            ore = true;
+            EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_FONDO_SANITARIO).testo(2), "168.00");
+            EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(2), "168.00");
+        }
+        EXPECT_TRUE(ore);
     }
-    EXPECT_EQ(sanice, "12.81");
-    bool ore = false;
-    for (const pds::Record& r : leggiTutti("/usr/pag/0003/sbuste", sb::tracciato)) {
-        if (r.intero(sb::SB_DIPENDENTE) != 1 || r.intero(sb::SB_MESE) != 3) continue;
-        ore = true;
-        EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_FONDO_SANITARIO).testo(2), "168.00");
-        EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(2), "168.00");
-    }
-    EXPECT_TRUE(ore);
     // The fund's rows of the payslip (the new calculation every 2024 payslip follows): base,
     // company rate and amount, worker's rate and amount, total rate and amount of each item.
     namespace be = pds::bustece;
