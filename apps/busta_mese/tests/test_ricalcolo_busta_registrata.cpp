@@ -72,10 +72,12 @@ const RecordBusta RECORD_BUSTA[] = {
      be::BE_GENERE, be::BE_NUMERO},
 };
 
-// The stored record of company 1's March 2024 base payslip of the employee and number; empty
+// The stored record of the company's March 2024 base payslip of the employee and number; empty
 // when there is none.
-std::string leggi(const RecordBusta& r, int dipendente, int numero = 0) {
-    isam::ArchivioAperto a(std::string("/usr/pag/0001/") + r.archivio, 'r', 'm');
+std::string leggi(const RecordBusta& r, int dipendente, int numero = 0, int ditta = 1) {
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/", ditta);
+    isam::ArchivioAperto a(std::string(cartella) + r.archivio, 'r', 'm');
     if (!a) return {};
     pds::Record chiave(r.tracciato);
     chiave.setTesto(r.tipo, std::string(1, r.lettera));
@@ -149,10 +151,10 @@ std::string campiDiversi(const RecordBusta& r, const std::string& prima, std::st
 }
 
 // Every record of the employee's March payslip, in the order of RECORD_BUSTA.
-std::vector<std::string> recordDellaBusta(int dipendente) {
+std::vector<std::string> recordDellaBusta(int dipendente, int ditta = 1) {
     std::vector<std::string> r;
     for (const RecordBusta& d : RECORD_BUSTA)
-        r.push_back(leggi(d, dipendente));
+        r.push_back(leggi(d, dipendente, 0, ditta));
     return r;
 }
 
@@ -185,9 +187,9 @@ class RicalcoloBustaRegistrata : public ::testing::Test {
 
     // The employee's stored March payslip computed again by `operazione` through the front, as
     // its command runs it ("BIM" saved, "DIP2" registered by the engine itself).
-    static app::prova::Esecuzione ricalcola(int dipendente, const char* operazione) {
+    static app::prova::Esecuzione ricalcola(int dipendente, const char* operazione, int ditta = 1) {
         return app::prova::eseguiCatturando([=] {
-            app::RichiestaBusta r{1, dipendente, 2024, 3};
+            app::RichiestaBusta r{ditta, dipendente, 2024, 3};
             r.operazione = operazione;
             r.salva = std::string_view(operazione) == "BIM";
             return app::calcolaBustaMese(r, stdout);
@@ -224,6 +226,29 @@ TEST_F(RicalcoloBustaRegistrata, RicalcolataERegistrataComeLaPrima) {
             EXPECT_EQ(pds::dec(dopo[0].data(), bu::BU_NETTO_EURO).testo(2), netti[k].netto);
             EXPECT_EQ(diversiDellaBusta(prima[k], dopo), "");
         }
+    }
+}
+
+// The building company's site worker MARINI (company 3): his payslip computed again keeps its
+// fund figures and rows, the health fund's item of the company (12.81 on the 2,135.28 of his 168
+// hours) with its mark on the S record, and the company's contribution to the fund (74.20).
+TEST_F(RicalcoloBustaRegistrata, OperaioEdileRicalcolatoTieneIlFondoSanitario) {
+    std::FILE* uscita = std::tmpfile();
+    ASSERT_NE(uscita, nullptr);
+    const app::EsitoLotto esito = app::elaboraLottoMese({3, 2024, 3, 2}, uscita);
+    std::fclose(uscita);
+    ASSERT_EQ(esito.registrate.size(), 2u);
+    const std::vector<std::string> prima = recordDellaBusta(1, 3);
+    ASSERT_FALSE(prima[0].empty());
+    EXPECT_EQ(pds::dec(prima[0].data(), bu::BU_RITENUTE_CE_AZIENDA).testo(2), "74.20");
+    EXPECT_EQ(pds::lettera(prima[5].data(), sb::SB_CAUSALE_AZIENDA_INSERITA), 'S');
+    for (const char* operazione : {"BIM", "DIP2"}) {
+        SCOPED_TRACE(operazione);
+        const app::prova::Esecuzione e = ricalcola(1, operazione, 3);
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        EXPECT_NE(e.testo.find("SANICE quantita' 0.00 importo 12.81"), std::string::npos)
+            << e.testo;
+        EXPECT_EQ(diversiDellaBusta(prima, recordDellaBusta(1, 3)), "");
     }
 }
 
