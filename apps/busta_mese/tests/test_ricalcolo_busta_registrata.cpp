@@ -252,6 +252,52 @@ TEST_F(RicalcoloBustaRegistrata, OperaioEdileRicalcolatoTieneIlFondoSanitario) {
     }
 }
 
+// The attendance company's COLOMBO (company 2, employee 2), on ordinary CIG for a week: his
+// payslip processed again from the archive values his CIG item again within the allowance's 2024
+// ceiling, 40 hours x 1,392.89 / 168 = 331.64 less the 5.84 % it bears = 312.27 (net 1,613.87),
+// as the first computation did, and keeps its wage-supplement records. Without them the item was
+// valued as a payslip without them values it (80 % of 2,050.00 / 173 over the 40 hours, 379.19)
+// and the registration took the company's records away.
+TEST_F(RicalcoloBustaRegistrata, IntegrazioneSalarialeRicalcolataNelMassimale) {
+    std::FILE* uscita = std::tmpfile();
+    ASSERT_NE(uscita, nullptr);
+    const app::EsitoLotto esito = app::elaboraLottoMese({2, 2024, 3, 2}, uscita);
+    std::fclose(uscita);
+    ASSERT_EQ(esito.registrate.size(), 3u);
+    const std::vector<std::string> prima = recordDellaBusta(2, 2);
+    ASSERT_FALSE(prima[0].empty());
+    EXPECT_EQ(pds::dec(prima[0].data(), bu::BU_NETTO_EURO).testo(2), "1613.87");
+    // The company's wage-supplement records, COLOMBO's among them.
+    const auto recordCigsol = [] {
+        int n = 0;
+        isam::ArchivioAperto cigsol("/usr/pag/0002/cigsol", 'r', 'm');
+        if (!cigsol) return -1;
+        std::string r(static_cast<std::size_t>(cigsol.lunghezzaRecord()), '\0');
+        for (int rc = cigsol.leggiPrimo(r); rc == 0; rc = cigsol.leggiSuccessivo(r))
+            ++n;
+        return n;
+    };
+    const int cigsolPrima = recordCigsol();
+    EXPECT_GT(cigsolPrima, 0);
+    // Processed again another day: the temporary folder of the first computation is gone.
+    const fs::path temporanea = fs::path(radice_.cartella()) / "tmp_altro_giorno";
+    fs::create_directories(temporanea);
+    const char* precedente = std::getenv("TMPDIR");
+    const std::optional<std::string> salvata =
+        precedente != nullptr ? std::optional<std::string>(precedente) : std::nullopt;
+    ::setenv("TMPDIR", temporanea.c_str(), 1);
+    const app::prova::Esecuzione e = ricalcola(2, "BIM", 2);
+    if (salvata) {
+        ::setenv("TMPDIR", salvata->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(e.esito, 0) << e.testo;
+    EXPECT_NE(e.testo.find("CIGOR  quantita' 40.00 importo 312.27"), std::string::npos) << e.testo;
+    EXPECT_EQ(diversiDellaBusta(prima, recordDellaBusta(2, 2)), "");
+    EXPECT_EQ(recordCigsol(), cigsolPrima);
+}
+
 // The work archives of the engine lie in the temporary folder the environment names; named
 // relative to the working directory, it is the same folder for every archive of the operation,
 // and the recalculation registers as it does with an absolute one.
