@@ -27,11 +27,16 @@ namespace fs = std::filesystem;
 namespace bu = pds::buste;
 namespace klb = pds::chiave_lavoro_busta;
 
-// The operating system's TEMP folder, ending with a separator; empty when there is none.
+// The operating system's TEMP folder, ending with a separator; empty when there is none. A
+// folder the environment names relative to the working directory is made absolute: the record
+// manager resolves a relative name in the current company folder, the existence checks in the
+// working directory, and the work archives must be the same files for both.
 std::string cartellaTemp() {
     std::error_code e;
     fs::path p = fs::temp_directory_path(e);
     if (e || p.empty()) return {};
+    p = fs::absolute(p, e);
+    if (e) return {};
     std::string s = p.string();
     if (s.back() != '/') s += '/';
     return s;

@@ -511,14 +511,17 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
                     ctx, p.c_str(), &n, static_cast<int>(p.size()), 78, carattere) == 0 ||
                 n < 0)
                 return;
-            if (carattere == '0' && ctx->datiSBuste != nullptr)
-                pds::setLettera(ctx->datiSBuste, sb::SB_CAUSALE_AZIENDA_INSERITA, 'S');
         } else if (fnInserisciCausalePersonalizzazione(ctx, p.c_str(), &n,
                                                        static_cast<int>(p.size())) != 1) {
             return;
         }
     }
     char* r = riga(ctx, n);
+    // The company's item outside the taxable income marks the S record, whether it is placed now
+    // or was already among the rows of a payslip computed again.
+    if (p == "SANICE" && pds::lettera(r, rcb::RCB_CODICE_FISCALE) == '0' &&
+        ctx->datiSBuste != nullptr)
+        pds::setLettera(ctx->datiSBuste, sb::SB_CAUSALE_AZIENDA_INSERITA, 'S');
     pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, p);
     const Dec a = arrotonda(leggi(importoRiga), 0);
     setDec(r, rcb::RCB_IMPORTO_UNITARIO, a);

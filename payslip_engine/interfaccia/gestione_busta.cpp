@@ -20,6 +20,7 @@
 #include "payslip_engine/interfaccia/elaborazione_collettiva.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
+#include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
@@ -214,7 +215,8 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     riportaUscite(ctx, hostRecord);
     if (ctx->flagVariazione == 0) {
-        sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
+        // A rebuild registered on the way had its final recalculation in its registration.
+        if (!fnRicostruzioneDaRegistrare(ctx)) sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
         // The one-off indemnity of November 2022, after the final recalculation.
         fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
                                    ctx->recordDitta, 1);

@@ -276,6 +276,10 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 
 }  // namespace
 
+bool fnRicostruzioneDaRegistrare(const CalcoloBustaContext* ctx) {
+    return std::memcmp(ctx->tipoOperazione, "DIP2", 4) == 0;
+}
+
 int fnDaiMessaggioPerBusteNonAggiornateW32(const char*) {
     nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
     return 1;
@@ -406,17 +410,33 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     bianco(busta, bu::BU_MALATTIA);
     bianco(busta, bu::BU_INFORTUNIO);
 
+    // Every archive the registration will write must open before the first write, the final
+    // recalculation's included.
+    if (modo != 2) {
+        for (const char* nome : COMPAGNI) {
+            isam::ArchivioAperto a(nome, 'u', 'm');
+            if (!a) {
+                errore("Errore <%d> in apertura archivio: %s", a.errore(), nome);
+                return 0;
+            }
+        }
+    }
     // The batch programs register the payslip after its final recalculation (the operations of
     // one payslip run it in their own frame before handing it back); one that could not run to
     // its end (its message shown) leaves the payslip unregistered. The engine's own run over
-    // employees (modes 2 and 3) carries the batch calculation's program code.
+    // employees (modes 2 and 3) carries the batch calculation's program code. The stored payslip
+    // rebuilt and registered by one operation ("DIP2") is registered here, inside its frame: it
+    // takes its final recalculation here too, so that what is stored is the payslip the
+    // operation hands back (its accruals, part-time figures and fund totals), and the frame does
+    // not run it again.
     const std::string_view programma(ctx->codiceProgramma, 3);
     const bool lotto = programma == "CAL" || programma == "OPK" ||
                        std::string_view(ctx->codiceProgramma, 8) == "pagcalbu";
-    if (lotto && sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0) return 0;
+    const bool ricostruzione = !lotto && fnRicostruzioneDaRegistrare(ctx);
+    if ((lotto || ricostruzione) && sbRicalcoloFinaleBusta(ctx, altriDati, modo) != 0) return 0;
     // A new payslip of the run carries the release of the installed program, as one computed
     // alone does: later operations tell by it which rules it was computed with.
-    if (lotto && modo == 0) fnReleaseMewCorrente(busta);
+    if ((lotto && modo == 0) || ricostruzione) fnReleaseMewCorrente(busta);
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {
@@ -443,16 +463,6 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     }
     if (finale && fnVerificaCausaleANTAUT(ctx, busta) == 0) return 0;
 
-    // Every archive the registration will write must open before the first write.
-    if (modo != 2) {
-        for (const char* nome : COMPAGNI) {
-            isam::ArchivioAperto a(nome, 'u', 'm');
-            if (!a) {
-                errore("Errore <%d> in apertura archivio: %s", a.errore(), nome);
-                return 0;
-            }
-        }
-    }
     isam::ArchivioAperto buste("buste", 'u', 'a');
     if (!buste) {
         errore("Errore <%d> in apertura archivio: buste", buste.errore());

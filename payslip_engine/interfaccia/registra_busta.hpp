@@ -20,6 +20,10 @@ inline constexpr int REGISTRAZIONE_FINALE = 1024;
 // refuses by its name, with the registration's "not available" message, and answers 1.
 int fnDaiMessaggioPerBusteNonAggiornateW32(const char* busta);
 
+// True when the operation is the rebuild of a stored payslip that registers its result ("DIP2"):
+// its registration runs the payslip's final recalculation, which its frame then leaves out.
+bool fnRicostruzioneDaRegistrare(const CalcoloBustaContext* ctx);
+
 // Registers the context's payslip with `altriDati` as its 'D' record. `modo`: 0 append (a key
 // already stored is rewritten, but refused while a new payslip is computed), 3 append or
 // rewrite, 2 nothing written (the payslip is already on the employee's numeric sheet), any other

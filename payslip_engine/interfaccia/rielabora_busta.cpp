@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -22,6 +25,7 @@
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "platform/base/file.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -361,6 +365,27 @@ int fnCalcolaBustaRielaborata(CalcoloBustaContext* ctx, char* altriDati, char* d
     return rielaborazione.calcola();
 }
 
+namespace {
+
+// The stored payslip's wage-supplement records brought into the temporary work archives, as the
+// opening of a payslip brings them: its CIG items are valued again on its cigsol records (the
+// allowance within its ceiling, less the contribution it bears) and keep their links to the CIG
+// events (evcigbs), and the registration carries both back to the company. Without them the
+// items were valued as if the payslip had none, and the registration refused the items without
+// their event or took the company's records away.
+void portaInTemp(const CalcoloBustaContext* ctx, int (*percorso)(int, char*),
+                 int (*crea)(const char*), int (*copia)(const char*, const char*, const char*)) {
+    char proprio[LUNGHEZZA_PERCORSO];
+    char temp[LUNGHEZZA_PERCORSO];
+    const int ditta = pds::intero(ctx->recordDitta, dt::DT_DITTA);
+    if (percorso(ditta, proprio) <= 0 || percorso(0, temp) <= 0) return;
+    if (base::Exists((std::string(proprio) + ".dat").c_str()) == 0) return;
+    crea(temp);
+    copia(proprio, temp, ctx->recordBusta);
+}
+
+}  // namespace
+
 int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                              char* datiBusteCE) {
     char* busta = ctx->recordBusta;
@@ -372,6 +397,8 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
     pds::setIntero(busta, bu::BU_DIPENDENTE,
                    pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
     if (!leggiBustaArchivio(ctx)) return FERMO;
+    portaInTemp(ctx, fnNuovaCig_SetPathArc, fnCreaArchivioCigsol, fnCopiaRecordCigsolBusta);
+    portaInTemp(ctx, fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs, fnCopiaRecordEvCigBs);
 
     // The context follows the stored payslip.
     DatiBustaContesto& d = ctx->datiBusta;

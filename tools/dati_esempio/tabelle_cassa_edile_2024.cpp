@@ -47,12 +47,32 @@ void voceVersamento(std::string& t, int v, const char* etichetta, const char* az
     *voce(t, v, 36) = '1';
 }
 
+// The construction workers' national health fund, collected by the province's fund: 0.60 % of
+// the hourly base pay and cost of living over the hours worked (at least 120 hours a month), all
+// the company's. An item of kind 'S', which the fund's own contributions pass over, without the
+// 15 % surcharge; its line of the payslip's fund rows is on the health fund's base (subjection
+// code '4').
+void voceFondoSanitario(std::string& t, int v) {
+    std::memset(voce(t, v, 0), ' ', 25);
+    const char etichetta[] = "Fondo sanitario nazionale";
+    std::memcpy(voce(t, v, 0), etichetta, std::strlen(etichetta));
+    importo("0.60").salva(voce(t, v, 1), 7);
+    importo("0").salva(voce(t, v, 2), 7);
+    *voce(t, v, 17) = '0';
+    *voce(t, v, 18) = '0';
+    *voce(t, v, 21) = 'S';
+    *voce(t, v, 22) = 'S';
+    *voce(t, v, 25) = '0';
+    *voce(t, v, 36) = '4';
+}
+
 // The province's fund (the sample's figures for 2024, of the order of a provincial building
 // fund's): holiday and Christmas gratuity 18.50 % of the hourly pay over the hours worked, 8.50 %
 // its holiday share during sickness, net provision to the fund 14.20 %; the fund's contribution
 // 1.875 % the company's and 0.375 % the worker's, both with the 15 % surcharge, the worker's share
-// exempt from income tax; the training school 1.00 % the company's. The construction workers'
-// health fund is left to the fund itself: the table charges none on the payslip.
+// exempt from income tax; the training school 1.00 % the company's; the national health fund
+// 0.60 % the company's, which the company pays with its contribution to the fund (option 'S') and
+// which counts among the health-care contributions paid in the year.
 std::string tabellaRoma() {
     std::string t(static_cast<std::size_t>(tce::tracciato.lunghezza), '\0');
     pds::setLettera(t, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
@@ -71,8 +91,11 @@ std::string tabellaRoma() {
     voceVersamento(t, 0, "Contributo Cassa Edile", "1.875", "0.375", true, 'P');
     *voce(t, 0, 28) = '1';  // the worker's share is exempt from income tax
     voceVersamento(t, 1, "Ente Scuola Edile", "1.00", "0", false, 'P');
-    for (int v = 2; v < tce::VOCI_VERSAMENTO; ++v)
+    voceFondoSanitario(t, 2);
+    for (int v = 3; v < tce::VOCI_VERSAMENTO; ++v)
         *voce(t, v, 21) = 'S';
+    pds::setLettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA, 'S');
+    pds::setLettera(t, tce::TCE_SANICE_NEL_PAGATO, 'S');
     return t;
 }
 

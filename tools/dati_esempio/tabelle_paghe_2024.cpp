@@ -119,6 +119,17 @@ Record tredicesima() {
     return r;
 }
 
+// The company's share of the building workers' national health fund, which the payslip engine
+// values from the worker's fund table and shows on the payslip: a cost the company pays to the
+// fund with its own contribution, so neither pay nor a deduction (no category of the gross or of
+// the net), outside the contribution and severance-pay bases, and outside the taxable income
+// (tax subjection '0', the definition the engine picks when the fund table puts the health fund
+// with the company's contribution): a contribution to a fund whose only purpose is health care.
+Record fondoSanitarioCassaEdile() {
+    return voce(CODICE_FONDO_SANITARIO_CASSA_EDILE, "F.do sanit. edili c/az.", 'M', '+', "SANICE",
+                '2', "0", '0');
+}
+
 std::vector<Record> vociPaga() {
     return {
         voce(1, "Retribuzione ordinaria", 'M', '+', "", '2', "100"),
@@ -134,6 +145,7 @@ std::vector<Record> vociPaga() {
         riduzioneAliquotaIVS(10465, "Riduz. aliquota IVS c/dip."),
         riduzioneAliquotaIVS(10466, "Riduz. aliq. IVS anticipo 13^"),
         riduzioneAliquotaIVS(10467, "Riduz. aliq. IVS ratei 13^"),
+        fondoSanitarioCassaEdile(),
     };
 }
 
@@ -142,7 +154,8 @@ std::vector<Record> personalizzazioni() {
     const char* codici[][2] = {{"STRAOR", "Lavoro straordinario"},
                                {"FERIE ", "Ferie godute"},
                                {"TREDI ", "Tredicesima mensilita'"},
-                               {"TRSIN ", "Trattenute sindacali"}};
+                               {"TRSIN ", "Trattenute sindacali"},
+                               {"SANICE", "Fondo sanitario Cassa Edile c/azienda"}};
     std::vector<Record> r;
     for (const auto& c : codici) {
         Record p(pe::tracciato);

@@ -15,4 +15,7 @@ int scriviTabellePaghe2024();
 // declaration).
 inline constexpr const char* CODICE_CIGO_ANTICIPATA = "CIGO";
 
+// The pay item of the company's share of the building workers' national health fund.
+inline constexpr int CODICE_FONDO_SANITARIO_CASSA_EDILE = 80;
+
 }  // namespace kal::strumenti

@@ -7,7 +7,8 @@
 // the 173-hour divisor: 1,674.64 and 524.19), 8 hours a day from Monday to Friday. The fund table
 // (the sample's 2024 figures): gratuity 18.50 %, provision 14.20 %, the fund's contribution 1.875 %
 // the company's and 0.375 % the worker's (exempt from income tax), both bearing the 15 %
-// surcharge, the training school 1.00 % the company's.
+// surcharge, the training school 1.00 % the company's, the construction workers' national health
+// fund 0.60 % the company's, which the company pays with its contribution to the fund.
 //
 // March 2024 by hand:
 //   21 working days (Easter Monday falls in April) x 8 = 168 hours; 168 x (9.68 + 3.03) =
@@ -25,12 +26,18 @@
 //   108.01 above = 37.80, gross tax 574.47. Work deduction on the sample's presumed income of
 //   24,500.00: 1,910 + 1,190 x (28,000 - 24,500) / 13,000 (the ratio to four decimals, 0.2692) =
 //   2,230.35 a year, x 31 / 365 = 189.43 for March. Net tax 574.47 - 189.43 = 385.04.
+//   The health fund on the hourly base pay and cost of living, 9.68 + 3.03 = 12.71, over the 168
+//   hours worked (above the monthly minimum of 120): 12.71 x 168 = 2,135.28 x 0.60 % = 12.81168
+//   = 12.81, all the company's: its pay item "SANICE" shows it, outside the gross, the net and
+//   the taxable income, and the company's contribution to the fund becomes 61.39 + 12.81 = 74.20.
+//   The worker pays no share of it.
 //   Net pay 2,530.31 - 80.96 - 385.04 - 8.01 - 303.21 = 1,753.09.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/busta_mese/lotto_busta.hpp"
@@ -39,12 +46,15 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/azienda_edile.hpp"
 #include "tools/dati_esempio/installazione.hpp"
+#include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 #include "tools/generatore/azienda.hpp"
 #include "tools/tests/archivi_letti.hpp"
 
@@ -121,13 +131,40 @@ TEST_F(AziendaEdile, BustaDiMarzoDiUnOperaioFinoAlNetto) {
         {bu::BU_ORE_LAVORATE, "168.00"},       {bu::BU_IMPONIBILE_CASSA_EDILE, "2135.28"},
         {bu::BU_GRATIFICA_FERIE_CE, "395.03"}, {bu::BU_TOTALE_LORDO, "2530.31"},
         {bu::BU_ACCANTONAMENTI_CE, "303.21"},  {bu::BU_RITENUTE_CE_DIPENDENTE, "8.01"},
-        {bu::BU_RITENUTE_CE_AZIENDA, "61.39"}, {bu::BU_IMPONIBILE_PREVIDENZIALE, "2538.00"},
+        {bu::BU_RITENUTE_CE_AZIENDA, "74.20"}, {bu::BU_IMPONIBILE_PREVIDENZIALE, "2538.00"},
         {bu::BU_RITENUTE_INPS, "80.96"},       {bu::BU_IMPONIBILE_IRPEF, "2441.34"},
         {bu::BU_IMPOSTA_LORDA, "574.47"},      {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
         {bu::BU_IMPOSTA_DOVUTA, "385.04"},     {bu::BU_NETTO_EURO, "1753.09"},
     };
     for (const auto& f : figure)
         EXPECT_EQ(pds::dec(marini->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    // The health fund's item among each worker's stored items, and the hours the fund counted
+    // and charged on it: MARINI's 12.81 above; CONTI, operaio qualificato (level 2: 8.96 + 3.01 =
+    // 11.97 an hour), the same 168 hours: 11.97 x 168 = 2,010.96 x 0.60 % = 12.06576 = 12.07.
+    namespace cb = pds::cbuste;
+    namespace sb = pds::sbuste;
+    const auto cbuste = leggiTutti("/usr/pag/0003/cbuste", cb::tracciato);
+    const auto sbuste = leggiTutti("/usr/pag/0003/sbuste", sb::tracciato);
+    for (const auto& [dipendente, atteso] : {std::pair{1, "12.81"}, std::pair{2, "12.07"}}) {
+        SCOPED_TRACE(dipendente);
+        std::string sanice = "assente";
+        for (const pds::Record& c : cbuste) {
+            if (c.intero(cb::CB_DIPENDENTE) != dipendente || c.intero(cb::CB_MESE) != 3) continue;
+            for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n)
+                if (pds::intero(c.dati(), cb::CB_CODICE, n) ==
+                    strumenti::CODICE_FONDO_SANITARIO_CASSA_EDILE)
+                    sanice = pds::dec(c.dati(), cb::CB_IMPORTO, n).testo(2);
+        }
+        EXPECT_EQ(sanice, atteso);
+        bool ore = false;
+        for (const pds::Record& r : sbuste) {
+            if (r.intero(sb::SB_DIPENDENTE) != dipendente || r.intero(sb::SB_MESE) != 3) continue;
+            ore = true;
+            EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_FONDO_SANITARIO).testo(2), "168.00");
+            EXPECT_EQ(pds::dec(r.dati(), sb::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(2), "168.00");
+        }
+        EXPECT_TRUE(ore);
+    }
     // The fund's rows of the payslip (the new calculation every 2024 payslip follows): base,
     // company rate and amount, worker's rate and amount, total rate and amount of each item.
     namespace be = pds::bustece;
@@ -142,6 +179,7 @@ TEST_F(AziendaEdile, BustaDiMarzoDiUnOperaioFinoAlNetto) {
     const std::vector<std::vector<const char*>> attese = {
         {"2135.28", "1.875", "40.04", "0.375", "8.01", "2.25", "48.05"},  // the fund
         {"2135.28", "1.00", "21.35", "0", "0", "1.00", "21.35"},          // the training school
+        {"2135.28", "0.60", "12.81", "0", "0", "0.60", "12.81"},          // the health fund
     };
     for (std::size_t riga = 0; riga < attese.size(); ++riga)
         for (std::size_t c = 0; c < attese[riga].size(); ++c)
