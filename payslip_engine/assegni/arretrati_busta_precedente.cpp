@@ -151,13 +151,14 @@ GiorniBusta giorniDellaBusta(CalcoloBustaContext* ctx, char* busta, const SenzaG
 // their own allowance or their previous-period total: that part is taken out of the payslip (in
 // memory) and out of the current payslip's working record of the month it belonged to.
 void togliArretratiMascheraMesi(const CalcoloBustaContext* ctx, const std::string& lavoro,
-                                char* busta) {
+                                char* busta, bool soloSottoRelease14260 = false) {
     std::vector<char> conguaglio(LUNGHEZZA_COMPAGNO, '\0');
     if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) != 0)
         return;
     const int maschera = pds::intero(conguaglio.data(), ab::AB_NC_MESI_ARRETRATI_ANF);
     const long release = labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta);
     if (maschera == 0 || release > ULTIMA_RELEASE_MASCHERA_MESI) return;
+    if (soloSottoRelease14260 && release >= RELEASE_ARRETRATI_IN_ASSEGNO) return;
     std::vector<char> sbuste(LUNGHEZZA_COMPAGNO, '\0');
     if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0) != 0)
         return;
@@ -222,7 +223,7 @@ struct CampiDifferenza {
 // Adds the differences into the record, each within the monthly amount of its pair: the second
 // is the second due amount less what the payslip paid of it. True when a difference was added.
 bool sommaDifferenze(const Confronto& c, char* record, const CampiDifferenza& prima,
-                     const CampiDifferenza& seconda) {
+                     const CampiDifferenza& seconda, bool primaSempreEntro = false) {
     auto aggiungi = [&](const CampiDifferenza& campi, Dec differenza) {
         pds::setDec(record, campi.differenza,
                     entro(pds::dec(record, campi.differenza) + differenza,
@@ -244,6 +245,7 @@ bool sommaDifferenze(const Confronto& c, char* record, const CampiDifferenza& pr
         aggiungi(prima, c.dovutoPrima);
         cambiato = true;
     }
+    if (primaSempreEntro) aggiungi(prima, Dec{});
     return cambiato;
 }
 
@@ -258,6 +260,27 @@ void salvaCoppie(char* record, const Confronto& c, const pds::Campo& m1, const p
     pds::setDec(record, g1, c.prima.giornaliero);
     pds::setDec(record, m2, c.seconda.mensile);
     pds::setDec(record, g2, c.seconda.giornaliero);
+}
+
+// The days of a payslip of a chosen month: its own or, without them, those of its period, in
+// memory only.
+GiorniBusta giorniInMemoria(CalcoloBustaContext* ctx, char* busta, bool sottraiSecondo) {
+    SenzaGiorni senza;
+    senza.sottraiSecondoRisultato = sottraiSecondo;
+    return giorniDellaBusta(ctx, busta, senza);
+}
+
+void aggiungiA(char* record, const pds::Campo& campo, Dec importo) {
+    pds::setDec(record, campo, pds::dec(record, campo) + importo);
+}
+
+// The walk over the base payslips of one month, all numbers.
+int scorriMese(CalcoloBustaContext* ctx, const char* busta, int mese, int anno, char* record,
+               labor::files::VisitatoreBusta visitatore) {
+    StatoArretratoMese stato{ctx, record, 0};
+    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, pds::intero(busta, bu::BU_DIPENDENTE), "B",
+                                             0, mese, ' ', 0, 0, visitatore, &stato);
+    return stato.scritto;
 }
 
 }  // namespace
@@ -382,6 +405,90 @@ int fnArretratoIncrementoBusta(char* busta, void* dati) {
     if (lavoro.empty() || fnScriviRecordLavoro(lavoro.c_str(), record) != 0) return BUSTA_SALTATA;
     stato->scritto = 1;
     return ARRETRATO_SCRITTO;
+}
+
+int fnArretratoAnfMeseBusta(char* busta, void* dati) {
+    auto* stato = static_cast<StatoArretratoMese*>(dati);
+    CalcoloBustaContext* ctx = stato->ctx;
+    char* record = stato->record;
+    Confronto c;
+    c.prima = coppiaDelMese(ANF_fnImportiINPSAssegniEx, busta);
+    if (c.prima.mensile.zero()) return BUSTA_SALTATA;
+    c.seconda = coppiaDelMese(fnImportiINPSAssegniAnfcon, busta);
+    togliArretratiMascheraMesi(ctx, {}, busta, true);
+    char anfcon[7] = {};
+    fnImportoAnfconBusta(busta, anfcon);
+    c.pagatoPrima = pds::dec(busta, bu::BU_IMPORTO_CIG);
+    c.pagatoSeconda = assoluto(Dec::carica(anfcon, 7));
+
+    const GiorniBusta g = giorniInMemoria(ctx, busta, false);
+    dovutoPerGiorni(c, g.giorni);
+    salvaCoppie(record, c, ba::BA_IMPORTO_23, ba::BA_IMPORTO_30, ba::BA_IMPORTO_51,
+                ba::BA_IMPORTO_58);
+    if (pds::intero(busta, bu::BU_NUMERO) > 0) {
+        char assegno[7] = {}, anfconPagato[7] = {};
+        ANF_sbImpErogatoBustePrec(azienda(ctx), busta, assegno, anfconPagato);
+        c.dovutoPrima = entroIlMese(c.dovutoPrima, Dec::carica(assegno, 7), c.prima.mensile);
+        c.dovutoSeconda =
+            entroIlMese(c.dovutoSeconda, Dec::carica(anfconPagato, 7), c.seconda.mensile);
+    }
+    aggiungiA(record, ba::BA_ASSEGNO_PAGATO, c.pagatoPrima);
+    aggiungiA(record, ba::BA_ANFCON_PAGATO, c.pagatoSeconda);
+    pds::setIntero(record, ba::BA_GIORNI,
+                   std::min(pds::intero(record, ba::BA_GIORNI) + g.giorni, GIORNI_MESE));
+    sommaDifferenze(c, record, PRIMA_ANF, SECONDA_ANF, true);
+    stato->scritto = 1;
+    return ARRETRATO_SCRITTO;
+}
+
+int fnArretratoIncrementoMeseBusta(char* busta, void* dati) {
+    auto* stato = static_cast<StatoArretratoMese*>(dati);
+    CalcoloBustaContext* ctx = stato->ctx;
+    char* record = stato->record;
+    Confronto c;
+    c.prima = coppiaDelMese(fnImportiIncrementoDatiF, busta);
+    if (c.prima.mensile.zero()) return BUSTA_SALTATA;
+    c.seconda = coppiaDelMese(fnImportiIncrementoDatiFSecondaVoce, busta);
+    char primo[7] = {}, secondo[7] = {};
+    sbImportiIncrementoBusta(busta, primo, secondo);
+    c.pagatoPrima = Dec::carica(primo, 7);
+    c.pagatoSeconda = assoluto(Dec::carica(secondo, 7));
+
+    const GiorniBusta g = giorniInMemoria(ctx, busta, true);
+    dovutoPerGiorni(c, g.giorni);
+    salvaCoppie(record, c, ba::BA_INCREMENTO_MENSILE, ba::BA_INCREMENTO_GIORNALIERO,
+                ba::BA_SECONDO_INCREMENTO_MENSILE, ba::BA_SECONDO_INCREMENTO_GIORNALIERO);
+    if (pds::intero(busta, bu::BU_NUMERO) > 0) {
+        char giaPrimo[7] = {}, giaSecondo[7] = {};
+        sbImportiIncrementoErogatiBustePrec(azienda(ctx), busta, giaPrimo, giaSecondo);
+        c.dovutoPrima = entroIlMese(c.dovutoPrima, Dec::carica(giaPrimo, 7), c.prima.mensile);
+        c.dovutoSeconda =
+            entroIlMese(c.dovutoSeconda, Dec::carica(giaSecondo, 7), c.seconda.mensile);
+    }
+    aggiungiA(record, ba::BA_INCREMENTO_PAGATO, c.pagatoPrima);
+    aggiungiA(record, ba::BA_SECONDO_INCREMENTO_PAGATO, c.pagatoSeconda);
+    const Dec prima = pds::dec(record, ba::BA_IMPORTO_RECUPERATO);
+    sommaDifferenze(c, record, PRIMA_INCREMENTO, SECONDA_INCREMENTO, true);
+    // The payslip carries only the allowance's first difference of these months.
+    aggiungiA(record, ba::BA_IMPORTO_37, pds::dec(record, ba::BA_IMPORTO_RECUPERATO) - prima);
+    stato->scritto = 1;
+    return ARRETRATO_SCRITTO;
+}
+
+int fnCalcoloAnfArretratoMese(CalcoloBustaContext* ctx, int azienda, const char* busta, int mese,
+                              int anno, char* record) {
+    (void)azienda;
+    if (ctx == nullptr || busta == nullptr || record == nullptr) return 0;
+    return scorriMese(ctx, busta, mese, anno, record, fnArretratoAnfMeseBusta);
+}
+
+int fnCalcoloIncrementoArretratoMese(CalcoloBustaContext* ctx, int azienda, const char* busta,
+                                     int mese, int anno, char* record) {
+    (void)azienda;
+    if (ctx == nullptr || busta == nullptr || record == nullptr ||
+        fnMeseIncrementoAssegni(mese, anno) == 0)
+        return 0;
+    return scorriMese(ctx, busta, mese, anno, record, fnArretratoIncrementoMeseBusta);
 }
 
 }  // namespace kal::payslip

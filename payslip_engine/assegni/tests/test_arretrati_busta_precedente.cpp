@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/arretrati_busta_precedente.hpp"
 #include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
@@ -91,14 +92,14 @@ class ArretratiBustaPrecedente : public ::testing::Test {
     }
     // A stored base payslip with its allowance days, the allowance it paid and the days its
     // wage supplement kept (field 2008 of an older release).
-    void busta(Periodo p, int giorni, const char* assegno, int giorniCig = 0) {
+    void busta(Periodo p, int giorni, const char* assegno, int giorniCig = 0, int numero = 0) {
         pds::Record r(bu::tracciato);
         r.setTesto(bu::BU_TIPO, "B");
         r.setIntero(bu::BU_ANNO, p.anno);
         r.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
         r.setIntero(bu::BU_MESE, p.mese);
         r.setTesto(bu::BU_GENERE, "B");
-        r.setIntero(bu::BU_NUMERO, 0);
+        r.setIntero(bu::BU_NUMERO, numero);
         pds::setIntero(r.dati(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorni);
         pds::setDec(r.dati(), bu::BU_IMPORTO_CIG, dec(assegno));
         pds::setIntero(r.dati(), bu::BU_GIORNI_FONDO, giorniCig);
@@ -275,6 +276,28 @@ TEST_F(ArretratiBustaPrecedente, GliArretratiNonPassanoIlMese) {
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "80.18");
 }
 
+TEST_F(ArretratiBustaPrecedente, UnMeseSceltoRaccoglieTutteLeBusteDelMese) {
+    datiC(2024);
+    corrente(2024, 10);
+    // July 2024 had two base payslips: the first for 16 days paid 16 x 1.79 = 28.64, the second
+    // (10 days) paid nothing. 10 x 1.79 = 17.90 would take the month to 46.54, past 46.48: the
+    // second payslip owes 46.48 - 28.64 = 17.84.
+    busta({2024, 7}, 16, "28.64");
+    busta({2024, 7}, 10, "0", 0, 1);
+    std::vector<char> r(bus_anfp::LUNGHEZZA, '\0');
+    fnAzzeraRecordBusAnfp(r.data());
+    EXPECT_EQ(fnCalcoloAnfArretratoMese(ctx.get(), 1, ctx.busta(), 7, 2024, r.data()), 1);
+    EXPECT_EQ(importo(r.data(), ba::BA_ASSEGNO_PAGATO), "28.64");
+    EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_23), "46.48");
+    EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_37), "17.84");
+    EXPECT_EQ(pds::intero(r.data(), ba::BA_GIORNI), 26);
+    // A month without INPS amounts contributes nothing; the increase has no months in 2024.
+    std::vector<char> vuoto(bus_anfp::LUNGHEZZA, '\0');
+    fnAzzeraRecordBusAnfp(vuoto.data());
+    EXPECT_EQ(fnCalcoloAnfArretratoMese(ctx.get(), 1, ctx.busta(), 6, 2024, vuoto.data()), 0);
+    EXPECT_EQ(fnCalcoloIncrementoArretratoMese(ctx.get(), 1, ctx.busta(), 7, 2024, r.data()), 0);
+}
+
 // The increase of 2021-2022 for a family with two children: 2 x 37.50 = 75.00 a month, 2.88 a
 // day (75.00 / 26 = 2.8846), in the data F of 2021 (July-December, and January-February 2022).
 class ArretratiIncremento : public ArretratiBustaPrecedente {
@@ -342,6 +365,20 @@ TEST_F(ArretratiIncremento, GiugnoDuemilaventiduePagaLIncrementoMancato) {
     // 75.00 + 37.44 = 112.44 to pay.
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "112.44");
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_1), "0.00");
+}
+
+TEST_F(ArretratiIncremento, UnMeseSceltoPortaLIncrementoNellaDifferenzaDellAssegno) {
+    corrente(2022, 6);
+    busta({2021, 10}, 26, "0");
+    std::vector<char> r(bus_anfp::LUNGHEZZA, '\0');
+    fnAzzeraRecordBusAnfp(r.data());
+    EXPECT_EQ(fnCalcoloIncrementoArretratoMese(ctx.get(), 1, ctx.busta(), 10, 2021, r.data()), 1);
+    EXPECT_EQ(importo(r.data(), ba::BA_INCREMENTO_MENSILE), "75.00");
+    EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_RECUPERATO), "75.00");
+    // The payslip carries the months chosen through the allowance's difference only.
+    EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_37), "75.00");
+    // March 2022 is outside the increase.
+    EXPECT_EQ(fnCalcoloIncrementoArretratoMese(ctx.get(), 1, ctx.busta(), 3, 2022, r.data()), 0);
 }
 
 }  // namespace
