@@ -19,7 +19,9 @@
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
@@ -274,6 +276,88 @@ TEST_F(ArretratiBustaPrecedente, GliArretratiNonPassanoIlMese) {
     EXPECT_EQ(importo(record({2024, 7}).data(), ba::BA_IMPORTO_37), "46.48");
     EXPECT_EQ(importo(record({2024, 8}).data(), ba::BA_IMPORTO_37), "33.70");
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "80.18");
+}
+
+TEST_F(ArretratiBustaPrecedente, GliArretratiGiaPagatiDaUnaReleaseVecchiaNonSiRipagano) {
+    datiC(2024);
+    corrente(2024, 10);
+    testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    testing::creaArchivio("sbuste", "/usr/pag/0001/sbuste");
+    // July paid nothing: 46.48 to pay.
+    busta({2024, 7}, 26, "0");
+    // September, computed by release 14.25.0, paid July's 46.48 inside its own allowance:
+    // 46.48 + 46.48 = 92.96, with July in its month mask (bit 0) and in its statement record.
+    pds::Record settembre(bu::tracciato);
+    settembre.setTesto(bu::BU_TIPO, "B");
+    settembre.setIntero(bu::BU_ANNO, 2024);
+    settembre.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    settembre.setIntero(bu::BU_MESE, 9);
+    settembre.setTesto(bu::BU_GENERE, "B");
+    pds::setIntero(settembre.dati(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+    pds::setDec(settembre.dati(), bu::BU_IMPORTO_CIG, dec("92.96"));
+    pds::setIntero(settembre.dati(), bu::BU_RILASCIO, 14, 0);
+    pds::setIntero(settembre.dati(), bu::BU_RILASCIO, 25, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", settembre.immagine()), 0);
+    std::vector<char> conguaglio(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
+    pds::setIntero(conguaglio.data(), pds::abuste::AB_NC_MESI_ARRETRATI_ANF, 1);
+    ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(settembre.dati(), conguaglio.data(),
+                                                     lf::MODO_SCRIVI, 0),
+              0);
+    std::vector<char> statistiche(4096, '\0');
+    pds::setDec(statistiche.data(), sb::SB_ARRETRATI_ANF, dec("46.48"), 6);
+    ASSERT_EQ(lf::fnLAVAccessoDatiArchivioSBusteW32(settembre.dati(), statistiche.data(),
+                                                    lf::MODO_SCRIVI_ESTESO, 0),
+              0);
+
+    // July's difference is taken back to 0 and September, its own 46.48 left, paid what was due.
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiDaBusAnfp(ctx.get()), 1);
+    EXPECT_EQ(periodiScritti(), (std::vector<std::string>{"2024/7"}));
+    EXPECT_EQ(importo(record({2024, 7}).data(), ba::BA_IMPORTO_37), "0.00");
+    EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "0.00");
+}
+
+TEST_F(ArretratiBustaPrecedente, LaSecondaCoppiaControIlPagatoANFCON) {
+    // The C data also carry the ANFCON pair: 20.00 a month, 0.77 a day.
+    std::vector<char> c(lf::LUNGHEZZA_RECORD_DIPC, '\0');
+    for (int k = 0; k < 12; ++k) {
+        pds::setDec(c.data(), pds::dipc::DC_ANF_INPS_MENSILE, dec("46.48"), k);
+        pds::setDec(c.data(), pds::dipc::DC_ANF_INPS_GIORNALIERO, dec("1.79"), k);
+        pds::setDec(c.data(), pds::dipc::DC_ANF_SECONDO_MENSILE, dec("20.00"), k);
+        pds::setDec(c.data(), pds::dipc::DC_ANF_SECONDO_GIORNALIERO, dec("0.77"), k);
+    }
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(c.data(), 2024, DIPENDENTE,
+                                                                 lf::MODO_SCRIVI, 0),
+              0);
+    prova::scriviDefinizioni({prova::definizione(856, "ANFCON", '+', 'G')});
+    corrente(2024, 10);
+    // Whole months that paid the allowance (46.48) and, of the ANFCON pair, nothing, 10.00 kept
+    // as a positive amount or 10.00 kept as a negative one: 20.00, 10.00 and 10.00 to pay.
+    struct Caso {
+        int mese;
+        const char* anfcon;
+        const char* differenza;
+    };
+    const Caso casi[] = {{7, "0", "20.00"}, {8, "10.00", "10.00"}, {9, "-10.00", "10.00"}};
+    for (const Caso& k : casi) {
+        busta({2024, k.mese}, 26, "46.48");
+        pds::Record voci(pds::cbuste::tracciato);
+        voci.setTesto(pds::cbuste::CB_TIPO, "C");
+        voci.setIntero(pds::cbuste::CB_ANNO, 2024);
+        voci.setIntero(pds::cbuste::CB_DIPENDENTE, DIPENDENTE);
+        voci.setIntero(pds::cbuste::CB_MESE, k.mese);
+        voci.setTesto(pds::cbuste::CB_GENERE, "B");
+        pds::setIntero(voci.dati(), pds::cbuste::CB_CODICE, 856, 0);
+        pds::setDec(voci.dati(), pds::cbuste::CB_IMPORTO, dec(k.anfcon), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci.immagine()), 0);
+    }
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiDaBusAnfp(ctx.get()), 1);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.mese);
+        const std::vector<char> r = record({2024, k.mese});
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_65), k.differenza);
+        EXPECT_EQ(importo(r.data(), ba::BA_IMPORTO_37), "0.00");
+    }
 }
 
 TEST_F(ArretratiBustaPrecedente, UnMeseSceltoRaccoglieTutteLeBusteDelMese) {
