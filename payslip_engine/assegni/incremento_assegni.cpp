@@ -76,8 +76,9 @@ int sommaErogato(char* busta, void* dati) {
 // with what the earlier payslips paid.
 void impostaCausale(CalcoloBustaContext* ctx, char* busta, int codice, Dec mensile, Dec giornaliero,
                     Dec giorni, Dec giaPagato) {
-    Dec importo = giorni == Dec::daIntero(GIORNI_MESE) ? mensile : giornaliero * giorni;
-    if (importo > mensile)
+    const bool meseIntero = giorni == Dec::daIntero(GIORNI_MESE);
+    Dec importo = meseIntero ? mensile : giornaliero * giorni;
+    if (meseIntero || importo > mensile)
         importo = mensile;
     else if (pds::intero(busta, bu::BU_NUMERO) > 0 && giaPagato + importo > mensile)
         importo = mensile - giaPagato;

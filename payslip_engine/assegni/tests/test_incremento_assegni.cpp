@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/assegni/incremento_assegni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -136,6 +138,43 @@ TEST_F(IncrementoAssegni, GiorniPerImportoGiornalieroDeiDatiF) {
                                           ctx.busta());
         EXPECT_EQ(voce10445(), c.voce);
         EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_MASSIMALE_SECONDO), c.massimaleSBuste);
+    }
+}
+
+TEST_F(IncrementoAssegni, UnaBustaSuccessivaNonPassaIlMese) {
+    // The first base payslip of October 2021 paid 50.00 of item 10445.
+    pds::Record prima(bu::tracciato);
+    prima.setTesto(bu::BU_TIPO, "B");
+    prima.setIntero(bu::BU_ANNO, 2021);
+    prima.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    prima.setIntero(bu::BU_MESE, 10);
+    prima.setTesto(bu::BU_GENERE, "B");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", prima.immagine()), 0);
+    pds::Record voci(pds::cbuste::tracciato);
+    std::memcpy(voci.dati(), prima.dati(), 10);
+    voci.setTesto(pds::cbuste::CB_TIPO, "C");
+    pds::setIntero(voci.dati(), pds::cbuste::CB_CODICE, 10445, 0);
+    pds::setDec(voci.dati(), pds::cbuste::CB_IMPORTO, dec("50.00"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci.immagine()), 0);
+    struct Caso {
+        int giorni;
+        const char* voce;
+    };
+    const Caso casi[] = {
+        // 13 x 2.88 = 37.44 would take the month to 87.44: 75.00 - 50.00 = 25.00.
+        {13, "13 x 2.88000 = 25.00"},
+        // 5 x 2.88 = 14.40 stays within: 64.40.
+        {5, "5 x 2.88000 = 14.40"},
+        // A whole month is the monthly amount, as for the allowance itself.
+        {26, "26 x 2.88000 = 75.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.voce);
+        busta(2021, 10, c.giorni);
+        pds::setIntero(ctx.busta(), bu::BU_NUMERO, 1);
+        sbCalcolaCausaliIncrementoAssegni(ctx.get(), ctx->recordDitta, ctx->anagraficaDipendente,
+                                          ctx.busta());
+        EXPECT_EQ(voce10445(), c.voce);
     }
 }
 
