@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni/arretrati_busta_precedente.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
@@ -171,6 +172,23 @@ TEST_F(ArretratiBustaPrecedente, OttobreRegolaIMesiDaLuglio) {
     EXPECT_EQ(sbAssegniPeriodiPrecedentiDaBusAnfp(ctx.get()), 1);
     EXPECT_EQ(importo(record({2024, 7}).data(), ba::BA_IMPORTO_37), "46.48");
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "46.48");
+}
+
+TEST_F(ArretratiBustaPrecedente, IlCalcoloDellAssegnoProsegueConGliArretrati) {
+    // The whole family-allowance step of October 2024, 26 days: the month's 46.48 from the data
+    // C, July's 46.48 of arrears in the statement record, then the tax deductions.
+    datiC(2024);
+    corrente(2024, 10);
+    busta({2024, 7}, 26, "0");
+    ctx->datiBusta.tipoBusta = 'B';
+    pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, '1');
+    pds::setIntero(ctx.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+    pds::setDec(ctx.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("99"));
+    EXPECT_EQ(sbCalcolaAssegniNucleoFamiliare(ctx.get(), ctx->altriDatiBusta, 0, 1), 0);
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPORTO_CIG), "46.48");
+    EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "46.48");
+    EXPECT_EQ(periodiScritti(), (std::vector<std::string>{"2024/7"}));
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "0.00");
 }
 
 TEST_F(ArretratiBustaPrecedente, UnaReleasePrimaDel14260PagaGliArretratiNellAssegno) {
