@@ -4,7 +4,7 @@
 // statement record (or, on a payslip of an older release, the allowance itself). The increase of
 // July 2021 - February 2022 is compared the same way against the data F.
 //
-// The employee: Giulia Ferri (FRRGLI85M41F205Z), clerk, married without children, family income
+// The employee: Giulia Ferri (FRRGLI85M41F205V), clerk, married without children, family income
 // in the first band: INPS communicated 46.48 a month and 1.79 a day (46.48 / 26 = 1.7877) for
 // each month of the allowance years.
 

@@ -3,7 +3,7 @@
 // qualification that pays the allowance itself, the fixed amount by the children (37.50 a child
 // for one or two, 55.00 a child from three).
 //
-// The employee: Marco Esposito (SPSMRC80A01F839U), warehouse clerk, married with two children:
+// The employee: Marco Esposito (SPSMRC80A01F839Z), warehouse clerk, married with two children:
 // 2 x 37.50 = 75.00 a month, 2.88 a day as INPS communicated it (75.00 / 26 = 2.8846).
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // record per month marked "S", a month an earlier payslip made final copied as it stands, the
 // payslip's earlier records of this kind replaced.
 //
-// The employee: Giulia Ferri (FRRGLI85M41F205Z), clerk, married without children: INPS
+// The employee: Giulia Ferri (FRRGLI85M41F205V), clerk, married without children: INPS
 // communicated 46.48 a month and 1.79 a day for the allowance year from July 2024.
 
 #include <gtest/gtest.h>
