@@ -41,20 +41,24 @@ int fnFlagAssegniAnagraficaSupplementare(int anno, int dipendente) {
     return pds::lettera(dati.data(), pds::dipa::DA_ASSEGNO_NUCLEO_FAMILIARE) == 'S' ? 1 : 0;
 }
 
+int fnQualificaSenzaImportiINPS(const char* anagrafica) {
+    const int qualifica = pds::intero(anagrafica, di::DIP_QUALIFICA);
+    if (qualifica == 0 || pds::intero(anagrafica, di::DIP_SECONDO_CODICE_QUALIFICA) == 0) return 0;
+    std::vector<char> q(DIMENSIONE_RECORD, '\0');
+    return labor::svc4::LeggiArchivioLire_Euro(qualifica, 0, '2', ARCHIVIO_TABQU, q.data(), 1) ==
+                       1 &&
+                   fnCodiceSituazioneFamiliare(anagrafica) == 'I' &&
+                   pds::lettera(q.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '1'
+               ? 1
+               : 0;
+}
+
 int fnAssegniFamiliariDaQualificaDipendente(int mese, int anno, int dipendente) {
     std::vector<char> anagrafica(2 * DIMENSIONE_RECORD, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, dipendente, 1,
                                                           0) != 0)
         return 0;
-    const int qualifica = pds::intero(anagrafica.data(), di::DIP_QUALIFICA);
-    if (qualifica != 0 && pds::intero(anagrafica.data(), di::DIP_SECONDO_CODICE_QUALIFICA) != 0) {
-        std::vector<char> q(DIMENSIONE_RECORD, '\0');
-        if (labor::svc4::LeggiArchivioLire_Euro(qualifica, 0, '2', ARCHIVIO_TABQU, q.data(), 1) ==
-                1 &&
-            fnCodiceSituazioneFamiliare(anagrafica.data()) == 'I' &&
-            pds::lettera(q.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '1')
-            return 0;
-    }
+    if (fnQualificaSenzaImportiINPS(anagrafica.data()) == 1) return 0;
     return fnFlagAssegniAnagraficaSupplementare(mese >= 7 ? anno : anno - 1, dipendente);
 }
 

@@ -9,6 +9,11 @@ namespace kal::payslip {
 // 0 otherwise, also when it cannot be read (no message).
 int fnFlagAssegniAnagraficaSupplementare(int anno, int dipendente);
 
+// 1 when the employee's master (its qualification and second qualification code set) has a
+// qualification of tabqu kind "1" and the family situation "I": the qualification pays the
+// allowance itself, without the amounts INPS communicates.
+int fnQualificaSenzaImportiINPS(const char* anagrafica);
+
 // The entitlement by qualification for the employee's master of `anno`: 0 when the qualification
 // grants nothing to his family situation, else the allowance year's mark of the supplementary
 // master (months 7 to 12 that of `anno`, months 1 to 6 that of the year before). 0 when the

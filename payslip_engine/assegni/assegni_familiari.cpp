@@ -357,16 +357,15 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
 namespace {
 
 // The allowance of earlier periods and the arrears, each a step of its own, with the removal of
-// the rows they replace: 0 done or not due (not a base payslip, or no allowance on it); 1 when a
-// step needs what is not there yet (told).
+// the rows they replace: 0 (done, or not due: not a base payslip, or no allowance on it).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
         return 0;
-    if (sbAssegniPeriodiPrecedentiDaBusAnfp(ctx) < 0) return 1;
+    sbAssegniPeriodiPrecedentiDaBusAnfp(ctx);
     sbEliminaRighePersonalizzazione(ctx, "ANFCON");
     sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
-    if (sbCalcolaArretratiAssegniFamiliari(ctx) < 0) return 1;
+    sbCalcolaArretratiAssegniFamiliari(ctx);
     for (int codice : {10446, 10447, 10448})
         fnRimuoviRigheCodiceCausale(ctx, codice);
     return 0;
@@ -398,7 +397,7 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
                 pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
             }
         }
-        if (tipo == 0 && periodiPrecedenti != 0 && periodiPrecedentiEArretrati(ctx) != 0) return 1;
+        if (tipo == 0 && periodiPrecedenti != 0) periodiPrecedentiEArretrati(ctx);
     }
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (!base || anno < 2007) return 0;

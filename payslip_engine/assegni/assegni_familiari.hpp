@@ -10,14 +10,12 @@ struct CalcoloBustaContext;
 
 // The driver. `tipo` 0 full computation, 1 the amount of the month only, 2 the deductions only;
 // with `periodiPrecedenti` (kind 0) the allowance of earlier periods and the arrears follow, as
-// the steps of their own, and the employee and family deductions last. 0 done; 1 when one of
-// those steps is missing (the message names it).
+// the steps of their own, and the employee and family deductions last. 0.
 int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
                                     int periodiPrecedenti);
 
 // The allowance of earlier periods and the arrears alone (a new payslip): nothing for a payslip
-// excluded from the allowance, one that is not a base payslip or takes no allowance. 0 done; 1
-// when one of their steps is missing or needs what is not there yet (told).
+// excluded from the allowance, one that is not a base payslip or takes no allowance. 0.
 int sbAssegniPeriodiPrecedentiEArretrati(CalcoloBustaContext* ctx);
 
 // The allowance of the month into payslip 859 (and 1597, 2073, the daily amount in SBuste 859);

@@ -8,20 +8,20 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Answer of the two scans when the payslip needs the walk over the earlier payslips, which is
-// not there yet: the message has been shown and the payslip must not be computed further.
-inline constexpr int ARRETRATI_ANF_NON_DISPONIBILI = -1;
-
-// The allowance of earlier periods. Clears the statement record's two totals and the working
-// records marked "N"; 0 when the payslip takes no allowance of earlier periods (a further
-// payslip of the month, before August 2019, no allowance from the data C),
-// ARRETRATI_ANF_NON_DISPONIBILI otherwise.
+// The allowance of earlier periods. Clears the statement record's two totals and rebuilds the
+// working records marked "N" from the employee's base payslips of the allowance year before this
+// one; their first differences reach the payslip (the arrears to pay in the statement record's
+// positive total, or in the allowance itself for a payslip of a release before 14260, the amounts
+// to recover in its negative total). 1 when differences were found; 0 when none, or when the
+// payslip takes no allowance of earlier periods (a further payslip of the month, July 2019 and
+// before, no allowance from the data C).
 int sbAssegniPeriodiPrecedentiDaBusAnfp(CalcoloBustaContext* ctx);
 
-// The arrears of the allowance increase. Clears the increase part of the working records marked
-// "N"; 0 outside the increase's period (before August 2021, after June 2022), on a further
-// payslip of the month and for an employee without the allowance by qualification in July 2021;
-// ARRETRATI_ANF_NON_DISPONIBILI otherwise.
+// The arrears of the allowance increase of July 2021 - February 2022. Clears the increase part of
+// the working records marked "N" and rebuilds it from the base payslips before this one, adding
+// the differences into the statement record's two totals. 1 when differences were found; 0 when
+// none, outside August 2021 - June 2022, on a further payslip of the month and for an employee
+// without the allowance by qualification in July 2021.
 int sbCalcolaArretratiAssegniFamiliari(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

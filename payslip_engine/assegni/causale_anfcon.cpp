@@ -50,24 +50,37 @@ struct Erogato {
     bool conAnfcon;
 };
 
-// The ANFCON amounts of a stored payslip, each as a positive amount.
+// The ANFCON items of a stored payslip's pay-item record: their amounts as stored and as
+// positive amounts.
+struct ImportiAnfcon {
+    Dec comeRegistrato, assoluto;
+    bool trovato = false;
+};
+
+ImportiAnfcon importiAnfcon(const char* causali) {
+    ImportiAnfcon totali;
+    char definizione[DIMENSIONE_RECORD];
+    for (int k = 0; k < cb::CB_CODICE.ripetizioni; ++k) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, k);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) != 1)
+            continue;
+        if (!pds::inizia(definizione, ca::CA_CLASSE, "ANFCON")) continue;
+        const Dec importo = pds::dec(causali, cb::CB_IMPORTO, k);
+        totali.comeRegistrato += importo;
+        totali.assoluto += importo < Dec{} ? -importo : importo;
+        totali.trovato = true;
+    }
+    return totali;
+}
+
+// The ANFCON amounts of a payslip of the company, each as a positive amount.
 Dec anfconDellaBusta(int azienda, const char* busta) {
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
     if (labor::files::fnLAVLeggiRecordCausaleWithPathNameW32(busta, causali.data(), 1, azienda,
                                                              0) != 0)
         return {};
-    Dec totale;
-    char definizione[DIMENSIONE_RECORD];
-    for (int k = 0; k < cb::CB_CODICE.ripetizioni; ++k) {
-        const int codice = pds::intero(causali.data(), cb::CB_CODICE, k);
-        if (codice == 0) break;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) != 1)
-            continue;
-        if (!pds::inizia(definizione, ca::CA_CLASSE, "ANFCON")) continue;
-        const Dec importo = pds::dec(causali.data(), cb::CB_IMPORTO, k);
-        totale = totale + (importo < Dec{} ? -importo : importo);
-    }
-    return totale;
+    return importiAnfcon(causali.data()).assoluto;
 }
 
 int sommaErogato(char* busta, void* dati) {
@@ -93,6 +106,16 @@ void ANF_sbImpErogatoBustePrec(int azienda, const char* busta, char* assegno, ch
         sommaErogato, &erogato);
     if (assegno != nullptr) erogato.assegno.salva(assegno, 7);
     if (anfcon != nullptr) erogato.anfcon.salva(anfcon, 7);
+}
+
+int fnImportoAnfconBusta(const char* busta, char* importo) {
+    if (importo != nullptr) Dec{}.salva(importo, 7);
+    if (busta == nullptr) return 0;
+    std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 0;
+    const ImportiAnfcon totali = importiAnfcon(causali.data());
+    if (importo != nullptr) totali.comeRegistrato.salva(importo, 7);
+    return totali.trovato ? 1 : 0;
 }
 
 int ANF_fnTestSuperamentoImportoMensile(const char* a, const char* b, const char* c) {

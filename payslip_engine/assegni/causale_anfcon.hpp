@@ -19,6 +19,11 @@ int sbValorizzaCausaleAnfcon(CalcoloBustaContext* ctx, char* busta, const char* 
 // archive, into the two 7-byte decimals (either may be null; both cleared first).
 void ANF_sbImpErogatoBustePrec(int azienda, const char* busta, char* assegno, char* anfcon);
 
+// The amount of the ANFCON items of a stored payslip of the current company folder (its pay-item
+// record), with the sign the record keeps, into the 7-byte decimal: 1 when it has one, else 0
+// (amount 0).
+int fnImportoAnfconBusta(const char* busta, char* importo);
+
 // 1 when a + b is greater than c (7-byte decimals).
 int ANF_fnTestSuperamentoImportoMensile(const char* a, const char* b, const char* c);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/causale_anfcon.hpp"
 #include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/cig/esonero_qualifica_cig.hpp"
@@ -19,6 +20,7 @@
 #include "payslip_engine/contributi/residui_contributivi_busta.hpp"
 #include "payslip_engine/contributi/soglia_dimensionale.hpp"
 #include "payslip_engine/ferie/riposo_compensativo.hpp"
+#include "payslip_engine/interfaccia/arretrati_anf_esportato.hpp"
 #include "payslip_engine/interfaccia/controllo_mensilita_esportato.hpp"
 #include "payslip_engine/interfaccia/fondo_pensione_esportato.hpp"
 #include "payslip_engine/interfaccia/gestione_busta.hpp"
@@ -274,6 +276,25 @@ int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta) {
 int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32_t /*nonUsato*/,
                                        int32_t chiedi) {
     return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
+}
+
+int32_t fnCalcoloANFArretratoPeriodiPrecedentiW32(int32_t azienda, const char* busta,
+                                                  char* altriDati, char* nuovoConguaglio,
+                                                  char* rbuste, char* sbuste, char* busteCE,
+                                                  int32_t primoMese, int32_t primoAnno,
+                                                  int32_t ultimoMese, int32_t ultimoAnno) {
+    return kal::payslip::fnCalcoloANFArretratoPeriodiPrecedentiEsportato(
+        azienda, busta, altriDati, nuovoConguaglio, rbuste, sbuste, busteCE, primoMese, primoAnno,
+        ultimoMese, ultimoAnno);
+}
+
+void ANF_sbImpErogatoBustePrecW32(int32_t azienda, const char* busta, char* assegno) {
+    kal::payslip::ANF_sbImpErogatoBustePrec(azienda, busta, assegno, nullptr);
+}
+
+int32_t ANF_fnTestSuperamentoImportoMensileW32(const char* a, const char* b, const char* c) {
+    if (a == nullptr || b == nullptr || c == nullptr) return 0;
+    return kal::payslip::ANF_fnTestSuperamentoImportoMensile(a, b, c);
 }
 
 int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
@@ -624,6 +645,13 @@ const VoceEsportazione esportazioni[] = {
     {"fnMFIsEdileElaboratoW32", voce(&::fnMFIsEdileElaboratoW32)},
     {"fnIsRilevCostiSalariElaborataW32", voce(&::fnIsRilevCostiSalariElaborataW32)},
     // The settings check before an additional payslip of the 13th to 16th pay is created.
+    // The family-allowance arrears of chosen months and the allowance's monthly ceiling.
+    {"fnCalcoloANFArretratoPeriodiPrecedentiW32",
+     voce(&::fnCalcoloANFArretratoPeriodiPrecedentiW32)},
+    {"ANF_sbImpErogatoBustePrecW32", voce(&::ANF_sbImpErogatoBustePrecW32)},
+    {"_ANF_sbImpErogatoBustePrecW32@12", voce(&::ANF_sbImpErogatoBustePrecW32)},
+    {"ANF_fnTestSuperamentoImportoMensileW32", voce(&::ANF_fnTestSuperamentoImportoMensileW32)},
+    {"_ANF_fnTestSuperamentoImportoMensileW32@12", voce(&::ANF_fnTestSuperamentoImportoMensileW32)},
     {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
     {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
     // The exit from the payslip window without saving.

@@ -145,6 +145,19 @@ KAL_ESPORTA int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char
 KAL_ESPORTA int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda,
                                                    int32_t nonUsato, int32_t chiedi);
 
+// The family-allowance arrears of the months from (primoMese, primoAnno) to (ultimoMese,
+// ultimoAnno) into the payslip's busanfp working records (company, payslip, other data, new
+// adjustment, R data, S data, F data, months). 0.
+KAL_ESPORTA int32_t fnCalcoloANFArretratoPeriodiPrecedentiW32(
+    int32_t azienda, const char* busta, char* altriDati, char* nuovoConguaglio, char* rbuste,
+    char* sbuste, char* busteCE, int32_t primoMese, int32_t primoAnno, int32_t ultimoMese,
+    int32_t ultimoAnno);
+// The family allowance the employee's payslips of the month before the given one paid (company,
+// payslip, 7-byte amount), and whether a + b passes c (1) or not (0).
+KAL_ESPORTA void ANF_sbImpErogatoBustePrecW32(int32_t azienda, const char* busta, char* assegno);
+KAL_ESPORTA int32_t ANF_fnTestSuperamentoImportoMensileW32(const char* a, const char* b,
+                                                           const char* c);
+
 // The exit from the payslip window without saving (environment, host record): 0 the payslip was
 // left, 1 the user chose to stay.
 KAL_ESPORTA int32_t fnGestioneEsc(void** ambiente, char* hostRecord);

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/assegni/causale_anfcon.hpp"
+#include "payslip_engine/assegni/incremento_assegni.hpp"
 #include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
@@ -743,6 +744,8 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     // The rows of the 2020 emergency CIG events linked to the payslip.
     sbVerificaEventiCigBusta(ctx, std::atoi(ctx->codiceDittaTesto), busta,
                              altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+    // The allowance increase of July 2021 - February 2022 (items 10445 and 10446).
+    sbCalcolaCausaliIncrementoAssegni(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta);
     // The family allowance that INPS communicated in the employee's C data, on the ANFCON row.
     sbValorizzaCausaleAnfcon(ctx, busta, "ANFCON");
     sbArretratiAnfChiusura(ctx);

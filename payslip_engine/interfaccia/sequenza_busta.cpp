@@ -232,10 +232,8 @@ Esito Sequenza::ramoCompleto() {
         if (passoCalcolaAssegniNucleoFamiliare(ctx_, con()) != 0) return FERMO;
     } else if (opzione == 'N' &&
                (tipoConguaglio == 2 || tipoConguaglio == 4 || tipoConguaglio == 1)) {
-        // A negative answer: the earlier periods need what is not there yet (told).
-        if (passoAssegniPeriodiPrecedentiDaBusAnfp(ctx_, con()) < 0 ||
-            passoCalcolaArretratiAssegniFamiliari(ctx_, con()) < 0)
-            return FERMO;
+        passoAssegniPeriodiPrecedentiDaBusAnfp(ctx_, con());
+        passoCalcolaArretratiAssegniFamiliari(ctx_, con());
     }
     if (genere_ == 'B' || opzione == 'N')
         passoMaturazioneFeriePermessi(ctx_, con());

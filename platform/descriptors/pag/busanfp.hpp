@@ -73,5 +73,24 @@ static_assert(tracciatoValido(tracciato));
 
 // The family-allowance days of the record's period (out of the field list).
 inline constexpr Campo BA_GIORNI{"BA_GIORNI", 14, 2, TipoCampo::Intero, 0};
+// What the period's payslips paid, as the months recomputed on request gather it: the allowance
+// and the ANFCON items (absolute amount). Out of the field list, as the days.
+inline constexpr Campo BA_ASSEGNO_PAGATO{"BA_ASSEGNO_PAGATO", 16, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BA_ANFCON_PAGATO{"BA_ANFCON_PAGATO", 44, 7, TipoCampo::Decimale, 5};
+// The allowance increase of July 2021 - February 2022 inside the eight arrears amounts: what
+// items 10445 and 10446 paid (absolute amount for the second), the two pairs INPS communicated
+// (monthly, daily); the differences are BA_IMPORTO_RECUPERATO (96) and BA_SECONDO_IMPORTO (124).
+inline constexpr Campo BA_INCREMENTO_PAGATO{"BA_INCREMENTO_PAGATO", 75, 7,
+                                            TipoCampo::Decimale,    5,  "BA_ARRETRATO"};
+inline constexpr Campo BA_INCREMENTO_MENSILE{"BA_INCREMENTO_MENSILE", 82, 7,
+                                             TipoCampo::Decimale,     5,  "BA_ARRETRATO"};
+inline constexpr Campo BA_INCREMENTO_GIORNALIERO{"BA_INCREMENTO_GIORNALIERO", 89, 7,
+                                                 TipoCampo::Decimale,         5,  "BA_ARRETRATO"};
+inline constexpr Campo BA_SECONDO_INCREMENTO_PAGATO{
+    "BA_SECONDO_INCREMENTO_PAGATO", 103, 7, TipoCampo::Decimale, 5, "BA_ARRETRATO"};
+inline constexpr Campo BA_SECONDO_INCREMENTO_MENSILE{
+    "BA_SECONDO_INCREMENTO_MENSILE", 110, 7, TipoCampo::Decimale, 5, "BA_ARRETRATO"};
+inline constexpr Campo BA_SECONDO_INCREMENTO_GIORNALIERO{
+    "BA_SECONDO_INCREMENTO_GIORNALIERO", 117, 7, TipoCampo::Decimale, 5, "BA_ARRETRATO"};
 
 }  // namespace kal::pds::busanfp

@@ -91,6 +91,10 @@ inline constexpr Campo DF_SECONDO_INCREMENTO_MENSILE_GENNAIO{
 inline constexpr Campo DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO{
     "DF_SECONDO_INCREMENTO_GIORNALIERO_GENNAIO", 224, 7, TipoCampo::Decimale, 5, {}, 2, 7};
 
+// The children the increase counts for a qualification without INPS amounts; 0 lets the family
+// members of the tax deductions decide. Out of the field list, as the pairs.
+inline constexpr Campo DF_FIGLI_INCREMENTO{"DF_FIGLI_INCREMENTO", 173, 2, TipoCampo::Intero, 0};
+
 // The employee's own way of taking the gross pay of a leave statement, in place of the indemnity
 // table's when not blank.
 inline constexpr Campo DF_METODO_PROSPETTO_CONGEDO{"DF_METODO_PROSPETTO_CONGEDO", 279, 1,
