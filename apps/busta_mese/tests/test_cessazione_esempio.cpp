@@ -15,8 +15,7 @@
 //   1,025.00 x 9.19 % = 94.20 on the month's pay alone);
 //   IRPEF taxable 1,537.50 - 69.59 = 1,467.91.
 // The header's checks mark the payslip for the termination's tax adjustment, its period ends on
-// the 15th and its end code is "1B". The adjustment itself stops at the first of its steps not
-// built yet, by name, so the payslip is not registered.
+// the 15th and its end code is "1B"; the adjustment runs to its end and the save registers it.
 
 #include <gtest/gtest.h>
 
@@ -89,13 +88,19 @@ TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
     for (const char* riga : FIGURE_DEL_DIMESSO)
         EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;
     // The termination's tax adjustment runs to its end. The sample holds none of his January and
-    // February figures, so the adjustment's own amounts are not asserted here; the save does not
-    // register the payslip.
+    // February figures, so the adjustment's own amounts are not asserted here. The adjustment
+    // gives the payslip the accounting year of the municipal surcharge, and the save checks the
+    // surcharge's table of his municipality (Rome, his master's second code: the first was never
+    // written) before it registers the payslip.
     EXPECT_EQ(e.testo.find("Calcolo della busta interrotto"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
-    EXPECT_NE(e.testo.find("Salvataggio: 0 (busta non registrata)"), std::string::npos) << e.testo;
-    EXPECT_NE(e.esito, 0) << e.testo;
-    EXPECT_TRUE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
+    EXPECT_NE(e.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos) << e.testo;
+    EXPECT_EQ(e.esito, 0) << e.testo;
+    const std::string registrata = app::prova::bustaMemorizzata(DIMESSO, 3);
+    ASSERT_FALSE(registrata.empty());
+    EXPECT_EQ(pds::dec(registrata.data(), pds::buste::BU_IMPONIBILE_IRPEF).testo(2), "1467.91");
+    EXPECT_EQ(pds::data(registrata.data(), pds::buste::BU_DATA_CESSAZIONE),
+              core::numeroGiorno(2024, 3, 15));
 }
 
 }  // namespace
