@@ -26,7 +26,6 @@
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -36,7 +35,6 @@
 namespace {
 
 using namespace kal;
-namespace k = pds::chiave_lavoro_busta;
 
 constexpr int DIMESSO = 101;
 
@@ -51,32 +49,12 @@ const char* const FIGURE_DEL_DIMESSO[] = {
     "Ritenute INPS: 69.59\n",
     "Imponibile IRPEF: 1467.91\n"};
 
-// The leaver's March payslip written by the sample tool, and its companions, taken away.
-void senzaBustaScritta() {
-    const std::pair<const char*, const char*> archivi[] = {
-        {"buste", "B"}, {"cbuste", "C"}, {"abuste", "D"}, {"abuste", "E"}, {"sbuste", "S"}};
-    for (const auto& [nome, lettera] : archivi) {
-        isam::ArchivioAperto a(std::string("/usr/pag/0001/") + nome, 'u', 'm');
-        ASSERT_TRUE(a) << nome;
-        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-        pds::setTesto(r.data(), k::KLB_LETTERA, lettera);
-        pds::setIntero(r.data(), k::KLB_ANNO, 2024);
-        pds::setIntero(r.data(), k::KLB_DIPENDENTE, DIMESSO);
-        pds::setIntero(r.data(), k::KLB_MESE, 3);
-        pds::setTesto(r.data(), k::KLB_GENERE, "B");
-        pds::setIntero(r.data(), k::KLB_NUMERO, 0);
-        if (a.leggiEsatto(r) == 0) {
-            EXPECT_EQ(a.cancella(r), 0) << nome;
-        }
-    }
-}
-
 TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                   strumenti::BusteEsempio::DaCalcolare),
               0);
-    ASSERT_NO_FATAL_FAILURE(senzaBustaScritta());
+    // The installation leaves his payslips to the engine.
     ASSERT_TRUE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
 
     app::RichiestaBusta r{1, DIMESSO, 2024, 3};
@@ -126,7 +104,6 @@ TEST(CessazioneEsempio, UnaCessazioneRifiutataFermaLaBusta) {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                       strumenti::BusteEsempio::DaCalcolare),
                   0);
-        ASSERT_NO_FATAL_FAILURE(senzaBustaScritta());
         app::RichiestaBusta r{1, DIMESSO, 2024, 3};
         r.salva = true;
         r.cessazione = c.cessazione;
@@ -142,26 +119,14 @@ TEST(CessazioneEsempio, UnaCessazioneRifiutataFermaLaBusta) {
     }
 }
 
-// The leaver's stored termination payslip (the tool's, given the termination mark and the kind of
-// a termination payslip's header) computed again ("DIP"): the rebuild keeps its end of the
-// employment and works the same figures as its entry, through the termination's tax adjustment,
-// and the stored payslip stays as it was (the rebuild is not saved).
+// The leaver's stored termination payslip (the engine's, made with the installation over his
+// January and February) computed again ("DIP"): the rebuild keeps its end of the employment and
+// works the same figures as its entry, through the termination's tax adjustment, and the stored
+// payslip stays as it was (the rebuild is not saved).
 TEST(CessazioneEsempio, LaBustaDiCessazioneMemorizzataRicalcolata) {
-    namespace bu = pds::buste;
     kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
-    {
-        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
-        ASSERT_TRUE(buste);
-        std::string b = app::prova::bustaMemorizzata(DIMESSO, 3);
-        ASSERT_FALSE(b.empty());
-        ASSERT_EQ(buste.leggiEsatto(b), 0);
-        pds::setLettera(b.data(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        pds::setLettera(b.data(), bu::BU_TIPO_FINE_RAPPORTO, '2');
-        ASSERT_EQ(buste.riscrivi(b), 0);
-    }
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
+    ASSERT_FALSE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
     const std::string prima = app::prova::bustaMemorizzata(DIMESSO, 3);
 
     app::RichiestaBusta r{1, DIMESSO, 2024, 3};
