@@ -53,9 +53,9 @@ build-test: deps
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
 # outcome are printed; an invalid file, or a company without its file, fails the target); then
-# FERRARI's months from April to July (her March, computed with her company's, is
-# carried onto her numeric card right after that run); last, every archive of the sample data root with
-# its number of records.
+# FERRARI's months from April to December, December with her year-end adjustment (her March,
+# computed with her company's, is carried onto her numeric card right after that run); last,
+# every archive of the sample data root with its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
 DITTE_ESEMPIO := 1 2 3 4
@@ -100,18 +100,19 @@ run: build-run
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low
 # byte first), month by month, January and February before the companies' March, April to
-# July after it. Her 2023 surcharges are withheld in nine instalments from March and her 730
-# refund is due in July; the months from August wait for a monthly update that also carries the
-# 730 amounts paid and the deduction days onto her card. The sequence stops at the
+# December after it. Her 2023 surcharges are withheld in nine instalments from March, her 730
+# refund is paid in July and December makes her year-end adjustment, with the 13th month and the
+# 2024 surcharges of Lazio and Rome. The sequence stops at the
 # first month the engine leaves her without a payslip, with the engine's reason printed: a later
 # month computed without it would not be her month (a refund not paid, a withholding not
 # made); a failed run fails the target. After each month the sample tool makes the monthly
-# update: her payslips of the month are carried onto her numeric card by the engine's posting
-# (a failed posting fails the target), as the 730 refund of July and the year-end adjustment
-# require. The mark of a stopped sequence lies in the work folder,
-# which the sample tool makes anew at every run.
+# update: her payslips of the month are carried onto her numeric card and her other data by the
+# engine's posting (a failed posting fails the target): the taxable income, tax, INPS base and
+# deduction days, the instalments and the 730 amounts paid, the 13th month accrued, which the
+# later months and the year-end adjustment read back. The mark of a stopped sequence lies in
+# the work folder, which the sample tool makes anew at every run.
 MESI_PRIMA_DI_MARZO := 1 2
-MESI_DOPO_MARZO := 4 5 6 7
+MESI_DOPO_MARZO := 4 5 6 7 8 9 10 11 12
 .PHONY: mesi-impiegata
 mesi-impiegata:
 	@if [ -e $(SAMPLE)/home/impiegata_ferma ]; then exit 0; fi; \

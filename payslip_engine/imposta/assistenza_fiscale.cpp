@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/residui_730.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -1274,6 +1275,47 @@ void sbRigheAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx) {
             pds::setDec(r, f::RCB_PERCENTUALE, decimale(tasso));
         }
     }
+}
+
+int fnRiportaAssistenzaFiscaleSuDati(const char* causali, char* altriDati, char* supplementari) {
+    if (causali == nullptr || altriDati == nullptr || supplementari == nullptr) return 0;
+    auto record = [&](char r) { return r == 'O' ? altriDati : supplementari; };
+    // The total of the item's rows of the sign on the item record, as a positive amount.
+    auto totale = [&](const char* personalizzazione, char segno) {
+        char importo[7];
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali, importo, personalizzazione, segno,
+                                                       1) != 0)
+            return Dec{};
+        const Dec t = decimale(importo);
+        return t < Dec{} ? -t : t;
+    };
+    int cambiato = 0;
+    for (const Piano730& piano : PIANI) {
+        const Dec trattenuto = totale(piano.codice, '-');
+        if (trattenuto.zero()) continue;
+        char* r = record(piano.recordTrattenuto);
+        pds::setDec(r, *piano.trattenuto, pds::dec(r, *piano.trattenuto) + trattenuto);
+        cambiato = 1;
+    }
+    // What the employee still owes of each item, the second advances among them.
+    for (const pds::residui_730::Residuo730& residuo : pds::residui_730::RESIDUI) {
+        char* r = record(residuo.recordDebito);
+        const Dec dovuto = pds::dec(r, *residuo.debito);
+        const Dec trattenuto = totale(residuo.voce, '-');
+        if (dovuto.zero() || trattenuto.zero()) continue;
+        pds::setDec(r, *residuo.debito, dovuto > trattenuto ? dovuto - trattenuto : Dec{});
+        cambiato = 1;
+    }
+    for (const CreditoVoce& voce : CREDITI_VOCE) {
+        const Dec rimborsato = totale(voce.codice, '+');
+        if (rimborsato.zero()) continue;
+        const Credito730& credito = CREDITI[voce.credito];
+        char* r = record(credito.record);
+        const Dec resto = pds::dec(r, *credito.credito) - rimborsato;
+        pds::setDec(r, *credito.credito, resto < Dec{} ? Dec{} : resto);
+        cambiato = 1;
+    }
+    return cambiato;
 }
 
 }  // namespace kal::payslip

@@ -163,4 +163,12 @@ int fnEsistonoRimborsiRiportati(const CalcoloBustaContext* ctx);
 // whose item has nothing for the month is left as it is.
 void sbRigheAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx);
 
+// The monthly update of the employee's 730 figures from a payslip carried onto the numeric card
+// (its item record `causali`): what its '-' rows withheld of each plan is added to the plan's
+// amount already withheld and leaves the item's debt still owed (the second advances' too), and
+// what its '+' rows refunded leaves the credit still to refund, never below zero, in the
+// employee's other data (`altriDati`) and supplementary data (`supplementari`) of the year. The
+// instalment interest changes nothing. 1 when a figure changed, else 0.
+int fnRiportaAssistenzaFiscaleSuDati(const char* causali, char* altriDati, char* supplementari);
+
 }  // namespace kal::payslip

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -45,35 +47,81 @@ Dec trattenuto(const char* causali, const char* classe) {
     return -Dec::carica(importo, 7);
 }
 
-// The surcharge instalments the payslip withheld leave the plans' amounts still due.
-int riportaRateAddizionali(const char* busta, int anno, int dipendente) {
-    char causali[DIMENSIONE_RECORD];
-    if (lf::fnLAVLeggiRecordCausaleW32(busta, causali, lf::MODO_LEGGI, 0) != 0) return 0;
+// The surcharge instalments the payslip withheld leave the plans' amounts still due in the
+// employee's other data (`altri`).
+void riportaRateAddizionali(const char* causali, char* altri) {
     const struct {
         const char* classe;
         const pds::Campo& residuo;
     } piani[] = {{"COMUN", dd::DD_COMUNALE_RESIDUO},
                  {"REGION", dd::DD_REGIONALE_RESIDUO},
                  {"COMACC", dd::DD_ACCONTO_RESIDUO}};
-    Dec importi[3];
-    bool trattenute = false;
-    for (int k = 0; k < 3; ++k) {
-        importi[k] = trattenuto(causali, piani[k].classe);
-        trattenute = trattenute || !importi[k].zero();
+    for (const auto& piano : piani) {
+        const Dec importo = trattenuto(causali, piano.classe);
+        if (importo.zero()) continue;
+        const Dec resto = std::max(pds::dec(altri, piano.residuo) - importo, Dec{});
+        pds::setDec(altri, piano.residuo, resto);
     }
-    if (!trattenute) return 0;
-    std::vector<char> altri(DIMENSIONE_RECORD, 0);
-    if (lf::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, dipendente, lf::MODO_LEGGI, 1) !=
-        0)
+}
+
+// The additional pays a base payslip accrued (the 13th to the 16th of the pays the company
+// pays), part-time or full-time as the payslip was: the month counted when it accrued a
+// quantity, the quantity accrued and the absence that did not accrue added to the year's figures
+// of the employee's other data (`altri`), and the accrual's pay type kept. A payslip without its
+// other data accrued nothing.
+void riportaRatei(const CalcoloBustaContext* ctx, const char* busta, char* altri) {
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B') return;
+    std::vector<char> datiBusta(DIMENSIONE_RECORD, 0);
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, datiBusta.data(), lf::MODO_LEGGI, 1) != 0) return;
+    const pds::Campo* const pagate[4] = {&pds::ditte::DT_TREDICESIMA,
+                                         &pds::ditte::DT_QUATTORDICESIMA,
+                                         &pds::ditte::DT_QUINDICESIMA, &pds::ditte::DT_SEDICESIMA};
+    const bool partTime = pds::lettera(busta, bu::BU_PART_TIME) == 'P';
+    const pds::Campo& mesi = partTime ? dd::DD_MESI_RATEI_PART_TIME : dd::DD_MESI_RATEI_TEMPO_PIENO;
+    const pds::Campo& maturato = partTime ? dd::DD_MATURATO_PART_TIME : dd::DD_MATURATO_TEMPO_PIENO;
+    const pds::Campo& nonMaturato =
+        partTime ? dd::DD_NON_MATURATO_PART_TIME : dd::DD_NON_MATURATO_TEMPO_PIENO;
+    const Dec assenza = pds::dec(busta, bu::BU_TRATTENUTA_TREDICESIMA);
+    bool maturati = false;
+    for (int k = 0; k < 4; ++k) {
+        if (pds::lettera(ctx->recordDitta, *pagate[k]) != 'S') continue;
+        const Dec quantita = pds::dec(datiBusta.data(), pds::abuste::AB_IMPORTI_CONTATI, k);
+        if (!quantita.zero()) pds::setIntero(altri, mesi, pds::intero(altri, mesi, k) + 1, k);
+        pds::setDec(altri, maturato, pds::dec(altri, maturato, k) + quantita, k);
+        pds::setDec(altri, nonMaturato, pds::dec(altri, nonMaturato, k) + assenza, k);
+        maturati = maturati || !quantita.zero();
+    }
+    const char tipo = pds::lettera(datiBusta.data(), pds::abuste::AB_TIPO_TREDICESIMA);
+    if (maturati && tipo != ' ' && tipo != '\0') pds::setLettera(altri, dd::DD_TIPO_RATEI, tipo);
+}
+
+// What the payslip accrued of the additional pays and withheld and refunded of the employee's
+// plans, the surcharge instalments and the 730 figures, carried onto the other data and the
+// supplementary data of the year; a record is written back only when a figure of it changed. A
+// payslip without its item record withheld nothing. 0 done, 1 when the employee's data could not
+// be written.
+int riportaPianiDipendente(const CalcoloBustaContext* ctx, const char* busta, int anno,
+                           int dipendente) {
+    // A record not there yet is read as cleared but for its key, and added when written.
+    std::vector<char> altri(DIMENSIONE_RECORD, 0), supplementari(DIMENSIONE_RECORD, 0);
+    lf::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, dipendente, lf::MODO_LEGGI, 1);
+    lf::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno, dipendente,
+                                                   lf::MODO_LEGGI, 1);
+    const std::vector<char> altriPrima = altri, supplementariPrima = supplementari;
+    riportaRatei(ctx, busta, altri.data());
+    char causali[DIMENSIONE_RECORD];
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, causali, lf::MODO_LEGGI, 0) == 0) {
+        riportaRateAddizionali(causali, altri.data());
+        fnRiportaAssistenzaFiscaleSuDati(causali, altri.data(), supplementari.data());
+    }
+    if (altri != altriPrima && lf::fnLAVAccessoAltriDatiDipendentiW32(
+                                   altri.data(), anno, dipendente, lf::MODO_SCRIVI, 1) != 0)
         return 1;
-    for (int k = 0; k < 3; ++k) {
-        const Dec resto = std::max(pds::dec(altri.data(), piani[k].residuo) - importi[k], Dec{});
-        pds::setDec(altri.data(), piani[k].residuo, resto);
-    }
-    return lf::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, dipendente, lf::MODO_SCRIVI,
-                                                  1) != 0
-               ? 1
-               : 0;
+    if (supplementari != supplementariPrima &&
+        lf::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno, dipendente,
+                                                       lf::MODO_SCRIVI, 1) != 0)
+        return 1;
+    return 0;
 }
 
 // The payslip marked carried, rewritten where it stands in "buste".
@@ -109,13 +157,18 @@ int fnRiportaBustaSuNumerica(CalcoloBustaContext* ctx, char* busta) {
     aggiungi(s, nu::NU_IMPONIBILE_FISCALE, pds::dec(busta, bu::BU_IMPONIBILE_IRPEF));
     aggiungi(s, nu::NU_RITENUTE_IRPEF, pds::dec(busta, bu::BU_IMPOSTA_DOVUTA));
     aggiungi(s, nu::NU_IMPONIBILE_INPS, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+    // The deduction days of the year, which the later payslips and the adjustment proportion the
+    // work deduction by.
+    pds::setIntero(
+        s, nu::NU_SECONDO_CONTEGGIO,
+        pds::intero(s, nu::NU_SECONDO_CONTEGGIO) + pds::intero(busta, bu::BU_GIORNI_DETRAZIONE));
     const bool base =
         pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
     if (base) pds::setIntero(s, nu::NU_MESI, pds::intero(s, nu::NU_MESI) + 1);
     if (mese >= 1 && mese <= 12) pds::setLettera(s, nu::NU_MESE_AGGIORNATO, 'S', mese - 1);
     if (lf::fnLAVAccessoNumericaDipendentiW32(s, anno, dipendente, lf::MODO_SCRIVI, 1) != 0)
         return 1;
-    if (riportaRateAddizionali(busta, anno, dipendente) != 0) return 1;
+    if (riportaPianiDipendente(ctx, busta, anno, dipendente) != 0) return 1;
     return segnaRiportata(busta);
 }
 

@@ -9,12 +9,14 @@ namespace kal::payslip {
 struct CalcoloBustaContext;
 
 // Carries `busta` (a payslip record of the archive) onto the numeric card of its year: its IRPEF
-// taxable income and withholding, its INPS taxable base, the month counted and marked as updated;
-// the surcharge instalments it withheld leave the plans' amounts still due in the employee's other
-// data; the payslip is marked carried (120 "S") and rewritten in "buste". 0 done or not due (a
-// payslip already carried, a tax-adjustment payslip outside the adjustment month, a call of mode
-// 2); 1 when the numeric card, the employee master, the other data or the payslip archive could
-// not be read or written.
+// taxable income and withholding, its INPS taxable base, its deduction days, the month counted and
+// marked as updated; the surcharge instalments it withheld leave the plans' amounts still due in
+// the employee's other data, and its 730 withholdings and refunds go onto the plans' amounts
+// withheld and the credits still to refund of the other and supplementary data; the payslip is
+// marked carried (120 "S") and rewritten in "buste". 0 done or not due (a payslip already
+// carried, a tax-adjustment payslip outside the adjustment month, a call of mode 2); 1 when the
+// numeric card, the employee master, the employee's data or the payslip archive could not be read
+// or written.
 int fnRiportaBustaSuNumerica(CalcoloBustaContext* ctx, char* busta);
 
 }  // namespace kal::payslip

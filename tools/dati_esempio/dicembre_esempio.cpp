@@ -15,6 +15,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
@@ -22,6 +24,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "tools/dati_esempio/addizionali_2023.hpp"
+#include "tools/dati_esempio/addizionali_2024.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -130,6 +133,42 @@ Record voceFestivitaDomenica() {
     return v;
 }
 
+// The company pays the 13th month with the base payslip of December, the last month of its
+// accrual year; her 13th accrues by the month, one twelfth a month worked.
+int tredicesimaInBustaDiDicembre() {
+    {
+        namespace di = pds::dip;
+        isam::ArchivioAperto dip("/usr/pag/0002/dip", 'u', 'm');
+        if (!dip) return 1;
+        std::string r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        bool trovata = false;
+        for (int rc = dip.leggiPrimo(r); rc == 0 && !trovata; rc = dip.leggiSuccessivo(r)) {
+            if (pds::lettera(r.data(), di::DIP_TIPO) != 'A' ||
+                pds::intero(r.data(), di::DIP_NUMERO) != DIPENDENTE_IMPIEGATA)
+                continue;
+            pds::setLettera(r.data(), di::DIP_TIPO_TREDICESIMA, 'M');
+            if (dip.riscrivi(r) != 0) return 1;
+            trovata = true;
+        }
+        if (!trovata) return 1;
+    }
+    namespace dt = pds::ditte;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+    if (!ditte) return 1;
+    Record chiave(dt::tracciato);
+    chiave.setTesto(dt::DT_TIPO, "A");
+    chiave.setIntero(dt::DT_DITTA, DITTA_IMPIEGATA);
+    std::vector<char> r(static_cast<std::size_t>(ditte.lunghezzaRecord()), 0);
+    std::memcpy(r.data(), chiave.dati(), std::min(r.size(), chiave.immagine().size()));
+    if (ditte.leggiEsatto(r) != 0) return 1;
+    pds::setLettera(r.data(), dt::DT_TREDICESIMA_IN_BUSTA, 'B');
+    pds::setIntero(r.data(), dt::DT_FINE_MATURAZIONE_13, 12);
+    // The year-end adjustment of a base payslip takes the payslip's own income and days with
+    // the year's posted on the numeric card.
+    pds::setLettera(r.data(), dt::DT_CONGUAGLIO_AGGIUNTIVE, 'N');
+    return ditte.riscrivi(r) == 0 ? 0 : 1;
+}
+
 int aggiungi(const std::string& logico, const std::vector<Record>& record) {
     generatore::Scrittore s(logico);
     for (const Record& r : record)
@@ -175,7 +214,9 @@ int scriviAnnoImpiegata2024() {
     esito |= aggiungi("/usr/pag/base/causa", {voceFestivitaDomenica()});
     esito |= aggiungi("/usr/pag/0002/pres", foglio);
     esito |= aggiungi("/usr/pag/0002/ripres", riepiloghi);
+    esito |= tredicesimaInBustaDiDicembre();
     esito |= scriviAddizionali2023();
+    esito |= scriviAddizionaleRegionale2024();
     esito |= scriviAssistenzaFiscaleImpiegata2024();
     return esito == 0 ? 0 : 1;
 }

@@ -23,8 +23,10 @@ bool festivoDomenicale2024(int mese, int giorno);
 // rest days and the public holidays, the holidays on their events; the two holiday events and
 // the pay item of a Sunday holiday's further day go into the shared tables) and each month's
 // attendance summary with her timetable,
-// beside the company's March; then her 2023 surcharges' plans and her 730-4. 0 done, 1 on
-// failure.
+// beside the company's March; the company's 13th month paid with December's base payslip and
+// its adjustment taking the base payslip's own income and days, her 13th accrued by the month;
+// then her 2023 surcharges' plans, Lazio's 2024 table with her residence, and her 730-4. 0 done,
+// 1 on failure.
 int scriviAnnoImpiegata2024();
 
 // The monthly update after the engine's run of a month: her payslips of the month, as the

@@ -39,29 +39,33 @@
 //   January 2,026.71 - 276.71 = 1,750.00; February 1,737.78; March 2,114.57 - 296.92 - 102.11 =
 //   1,715.54; April 1,641.78; May 1,647.89; June 2,242.47 - 332.45 - 102.11 = 1,807.91.
 //
-// After each month the sample's monthly update carries her payslip onto her numeric card, so
-// that July (the 730 refund needs the earlier months on the card) and the months after it are
-// computed: July to October at 2,237.52, INPS 78.11, taxable 2,159.41, tax 496.66 less 189.43 or
-// 183.32 by their days (307.23 or 313.34); November 2,323.58 with the 4 November kept on Sunday
-// 3 November, INPS 81.11, tax 332.45, and the plans' last instalments. December, the year-end
-// adjustment, is not computed here yet: the monthly update carries only the taxable income, the
-// tax withheld, the INPS base and the month count onto her card, not the deduction days or the
-// 730 amounts the adjustment reads back, so the year's figures would not be hers.
-// Once the update carries them, her December must hold:
-//   December 2,237.52 + 86.06 (the Immaculate Conception on Sunday 8 December) + the 13th month
-//   2,237.52 = 4,561.10; INPS on 4,561: 432.84 less the 6 % cut on the month's 2,324 alone,
-//   139.44 (the 2024 cut leaves the 13th month out) = 293.40;
+// After each month the sample's monthly update carries her payslip onto her numeric card and
+// her other data: the taxable income, the tax withheld, the INPS base, the deduction days, the
+// month counted, the instalments withheld, the 730 refund paid (so that it is paid once, in July)
+// and the 13th month accrued by the month. July to October at 2,237.52, INPS 78.11, taxable
+// 2,159.41, tax 496.66 less 189.43 or 183.32 by their days (307.23 or 313.34); November 2,323.58
+// with the 4 November kept on Sunday 3 November, INPS 81.11, tax 332.45, and the plans' last
+// instalments.
+//
+// December, the year-end adjustment (the company pays the 13th month with December's base
+// payslip and its adjustment takes the payslip's own income and days with the card's):
+//   December 2,237.52 + 86.06 (the Immaculate Conception on Sunday 8 December) + the 13th month,
+//   twelve twelfths of 2,237.52 = 4,561.10; INPS on 4,561: 432.84 less the 6 % cut on the
+//   month's share of the base without the 13th month (the 2024 cut leaves it out: its share,
+//   2,237.52 to the euro, is 2,238), 4,561 - 2,238 = 2,323: 139.38; 293.46;
 //   annual gross 4 x 2,100.00 + 2,191.04 + 2,323.58 + 4 x 2,237.52 + 2,323.58 + 4,561.10 =
-//   28,749.38, INPS 293.16 + 76.47 + 81.11 + 312.44 + 81.11 + 293.40 = 1,137.69, annual taxable
-//   27,611.69; tax by the 2024 brackets, all of it in the first: 23 % = 6,350.69; employee
-//   deduction 1,910 + 1,190 x 0.0298 ((28,000 - 27,611.69) / 13,000 to four decimals) =
+//   28,749.38, INPS 293.16 + 76.47 + 81.11 + 312.44 + 81.11 + 293.46 = 1,137.75, annual taxable
+//   27,611.63; tax by the 2024 brackets, all of it in the first: 23 % = 6,350.67; employee
+//   deduction 1,910 + 1,190 x 0.0298 ((28,000 - 27,611.63) / 13,000 to four decimals) =
 //   1,945.46, + 65 for an income from 25,000 to 35,000: 2,010.46, the whole amount for her 366
-//   days of 2024; no supplementary treatment (her deduction is below her tax); net tax 4,340.23;
-//   withheld January to November 3,322.02: balance 1,018.21 withheld in December; no instalment
-//   in December (the plans end in November); the 2024 municipal surcharge for 2025, 27,611.69 x
-//   0.9 % = 248.51, its advance 30 % = 74.55;
+//   days of 2024 (335 on the card and December's 31: the full year); no supplementary treatment
+//   (her deduction is below her tax); net tax 4,340.21; withheld January to November 3,322.02:
+//   balance 1,018.19 withheld in December; no instalment in December (the plans end in
+//   November);
+//   the 2024 surcharges on 27,611.63, withheld in 2025: Lazio, whose increase above 1.73 % does
+//   not apply to an income up to 28,000, 1.73 % = 477.68; Rome 0.9 % = 248.50;
 //   the 730 rows of the year: the refund 317.47 (item 9201) in July; none in December;
-//   net 4,561.10 - 293.40 - 1,018.21 = 3,249.49.
+//   net 4,561.10 - 293.46 - 1,018.19 = 3,249.45.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,7 @@
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -88,6 +93,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/addizionali_2023.hpp"
+#include "tools/dati_esempio/addizionali_2024.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/dicembre_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -105,6 +111,8 @@ constexpr int VOCE_REGIONALE = 9302;
 constexpr int VOCE_ACCONTO = 9303;
 constexpr int VOCE_RIMBORSO_IRPEF_730 = 9201;
 constexpr int VOCE_FESTIVITA_DOMENICA = 66;
+constexpr int VOCE_TREDICESIMA = 4;
+constexpr int VOCE_RIDUZIONE_IVS = 10465;
 
 std::string testo(Dec d) {
     return d.testo(2);
@@ -188,6 +196,37 @@ class AnnoImpiegata : public ::testing::Test {
         return buste.leggiEsatto(letto) == 0;
     }
 
+    // Her numeric card and her other data of 2024.
+    static std::string scheda() {
+        std::string s(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+        labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), strumenti::ANNO_IMPIEGATA,
+                                                        strumenti::DIPENDENTE_IMPIEGATA, 1, 1);
+        return s;
+    }
+    static std::string altriDati() {
+        std::string d(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+        labor::files::fnLAVAccessoAltriDatiDipendentiW32(d.data(), strumenti::ANNO_IMPIEGATA,
+                                                         strumenti::DIPENDENTE_IMPIEGATA, 1, 1);
+        return d;
+    }
+
+    // Her stored base payslip of December; empty when there is none.
+    static std::string bustaDicembre() {
+        isam::ArchivioAperto buste("/usr/pag/0002/buste", 'r', 'm');
+        if (!buste) return {};
+        pds::Record r(bu::tracciato);
+        r.setTesto(bu::BU_TIPO, "B");
+        r.setIntero(bu::BU_ANNO, strumenti::ANNO_IMPIEGATA);
+        r.setIntero(bu::BU_DIPENDENTE, strumenti::DIPENDENTE_IMPIEGATA);
+        r.setIntero(bu::BU_MESE, 12);
+        r.setTesto(bu::BU_GENERE, "B");
+        r.setIntero(bu::BU_NUMERO, 0);
+        std::string letto = r.immagine();
+        if (buste.leggiEsatto(letto) != 0) return {};
+        letto.resize(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_BUSTA), '\0');
+        return letto;
+    }
+
     kal::testing::RadiceTemporanea radice_;
 };
 
@@ -259,7 +298,7 @@ TEST_F(AnnoImpiegata, MesiDaGennaioANovembreConLAggiornamentoDellaNumerica) {
         const char* inps;
         const char* imponibile;
         const char* imposta;
-        const char* netto;  // null: not asserted (see the 730 refund below)
+        const char* netto;
         const char* comunale;
         const char* regionale;
         const char* acconto;
@@ -280,15 +319,17 @@ TEST_F(AnnoImpiegata, MesiDaGennaioANovembreConLAggiornamentoDellaNumerica) {
         // July: 2,159.41 - 307.23 - 102.11 + the 730 refund 317.47 = 2,067.54.
         {7, "2237.52", "78.11", "2159.41", "307.23", "2067.54", "-25.75", "-68.64", "-7.72",
          "assente"},
-        {8, "2237.52", "78.11", "2159.41", "307.23", nullptr, "-25.75", "-68.64", "-7.72",
+        // August to October without the refund, paid once: 2,159.41 - 307.23 - 102.11 =
+        // 1,750.07; September's 30 days 2,159.41 - 313.34 - 102.11 = 1,743.96.
+        {8, "2237.52", "78.11", "2159.41", "307.23", "1750.07", "-25.75", "-68.64", "-7.72",
          "assente"},
-        {9, "2237.52", "78.11", "2159.41", "313.34", nullptr, "-25.75", "-68.64", "-7.72",
+        {9, "2237.52", "78.11", "2159.41", "313.34", "1743.96", "-25.75", "-68.64", "-7.72",
          "assente"},
-        {10, "2237.52", "78.11", "2159.41", "307.23", nullptr, "-25.75", "-68.64", "-7.72",
+        {10, "2237.52", "78.11", "2159.41", "307.23", "1750.07", "-25.75", "-68.64", "-7.72",
          "assente"},
         // November, the last instalments: what the plans still have due, 231.83 - 8 x 25.75,
-        // 617.78 - 8 x 68.64, 69.55 - 8 x 7.72.
-        {11, "2323.58", "81.11", "2242.47", "332.45", nullptr, "-25.83", "-68.66", "-7.79",
+        // 617.78 - 8 x 68.64, 69.55 - 8 x 7.72; 2,242.47 - 332.45 - 102.28 = 1,807.74.
+        {11, "2323.58", "81.11", "2242.47", "332.45", "1807.74", "-25.83", "-68.66", "-7.79",
          "86.06"},
     };
     for (const auto& a : attesi) {
@@ -301,9 +342,7 @@ TEST_F(AnnoImpiegata, MesiDaGennaioANovembreConLAggiornamentoDellaNumerica) {
         EXPECT_EQ(b.inps, a.inps);
         EXPECT_EQ(b.imponibileIrpef, a.imponibile);
         EXPECT_EQ(b.impostaNetta, a.imposta);
-        if (a.netto != nullptr) {
-            EXPECT_EQ(b.netto, a.netto);
-        }
+        EXPECT_EQ(b.netto, a.netto);
         const std::map<int, std::string> v = voci(a.mese);
         const auto importo = [&](int codice) {
             const auto it = v.find(codice);
@@ -313,24 +352,105 @@ TEST_F(AnnoImpiegata, MesiDaGennaioANovembreConLAggiornamentoDellaNumerica) {
         EXPECT_EQ(importo(VOCE_REGIONALE), a.regionale);
         EXPECT_EQ(importo(VOCE_ACCONTO), a.acconto);
         EXPECT_EQ(importo(VOCE_FESTIVITA_DOMENICA), a.festivita);
-        // The refund is paid with July's pay. From August the engine pays it again every month
-        // (the refund items take the 730 credits whatever the month), so the months' net is not
-        // asserted there.
-        if (a.mese <= 7) {
-            EXPECT_EQ(importo(VOCE_RIMBORSO_IRPEF_730), a.mese == 7 ? "317.47" : "assente");
-        }
+        // The refund is paid with July's pay, and once: the monthly update of July leaves no
+        // credit to refund.
+        EXPECT_EQ(importo(VOCE_RIMBORSO_IRPEF_730), a.mese == 7 ? "317.47" : "assente");
         // The monthly update carries the month onto her numeric card.
         ASSERT_EQ(strumenti::riportaMeseImpiegataSuNumerica(a.mese), 0);
     }
     // Eleven months posted: taxable 4 x 2,026.71 + 2,114.57 + 2 x 2,242.47 + 4 x 2,159.41 =
-    // 23,343.99; IRPEF withheld 3,322.02 (the months' tax above summed).
-    std::string scheda(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(
-                  scheda.data(), strumenti::ANNO_IMPIEGATA, strumenti::DIPENDENTE_IMPIEGATA, 1, 1),
-              0);
-    EXPECT_EQ(testo(pds::dec(scheda.data(), pds::numerica::NU_IMPONIBILE_FISCALE)), "23343.99");
-    EXPECT_EQ(testo(pds::dec(scheda.data(), pds::numerica::NU_RITENUTE_IRPEF)), "3322.02");
-    EXPECT_EQ(pds::intero(scheda.data(), pds::numerica::NU_MESI), 11);
+    // 23,343.99; IRPEF withheld 3,322.02 (the months' tax above summed); the deduction days of
+    // January to November, 335.
+    const std::string s = scheda();
+    EXPECT_EQ(testo(pds::dec(s.data(), pds::numerica::NU_IMPONIBILE_FISCALE)), "23343.99");
+    EXPECT_EQ(testo(pds::dec(s.data(), pds::numerica::NU_RITENUTE_IRPEF)), "3322.02");
+    EXPECT_EQ(pds::intero(s.data(), pds::numerica::NU_MESI), 11);
+    EXPECT_EQ(pds::intero(s.data(), pds::numerica::NU_SECONDO_CONTEGGIO), 335);
+    // Her other data: the refund paid, the 13th month accrued by the month, eleven twelfths.
+    const std::string d = altriDati();
+    EXPECT_EQ(testo(pds::dec(d.data(), pds::dipd::DD_CREDITO_ASSISTENZA_915)), "0.00");
+    EXPECT_EQ(testo(pds::dec(d.data(), pds::dipd::DD_MATURATO_TEMPO_PIENO, 0)), "11.00");
+    EXPECT_EQ(pds::intero(d.data(), pds::dipd::DD_MESI_RATEI_TEMPO_PIENO, 0), 11);
+}
+
+// December, the year-end adjustment, after the eleven months posted (their figures are the test
+// above's); worked by hand in the comment at the top.
+TEST_F(AnnoImpiegata, DicembreConIlConguaglioDiFineAnno) {
+    for (int mese = 1; mese <= 11; ++mese) {
+        SCOPED_TRACE("mese " + std::to_string(mese));
+        const Mese m = elabora(mese);
+        ASSERT_EQ(m.esito.registrate.size(), 1u) << m.messaggi;
+        ASSERT_EQ(strumenti::riportaMeseImpiegataSuNumerica(mese), 0);
+    }
+    const Mese m = elabora(12);
+    ASSERT_EQ(m.esito.risposta, 0) << m.messaggi;
+    ASSERT_EQ(m.esito.registrate.size(), 1u) << m.messaggi;
+    const app::BustaRegistrata& b = m.esito.registrate[0];
+    EXPECT_EQ(b.lordo, "4561.10");
+    EXPECT_EQ(b.inps, "293.46");
+    EXPECT_EQ(b.imponibileIrpef, "4267.64");
+    // The balance of the year's tax.
+    EXPECT_EQ(b.impostaNetta, "1018.19");
+    EXPECT_EQ(b.netto, "3249.45");
+    const std::map<int, std::string> v = voci(12);
+    const auto importo = [&](int codice) {
+        const auto it = v.find(codice);
+        return it == v.end() ? std::string("assente") : it->second;
+    };
+    EXPECT_EQ(importo(VOCE_TREDICESIMA), "2237.52");
+    EXPECT_EQ(importo(VOCE_FESTIVITA_DOMENICA), "86.06");
+    EXPECT_EQ(importo(VOCE_RIDUZIONE_IVS), "139.38");
+    // No instalment (the plans ended in November) and no 730 row in December.
+    for (int codice : {VOCE_COMUNALE, VOCE_REGIONALE, VOCE_ACCONTO, VOCE_RIMBORSO_IRPEF_730})
+        EXPECT_EQ(importo(codice), "assente") << codice;
+
+    // The adjustment's figures of the year.
+    const std::string busta = bustaDicembre();
+    ASSERT_FALSE(busta.empty());
+    std::string nc(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_BUSTA), '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), nc.data(), 1, 1), 0);
+    namespace ab = pds::abuste;
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_IMPONIBILE_CONGUAGLIO)), "27611.63");
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_IMPOSTA_LORDA_ANNUA)), "6350.67");
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_DETRAZIONE_LAVORO_ANNUA)), "2010.46");
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE)), "2010.46");
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_IMPOSTA_NETTA_ANNUA)), "4340.21");
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_RITENUTE_ANNUE)), "3322.02");
+    // No net tax of 12.00 or less left uncharged; the payslip's balance, withheld less due.
+    EXPECT_EQ(testo(pds::dec(nc.data(), ab::AB_NC_IMPOSTA_NON_ADDEBITATA)), "0.00");
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_SALDO_CONGUAGLIO)), "-1018.19");
+    // The 2024 surcharges, withheld in 2025: Lazio 477.68, Rome 248.50, on the year's taxable.
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_IMPONIBILE_ADDIZIONALI)), "27611.63");
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_ADDIZIONALE_REGIONALE)), "477.68");
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_ADDIZIONALE_COMUNALE)), "248.50");
+    EXPECT_EQ(testo(strumenti::addizionaleRegionale2024(*Dec::daTesto("27611.63"))), "477.68");
+
+    // December posted: the year on her card, 366 deduction days.
+    ASSERT_EQ(strumenti::riportaMeseImpiegataSuNumerica(12), 0);
+    const std::string s = scheda();
+    EXPECT_EQ(testo(pds::dec(s.data(), pds::numerica::NU_IMPONIBILE_FISCALE)), "27611.63");
+    EXPECT_EQ(testo(pds::dec(s.data(), pds::numerica::NU_RITENUTE_IRPEF)), "4340.21");
+    EXPECT_EQ(pds::intero(s.data(), pds::numerica::NU_MESI), 12);
+    EXPECT_EQ(pds::intero(s.data(), pds::numerica::NU_SECONDO_CONTEGGIO), 366);
+}
+
+// Lazio's regional surcharge of 2024 by the table the sample writes, at the limits of its rules.
+TEST(AddizionaleRegionaleLazio2024, AliquotaRidottaERiduzione) {
+    const struct {
+        const char* imponibile;
+        const char* atteso;
+    } casi[] = {
+        // Up to 28,000 the whole income at 1.73 %: 28,000 x 1.73 % = 484.40.
+        {"28000.00", "484.40"},
+        // Above: 15,000 x 1.73 % + 13,000.01 x 3.33 % = 259.50 + 432.90 = 692.40, less 60.00.
+        {"28000.01", "632.40"},
+        // 35,000: 259.50 + 20,000 x 3.33 % = 925.50, less 60.00; above it no reduction.
+        {"35000.00", "865.50"},
+        {"35000.01", "925.50"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(testo(strumenti::addizionaleRegionale2024(*Dec::daTesto(c.imponibile))), c.atteso)
+            << c.imponibile;
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 // The monthly update of the numeric card: two payslips posted give their sums, a payslip already
-// carried is not posted twice, an adjustment outside its month is not due, and the surcharge
-// instalments withheld leave the plans' amounts still due.
+// carried is not posted twice, an adjustment outside its month is not due, the surcharge
+// instalments withheld leave the plans' amounts still due, and the 730 amounts paid, the deduction
+// days and the 13th month accrued reach the employee's figures of the year.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/interfaccia/riporto_busta_numerica.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/residui_730.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -35,11 +39,12 @@ class RiportoBustaNumerica : public ::testing::Test {
   protected:
     void SetUp() override {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
-        for (const char* a : {"dip", "dipd", "buste", "cbuste"})
+        for (const char* a : {"dip", "dipd", "dipa", "buste", "cbuste", "abuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0002/") + a);
-        prova::scriviDefinizioni({prova::definizione(9301, "COMUN ", '-'),
-                                  prova::definizione(9302, "REGION", '-'),
-                                  prova::definizione(9303, "COMACC", '-')});
+        prova::scriviDefinizioni(
+            {prova::definizione(9301, "COMUN ", '-'), prova::definizione(9302, "REGION", '-'),
+             prova::definizione(9303, "COMACC", '-'), prova::definizione(9107, "ADDREG", '-'),
+             prova::definizione(9201, "IRPVER", '+')});
         std::string a = pds::Record(pds::dip::tracciato).immagine();
         pds::setLettera(a.data(), pds::dip::DIP_TIPO, 'A');
         pds::setIntero(a.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
@@ -55,8 +60,12 @@ class RiportoBustaNumerica : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("dipd", d), 0);
     }
     // A stored base payslip of 2024 and its items (the three instalments when `rate`).
+    struct Voce {
+        int codice;
+        const char* importo;
+    };
     std::string busta(int mese, const char* imponibileIrpef, const char* irpef, const char* inps,
-                      bool rate, char conguaglio = ' ') {
+                      bool rate, char conguaglio = ' ', const std::vector<Voce>& altre = {}) {
         std::string r = pds::Record(bu::tracciato).immagine();
         pds::setLettera(r.data(), bu::BU_TIPO, 'B');
         pds::setIntero(r.data(), bu::BU_ANNO, 2024);
@@ -73,13 +82,13 @@ class RiportoBustaNumerica : public ::testing::Test {
         pds::Record c(pds::cbuste::tracciato);
         std::memcpy(c.dati(), r.data(), 10);
         c.setTesto(pds::cbuste::CB_TIPO, "C");
-        const struct {
-            int codice;
-            const char* importo;
-        } voci[] = {{9301, "-25.75"}, {9302, "-68.64"}, {9303, "-7.72"}};
-        for (int i = 0; rate && i < 3; ++i) {
-            pds::setIntero(c.dati(), pds::cbuste::CB_CODICE, voci[i].codice, i);
-            pds::setDec(c.dati(), pds::cbuste::CB_IMPORTO, dec(voci[i].importo), i);
+        std::vector<Voce> voci;
+        if (rate) voci = {{9301, "-25.75"}, {9302, "-68.64"}, {9303, "-7.72"}};
+        voci.insert(voci.end(), altre.begin(), altre.end());
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            pds::setIntero(c.dati(), pds::cbuste::CB_CODICE, voci[i].codice, static_cast<int>(i));
+            pds::setDec(c.dati(), pds::cbuste::CB_IMPORTO, dec(voci[i].importo),
+                        static_cast<int>(i));
         }
         EXPECT_EQ(testing::aggiungiRecord("cbuste", c.immagine()), 0);
         r.resize(DIMENSIONE_RECORD, '\0');
@@ -140,6 +149,52 @@ TEST_F(RiportoBustaNumerica, DueBusteSommateEUnaGiaRiportataNonDiNuovo) {
     EXPECT_EQ(figura(d, dd::DD_COMUNALE_RESIDUO), "206.08");
     EXPECT_EQ(figura(d, dd::DD_REGIONALE_RESIDUO), "549.14");
     EXPECT_EQ(figura(d, dd::DD_ACCONTO_RESIDUO), "61.83");
+}
+
+TEST_F(RiportoBustaNumerica, Importi730GiorniDiDetrazioneERateiDellaTredicesima) {
+    // Her 730-4: an IRPEF refund of 317.47 and a regional surcharge debt of 120.00, withheld in
+    // instalments of 60.00; the company pays the 13th month, accrued by the month.
+    std::string d(DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(d.data(), 2024, DIPENDENTE, 1, 1),
+              0);
+    pds::setDec(d.data(), dd::DD_CREDITO_ASSISTENZA_915, dec("317.47"));
+    pds::setDec(d.data(), pds::assistenza_730::A7_ADDREG_DOVUTO, dec("120.00"));
+    pds::setDec(d.data(), pds::residui_730::R7_ADDREG_DEBITO, dec("120.00"));
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(d.data(), 2024, DIPENDENTE, 3, 1),
+              0);
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_TREDICESIMA, 'S');
+    // July pays the refund and withholds the first instalment, 31 deduction days and one month
+    // of the 13th accrued; August withholds the second, 31 days and a month more.
+    const struct {
+        int mese;
+        const char* rimborso;
+    } mesi[] = {{7, "317.47"}, {8, nullptr}};
+    for (const auto& m : mesi) {
+        std::vector<Voce> voci = {{9107, "-60.00"}};
+        if (m.rimborso != nullptr) voci.push_back({9201, m.rimborso});
+        std::string r = busta(m.mese, "2159.41", "307.23", "2238.00", false, ' ', voci);
+        pds::setIntero(r.data(), bu::BU_GIORNI_DETRAZIONE, 31);
+        std::string a = pds::Record(pds::abuste::tracciato).immagine();
+        pds::setDec(a.data(), pds::abuste::AB_IMPORTI_CONTATI, dec("1"), 0);
+        pds::setLettera(a.data(), pds::abuste::AB_TIPO_TREDICESIMA, 'M');
+        a.resize(DIMENSIONE_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(r.data(), a.data(), 3, 0), 0);
+        ASSERT_EQ(fnRiportaBustaSuNumerica(ctx_.get(), r.data()), 0);
+        // Carried once: a second posting pays nothing again.
+        ASSERT_EQ(fnRiportaBustaSuNumerica(ctx_.get(), r.data()), 0);
+    }
+    EXPECT_EQ(pds::intero(scheda().data(), nu::NU_SECONDO_CONTEGGIO), 62);
+    ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(d.data(), 2024, DIPENDENTE, 1, 1),
+              0);
+    // The refund paid once leaves nothing to refund; 2 x 60.00 withheld of the 120.00 due.
+    EXPECT_EQ(figura(d, dd::DD_CREDITO_ASSISTENZA_915), "0.00");
+    EXPECT_EQ(figura(d, pds::assistenza_730::A7_ADDREG_TRATTENUTO), "120.00");
+    EXPECT_EQ(figura(d, pds::residui_730::R7_ADDREG_DEBITO), "0.00");
+    EXPECT_EQ(pds::intero(d.data(), dd::DD_MESI_RATEI_TEMPO_PIENO, 0), 2);
+    EXPECT_EQ(pds::dec(d.data(), dd::DD_MATURATO_TEMPO_PIENO, 0).testo(2), "2.00");
+    EXPECT_EQ(pds::lettera(d.data(), dd::DD_TIPO_RATEI), 'M');
+    // The 14th month, which the company does not pay, accrues nothing.
+    EXPECT_EQ(pds::intero(d.data(), dd::DD_MESI_RATEI_TEMPO_PIENO, 1), 0);
 }
 
 TEST_F(RiportoBustaNumerica, ConguaglioFuoriDalSuoMeseEModo2NonDovuti) {
