@@ -26,6 +26,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/addizionali_2024.hpp"
 #include "tools/dati_esempio/azienda_edile.hpp"
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
@@ -35,6 +36,9 @@
 namespace kal::strumenti {
 
 namespace {
+
+// The ordinary calculation of the regional surcharge, as the master codes it.
+constexpr int CALCOLO_REGIONALE_ORDINARIO = 1;
 
 // Runs one operation of the payslip front with the process's standard output (where the engine
 // writes its messages) sent to the log; the front's answer.
@@ -53,9 +57,10 @@ int nelRegistro(std::FILE* registro, Operazione&& operazione) {
 
 }  // namespace
 
-int scriviProgressiviCessati(const generatore::Azienda& a) {
+int scriviAnagraficheCessati(const generatore::Azienda& a) {
     namespace dd = pds::dipd;
-    // A leaver's 13th month accrues by the month.
+    // A leaver's 13th month accrues by the month, and his residence (Rome, Lazio, the regional
+    // surcharge's ordinary calculation) gives his termination's adjustment its surcharges.
     {
         isam::ArchivioAperto dip(fmt::format("/usr/pag/{:04d}/dip", a.codice), 'u', 'm');
         if (!dip) return 1;
@@ -63,9 +68,15 @@ int scriviProgressiviCessati(const generatore::Azienda& a) {
         for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
             if (pds::data(r.data(), pds::dip::DIP_DATA_CESSAZIONE) == 0) continue;
             pds::setLettera(r.data(), pds::dip::DIP_TIPO_TREDICESIMA, 'M');
+            pds::setTesto(r.data(), pds::dip::DIP_NOME_COMUNE_RESIDENZA, "ROMA");
+            pds::setIntero(r.data(), pds::dip::DIP_REGIONE_RESIDENZA, REGIONE_LAZIO);
+            pds::setIntero(r.data(), pds::dip::DIP_TIPO_CALCOLO_REGIONALE,
+                           CALCOLO_REGIONALE_ORDINARIO);
             if (dip.riscrivi(r) != 0) return 1;
         }
     }
+    // His 13th month is paid by the month: the monthly update carries each month's accrual onto
+    // his other data of the year.
     isam::ArchivioAperto dipd(fmt::format("/usr/pag/{:04d}/dipd", a.codice), 'u', 'm');
     if (!dipd) return 1;
     int esito = 0;
@@ -79,10 +90,6 @@ int scriviProgressiviCessati(const generatore::Azienda& a) {
             esito = 1;
             continue;
         }
-        // January and February carried onto his records: two months of the 13th accrued, paid
-        // by the month.
-        pds::setDec(immagine.data(), dd::DD_MATURATO_TEMPO_PIENO,
-                    core::Dec::daIntero(d.meseBusta - 1), 0);
         pds::setLettera(immagine.data(), dd::DD_TIPO_RATEI, 'M');
         if (dipd.riscrivi(immagine) != 0) esito = 1;
     }
@@ -186,6 +193,29 @@ class ModoWebTemporaneo {
     bool presente_ = false;
 };
 
+// The sample company's payslips the builder left to the engine, each computed and saved (a
+// leaver's year as `calcolaAnnoCessato` makes it); 0 done, 1 at the first not registered.
+int calcolaBusteInstallazione(std::FILE* log, const std::string& registro) {
+    const generatore::Azienda a = aziendaInstallazione();
+    for (const generatore::Dipendente& d : a.dipendenti) {
+        if (!d.bustaDalMotore) continue;
+        if (d.cessazione != 0) {
+            if (calcolaAnnoCessato(a, d, log, registro) != 0) return 1;
+            continue;
+        }
+        app::RichiestaBusta r{a.codice, d.persona.numero, a.anno, d.meseBusta};
+        r.salva = true;
+        if (nelRegistro(log, [&] { return app::calcolaBustaMese(r, log); }) != 0) {
+            std::fprintf(stderr,
+                         "busta %02d/%04d del dipendente %d non calcolata o non registrata dal "
+                         "motore (vedi %s)\n",
+                         d.meseBusta, a.anno, d.persona.numero, registro.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int calcolaAnnoCessati(const std::string& registro) {
@@ -211,34 +241,11 @@ int calcolaBusteEsempio(const std::string& registro) {
         std::fprintf(stderr, "impossibile scrivere %s\n", registro.c_str());
         return 1;
     }
-    // The engine writes its messages, time-stamped, to the standard output (web mode) and takes
-    // its questions as answered yes, as the unattended run it is; the setting is put back after.
-    const char* webPrecedente = std::getenv("KAL_KALWEBMODE");
-    const std::string precedente = webPrecedente != nullptr ? webPrecedente : "";
-    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-    const generatore::Azienda a = aziendaInstallazione();
     int esito = 0;
-    for (const generatore::Dipendente& d : a.dipendenti) {
-        if (!d.bustaDalMotore) continue;
-        if (d.cessazione != 0) {
-            if ((esito = calcolaAnnoCessato(a, d, log, registro)) != 0) break;
-            continue;
-        }
-        app::RichiestaBusta r{a.codice, d.persona.numero, a.anno, d.meseBusta};
-        r.salva = true;
-        if (nelRegistro(log, [&] { return app::calcolaBustaMese(r, log); }) != 0) {
-            std::fprintf(stderr,
-                         "busta %02d/%04d del dipendente %d non calcolata o non registrata dal "
-                         "motore (vedi %s)\n",
-                         d.meseBusta, a.anno, d.persona.numero, registro.c_str());
-            esito = 1;
-            break;
-        }
+    {
+        const ModoWebTemporaneo web;
+        esito = calcolaBusteInstallazione(log, registro);
     }
-    if (webPrecedente != nullptr)
-        ::setenv("KAL_KALWEBMODE", precedente.c_str(), 1);
-    else
-        ::unsetenv("KAL_KALWEBMODE");
     std::fclose(log);
     return esito;
 }

@@ -8,10 +8,11 @@
 
 namespace kal::strumenti {
 
-// The records of the sample company's leavers as the months before their last one left them: the
-// 13th month accrued by the month (master), and its months already carried onto their other data
-// of the year (January and February for a leaver of March). 0 done, non-zero on failure.
-int scriviProgressiviCessati(const generatore::Azienda& a);
+// The masters and other data of the year of the sample company's leavers: the 13th month accrued
+// and paid by the month (the monthly update carries each month's accrual onto the other data),
+// and the residence (Rome, Lazio, with the ordinary calculation of the regional surcharge) their
+// termination's adjustment takes the surcharges by. 0 done, non-zero on failure.
+int scriviAnagraficheCessati(const generatore::Azienda& a);
 
 // Computes and saves, through the payslip engine's own operations, the month's base payslip of
 // every clerk of the sample company whose payslip the builder left to the engine (a leaver's

@@ -182,10 +182,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     }
     // The sample company's payslips of the month that the payslip engine computes, once every
     // table they read is written (unless they are left to a run of the engine over the month).
-    // The leaver's 13th month as his months before March left it on his other data of the year
-    // (the engine's payslips read the months accrued there; no monthly update carries them).
+    // The leaver's 13th month accrued by the month, and his residence for the surcharges.
     if (lavoratori == 0) {
-        if (int esito = scriviProgressiviCessati(azienda); esito != 0) return esito;
+        if (int esito = scriviAnagraficheCessati(azienda); esito != 0) return esito;
     }
     if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");

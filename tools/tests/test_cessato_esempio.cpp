@@ -26,18 +26,19 @@
 //     taxable income 1,984.60 + 1,984.60 + 1,467.91 = 5,437.11 (also the surcharges' base);
 //     gross tax 23 % = 1,250.54; withheld in January and February 267.03 + 279.25 = 546.28.
 //     The employment deduction of an income up to 15,000.00 is 1,955.00 a year, over the days of
-//     the employment in the year out of 365 (as his monthly payslips count them: 31 in January, 29
-//     in February), 1 January to 15 March = 75 days: 1,955.00 x 75 / 365 = 401.71 (the 690.00
-//     minimum is the practice's option, not set in the sample); net tax of the year 1,250.54 -
-//     401.71 = 848.83, withheld in March 848.83 - 546.28 = 302.55; the supplementary treatment of
-//     an income up to 15,000.00, 1,200.00 over the same 75 days, 246.58 (his gross tax is above
-//     the deduction less 75.00 over the period); the regional surcharge of Lazio withheld in full,
-//     1.73 % = 94.06; Rome's municipal surcharge none (income up to 12,000.00 is exempt).
-//     Today the engine takes the year's deduction days from his numeric card, where the monthly
-//     update does not carry January's and February's yet, so it counts March's 15 alone (1,955.00
-//     x 15 / 365 = 80.34, with 1,200.00 x 15 / 365 = 49.32 of supplementary treatment), and the
-//     sample has no regional surcharge table: those figures and the net tax and pay that follow
-//     from them are not asserted here.
+//     the employment in the year out of 365, as his monthly payslips count them and the monthly
+//     update carries them onto his numeric card (31 in January, 29 in February) with March's 15:
+//     75 days, 1,955.00 x 75 / 365 = 401.71 (the 690.00 minimum is the practice's option, not set
+//     in the sample); net tax of the year 1,250.54 - 401.71 = 848.83, withheld in March
+//     848.83 - 546.28 = 302.55.
+//     The supplementary treatment of an income up to 15,000.00, 1,200.00 a year over the same 75
+//     days: 1,200.00 x 75 / 365 = 246.58 (his gross tax, 1,250.54, is above the deduction less
+//     75.00 over the period), paid in March (item 700), none paid before (January and February
+//     foresaw an income above 15,000.00).
+//     The regional surcharge of Lazio (he lives in Rome) on 5,437.11, an income up to 28,000.00
+//     paying 1.73 % on the whole: 94.06, withheld in full with the termination; Rome's municipal
+//     surcharge none (an income up to 12,000.00 is exempt).
+//   Net pay 1,537.50 - 69.59 - 302.55 - 94.06 + 246.58 = 1,317.88.
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,15 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
          {std::pair{&bu::BU_GG_ORE_RETRIBUITE, "13.00"}, std::pair{&bu::BU_TOTALE_LORDO, "1537.50"},
           std::pair{&bu::BU_IMPONIBILE_CONTRIBUTI, "1538.00"},
           std::pair{&bu::BU_RITENUTE_INPS, "69.59"}, std::pair{&bu::BU_IMPONIBILE_IRPEF, "1467.91"},
-          std::pair{&bu::BU_IMPONIBILE_ADDIZIONALI, "5437.11"}})
+          std::pair{&bu::BU_IMPONIBILE_ADDIZIONALI, "5437.11"},
+          std::pair{&bu::BU_IMPOSTA_DOVUTA, "302.55"},
+          std::pair{&bu::BU_ADDIZIONALE_REGIONALE, "94.06"},
+          std::pair{&bu::BU_ADDIZIONALE_COMUNALE, "0.00"},
+          std::pair{&bu::BU_NETTO_EURO, "1317.88"}})
         EXPECT_EQ(pds::dec(b.data(), *campo).testo(2), atteso) << campo->nome;
 
-    // The month's items: the 13th month's three accrued months and the IVS relief.
+    // The month's items: the 13th month's three accrued months, the IVS relief and the
+    // supplementary treatment.
     const std::string c = leggi("cbuste", cb::tracciato, "C", 3);
     ASSERT_FALSE(c.empty());
     const auto riga = [&](int codice) -> std::pair<std::string, std::string> {
@@ -142,13 +148,16 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
     };
     EXPECT_EQ(riga(4), (std::pair<std::string, std::string>{"3.00", "512.50"}));
     EXPECT_EQ(riga(10465), (std::pair<std::string, std::string>{"1.00", "71.75"}));
+    EXPECT_EQ(riga(700).second, "246.58");
 
-    // The termination's tax adjustment: the year's taxable income, its gross tax and what January
-    // and February withheld.
+    // The termination's tax adjustment: the year's taxable income, its gross tax, the deduction
+    // over the 75 days, the net tax and what January and February withheld.
     const std::string e = leggi("abuste", ab::tracciato, "E", 3);
     ASSERT_FALSE(e.empty());
     for (const auto& [campo, atteso] : {std::pair{&ab::AB_NC_IMPONIBILE_CONGUAGLIO, "5437.11"},
                                         std::pair{&ab::AB_NC_IMPOSTA_LORDA_ANNUA, "1250.54"},
+                                        std::pair{&ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, "401.71"},
+                                        std::pair{&ab::AB_NC_IMPOSTA_NETTA_ANNUA, "848.83"},
                                         std::pair{&ab::AB_NC_RITENUTE_ANNUE, "546.28"}})
         EXPECT_EQ(pds::dec(e.data(), *campo).testo(2), atteso) << campo->nome;
 }

@@ -1,12 +1,14 @@
 // The sample's leaver, LUCA VERDI (employee 101, hired 15 April 2019, metalworking clerk of level
 // C3 paid 2,050.00 a month: the level's minimum 1,993.04 and 56.96 above it), resigns with his
-// last day on Friday 15 March 2024 (INPS reason "1B"). His March payslip is entered as the
-// consultant enters a termination payslip, with the end of the employment in its header (the day
-// and the kind '2', a resignation), and the engine computes it. Worked by hand:
+// last day on Friday 15 March 2024 (INPS reason "1B"). His January and February are computed,
+// saved and carried onto his numeric card, then his March payslip is entered as the consultant
+// enters a termination payslip, with the end of the employment in its header (the day and the
+// kind '2', a resignation), and the engine computes it. Worked by hand:
 //   days paid: 13 of the month's 26 (Monday to Saturday, 1 to 15 March);
 //   month's pay 2,050.00 x 13 / 26 = 1,025.00;
-//   13th month accrued January to March: two months carried onto his records and March, worked
-//   to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 = 3 x 170.83 = 512.50;
+//   13th month accrued January to March: the two months the monthly update carried onto his
+//   records and March, worked to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 =
+//   3 x 170.83 = 512.50;
 //   gross 1,025.00 + 512.50 = 1,537.50;
 //   INPS base 1,537.50 in whole euro 1,538.00, at the worker's 9.19 %: 141.34;
 //   the 2024 relief of the worker's IVS share, 7 points on the month's pay up to 1,923.00 (the
@@ -30,6 +32,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace {
@@ -56,6 +59,14 @@ TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
               0);
     // The installation leaves his payslips to the engine.
     ASSERT_TRUE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
+    for (int mese : {1, 2}) {
+        app::RichiestaBusta m{1, DIMESSO, 2024, mese};
+        m.salva = true;
+        const app::prova::Esecuzione e =
+            app::prova::eseguiCatturando([&] { return app::calcolaBustaMese(m, stdout); });
+        ASSERT_EQ(e.esito, 0) << e.testo;
+        ASSERT_EQ(strumenti::riportaBusteMeseSuNumerica(1, DIMESSO, 2024, mese), 0) << mese;
+    }
 
     app::RichiestaBusta r{1, DIMESSO, 2024, 3};
     r.salva = true;
@@ -65,11 +76,11 @@ TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
         app::prova::eseguiCatturando([&] { return app::calcolaBustaMese(r, stdout); });
     for (const char* riga : FIGURE_DEL_DIMESSO)
         EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;
-    // The termination's tax adjustment runs to its end. The sample holds none of his January and
-    // February figures, so the adjustment's own amounts are not asserted here. The adjustment
-    // gives the payslip the accounting year of the municipal surcharge, and the save checks the
-    // surcharge's table of his municipality (Rome, his master's second code: the first was never
-    // written) before it registers the payslip.
+    // The termination's tax adjustment runs to its end (its figures are worked in
+    // tools/tests/test_cessato_esempio.cpp). The adjustment gives the payslip the accounting year
+    // of the municipal surcharge, and the save checks the surcharge's table of his municipality
+    // (Rome, his master's second code: the first was never written) before it registers the
+    // payslip.
     EXPECT_EQ(e.testo.find("Calcolo della busta interrotto"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos) << e.testo;
