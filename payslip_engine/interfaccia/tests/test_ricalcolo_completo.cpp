@@ -273,15 +273,14 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
 
 // The recalculation stops, its message shown, nothing after run and the payslip not recalculated
 // (no INPS withholding worked out, no release): where a termination payslip of a year without the
-// holiday ledger needs its takings.
+// holiday ledger needs its takings and the employee's other data of that year are missing.
 TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
     archiviDelCalcolo();
     pds::setIntero(busta(), bu::BU_ANNO, 2010);
     cessazioneConInfortunio();
     pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "sbFeriePermessiGodutiInBusta non e' ancora disponibile");
+    prompt.atteso(base::GenereMessaggio::Errore, "in lettura archivio: dipd");
     senzaRelease();
     EXPECT_EQ(ricalcola(0), 1);
     EXPECT_TRUE(prompt.esaurito());
