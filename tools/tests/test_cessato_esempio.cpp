@@ -15,7 +15,7 @@
 //     days paid: 13 of the month's 26 (Monday to Saturday, 1 to 15 March);
 //     month's pay 2,050.00 x 13 / 26 = 1,025.00;
 //     13th month accrued January to March (a month counts from 15 days worked): 3 x 2,050.00 / 12
-//     = 3 x 170.83 = 512.50;
+//     = 512.50;
 //     gross 1,025.00 + 512.50 = 1,537.50; INPS base in whole euro 1,538.00;
 //     INPS at 9.19 % = 141.34, less the month's relief, 7 points on the month's pay up to 1,923.00
 //     (the 13th-month accrual left out): 1,025.00 x 7 % = 71.75 (item 10465); INPS withheld

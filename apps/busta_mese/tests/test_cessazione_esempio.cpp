@@ -8,7 +8,7 @@
 //   month's pay 2,050.00 x 13 / 26 = 1,025.00;
 //   13th month accrued January to March: the two months the monthly update carried onto his
 //   records and March, worked to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 =
-//   3 x 170.83 = 512.50;
+//   512.50;
 //   gross 1,025.00 + 512.50 = 1,537.50;
 //   INPS base 1,537.50 in whole euro 1,538.00, at the worker's 9.19 %: 141.34;
 //   the 2024 relief of the worker's IVS share, 7 points on the month's pay up to 1,923.00 (the
