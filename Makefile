@@ -42,11 +42,12 @@ build-test: deps
 # computes and registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
-# The month's payslips of the companies are then listed with who made them: the leaver's
-# termination payslip, which the engine does not register yet, is the
-# one the sample tool wrote, kept for the declaration; a payslip the engine still refuses for a
-# reason the README names is listed as expected; any other payslip the engine should have
-# computed and did not fails the target.
+# The batch leaves out company 0001's leaver (his termination payslip is entered on its own, with
+# the end of the employment in its header); the sample tool then makes his year through the
+# engine: his January and February, each carried onto his numeric card, and his termination
+# payslip of March with its tax adjustment over the year (a payslip not registered fails the
+# target). The month's payslips of the companies are then listed with who made them; any
+# payslip the engine should have computed and did not fails the target.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
@@ -68,6 +69,7 @@ run: build-run
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_mese/kal_busta_mese --radice $(SAMPLE) \
 	    --ditta $$ditta --anno 2024 --mese 3 --lotto 2 || exit 1; \
 	done
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --anno-cessati
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --riporta-numerica-impiegata 3
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3

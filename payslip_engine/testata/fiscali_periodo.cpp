@@ -50,6 +50,12 @@ bool bustaRiportataOVariata(const CalcoloBustaContext* ctx) {
            ctx->flagVariazione != 0;
 }
 
+// A municipality code not filled in: blanks, or the zero bytes of a master field never written
+// (the first code lies over a termination field that a master may leave zeroed).
+bool comuneVuoto(std::string_view codice) {
+    return codice.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
 int annoFiscale(const CalcoloBustaContext* ctx) {
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO_FISCALE);
     return anno != 0 ? anno : pds::intero(ctx->recordBusta, bu::BU_ANNO);
@@ -180,8 +186,8 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
     }
     const char* a = ctx->anagraficaDipendente;
     std::string_view comune = pds::testo(a, dip::DIP_COMUNE);
-    if (comune == "    ") comune = pds::testo(a, dip::DIP_COMUNE_2);
-    if (comune == "    " || comune.find('\0') != std::string_view::npos) return 1;
+    if (comuneVuoto(comune)) comune = pds::testo(a, dip::DIP_COMUNE_2);
+    if (comuneVuoto(comune) || comune.find('\0') != std::string_view::npos) return 1;
     std::vector<char> chiave(static_cast<std::size_t>(taddcom.lunghezzaRecord()), 0);
     pds::setTesto(chiave.data(), pds::taddcom::TA_COMUNE, comune);
     pds::setIntero(chiave.data(), pds::taddcom::TA_ANNO, annoContabile);

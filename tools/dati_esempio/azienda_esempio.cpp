@@ -10,7 +10,7 @@ generatore::Azienda aziendaInstallazione() {
     a.dipendenti.push_back(dirigenteEsempio());
     a.schede.push_back(a.dipendenti.back().persona);
     for (generatore::Dipendente& d : a.dipendenti)
-        d.bustaDalMotore = d.cessazione == 0;
+        d.bustaDalMotore = true;
     return a;
 }
 

@@ -7,9 +7,9 @@
 
 namespace kal::strumenti {
 
-// The sample company as the installation holds it: the payslips of its full-time and part-time
-// clerks are left to the payslip engine (computed once the payroll tables are written); the
-// leaver's termination payslip, with its severance accruals, is written by the builder.
+// The sample company as the installation holds it: every employee's payslips are left to the
+// payslip engine (computed once the payroll tables are written), the leaver's year up to his
+// termination payslip among them.
 generatore::Azienda aziendaInstallazione();
 
 }  // namespace kal::strumenti

@@ -32,7 +32,6 @@
 #include "tools/dati_esempio/opzioni_cig_2024.hpp"
 #include "tools/dati_esempio/personalizzazione_studio.hpp"
 #include "tools/dati_esempio/riduzione_ivs_2024.hpp"
-#include "tools/dati_esempio/riduzione_ivs_cessato.hpp"
 #include "tools/dati_esempio/superminimi_2024.hpp"
 #include "tools/dati_esempio/tabelle_codici_esempio.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
@@ -183,18 +182,14 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     }
     // The sample company's payslips of the month that the payslip engine computes, once every
     // table they read is written (unless they are left to a run of the engine over the month).
-    // The leaver's 13th month as his months before March left it.
+    // The leaver's 13th month accrued by the month, and his residence for the surcharges.
     if (lavoratori == 0) {
-        if (int esito = scriviProgressiviCessati(azienda); esito != 0) return esito;
+        if (int esito = scriviAnagraficheCessati(azienda); esito != 0) return esito;
     }
     if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");
             esito != 0)
             return esito;
-    }
-    // The leaver's payslip, written by hand, takes the IVS reduction the computed ones take.
-    if (lavoratori == 0) {
-        if (int esito = scriviRiduzioneIVSCessati(azienda); esito != 0) return esito;
     }
     if (!scriviIndiciRicerca(radice)) {
         std::fprintf(stderr, "impossibile scrivere gli indici di ricerca in %s/wlav\n",

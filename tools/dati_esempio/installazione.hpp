@@ -10,8 +10,8 @@ namespace kal::strumenti {
 void apriInstallazione(const std::string& radice);
 
 // What the sample company's month holds of the payslips the payslip engine computes: the clerks'
-// payslips computed and saved one by one (what most tests start from), or none, left to a run of
-// the engine over the month. The leaver's termination payslip, written by hand, is there in both.
+// payslips computed and saved one by one, the leaver's year with them (what most tests start
+// from), or none, left to a run of the engine over the month and to the leaver's year on its own.
 enum class BusteEsempio { Calcolate, DaCalcolare };
 
 // Creates (or renews) the sample installation; 0 done, non-zero on failure (with a message).

@@ -7,8 +7,8 @@
 //   kal_dati_esempio --radice DIR [--sovrascrivi] --senza-buste-calcolate
 //                                              the same without the clerks' payslips of the
 //                                              month, which the payslip engine computes (a run of
-//                                              the month makes them); the leaver's termination
-//                                              payslip, written by hand, is there
+//                                              the month makes them) and the leaver's year
+//                                              (--anno-cessati makes it)
 //   kal_dati_esempio --radice DIR [--sovrascrivi] --lavoratori N PART_TIME
 //                                              the same with a generated company of N clerks,
 //                                              PART_TIME of them part-time, in place of the
@@ -19,13 +19,20 @@
 //                                              computation wrote into its report, or none
 //   kal_dati_esempio --radice DIR --buste ANNO MESE
 //                                              prints the sample companies' payslips of the month
-//                                              with their net pay and who made them (the engine,
-//                                              or this tool for the leaver); fails when one the
-//                                              engine computes is missing
+//                                              with their net pay and who made them; fails when
+//                                              one the engine computes is missing
 //   kal_dati_esempio --radice DIR --uniemens ANNO MESE
 //                                              writes the UniEmens file of the month's declaration
 //                                              archives of every company the monthly job computed
 //                                              into DIR/home and prints each one's path
+//   kal_dati_esempio --radice DIR --anno-cessati
+//                                              computes and registers through the payslip engine
+//                                              the leaver's year of the sample company: his
+//                                              January and February, each carried onto his
+//                                              numeric card, then his termination payslip of
+//                                              March with its tax adjustment; prints the engine's
+//                                              messages and the payslips' figures (kept in
+//                                              DIR/home/cessati_esempio.log)
 //       [--escludi CF,CF...]                   leaving out the workers of these tax codes
 //       [--ditta N]                            (with --buste or --uniemens) company N only
 
@@ -53,7 +60,8 @@ int uso(const char* programma) {
     std::fprintf(stderr,
                  "uso: %s --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
                  "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | "
-                 "--uniemens ANNO MESE [--escludi CF,CF...] | --riporta-numerica-impiegata MESE] "
+                 "--uniemens ANNO MESE [--escludi CF,CF...] | --riporta-numerica-impiegata MESE | "
+                 "--anno-cessati] "
                  "[--ditta N]\n",
                  programma);
     return 2;
@@ -99,6 +107,7 @@ int main(int argc, char** argv) {
     bool conEsclusi = false;
     int ditta = 0;
     int meseRiporto = 0;
+    bool annoCessati = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
@@ -123,6 +132,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: mese non valido: %s\n", argv[0], testoMese);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--anno-cessati") == 0) {
+            annoCessati = true;
         } else if (std::strcmp(argv[i], "--senza-buste-calcolate") == 0) {
             senzaBusteCalcolate = true;
         } else if (std::strcmp(argv[i], "--lavoratori") == 0 && i + 2 < argc) {
@@ -182,11 +193,12 @@ int main(int argc, char** argv) {
     };
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
                 static_cast<int>(buste) + static_cast<int>(meseRiporto > 0) +
+                static_cast<int>(annoCessati) +
                 static_cast<int>(sovrascrivi || senzaBusteCalcolate || lavoratori > 0) >
             1 ||
         (senzaBusteCalcolate && lavoratori > 0))
         return uso(argv[0]);
-    if (riepilogo || avvisi || uniemens || buste || meseRiporto > 0) {
+    if (riepilogo || avvisi || uniemens || buste || meseRiporto > 0 || annoCessati) {
         kal::env::impostaRadiceProgrammi(assoluta);
         kal::env::ricaricaImpostazioni();
         stampaRadiceDati();
@@ -202,6 +214,20 @@ int main(int argc, char** argv) {
             "Aggiornamento della numerica di FERRARI GIULIA (ditta 0002), mese %d/2024: %s\n",
             meseRiporto, riporto == 0 ? "eseguito" : "NON eseguito");
         return riporto;
+    }
+    if (annoCessati) {
+        const std::string registro = kal::env::KalGetEnv32("HOME") + "/cessati_esempio.log";
+        const int esito = kal::strumenti::calcolaAnnoCessati(registro);
+        if (std::FILE* log = std::fopen(registro.c_str(), "r"); log != nullptr) {
+            char riga[512];
+            while (std::fgets(riga, sizeof riga, log) != nullptr)
+                std::fputs(riga, stdout);
+            std::fclose(log);
+        }
+        std::printf(
+            "Anno dei dipendenti cessati (ditta 0001): %s\n",
+            esito == 0 ? "buste calcolate e registrate dal motore" : "buste NON registrate");
+        return esito;
     }
     if (!sovrascrivi && contieneArchivi(radice)) {
         std::fprintf(stderr,

@@ -1,7 +1,7 @@
 // The sample installation's March 2024 payslips that the payslip engine computes and saves when
 // the installation is made, checked field by field against figures worked by hand from the
 // clerks' contract (metalworking, level 5: 40 hours a week, 173 a month, 26 days, 13 monthly pays)
-// and the 2024 INPS rules; the leaver's termination payslip stays the tool's.
+// and the 2024 INPS rules; the leaver's year up to his termination payslip is the engine's too.
 //
 //   Full-time clerk: 2,150.00 a month (the level's 1,993.04 and his personal 156.96).
 //   Part-time clerk, horizontal at 50 %: 2,050.00 full time (1,993.04 and 56.96), paid her fixed
@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -129,13 +131,31 @@ TEST_F(BusteEsempio, OreDelMeseNeiDatiDelNuovoConguaglio) {
     EXPECT_EQ(pds::lettera(nuovoConguaglio(2).data(), ab::AB_TIPO_PART_TIME), 'O');
 }
 
-// The leaver's termination payslip is the tool's: its taxable pay of the last days and accruals.
-TEST_F(BusteEsempio, BustaDelDimessoScrittaDalloStrumento) {
+// The leaver's year is the engine's too: his January and February (2,050.00 each) and his
+// termination payslip of March, whose gross is his 13 days and his 13th month's accrual of
+// January to March, 1,025.00 + 512.50 = 1,537.50, on a contribution base of 1,538.00 in whole
+// euro (worked figure by figure in tools/tests/test_cessato_esempio.cpp).
+TEST_F(BusteEsempio, AnnoDelDimessoCalcolatoDalMotore) {
     ASSERT_EQ(esito_, 0);
-    const std::string b = busta(101);
-    ASSERT_FALSE(b.empty());
-    EXPECT_EQ(pds::dec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), "1537.50");
-    EXPECT_EQ(pds::dec(b.data(), bu::BU_TOTALE_LORDO).testo(2), "0.00");
+    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
+    ASSERT_TRUE(buste);
+    for (const auto& [mese, lordo] :
+         {std::pair{1, "2050.00"}, std::pair{2, "2050.00"}, std::pair{3, "1537.50"}}) {
+        SCOPED_TRACE(mese);
+        pds::Record chiave(bu::tracciato);
+        chiave.setTesto(bu::BU_TIPO, "B");
+        chiave.setIntero(bu::BU_ANNO, 2024);
+        chiave.setIntero(bu::BU_DIPENDENTE, 101);
+        chiave.setIntero(bu::BU_MESE, mese);
+        chiave.setTesto(bu::BU_GENERE, "B");
+        chiave.setIntero(bu::BU_NUMERO, 0);
+        std::string b = chiave.immagine();
+        ASSERT_EQ(buste.leggiEsatto(b), 0);
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_TOTALE_LORDO).testo(2), lordo);
+        EXPECT_EQ(pds::data(b.data(), bu::BU_DATA_CESSAZIONE),
+                  mese == 3 ? core::numeroGiorno(2024, 3, 15) : 0);
+    }
+    EXPECT_EQ(pds::dec(busta(101).data(), bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), "1538.00");
 }
 
 }  // namespace

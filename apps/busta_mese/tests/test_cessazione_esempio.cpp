@@ -1,12 +1,14 @@
 // The sample's leaver, LUCA VERDI (employee 101, hired 15 April 2019, metalworking clerk of level
 // C3 paid 2,050.00 a month: the level's minimum 1,993.04 and 56.96 above it), resigns with his
-// last day on Friday 15 March 2024 (INPS reason "1B"). His March payslip is entered as the
-// consultant enters a termination payslip, with the end of the employment in its header (the day
-// and the kind '2', a resignation), and the engine computes it. Worked by hand:
+// last day on Friday 15 March 2024 (INPS reason "1B"). His January and February are computed,
+// saved and carried onto his numeric card, then his March payslip is entered as the consultant
+// enters a termination payslip, with the end of the employment in its header (the day and the
+// kind '2', a resignation), and the engine computes it. Worked by hand:
 //   days paid: 13 of the month's 26 (Monday to Saturday, 1 to 15 March);
 //   month's pay 2,050.00 x 13 / 26 = 1,025.00;
-//   13th month accrued January to March: two months carried onto his records and March, worked
-//   to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 = 3 x 170.83 = 512.50;
+//   13th month accrued January to March: the two months the monthly update carried onto his
+//   records and March, worked to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 =
+//   512.50;
 //   gross 1,025.00 + 512.50 = 1,537.50;
 //   INPS base 1,537.50 in whole euro 1,538.00, at the worker's 9.19 %: 141.34;
 //   the 2024 relief of the worker's IVS share, 7 points on the month's pay up to 1,923.00 (the
@@ -15,8 +17,7 @@
 //   1,025.00 x 9.19 % = 94.20 on the month's pay alone);
 //   IRPEF taxable 1,537.50 - 69.59 = 1,467.91.
 // The header's checks mark the payslip for the termination's tax adjustment, its period ends on
-// the 15th and its end code is "1B". The adjustment itself stops at the first of its steps not
-// built yet, by name, so the payslip is not registered.
+// the 15th and its end code is "1B"; the adjustment runs to its end and the save registers it.
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,16 @@
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace {
 
 using namespace kal;
-namespace k = pds::chiave_lavoro_busta;
 
 constexpr int DIMESSO = 101;
 
@@ -52,33 +52,21 @@ const char* const FIGURE_DEL_DIMESSO[] = {
     "Ritenute INPS: 69.59\n",
     "Imponibile IRPEF: 1467.91\n"};
 
-// The leaver's March payslip written by the sample tool, and its companions, taken away.
-void senzaBustaScritta() {
-    const std::pair<const char*, const char*> archivi[] = {
-        {"buste", "B"}, {"cbuste", "C"}, {"abuste", "D"}, {"abuste", "E"}, {"sbuste", "S"}};
-    for (const auto& [nome, lettera] : archivi) {
-        isam::ArchivioAperto a(std::string("/usr/pag/0001/") + nome, 'u', 'm');
-        ASSERT_TRUE(a) << nome;
-        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-        pds::setTesto(r.data(), k::KLB_LETTERA, lettera);
-        pds::setIntero(r.data(), k::KLB_ANNO, 2024);
-        pds::setIntero(r.data(), k::KLB_DIPENDENTE, DIMESSO);
-        pds::setIntero(r.data(), k::KLB_MESE, 3);
-        pds::setTesto(r.data(), k::KLB_GENERE, "B");
-        pds::setIntero(r.data(), k::KLB_NUMERO, 0);
-        if (a.leggiEsatto(r) == 0) {
-            EXPECT_EQ(a.cancella(r), 0) << nome;
-        }
-    }
-}
-
 TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                   strumenti::BusteEsempio::DaCalcolare),
               0);
-    ASSERT_NO_FATAL_FAILURE(senzaBustaScritta());
+    // The installation leaves his payslips to the engine.
     ASSERT_TRUE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
+    for (int mese : {1, 2}) {
+        app::RichiestaBusta m{1, DIMESSO, 2024, mese};
+        m.salva = true;
+        const app::prova::Esecuzione e =
+            app::prova::eseguiCatturando([&] { return app::calcolaBustaMese(m, stdout); });
+        ASSERT_EQ(e.esito, 0) << e.testo;
+        ASSERT_EQ(strumenti::riportaBusteMeseSuNumerica(1, DIMESSO, 2024, mese), 0) << mese;
+    }
 
     app::RichiestaBusta r{1, DIMESSO, 2024, 3};
     r.salva = true;
@@ -88,14 +76,20 @@ TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
         app::prova::eseguiCatturando([&] { return app::calcolaBustaMese(r, stdout); });
     for (const char* riga : FIGURE_DEL_DIMESSO)
         EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;
-    // The termination's tax adjustment runs to its end. The sample holds none of his January and
-    // February figures, so the adjustment's own amounts are not asserted here; the save does not
-    // register the payslip.
+    // The termination's tax adjustment runs to its end (its figures are worked in
+    // tools/tests/test_cessato_esempio.cpp). The adjustment gives the payslip the accounting year
+    // of the municipal surcharge, and the save checks the surcharge's table of his municipality
+    // (Rome, his master's second code: the first was never written) before it registers the
+    // payslip.
     EXPECT_EQ(e.testo.find("Calcolo della busta interrotto"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
-    EXPECT_NE(e.testo.find("Salvataggio: 0 (busta non registrata)"), std::string::npos) << e.testo;
-    EXPECT_NE(e.esito, 0) << e.testo;
-    EXPECT_TRUE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
+    EXPECT_NE(e.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos) << e.testo;
+    EXPECT_EQ(e.esito, 0) << e.testo;
+    const std::string registrata = app::prova::bustaMemorizzata(DIMESSO, 3);
+    ASSERT_FALSE(registrata.empty());
+    EXPECT_EQ(pds::dec(registrata.data(), pds::buste::BU_IMPONIBILE_IRPEF).testo(2), "1467.91");
+    EXPECT_EQ(pds::data(registrata.data(), pds::buste::BU_DATA_CESSAZIONE),
+              core::numeroGiorno(2024, 3, 15));
 }
 
 }  // namespace
@@ -121,7 +115,6 @@ TEST(CessazioneEsempio, UnaCessazioneRifiutataFermaLaBusta) {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                       strumenti::BusteEsempio::DaCalcolare),
                   0);
-        ASSERT_NO_FATAL_FAILURE(senzaBustaScritta());
         app::RichiestaBusta r{1, DIMESSO, 2024, 3};
         r.salva = true;
         r.cessazione = c.cessazione;
@@ -137,26 +130,14 @@ TEST(CessazioneEsempio, UnaCessazioneRifiutataFermaLaBusta) {
     }
 }
 
-// The leaver's stored termination payslip (the tool's, given the termination mark and the kind of
-// a termination payslip's header) computed again ("DIP"): the rebuild keeps its end of the
-// employment and works the same figures as its entry, through the termination's tax adjustment,
-// and the stored payslip stays as it was (the rebuild is not saved).
+// The leaver's stored termination payslip (the engine's, made with the installation over his
+// January and February) computed again ("DIP"): the rebuild keeps its end of the employment and
+// works the same figures as its entry, through the termination's tax adjustment, and the stored
+// payslip stays as it was (the rebuild is not saved).
 TEST(CessazioneEsempio, LaBustaDiCessazioneMemorizzataRicalcolata) {
-    namespace bu = pds::buste;
     kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
-    {
-        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
-        ASSERT_TRUE(buste);
-        std::string b = app::prova::bustaMemorizzata(DIMESSO, 3);
-        ASSERT_FALSE(b.empty());
-        ASSERT_EQ(buste.leggiEsatto(b), 0);
-        pds::setLettera(b.data(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        pds::setLettera(b.data(), bu::BU_TIPO_FINE_RAPPORTO, '2');
-        ASSERT_EQ(buste.riscrivi(b), 0);
-    }
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
+    ASSERT_FALSE(app::prova::bustaMemorizzata(DIMESSO, 3).empty());
     const std::string prima = app::prova::bustaMemorizzata(DIMESSO, 3);
 
     app::RichiestaBusta r{1, DIMESSO, 2024, 3};

@@ -1,7 +1,7 @@
 // The month's batch immission of the sample company: every stored March 2024 base payslip is
 // processed again by the engine from the archive and saved. The clerks' payslips come out as the
-// engine's new payslips made them, record for record in every archive of the company; the
-// leaver's termination payslip, which the engine cannot compute yet, stays as the tool wrote it.
+// engine's new payslips made them, record for record in every archive of the company, the
+// leaver's termination payslip with them.
 
 #include <gtest/gtest.h>
 
@@ -97,13 +97,13 @@ TEST_F(ImmissioneMese, OgniBustaDelMeseRicalcolataERegistrata) {
     const auto prima = recordAzienda();
 
     const app::prova::Esecuzione e = immettiMese();
-    EXPECT_EQ(e.esito, 1) << e.testo;
+    EXPECT_EQ(e.esito, 0) << e.testo;
     for (const char* riga : {"Immissione del mese 03/2024 della ditta 0001: 4 buste\n",
                              "Busta 03/2024 della ditta 0001, dipendente 1, operazione BIM\n",
                              "Busta 03/2024 della ditta 0001, dipendente 2, operazione BIM\n",
                              "Busta 03/2024 della ditta 0001, dipendente 3, operazione BIM\n",
                              "Busta 03/2024 della ditta 0001, dipendente 101, operazione BIM\n",
-                             "Buste registrate: 3, non registrate: 1\n"})
+                             "Buste registrate: 4, non registrate: 0\n"})
         EXPECT_NE(e.testo.find(riga), std::string::npos) << riga << e.testo;
 
     struct Atteso {

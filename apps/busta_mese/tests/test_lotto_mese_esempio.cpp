@@ -20,7 +20,8 @@
 //
 // The leaver's termination payslip is not the run's: its header carries the end of the employment,
 // which the master does not hold in full, so it is entered on its own. The run says so, names him
-// among the employees left without a payslip, and his stored payslip stays as it was.
+// among the employees left without a payslip and writes nothing of his; his year is then made on
+// its own, as `make run` makes it.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace {
@@ -115,6 +117,7 @@ TEST(LottoMeseEsempio, BusteDelLottoComeQuelleCalcolateUnaAUna) {
     const Lotto l = lottoDiMarzo();
     ASSERT_EQ(l.esito.risposta, 0) << l.testo;
     ASSERT_EQ(l.esito.registrate.size(), 3u) << l.testo;
+    ASSERT_EQ(strumenti::calcolaAnnoCessati(radice.cartella() + "/cessati.log"), 0);
 
     EXPECT_EQ(app::prova::diversi(unaAUna, archiviConfrontabili()), "") << l.testo;
     const std::string partTime = app::prova::bustaMemorizzata(2, 3);
@@ -134,13 +137,12 @@ TEST(LottoMeseEsempio, BusteDelLottoComeQuelleCalcolateUnaAUna) {
 // INPS 22.45 + 789.74 + 68.59 = 880.78; IRPEF taxable 1,002.55 + 6,802.26 + 2,081.41 =
 // 9,886.22; net tax 64.55 + 2,311.64 + 289.29 = 2,665.48; net 1,039.92 + 4,490.62 + 1,792.12 =
 // 7,322.66.
-TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivoELaSuaBustaResta) {
+TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivo) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                   strumenti::BusteEsempio::DaCalcolare),
               0);
-    const std::string cessato = app::prova::bustaMemorizzata(101, 3);
-    ASSERT_FALSE(cessato.empty());
+    ASSERT_TRUE(app::prova::bustaMemorizzata(101, 3).empty());
 
     const Lotto l = lottoDiMarzo();
     EXPECT_EQ(l.esito.risposta, 0) << l.testo;
@@ -151,7 +153,7 @@ TEST(LottoMeseEsempio, IlCessatoNonCalcolatoConIlMotivoELaSuaBustaResta) {
                            "cessazione in testata."),
               std::string::npos)
         << l.testo;
-    EXPECT_TRUE(app::prova::bustaMemorizzata(101, 3) == cessato);
+    EXPECT_TRUE(app::prova::bustaMemorizzata(101, 3).empty());
     for (const char* riga :
          {"dipendente       lordo       INPS  imponibile IRPEF  imposta netta       netto\n",
           "         2     1025.00      22.45           1002.55          64.55     1039.92\n",

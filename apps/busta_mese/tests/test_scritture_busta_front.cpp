@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -180,12 +181,21 @@ TEST_F(ScrittureBustaFront, IlRicalcoloNonScriveERifiutaUnMeseSenzaBusta) {
     EXPECT_TRUE(app::prova::bustaMemorizzata(1, 4).empty());
 }
 
-// The sample's leaver (employee 101) left on 15 March 2024 for resignation ("1B"): the payslip
-// the sample tool wrote for him carries the end date and reason but not the termination mark of a
-// termination payslip's header, so computed again ("DIP") or computed again and registered
-// ("DIP2") it would be an ordinary month. It is refused with a message saying what the header
-// lacks, and the stored payslip keeps its end date and reason.
+// The sample's leaver (employee 101) left on 15 March 2024 for resignation ("1B"): a payslip
+// stored for him with the end date and reason but without the termination mark of a termination
+// payslip's header (his termination payslip with that mark taken off), computed again ("DIP") or
+// computed again and registered ("DIP2"), would be an ordinary month. It is refused with a
+// message saying what the header lacks, and the stored payslip keeps its end date and reason.
 TEST_F(ScrittureBustaFront, LaBustaDiCessazioneERifiutataNonCalcolataInParte) {
+    {
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        ASSERT_TRUE(buste);
+        std::string b = app::prova::bustaMemorizzata(101, 3);
+        ASSERT_FALSE(b.empty());
+        ASSERT_EQ(buste.leggiEsatto(b), 0);
+        pds::setLettera(b.data(), bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
+        ASSERT_EQ(buste.riscrivi(b), 0);
+    }
     const RecordArchivi prima = recordAzienda();
     for (const char* tipo : {"DIP", "DIP2"}) {
         SCOPED_TRACE(tipo);

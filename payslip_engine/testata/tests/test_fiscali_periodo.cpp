@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -128,6 +129,26 @@ TEST_F(FiscaliPeriodo, IlControlloDellAddizionaleComunale) {
                   "Tabella Addiz. Comunale non presente per l'anno contabile <2024>");
     EXPECT_EQ(fnLeggiDetrazioniEAddizionaleComunale(ctx_.get(), record, altri_.data(), 0), 1);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// A master whose first municipality code was never written (its bytes zero, as the termination
+// field it lies over leaves them) takes the second one, as the surcharge's calculation does: the
+// check looks for that municipality's table instead of failing without a word.
+TEST_F(FiscaliPeriodo, IlComuneMaiScrittoPassaAlSecondo) {
+    char record[DIMENSIONE_RECORD];
+    pds::setIntero(altri_.data(), pds::abuste::AB_ANNO_ADDIZIONALE_COMUNALE, 2024);
+    std::memset(pds::posto(ctx_->anagraficaDipendente, dip::DIP_COMUNE), 0,
+                dip::DIP_COMUNE.lunghezza);
+    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_COMUNE_2, "H501");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Tabella Addiz. Comunale non presente per l'anno contabile <2024>");
+    EXPECT_EQ(fnLeggiDetrazioniEAddizionaleComunale(ctx_.get(), record, altri_.data(), 0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    // Neither code written: blank, without a message.
+    std::memset(pds::posto(ctx_->anagraficaDipendente, dip::DIP_COMUNE_2), 0,
+                dip::DIP_COMUNE_2.lunghezza);
+    EXPECT_EQ(fnLeggiDetrazioniEAddizionaleComunale(ctx_.get(), record, altri_.data(), 0), 1);
 }
 
 }  // namespace

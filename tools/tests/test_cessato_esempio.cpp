@@ -1,0 +1,165 @@
+// The sample's leaver, LUCA VERDI (company 0001, employee 101, tax code VRDLCU75C03H501U, hired
+// 15 April 2019 on an open-ended contract, metalworking clerk of level C3 paid 2,050.00 a month:
+// the level's minimum 1,993.04 and 56.96 above it, 13 monthly pays), resigns with his last day on
+// Friday 15 March 2024 (INPS reason "1B"). The installation computes his year through the payslip
+// engine as the consultant makes it: January and February saved and carried onto his numeric
+// card, then his termination payslip entered with the end of the employment in its header. Worked
+// by hand with the 2024 rules:
+//
+//   January and February, each:
+//     gross 2,050.00, INPS base 2,050.00; the worker's 9.19 % = 188.40, less the 2024 relief of
+//     his IVS share, 6 points for a month's pay above 1,923.00 and up to 2,692.00: 2,050.00 x 6 %
+//     = 123.00; INPS withheld 65.40; IRPEF taxable 2,050.00 - 65.40 = 1,984.60; gross tax on the
+//     first bracket, 23 % = 456.46.
+//   March, the termination payslip:
+//     days paid: 13 of the month's 26 (Monday to Saturday, 1 to 15 March);
+//     month's pay 2,050.00 x 13 / 26 = 1,025.00;
+//     13th month accrued January to March (a month counts from 15 days worked): 3 x 2,050.00 / 12
+//     = 512.50;
+//     gross 1,025.00 + 512.50 = 1,537.50; INPS base in whole euro 1,538.00;
+//     INPS at 9.19 % = 141.34, less the month's relief, 7 points on the month's pay up to 1,923.00
+//     (the 13th-month accrual left out): 1,025.00 x 7 % = 71.75 (item 10465); INPS withheld
+//     69.59. The 22.45 once expected was the INPS of a payslip of 1,025.00 without the 13th-month
+//     accrual (1,025.00 x 2.19 %): paid with the accrual, the base is 1,538.00 and 69.59 holds;
+//     IRPEF taxable 1,537.50 - 69.59 = 1,467.91.
+//   The termination's tax adjustment over the year:
+//     taxable income 1,984.60 + 1,984.60 + 1,467.91 = 5,437.11 (also the surcharges' base);
+//     gross tax 23 % = 1,250.54; withheld in January and February 267.03 + 279.25 = 546.28.
+//     The employment deduction of an income up to 15,000.00 is 1,955.00 a year, over the days of
+//     the employment in the year out of 365, as his monthly payslips count them and the monthly
+//     update carries them onto his numeric card (31 in January, 29 in February) with March's 15:
+//     75 days, 1,955.00 x 75 / 365 = 401.71 (the 690.00 minimum is the practice's option, not set
+//     in the sample); net tax of the year 1,250.54 - 401.71 = 848.83, withheld in March
+//     848.83 - 546.28 = 302.55.
+//     The supplementary treatment of an income up to 15,000.00, 1,200.00 a year over the same 75
+//     days: 1,200.00 x 75 / 365 = 246.58 (his gross tax, 1,250.54, is above the deduction less
+//     75.00 over the period), paid in March (item 700), none paid before (January and February
+//     foresaw an income above 15,000.00).
+//     The regional surcharge of Lazio (he lives in Rome) on 5,437.11, an income up to 28,000.00
+//     paying 1.73 % on the whole: 94.06, withheld in full with the termination; Rome's municipal
+//     surcharge none (an income up to 12,000.00 is exempt).
+//   Net pay 1,537.50 - 69.59 - 302.55 - 94.06 + 246.58 = 1,317.88.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+
+constexpr int DIMESSO = 101;
+
+class CessatoEsempio : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        radice_ = new kal::testing::RadiceTemporanea();
+        esito_ = strumenti::creaInstallazioneEsempio(radice_->cartella() + "/campione");
+    }
+    static void TearDownTestSuite() {
+        delete radice_;
+        radice_ = nullptr;
+    }
+
+    // The leaver's base payslip of `mese` 2024 (letter "B" of "buste"), or its pay items ("C" of
+    // "cbuste") or its new-adjustment data ("E" of "abuste"); empty when not stored.
+    static std::string leggi(const char* archivio, const pds::Tracciato& t, const char* lettera,
+                             int mese) {
+        isam::ArchivioAperto a(std::string("/usr/pag/0001/") + archivio, 'r', 'm');
+        if (!a) return {};
+        namespace k = pds::chiave_lavoro_busta;
+        std::string r = pds::Record(t).immagine();
+        pds::setTesto(r.data(), k::KLB_LETTERA, lettera);
+        pds::setIntero(r.data(), k::KLB_ANNO, 2024);
+        pds::setIntero(r.data(), k::KLB_DIPENDENTE, DIMESSO);
+        pds::setIntero(r.data(), k::KLB_MESE, mese);
+        pds::setTesto(r.data(), k::KLB_GENERE, "B");
+        pds::setIntero(r.data(), k::KLB_NUMERO, 0);
+        return a.leggiEsatto(r) == 0 ? r : std::string{};
+    }
+
+    static kal::testing::RadiceTemporanea* radice_;
+    static int esito_;
+};
+kal::testing::RadiceTemporanea* CessatoEsempio::radice_ = nullptr;
+int CessatoEsempio::esito_ = 1;
+
+TEST_F(CessatoEsempio, GennaioEFebbraioDalMotore) {
+    ASSERT_EQ(esito_, 0);
+    for (int mese : {1, 2}) {
+        SCOPED_TRACE(mese);
+        const std::string b = leggi("buste", bu::tracciato, "B", mese);
+        ASSERT_FALSE(b.empty());
+        for (const auto& [campo, atteso] : {std::pair{&bu::BU_TOTALE_LORDO, "2050.00"},
+                                            std::pair{&bu::BU_IMPONIBILE_CONTRIBUTI, "2050.00"},
+                                            std::pair{&bu::BU_RITENUTE_INPS, "65.40"},
+                                            std::pair{&bu::BU_IMPONIBILE_IRPEF, "1984.60"},
+                                            std::pair{&bu::BU_IMPOSTA_LORDA, "456.46"}})
+            EXPECT_EQ(pds::dec(b.data(), *campo).testo(2), atteso) << campo->nome;
+        EXPECT_EQ(pds::data(b.data(), bu::BU_DATA_CESSAZIONE), 0);
+    }
+}
+
+TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
+    ASSERT_EQ(esito_, 0);
+    const std::string b = leggi("buste", bu::tracciato, "B", 3);
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(pds::data(b.data(), bu::BU_DATA_CESSAZIONE), core::numeroGiorno(2024, 3, 15));
+    EXPECT_EQ(pds::testo(b.data(), bu::BU_MOTIVO_CESSAZIONE), "1B");
+    EXPECT_EQ(pds::lettera(b.data(), bu::BU_CONGUAGLIO_FISCALE), 'C');
+    EXPECT_EQ(pds::data(b.data(), bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 15));
+    for (const auto& [campo, atteso] :
+         {std::pair{&bu::BU_GG_ORE_RETRIBUITE, "13.00"}, std::pair{&bu::BU_TOTALE_LORDO, "1537.50"},
+          std::pair{&bu::BU_IMPONIBILE_CONTRIBUTI, "1538.00"},
+          std::pair{&bu::BU_RITENUTE_INPS, "69.59"}, std::pair{&bu::BU_IMPONIBILE_IRPEF, "1467.91"},
+          std::pair{&bu::BU_IMPONIBILE_ADDIZIONALI, "5437.11"},
+          std::pair{&bu::BU_IMPOSTA_DOVUTA, "302.55"},
+          std::pair{&bu::BU_ADDIZIONALE_REGIONALE, "94.06"},
+          std::pair{&bu::BU_ADDIZIONALE_COMUNALE, "0.00"},
+          std::pair{&bu::BU_NETTO_EURO, "1317.88"}})
+        EXPECT_EQ(pds::dec(b.data(), *campo).testo(2), atteso) << campo->nome;
+
+    // The month's items: the 13th month's three accrued months, the IVS relief and the
+    // supplementary treatment.
+    const std::string c = leggi("cbuste", cb::tracciato, "C", 3);
+    ASSERT_FALSE(c.empty());
+    const auto riga = [&](int codice) -> std::pair<std::string, std::string> {
+        for (int n = 0; n < cb::CB_CODICE.ripetizioni; ++n)
+            if (pds::intero(c.data(), cb::CB_CODICE, n) == codice)
+                return {pds::dec(c.data(), cb::CB_QUANTITA, n).testo(2),
+                        pds::dec(c.data(), cb::CB_IMPORTO, n).testo(2)};
+        return {};
+    };
+    EXPECT_EQ(riga(4), (std::pair<std::string, std::string>{"3.00", "512.50"}));
+    EXPECT_EQ(riga(10465), (std::pair<std::string, std::string>{"1.00", "71.75"}));
+    EXPECT_EQ(riga(700).second, "246.58");
+
+    // The termination's tax adjustment: the year's taxable income, its gross tax, the deduction
+    // over the 75 days, the net tax and what January and February withheld.
+    const std::string e = leggi("abuste", ab::tracciato, "E", 3);
+    ASSERT_FALSE(e.empty());
+    for (const auto& [campo, atteso] : {std::pair{&ab::AB_NC_IMPONIBILE_CONGUAGLIO, "5437.11"},
+                                        std::pair{&ab::AB_NC_IMPOSTA_LORDA_ANNUA, "1250.54"},
+                                        std::pair{&ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, "401.71"},
+                                        std::pair{&ab::AB_NC_IMPOSTA_NETTA_ANNUA, "848.83"},
+                                        std::pair{&ab::AB_NC_RITENUTE_ANNUE, "546.28"}})
+        EXPECT_EQ(pds::dec(e.data(), *campo).testo(2), atteso) << campo->nome;
+}
+
+}  // namespace
