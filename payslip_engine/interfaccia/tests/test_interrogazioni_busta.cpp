@@ -13,6 +13,8 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -164,6 +166,77 @@ TEST_F(BusteAzienda, OrdiniPerCentroDiCostoAggiuntiUnaVolta) {
          rc = buste.leggiSuccessivo(r))
         dipendenti.push_back(pds::intero(r.data(), bu::BU_DIPENDENTE));
     EXPECT_EQ(dipendenti, (std::vector<int>{14, 14, 12, 12, 12, 12, 15}));
+}
+
+// Company 1's employees of 2024, all hired in 2020: Verdi (3) and Bianchi (5) in service, Neri (7)
+// left in January. The host asks for the employee of a new March payslip.
+TEST(TrovaDipIdoneo, IlDipendenteProssimoDellaBustaNuova) {
+    namespace dip = pds::dip;
+    namespace dt = pds::ditte;
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    pds::Record d(dt::tracciato);
+    d.setTesto(dt::DT_TIPO, "A");
+    d.setIntero(dt::DT_DITTA, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    struct Persona {
+        int codice;
+        const char* cognome;
+        const char* stato;
+        bool cessato;
+    };
+    for (const Persona& p : {Persona{3, "VERDI", "1 ", false}, Persona{5, "BIANCHI", "1 ", false},
+                             Persona{7, "NERI", "5 ", true}}) {
+        pds::Record a(dip::tracciato);
+        a.setTesto(dip::DIP_TIPO, "A");
+        a.setIntero(dip::DIP_NUMERO, p.codice);
+        a.setIntero(dip::DIP_ANNO, 2024);
+        a.setTesto(dip::DIP_COGNOME, p.cognome);
+        a.setTesto(dip::DIP_POSIZIONE, p.stato);
+        pds::setData(a.dati(), dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 7));
+        if (p.cessato)
+            pds::setData(a.dati(), dip::DIP_DATA_CESSAZIONE, core::numeroGiorno(2024, 1, 31));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a.immagine()), 0);
+    }
+    using Trova = int32_t (*)(char*, int32_t, int32_t, int32_t);
+    const auto trova = reinterpret_cast<Trova>(trovaEsportazione("_fnTrovaDipIdoneoW32@16"));
+    ASSERT_NE(trova, nullptr);
+    struct Caso {
+        const char* nome;
+        int dipendente, tipoChiave;
+        char genere, opzione;
+        const char* messaggio;
+        int esito, trovato;
+    };
+    for (const Caso& c : {
+             Caso{"per codice dal primo", 0, 0, 'B', ' ', nullptr, 1, 3},
+             Caso{"per codice dal 4", 4, 0, 'B', ' ', nullptr, 1, 5},
+             // By name from nobody: the first name of the year, Bianchi.
+             Caso{"per nominativo dal primo", 0, 1, 'B', ' ', nullptr, 1, 5},
+             // By name from Bianchi's own: Bianchi again, his payslip is not made yet.
+             Caso{"per nominativo da Bianchi", 5, 1, 'B', ' ', nullptr, 1, 5},
+             Caso{"nessuno dopo il 6", 6, 0, 'B', ' ', "busta paga.", 0, 6},
+             Caso{"aggiuntiva senza gratifica", 6, 0, 'A', 'S', "gratifica aggiuntiva", 0, 6},
+         }) {
+        SCOPED_TRACE(c.nome);
+        pds::Record b = busta(Busta{c.dipendente, 2024, 3, c.genere, 0, 0});
+        b.setTesto(bu::BU_SOTTOGENERE, std::string(1, c.opzione));
+        testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(trova(b.dati(), 1, 0, c.tipoChiave), c.esito);
+        EXPECT_EQ(b.intero(bu::BU_DIPENDENTE), c.trovato);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    // A company that is not in the archive finds nobody.
+    pds::Record b = busta(Busta{0, 2024, 3, 'B', 0, 0});
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Azienda <9> non e' piu' presente");
+    EXPECT_EQ(trova(b.dati(), 9, 0, 0), 0);
+    EXPECT_EQ(b.intero(bu::BU_DIPENDENTE), 0);
+    env::impostaCartellaCorrente("");
 }
 
 // The day kinds of the months from the period's first, one letter a day from index 1: Monday to
