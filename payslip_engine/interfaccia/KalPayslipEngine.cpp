@@ -586,6 +586,13 @@ int32_t fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() {
     return kal::payslip::fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32();
 }
 
+int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const char* nuovoConguaglio,
+                             const char* sBuste, int32_t azienda, int32_t valuta, char* ritenuta,
+                             char* imponibile, int32_t /*nonUsato*/) {
+    return kal::payslip::fnCaricaCausaliIRPEFEsportato(busta, altriDati, nuovoConguaglio, sBuste,
+                                                       azienda, valuta, ritenuta, imponibile);
+}
+
 int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda) {
     return kal::payslip::fnBusteAggiungiOrdiniCentroCosto(azienda);
 }
@@ -798,6 +805,8 @@ const VoceEsportazione esportazioni[] = {
     {"fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32",
      voce(&::fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32)},
     {"fnBuste_AggiungiIndice11e12_W32", voce(&::fnBuste_AggiungiIndice11e12_W32)},
+    {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
+    {"_fnCaricaCausaliIRPEFW32@36", voce(&::fnCaricaCausaliIRPEF)},
 };
 
 }  // namespace

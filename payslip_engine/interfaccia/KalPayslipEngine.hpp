@@ -343,6 +343,13 @@ KAL_ESPORTA void sbCalcolaOreEventoPermessoAspettativa(int32_t azienda, const ch
 // The question whether to remove the bonus item of an unpaid payslip: 0 when the user agrees.
 KAL_ESPORTA int32_t fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32();
 KAL_ESPORTA int32_t fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32();
+// The tax withheld and the taxable amount of a payslip for the suite's income-tax items (payslip,
+// other data, new tax-adjustment record, SBuste data, company, currency setting, two texts of 13
+// bytes, a word not read): -1 worked out, 0 below the threshold or not loaded.
+KAL_ESPORTA int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati,
+                                         const char* nuovoConguaglio, const char* sBuste,
+                                         int32_t azienda, int32_t valuta, char* ritenuta,
+                                         char* imponibile, int32_t nonUsato);
 // The payslip archive's orders by cost centre (company): 0 present or added, -1 or -2 failures.
 KAL_ESPORTA int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda);
 

@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/causali_irpef_esterne.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "platform/base/campi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -216,6 +221,45 @@ int fnBusteAggiungiOrdiniCentroCosto(int azienda) {
                      &bu::BU_SOTTOCENTRO_COSTO, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO});
     return fnAggiungiIndiceArchivio(azienda, "buste", perMese) +
            fnAggiungiIndiceArchivio(azienda, "buste", perDipendente);
+}
+
+int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,
+                                  const char* nuovoConguaglio, const char* sBuste, int azienda,
+                                  int valuta, char* ritenuta, char* imponibile) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (busta == nullptr || altriDati == nullptr || nuovoConguaglio == nullptr ||
+        sBuste == nullptr || ritenuta == nullptr || imponibile == nullptr)
+        return 0;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_ALTRI_DATI), altriDati, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host::operazione(host.data()),
+                           pds::busta_host_operazione::BHO_SLOT_NUOVO_CONGUAGLIO),
+                nuovoConguaglio, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host::archivi(host.data()), pds::busta_host_archivi::BHA_SBUSTE), sBuste,
+                static_cast<std::size_t>(pds::busta_host_archivi::BHA_SBUSTE.lunghezza));
+    scriviParola(host.data(), bh::BH_AZIENDA, azienda);
+    scriviParola(host.data(), bh::BH_VALUTA, valuta);
+    if (fnCaricaContestoBusta(ctx, host.data()) == 0) return 0;
+    // A termination payslip of January or February carries the previous year's tax totals.
+    std::vector<char> copia(ctx->recordBusta, ctx->recordBusta + DIMENSIONE_RECORD);
+    sbAggiungiTotaliFiscaliAnnoPrecedente(
+        1, pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO), copia.data(),
+        ctx->altriDatiBusta, ctx->datiNuovoConguaglio, ctx->datiSBuste);
+    core::Dec trattenuta;
+    core::Dec tassabile;
+    const int esito =
+        fnCaricaCausaliIRPEFBusta(copia.data(), nuovoConguaglio, sBuste, ctx->anagraficaDipendente,
+                                  ctx->recordDitta, trattenuta, tassabile);
+    char importo[7];
+    trattenuta.salva(importo, 7);
+    base::cfload(ritenuta, importo, 0, 7, base::TIPO_DECIMALE, 12, 2);
+    tassabile.salva(importo, 7);
+    base::cfload(imponibile, importo, 0, 7, base::TIPO_DECIMALE, 12, 2);
+    return esito;
 }
 
 }  // namespace kal::payslip

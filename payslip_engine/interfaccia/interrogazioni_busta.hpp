@@ -33,4 +33,13 @@ int fnEsisteBustaBaseDipendenteMese(const char* busta, int dipendente);
 // order that could not be added (told); 0 also when the archive cannot be opened exclusively.
 int fnBusteAggiungiOrdiniCentroCosto(int azienda);
 
+// The income-tax amounts of a payslip for the suite's income-tax items (payslip, other data, new
+// tax-adjustment record, SBuste data, company, currency setting): the tax withheld into `ritenuta`
+// and the taxable amount into `imponibile`, 12 characters with 2 decimals each, with the previous
+// year's tax totals of a termination added. -1 worked out, 0 below the threshold or when the
+// payslip's context cannot be loaded (the texts are then not written).
+int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,
+                                  const char* nuovoConguaglio, const char* sBuste, int azienda,
+                                  int valuta, char* ritenuta, char* imponibile);
+
 }  // namespace kal::payslip
