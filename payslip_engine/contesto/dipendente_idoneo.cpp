@@ -67,7 +67,9 @@ int esisteBusta(const char* percorso, const char* busta, int dipendente, int con
     return 1;
 }
 
-bool inForza(const char* anagrafica) {
+}  // namespace
+
+bool fnDipendenteInForza(const char* anagrafica) {
     const char stato = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
     switch (stato) {
         case '1':
@@ -83,6 +85,8 @@ bool inForza(const char* anagrafica) {
     }
 }
 
+namespace {
+
 // The employment starts after the payslip's month: the employee is passed over.
 bool assuntoDopo(const char* anagrafica, const char* busta) {
     const core::DataCivile inizio =
@@ -96,7 +100,7 @@ bool assuntoDopo(const char* anagrafica, const char* busta) {
 // payslip of the month exists already.
 template <class Esiste>
 int punteggio(const char* anagrafica, char* busta, Esiste esiste) {
-    int p = inForza(anagrafica) ? 1 : 0;
+    int p = fnDipendenteInForza(anagrafica) ? 1 : 0;
     const int selezione1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
     const int selezione2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     if (selezione1 == 0 || selezione1 == pds::intero(anagrafica, dip::DIP_CENTRO_COSTO)) ++p;

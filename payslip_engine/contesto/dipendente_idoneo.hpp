@@ -31,6 +31,8 @@ void sbImpostaFlagConguaglioBusta(CalcoloBustaContext* ctx);
 // in the context), 2 none, 3 an employee who already has the payslip was met, 0 the employee
 // archive cannot be opened or read in that order (told).
 int fnCercaDipendenteIdoneo(CalcoloBustaContext* ctx, int tipoChiave);
+// Whether the employee is in service: statuses 1, 2, 4, 6 and 7, and 5 without a leaving date.
+bool fnDipendenteInForza(const char* anagrafica);
 // 1 when the employee may receive the payslip, else 0.
 int fnDipendenteIdoneoBusta(int azienda, const char* anagrafica, char* busta);
 // Writes the master back (the status "x2"/"x4" of the payslip's year stored as "2 "/"4 ", kept

@@ -50,6 +50,12 @@
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.
 #include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
+// The queries before a new payslip.
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
+#include "payslip_engine/imposta/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/imposta/bonus_irpef.hpp"
+#include "payslip_engine/interfaccia/interrogazioni_busta.hpp"
+#include "payslip_engine/interfaccia/ore_evento_permesso.hpp"
 // The family-allowance days of the wage-supplement items.
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 // The CIG event type descriptions and the event linked to a pay item.
@@ -564,6 +570,54 @@ void sbLeggiRetribuzioniConvenzionali_W32(void* convenzionale, int32_t codiceTab
         codiceTabella, anagrafica, busta);
 }
 
+int32_t fnTrovaDipIdoneo(char* busta, int32_t azienda, int32_t /*nonUsato*/, int32_t tipoChiave) {
+    return kal::payslip::fnTrovaDipIdoneoBusta(busta, azienda, tipoChiave);
+}
+
+int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica, char* busta) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    return kal::payslip::fnDipendenteIdoneoBusta(azienda, anagrafica, busta);
+}
+
+int32_t fnFiltraNoBustaW32(int32_t azienda, const char* anagrafica, char* busta, int32_t tutti) {
+    return kal::payslip::fnFiltraNoBustaDipendente(azienda, anagrafica, busta, tutti);
+}
+
+int32_t fnEsisteAlmenoUnaBusta(int32_t anno, int32_t mese, int32_t dipendente, int32_t numero) {
+    return kal::payslip::fnEsisteAlmenoUnaBusta(anno, mese, dipendente, numero);
+}
+
+int32_t fnEsisteBustaBaseDipendenteCalcCCW32(const char* busta, int32_t dipendente) {
+    return kal::payslip::fnEsisteBustaBaseDipendenteMese(busta, dipendente);
+}
+
+void sbCalcolaOreEventoPermessoAspettativa(int32_t azienda, const char* busta,
+                                           const char* altriDati, const char* rBuste, char* causali,
+                                           int32_t valuta, const char* personalizzazione,
+                                           char unita) {
+    kal::payslip::sbCalcolaOreEventoPermessoAspettativaBusta(
+        azienda, busta, altriDati, rBuste, causali, valuta, personalizzazione, unita);
+}
+
+int32_t fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32() {
+    return kal::payslip::fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32();
+}
+
+int32_t fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32() {
+    return kal::payslip::fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32();
+}
+
+int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const char* nuovoConguaglio,
+                             const char* sBuste, int32_t azienda, int32_t valuta, char* ritenuta,
+                             char* imponibile, int32_t /*nonUsato*/) {
+    return kal::payslip::fnCaricaCausaliIRPEFEsportato(busta, altriDati, nuovoConguaglio, sBuste,
+                                                       azienda, valuta, ritenuta, imponibile);
+}
+
+int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda) {
+    return kal::payslip::fnBusteAggiungiOrdiniCentroCosto(azienda);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -763,6 +817,24 @@ const VoceEsportazione esportazioni[] = {
     {"sbImponibileCassaEdile_TFR_W32", voce(&::sbImponibileCassaEdile_TFR_W32)},
     {"sbImponibileCassaEdile_CON_W32", voce(&::sbImponibileCassaEdile_CON_W32)},
     {"sbLeggiRetribuzioniConvenzionali_W32", voce(&::sbLeggiRetribuzioniConvenzionali_W32)},
+    // The queries before a new payslip.
+    {"fnTrovaDipIdoneo", voce(&::fnTrovaDipIdoneo)},
+    {"_fnTrovaDipIdoneoW32@16", voce(&::fnTrovaDipIdoneo)},
+    {"fnBustaDipIdoneoW32", voce(&::fnBustaDipIdoneoW32)},
+    {"fnFiltraNoBustaW32", voce(&::fnFiltraNoBustaW32)},
+    {"fnEsisteAlmenoUnaBusta", voce(&::fnEsisteAlmenoUnaBusta)},
+    {"_fnEsisteAlmenoUnaBustaW32@16", voce(&::fnEsisteAlmenoUnaBusta)},
+    {"sbCalcolaOreEventoPermessoAspettativa", voce(&::sbCalcolaOreEventoPermessoAspettativa)},
+    {"_sbCalcolaOreEventoPermessoAspettativaW32@32",
+     voce(&::sbCalcolaOreEventoPermessoAspettativa)},
+    {"fnEsisteBustaBaseDipendenteCalcCCW32", voce(&::fnEsisteBustaBaseDipendenteCalcCCW32)},
+    {"fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32",
+     voce(&::fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32)},
+    {"fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32",
+     voce(&::fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32)},
+    {"fnBuste_AggiungiIndice11e12_W32", voce(&::fnBuste_AggiungiIndice11e12_W32)},
+    {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
+    {"_fnCaricaCausaliIRPEFW32@36", voce(&::fnCaricaCausaliIRPEF)},
 };
 
 }  // namespace

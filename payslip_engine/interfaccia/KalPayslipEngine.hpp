@@ -329,6 +329,43 @@ KAL_ESPORTA void sbLeggiRetribuzioniConvenzionali_W32(void* convenzionale, int32
                                                       const char* anagrafica, const char* busta,
                                                       int32_t nonLetto);
 
+// The queries before a new payslip. The next eligible employee for the payslip record (payslip,
+// company, a word not read, order 0 code, 1 name, 2 second code): 1 with the employee's code in
+// the payslip, 0 none left.
+KAL_ESPORTA int32_t fnTrovaDipIdoneo(char* busta, int32_t azienda, int32_t nonUsato,
+                                     int32_t tipoChiave);
+// Whether an employee may receive the payslip (company, master, payslip): 1 or 0.
+KAL_ESPORTA int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica, char* busta);
+// Whether the host offers the employee for the payslip (company, master, payslip, 0 to leave out
+// the employees no longer in service who have no payslip of the year): 1 or 0.
+KAL_ESPORTA int32_t fnFiltraNoBustaW32(int32_t azienda, const char* anagrafica, char* busta,
+                                       int32_t tutti);
+// Whether the employee has a payslip of the year up to the month, before payslip `numero` of the
+// month (year, month, employee, number; -1 counts the whole month): 1 or 0.
+KAL_ESPORTA int32_t fnEsisteAlmenoUnaBusta(int32_t anno, int32_t mese, int32_t dipendente,
+                                           int32_t numero);
+// Whether the employee has the base payslip of the payslip's year and month (payslip,
+// employee): 1 or 0.
+KAL_ESPORTA int32_t fnEsisteBustaBaseDipendenteCalcCCW32(const char* busta, int32_t dipendente);
+// The days or hours of a leave item's first row from its period (company, payslip, other data,
+// RBuste record, item record, currency setting, personalisation, unit letter).
+KAL_ESPORTA void sbCalcolaOreEventoPermessoAspettativa(int32_t azienda, const char* busta,
+                                                       const char* altriDati, const char* rBuste,
+                                                       char* causali, int32_t valuta,
+                                                       const char* personalizzazione, char unita);
+// The question whether to remove the bonus item of an unpaid payslip: 0 when the user agrees.
+KAL_ESPORTA int32_t fnBonusIrpefDL66_2014_MessaggioBustaNonPagataW32();
+KAL_ESPORTA int32_t fnBonusIrpefDL03_2020_MessaggioBustaNonPagataW32();
+// The tax withheld and the taxable amount of a payslip for the suite's income-tax items (payslip,
+// other data, new tax-adjustment record, SBuste data, company, currency setting, two texts of 13
+// bytes, a word not read): -1 worked out, 0 below the threshold or not loaded.
+KAL_ESPORTA int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati,
+                                         const char* nuovoConguaglio, const char* sBuste,
+                                         int32_t azienda, int32_t valuta, char* ritenuta,
+                                         char* imponibile, int32_t nonUsato);
+// The payslip archive's orders by cost centre (company): 0 present or added, -1 or -2 failures.
+KAL_ESPORTA int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

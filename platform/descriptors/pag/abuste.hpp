@@ -997,6 +997,10 @@ inline constexpr Campo AB_NC_DETRAZIONE_TABELLA{"AB_NC_DETRAZIONE_TABELLA", 1923
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_DETRAZIONE_TABELLA_2{"AB_NC_DETRAZIONE_TABELLA_2", 1930, 7,
                                                   TipoCampo::Decimale, 5};
+// New tax-adjustment record ('E'): the amount added to the taxable income that the suite's
+// income-tax items carry.
+inline constexpr Campo AB_NC_IMPONIBILE_AGGIUNTO{"AB_NC_IMPONIBILE_AGGIUNTO", 1251, 7,
+                                                 TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E') of the INPS contribution step: the pension-fund share exempted on the
 // payslip (1518) and the company contributions the first and the second exemption cover (1504,

@@ -1269,4 +1269,18 @@ inline constexpr Campo BU_MODO_FNOTAX{"BU_MODO_FNOTAX", 1539, 1, TipoCampo::Test
 inline constexpr Campo BU_DATA_RIFERIMENTO_COLLEGATA{
     "BU_DATA_RIFERIMENTO_COLLEGATA", 609, 4, TipoCampo::Data, 0, "BU_GODUTO_PRECEDENTE_FERIE"};
 
+// The income-tax amounts that the suite's income-tax items carry from a payslip: the withholding
+// mode ("1" to "3"), the tax withheld, the taxable amount and tax withheld under the company's
+// option, and 'S' when the adjustment carries the difference between annual tax and withholding.
+// Outside the field list: other fields of the payslip share these bytes.
+inline constexpr Campo BU_MODO_RITENUTA_IRPEF{"BU_MODO_RITENUTA_IRPEF", 107, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo BU_IRPEF_TRATTENUTA{"BU_IRPEF_TRATTENUTA", 1181, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_IRPEF_OPZIONE{"BU_IMPONIBILE_IRPEF_OPZIONE", 1560, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IRPEF_TRATTENUTA_OPZIONE{"BU_IRPEF_TRATTENUTA_OPZIONE", 1132, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CONGUAGLIO_DIFFERENZA{"BU_CONGUAGLIO_DIFFERENZA", 2000, 1,
+                                                TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::buste

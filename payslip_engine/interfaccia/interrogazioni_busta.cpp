@@ -1,0 +1,265 @@
+#include "payslip_engine/interfaccia/interrogazioni_busta.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/causali_irpef_esterne.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+
+constexpr char NESSUN_DIPENDENTE[] =
+    "Non esistono dipendenti in forza da selezionare per l'immissione della busta paga.";
+constexpr char NESSUN_DIPENDENTE_GRATIFICA[] =
+    "Non esistono dipendenti in forza da selezionare per l'immissione della busta paga, oppure "
+    "nessuno di essi ha attivata l'erogazione di gratifica aggiuntiva.";
+
+// The starting point of the walk by name or by second code: that of the payslip's employee when
+// he has a code and his master is read, the first employee of the order when he has none.
+void partenzaRicerca(CalcoloBustaContext* ctx, int tipoChiave, int codice) {
+    char* anagrafica = ctx->anagraficaDipendente;
+    if (codice <= 0) {
+        if (tipoChiave == 1) {
+            pds::setTesto(anagrafica, dip::DIP_COGNOME, "");
+            pds::setTesto(anagrafica, dip::DIP_NOME, "");
+        } else {
+            pds::setIntero(anagrafica, dip::DIP_CODICE_2, 0);
+        }
+        return;
+    }
+    std::vector<char> letta(static_cast<std::size_t>(dip::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(letta.data(), ctx->annoRiferimento,
+                                                          codice, 1, 1) != 0)
+        return;
+    if (tipoChiave == 1) {
+        pds::copia(anagrafica, letta.data(), dip::DIP_COGNOME);
+        pds::copia(anagrafica, letta.data(), dip::DIP_NOME);
+    } else {
+        pds::copia(anagrafica, letta.data(), dip::DIP_CODICE_2);
+    }
+}
+
+// Whether a key of the archive has the parts of `cercata` (same kind, start and length each).
+bool chiavePresente(int fd, const isam::DescrizioneChiave& cercata) {
+    int16_t numero = 0;
+    if (isam::ais_indexinfo(fd, &numero, -1) != 0) return false;
+    for (int n = 1; n <= numero; ++n) {
+        isam::DescrizioneChiave d{};
+        if (isam::ais_indexinfo(fd, &d, n) != 0) continue;
+        if (d.numeroParti != cercata.numeroParti) continue;
+        bool uguale = true;
+        for (int i = 0; i < d.numeroParti && uguale; ++i)
+            uguale = d.parti[i].tipo == cercata.parti[i].tipo &&
+                     d.parti[i].inizio == cercata.parti[i].inizio &&
+                     d.parti[i].lunghezza == cercata.parti[i].lunghezza;
+        if (uguale) return true;
+    }
+    return false;
+}
+
+isam::DescrizioneChiave ordineBuste(std::initializer_list<const pds::Campo*> campi) {
+    isam::DescrizioneChiave d{};
+    d.flag = isam::CHIAVE_DUPLICATI;
+    for (const pds::Campo* c : campi)
+        d.parti[d.numeroParti++] = pds::parteChiave(*c);
+    return d;
+}
+
+// Adds the order to the archive of the company unless it has it: 0 present or added, or the
+// archive cannot be opened exclusively (nothing to do now); -1 the order could not be added.
+int fnAggiungiIndiceArchivio(int azienda, const char* nome, const isam::DescrizioneChiave& ordine) {
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s", azienda, nome);
+    const int fd = isam::isamoo(percorso, 'u', 'x');
+    if (fd < 0) return 0;
+    int esito = 0;
+    // The archive's orders are numbered by their position: an order is known by its parts.
+    if (!chiavePresente(fd, ordine) && isam::ais_addindex(fd, &ordine) != 0) {
+        char testo[128];
+        std::snprintf(testo, sizeof testo, "Errore in aggiunta nuova chiave: %s", nome);
+        sbErroreBusta(99, testo);
+        esito = -1;
+    }
+    isam::isamcl(fd);
+    return esito;
+}
+
+}  // namespace
+
+int fnTrovaDipIdoneoBusta(char* busta, int azienda, int tipoChiave) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (busta == nullptr) return 0;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    scriviParola(host.data(), bh::BH_AZIENDA, azienda);
+    fnInizializzaContestoBusta(ctx, host.data());
+    const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
+    pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, codice);
+    if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
+    sbImpostaPeriodoRiferimento(ctx, 1);
+    if (tipoChiave == 1 || tipoChiave == 2) partenzaRicerca(ctx, tipoChiave, codice);
+    if (fnCercaDipendenteIdoneo(ctx, tipoChiave) == 2) {
+        const char genere = pds::lettera(busta, bu::BU_GENERE);
+        if (genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N'))
+            fnMessaggioBusta(14, 23, 0, 12, NESSUN_DIPENDENTE);
+        else
+            fnMessaggioBusta(12, 23, 0, 12, NESSUN_DIPENDENTE_GRATIFICA);
+        return 0;
+    }
+    pds::setIntero(busta, bu::BU_DIPENDENTE,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
+    pds::copia(busta, ctx->recordBusta, bu::BU_CONTRIBUTIVA);
+    return 1;
+}
+
+int fnFiltraNoBustaDipendente(int azienda, const char* anagrafica, char* busta, int tutti) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    if (pds::intero(busta, bu::BU_ANNO) <= 0 || pds::intero(busta, bu::BU_MESE) <= 0) return 1;
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", azienda);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+    if (tutti == 0 && !fnDipendenteInForza(anagrafica))
+        return fnEsisteAlmenoUnaBusta(pds::intero(busta, bu::BU_ANNO),
+                                      pds::intero(busta, bu::BU_MESE),
+                                      pds::intero(anagrafica, dip::DIP_NUMERO), -1) == 0
+                   ? 1
+                   : 0;
+    return fnDipendenteIdoneoBusta(azienda, anagrafica, busta) != 0 ? 1 : 0;
+}
+
+int fnEsisteAlmenoUnaBusta(int anno, int mese, int dipendente, int numero) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        char testo[96];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return 0;
+    }
+    std::vector<char> record(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    char* r = record.data();
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::setIntero(r, bu::BU_ANNO, anno);
+    pds::setIntero(r, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r, bu::BU_MESE, 0);
+    pds::setLettera(r, bu::BU_GENERE, ' ');
+    pds::setIntero(r, bu::BU_NUMERO, 0);
+    int esiste = 0;
+    for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+        if (pds::lettera(r, bu::BU_TIPO) != 'B' || pds::intero(r, bu::BU_ANNO) != anno ||
+            pds::intero(r, bu::BU_DIPENDENTE) != dipendente || pds::intero(r, bu::BU_MESE) > mese)
+            break;
+        // The payslip being made and those after it in the month are not looked at.
+        if (numero >= 0 && pds::intero(r, bu::BU_MESE) == mese &&
+            pds::intero(r, bu::BU_NUMERO) == numero)
+            break;
+        const char genere = pds::lettera(r, bu::BU_GENERE);
+        if (genere == 'A' || genere == 'B') esiste = 1;
+    }
+    return esiste;
+}
+
+int fnEsisteBustaBaseDipendenteMese(const char* busta, int dipendente) {
+    if (busta == nullptr) return 0;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return 0;
+    std::vector<char> record(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    char* r = record.data();
+    pds::setLettera(r, bu::BU_TIPO, 'B');
+    pds::copia(r, busta, bu::BU_ANNO);
+    pds::setIntero(r, bu::BU_DIPENDENTE, dipendente);
+    pds::copia(r, busta, bu::BU_MESE);
+    pds::setLettera(r, bu::BU_GENERE, 'B');
+    pds::setIntero(r, bu::BU_NUMERO, 0);
+    // In the order of the payslip key the first payslip at or after the base payslip number 0 of
+    // the month is one of the base payslips of the employee's month when any exists.
+    if (buste.leggiDaChiave(record) != 0) return 0;
+    return pds::lettera(r, bu::BU_TIPO) == 'B' &&
+                   pds::intero(r, bu::BU_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
+                   pds::intero(r, bu::BU_MESE) == pds::intero(busta, bu::BU_MESE) &&
+                   pds::intero(r, bu::BU_DIPENDENTE) == dipendente &&
+                   pds::lettera(r, bu::BU_GENERE) == 'B'
+               ? 1
+               : 0;
+}
+
+int fnBusteAggiungiOrdiniCentroCosto(int azienda) {
+    const isam::DescrizioneChiave perMese = ordineBuste(
+        {&bu::BU_TIPO, &bu::BU_ANNO, &bu::BU_MESE, &bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO,
+         &bu::BU_DIPENDENTE, &bu::BU_GENERE, &bu::BU_NUMERO});
+    const isam::DescrizioneChiave perDipendente =
+        ordineBuste({&bu::BU_TIPO, &bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_CENTRO_COSTO,
+                     &bu::BU_SOTTOCENTRO_COSTO, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO});
+    return fnAggiungiIndiceArchivio(azienda, "buste", perMese) +
+           fnAggiungiIndiceArchivio(azienda, "buste", perDipendente);
+}
+
+int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,
+                                  const char* nuovoConguaglio, const char* sBuste, int azienda,
+                                  int valuta, char* ritenuta, char* imponibile) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (busta == nullptr || altriDati == nullptr || nuovoConguaglio == nullptr ||
+        sBuste == nullptr || ritenuta == nullptr || imponibile == nullptr)
+        return 0;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_ALTRI_DATI), altriDati, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host::operazione(host.data()),
+                           pds::busta_host_operazione::BHO_SLOT_NUOVO_CONGUAGLIO),
+                nuovoConguaglio, DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(host::archivi(host.data()), pds::busta_host_archivi::BHA_SBUSTE), sBuste,
+                static_cast<std::size_t>(pds::busta_host_archivi::BHA_SBUSTE.lunghezza));
+    scriviParola(host.data(), bh::BH_AZIENDA, azienda);
+    scriviParola(host.data(), bh::BH_VALUTA, valuta);
+    if (fnCaricaContestoBusta(ctx, host.data()) == 0) return 0;
+    // A termination payslip of January or February carries the previous year's tax totals.
+    std::vector<char> copia(ctx->recordBusta, ctx->recordBusta + DIMENSIONE_RECORD);
+    sbAggiungiTotaliFiscaliAnnoPrecedente(
+        1, pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO), copia.data(),
+        ctx->altriDatiBusta, ctx->datiNuovoConguaglio, ctx->datiSBuste);
+    core::Dec trattenuta;
+    core::Dec tassabile;
+    const int esito =
+        fnCaricaCausaliIRPEFBusta(copia.data(), nuovoConguaglio, sBuste, ctx->anagraficaDipendente,
+                                  ctx->recordDitta, trattenuta, tassabile);
+    char importo[7];
+    trattenuta.salva(importo, 7);
+    base::cfload(ritenuta, importo, 0, 7, base::TIPO_DECIMALE, 12, 2);
+    tassabile.salva(importo, 7);
+    base::cfload(imponibile, importo, 0, 7, base::TIPO_DECIMALE, 12, 2);
+    return esito;
+}
+
+}  // namespace kal::payslip
