@@ -408,10 +408,13 @@ struct TestataCaricata {
 
 // The stop word of the pay-item preparation (a step that must stop the preparation sets it
 // non-zero, and the preparation ends with it before the fringe-benefit year-end step) and the
-// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown). Cleared at every set-up.
+// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown), and the fuel-bonus limit's notice
+// (2 once shown). Cleared at every set-up.
 struct StatoPreparazioneCausali {
     int32_t parolaErrore;
     int32_t avvisoBenefit;
+    int32_t avvisoBonusBenzina;
+    int32_t riservato;
 };
 
 // The work members of the valuation of the pay items, rebuilt by every full valuation: the pay
