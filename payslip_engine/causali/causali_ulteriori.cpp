@@ -1,6 +1,7 @@
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 
 #include "payslip_engine/causali/base_retributiva.hpp"
+#include "payslip_engine/causali/bonus_turismo.hpp"
 #include "payslip_engine/causali/causale_imcode.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/contributo_cigs_apprendisti.hpp"
@@ -95,6 +96,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbValorizzaCausaliDeint(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     aggiorna();
     sbIndennitaUnaTantumINDENN(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
+    sbCalcolaBonusTurismo(ctx, busta, nullptr, nullptr);
     aggiorna();
     sbImpostaCausaleINAILG(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();

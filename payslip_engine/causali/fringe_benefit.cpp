@@ -70,59 +70,52 @@ bool leggiSchedaESupplementari(const char* anagrafica, std::vector<char>& scheda
                                                                     dipendente, 1, 1) == 0;
 }
 
-// Walks the items of the employee's earlier payslips of the year (base and additional, of the
-// current employment), handing each item with its definition to `voce`.
+// Hands each item of a stored payslip of this employment, with its definition and amount, to
+// `voce`; a payslip of an earlier employment of the worker (another hiring date) and an item
+// whose definition cannot be read are left out.
 template <typename F>
-void scorriVociBuste(const char* anagrafica, const char* busta, int flag, F voce) {
-    struct Dati {
-        const char* anagrafica;
-        F* voce;
-    } dati{anagrafica, &voce};
-    auto visitatore = [](char* letta, void* d) -> int {
-        auto& x = *static_cast<Dati*>(d);
-        // A payslip of an earlier employment of the worker is not this employment's.
-        if (pds::data(letta, bu::BU_DATA_ASSUNZIONE) !=
-            pds::data(x.anagrafica, dip::DIP_DATA_ASSUNZIONE))
-            return PROSEGUI;
-        std::vector<char> causali(DIMENSIONE_RECORD, 0);
-        if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0)
-            return PROSEGUI;
-        std::vector<char> definizione(DIMENSIONE_RECORD, 0);
-        for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
-            const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
-            if (codice == 0) break;
-            std::fill(definizione.begin(), definizione.end(), 0);
-            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                    definizione.data(), 0) != 1)
-                continue;
-            (*x.voce)(letta, codice, definizione.data(),
-                      pds::dec(causali.data(), cb::CB_IMPORTO, j));
-        }
-        return PROSEGUI;
-    };
+void vociBusta(const char* letta, const char* anagrafica, F voce) {
+    if (pds::data(letta, bu::BU_DATA_ASSUNZIONE) != pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE))
+        return;
+    std::vector<char> causali(DIMENSIONE_RECORD, 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0) return;
+    std::vector<char> definizione(DIMENSIONE_RECORD, 0);
+    for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
+        if (codice == 0) break;
+        std::fill(definizione.begin(), definizione.end(), 0);
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
+                                                0) != 1)
+            continue;
+        voce(codice, definizione.data(), pds::dec(causali.data(), cb::CB_IMPORTO, j));
+    }
+}
+
+// The employee's base and additional payslips of the year before the current one, through the
+// visitor.
+void leggiBusteAnno(const char* busta, int flag, labor::files::VisitatoreBusta visitatore,
+                    TotaliBenefit& totali) {
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
         pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
-        pds::intero(busta, bu::BU_NUMERO), flag, visitatore, &dati);
+        pds::intero(busta, bu::BU_NUMERO), flag, visitatore, &totali);
 }
 
-// Walks the previous employments of the worker the numeric card names, handing each record that
-// is not excluded to `rapporto`.
-template <typename F>
-void scorriRapportiPrecedenti(const char* ditta, const char* scheda, F rapporto) {
+// The previous employments of the worker the numeric card names, through the visitor.
+void leggiRapportiPrecedenti(const char* ditta, const char* scheda,
+                             labor::svc5::VisitatoreDipPrec visitatore, TotaliBenefit& totali) {
     labor::svc5::StrutturaArchDipPrec richiesta;
     labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&richiesta);
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
             &richiesta, "pag", pds::intero(ditta, pds::ditte::DT_DITTA), scheda) != 0)
         return;
-    const auto visitatore = [](char* r, void* d) -> int {
-        if (pds::lettera(r, dp::DPR_SOLO_CERTIFICAZIONE) == 'S' ||
-            pds::lettera(r, dp::DPR_PASSAGGIO_DIRETTO) == 'S')
-            return labor::svc5::VISITA_DIPPREC_PROSEGUI;
-        (*static_cast<F*>(d))(r);
-        return labor::svc5::VISITA_DIPPREC_PROSEGUI;
-    };
-    labor::svc5::fnLetturaArchivioDipPREC_W32(&richiesta, visitatore, &rapporto);
+    labor::svc5::fnLetturaArchivioDipPREC_W32(&richiesta, visitatore, &totali);
+}
+
+// A previous employment kept out of the benefit totals: certification only, or a direct transfer.
+bool rapportoEscluso(const char* r) {
+    return pds::lettera(r, dp::DPR_SOLO_CERTIFICAZIONE) == 'S' ||
+           pds::lettera(r, dp::DPR_PASSAGGIO_DIRETTO) == 'S';
 }
 
 // The earlier employer is another one: a tax code given that is not the company's.
@@ -167,6 +160,81 @@ bool figliACarico(int anno, int dipendente) {
 }
 
 }  // namespace
+
+int fnSommaBenefitBustaControllo(char* busta, void* dati) {
+    auto& t = *static_cast<TotaliBenefit*>(dati);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    vociBusta(busta, t.anagrafica, [&](int, const char* definizione, Dec importo) {
+        if (contaBenefit(definizione, ca::CA_CLASSE, anno))
+            t.benefit += importo;
+        else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT"))
+            t.tassati += importo;
+    });
+    return PROSEGUI;
+}
+
+int fnSommaBenefitBustaAnno(char* busta, void* dati) {
+    auto& t = *static_cast<TotaliBenefit*>(dati);
+    const bool aggiornata = pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    vociBusta(busta, t.anagrafica, [&](int codice, const char* definizione, Dec importo) {
+        const bool bonus = personalizzazione(definizione, ca::CA_CLASSE, "BONBEN");
+        // A payslip already carried onto the card gives only its fuel bonus, unless the year is
+        // being worked again.
+        if (!t.riaperta && aggiornata && !bonus) return;
+        if (contaBenefit(definizione, ca::CA_CLASSE, anno)) {
+            t.ex += importo;
+        } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBECO") ||
+                   codice == CAUSALE_RESTITUZIONE_BENEFIT) {
+            t.co += importo;
+            if (pds::lettera(definizione, ca::CA_SEGNO) == '-' && !aggiornata) t.ng += importo;
+        } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBEAZ")) {
+            t.az += importo;
+        } else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT")) {
+            t.tx += importo;
+        } else if (bonus && anno < 2023) {
+            const char fiscale = pds::lettera(definizione, ca::CA_CODICE_FISCALE);
+            if (fiscale == '0') t.be += importo;
+            if (fiscale == '1') t.bt += importo;
+        } else if (codice == CAUSALE_RETTIFICA_RESTITUZIONE_BENEFIT) {
+            t.ng -= importo;
+        }
+    });
+    return PROSEGUI;
+}
+
+int fnSommaBenefitRapportoPrecedenteControllo(char* rapporto, void* dati) {
+    auto& t = *static_cast<TotaliBenefit*>(dati);
+    if (rapportoEscluso(rapporto) || altroSostituto(t.ditta, rapporto)) return PROSEGUI;
+    t.sx += pds::dec(rapporto, dp::DPR_BENEFIT_ESENTI);
+    t.pe += pds::dec(rapporto, dp::DPR_BENEFIT_AZIENDA);
+    t.sc += pds::dec(rapporto, dp::DPR_BENEFIT_TASSATI);
+    return PROSEGUI;
+}
+
+int fnSommaBenefitRapportoPrecedente(char* rapporto, void* dati) {
+    auto& t = *static_cast<TotaliBenefit*>(dati);
+    if (rapportoEscluso(rapporto)) return PROSEGUI;
+    const Dec a = pds::dec(rapporto, dp::DPR_BENEFIT_ESENTI);
+    const Dec b = pds::dec(rapporto, dp::DPR_BENEFIT_AZIENDA);
+    const Dec c = pds::dec(rapporto, dp::DPR_BENEFIT_TASSATI);
+    // An employment that alone passed the limit has already been taxed in full.
+    const bool oltre = a + b + c > t.limite;
+    if (altroSostituto(t.ditta, rapporto)) {
+        t.pe += a + b + c;
+        if (oltre) t.db += a + b + c;
+    } else {
+        t.sx += a;
+        t.pe += b;
+        t.sc += c;
+        if (oltre) {
+            t.da += a;
+            t.db += b;
+            t.dc += c;
+        }
+    }
+    return PROSEGUI;
+}
 
 void fnLimiteEsenzioneFringeBenefit(CalcoloBustaContext* ctx, char* limite) {
     const char* busta = ctx->recordBusta;
@@ -231,21 +299,15 @@ int fnControllaLimiteFringeBenefit(CalcoloBustaContext* ctx, const char* ditta,
     if (!benefit.zero()) {
         benefit += pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_ESENTI_ESTERNI);
         tassati += pds::dec(scheda.data(), dip::DIP_N_BENEFIT_TASSATI);
-        scorriVociBuste(
-            anagrafica, busta, -1,
-            [&](const char* letta, int, const char* definizione, Dec importo) {
-                if (contaBenefit(definizione, ca::CA_CLASSE, pds::intero(letta, bu::BU_ANNO)))
-                    benefit += importo;
-                else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT"))
-                    tassati += importo;
-            });
-        Dec precedenti;
-        scorriRapportiPrecedenti(ditta, scheda.data(), [&](const char* r) {
-            if (altroSostituto(ditta, r)) return;
-            precedenti += pds::dec(r, dp::DPR_BENEFIT_ESENTI) +
-                          pds::dec(r, dp::DPR_BENEFIT_AZIENDA) +
-                          pds::dec(r, dp::DPR_BENEFIT_TASSATI);
-        });
+        TotaliBenefit totali;
+        totali.anagrafica = anagrafica;
+        totali.ditta = ditta;
+        leggiBusteAnno(busta, -1, fnSommaBenefitBustaControllo, totali);
+        benefit += totali.benefit;
+        tassati += totali.tassati;
+        leggiRapportiPrecedenti(ditta, scheda.data(), fnSommaBenefitRapportoPrecedenteControllo,
+                                totali);
+        const Dec precedenti = totali.sx + totali.pe + totali.sc;
         if (benefit + tassati + precedenti > limite) {
             for (int n = 0; n <= ultima; ++n) {
                 char* r = riga(ctx, n);
@@ -287,8 +349,13 @@ void sbCalcolaFringeBenefitSoglia(CalcoloBustaContext* ctx, const char* ditta,
     salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_ESENTI_ANNO, Dec{});
     salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_RAPPORTI_PRECEDENTI, Dec{});
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    Dec ex, tx, pe, be, bt, sx, sc, da, db, dc, co, az, ng;
-    Dec limite, regolato;
+    TotaliBenefit totali;
+    totali.anagrafica = anagrafica;
+    totali.ditta = ditta;
+    Dec &ex = totali.ex, &tx = totali.tx, &pe = totali.pe, &be = totali.be, &bt = totali.bt;
+    Dec &sx = totali.sx, &sc = totali.sc, &da = totali.da, &db = totali.db, &dc = totali.dc;
+    Dec &co = totali.co, &az = totali.az, &ng = totali.ng, &limite = totali.limite;
+    Dec regolato;
     std::vector<char> scheda, supplementari;
     if (pds::lettera(busta, bu::BU_GENERE) == 'B' && bustaDiFineAnno(busta) &&
         leggiSchedaESupplementari(anagrafica, scheda, supplementari)) {
@@ -296,8 +363,8 @@ void sbCalcolaFringeBenefitSoglia(CalcoloBustaContext* ctx, const char* ditta,
         fnLimiteEsenzioneFringeBenefit(ctx, campoLimite);
         limite = Dec::carica(campoLimite, 7);
         regolato = pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_REGOLATI);
-        const bool riaperta = ctx->tipoConguaglio == 1;
-        if (!riaperta) {
+        totali.riaperta = ctx->tipoConguaglio == 1;
+        if (!totali.riaperta) {
             ex = pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_ESENTI_ESTERNI);
             tx = pds::dec(scheda.data(), dip::DIP_N_BENEFIT_TASSATI);
         }
@@ -314,51 +381,8 @@ void sbCalcolaFringeBenefitSoglia(CalcoloBustaContext* ctx, const char* ditta,
                 if (fiscale == '1') bt += importo;
             }
         }
-        scorriVociBuste(
-            anagrafica, busta, 0,
-            [&](const char* letta, int codice, const char* definizione, Dec importo) {
-                const bool aggiornata = pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S';
-                const int annoBusta = pds::intero(letta, bu::BU_ANNO);
-                const bool bonus = personalizzazione(definizione, ca::CA_CLASSE, "BONBEN");
-                if (!riaperta && aggiornata && !bonus) return;
-                if (contaBenefit(definizione, ca::CA_CLASSE, annoBusta)) {
-                    ex += importo;
-                } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBECO") ||
-                           codice == CAUSALE_RESTITUZIONE_BENEFIT) {
-                    co += importo;
-                    if (pds::lettera(definizione, ca::CA_SEGNO) == '-' && !aggiornata)
-                        ng += importo;
-                } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBEAZ")) {
-                    az += importo;
-                } else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT")) {
-                    tx += importo;
-                } else if (bonus && annoBusta < 2023) {
-                    const char fiscale = pds::lettera(definizione, ca::CA_CODICE_FISCALE);
-                    if (fiscale == '0') be += importo;
-                    if (fiscale == '1') bt += importo;
-                } else if (codice == CAUSALE_RETTIFICA_RESTITUZIONE_BENEFIT) {
-                    ng -= importo;
-                }
-            });
-        scorriRapportiPrecedenti(ditta, scheda.data(), [&](const char* r) {
-            const Dec a = pds::dec(r, dp::DPR_BENEFIT_ESENTI);
-            const Dec b = pds::dec(r, dp::DPR_BENEFIT_AZIENDA);
-            const Dec c = pds::dec(r, dp::DPR_BENEFIT_TASSATI);
-            const bool oltre = a + b + c > limite;
-            if (altroSostituto(ditta, r)) {
-                pe += a + b + c;
-                if (oltre) db += a + b + c;
-            } else {
-                sx += a;
-                pe += b;
-                sc += c;
-                if (oltre) {
-                    da += a;
-                    db += b;
-                    dc += c;
-                }
-            }
-        });
+        leggiBusteAnno(busta, 0, fnSommaBenefitBustaAnno, totali);
+        leggiRapportiPrecedenti(ditta, scheda.data(), fnSommaBenefitRapportoPrecedente, totali);
     }
 
     const Dec soglia200 = Dec::daIntero(200);

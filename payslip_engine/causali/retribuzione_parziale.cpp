@@ -8,7 +8,6 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -84,13 +83,15 @@ int sbValorizzaCausaliRetribuzioneParziale(CalcoloBustaContext* ctx) {
                 imposta(ctx, "MENPAR", quotaMensile(Dec::carica(mese, 7), divisore, p));
             imposta(ctx, "TFRPAR", Dec::dividi(p, Dec::daScalato(1350000)));
         } else if (metodo == '2') {
-            // The partial-pay bases of pay, holidays, monthly pays and severance pay are not kept
-            // by the calculation yet: no item is better than an item of nothing.
-            sbErroreBusta(99,
-                          "Calcolo della busta interrotto: il passo "
-                          "sbValorizzaCausaliRetribuzioneParziale (metodo 2) non e' ancora "
-                          "disponibile. La busta non e' stata calcolata e non va registrata.");
-            return 1;
+            // Each base the calculation keeps gives its item at the percentage: P x base / 100.
+            const RetribuzioneParzialeContesto& basi = ctx->retribuzioneParziale;
+            auto quota = [&](const char* base) {
+                return quoziente(p * Dec::carica(base, 7), cento());
+            };
+            imposta(ctx, "IMPPAR", quota(basi.basePaga));
+            imposta(ctx, "FERPAR", quota(basi.baseFerie));
+            imposta(ctx, "MENPAR", quota(basi.baseMensilita));
+            imposta(ctx, "TFRPAR", quota(basi.baseTFR));
         }
     }
 

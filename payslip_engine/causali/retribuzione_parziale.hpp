@@ -7,10 +7,10 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Runs only on a payslip marked for partial pay (new-adjustment record byte 121 'S'). 0 done or
-// nothing to do; 1 when the worker's method needs pay bases the calculation does not keep yet
-// (message shown, no partial-pay item set); otherwise the contract table reader's answer when
-// the CONMAR record is missing.
+// Runs only on a payslip marked for partial pay (new-adjustment record byte 121 'S'). Method '1'
+// takes the percentage of the month's figures, method '2' of the pay bases the context keeps; an
+// item that comes out zero or less keeps the row it had. 0 done or nothing to do; otherwise the
+// contract table reader's answer when the CONMAR record is missing.
 int sbValorizzaCausaliRetribuzioneParziale(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

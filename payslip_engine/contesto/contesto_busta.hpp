@@ -408,10 +408,13 @@ struct TestataCaricata {
 
 // The stop word of the pay-item preparation (a step that must stop the preparation sets it
 // non-zero, and the preparation ends with it before the fringe-benefit year-end step) and the
-// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown). Cleared at every set-up.
+// fringe-benefit notice switch (0 off, 1 to be shown, 2 shown), and the fuel-bonus limit's notice
+// (2 once shown). Cleared at every set-up.
 struct StatoPreparazioneCausali {
     int32_t parolaErrore;
     int32_t avvisoBenefit;
+    int32_t avvisoBonusBenzina;
+    int32_t riservato;
 };
 
 // The work members of the valuation of the pay items, rebuilt by every full valuation: the pay
@@ -900,6 +903,15 @@ struct GiornateTriennioContesto {
     int32_t stessoLavoratore;
 };
 
+// The pay bases of partial pay by amounts (method '2'), on which the worker's percentage is
+// taken: pay, monthly pays, holidays and severance pay (7-byte decimals).
+struct RetribuzioneParzialeContesto {
+    char basePaga[7];
+    char baseMensilita[7];
+    char baseFerie[7];
+    char baseTFR[7];
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -959,46 +971,31 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ImponibileAnnuoContesto imponibileAnnuo;
     // The 400 days worked in the previous three years.
     GiornateTriennioContesto giornateTriennio;
-    unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
-                                    sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
-                                    sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
-                                    sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) -
-                                    sizeof(MaturazioniContratto) - sizeof(DatiPosizioneAgricola) -
-                                    sizeof(DatiRicalcoloNoTaxArea) -
-                                    sizeof(CausaliAutomaticheContesto) -
-                                    sizeof(AssistenzaFiscale730) -
-                                    sizeof(PreparazioneCausali) - sizeof(ImpostaBustaCalcolo) -
-                                    sizeof(TestataCaricata) -
-                                    sizeof(StatoPreparazioneCausali) -
-                                    sizeof(ValutazioneCausali) -
-                                    sizeof(GiorniLavoratiContesto) -
-                                    sizeof(FondiSettoreContesto) -
-                                    sizeof(AssenzeInfortunioContesto) -
-                                    sizeof(MalattiaFondiDirigenti) -
-                                    sizeof(ConguaglioCollegato) -
-                                    sizeof(ContributiINPSContesto) -
-                                    sizeof(AddizionaleComunaleContesto) -
-                                    sizeof(NettoBustaContesto) -
-                                    sizeof(VariazioneBustaContesto) -
-                                    sizeof(FeriePermessiContesto) -
-                                    sizeof(MensilitaElementiFissi) -
-                                    sizeof(ScattiAnzianitaContesto) -
-                                    sizeof(MesiMaturazioneContesto) -
-                                    sizeof(MensilitaAggiuntiveContesto) -
-                                    sizeof(IndennitaUnaTantumContesto) -
-                                    sizeof(FondiPensioneContesto) -
-                                    sizeof(BonusPartTimeMensilita) -
-                                    sizeof(ScattiEsclusiTFRContesto) -
-                                    sizeof(AperturaBustaContesto) -
-                                    sizeof(InfortunioEdileContesto) -
-                                    sizeof(ContributoAggiuntivoCorrettoContesto) -
-                                    sizeof(RateiCessazioneContesto) -
-                                    sizeof(ExFestivitaContesto) -
-                                    sizeof(IntegrazioneSalarialeContesto) -
-                                    sizeof(PresenzeMeseContesto) -
-                                    sizeof(GestioneCausaleContesto) -
-                                    sizeof(ImponibileAnnuoContesto) -
-                                    sizeof(GiornateTriennioContesto) - CODA];
+    // The pay bases of partial pay by amounts.
+    RetribuzioneParzialeContesto retribuzioneParziale;
+    unsigned char areaLavoroCalcolo
+        [DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) - sizeof(TabellePeriodo) -
+         sizeof(FiscaliPeriodo) - sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
+         sizeof(LavoroDomicilioPeriodo) - sizeof(ProgressiviBusta) - sizeof(MaturazioniContratto) -
+         sizeof(DatiPosizioneAgricola) - sizeof(DatiRicalcoloNoTaxArea) -
+         sizeof(CausaliAutomaticheContesto) - sizeof(AssistenzaFiscale730) -
+         sizeof(PreparazioneCausali) - sizeof(ImpostaBustaCalcolo) - sizeof(TestataCaricata) -
+         sizeof(StatoPreparazioneCausali) - sizeof(ValutazioneCausali) -
+         sizeof(GiorniLavoratiContesto) - sizeof(FondiSettoreContesto) -
+         sizeof(AssenzeInfortunioContesto) - sizeof(MalattiaFondiDirigenti) -
+         sizeof(ConguaglioCollegato) - sizeof(ContributiINPSContesto) -
+         sizeof(AddizionaleComunaleContesto) - sizeof(NettoBustaContesto) -
+         sizeof(VariazioneBustaContesto) - sizeof(FeriePermessiContesto) -
+         sizeof(MensilitaElementiFissi) - sizeof(ScattiAnzianitaContesto) -
+         sizeof(MesiMaturazioneContesto) - sizeof(MensilitaAggiuntiveContesto) -
+         sizeof(IndennitaUnaTantumContesto) - sizeof(FondiPensioneContesto) -
+         sizeof(BonusPartTimeMensilita) - sizeof(ScattiEsclusiTFRContesto) -
+         sizeof(AperturaBustaContesto) - sizeof(InfortunioEdileContesto) -
+         sizeof(ContributoAggiuntivoCorrettoContesto) - sizeof(RateiCessazioneContesto) -
+         sizeof(ExFestivitaContesto) - sizeof(IntegrazioneSalarialeContesto) -
+         sizeof(PresenzeMeseContesto) - sizeof(GestioneCausaleContesto) -
+         sizeof(ImponibileAnnuoContesto) - sizeof(GiornateTriennioContesto) -
+         sizeof(RetribuzioneParzialeContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     // The first action of the operation the host could not carry out, plus one (0: none).

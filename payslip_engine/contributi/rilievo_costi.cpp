@@ -241,6 +241,11 @@ std::vector<ElementoRilSalari> sbRilSalariCalcolaElementi(const RecordRilievo& r
         aggiungi(5, sbContributoIvsAltriDatiBusta(r.anagrafica, busta, r.altriDati, r.sbuste));
     aggiungi(6, sbContributiEntiRilSalari(r.anagrafica, busta, r.altriDati));
     aggiungi(7, sbAltriContributiRilSalari(busta, r.altriDati));
+    Dec quotaFondi;
+    aggiungi(8, sbCalcolaContrCassaEdile_RilSalari(r, voci, &quotaFondi));
+    if (r.sbuste != nullptr)
+        pds::setDec(r.sbuste, pds::sbuste::SB_RILIEVO_CAUSALI_CASSA_EDILE,
+                    pds::dec(r.sbuste, pds::sbuste::SB_RILIEVO_CAUSALI_CASSA_EDILE) + quotaFondi);
     const bool importoMensilita =
         pds::lettera(r.anagrafica, pds::dip::DIP_MENSILITA_IMPORTO) == 'S';
     aggiungi(9, importoMensilita ? sbImportoCausalePrefissoRilSalari(r, voci, "IMP13")

@@ -11,6 +11,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -223,11 +225,24 @@ Dec sbImportoBusta545RilSalari(const char* busta) {
     return pds::dec(busta, bu::BU_CONTRIBUTO_FONDO);
 }
 
-Dec sbRiposiCompensativiRilSalari(const RecordRilievo&, const VociRilievo&) {
-    // The contract's compensatory-rest percentages are not in the contract record's catalogue (the
-    // bytes lie over its minimum-pay section); the element is listed only for payslips before
-    // 2008, which this engine does not compute.
-    return Dec{};
+Dec sbRiposiCompensativiRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
+    std::vector<char> contratto;
+    if (!voci.lette || !leggiContratto(r.busta, contratto)) return Dec{};
+    const Dec paga = pagaOraria(r);
+    const std::size_t n = fine(voci, r.modo == 1);
+    Dec t;
+    for (std::size_t i = 0; i < n; ++i) {
+        const VoceRilievo& v = voci.voci[i];
+        const pds::Campo* percentuale =
+            unaDelle(v, {"LASTR1", "NGORI1", "AGORI1", "MGORI1"})   ? &tc::TC_PERCENTUALE_RIPOSI_1
+            : unaDelle(v, {"LASTR2", "NGORI2", "AGORI2", "MGORI2"}) ? &tc::TC_PERCENTUALE_RIPOSI_2
+            : unaDelle(v, {"LASTR3", "NGORI3", "AGORI3", "MGORI3"}) ? &tc::TC_PERCENTUALE_RIPOSI_3
+                                                                    : nullptr;
+        if (percentuale != nullptr)
+            t += perc(v.quantita * paga, pds::dec(contratto.data(), *percentuale));
+    }
+    // A walk cut short by a definition that cannot be read gives what it summed, as it stands.
+    return n < voci.voci.size() ? t : arrotonda(t, 0);
 }
 
 Dec sbRiposiCompensativiValorizzatiRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
@@ -559,6 +574,52 @@ int fnCassaEdileConOpzioneVersamento(const char* busta) {
         if (posizione >= 0 && tabella[static_cast<std::size_t>(posizione)] == '1') return 1;
     }
     return 0;
+}
+
+Dec sbQuotaCassaEdileAzienda(const char* busta, const char* recordDitta) {
+    if (recordDitta == nullptr ||
+        pds::lettera(recordDitta, pds::ditte::DT_QUOTA_CASSA_EDILE_AZIENDA) != 'S')
+        return Dec{};
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
+    if (codice == 0) return Dec{};
+    std::vector<char> tabella(4096, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '2', ARCHIVIO_TABELLA_CASSA_EDILE,
+                                            tabella.data(), 1) != 1)
+        return Dec{};
+    const Dec aliquota = pds::dec(tabella.data(), pds::tabcae::TCE_ALIQUOTA_RLST);
+    if (aliquota.zero()) return Dec{};
+    return arrotonda(perc(pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE), aliquota), 0);
+}
+
+Dec sbCalcolaContrCassaEdile_RilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                       Dec* quotaFondi) {
+    const char* busta = r.busta;
+    *quotaFondi = Dec{};
+    const bool conOpzione = fnCassaEdileConOpzioneVersamento(busta) == 1;
+    Dec t = conOpzione && r.altriDati != nullptr ? pds::dec(r.altriDati, ab::AB_CE_AZIENDA)
+                                                 : pds::dec(busta, bu::BU_RITENUTE_CE_AZIENDA);
+    // Without a context the payslip is one opened again.
+    const int modo = r.ctx != nullptr ? r.ctx->modoCalcolo : 1;
+    const bool vecchioCalcolo =
+        fnIsNuovoCalcoloContributiCassaEdile(busta, r.busteCE, r.ditta, modo) == 0;
+    if (vecchioCalcolo) t += sbQuotaCassaEdileAzienda(busta, r.recordDitta);
+    char opzione = ' ';
+    const int tabellaPropria = fnOpzioneTabellaCassaEdileDipendente(r.anagrafica, busta, &opzione);
+    if (pds::intero(busta, bu::BU_ANNO) >= 2019 &&
+        (tabellaPropria == 0 || (tabellaPropria == 1 && opzione == 'S'))) {
+        const Dec sanice = causaliSanice(voci);
+        if (vecchioCalcolo || conOpzione) t += sanice;
+        *quotaFondi += sanice;
+        const Dec arretrati = somma(
+            voci,
+            [](const VoceRilievo& v) {
+                return unaDelle(v, {"ARROCC", "ARRPRE"});
+            },
+            false, false);
+        t += arretrati;
+        *quotaFondi += arretrati;
+    }
+    return arrotonda(t, 0);
 }
 
 namespace {

@@ -16,7 +16,8 @@ core::Dec sbImportoRetribuzioneRilSalari(const RecordRilievo& r, const VociRilie
 int fnIsCausaleRECCI(const char* personalizzazione);
 // Element 59: payslip 545 as it stands.
 core::Dec sbImportoBusta545RilSalari(const char* busta);
-// Element 3 (compensatory rest at the contract's percentages, summed unrounded).
+// Element 3: compensatory rest at the contract's percentages (unrounded when a definition that
+// cannot be read cut the walk short).
 core::Dec sbRiposiCompensativiRilSalari(const RecordRilievo& r, const VociRilievo& voci);
 // Element 4, pension and assistance funds.
 core::Dec sbFondiPensioneRilSalari(const RecordRilievo& r, const VociRilievo& voci);
@@ -31,6 +32,15 @@ core::Dec sbContributiEntiRilSalari(const char* anagrafica, const char* busta,
                                     const char* altriDati);
 // 1 when the payslip has a building-fund table one of whose payment items carries option '1'.
 int fnCassaEdileConOpzioneVersamento(const char* busta);
+// Element 8, the building fund: the company's contribution (the other data's when the fund's
+// table lets the payment be chosen, else the payslip's), the company share of the old
+// calculation and, from 2019, the health-fund and its arrears items; the fund items alone go to
+// `quotaFondi`.
+core::Dec sbCalcolaContrCassaEdile_RilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                             core::Dec* quotaFondi);
+// The company's share of the old building-fund calculation: the table's rate on the payslip's
+// Cassa Edile base, when the company's option asks for it.
+core::Dec sbQuotaCassaEdileAzienda(const char* busta, const char* recordDitta);
 // Element 7: the eight further contributions of the other data.
 core::Dec sbAltriContributiRilSalari(const char* busta, const char* altriDati);
 // Element 69: items of code 10454 of a payslip without a building-fund code (unrounded).

@@ -79,33 +79,6 @@ int meseDellaBusta(const char* busta) {
     return core::numeroGiorno(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE), 1);
 }
 
-struct VociDellAnno {
-    std::string_view personalizzazione;
-    Dec somma;
-};
-
-// Payslip visitor of the instalment balance: the amounts withheld (stored negative) of the items
-// of the personalisation on one earlier payslip.
-int sommaVociRata(char* busta, void* dati) {
-    auto& voci = *static_cast<VociDellAnno*>(dati);
-    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return PROSEGUI;
-    std::vector<char> causali(DIMENSIONE_RECORD, 0);
-    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return PROSEGUI;
-    std::vector<char> definizione(DIMENSIONE_RECORD, 0);
-    for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
-        const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
-        if (codice == 0) break;
-        std::fill(definizione.begin(), definizione.end(), 0);
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
-                                                0) != 1)
-            continue;
-        if (!pds::inizia(definizione.data(), ca::CA_CLASSE, voci.personalizzazione)) continue;
-        const Dec importo = pds::dec(causali.data(), cb::CB_IMPORTO, j);
-        if (importo < Dec{}) voci.somma -= importo;
-    }
-    return PROSEGUI;
-}
-
 }  // namespace
 
 namespace {
@@ -301,13 +274,33 @@ void sbRateTributiSospesi(CalcoloBustaContext* ctx, const char* busta) {
                              da::DA_ALTSOS_RIDOTTO);
 }
 
+int fnVisitaBustaRataCausale(char* busta, void* dati) {
+    auto& voci = *static_cast<SommaRataCausale*>(dati);
+    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return PROSEGUI;
+    std::vector<char> causali(DIMENSIONE_RECORD, 0);
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return PROSEGUI;
+    std::vector<char> definizione(DIMENSIONE_RECORD, 0);
+    for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
+        if (codice == 0) break;
+        std::fill(definizione.begin(), definizione.end(), 0);
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
+                                                0) != 1)
+            continue;
+        if (!pds::inizia(definizione.data(), ca::CA_CLASSE, voci.personalizzazione)) continue;
+        const Dec importo = pds::dec(causali.data(), cb::CB_IMPORTO, j);
+        if (importo < Dec{}) voci.somma -= importo;
+    }
+    return PROSEGUI;
+}
+
 void sbSommaRateCausaleAnno(const char* busta, char* somma, const char* personalizzazione) {
-    VociDellAnno voci{std::string_view(personalizzazione, strnlen(personalizzazione, 6)),
-                      Dec::carica(somma, 7)};
+    SommaRataCausale voci{std::string_view(personalizzazione, strnlen(personalizzazione, 6)),
+                          Dec::carica(somma, 7)};
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
         pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
-        pds::intero(busta, bu::BU_NUMERO), 0, sommaVociRata, &voci);
+        pds::intero(busta, bu::BU_NUMERO), 0, fnVisitaBustaRataCausale, &voci);
     voci.somma.salva(somma, 7);
 }
 

@@ -6,6 +6,9 @@
 // the whole remainder. Each calculation rebuilds the instalment rows: the item's earlier row goes,
 // and a locked '-' row with this month's instalment takes its place.
 
+#include <string_view>
+
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::payslip {
@@ -49,6 +52,18 @@ void sbRataCausaleSospesa(CalcoloBustaContext* ctx, const char* personalizzazion
 // second INPS amount into the payslip's other data the first time it is worked out), plan 3 for
 // "ALTSOS".
 void sbRateTributiSospesi(CalcoloBustaContext* ctx, const char* busta);
+
+// The block of the payslip visitor of the instalment balance: the item's personalisation and
+// the sum of what the year's earlier payslips withheld of it.
+struct SommaRataCausale {
+    std::string_view personalizzazione;
+    core::Dec somma;
+};
+
+// Payslip visitor of the instalment balance: adds to the block's sum the amounts withheld
+// (stored negative) of the items of the personalisation on one stored payslip, a payslip marked
+// 'S' at 120 left out. Answers 1 (go on).
+int fnVisitaBustaRataCausale(char* busta, void* dati);
 
 // Adds to `somma` (7-byte decimal, not cleared) the amounts of the personalisation withheld on
 // the employee's base payslips of the year before this one (the payslips marked 'S' at 120 left

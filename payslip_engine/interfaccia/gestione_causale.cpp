@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/bonus_benzina.hpp"
 #include "payslip_engine/causali/busta_riferimento_cig.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
@@ -673,6 +674,7 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, n, 2,
                                     pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ? 1 : 0);
         fnControlloMassimaleL335(ctx);
+        sbAvvisoLimiteBonusBenzina(ctx);
     } else {
         if (azioneFinestra != nullptr) *azioneFinestra = 18;
         // The typed entry back into the first entry of the pay-item record.

@@ -1,6 +1,6 @@
 // Partial pay and the month's additional payslips: the RETPAR percentage kept in step with the
-// companion record, the items of method 1, the CONMAR item of the contract, the method whose pay
-// bases are missing, and the letters of the employee's additional payslips of the month.
+// companion record, the items of methods 1 and 2, the CONMAR item of the contract, and the
+// letters of the employee's additional payslips of the month.
 
 #include <gtest/gtest.h>
 
@@ -113,15 +113,23 @@ TEST_F(RetribuzioneParziale, VoceConmarDelContratto) {
     EXPECT_EQ(pds::lettera(r, f::RCB_BLOCCATA), 1);
 }
 
-TEST_F(RetribuzioneParziale, MetodoSenzaBasiFermaIlCalcolo) {
+TEST_F(RetribuzioneParziale, Metodo2SulleBasiDelContesto) {
     pds::setLettera(ctx->datiSupplementariDipendente, pds::dipa::DA_METODO_RETRIBUZIONE_PARZIALE,
                     '2');
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "metodo 2");
-    EXPECT_EQ(sbValorizzaCausaliRetribuzioneParziale(ctx.get()), 1);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(importoDi("IMPPAR"), "assente");
+    // A monthly-pays item entered by hand: its base is zero, so the row is left as it stands.
+    prova::riga(ctx.get(), 0, 'C', 13, "MENPAR");
+    pds::setDec(riga(ctx.get(), 0), f::RCB_IMPORTO, dec("80"));
+    dec("1800").salva(ctx->retribuzioneParziale.basePaga, 7);
+    dec("240").salva(ctx->retribuzioneParziale.baseFerie, 7);
+    dec("125.93").salva(ctx->retribuzioneParziale.baseTFR, 7);
+    EXPECT_EQ(sbValorizzaCausaliRetribuzioneParziale(ctx.get()), 0);
+    // 50 x 1,800.00 / 100 = 900.00; 50 x 240.00 / 100 = 120.00; 50 x 125.93 / 100 = 62.965,
+    // rounded to the cent 62.97.
+    EXPECT_EQ(importoDi("IMPPAR"), "900.00");
+    EXPECT_EQ(importoDi("FERPAR"), "120.00");
+    EXPECT_EQ(importoDi("TFRPAR"), "62.97");
+    EXPECT_EQ(importoDi("MENPAR"), "80.00");
+    EXPECT_EQ(importoDi("RETPAR"), "50.00");
 }
 
 TEST_F(RetribuzioneParziale, BusteAggiuntiveDelMese) {

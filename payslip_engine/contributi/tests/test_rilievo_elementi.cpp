@@ -16,9 +16,17 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -101,6 +109,111 @@ TEST(RilievoElementi, RetribuzioneNonCopertaDaAltriElementi) {
 }
 
 // The accrual of the 13th pay: the month's accrual amount for a monthly employee whose payslip
+// Element 8, the building fund: the company's contribution of the payslip (943), or of the other
+// data (2033) when the fund's table lets the payment be chosen; from 2019 the arrears items
+// ARROCC/ARRPRE join it, the health-fund item SANICE only with that option (the new calculation
+// of a 2024 payslip), and both make the fund-item part.
+TEST(RilievoElementi, ContributoCassaEdile) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    struct Caso {
+        const char* nome;
+        int anno;
+        bool opzioneVersamento;
+        const char* atteso;
+        const char* fondi;
+    } casi[] = {
+        // 310.50 + ARROCC 12.00; fund part SANICE 25.00 + 12.00.
+        {"senza opzione", 2024, false, "322.50", "37.00"},
+        // 280.00 + SANICE 25.00 + ARROCC 12.00.
+        {"con opzione di versamento", 2024, true, "317.00", "37.00"},
+        {"prima del 2019", 2018, false, "310.50", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        pds::Record t(pds::tabcae::tracciato);
+        t.setTesto(pds::tabcae::TCE_TIPO, "2");
+        t.setIntero(pds::tabcae::TCE_CODICE, 4);
+        if (c.opzioneVersamento) t.dati()[labor::svc5::getSpzVersamentiTabCE_W32(0, 31)] = '1';
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.immagine()), 0);
+        Busta b;
+        b.busta.setIntero(bu::BU_ANNO, c.anno);
+        b.busta.setIntero(bu::BU_CODICE_CASSA_EDILE, 4);
+        b.busta.setDec(bu::BU_RITENUTE_CE_AZIENDA, dec("310.50"));
+        pds::setDec(b.altri.data(), ab::AB_CE_AZIENDA, dec("280"));
+        pds::Record anagrafica(pds::dip::tracciato);
+        RecordRilievo r = b.record();
+        r.anagrafica = anagrafica.dati();
+        VociRilievo voci;
+        voci.voci = {voce("SANICE", "25"), voce("ARROCC", "12"), voce("SUPERM", "150")};
+        voci.lette = true;
+        voci.primaNonLetta = 3;
+        Dec fondi;
+        EXPECT_EQ(sbCalcolaContrCassaEdile_RilSalari(r, voci, &fondi).testo(2), c.atteso);
+        EXPECT_EQ(fondi.testo(2), c.fondi);
+    }
+    env::impostaCartellaCorrente("");
+}
+
+// The first stage keeps the elements of older rules to the years they stood: the compensatory
+// rest at the contract's percentages (3) and the sector entities' amounts (5) on a payslip of
+// 2007, not on one of 2015; the amount kept as element 46 in the R data survives every new run.
+TEST(RilievoElementi, PrimoStadioPerAnnoEdElemento46) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    namespace tc = pds::tabco;
+    namespace rb = pds::rbuste;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    pds::Record contratto(tc::tracciato);
+    contratto.setTesto(tc::TC_TIPO, "1");
+    contratto.setIntero(tc::TC_CONTRATTO_NUMERO, 7);
+    pds::setDec(contratto.dati(), tc::TC_PERCENTUALE_RIPOSI_2, dec("50"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+    for (const int anno : {2007, 2015}) {
+        SCOPED_TRACE(anno);
+        Busta b;
+        b.busta.setIntero(bu::BU_ANNO, anno);
+        b.busta.setIntero(bu::BU_CONTRATTO_NUMERO, 7);
+        b.busta.setDec(bu::BU_PAGA_ORARIA, dec("10"));
+        b.busta.setDec(bu::BU_GG_ORE_RETRIBUITE, dec("26"));
+        pds::setDec(b.altri.data(), ab::AB_ALIQUOTA_AGEALI_2, dec("1.50"));
+        std::vector<char> rbuste(4096, '\0'), sbuste(4096, '\0'), conguaglio(4096, '\0');
+        pds::setIntero(rbuste.data(), rb::RB_CODICE_ELEMENTO, 46, 0);
+        pds::setDec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO, dec("120"), 0);
+        pds::Record anagrafica(pds::dip::tracciato);
+        RecordRilievo r = b.record();
+        r.anagrafica = anagrafica.dati();
+        r.rbuste = rbuste.data();
+        r.sbuste = sbuste.data();
+        r.nuovoConguaglio = conguaglio.data();
+        VociRilievo voci;
+        voci.voci = {voce("AGORI2", "0")};
+        voci.voci[0].quantita = dec("4");
+        voci.lette = true;
+        voci.primaNonLetta = 1;
+        for (int giro = 0; giro < 2; ++giro) {
+            Dec base;
+            ASSERT_EQ(sbRilSalariElementiBusta(r, voci, &base), 0);
+            std::string elementi;
+            int precedente = 0;
+            for (int i = 0; i < 22; ++i) {
+                const int codice = pds::intero(rbuste.data(), rb::RB_CODICE_ELEMENTO, i);
+                if (codice == 0) break;
+                EXPECT_GT(codice, precedente);
+                precedente = codice;
+                if (codice == 3 || codice == 5 || codice == 46)
+                    elementi += std::to_string(codice) + "=" +
+                                pds::dec(rbuste.data(), rb::RB_IMPORTO_ELEMENTO, i).testo(2) + " ";
+            }
+            // 4 hours x 10.00 x 50 % = 20.00; 1.50 a day x 26 days = 39.00.
+            EXPECT_EQ(elementi, anno == 2007 ? "3=20.00 5=39.00 46=120.00 " : "46=120.00 ")
+                << "giro " << giro;
+        }
+    }
+    env::impostaCartellaCorrente("");
+}
+
 // quantity is at most 14, none above; an hourly one accrues the quantities not yet paid.
 TEST(RilievoElementi, RateoTredicesima) {
     struct Caso {

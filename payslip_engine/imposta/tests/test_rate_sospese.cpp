@@ -333,5 +333,29 @@ TEST_F(RateSospese, RateDeiDatiCConSaldoNellUltimoMese) {
     EXPECT_EQ(importoDi("IRPFOR"), dec("880.00"));
 }
 
+TEST_F(RateSospese, VisitatoreDelSaldoContaSoloLeTrattenute) {
+    // October withheld 280.00 of IRPFOR; November gave 30.00 back (stored positive), which is no
+    // withholding; the block's 5.00 is kept: 5.00 + 280.00 = 285.00.
+    bustaConRata(10, 610, "280.00");
+    bustaConRata(11, 610, "-30.00");
+    auto chiave = [](int m) {
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+        b.setIntero(bu::BU_MESE, m);
+        b.setTesto(bu::BU_GENERE, "B");
+        return b;
+    };
+    SommaRataCausale somma{"IRPFOR", dec("5")};
+    for (const int m : {10, 11})
+        EXPECT_EQ(fnVisitaBustaRataCausale(chiave(m).dati(), &somma), 1);
+    EXPECT_EQ(somma.somma, dec("285"));
+    // Another item's withholdings are not this one's.
+    SommaRataCausale altra{"COMFOR", {}};
+    fnVisitaBustaRataCausale(chiave(10).dati(), &altra);
+    EXPECT_TRUE(altra.somma.zero());
+}
+
 }  // namespace
 }  // namespace kal::payslip

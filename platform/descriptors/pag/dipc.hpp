@@ -76,6 +76,10 @@ inline constexpr Campo DC_AGEVOLAZIONE{"DC_AGEVOLAZIONE", 1775, 2, TipoCampo::In
 inline constexpr Campo DC_SPORTIVO{"DC_SPORTIVO", 1780, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DC_ESENTE_SPORTIVO_ESTERNO{"DC_ESENTE_SPORTIVO_ESTERNO", 1781, 7,
                                                   TipoCampo::Decimale, 5};
+// The tourism bonus of 2023: 'S' when the employee asked for it, and how its hours are counted
+// ('1' the event's hours, '2' the day's worked hours).
+inline constexpr Campo DC_BONUS_TURISMO{"DC_BONUS_TURISMO", 1788, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DC_ORE_BONUS_TURISMO{"DC_ORE_BONUS_TURISMO", 1789, 1, TipoCampo::Testo, 0};
 // Kind of the second hiring exemption (kind 43).
 inline constexpr Campo DC_TIPO_SECONDO_ESONERO{"DC_TIPO_SECONDO_ESONERO", 1790, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DC_ANNO{"DC_ANNO", 1821, 2, TipoCampo::Intero, 0};
@@ -126,6 +130,8 @@ inline constexpr Campo campi[] = {DC_TIPO,
                                   DC_SPORTIVO,
                                   DC_ESENTE_SPORTIVO_ESTERNO,
                                   DC_SELETTORE_FSTA,
+                                  DC_BONUS_TURISMO,
+                                  DC_ORE_BONUS_TURISMO,
                                   DC_TIPO_SECONDO_ESONERO,
                                   DC_ANNO,
                                   DC_TIPO_AGEVOLAZIONE,

@@ -178,6 +178,10 @@ inline constexpr Campo DT_MINIMI_QUANTITA_MESE{"DT_MINIMI_QUANTITA_MESE", 1199, 
                                                0};
 inline constexpr Campo DT_CODICE_INTEGRAZIONE_EVENTO{"DT_CODICE_INTEGRAZIONE_EVENTO", 1412, 4,
                                                      TipoCampo::Testo, 0};
+// 'S': under the old building-fund calculation the company's Cassa Edile share (the table's rate
+// on the payslip's Cassa Edile base) is a cost of the payslip.
+inline constexpr Campo DT_QUOTA_CASSA_EDILE_AZIENDA{"DT_QUOTA_CASSA_EDILE_AZIENDA", 1416, 1,
+                                                    TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_ALTRI{"DT_LEDGER_ALTRI", 1425, 1, TipoCampo::Testo, 0};
 // Last month of the building-relief arrears period of the run's year (above 5; else the whole
 // year before).
@@ -251,6 +255,7 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
                                   DT_CODICE_INTEGRAZIONE_EVENTO,
+                                  DT_QUOTA_CASSA_EDILE_AZIENDA,
                                   DT_LEDGER_ALTRI,
                                   DT_MESE_RECUPERO_MASSIMALE,
                                   DT_ULTIMO_MESE_ARRETRATI,

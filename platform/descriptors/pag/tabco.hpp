@@ -34,6 +34,15 @@ inline constexpr Campo TC_FLAG_ORARIO{"TC_FLAG_ORARIO", 72, 1,
 // the second (B), with three further groups of each read when TC_COLONNE_AGGIUNTIVE is 'S'.
 inline constexpr Campo TC_INDENNITA_A{"TC_INDENNITA_A",     84, 7, TipoCampo::Decimale, 5,
                                       "TC_ORE_SETTIMANALI", 5,  7};
+// Kind '1': the contract's percentages of the compensatory rest of the first, second and third
+// kind (items LASTR1/NGORI1/AGORI1/MGORI1, ...2, ...3), over the bytes other kinds read as
+// amounts. Outside the field list.
+inline constexpr Campo TC_PERCENTUALE_RIPOSI_1{"TC_PERCENTUALE_RIPOSI_1", 93, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo TC_PERCENTUALE_RIPOSI_2{"TC_PERCENTUALE_RIPOSI_2", 86, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo TC_PERCENTUALE_RIPOSI_3{"TC_PERCENTUALE_RIPOSI_3", 79, 7,
+                                               TipoCampo::Decimale, 5};
 // Kind '1': the weekly contract hours.
 inline constexpr Campo TC_ORE_SETTIMANALI{"TC_ORE_SETTIMANALI", 100, 7, TipoCampo::Decimale, 5};
 // Kind '1': the pay kind of the contract ('3' in the building trade), over the bytes of the
