@@ -250,6 +250,21 @@ TEST_F(CausaleCon151, RigaSenzaImportoOSenzaTabella) {
     EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(), dec("100.00").testo());
 }
 
+// The employee's master of the reference payslip's year cannot be read: the statement's amounts
+// are unknown, and the row is not valued on the additional pays alone ((0 + 358.34) x 12 / 366 =
+// 11.74886 a day): it stays as it was entered.
+TEST_F(CausaleCon151, SenzaImportiDelProspettoLaRigaResta) {
+    isam::rilasciaArchivio("/usr/pag/0001/dip");
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    busta(2024, 2, 26, "2150.00");
+    char* r = rigaCongedo('G', "12");
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("100.00"));
+    sbCalcolaCausaleCON151(ctx.get(), 0);
+    EXPECT_EQ(leggiParola(r, rcb::RCB_CODICE), CON151);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(), Dec{}.testo());
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(), dec("100.00").testo());
+}
+
 // The stored items of a payslip by category: sums of amounts and tests of presence.
 TEST_F(CausaleCon151, VociDellaBustaPerCategoria) {
     busta(2024, 2, 26, "2150.00", {{PREAV, "300.00"}, {CIGOR, "80.00"}, {INAOMT, "120.00"}});
