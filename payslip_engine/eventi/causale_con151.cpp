@@ -61,8 +61,10 @@ void sbCalcolaCausaleCON151(CalcoloBustaContext* ctx, int n) {
     char* r = riga(ctx, n);
     char giornaliera[7];
     scrivi(giornaliera, Dec{});
-    fnProspettoIndennitaCongedo(ctx, ctx->recordBusta, anagrafica, giornaliera, "CON151", n,
-                                nullptr, campo);
+    // A statement that could not be made leaves the row as it was entered: no daily pay is known.
+    if (fnProspettoIndennitaCongedo(ctx, ctx->recordBusta, anagrafica, giornaliera, "CON151", n,
+                                    nullptr, campo) == 0)
+        return;
     char valore[7];
     scrivi(valore, Dec{});
     movebyte_log(log, campo, "&", valore, testoLog(""), giornaliera, testoLog("Imponibile causale"),

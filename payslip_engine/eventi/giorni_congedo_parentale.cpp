@@ -304,6 +304,74 @@ int fnGiorniCongedoIndennizzatiFruiti(int azienda, const char* busta, const char
     return 0;
 }
 
+namespace {
+
+struct RaccoltaPaternita {
+    std::string_view figlio;
+    Dec giorni;
+};
+
+// A payslip of the year: the quantities of its paternity items entered for the child.
+int sommaPaternitaBusta(char* busta, void* dati) {
+    RaccoltaPaternita& raccolta = *static_cast<RaccoltaPaternita*>(dati);
+    std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), labor::files::MODO_LEGGI,
+                                                 0) != 0)
+        return 1;
+    // The records that hold the children's tax codes of the leave items; one that is missing
+    // gives no code.
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0');
+    const bool conConguaglio = labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+                                   busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
+    std::vector<char> sbuste(2 * DIMENSIONE_RECORD, '\0');
+    const bool conSbuste = labor::files::fnLAVAccessoDatiArchivioSBusteW32(
+                               busta, sbuste.data(), labor::files::MODO_LEGGI_ESTESO, 0) == 0;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int causale = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (causale == 0) continue;
+        if (labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(causale) == 0) continue;
+        char codice[16];
+        if (labor::svc5::NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(
+                causale, conConguaglio ? conguaglio.data() : nullptr,
+                conSbuste ? sbuste.data() : nullptr, codice) != 0 &&
+            std::string_view(codice, sizeof codice) == raccolta.figlio)
+            raccolta.giorni += pds::dec(causali.data(), cb::CB_QUANTITA, i);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruiti(int azienda, const char* busta,
+                                                        const char* codiceFiscale, char* giorni) {
+    if (giorni != nullptr) Dec{}.salva(giorni, 7);
+    if (busta == nullptr || codiceFiscale == nullptr) return 0;
+    const std::string_view figlio = codiceFiscale16(codiceFiscale);
+    if (codiceVuoto(figlio)) return 0;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    RaccoltaPaternita raccolta{figlio, Dec{}};
+    {
+        char percorso[LUNGHEZZA_PERCORSO] = {};
+        std::vector<char> membro(DIMENSIONE_RECORD, '\0');
+        int handle = -1;
+        if (fnPathArchivioDetrfam(azienda, percorso, 0) > 0)
+            while (fnLeggiDetrfamSuccessivo(percorso, &handle, anno, dipendente, membro.data()) ==
+                   1) {
+                if (pds::testo(membro.data(), df::DF_CODICE_FISCALE) != figlio) continue;
+                raccolta.giorni += pds::dec(membro.data(), df::DF_GIORNI_PATERNITA, 0) +
+                                   pds::dec(membro.data(), df::DF_GIORNI_PATERNITA, 1);
+            }
+        if (handle >= 0) isam::isamcl(handle);
+    }
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, 1, dipendente, "AB", 1, pds::intero(busta, bu::BU_MESE),
+        static_cast<unsigned char>(pds::lettera(busta, bu::BU_GENERE)),
+        pds::intero(busta, bu::BU_NUMERO), 1, sommaPaternitaBusta, &raccolta);
+    if (giorni != nullptr) raccolta.giorni.salva(giorni, 7);
+    return 0;
+}
+
 int Giorni80RMG_fnConteggiaUsufruiti(int azienda, const char* busta, const char* codiceFiscale,
                                      char* giorni, int* giorniInteri) {
     return fnGiorniCongedoIndennizzatiFruiti(azienda, busta, codiceFiscale, giorni, giorniInteri,

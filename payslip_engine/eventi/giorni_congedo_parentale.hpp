@@ -48,4 +48,11 @@ int fnGiorniCongedoIndennizzatiFruiti(int azienda, const char* busta, const char
 int Giorni80RMG_fnConteggiaUsufruiti(int azienda, const char* busta, const char* codiceFiscale,
                                      char* giorni, int* giorniInteri);
 
+// The days of compulsory paternity leave already had for the child of tax code `codiceFiscale`
+// (16 characters) up to the payslip `busta`: the paternity totals of the child's family records
+// of the year and the paternity items of the year's payslips entered for the child. `giorni`
+// (7-byte decimal) is 0 for a blank tax code. Always 0.
+int NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruiti(int azienda, const char* busta,
+                                                        const char* codiceFiscale, char* giorni);
+
 }  // namespace kal::payslip

@@ -402,15 +402,15 @@ int fnCercaMeseRiferimentoProspetto(CalcoloBustaContext* ctx, char* prospetto,
     return trovato;
 }
 
-void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
-                               char* prospetto, const char* tabellaIndennita, const char* qualifica,
-                               const int giorni[2], const pds::Campo& metodo,
-                               const char* personalizzazione) {
+int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
+                              char* prospetto, const char* tabellaIndennita, const char* qualifica,
+                              const int giorni[2], const pds::Campo& metodo,
+                              const char* personalizzazione) {
     std::vector<char> anagrafica(2 * DIMENSIONE, '\0');
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(
             anagrafica.data(), pds::intero(prospetto, pm::PM_ANNO),
             pds::intero(prospetto, pm::PM_DIPENDENTE), 1, 1) != 0)
-        return;
+        return 1;
     const char* a = anagrafica.data();
     const char* b = bustaRiferimento;
     char* s = prospetto;
@@ -431,7 +431,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         pds::setDec(s, pm::PM_GIORNALIERA_TOTALE,
                     pds::dec(s, pm::PM_RETRIBUZIONE_GIORNALIERA) +
                         pds::dec(s, pm::PM_MENSILITA_GIORNALIERE));
-        return;
+        return 0;
     }
     const Dec divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
     const Dec oreFisse = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
@@ -445,7 +445,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         base::segnalaDiagnostica(
             "Prospetto indennit\xe0 congedo: la retribuzione convenzionale del mese non \xe8 "
             "disponibile");
-        return;
+        return 1;
     } else if (m == '1' || m == '4') {
         w = imponibile;
     } else if (m == '2') {
@@ -459,7 +459,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         base::segnalaDiagnostica(
             "Prospetto indennit\xe0 congedo: la retribuzione del mese precedente non \xe8 "
             "disponibile");
-        return;
+        return 1;
     }
     if (m == '0' || m == '1' || m == '3' || m == '4') {
         const char tipoPaga = pds::lettera(b, bu::BU_PART_TIME);
@@ -492,7 +492,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
             pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(b, bu::BU_LIVELLO));
             if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', "/usr/pag/base/tabco",
                                                     contratto.data(), 0) != 1)
-                return;
+                return 1;
             const Dec dodici = Dec::daIntero(12);
             Dec tredicesima = dividi(ordinaria - somma(b, VOCI_TIPO_BUSTA_246), dodici);
             Dec baseQuattordicesima = ordinaria;
@@ -533,7 +533,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
             base::segnalaDiagnostica(
                 "Prospetto indennit\xe0 congedo: la percentuale delle mensilit\xe0 aggiuntive "
                 "della Cassa Edile non \xe8 disponibile");
-            return;
+            return 1;
         }
     }
 
@@ -570,6 +570,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
     pds::setDec(
         s, pm::PM_GIORNALIERA_TOTALE,
         pds::dec(s, pm::PM_RETRIBUZIONE_GIORNALIERA) + pds::dec(s, pm::PM_MENSILITA_GIORNALIERE));
+    return 0;
 }
 
 int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* anagrafica,
@@ -649,8 +650,11 @@ int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* ana
                                         pds::intero(s, pm::PM_ANNO_RIFERIMENTO),
                                         pds::intero(s, pm::PM_MESE_RIFERIMENTO), 2, tabella.data(),
                                         giorni, metodo, personalizzazione) == 1) {
-            sbCalcolaImportiProspetto(ctx, riferimento.data(), s, tabella.data(), qualifica.data(),
-                                      giorni, metodo, personalizzazione);
+            // Amounts that cannot be worked out give no daily pay: the leave is not valued on
+            // a part of its figures.
+            if (sbCalcolaImportiProspetto(ctx, riferimento.data(), s, tabella.data(),
+                                          qualifica.data(), giorni, metodo, personalizzazione) != 0)
+                return 0;
             dalProspetto = true;
         }
     }

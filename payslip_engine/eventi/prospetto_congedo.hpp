@@ -66,17 +66,19 @@ int fnCercaMeseRiferimentoProspetto(CalcoloBustaContext* ctx, char* prospetto,
 // The statement's amounts from the reference payslip: its copies of the payslip's pay figures,
 // the gross pay of the reference period by the table's method, the additional pays of a month,
 // the day counts of the month (`giorni`: its worked days and its Sunday holidays), the daily
-// divisor, the daily pay and the total daily pay with the additional pays of a day.
-void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
-                               char* prospetto, const char* tabellaIndennita, const char* qualifica,
-                               const int giorni[2], const pds::Campo& metodo,
-                               const char* personalizzazione);
+// divisor, the daily pay and the total daily pay with the additional pays of a day. 0 done; 1 when
+// the amounts cannot be worked out (the employee's master of the year or the contract missing, or
+// a method whose figures this engine does not keep, told): the statement is then not usable.
+int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
+                              char* prospetto, const char* tabellaIndennita, const char* qualifica,
+                              const int giorni[2], const pds::Campo& metodo,
+                              const char* personalizzazione);
 
 // Builds the statement of the payslip for the leave of `personalizzazione` and, for CON151, leaves
 // in `giornaliera` (7-byte decimal, when given) the daily pay held to the leave's daily ceiling.
 // `campoLog` 0 or more logs the steps of the daily pay under that calculation-log field. 1 done,
-// 0 not (no indemnity or qualification table; the statements of CONOR and CDVV leave items are
-// not made here).
+// 0 not (no indemnity or qualification table, or the reference month's amounts could not be
+// worked out; the statements of CONOR and CDVV leave items are not made here).
 int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* anagrafica,
                                 char* giornaliera, const char* personalizzazione, int n,
                                 const char* definizione, int campoLog);

@@ -36,6 +36,7 @@
 #include "platform/labor/laborfiles.hpp"
 // The recalculations after a change of the open payslip.
 #include "payslip_engine/eventi/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 #include "payslip_engine/interfaccia/modulo_contributi_host.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
 // The transfer of TFR-like indemnities onto a TFR record.
@@ -113,6 +114,13 @@ int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) {
 int32_t PAG_fnDetrFam_AttivaCalcolo80RMG_W32(int32_t azienda, int32_t anno, int32_t dipendente,
                                              const char* codiceFiscale) {
     return kal::payslip::fnFamiliareAssenteDetrfam(azienda, anno, dipendente, codiceFiscale, 0);
+}
+
+int32_t NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruitiW32(int32_t azienda, const char* busta,
+                                                               const char* codiceFiscale,
+                                                               char* giorni) {
+    return kal::payslip::NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruiti(azienda, busta,
+                                                                             codiceFiscale, giorni);
 }
 
 int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta, const char* anagrafica,
@@ -643,6 +651,8 @@ const VoceEsportazione esportazioni[] = {
     {"EventiCigBusta_fnSetPathArcW32", voce(&::EventiCigBusta_fnSetPathArcW32)},
     {"ContrFonSol_fnSetPathArcW32", voce(&::ContrFonSol_fnSetPathArcW32)},
     {"PAG_fnDetrFam_AttivaCalcolo80RMG_W32", voce(&::PAG_fnDetrFam_AttivaCalcolo80RMG_W32)},
+    {"NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruitiW32",
+     voce(&::NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruitiW32)},
     {"BusCausa_fnLeggiAzzeraDaCausaleW32", voce(&::BusCausa_fnLeggiAzzeraDaCausaleW32)},
     {"EventiCigBusta_sbDescrizioneTipologiaW32", voce(&::EventiCigBusta_sbDescrizioneTipologiaW32)},
     {"EventiCigBusta_fnCampiFuoriFillerW32", voce(&::EventiCigBusta_fnCampiFuoriFillerW32)},

@@ -30,6 +30,10 @@ KAL_ESPORTA int32_t ContrFonSol_fnSetPathArcW32(int32_t azienda, char* percorso)
 KAL_ESPORTA int32_t PAG_fnDetrFam_AttivaCalcolo80RMG_W32(int32_t azienda, int32_t anno,
                                                          int32_t dipendente,
                                                          const char* codiceFiscale);
+// The days of compulsory paternity leave already had for the child of that tax code (16
+// characters) up to the payslip (company, payslip record, tax code, 7-byte decimal out): 0.
+KAL_ESPORTA int32_t NuovoCongedoPaternitaObbligatorio_fnTotGiorniFruitiW32(
+    int32_t azienda, const char* busta, const char* codiceFiscale, char* giorni);
 
 // Work-archive operations exported as they stand.
 KAL_ESPORTA int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta,

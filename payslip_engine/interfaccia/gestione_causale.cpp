@@ -30,6 +30,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/eventi/giorni_congedo_violenza.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
@@ -501,6 +502,8 @@ int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int 
     for (int k = 0; k < 3; ++k)
         if (personalizzazione(w, ASSEGNI[k]))
             return finestraAssegniFamiliari(ctx, altriDati, k + 1);
+    if (unaDelle(w, {"CDVVGG", "CDVVHH"}))
+        sbVerificaGiorniCongedoViolenza(ctx, ctx->recordBusta, n);
     if (unaDelle(w, {"CONOR", "CDVVGG", "CDVVHH"}))
         return sbFinestraCongedoParentale(ctx, altriDati, n, modo);
     if (unaDelle(w, {"FIHAN1", "FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN1",

@@ -83,13 +83,16 @@ class CausaleCon151 : public ::testing::Test {
         pds::setIntero(a, di::DIP_TABELLA_INDENNITA, TABELLA);
         pds::setIntero(a, di::DIP_QUALIFICA, QUALIFICA);
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
-        pds::Record m(di::tracciato);
-        m.setTesto(di::DIP_TIPO, "A");
-        m.setIntero(di::DIP_NUMERO, DIPENDENTE);
-        m.setIntero(di::DIP_ANNO, 2024);
-        m.setIntero(di::DIP_TABELLA_INDENNITA, TABELLA);
-        m.setIntero(di::DIP_QUALIFICA, QUALIFICA);
-        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", m.immagine()), 0);
+        // The employee's master of each year the cases' payslips belong to.
+        for (const int anno : {2023, 2024}) {
+            pds::Record m(di::tracciato);
+            m.setTesto(di::DIP_TIPO, "A");
+            m.setIntero(di::DIP_NUMERO, DIPENDENTE);
+            m.setIntero(di::DIP_ANNO, anno);
+            m.setIntero(di::DIP_TABELLA_INDENNITA, TABELLA);
+            m.setIntero(di::DIP_QUALIFICA, QUALIFICA);
+            EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", m.immagine()), 0);
+        }
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "I1", 2);
 
         char* b = ctx.busta();
@@ -156,6 +159,7 @@ TEST_F(CausaleCon151, GiornalieraDalMeseDiRiferimentoEMassimale) {
         const char* unitaria;
         const char* importo;
         bool massimale;
+        int anno = 2024;  // the year of the March payslip
     };
     const Caso casi[] = {
         // (2,150.00 + 358.34) x 12 / 366 = 82.24066; x 12 days = 986.88792.
@@ -164,6 +168,19 @@ TEST_F(CausaleCon151, GiornalieraDalMeseDiRiferimentoEMassimale) {
         {"febbraio, a ore", {{2024, 2}}, "2150.00", 'H', "96", "10.28008", "986.89", false},
         // (6,000.00 + 358.34) x 12 / 366 = 208.46984: over the ceiling, 12 x 152.56557.
         {"oltre il massimale", {{2024, 2}}, "6000.00", 'G', "12", "152.56557", "1830.79", true},
+        // (4,294.91 + 358.34) x 12 / 366 = 55,839.00 / 366 = 152.56557: equal to the ceiling, which
+        // is told to the user all the same.
+        {"pari al massimale", {{2024, 2}}, "4294.91", 'G', "12", "152.56557", "1830.79", true},
+        // 2023 is not a leap year: (2,150.00 + 358.34) x 12 / 365 = 82.46597; x 12 = 989.59164.
+        {"anno di 365 giorni",
+         {{2023, 2}},
+         "2150.00",
+         'G',
+         "12",
+         "82.46597",
+         "989.59",
+         false,
+         2023},
         // No payslip in the three years before: the March ordinary pay, 2,150.00 x 12 / 366.
         {"nessun mese utile", {}, nullptr, 'G', "12", "70.49180", "845.90", false},
         // A payslip older than three years is not searched.
@@ -175,6 +192,9 @@ TEST_F(CausaleCon151, GiornalieraDalMeseDiRiferimentoEMassimale) {
             isam::rilasciaArchivio(a);
             testing::creaArchivio(std::string(a).substr(14), a);
         }
+        pds::setIntero(ctx.busta(), bu::BU_ANNO, c.anno);
+        pds::setData(ctx.busta(), bu::BU_DATA, core::numeroGiorno(c.anno, 3, 31));
+        ctx->annoRiferimento = c.anno;
         for (const auto& [anno, mese] : c.mesi)
             busta(anno, mese, 26, c.lordoFebbraio != nullptr ? c.lordoFebbraio : "2100.00");
         char* r = rigaCongedo(c.unita, c.quantita);
@@ -227,6 +247,21 @@ TEST_F(CausaleCon151, RigaSenzaImportoOSenzaTabella) {
     char* r = rigaCongedo('G', "12");
     pds::setDec(r, rcb::RCB_IMPORTO, dec("100.00"));
     sbCalcolaCausaleCON151(ctx.get(), 0);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(), dec("100.00").testo());
+}
+
+// The employee's master of the reference payslip's year cannot be read: the statement's amounts
+// are unknown, and the row is not valued on the additional pays alone ((0 + 358.34) x 12 / 366 =
+// 11.74886 a day): it stays as it was entered.
+TEST_F(CausaleCon151, SenzaImportiDelProspettoLaRigaResta) {
+    isam::rilasciaArchivio("/usr/pag/0001/dip");
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    busta(2024, 2, 26, "2150.00");
+    char* r = rigaCongedo('G', "12");
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("100.00"));
+    sbCalcolaCausaleCON151(ctx.get(), 0);
+    EXPECT_EQ(leggiParola(r, rcb::RCB_CODICE), CON151);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(), Dec{}.testo());
     EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(), dec("100.00").testo());
 }
 

@@ -199,6 +199,11 @@ inline constexpr Campo NU_RITENUTE_1505{"NU_RITENUTE_1505", 1505, 7, TipoCampo::
 inline constexpr Campo NU_ESENTI_IRPEF_CONGUAGLIO{"NU_ESENTI_IRPEF_CONGUAGLIO", 1225, 7,
                                                   TipoCampo::Decimale, 5};
 
+// The days of leave for victims of gender violence already paid to the employee outside the
+// year's payslips. Outside the field list.
+inline constexpr Campo NU_GIORNI_CONGEDO_VIOLENZA{"NU_GIORNI_CONGEDO_VIOLENZA", 1008, 7,
+                                                  TipoCampo::Decimale, 5};
+
 // 'S': the employee's year-end tax adjustment does not proportion the base deduction to the days
 // (the payslip's kind of adjustment is then 'N'). Outside the field list.
 inline constexpr Campo NU_CONGUAGLIO_SENZA_GIORNI{"NU_CONGUAGLIO_SENZA_GIORNI", 1016, 1,

@@ -358,6 +358,13 @@ inline constexpr Campo TC_METODO_PROSPETTO_CONGEDO{"TC_METODO_PROSPETTO_CONGEDO"
 inline constexpr Campo TC_METODO_PROSPETTO_CON151{"TC_METODO_PROSPETTO_CON151", 899, 1,
                                                   TipoCampo::Testo, 0};
 inline constexpr Campo TC_MENSILITA_CON151{"TC_MENSILITA_CON151", 910, 1, TipoCampo::Testo, 0};
+// The INPS indemnity table (kind '3'): the indemnity percentage of the leave items, and the one
+// of the paternity leave items. Over the bytes the contract records give other fields: out of the
+// checked list.
+inline constexpr Campo TC_PERCENTUALE_INDENNITA_CONGEDO{"TC_PERCENTUALE_INDENNITA_CONGEDO", 265, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo TC_PERCENTUALE_INDENNITA_PATERNITA{"TC_PERCENTUALE_INDENNITA_PATERNITA", 836,
+                                                          7, TipoCampo::Decimale, 5};
 // The INPS indemnity record (kind '3', level 'I'): 'S' at 363 when the leave statements count
 // the additional monthly pays from August 2022, 'S' at 364 when they add 20 % to the days of a
 // calendar with Saturdays off. Over the kind '1' leave seniority steps.

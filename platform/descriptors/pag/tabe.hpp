@@ -211,6 +211,11 @@ inline constexpr Campo TE_1_INTERESSE_RATE_730{"TE_1_INTERESSE_RATE_730", 101, 7
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_INTERESSE_MORA_730{"TE_1_INTERESSE_MORA_730", 994, 7,
                                                TipoCampo::Decimale, 5};
+// Record 1: the most working days of paid leave a victim of gender violence is entitled to (0: no
+// ceiling checked). It lies over the wage-supplement codes of the other kinds: out of the checked
+// list.
+inline constexpr Campo TE_1_GIORNI_CONGEDO_VIOLENZA{"TE_1_GIORNI_CONGEDO_VIOLENZA", 339, 2,
+                                                    TipoCampo::Intero, 0};
 inline constexpr Campo TE_6_VALORE_66{"TE_6_VALORE_66", 66, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_VALORE_73{"TE_6_VALORE_73", 73, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCampo::Testo, 0};
