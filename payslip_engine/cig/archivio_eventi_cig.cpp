@@ -166,6 +166,7 @@ struct Aggiornamento {
     bool quotaAttiva;  // the employee's share moves by the hours
     bool sommaQuota;   // '+' adds to the share (else sets it)
     int esito;
+    const char* causali = nullptr;  // the pay items to read, in place of those of `fonte`
 };
 
 // One link of the payslip: its item's hours and amount on its event.
@@ -175,8 +176,9 @@ int aggiornaLegame(const char* legame, void* dati) {
     const int causale = pds::intero(legame, eb::EB_CAUSALE);
     if (numero < 1 || causale < 1) return 1;
     Dec ore, importo;
-    if (fnLeggiOreImportoCausaleBusta(a->ctx, a->busta, causale, ore, importo, a->fonte, a->modo) !=
-        0)
+    if (a->causali != nullptr ? !oreImportoVoce(a->causali, causale, ore, importo)
+                              : fnLeggiOreImportoCausaleBusta(a->ctx, a->busta, causale, ore,
+                                                              importo, a->fonte, a->modo) != 0)
         return 1;
     a->esito |= aggiornaEvento(*a->eventi, a->busta, std::atoi(a->ctx->codiceDittaTesto), numero,
                                ore, importo, a->segno, a->quotaAttiva || a->segno == '+',
@@ -498,6 +500,25 @@ int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* /*a
         }
     }
     return esito;
+}
+
+int fnTogliBustaMemorizzataEventiCig(CalcoloBustaContext* ctx, char* busta,
+                                     const char* causaliMemorizzate) {
+    if (causaliMemorizzate == nullptr || ctx->modoCalcolo == 1 || ctx->modoHost >= 2) return 0;
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    isam::ArchivioAperto eventi(percorsoEvcig(azienda), 'u', 'm');
+    if (!eventi) {
+        errore("Errore <%d> in apertura archivio: evcig", eventi.errore());
+        return 1;
+    }
+    char aziendale[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(azienda, aziendale) <= 0) return 1;
+    // As for an opened payslip: the share of the month's only payslip is set again by the save.
+    const bool successiva = pds::intero(busta, bu::BU_NUMERO) > 0;
+    Aggiornamento a{ctx, busta,      &eventi, 0, EVENTI_CIG_REGISTRAZIONE,
+                    '-', successiva, false,   0, causaliMemorizzate};
+    fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
+    return a.esito;
 }
 
 }  // namespace kal::payslip

@@ -27,6 +27,16 @@ inline constexpr int EVENTI_CIG_CANCELLAZIONE = 3;  // the deleted payslip
 int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* altriDati, int modo,
                                 int flagRiferimento, const int* riferimento);
 
+// A stored payslip processed again from the archive without having been opened is taken out of
+// the archive before its save registers it as new: its stored pay items `causaliMemorizzate` (the
+// "cbuste" record being deleted) come off the events of its links in the company's evcigbs, as
+// the previous version of an opened payslip does at its save; otherwise the save would count the
+// month's hours and amount a second time. Nothing for an opened payslip (its variation copy comes
+// off at the save), in the host's run over its employees, or without a record. 0 done; 1 when
+// "evcig" cannot be opened or an event written (told).
+int fnTogliBustaMemorizzataEventiCig(CalcoloBustaContext* ctx, char* busta,
+                                     const char* causaliMemorizzate);
+
 // The solidarity events of the payslip's four RBuste slots kept in step: the previous version of
 // an opened payslip (its RBuste and pay items from the variation copy) comes off its events, and
 // with `modo` 0 (save) the saved items go on theirs; 1 is the deletion. 0 done; 1 when the

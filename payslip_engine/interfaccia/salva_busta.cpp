@@ -232,6 +232,10 @@ int fnCancellaBustaTemporanea(CalcoloBustaContext* ctx) {
             errore(" Errore %d in lettura archivio : cbuste", rc);
             return 1;
         }
+        // A payslip processed again: its stored items come off the CIG events, and the save of
+        // the payslip computed again puts its own on them.
+        if (std::memcmp(ctx->tipoOperazione, "CANC", 4) != 0)
+            fnTogliBustaMemorizzataEventiCig(ctx, busta, r.data());
         if (const int rc = cbuste.cancella(r); rc != 0)
             errore("Errore <%d> in cancellazione archivio(TEMPORANEO): cbuste", rc);
     }

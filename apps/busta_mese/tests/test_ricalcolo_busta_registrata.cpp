@@ -24,6 +24,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
@@ -39,6 +41,8 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace be = pds::bustece;
 namespace cb = pds::cbuste;
+namespace ec = pds::evcig;
+namespace ed = pds::evcigdip;
 namespace rb = pds::rbuste;
 namespace sb = pds::sbuste;
 
@@ -296,6 +300,50 @@ TEST_F(RicalcoloBustaRegistrata, IntegrazioneSalarialeRicalcolataNelMassimale) {
     EXPECT_NE(e.testo.find("CIGOR  quantita' 40.00 importo 312.27"), std::string::npos) << e.testo;
     EXPECT_EQ(diversiDellaBusta(prima, recordDellaBusta(2, 2)), "");
     EXPECT_EQ(recordCigsol(), cigsolPrima);
+}
+
+// The company's CIG events of March 2024 as the consultant declares them: the hours and the
+// amount the payslips put on them, and COLOMBO's (employee 2) hours on his share of them.
+std::string eventiCigMarzo() {
+    core::Dec ore, importo, quota;
+    isam::ArchivioAperto eventi("/usr/pag/0002/evcig", 'r', 'm');
+    if (!eventi) return "evcig non aperto";
+    std::string r(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    for (int rc = eventi.leggiPrimo(r); rc == 0; rc = eventi.leggiSuccessivo(r))
+        if (pds::intero(r.data(), ec::EC_ANNO) % 100 == 24 &&
+            pds::intero(r.data(), ec::EC_MESE) == 3) {
+            ore = ore + pds::dec(r.data(), ec::EC_IMPORTO);
+            importo = importo + pds::dec(r.data(), ec::EC_IMPORTO_BUSTE);
+        }
+    isam::ArchivioAperto quote("/usr/pag/0002/evcigdip", 'r', 'm');
+    if (!quote) return "evcigdip non aperto";
+    std::string q(static_cast<std::size_t>(quote.lunghezzaRecord()), '\0');
+    for (int rc = quote.leggiPrimo(q); rc == 0; rc = quote.leggiSuccessivo(q))
+        if (pds::intero(q.data(), ed::ED_ANNO) % 100 == 24 &&
+            pds::intero(q.data(), ed::ED_MESE) == 3 &&
+            pds::intero(q.data(), ed::ED_DIPENDENTE) == 2)
+            quota = quota + pds::dec(q.data(), ed::ED_ORE_INTEGRATE);
+    return "ore " + ore.testo(2) + " importo " + importo.testo(2) + " quota " + quota.testo(2);
+}
+
+// COLOMBO's payslip processed again from the archive, twice: each time its stored CIG item comes
+// off the company's event before the saved one goes on, so that the event still holds his 40
+// hours and the 312.27 of his item, and his share 40 hours. The processing used to add them
+// again each time (80 hours after the first, 120 after the second).
+TEST_F(RicalcoloBustaRegistrata, IntegrazioneSalarialeRicalcolataNonRaddoppiaGliEventi) {
+    std::FILE* uscita = std::tmpfile();
+    ASSERT_NE(uscita, nullptr);
+    const app::EsitoLotto esito = app::elaboraLottoMese({2, 2024, 3, 2}, uscita);
+    std::fclose(uscita);
+    ASSERT_EQ(esito.registrate.size(), 3u);
+    const std::string dopoIlCalcolo = eventiCigMarzo();
+    EXPECT_EQ(dopoIlCalcolo, "ore 40.00 importo 312.27 quota 40.00");
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE("BIM " + std::to_string(volta));
+        const app::prova::Esecuzione e = ricalcola(2, "BIM", 2);
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        EXPECT_EQ(eventiCigMarzo(), dopoIlCalcolo);
+    }
 }
 
 // The work archives of the engine lie in the temporary folder the environment names; named
