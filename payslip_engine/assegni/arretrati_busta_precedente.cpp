@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,13 +104,41 @@ RecordPeriodo recordDelPeriodo(const std::string& lavoro, const char* corrente, 
     return r;
 }
 
+// What a current payslip without allowance days gets first, from the month's first pair.
+enum class PrimaDeiGiorni {
+    niente,
+    mensileAssegni,      // the allowance's monthly amount, when it kept none, and its daily one
+    coppiaIncremento,    // the increase's pair in its statement record
+};
+
 // How the days of a stored payslip without allowance days are found.
 struct SenzaGiorni {
-    // Run first, with whether the payslip's release is current (amounts stored on it).
-    std::function<void(bool corrente)> prepara;
+    PrimaDeiGiorni prima = PrimaDeiGiorni::niente;
+    const Coppia* coppia = nullptr;  // the month's first pair, for `prima`
     bool sottraiSecondoRisultato = true;
     bool riscriviBusta = false;
 };
+
+// A current payslip without days gets the month's first pair before its days are counted: the
+// allowance's monthly amount when it kept none (and the daily one in its statement record), or
+// the increase's pair in its statement record.
+void sbPrimaCoppiaBustaSenzaGiorni(char* busta, const SenzaGiorni& senza, bool corrente) {
+    if (!corrente || senza.prima == PrimaDeiGiorni::niente) return;
+    if (senza.prima == PrimaDeiGiorni::mensileAssegni) {
+        if (!pds::dec(busta, bu::BU_ANF_MENSILE).zero()) return;
+        pds::setDec(busta, bu::BU_ANF_MENSILE, senza.coppia->mensile);
+    }
+    std::vector<char> sbuste(LUNGHEZZA_COMPAGNO, '\0');
+    if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0) != 0)
+        return;
+    if (senza.prima == PrimaDeiGiorni::mensileAssegni) {
+        pds::setDec(sbuste.data(), sb::SB_ANF_GIORNALIERO, senza.coppia->giornaliero);
+    } else {
+        pds::setDec(sbuste.data(), sb::SB_MASSIMALE_SECONDO, senza.coppia->mensile);
+        pds::setDec(sbuste.data(), sb::SB_SECONDO_GIORNALIERO, senza.coppia->giornaliero);
+    }
+    lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_SCRIVI_ESTESO, 0);
+}
 
 struct GiorniBusta {
     int giorni = 0;
@@ -137,7 +164,7 @@ GiorniBusta giorniDellaBusta(CalcoloBustaContext* ctx, char* busta, const SenzaG
         fnGiorniAssegniBustaPeriodo(ctx, codice, busta, &secondo);
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorni);
     } else {
-        if (senza.prepara) senza.prepara(corrente);
+        sbPrimaCoppiaBustaSenzaGiorni(busta, senza, corrente);
         const int periodo = fnGiorniAssegniBustaPeriodo(ctx, codice, busta, &secondo);
         giorni = senza.sottraiSecondoRisultato ? std::max(0, periodo - secondo) : periodo;
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorni);
@@ -317,16 +344,8 @@ int fnArretratoAnfBusta(char* busta, void* dati) {
     SenzaGiorni senza;
     senza.riscriviBusta = true;
     // A current payslip that kept no monthly amount gets that of the data C first.
-    senza.prepara = [&](bool releaseCorrente) {
-        if (!releaseCorrente || !pds::dec(busta, bu::BU_ANF_MENSILE).zero()) return;
-        pds::setDec(busta, bu::BU_ANF_MENSILE, c.prima.mensile);
-        std::vector<char> sbuste(LUNGHEZZA_COMPAGNO, '\0');
-        if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0) !=
-            0)
-            return;
-        pds::setDec(sbuste.data(), sb::SB_ANF_GIORNALIERO, c.prima.giornaliero);
-        lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_SCRIVI_ESTESO, 0);
-    };
+    senza.prima = PrimaDeiGiorni::mensileAssegni;
+    senza.coppia = &c.prima;
     const GiorniBusta g = giorniDellaBusta(ctx, busta, senza);
     dovutoPerGiorni(c, g.giorni);
     if (pds::intero(busta, bu::BU_NUMERO) > 0) {
@@ -377,16 +396,8 @@ int fnArretratoIncrementoBusta(char* busta, void* dati) {
 
     SenzaGiorni senza;
     // A current payslip without days gets the month's first pair in its statement record.
-    senza.prepara = [&](bool releaseCorrente) {
-        if (!releaseCorrente) return;
-        std::vector<char> sbuste(LUNGHEZZA_COMPAGNO, '\0');
-        if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_LEGGI_ESTESO, 0) !=
-            0)
-            return;
-        pds::setDec(sbuste.data(), sb::SB_MASSIMALE_SECONDO, c.prima.mensile);
-        pds::setDec(sbuste.data(), sb::SB_SECONDO_GIORNALIERO, c.prima.giornaliero);
-        lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), lf::MODO_SCRIVI_ESTESO, 0);
-    };
+    senza.prima = PrimaDeiGiorni::coppiaIncremento;
+    senza.coppia = &c.prima;
     const GiorniBusta g = giorniDellaBusta(ctx, busta, senza);
     dovutoPerGiorni(c, g.giorni);
     if (pds::intero(busta, bu::BU_NUMERO) > 0) {
