@@ -27,6 +27,7 @@
 #include "tools/dati_esempio/addizionali_2024.hpp"
 #include "tools/dati_esempio/assistenza_fiscale_2024.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
+#include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/generatore/archivi.hpp"
 
 namespace kal::strumenti {
@@ -222,48 +223,7 @@ int scriviAnnoImpiegata2024() {
 }
 
 int riportaMeseImpiegataSuNumerica(int mese) {
-    namespace bu = pds::buste;
-    char cartella[16];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", DITTA_IMPIEGATA);
-    const std::string precedente = env::cartellaCorrente();
-    env::impostaCartellaCorrente(env::percorsoReale(cartella));
-    // The posting reads the company's adjustment month from the context's company record.
-    auto ctx = std::make_unique<payslip::CalcoloBustaContext>();
-    std::memset(ctx.get(), 0, sizeof(payslip::CalcoloBustaContext));
-    int esito = 0;
-    if (payslip::fnLeggiArchivioBaseAzienda(DITTA_IMPIEGATA, ctx->recordDitta, "pag", "ditte", 0) !=
-        0)
-        esito = 1;
-    // Her payslips of the month, read first: the posting rewrites them in the archive.
-    std::vector<std::vector<char>> buste;
-    {
-        isam::ArchivioAperto archivio("buste", 'r', 'm');
-        if (!archivio) {
-            esito = 1;
-        } else {
-            pds::Record chiave(bu::tracciato);
-            chiave.setTesto(bu::BU_TIPO, "B");
-            chiave.setIntero(bu::BU_ANNO, ANNO_IMPIEGATA);
-            chiave.setIntero(bu::BU_DIPENDENTE, DIPENDENTE_IMPIEGATA);
-            chiave.setIntero(bu::BU_MESE, mese);
-            std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-            std::memcpy(r.data(), chiave.dati(), std::min(r.size(), chiave.immagine().size()));
-            for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-                if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
-                    pds::intero(r.data(), bu::BU_ANNO) != ANNO_IMPIEGATA ||
-                    pds::intero(r.data(), bu::BU_DIPENDENTE) != DIPENDENTE_IMPIEGATA ||
-                    pds::intero(r.data(), bu::BU_MESE) != mese)
-                    break;
-                std::vector<char> busta(payslip::DIMENSIONE_RECORD, 0);
-                std::memcpy(busta.data(), r.data(), std::min(r.size(), busta.size()));
-                buste.push_back(std::move(busta));
-            }
-        }
-    }
-    for (std::vector<char>& busta : buste)
-        if (payslip::fnRiportaBustaSuNumerica(ctx.get(), busta.data()) != 0) esito = 1;
-    env::impostaCartellaCorrente(precedente);
-    return esito;
+    return riportaBusteMeseSuNumerica(DITTA_IMPIEGATA, DIPENDENTE_IMPIEGATA, ANNO_IMPIEGATA, mese);
 }
 
 }  // namespace kal::strumenti
