@@ -157,6 +157,10 @@ int fnRiportaBustaSuNumerica(CalcoloBustaContext* ctx, char* busta) {
     aggiungi(s, nu::NU_IMPONIBILE_FISCALE, pds::dec(busta, bu::BU_IMPONIBILE_IRPEF));
     aggiungi(s, nu::NU_RITENUTE_IRPEF, pds::dec(busta, bu::BU_IMPOSTA_DOVUTA));
     aggiungi(s, nu::NU_IMPONIBILE_INPS, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+    // The TFR base and the month's TFR net of the fund: the year-end payslip takes the year's TFR
+    // less the year's fund share and less what the posted months already accrued.
+    aggiungi(s, nu::NU_IMPONIBILE_TFR, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
+    aggiungi(s, nu::NU_TFR_MATURATO, pds::dec(busta, bu::BU_DIVISORE_QUOTE));
     // The deduction days of the year, which the later payslips and the adjustment proportion the
     // work deduction by.
     pds::setIntero(

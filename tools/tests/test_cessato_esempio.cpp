@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/codifiche.hpp"
@@ -160,6 +161,29 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
                                         std::pair{&ab::AB_NC_IMPOSTA_NETTA_ANNUA, "848.83"},
                                         std::pair{&ab::AB_NC_RITENUTE_ANNUE, "546.28"}})
         EXPECT_EQ(pds::dec(e.data(), *campo).testo(2), atteso) << campo->nome;
+}
+
+// His TFR, worked by hand with the clerk's 0.50 % pension-fund share taken off each month:
+//   January and February, each: TFR base 2,050.00 / 13.5 = 151.85, less 0.50 % of the INPS base
+//     2,050.00 = 10.25: 141.60, posted onto his numeric card with its base (4,100.00 and 283.20
+//     after February).
+//   March, his last month: the days to 15 March make a whole month of accrual (15 days or more),
+//     so the TFR base is the month's 2,050.00. The termination payslip works out the year: TFR
+//     base 4,100.00 + 2,050.00 = 6,150.00 / 13.5 = 455.56, less 0.50 % of the year's INPS base
+//     4,100.00 + 1,538.00 = 5,638.00, 28.19, less the 283.20 already accrued: 144.17. (Without
+//     the posted months' TFR on the card the year took their fund share again: 123.66.)
+TEST_F(CessatoEsempio, TfrDelMeseDiCessazioneSullAnno) {
+    ASSERT_EQ(esito_, 0);
+    for (const auto& [mese, base, quota] :
+         {std::tuple{1, "2050.00", "141.60"}, std::tuple{2, "2050.00", "141.60"},
+          std::tuple{3, "2050.00", "144.17"}}) {
+        SCOPED_TRACE(mese);
+        const std::string b = leggi("buste", bu::tracciato, "B", mese);
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_IMPONIBILE_TFR_MESE).testo(2), base);
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_DIVISORE_QUOTE).testo(2), quota);
+        EXPECT_EQ(pds::dec(b.data(), bu::BU_QUOTA_TFR_MESE).testo(2), quota);
+    }
 }
 
 }  // namespace

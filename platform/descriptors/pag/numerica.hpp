@@ -113,6 +113,11 @@ inline constexpr int NUMERO_PROGRESSIVI = static_cast<int>(std::size(NU_PROGRESS
 inline constexpr int NUMERO_PROGRESSIVI_CONDIZIONATI =
     static_cast<int>(std::size(NU_PROGRESSIVI_CONDIZIONATI));
 
+// The TFR base and the TFR accrued by the year's posted payslips (the same bytes as their
+// progressive figures above), from which the year-end payslip works out its own TFR.
+inline constexpr Campo NU_IMPONIBILE_TFR{"NU_IMPONIBILE_TFR", 90, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_TFR_MATURATO{"NU_TFR_MATURATO", 1162, 7, TipoCampo::Decimale, 5};
+
 // The INPS figures of the year the contribution steps read, by name (the same bytes as their
 // progressive figures above): the INPS base brought forward in two parts and the additional IVS
 // contribution already charged in two parts.
