@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contributi/recupero_esonero_2022.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -83,25 +84,6 @@ Totali totaliAltriRapporti(const char* ditta, const char* anagrafica, const char
     return t;
 }
 
-// The recovery rows and log fields of one of the two position-2 passes.
-int recuperoPosizione2(CalcoloBustaContext* ctx, const char* busta, int primaCausale,
-                       int primoCampoLog, const char* nome) {
-    for (int k = 0; k < 4; ++k) {
-        fnRimuoviRigheCodiceCausale(ctx, primaCausale + k);
-        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), primoCampoLog + k);
-    }
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::intero(busta, bu::BU_ANNO) != 2022 || (mese != 9 && mese != 10)) return 0;
-    // How the worker's positions in the other companies are found is not known here: the
-    // September and October 2022 payslip is refused rather than paid without them.
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " (recupero esonero 2022 dalle buste delle altre aziende) non e' "
-                              "ancora disponibile. La busta non e' stata calcolata e non va "
-                              "registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
-
 }  // namespace
 
 void sbImponibileINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
@@ -134,23 +116,19 @@ void sbContributoINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
 }
 
 int sbCalcoloPosizione2AltreAziendeA(CalcoloBustaContext* ctx, const char* ditta,
-                                     const char* anagrafica, char* busta, char* altriDati,
+                                     const char* anagrafica, char* busta, char* /*altriDati*/,
                                      char* nuovoConguaglio) {
-    (void)ditta;
-    (void)anagrafica;
-    (void)altriDati;
-    (void)nuovoConguaglio;
-    return recuperoPosizione2(ctx, busta, 10500, 377, "sbCalcoloPosizione2AltreAziendeA");
+    const int esito =
+        fnRecuperoEsonero2022AltreAziende(ctx, ditta, anagrafica, busta, nuovoConguaglio, false);
+    return esito < 0 ? 1 : 0;
 }
 
 int sbCalcoloPosizione2AltreAziendeB(CalcoloBustaContext* ctx, const char* ditta,
-                                     const char* anagrafica, char* busta, char* altriDati,
+                                     const char* anagrafica, char* busta, char* /*altriDati*/,
                                      char* nuovoConguaglio) {
-    (void)ditta;
-    (void)anagrafica;
-    (void)altriDati;
-    (void)nuovoConguaglio;
-    return recuperoPosizione2(ctx, busta, 10504, 382, "sbCalcoloPosizione2AltreAziendeB");
+    const int esito =
+        fnRecuperoEsonero2022AltreAziende(ctx, ditta, anagrafica, busta, nuovoConguaglio, true);
+    return esito < 0 ? 1 : 0;
 }
 
 }  // namespace kal::payslip

@@ -23,10 +23,10 @@ void sbContributoINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
                                    char* nuovoConguaglio);
 
 // The 2022 exemption recovery of a position-2 worker: items 10500 to 10503 (A) and 10504 to 10507
-// (B) are removed and their log fields (377 to 380, 382 to 385) cleared; only a September or
-// October 2022 payslip recomputes them from the other companies' payslips, a recomputation this
-// engine does not hold yet: such a payslip is refused with the engine's "not available" message.
-// 0 done; 1 refused.
+// (B) are removed and their log fields (377 to 380, 382 to 385) cleared; a September or October
+// 2022 payslip that carries the recovery recomputes them from the person's first-half payslips
+// in the other companies of the installation. 0 done; 1 when an employee archive of one of them
+// cannot be opened (told).
 int sbCalcoloPosizione2AltreAziendeA(CalcoloBustaContext* ctx, const char* ditta,
                                      const char* anagrafica, char* busta, char* altriDati,
                                      char* nuovoConguaglio);

@@ -18,6 +18,7 @@
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/recupero_esonero_luglio_2022.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"
+#include "platform/base/file.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -33,6 +34,7 @@
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/requisito_occupazionale_cigs.hpp"
 #include "platform/labor/svc4.hpp"
@@ -168,7 +170,8 @@ bool fondoNonUndici(int azienda, const char* ditta, const char* busta) {
 
 struct Recupero {
     CalcoloBustaContext* ctx = nullptr;
-    int azienda = 0;
+    int azienda = 0;       // the company of the payslip in work
+    int aziendaBuste = 0;  // the company whose payslips are walked
     const char* ditta = nullptr;
     const char* busta = nullptr;  // the payslip in work
     const char* nuovoConguaglio = nullptr;
@@ -188,7 +191,7 @@ bool baseESorgente(const Recupero& r, const char* record, Dec& base, std::vector
         return true;
     }
     base = pds::dec(record, bu::BU_IMPORTO_CESSAZIONE);
-    if (fnCercaBustaBase(r.azienda, record, sorgente.data()) > 0) return true;
+    if (fnCercaBustaBase(r.aziendaBuste, record, sorgente.data()) > 0) return true;
     sorgente.clear();
     return true;
 }
@@ -235,7 +238,7 @@ int fnRecuperoEsonero2022Busta(char* record, void* dati) {
     int forza = -1;
     std::vector<char> nc(2 * DIMENSIONE_RECORD, '\0');
     if (!s.empty() && labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
-                          s.data(), nc.data(), 1, r.azienda, 0) == 0) {
+                          s.data(), nc.data(), 1, r.aziendaBuste, 0) == 0) {
         int c1 = pds::intero(nc.data(), ab::AB_NC_SETTORE);
         int c2 = pds::intero(nc.data(), ab::AB_NC_FASCIA);
         if (pds::intero(r.busta, bu::BU_MESE) == 10 &&
@@ -244,8 +247,8 @@ int fnRecuperoEsonero2022Busta(char* record, void* dati) {
             c2 = pds::intero(r.nuovoConguaglio, ab::AB_NC_FASCIA);
         }
         if (c1 != 0 && c2 != 0) {
-            labor::svc5::RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32(r.azienda, s.data(),
-                                                                             nullptr, &forza);
+            labor::svc5::RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32(
+                r.aziendaBuste, s.data(), nullptr, &forza);
             std::vector<char> el(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
             if (forza >= 1 &&
                 labor::files::fnLAVTrovaDecorrenzaW32(c1, c2, pds::posto(s.data(), bu::BU_DATA),
@@ -259,7 +262,8 @@ int fnRecuperoEsonero2022Busta(char* record, void* dati) {
                 }
             }
         }
-        fnAliquoteEsonero2022(r.azienda, s.data(), c1, c2, pds::posto(r.busta, bu::BU_DATA), a, b);
+        fnAliquoteEsonero2022(r.aziendaBuste, s.data(), c1, c2, pds::posto(r.busta, bu::BU_DATA), a,
+                              b);
         if (fondoNonUndici(r.azienda, r.ditta, r.busta)) Dec{}.salva(a, 7);
     }
     if (!s.empty() && fnQualificaClasseA1A2TipoWRCD(s.data()) == 1) return 1;
@@ -302,7 +306,7 @@ int fnRecuperoEsonero2022BustaBis(char* record, void* dati) {
     if (!s.empty()) {
         std::vector<char> nc(2 * DIMENSIONE_RECORD, '\0');
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(s.data(), nc.data(), 1,
-                                                                         r.azienda, 0) == 0)
+                                                                         r.aziendaBuste, 0) == 0)
             fnAliquotaQualifica2022(s.data(), pds::intero(nc.data(), ab::AB_NC_SETTORE),
                                     pds::intero(nc.data(), ab::AB_NC_FASCIA),
                                     pds::posto(s.data(), bu::BU_DATA), q);
@@ -371,13 +375,40 @@ int giaEffettuato(int azienda, const char* anagrafica, const char* busta, const 
 // archive cannot be opened (told).
 bool percorriSemestre(Recupero& r, const char* anagrafica, int (*visita)(char*, void*)) {
     std::vector<int> rapporti;
-    if (!fnRapportiPersonaAnno(r.azienda, anagrafica, ANNO, rapporti)) return false;
+    if (!fnRapportiPersonaAnno(r.aziendaBuste, anagrafica, ANNO, rapporti)) return false;
     for (int m = 1; m <= 6; ++m) {
         r.mese = m;
         for (int dip : rapporti)
             labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-                percorsoAzienda(r.azienda, "buste").c_str(), ANNO, m, dip, "ABCIL", 0, m, ' ', 0, 0,
-                visita, &r);
+                percorsoAzienda(r.aziendaBuste, "buste").c_str(), ANNO, m, dip, "ABCIL", 0, m, ' ',
+                0, 0, visita, &r);
+    }
+    return true;
+}
+
+// The other companies of the installation that keep employees, in code order.
+std::vector<int> altreAziende(int corrente) {
+    std::vector<int> aziende;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
+    if (!ditte) return aziende;
+    std::vector<char> d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+    for (int rc = ditte.leggiPrimo(d); rc == 0; rc = ditte.leggiSuccessivo(d)) {
+        if (pds::lettera(d.data(), pds::ditte::DT_TIPO) != 'A') continue;
+        const int azienda = pds::intero(d.data(), pds::ditte::DT_DITTA);
+        if (azienda > 0 && azienda != corrente &&
+            base::Exists(percorsoAzienda(azienda, "dip.dat").c_str()) != 0)
+            aziende.push_back(azienda);
+    }
+    return aziende;
+}
+
+// The first half-year of the person's employments in each other company; false at the first
+// employee archive that cannot be opened (told).
+bool percorriSemestreAltreAziende(Recupero& r, const char* anagrafica,
+                                  int (*visita)(char*, void*)) {
+    for (const int azienda : altreAziende(r.azienda)) {
+        r.aziendaBuste = azienda;
+        if (!percorriSemestre(r, anagrafica, visita)) return false;
     }
     return true;
 }
@@ -469,54 +500,62 @@ int fnRequisitoDipendente(int azienda, const char* anagrafica, const char* busta
     return 1;
 }
 
-int sbRecuperoEsonero2022(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
-                          const char* busta, const char* /*altriDati*/,
-                          const char* nuovoConguaglio) {
+namespace {
+
+// The recovery of the payslip in work: its items' rows and log fields cleared, then, when the
+// payslip carries it and the other month has not, the first half-year walked in the company
+// (or, for a worker whose contributions the other companies keep, in each other company) and
+// the items set. 0, or -1 when an employee archive cannot be opened (told).
+int recuperoSemestre(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                     const char* busta, const char* nuovoConguaglio, bool bis, bool altre) {
+    const int* causali = bis ? CAUSALI_BIS : CAUSALI;
+    const int* campi = bis ? CAMPI_BIS : CAMPI;
     const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
     for (int i = 0; i < 4; ++i) {
-        fnRimuoviRigheCodiceCausale(ctx, CAUSALI[i]);
-        calclog::cancella_campo_log(binding, CAMPI[i]);
+        fnRimuoviRigheCodiceCausale(ctx, causali[i]);
+        calclog::cancella_campo_log(binding, campi[i]);
     }
     const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
-    if (fnBustaEsonero2022Ammessa(azienda, anagrafica, busta) == 0 ||
-        fnRecuperoEsonero2022GiaEffettuato(azienda, anagrafica, busta) != 0)
-        return 0;
     Recupero r;
+    if (fnBustaEsonero2022Ammessa(azienda, anagrafica, busta) == 0) return 0;
+    if (bis && fnRequisitoDipendente(azienda, anagrafica, busta, nuovoConguaglio,
+                                     r.aliquotaRequisito) == 0)
+        return 0;
+    if (giaEffettuato(azienda, anagrafica, busta, causali) != 0) return 0;
+    if (bis && fondoNonUndici(azienda, ditta, busta)) Dec{}.salva(r.aliquotaRequisito, 7);
     r.ctx = ctx;
     r.azienda = azienda;
+    r.aziendaBuste = azienda;
     r.ditta = ditta;
     r.busta = busta;
     r.nuovoConguaglio = nuovoConguaglio;
-    if (!percorriSemestre(r, anagrafica, fnRecuperoEsonero2022Busta)) return -1;
-    impostaVoci(ctx, busta, r, CAUSALI);
+    r.bis = bis;
+    const auto visita = bis ? fnRecuperoEsonero2022BustaBis : fnRecuperoEsonero2022Busta;
+    if (!(altre ? percorriSemestreAltreAziende(r, anagrafica, visita)
+                : percorriSemestre(r, anagrafica, visita)))
+        return -1;
+    impostaVoci(ctx, busta, r, causali);
     return 0;
+}
+
+}  // namespace
+
+int sbRecuperoEsonero2022(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                          const char* busta, const char* /*altriDati*/,
+                          const char* nuovoConguaglio) {
+    return recuperoSemestre(ctx, ditta, anagrafica, busta, nuovoConguaglio, false, false);
 }
 
 int sbRecuperoEsonero2022Bis(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                              const char* busta, const char* /*altriDati*/,
                              const char* nuovoConguaglio) {
-    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
-    for (int i = 0; i < 4; ++i) {
-        fnRimuoviRigheCodiceCausale(ctx, CAUSALI_BIS[i]);
-        calclog::cancella_campo_log(binding, CAMPI_BIS[i]);
-    }
-    const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
-    Recupero r;
-    if (fnBustaEsonero2022Ammessa(azienda, anagrafica, busta) == 0 ||
-        fnRequisitoDipendente(azienda, anagrafica, busta, nuovoConguaglio, r.aliquotaRequisito) ==
-            0 ||
-        fnRecuperoEsonero2022GiaEffettuatoBis(azienda, anagrafica, busta) != 0)
-        return 0;
-    if (fondoNonUndici(azienda, ditta, busta)) Dec{}.salva(r.aliquotaRequisito, 7);
-    r.ctx = ctx;
-    r.azienda = azienda;
-    r.ditta = ditta;
-    r.busta = busta;
-    r.nuovoConguaglio = nuovoConguaglio;
-    r.bis = true;
-    if (!percorriSemestre(r, anagrafica, fnRecuperoEsonero2022BustaBis)) return -1;
-    impostaVoci(ctx, busta, r, CAUSALI_BIS);
-    return 0;
+    return recuperoSemestre(ctx, ditta, anagrafica, busta, nuovoConguaglio, true, false);
+}
+
+int fnRecuperoEsonero2022AltreAziende(CalcoloBustaContext* ctx, const char* ditta,
+                                      const char* anagrafica, const char* busta,
+                                      const char* nuovoConguaglio, bool bis) {
+    return recuperoSemestre(ctx, ditta, anagrafica, busta, nuovoConguaglio, bis, true);
 }
 
 void sbCausale10509Ottobre2022(CalcoloBustaContext* ctx, const char* /*ditta*/,

@@ -31,6 +31,13 @@ int sbRecuperoEsonero2022(CalcoloBustaContext* ctx, const char* ditta, const cha
                           const char* busta, const char* altriDati, const char* nuovoConguaglio);
 int sbRecuperoEsonero2022Bis(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                              const char* busta, const char* altriDati, const char* nuovoConguaglio);
+// The same recovery (items 10500 to 10503, or with `bis` 10504 to 10507) for a worker whose
+// contributions his other companies keep: the person's first-half payslips of each other company
+// of the installation, under his tax code. 0, or -1 when an employee archive of one of them
+// cannot be opened (told).
+int fnRecuperoEsonero2022AltreAziende(CalcoloBustaContext* ctx, const char* ditta,
+                                      const char* anagrafica, const char* busta,
+                                      const char* nuovoConguaglio, bool bis);
 // Item 10509 on the October 2022 main payslip from the employee's F data.
 void sbCausale10509Ottobre2022(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                                const char* busta, const char* altriDati);

@@ -128,16 +128,14 @@ TEST_F(InpsAltriRapporti, SenzaArchivioDipendentiNienteDaSommare) {
     EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
 }
 
-// The recovery rows go; a payslip of September or October 2022 that would recompute them is
-// refused by name.
+// The recovery rows go outside September and October 2022; within them, with no other company in
+// the installation, nothing is recovered and the payslip goes on.
 TEST_F(InpsAltriRapporti, RecuperoEsonero2022Posizione2) {
     struct Caso {
         int anno;
         int mese;
-        int esitoA;
-        int esitoB;
     };
-    const Caso casi[] = {{2024, 3, 0, 0}, {2022, 8, 0, 0}, {2022, 9, 1, 1}, {2022, 10, 1, 1}};
+    const Caso casi[] = {{2024, 3}, {2022, 8}, {2022, 9}, {2022, 10}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mese));
         prova::riga(ctx_.get(), 0, 'C', 10500);
@@ -145,19 +143,14 @@ TEST_F(InpsAltriRapporti, RecuperoEsonero2022Posizione2) {
         prova::riga(ctx_.get(), 2, 'C', 1);
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
-        testing::PromptScriptato prompt;
-        if (c.esitoA != 0)
-            prompt.atteso(base::GenereMessaggio::Errore, "sbCalcoloPosizione2AltreAziendeA");
         EXPECT_EQ(sbCalcoloPosizione2AltreAziendeA(ctx_.get(), ctx_->recordDitta,
                                                    ctx_->anagraficaDipendente, ctx_.busta(),
                                                    ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio),
-                  c.esitoA);
-        if (c.esitoB != 0)
-            prompt.atteso(base::GenereMessaggio::Errore, "sbCalcoloPosizione2AltreAziendeB");
+                  0);
         EXPECT_EQ(sbCalcoloPosizione2AltreAziendeB(ctx_.get(), ctx_->recordDitta,
                                                    ctx_->anagraficaDipendente, ctx_.busta(),
                                                    ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio),
-                  c.esitoB);
+                  0);
         EXPECT_EQ(leggiParola(ctx_->righeCausali[0], rcb::RCB_CODICE), 1);
         EXPECT_EQ(leggiParola(ctx_->righeCausali[1], rcb::RCB_CODICE), 0);
     }

@@ -10,6 +10,7 @@
 
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/contributi/recupero_esonero_2022.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -94,27 +95,30 @@ class RecuperoEsonero2022 : public ::testing::Test {
     }
     // A first-half payslip of 2022: its INPS base, employee rate 9.49 % (9.19 + 0.30 of the
     // wage-supplement fund) and the sector of its new-adjustment data.
-    void busta(int m, const char* imponibile, int settore, int fascia,
-               std::vector<int> codici = {}) {
+    void busta(int m, const char* imponibile, int settore, int fascia, std::vector<int> codici = {},
+               int azienda = 1, int dipendente = DIPENDENTE) {
+        const std::string cartella = azienda == 1 ? "/usr/pag/0001/" : "/usr/pag/0002/";
         pds::Record b(bu::tracciato);
         b.setTesto(bu::BU_TIPO, "B");
         b.setIntero(bu::BU_ANNO, 2022);
-        b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+        b.setIntero(bu::BU_DIPENDENTE, dipendente);
         b.setIntero(bu::BU_MESE, m);
         b.setTesto(bu::BU_GENERE, "B");
         b.setIntero(bu::BU_QUALIFICA, IMPIEGATO);
         pds::setData(b.dati(), bu::BU_DATA, core::numeroGiorno(2022, m, 1));
         pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
         pds::setDec(b.dati(), bu::BU_ALIQUOTA, dec("9.49"));
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        ASSERT_EQ(testing::aggiungiRecord(cartella + "buste", b.immagine()), 0);
         std::vector<char> e(2 * DIMENSIONE_RECORD, '\0');
         pds::setIntero(e.data(), ab::AB_NC_SETTORE, settore);
         pds::setIntero(e.data(), ab::AB_NC_FASCIA, fascia);
-        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.dati(), e.data(), 3, 0), 0);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.dati(), e.data(),
+                                                                               3, azienda, 0),
+                  0);
         pds::Record c(cb::tracciato);
         c.setTesto(cb::CB_TIPO, "C");
         c.setIntero(cb::CB_ANNO, 2022);
-        c.setIntero(cb::CB_DIPENDENTE, DIPENDENTE);
+        c.setIntero(cb::CB_DIPENDENTE, dipendente);
         c.setIntero(cb::CB_MESE, m);
         c.setTesto(cb::CB_GENERE, "B");
         int k = 0;
@@ -122,7 +126,7 @@ class RecuperoEsonero2022 : public ::testing::Test {
             c.setIntero(cb::CB_CODICE, codice, k);
             pds::setDec(c.dati(), cb::CB_IMPORTO, dec("-2.10"), k++);
         }
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+        ASSERT_EQ(testing::aggiungiRecord(cartella + "cbuste", c.immagine()), 0);
     }
     std::string voce(int codice) {
         for (int n = 0; n < RIGHE_CONTESTO; ++n)
@@ -159,6 +163,49 @@ TEST_F(RecuperoEsonero2022, UnaVoltaSuiDueMesi) {
     EXPECT_EQ(voce(10500), "");
     mese(8);
     EXPECT_EQ(esegui(), 0);
+    EXPECT_EQ(voce(10500), "");
+}
+
+// A worker whose contributions his other companies keep (position 2 in company 0001): his
+// September payslip recovers on company 0002's January payslip of his, employee 7 there, of
+// 1,500.00 in sector 40 band 2: due 0.09 against 0.30 paid, |1.35 - 4.50| = 3.15 on item 10500;
+// company 0001's own January payslip of 1,000.00 is the ordinary recovery's, not this one's. A
+// company of the installation without employees is passed over; the listed-qualification
+// variant has no requirement code for him and sets nothing.
+TEST_F(RecuperoEsonero2022, Posizione2DalleBusteDelleAltreAziende) {
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    for (int codice : {1, 2, 3}) {
+        pds::Record d(pds::ditte::tracciato);
+        d.setTesto(pds::ditte::DT_TIPO, "A");
+        d.setIntero(pds::ditte::DT_DITTA, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    }
+    for (const char* a : {"buste", "abuste", "cbuste", "dip"})
+        testing::creaArchivio(a, std::string("/usr/pag/0002/") + a);
+    std::string altro(ctx_->anagraficaDipendente, 2048);
+    pds::setIntero(altro.data(), di::DIP_NUMERO, 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/dip", altro), 0);
+    busta(1, "1000", 40, 2);
+    busta(1, "1500", 40, 2, {}, 2, 7);
+    prova::riga(ctx_.get(), 0, 'C', 10501);
+    char* b = ctx_.busta();
+    const auto passo = [&](bool bis) {
+        return bis ? sbCalcoloPosizione2AltreAziendeB(
+                         ctx_.get(), ctx_->recordDitta, ctx_->anagraficaDipendente, b,
+                         ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio)
+                   : sbCalcoloPosizione2AltreAziendeA(
+                         ctx_.get(), ctx_->recordDitta, ctx_->anagraficaDipendente, b,
+                         ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio);
+    };
+    EXPECT_EQ(passo(false), 0);
+    EXPECT_EQ(passo(true), 0);
+    EXPECT_EQ(voce(10500), "-3.15");
+    EXPECT_EQ(voce(10501), "");
+    for (int codice : {10504, 10505, 10506, 10507})
+        EXPECT_EQ(voce(codice), "") << codice;
+    // Outside September and October 2022 the rows only go.
+    mese(8);
+    EXPECT_EQ(passo(false), 0);
     EXPECT_EQ(voce(10500), "");
 }
 
