@@ -255,7 +255,7 @@ struct StatoMese {
     int32_t filtroAssunzione = 0;
     TotaliRiduzione* insieme = nullptr;
     bool chiedeUnita = false;
-    bool mancaDenuncia = false;  // the declaration test was needed and is not available
+    bool mancaDenuncia = false;  // the declaration test was needed and its library is missing
 };
 
 void aggiungiBusta(StatoMese& s, const char* busta, const char* altri) {
@@ -342,11 +342,12 @@ bool leggiMese(StatoMese& s, int dipendente, bool finoAllaBusta) {
     return !s.mancaDenuncia;
 }
 
-int denunciaNonDisponibile() {
+int denunciaNonCaricata() {
     sbErroreBusta(99,
-                  "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
-                  "PAG_fnBustePagaStessaDenunciaUniemensW32 non e' ancora disponibile. La busta "
-                  "non e' stata calcolata e non va registrata.");
+                  "Calcolo della riduzione dell'aliquota IVS interrotto: la routine "
+                  "PAG_fnBustePagaStessaDenunciaUniemensW32 del motore della denuncia non e' stata "
+                  "caricata (libreria libKalFilingEngine.so assente o incompleta). La busta non "
+                  "e' stata calcolata e non va registrata.");
     return 1;
 }
 
@@ -720,7 +721,7 @@ void sbRapportiPrecedentiIVS(RiduzioneIVS& x, StatoMese& s) {
 }
 
 // The other employments of the same fiscal code in the company; false when the declaration
-// test they need is not available.
+// test they need cannot be loaded.
 bool fnAltriRapportiIVS(RiduzioneIVS& x, StatoMese& s) {
     const char* anagrafica = x.anagrafica;
     const std::string_view codiceFiscale = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
@@ -760,8 +761,8 @@ bool fnAltriRapportiIVS(RiduzioneIVS& x, StatoMese& s) {
 
 // The totals of the month's payslips and of the employment: a 13th-month payslip takes only its
 // own; otherwise the earlier employments moved in, the person's other employments in the company
-// and the current one up to the payslip itself. False when the declaration test they need is
-// not available.
+// and the current one up to the payslip itself. False when the declaration test they need
+// cannot be loaded.
 bool fnTotaliRiduzioneIVS(RiduzioneIVS& x) {
     CalcoloBustaContext* ctx = x.ctx;
     TotaliRiduzione& mesi = x.mesi;
@@ -953,7 +954,7 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
     sbImpostaImportoFissoBusta(ctx, busta, nuovoConguaglio);
     sbImpostaCategoriaBusta(anagrafica, busta);
     x.testoBase = x.ente ? "imponibile IVS" : "imponibile INPS";
-    if (!fnTotaliRiduzioneIVS(x)) return denunciaNonDisponibile();
+    if (!fnTotaliRiduzioneIVS(x)) return denunciaNonCaricata();
     arrotondaTotali(x.mesi);
     arrotondaTotali(x.rapporto);
     const bool z = x.genere == 'A' && x.opzione == 'N' && chiudeRapporto(ctx);

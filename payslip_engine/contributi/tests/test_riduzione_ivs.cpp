@@ -344,5 +344,62 @@ TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
     }
 }
 
+// Two payslips of one month under the same employee code: his employment hired on 1 January
+// 2020 ended early in March and he was hired again on 18 March 2024. The earlier employment's
+// March payslip (400.00, 28.00 taken) belongs to another employment: the declaration engine's
+// own check says whether it goes into the same monthly declaration. On the same terms it does,
+// and the month is 2,000.00 (6 points = 120.00, less the 28.00: 92.00); under another
+// qualification it is a declaration record of its own and the month is the 1,600.00 alone (7
+// points = 112.00).
+TEST_F(RiduzioneIVS, RiassuntoNelMeseStessoCodice) {
+    for (const char* a : {"dip", "dipa"})
+        testing::creaArchivio(a, "/usr/pag/0001/" + std::string(a));
+    const int32_t riassunzione = core::numeroGiorno(2024, 3, 18);
+    pds::Record d(di::tracciato);
+    d.setTesto(di::DIP_TIPO, "A");
+    d.setIntero(di::DIP_ANNO, 2024);
+    d.setIntero(di::DIP_NUMERO, DIPENDENTE);
+    d.setTesto(di::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+    pds::setData(d.dati(), di::DIP_DATA_ASSUNZIONE, riassunzione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    pds::Record a(pds::dipa::tracciato);
+    a.setTesto(pds::dipa::DA_TIPO, "A");
+    a.setIntero(pds::dipa::DA_NUMERO, DIPENDENTE);
+    a.setIntero(pds::dipa::DA_ANNO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", a.immagine()), 0);
+    pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE, riassunzione);
+    pds::setData(ctx_.busta(), bu::BU_DATA_ASSUNZIONE, riassunzione);
+    aggiuntivaPrecedente("400", "28", DIPENDENTE, 1);
+    pds::Record altra(bu::tracciato);
+    altra.setIntero(bu::BU_ANNO, 2024);
+    altra.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    altra.setIntero(bu::BU_MESE, 3);
+    altra.setTesto(bu::BU_GENERE, "A");
+    altra.setIntero(bu::BU_NUMERO, 1);
+    for (const char* busta :
+         {static_cast<const char*>(altra.dati()), static_cast<const char*>(ctx_.busta())}) {
+        std::string conguaglio(2048, '\0');
+        prova::copiaChiave(conguaglio.data(), busta, 'E');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
+    }
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA, 'I');
+    const struct {
+        const char* caso;
+        int qualifica;
+        const char* riduzione;
+    } casi[] = {
+        {"same declaration", 1, "-92.00"},
+        {"a declaration record of its own", 2, "-112.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10465), c.riduzione);
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
