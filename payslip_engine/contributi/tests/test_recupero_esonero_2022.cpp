@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -45,6 +46,7 @@ using testing::dec;
 
 constexpr int DIPENDENTE = 12;
 constexpr int IMPIEGATO = 5;
+constexpr int APPRENDISTA = 6;
 
 class RecuperoEsonero2022 : public ::testing::Test {
   protected:
@@ -56,11 +58,14 @@ class RecuperoEsonero2022 : public ::testing::Test {
         for (const char* a : {"idsett", "tabqu"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         std::vector<pds::Record> definizioni;
-        for (int codice : {10500, 10501, 10502, 10503})
+        for (int codice : {10500, 10501, 10502, 10503, 10504, 10505, 10506, 10507})
             definizioni.push_back(prova::definizione(codice, "ESO22S", '-', 'M'));
         prova::scriviDefinizioni(definizioni);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu",
                                           testing::qualifica(IMPIEGATO, "I1", "IM")),
+                  0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu",
+                                          testing::qualifica(APPRENDISTA, "A1", "AP")),
                   0);
         // Sector 40, band 2, from 1 July 2022: the employee's rate due 0.09.
         std::string el(LUNGHEZZA_RECORD_IDSETT, '\0');
@@ -96,7 +101,7 @@ class RecuperoEsonero2022 : public ::testing::Test {
     // A first-half payslip of 2022: its INPS base, employee rate 9.49 % (9.19 + 0.30 of the
     // wage-supplement fund) and the sector of its new-adjustment data.
     void busta(int m, const char* imponibile, int settore, int fascia, std::vector<int> codici = {},
-               int azienda = 1, int dipendente = DIPENDENTE) {
+               int azienda = 1, int dipendente = DIPENDENTE, int qualifica = IMPIEGATO) {
         const std::string cartella = azienda == 1 ? "/usr/pag/0001/" : "/usr/pag/0002/";
         pds::Record b(bu::tracciato);
         b.setTesto(bu::BU_TIPO, "B");
@@ -104,7 +109,7 @@ class RecuperoEsonero2022 : public ::testing::Test {
         b.setIntero(bu::BU_DIPENDENTE, dipendente);
         b.setIntero(bu::BU_MESE, m);
         b.setTesto(bu::BU_GENERE, "B");
-        b.setIntero(bu::BU_QUALIFICA, IMPIEGATO);
+        b.setIntero(bu::BU_QUALIFICA, qualifica);
         pds::setData(b.dati(), bu::BU_DATA, core::numeroGiorno(2022, m, 1));
         pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
         pds::setDec(b.dati(), bu::BU_ALIQUOTA, dec("9.49"));
@@ -207,6 +212,40 @@ TEST_F(RecuperoEsonero2022, Posizione2DalleBusteDelleAltreAziende) {
     mese(8);
     EXPECT_EQ(passo(false), 0);
     EXPECT_EQ(voce(10500), "");
+}
+
+// The listed-qualification variant for the same worker: an apprentice there in February (2,000.00,
+// no sector), with the occupational-requirement code 2 here (rate 0.30): due 0.30 against the
+// qualification's own 0 on 2,000.00 = 6.00 on item 10507; his clerk's January payslip there is
+// the other pass's.
+TEST_F(RecuperoEsonero2022, Posizione2ApprendistaDelleAltreAziende) {
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    for (int codice : {1, 2}) {
+        pds::Record d(pds::ditte::tracciato);
+        d.setTesto(pds::ditte::DT_TIPO, "A");
+        d.setIntero(pds::ditte::DT_DITTA, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    }
+    for (const char* a : {"buste", "abuste", "cbuste", "dip"})
+        testing::creaArchivio(a, std::string("/usr/pag/0002/") + a);
+    std::string altro(ctx_->anagraficaDipendente, 2048);
+    pds::setIntero(altro.data(), di::DIP_NUMERO, 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/dip", altro), 0);
+    pds::Record c(pds::dipc::tracciato);
+    c.setTesto(pds::dipc::DC_TIPO, "A");
+    c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
+    c.setIntero(pds::dipc::DC_ANNO, 2022);
+    c.setIntero(pds::dipc::DC_CLASSE, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    busta(1, "1500", 40, 2, {}, 2, 7);
+    busta(2, "2000", 0, 0, {}, 2, 7, APPRENDISTA);
+    EXPECT_EQ(sbCalcoloPosizione2AltreAziendeB(ctx_.get(), ctx_->recordDitta,
+                                               ctx_->anagraficaDipendente, ctx_.busta(),
+                                               ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio),
+              0);
+    EXPECT_EQ(voce(10507), "-6.00");
+    for (int codice : {10500, 10504, 10505, 10506})
+        EXPECT_EQ(voce(codice), "") << codice;
 }
 
 TEST(CausaleRecuperoEsonero, CoppieDiAliquote) {
