@@ -161,6 +161,9 @@ int fnRiportaBustaSuNumerica(CalcoloBustaContext* ctx, char* busta) {
     // less the year's fund share and less what the posted months already accrued.
     aggiungi(s, nu::NU_IMPONIBILE_TFR, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     aggiungi(s, nu::NU_TFR_MATURATO, pds::dec(busta, bu::BU_DIVISORE_QUOTE));
+    // The supplementary pension fund's base, which the later payslips hold against its yearly
+    // ceiling.
+    aggiungi(s, nu::NU_IMPONIBILE_FONDO_1, pds::dec(busta, bu::BU_IMPONIBILE_FONDO_MESE));
     // The deduction days of the year, which the later payslips and the adjustment proportion the
     // work deduction by.
     pds::setIntero(

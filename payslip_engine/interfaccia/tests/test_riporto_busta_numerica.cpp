@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "payslip_engine/interfaccia/riporto_busta_numerica.hpp"
@@ -123,6 +124,14 @@ TEST_F(RiportoBustaNumerica, DueBusteSommateEUnaGiaRiportataNonDiNuovo) {
     // February without instalments, March with the first of each plan.
     std::string febbraio = busta(2, "2026.71", "288.93", "2100.00", false);
     std::string marzo = busta(3, "2114.57", "296.92", "2191.00", true);
+    // Their TFR: 2,100.00 / 13.5 = 155.56 less the fund's 0.50 % of the INPS base, 10.50 in
+    // February and 10.96 in March; the supplementary fund's base their INPS base.
+    for (auto& [b, tfr, fondo] :
+         {std::tuple{&febbraio, "145.06", "2100.00"}, std::tuple{&marzo, "144.60", "2191.00"}}) {
+        pds::setDec(b->data(), bu::BU_IMPONIBILE_TFR_MESE, dec("2100.00"));
+        pds::setDec(b->data(), bu::BU_DIVISORE_QUOTE, dec(tfr));
+        pds::setDec(b->data(), bu::BU_IMPONIBILE_FONDO_MESE, dec(fondo));
+    }
     ASSERT_EQ(fnRiportaBustaSuNumerica(ctx_.get(), febbraio.data()), 0);
     ASSERT_EQ(fnRiportaBustaSuNumerica(ctx_.get(), marzo.data()), 0);
     // Carried: a second posting of March adds nothing.
@@ -134,6 +143,11 @@ TEST_F(RiportoBustaNumerica, DueBusteSommateEUnaGiaRiportataNonDiNuovo) {
     EXPECT_EQ(figura(s, nu::NU_IMPONIBILE_FISCALE), "4141.28");
     EXPECT_EQ(figura(s, nu::NU_RITENUTE_IRPEF), "585.85");
     EXPECT_EQ(figura(s, nu::NU_IMPONIBILE_INPS), "4291.00");
+    // The year's TFR base 4,200.00 and TFR 145.06 + 144.60 = 289.66, from which the year-end
+    // payslip works out its own; the fund's base 2,100.00 + 2,191.00, against its yearly ceiling.
+    EXPECT_EQ(figura(s, nu::NU_IMPONIBILE_TFR), "4200.00");
+    EXPECT_EQ(figura(s, nu::NU_TFR_MATURATO), "289.66");
+    EXPECT_EQ(figura(s, nu::NU_IMPONIBILE_FONDO_1), "4291.00");
     EXPECT_EQ(pds::intero(s.data(), nu::NU_MESI), 2);
     for (int mese = 1; mese <= 4; ++mese)
         EXPECT_EQ(pds::lettera(s.data(), nu::NU_MESE_AGGIORNATO, mese - 1) == 'S',
