@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/tdetass.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -27,6 +30,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -35,6 +39,7 @@
 #include "testing/busta_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
+#include "testing/dipendente_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/voci_busta_prova.hpp"
 
@@ -611,6 +616,73 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
         sbTassazioneAliquotaScaglione(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE), c.imposta) << c.base;
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
+    }
+}
+
+// The base step puts the month's share of the 2014-2019 IRPEF bonus on the payslip (BONIRP): the
+// deductions step left the year's bonus due, 960.00 for an income up to 24,000.00 over the 365
+// days of the year. January 2019, 31 days: 960.00 / 365 = 2.63014 a day, x 31 = 81.53. February,
+// 81.53 paid on 31 days: 878.47 / 334 = 2.63015, x 28 = 73.64. An income of 25,000.00 in 2017
+// (band 24,000-26,000) halves the year's bonus to 480.00: 480.00 / 365 x 31 = 40.77. July 2020,
+// the monthly bonus over, loses the row; April 2014, before it, gets none.
+TEST_F(ImpostaIrpef, BonusIrpefDelMese) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace nu = pds::numerica;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni({prova::definizione(600, "BONIRP", '+', 'M')});
+    for (const char* a : {"dipa", "dipprec", "cbuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    const struct {
+        int anno, mese, giorni;
+        const char* spettante;
+        const char* pagato;
+        int giorniUsati;
+        const char* riga;
+    } casi[] = {{2019, 1, 31, "960", "0", 0, "81.53"},
+                {2019, 2, 28, "960", "81.53", 31, "73.64"},
+                {2017, 1, 31, "480", "0", 0, "40.77"},
+                {2020, 7, 31, "600", "0", 0, ""},
+                {2014, 4, 30, "640", "0", 0, ""}};
+    for (const auto& c : casi) {
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+        std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, c.anno);
+        std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+        std::string numerica = testing::recordDipendente(di::tracciato, 'N', DIPENDENTE, c.anno);
+        pds::setIntero(numerica.data(), nu::NU_SECONDO_CONTEGGIO, c.giorniUsati);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica), 0);
+        std::string supplementare =
+            testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, c.anno);
+        pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
+        pds::setDec(supplementare.data(), da::DA_BONUS_EROGATO_MESI, dec(c.pagato));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+        std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, c.anno);
+        pds::setIntero(b, bu::BU_MESE, c.mese);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+        pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, c.giorni);
+        pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec(c.spettante));
+        // A row of the bonus left from an earlier calculation.
+        prova::riga(ctx_.get(), 0, 'C', 600, "BONIRP");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("99"));
+        base("2000");
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        std::string trovata;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+            if (std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) ==
+                "BONIRP")
+                trovata = pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2);
+        if (std::string(c.riga).empty() && c.anno == 2014)
+            EXPECT_EQ(trovata, "99.00") << "no bonus before May 2014: the row is not touched";
+        else
+            EXPECT_EQ(trovata, c.riga) << c.anno << "/" << c.mese;
     }
 }
 
