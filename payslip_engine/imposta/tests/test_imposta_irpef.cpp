@@ -28,6 +28,7 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
@@ -684,6 +685,39 @@ TEST_F(ImpostaIrpef, BonusIrpefDelMese) {
         else
             EXPECT_EQ(trovata, c.riga) << c.anno << "/" << c.mese;
     }
+}
+
+// The base step of a March 2024 payslip sets the month's instalment of what an earlier employer
+// of the year paid in excess of the tax-wedge credit: 240.00 to recover in 8 instalments of
+// 30.00, none recovered yet, gives a CUNRAP row of -30.00.
+TEST_F(ImpostaIrpef, RecuperoRapportiPrecedentiDelMese) {
+    constexpr int DIPENDENTE = 12;
+    namespace dc = pds::dipc;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni({prova::definizione(703, "CUNRAP", '-', 'M')});
+    for (const char* a : {"dip", "dipa", "dipc", "dipprec", "cbuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2024);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string datiC = testing::recordDipendente(dc::tracciato, 'A', DIPENDENTE, 2024);
+    pds::setDec(datiC.data(), dc::DC_CREDITO_DA_RECUPERARE, dec("240"));
+    pds::setIntero(datiC.data(), dc::DC_RATE_CREDITO, 8);
+    pds::setDec(datiC.data(), dc::DC_RATA_CREDITO, dec("30"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", datiC), 0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string trovata;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        if (std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) == "CUNRAP")
+            trovata = pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2);
+    EXPECT_EQ(trovata, "-30.00");
 }
 
 }  // namespace
