@@ -720,5 +720,72 @@ TEST_F(ImpostaIrpef, RecuperoRapportiPrecedentiDelMese) {
     EXPECT_EQ(trovata, "-30.00");
 }
 
+// A company that makes the year's adjustment in November: the December 2019 base payslip takes
+// the bonus of the year on the November adjustment's income, 25,000.00, as a share of the year
+// (BIRPNC) in place of the monthly share: band of 2019 24,600-26,600, (26,600 - 25,000) / 2,000
+// = 0.8 of 960.00 = 768.00, / 365 = 2.10411 a day, x 31 days = 65.23. No BONIRP row is set.
+TEST_F(ImpostaIrpef, BonusDicembreSulConguaglioDiNovembre) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni(
+        {prova::definizione(600, "BONIRP", '+', 'M'), prova::definizione(605, "BIRPNC", '+', 'M')});
+    for (const char* a : {"dip", "dipa", "dipprec", "cbuste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record tabella(pds::detraz::tracciato);
+    tabella.setTesto(pds::detraz::DZ_TIPO, "I");
+    tabella.setIntero(pds::detraz::DZ_ANNO, 2020);
+    tabella.setDec(pds::detraz::DZ_BONUS_ANNUALE, dec("960"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella.immagine()), 0);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2019);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string supplementare = testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, 2019);
+    pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+    std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+    // The November payslip that carried the adjustment, with its new-adjustment data.
+    pds::Record novembre(bu::tracciato);
+    novembre.setTesto(bu::BU_TIPO, "B");
+    novembre.setIntero(bu::BU_ANNO, 2019);
+    novembre.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    novembre.setIntero(bu::BU_MESE, 11);
+    pds::setLettera(novembre.dati(), bu::BU_GENERE, 'B');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", novembre.immagine()), 0);
+    pds::Record datiNovembre(ab::tracciato);
+    prova::copiaChiave(datiNovembre.dati(), novembre.dati(), 'E');
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_REDDITO_DETRAZIONI, dec("25000"));
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("5000"));
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, dec("1500"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", datiNovembre.immagine()), 0);
+
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2019);
+    pds::setIntero(b, bu::BU_MESE, 12);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
+    pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
+    // The deductions step kept a bonus for the payslip.
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec("65.23"));
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string righe;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        righe += std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) + " " +
+                 pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2) + ";";
+    EXPECT_EQ(righe, "BIRPNC 65.23;");
+
+    // Refused by the deductions step (no tax capacity): no row.
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec("0"));
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+}
+
 }  // namespace
 }  // namespace kal::payslip
