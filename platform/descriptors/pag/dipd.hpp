@@ -172,6 +172,12 @@ inline constexpr Campo DD_QUOTA_TFR_OREPER_ANNO{"DD_QUOTA_TFR_OREPER_ANNO", 1465
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo DD_IMPORTO_1606{"DD_IMPORTO_1606", 1606, 7, TipoCampo::Decimale, 5};
 
+// The first and the second income-tax advance of the employee's tax return (730) of the year.
+inline constexpr Campo DD_PRIMO_ACCONTO_IRPEF{"DD_PRIMO_ACCONTO_IRPEF", 817, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DD_SECONDO_ACCONTO_IRPEF{"DD_SECONDO_ACCONTO_IRPEF", 831, 7,
+                                                TipoCampo::Decimale, 5};
+
 // The annual credit the year-end adjustment sets against the year's tax, over the days and at the
 // percentage of the supplementary data (dipa DA_GIORNI_CREDITO, DA_PERCENTUALE_CREDITO).
 inline constexpr Campo DD_CREDITO_ANNUO{"DD_CREDITO_ANNUO", 1599, 7, TipoCampo::Decimale, 5};
