@@ -17,14 +17,18 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/dipendente_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -148,6 +152,35 @@ TEST_F(RilievoTfrAnno, AdeguaRilievoMemorizzato) {
         EXPECT_EQ(pds::intero(rbuste_.data(), rb::RB_CODICE_ELEMENTO, 3), 0);
         EXPECT_EQ(pds::dec(rbuste_.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "3566.67");
     }
+}
+
+// The pension fund's share of the year's INPS base comes off the TFR: the qualification's fund
+// rate of 0.50 % on 36,000.00 is 180.00, so December's 2,366.67 becomes 2,186.67.
+TEST_F(RilievoTfrAnno, QuotaDelFondoSullImponibileInps) {
+    constexpr int QUALIFICA = 3;
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    pds::Record generale(pds::tabe::tracciato);
+    generale.setTesto(pds::tabe::TE_TIPO, "1");
+    generale.setIntero(pds::tabe::TE_NUMERO, 1);
+    pds::setDec(generale.dati(), pds::tabe::TE_ALIQUOTA_FONDO_PENSIONE, dec("0.5"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+    pds::Record q(pds::tabqu::tracciato);
+    q.setTesto(pds::tabqu::TQ_TIPO, "2");
+    q.setIntero(pds::tabqu::TQ_CODICE, QUALIFICA);
+    q.setTesto(pds::tabqu::TQ_70, "I1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    pds::Record supplementare(pds::dipa::tracciato);
+    supplementare.setTesto(pds::dipa::DA_TIPO, "A");
+    supplementare.setIntero(pds::dipa::DA_NUMERO, DIPENDENTE);
+    supplementare.setIntero(pds::dipa::DA_ANNO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare.immagine()), 0);
+    pds::setIntero(anagrafica_.data(), pds::dip::DIP_QUALIFICA, QUALIFICA);
+    pds::Record dicembre = busta(12, 'B');
+    dicembre.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+    testing::PromptScriptato prompt;  // no message is expected
+    EXPECT_EQ(sbQuotaTFRAnnoRilSalari(record(dicembre)).testo(2), "2186.67");
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace
