@@ -787,5 +787,66 @@ TEST_F(ImpostaIrpef, BonusDicembreSulConguaglioDiNovembre) {
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
 }
 
+// The same for the tax-wedge credit of 2021: the November adjustment's income of 27,000.00 is
+// within the 28,000.00 of the table, so the December payslip takes the year's 1,200.00 / 365 =
+// 3.28767 a day x 31 days = 101.92 as CUIRNC, and no CUNIRP row.
+TEST_F(ImpostaIrpef, CreditoDicembreSulConguaglioDiNovembre) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace dz = pds::detraz;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni(
+        {prova::definizione(700, "CUNIRP", '+', 'M'), prova::definizione(706, "CUIRNC", '+', 'M')});
+    for (const char* a : {"dip", "dipa", "dipc", "dipprec", "cbuste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record tabella(dz::tracciato);
+    tabella.setTesto(dz::DZ_TIPO, "I");
+    tabella.setIntero(dz::DZ_ANNO, 2022);
+    tabella.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
+    tabella.setDec(dz::DZ_CREDITO_LIMITE, dec("28000"));
+    tabella.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("40000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella.immagine()), 0);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2021);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string supplementare = testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, 2021);
+    pds::setLettera(supplementare.data(), da::DA_CREDITO_DL32020, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+    std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+    pds::Record novembre(bu::tracciato);
+    novembre.setTesto(bu::BU_TIPO, "B");
+    novembre.setIntero(bu::BU_ANNO, 2021);
+    novembre.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    novembre.setIntero(bu::BU_MESE, 11);
+    pds::setLettera(novembre.dati(), bu::BU_GENERE, 'B');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", novembre.immagine()), 0);
+    pds::Record datiNovembre(ab::tracciato);
+    prova::copiaChiave(datiNovembre.dati(), novembre.dati(), 'E');
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_REDDITO_DETRAZIONI, dec("27000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", datiNovembre.immagine()), 0);
+
+    std::vector<char> sbuste(4096, '\0');
+    ctx_->datiSBuste = sbuste.data();
+    pds::setDec(sbuste.data(), pds::sbuste::SB_CREDITO_DL32020_SPETTANTE, dec("101.92"));
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2021);
+    pds::setIntero(b, bu::BU_MESE, 12);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string righe;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        righe += std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) + " " +
+                 pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2) + ";";
+    EXPECT_EQ(righe, "CUIRNC 101.92;");
+    ctx_->datiSBuste = nullptr;
+}
+
 }  // namespace
 }  // namespace kal::payslip
