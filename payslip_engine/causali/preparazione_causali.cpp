@@ -481,6 +481,7 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
             for (const Ritenuta& r : RITENUTE_PRIMA_ACCONTO)
                 fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
                                               conteggio, causa);
+            fnRimborsoAccontiIrpef2011(ctx, conteggio, causa);
             for (const Ritenuta& r : RITENUTE_DOPO_ACCONTO)
                 fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
                                               conteggio, causa);

@@ -13,6 +13,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/contributi/rilievo_tfr_anno.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -263,6 +264,7 @@ std::vector<ElementoRilSalari> sbRilSalariCalcolaElementi(const RecordRilievo& r
     aggiungi(21, sbPermessiGodutiRilSalari(r, voci));
     fnCalcolaDiCuiRateiAnnoPrecedente(busta, r.ditta, r.anagrafica, r.sbuste, 'P');
     aggiungi(60, sbRiposiCompensativiValorizzatiRilSalari(r, voci));
+    aggiungi(47, sbQuotaTFRAnnoRilSalari(r));
     aggiungi(71, sbImportoCausaliINAILGRilSalari(r, voci));
     aggiungi(46, elemento46);
     if (elenco.size() < 22) aggiungi(48, sbImportoBaseNuovoConguaglioRilSalari(r, voci));
@@ -564,6 +566,39 @@ void sbCalcolaSingoloFormContributiINPS_RilSalari(CalcoloBustaContext* ctx, int 
     bool ok = true;
     sbContributiElementoRilSalari(r, voci, rid, ordinario, conAggiuntivo ? &aggiuntivo : nullptr,
                                   tipo, modulo, &ok);
+}
+
+void sbAdeguaBustaPaga_TFRAnno_RilSalari(char* busta, char* altriDati, char* nuovoConguaglio,
+                                         char* rbuste, char* sbuste, char* anagrafica, int ditta) {
+    // 1-2. The 23rd slot is cleared; element 47 takes its own slot again, else the first free one.
+    scriviSlot(rbuste, SLOT_PRIMA_FASE, ElementoRilSalari{});
+    int ultimo = -1;
+    while (ultimo + 1 < MAX_ELEMENTI_RILSALARI && leggiSlot(rbuste, ultimo + 1).codice != 0)
+        ++ultimo;
+    int posto = ultimo + 1;
+    if (ultimo >= 0 && leggiSlot(rbuste, ultimo).codice == 47) posto = ultimo;
+    if (posto < MAX_ELEMENTI_RILSALARI) {
+        // 3.
+        ElementoRilSalari e = leggiSlot(rbuste, posto);
+        e.a1 = e.a2 = e.a3 = e.a4 = Dec{};
+        RecordRilievo r;
+        r.anagrafica = anagrafica;
+        r.ditta = ditta;
+        r.busta = busta;
+        r.altriDati = altriDati;
+        r.nuovoConguaglio = nuovoConguaglio;
+        r.rbuste = rbuste;
+        r.sbuste = sbuste;
+        r.modo = 1;
+        const Dec tfr = sbQuotaTFRAnnoRilSalari(r);
+        if (!tfr.zero()) e = {47, Dec{}, tfr, Dec{}, Dec{}};
+        scriviSlot(rbuste, posto, e);
+    }
+    // 4. The total of the first stage again.
+    Dec totale;
+    for (int i = 0; i < MAX_ELEMENTI_RILSALARI; ++i)
+        totale += leggiSlot(rbuste, i).a2;
+    pds::setDec(rbuste, rb::RB_TOTALE_ELEMENTI, totale);
 }
 
 int fnAdeguaRilSalariFondoPensione(CalcoloBustaContext* ctx, char* anagrafica, char* busta,

@@ -122,6 +122,12 @@ void sbCalcolaSingoloFormContributiINPS_RilSalari(CalcoloBustaContext* ctx, int 
                                                   char* nuovoConguaglio, char* modulo, int ditta,
                                                   const char* importo, int flag);
 
+// The TFR of the year (element 47) put again on a stored survey: into the slot that holds it, else
+// the first free slot (nothing when the slots are full; the 23rd slot is cleared first), and the
+// first stage's total worked out again over the slots.
+void sbAdeguaBustaPaga_TFRAnno_RilSalari(char* busta, char* altriDati, char* nuovoConguaglio,
+                                         char* rbuste, char* sbuste, char* anagrafica, int ditta);
+
 // The survey of the payslip of the context run again for the pension-fund routines on its stored
 // records. 1 when rewriting rbuste or sbuste failed, else 0.
 int fnAdeguaRilSalariFondoPensione(CalcoloBustaContext* ctx, char* anagrafica, char* busta,

@@ -19,8 +19,11 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -258,6 +261,97 @@ void sbInserisciCausaleSospensione(CalcoloBustaContext* ctx, const char* persona
     if (fnCausaleEsclusaTipoBusta(ctx, codice) != 0) return;
     impostaRigaDaDefinizione(ctx, *rigaLibera, definizione, suaValuta);
     ++*rigaLibera;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+namespace {
+
+// The year of the advances withheld at 99 % of the tax and refunded down to 82 %.
+constexpr int ANNO_ACCONTI_RIDOTTI = 2011;
+
+}  // namespace
+
+Dec fnRimborsoAccontoIrpef2011(Dec primo, Dec secondo) {
+    const Dec cento = Dec::daIntero(100);
+    const Dec totale = Dec::dividi((primo + secondo) * cento, Dec::daIntero(99));
+    const Dec ridotto = Dec::dividi(totale * Dec::daIntero(82), cento);
+    return secondo - (ridotto - primo);
+}
+
+int fnVisitaBustaAccontoIrpef2011(char* busta, void* dati) {
+    int* flag = static_cast<int*>(dati);
+    *flag = 1;
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 1;
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    for (int i = 0; i < pds::cbuste::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), pds::cbuste::CB_CODICE, i);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
+                                                0) != 1)
+            continue;
+        const std::string_view nome = pds::testo(definizione.data(), ca::CA_CLASSE);
+        if ((nome == "IRPAC2" || nome == "IRPAC4") &&
+            pds::lettera(definizione.data(), ca::CA_SEGNO) == '+') {
+            *flag = 0;
+            return 2;
+        }
+    }
+    return 1;
+}
+
+int fnRimborsoAccontiIrpef2011(CalcoloBustaContext* ctx, int* conteggio,
+                               isam::ArchivioAperto& causa) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    if (pds::lettera(anagrafica, dip::DIP_RIMBORSO_ACCONTI_2011) != 'S') return -1;
+    const char* busta = ctx->recordBusta;
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
+    if (pds::intero(busta, bu::BU_ANNO) != ANNO_ACCONTI_RIDOTTI ||
+        pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_NUMERO) != 0 ||
+        stato == '2' || stato == '4' || stato == '7')
+        return 0;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    if (mese == 12) {
+        // The base payslips of November and December before this one: at least one, and none
+        // that already refunded. The payslip itself is not looked at, so that its own refund
+        // does not stop it from being worked out again.
+        int flag = 0;
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(ANNO_ACCONTI_RIDOTTI, 11, dipendente,
+                                                           "B", -1, 12, 'B', 0, 0,
+                                                           fnVisitaBustaAccontoIrpef2011, &flag);
+        if (flag != 1) return 0;
+    } else if (mese != 11) {
+        return 0;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    std::vector<char> altri(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, dipendente, 1, 1) != 0)
+        return 0;
+    char importo[7];
+    const Dec secondo = pds::dec(altri.data(), pds::dipd::DD_SECONDO_ACCONTO_IRPEF);
+    if (!secondo.zero()) {
+        const Dec rimborso = fnRimborsoAccontoIrpef2011(
+            pds::dec(altri.data(), pds::dipd::DD_PRIMO_ACCONTO_IRPEF), secondo);
+        rimborso.salva(importo, 7);
+        if (!rimborso.zero())
+            fnInserisciCausaleAssistenzaFiscale(ctx, "IRPAC2", importo, conteggio, causa);
+    }
+    std::vector<char> supplementari(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno,
+                                                                 dipendente, 1, 1) != 0)
+        return 0;
+    const Dec secondoDati = pds::dec(supplementari.data(), pds::dipa::DA_SECONDO_ACCONTO_IRPEF);
+    if (secondoDati.zero()) return 0;
+    const Dec rimborso = fnRimborsoAccontoIrpef2011(
+        pds::dec(supplementari.data(), pds::dipa::DA_PRIMO_ACCONTO_IRPEF), secondoDati);
+    rimborso.salva(importo, 7);
+    if (!rimborso.zero())
+        fnInserisciCausaleAssistenzaFiscale(ctx, "IRPAC4", importo, conteggio, causa);
+    return 0;
 }
 
 }  // namespace kal::payslip

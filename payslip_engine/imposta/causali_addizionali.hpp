@@ -1,8 +1,10 @@
 #pragma once
 // The withholding items that the preparation of a payslip's pay items inserts for the surcharges
 // on income tax: the municipal and regional surcharge instalments and the municipal advance, each
-// followed by its suspension twin when the employee's withholdings are suspended.
+// followed by its suspension twin when the employee's withholdings are suspended; and the refund
+// of the 2011 tax-return advances withheld at 99 % of the tax instead of 82 %.
 
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::isam {
@@ -44,5 +46,19 @@ int fnInserisciCausaleAssistenzaFiscale(CalcoloBustaContext* ctx, const char* pe
 void sbInserisciCausaleSospensione(CalcoloBustaContext* ctx, const char* personalizzazione,
                                    const char* importo, int* riga, isam::ArchivioAperto& causa,
                                    const pds::Campo& segnoDipc);
+
+// The refund of the 2011 income-tax advances of the tax return (730): on the main November 2011
+// base payslip, or on the December one when no base payslip of those months before it carries
+// the refund, each set of advances (the employee's other data: IRPAC2; the supplementary data:
+// IRPAC4) recomputed at 82 % instead of 99 % and the difference refunded through
+// fnInserisciCausaleAssistenzaFiscale. -1 when the employee's master does not ask for it, else 0.
+int fnRimborsoAccontiIrpef2011(CalcoloBustaContext* ctx, int* conteggio,
+                               isam::ArchivioAperto& causa);
+// Payslip visitor of the December search: `*flag` (an int) set to 1 for a payslip seen, to 0 when
+// its stored items hold a '+' IRPAC2 or IRPAC4 item, which ends the search (2); else 1.
+int fnVisitaBustaAccontoIrpef2011(char* busta, void* flag);
+// What a set of advances gives back: the second less what the second should have been at 82 %,
+// second - ((first + second) x 100 / 99 x 82 / 100 - first).
+core::Dec fnRimborsoAccontoIrpef2011(core::Dec primo, core::Dec secondo);
 
 }  // namespace kal::payslip

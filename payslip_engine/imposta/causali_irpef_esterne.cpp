@@ -142,3 +142,57 @@ int fnCaricaCausaliIRPEFBusta(const char* busta, const char* nuovoConguaglio, co
 }
 
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+
+namespace {
+
+// The income the employee declared: the payslip's when set, else the master's.
+Dec redditoDichiarato(const char* busta, const char* anagrafica) {
+    const Dec proprio = pds::dec(busta, bu::BU_REDDITO_NOTAX);
+    return proprio.zero() ? pds::dec(anagrafica, dip::DIP_REDDITO_PRESUNTO) : proprio;
+}
+
+bool nonN(const char* record, const pds::Campo& campo) {
+    return pds::lettera(record, campo) != 'N';
+}
+
+}  // namespace
+
+void sbImponibileIRPEFNoTaxBusta(const char* busta, const char* anagrafica, const char* altriDati,
+                                 const char* nuovoConguaglio, Dec& reddito, Dec& imponibile,
+                                 int conImponibile) {
+    reddito = Dec{};
+    imponibile = Dec{};
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+    const bool conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    const bool familiari = nonN(anagrafica, dip::DIP_DETRAZIONI_FAMILIARI);
+    const Dec redditoAnno = pds::dec(nuovoConguaglio, ab::AB_NC_REDDITO_DETRAZIONI);
+    if (anno < 2007 || (anno == 2007 && conImponibile != 0)) {
+        if (conImponibile != 0) {
+            if (nonN(busta, bu::BU_CATEGORIA_LAVORATORE) || familiari) imponibile = redditoAnno;
+            if (cessazione) {
+                if (nonN(altriDati, ab::AB_CATEGORIA_LAVORATORE_CESSAZIONE) || familiari)
+                    reddito = pds::dec(altriDati, ab::AB_REDDITO_DETRAZIONI);
+                return;
+            }
+        } else if (conguaglio) {
+            if (nonN(busta, bu::BU_CATEGORIA_LAVORATORE) || familiari) reddito = redditoAnno;
+            return;
+        }
+        if (!nonN(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) && !familiari) return;
+        reddito = redditoDichiarato(busta, anagrafica);
+        return;
+    }
+    if (!nonN(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) && !familiari) return;
+    if (conImponibile != 0) {
+        imponibile = redditoAnno;
+        reddito = cessazione ? pds::dec(altriDati, ab::AB_REDDITO_DETRAZIONI)
+                             : redditoDichiarato(busta, anagrafica);
+    } else {
+        reddito = conguaglio ? redditoAnno : redditoDichiarato(busta, anagrafica);
+    }
+}
+
+}  // namespace kal::payslip

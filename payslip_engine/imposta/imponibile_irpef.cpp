@@ -16,9 +16,13 @@
 #include "payslip_engine/contributi/importo_rdclav.hpp"
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/imposta/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/imposta/bonus_irpef.hpp"
+#include "payslip_engine/imposta/bonus_irpef_mese.hpp"
+#include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/esenzione_sportivi.hpp"
 #include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "payslip_engine/imposta/notax_family.hpp"
+#include "payslip_engine/imposta/recuperi_rapporti_precedenti.hpp"
 #include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "payslip_engine/imposta/tassazione_separata.hpp"
@@ -26,6 +30,7 @@
 #include "payslip_engine/mensilita_tfr/quota_tfr_parziale.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -35,6 +40,7 @@
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -51,6 +57,10 @@ namespace sb = pds::sbuste;
 namespace tb = pds::tabae;
 
 constexpr int CAMPO_LOG_IRPEF = 1;
+// The log sections of the IRPEF bonus of the month and of the re-proportioned bonus and credit.
+constexpr int CAMPO_LOG_BONUS_MESE = 24;
+constexpr int CAMPO_LOG_BONUS_RIPROPORZIONATO = 47;
+constexpr int SEZIONE_CREDITO_RIPROPORZIONATO = 349;
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
 
 LogCalcoliArg campoLog(const pds::Campo& c, int i = 0) {
@@ -438,6 +448,63 @@ void sbBustePrecedentiMese(CalcoloImponibileIrpef& x) {
     piuBase(x.ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
 }
 
+// The year's annual amount of the deduction table (the table of the master's year plus one) for
+// an adjustment made in another payslip, while the deductions step kept the bonus due: what that
+// step refused for want of tax capacity or entitlement stays refused.
+Dec fnImportoAnnualeTabella(const char* anagrafica, const pds::Campo& campo, Dec spettante) {
+    if (!(spettante > Dec{})) return Dec{};
+    char tabella[LUNGHEZZA_DETRAZ] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(anagrafica, di::DIP_ANNO) + 1, 0, 'I',
+                                            "/usr/base/detraz", tabella, 1) != 1)
+        return Dec{};
+    return pds::dec(tabella, campo);
+}
+
+// The bonus rows of the month. Without the year's adjustment in another payslip, the month's
+// share of the IRPEF bonus and of the tax-wedge credit due for the year (the deductions step set
+// them), on a payslip without the year's adjustment; with the adjustment already made in a
+// November or December payslip, the year's amounts proportioned to that adjustment's income and
+// to this payslip's deduction days. Then the instalments recovering what earlier employers paid
+// in excess.
+void sbBonusMese(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    char* supplementare = ctx->datiSupplementariDipendente;
+    char* conguaglio = ctx->datiNuovoConguaglio;
+    Dec reddito;
+    const int regime = fnConguaglioInAltraBusta(ctx, ctx->recordDitta, busta, conguaglio, &reddito,
+                                                nullptr, nullptr);
+    if (regime == 0 && (!x.portaConguaglio || (x.meseConguaglio && !x.differito))) {
+        sbCalcolaBonusIrpef(ctx, anagrafica, supplementare, busta, conguaglio,
+                            pds::posto(conguaglio, ab::AB_NC_BONUS_SPETTANTE), 0,
+                            CAMPO_LOG_BONUS_MESE);
+        if (ctx->datiSBuste != nullptr)
+            sbCalcolaBonusCuneoFiscale(
+                ctx, anagrafica, supplementare, busta, conguaglio, ctx->datiSBuste,
+                pds::posto(ctx->datiSBuste, sb::SB_CREDITO_DL32020_SPETTANTE), 0,
+                SEZIONE_CREDITO_MESE, nullptr);
+    } else if (regime == 1) {
+        char annuo[7], base[7];
+        reddito.salva(base, 7);
+        fnImportoAnnualeTabella(anagrafica, pds::detraz::DZ_BONUS_ANNUALE,
+                                pds::dec(conguaglio, ab::AB_NC_BONUS_SPETTANTE))
+            .salva(annuo, 7);
+        sbCalcolaBonusIrpefAnnualeRiproporzionato(ctx, anagrafica, busta, annuo,
+                                                  CAMPO_LOG_BONUS_RIPROPORZIONATO, base, 1);
+        if (ctx->datiSBuste != nullptr) {
+            fnImportoAnnualeTabella(anagrafica, pds::detraz::DZ_CREDITO_DL32020,
+                                    pds::dec(ctx->datiSBuste, sb::SB_CREDITO_DL32020_SPETTANTE))
+                .salva(annuo, 7);
+            sbCalcolaBonusCuneoAnnualeRiproporzionato(ctx, anagrafica, busta, ctx->datiSBuste,
+                                                      annuo, SEZIONE_CREDITO_RIPROPORZIONATO, base,
+                                                      1);
+        }
+    }
+    sbCausaleBonusCuneoRapportiPrecedenti(ctx, anagrafica, supplementare, busta, conguaglio, 0);
+    sbCausaleDetrazioniRapportiPrecedenti(ctx, anagrafica, supplementare, busta, conguaglio, 0);
+}
+
 // The gross tax of the month; outside the tax on deductions, first the month's share of the
 // tax-wedge credit and the pension-fund contributions above the limit. False when the step
 // stops.
@@ -448,14 +515,7 @@ bool fnImpostaLordaMese(CalcoloImponibileIrpef& x) {
         sbCalcolaImpostaLordaBusta(ctx, x.sommaPrecedenti, x.altriDati);
         return true;
     }
-    // The month's share of the tax-wedge credit of the year (the deductions step set the year's
-    // credit due in the SBuste record), on a payslip without the year's adjustment.
-    if (ctx->datiSBuste != nullptr && (!x.portaConguaglio || (x.meseConguaglio && !x.differito)))
-        sbCalcolaBonusCuneoFiscale(
-            ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, busta,
-            ctx->datiNuovoConguaglio, ctx->datiSBuste,
-            pds::posto(ctx->datiSBuste, pds::sbuste::SB_CREDITO_DL32020_SPETTANTE), 0,
-            SEZIONE_CREDITO_MESE, nullptr);
+    sbBonusMese(x);
     sbEsenzioneSportivi(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
     const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
                        !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();

@@ -74,7 +74,9 @@ void sbCausaleRecupero(CalcoloBustaContext* ctx, const char* anagrafica, const c
             datiC.data(), pds::intero(anagrafica, di::DIP_ANNO),
             pds::intero(anagrafica, di::DIP_NUMERO), 1, 1) != 0)
         return;
-    // 2-3. What is left to recover.
+    // 2-3. What is left to recover; without an amount to recover the year's payslips are not
+    // walked, since what they recovered cannot leave anything.
+    if (!(pds::dec(datiC.data(), r.importo) > Dec{})) return;
     Dec recuperato;
     int contate = 0;
     fnTotaleVoceAnno(busta, r.voce, &recuperato, &contate);

@@ -19,7 +19,9 @@ struct Totali {
     Dec* altriDati;
 };
 
-int visitaBusta(char* busta, void* dati) {
+// The walk's callback: a payslip that is neither a base payslip nor an additional payslip taken as
+// base is passed over (3); one already carried onto the numeric sheet counts but adds nothing.
+int fnCallbackTotaliBonusIrpef(char* busta, void* dati) {
     auto* t = static_cast<Totali*>(dati);
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (genere != 'B' && !(genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N')) return 3;
@@ -53,7 +55,7 @@ int fnScorriBusteAnnoDipendente(const char* busta, Dec* bonus, int* giorni, Dec*
         pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
         pds::intero(busta, bu::BU_MESE),
         static_cast<unsigned char>(pds::lettera(busta, bu::BU_GENERE)),
-        pds::intero(busta, bu::BU_NUMERO), limite, visitaBusta, &t);
+        pds::intero(busta, bu::BU_NUMERO), limite, fnCallbackTotaliBonusIrpef, &t);
 }
 
 }  // namespace kal::payslip

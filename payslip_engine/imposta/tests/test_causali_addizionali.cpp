@@ -1,8 +1,10 @@
 // The surcharge instalments a payslip withholds (municipal, regional, municipal advance) and the
-// withholding items the preparation inserts for them, with their suspension twins.
+// withholding items the preparation inserts for them, with their suspension twins; the refund of
+// the 2011 tax-return advances withheld at 99 % instead of 82 %.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/env/ambiente.hpp"
@@ -465,6 +469,93 @@ TEST_F(CausaliAddizionali, ArchivioDelleCausaliMancanteOTroncato) {
     EXPECT_EQ(fnInserisciCausaleAddizionale(nullptr, "COMUN ", 0, ' ', &conteggio, causa), 0);
     EXPECT_EQ(fnInserisciCausaleAddizionale(ctx_.get(), "COMUN ", 0, ' ', nullptr, causa), 0);
     EXPECT_EQ(prova::griglia(ctx_.get()), prima);
+}
+
+// The refund of a set of 2011 advances: first 500.00 and second 490.00, 990.00 x 100 / 99 =
+// 1,000.00, at 82 % 820.00, less the first 500.00: the second should have been 320.00, so 170.00
+// goes back. 300.00 and 294.00: 600.00 at 82 % = 492.00 - 300.00 = 192.00; 102.00 back. A first
+// advance of zero: 990.00 gives 1,000.00, 820.00; 170.00 back.
+TEST(RimborsoAcconti2011, RimborsoDiUnaCoppiaDiAcconti) {
+    const struct {
+        const char* primo;
+        const char* secondo;
+        const char* rimborso;
+    } casi[] = {{"500", "490", "170.00"}, {"300", "294", "102.00"}, {"0", "990", "170.00"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(fnRimborsoAccontoIrpef2011(dec(c.primo), dec(c.secondo)).testo(2), c.rimborso)
+            << c.primo << " " << c.secondo;
+}
+
+// The November 2011 base payslip of an employee whose master asks for the refund: 170.00 of
+// IRPAC2 from his other data (500.00 and 490.00) and 102.00 of IRPAC4 from his supplementary
+// data (300.00 and 294.00). A December payslip after a November one that carries the refund gets
+// none; an employee not asking for it gets nothing (-1).
+TEST_F(CausaliAddizionali, RimborsoAccontiIrpef2011) {
+    namespace da = pds::dipa;
+    namespace cb = pds::cbuste;
+    prova::scriviDefinizioni(
+        {prova::definizione(450, "IRPAC2", '+', 'M'), prova::definizione(451, "IRPAC4", '+', 'M')});
+    for (const char* a : {"dipd", "dipa", "buste", "cbuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_ANNO, 2011);
+    pds::setLettera(a, dip::DIP_RIMBORSO_ACCONTI_2011, 'S');
+    pds::Record altri(dd::tracciato);
+    altri.setIntero(dd::DD_ANNO, 2011);
+    altri.setIntero(dd::DD_DIPENDENTE, DIPENDENTE);
+    pds::setDec(altri.dati(), dd::DD_PRIMO_ACCONTO_IRPEF, dec("500"));
+    pds::setDec(altri.dati(), dd::DD_SECONDO_ACCONTO_IRPEF, dec("490"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", altri.immagine()), 0);
+    std::string supplementari(2048, '\0');
+    pds::setLettera(supplementari.data(), dip::DIP_TIPO, 'A');
+    pds::setIntero(supplementari.data(), dip::DIP_NUMERO, DIPENDENTE);
+    pds::setIntero(supplementari.data(), dip::DIP_ANNO, 2011);
+    pds::setDec(supplementari.data(), da::DA_PRIMO_ACCONTO_IRPEF, dec("300"));
+    pds::setDec(supplementari.data(), da::DA_SECONDO_ACCONTO_IRPEF, dec("294"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementari), 0);
+    ctx_->progressivi.primoMeseRate = 7;
+    char* b = ctx_.busta();
+    b[0] = 'B';
+    pds::setIntero(b, bu::BU_ANNO, 2011);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_MESE, 11);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    auto righe = [&]() {
+        std::string t;
+        for (int n = 0; n < 40 && codiceRiga(ctx_.get(), n) != 0; ++n)
+            t += std::string(pds::testo(riga(ctx_.get(), n), f::RCB_PERSONALIZZAZIONE)) + " " +
+                 testing::importo(riga(ctx_.get(), n), f::RCB_IMPORTO_UNITARIO) + ";";
+        return t;
+    };
+    testing::PromptScriptato prompt;  // no message is expected
+    {
+        isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+        int conteggio = 0;
+        EXPECT_EQ(fnRimborsoAccontiIrpef2011(ctx_.get(), &conteggio, causa), 0);
+        EXPECT_EQ(conteggio, 2);
+        EXPECT_EQ(righe(), "IRPAC2 170.00;IRPAC4 102.00;");
+    }
+
+    // The November payslip stored with its IRPAC2 row: December gets nothing.
+    pds::Record novembre(bu::tracciato);
+    std::memcpy(novembre.dati(), b, 10);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", novembre.immagine()), 0);
+    pds::Record voci(cb::tracciato);
+    prova::copiaChiave(voci.dati(), b, 'C');
+    voci.setIntero(cb::CB_CODICE, 450);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci.immagine()), 0);
+    std::memset(&ctx_->righeCausali[0][0], 0, sizeof ctx_->righeCausali);
+    pds::setIntero(b, bu::BU_MESE, 12);
+    {
+        isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+        int conteggio = 0;
+        EXPECT_EQ(fnRimborsoAccontiIrpef2011(ctx_.get(), &conteggio, causa), 0);
+        EXPECT_EQ(righe(), "");
+        pds::setLettera(a, dip::DIP_RIMBORSO_ACCONTI_2011, 'N');
+        EXPECT_EQ(fnRimborsoAccontiIrpef2011(ctx_.get(), &conteggio, causa), -1);
+    }
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

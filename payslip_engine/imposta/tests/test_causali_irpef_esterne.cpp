@@ -1,6 +1,7 @@
 // The income-tax amounts of a payslip that the suite's income-tax items carry: the tax withheld
 // and the taxable amount in an ordinary month, in the year-end adjustment by the company's option
-// and the withholding mode, and for a termination.
+// and the withholding mode, and for a termination; the income and taxable income of the No Tax
+// Area by year, with and without the taxable income asked.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,59 @@ TEST(CausaliIrpefEsterne, RitenutaEImponibileDellaBusta) {
         // The master's mark is the same after the call.
         EXPECT_EQ(pds::lettera(anagrafica.dati(), dip::DIP_CREDITO_CESSAZIONE_COLLEGATO),
                   c.collegata);
+    }
+}
+
+// An employee who declared 18,000.00 on his payslip (20,000.00 in his master), whose year's total
+// income in the new-adjustment record is 21,500.00 and whose termination figure is 19,250.00.
+TEST(CausaliIrpefEsterne, RedditoEImponibileNoTax) {
+    const struct {
+        const char* nome;
+        int anno;
+        int conImponibile;
+        bool conguaglio, cessazione;
+        char detrazioniLavoratore, detrazioniFamiliari, categoria;
+        bool senzaRedditoBusta;
+        const char* reddito;
+        const char* imponibile;
+    } casi[] = {
+        {"2005 mese", 2005, 0, false, false, ' ', ' ', ' ', false, "18000.00", "0.00"},
+        {"2005 reddito dell'anagrafica", 2005, 0, false, false, ' ', ' ', ' ', true, "20000.00",
+         "0.00"},
+        {"2005 conguaglio", 2005, 0, true, false, ' ', ' ', ' ', false, "21500.00", "0.00"},
+        {"2006 senza categoria ne' familiari", 2006, 0, false, false, ' ', 'N', 'N', false, "0.00",
+         "0.00"},
+        {"2006 con imponibile", 2006, 1, false, false, ' ', ' ', ' ', false, "18000.00",
+         "21500.00"},
+        {"2007 con imponibile, cessazione", 2007, 1, false, true, ' ', ' ', ' ', false, "19250.00",
+         "21500.00"},
+        {"2007 senza imponibile", 2007, 0, false, false, ' ', ' ', ' ', false, "18000.00", "0.00"},
+        {"2008 con imponibile", 2008, 1, false, false, ' ', ' ', ' ', false, "18000.00",
+         "21500.00"},
+        {"2008 cessazione", 2008, 1, false, true, ' ', ' ', ' ', false, "19250.00", "21500.00"},
+        {"2009 conguaglio", 2009, 0, true, false, ' ', ' ', ' ', false, "21500.00", "0.00"},
+        {"2009 senza detrazioni", 2009, 1, false, false, 'N', 'N', ' ', false, "0.00", "0.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::Record busta(bu::tracciato), anagrafica(dip::tracciato), altri(ab::tracciato),
+            conguaglio(ab::tracciato);
+        busta.setIntero(bu::BU_ANNO, c.anno);
+        if (!c.senzaRedditoBusta) busta.setDec(bu::BU_REDDITO_NOTAX, d("18000"));
+        if (c.conguaglio) pds::setLettera(busta.dati(), bu::BU_CONGUAGLIO_FISCALE, 'C');
+        if (c.cessazione) pds::setLettera(busta.dati(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+        pds::setLettera(busta.dati(), bu::BU_CATEGORIA_LAVORATORE, 'N');
+        anagrafica.setDec(dip::DIP_REDDITO_PRESUNTO, d("20000"));
+        pds::setLettera(anagrafica.dati(), dip::DIP_DETRAZIONI_LAVORATORE, c.detrazioniLavoratore);
+        pds::setLettera(anagrafica.dati(), dip::DIP_DETRAZIONI_FAMILIARI, c.detrazioniFamiliari);
+        pds::setLettera(anagrafica.dati(), dip::DIP_CATEGORIA_LAVORATORE, c.categoria);
+        pds::setDec(altri.dati(), ab::AB_REDDITO_DETRAZIONI, d("19250"));
+        pds::setDec(conguaglio.dati(), ab::AB_NC_REDDITO_DETRAZIONI, d("21500"));
+        Dec reddito, imponibile;
+        sbImponibileIRPEFNoTaxBusta(busta.dati(), anagrafica.dati(), altri.dati(),
+                                    conguaglio.dati(), reddito, imponibile, c.conImponibile);
+        EXPECT_EQ(reddito.testo(2), c.reddito);
+        EXPECT_EQ(imponibile.testo(2), c.imponibile);
     }
 }
 

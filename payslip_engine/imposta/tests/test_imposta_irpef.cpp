@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/tdetass.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -25,8 +28,10 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -35,6 +40,7 @@
 #include "testing/busta_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
+#include "testing/dipendente_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/voci_busta_prova.hpp"
 
@@ -612,6 +618,234 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
         EXPECT_EQ(importo(b, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE), c.imposta) << c.base;
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
     }
+}
+
+// The base step puts the month's share of the 2014-2019 IRPEF bonus on the payslip (BONIRP): the
+// deductions step left the year's bonus due, 960.00 for an income up to 24,000.00 over the 365
+// days of the year. January 2019, 31 days: 960.00 / 365 = 2.63014 a day, x 31 = 81.53. February,
+// 81.53 paid on 31 days: 878.47 / 334 = 2.63015, x 28 = 73.64. An income of 25,000.00 in 2017
+// (band 24,000-26,000) halves the year's bonus to 480.00: 480.00 / 365 x 31 = 40.77. July 2020,
+// the monthly bonus over, loses the row; April 2014, before it, gets none.
+TEST_F(ImpostaIrpef, BonusIrpefDelMese) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace nu = pds::numerica;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni({prova::definizione(600, "BONIRP", '+', 'M')});
+    for (const char* a : {"dipa", "dipprec", "cbuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    const struct {
+        int anno, mese, giorni;
+        const char* spettante;
+        const char* pagato;
+        int giorniUsati;
+        const char* riga;
+    } casi[] = {{2019, 1, 31, "960", "0", 0, "81.53"},
+                {2019, 2, 28, "960", "81.53", 31, "73.64"},
+                {2017, 1, 31, "480", "0", 0, "40.77"},
+                {2020, 7, 31, "600", "0", 0, ""},
+                {2014, 4, 30, "640", "0", 0, ""}};
+    for (const auto& c : casi) {
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+        std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, c.anno);
+        std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+        std::string numerica = testing::recordDipendente(di::tracciato, 'N', DIPENDENTE, c.anno);
+        pds::setIntero(numerica.data(), nu::NU_SECONDO_CONTEGGIO, c.giorniUsati);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica), 0);
+        std::string supplementare =
+            testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, c.anno);
+        pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
+        pds::setDec(supplementare.data(), da::DA_BONUS_EROGATO_MESI, dec(c.pagato));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+        std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, c.anno);
+        pds::setIntero(b, bu::BU_MESE, c.mese);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+        pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, c.giorni);
+        pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec(c.spettante));
+        // A row of the bonus left from an earlier calculation.
+        prova::riga(ctx_.get(), 0, 'C', 600, "BONIRP");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("99"));
+        base("2000");
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        std::string trovata;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+            if (std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) ==
+                "BONIRP")
+                trovata = pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2);
+        if (std::string(c.riga).empty() && c.anno == 2014)
+            EXPECT_EQ(trovata, "99.00") << "no bonus before May 2014: the row is not touched";
+        else
+            EXPECT_EQ(trovata, c.riga) << c.anno << "/" << c.mese;
+    }
+}
+
+// The base step of a March 2024 payslip sets the month's instalment of what an earlier employer
+// of the year paid in excess of the tax-wedge credit: 240.00 to recover in 8 instalments of
+// 30.00, none recovered yet, gives a CUNRAP row of -30.00.
+TEST_F(ImpostaIrpef, RecuperoRapportiPrecedentiDelMese) {
+    constexpr int DIPENDENTE = 12;
+    namespace dc = pds::dipc;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni({prova::definizione(703, "CUNRAP", '-', 'M')});
+    for (const char* a : {"dip", "dipa", "dipc", "dipprec", "cbuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2024);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string datiC = testing::recordDipendente(dc::tracciato, 'A', DIPENDENTE, 2024);
+    pds::setDec(datiC.data(), dc::DC_CREDITO_DA_RECUPERARE, dec("240"));
+    pds::setIntero(datiC.data(), dc::DC_RATE_CREDITO, 8);
+    pds::setDec(datiC.data(), dc::DC_RATA_CREDITO, dec("30"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", datiC), 0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string trovata;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        if (std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) == "CUNRAP")
+            trovata = pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2);
+    EXPECT_EQ(trovata, "-30.00");
+}
+
+// A company that makes the year's adjustment in November: the December 2019 base payslip takes
+// the bonus of the year on the November adjustment's income, 25,000.00, as a share of the year
+// (BIRPNC) in place of the monthly share: band of 2019 24,600-26,600, (26,600 - 25,000) / 2,000
+// = 0.8 of 960.00 = 768.00, / 365 = 2.10411 a day, x 31 days = 65.23. No BONIRP row is set.
+TEST_F(ImpostaIrpef, BonusDicembreSulConguaglioDiNovembre) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni(
+        {prova::definizione(600, "BONIRP", '+', 'M'), prova::definizione(605, "BIRPNC", '+', 'M')});
+    for (const char* a : {"dip", "dipa", "dipprec", "cbuste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record tabella(pds::detraz::tracciato);
+    tabella.setTesto(pds::detraz::DZ_TIPO, "I");
+    tabella.setIntero(pds::detraz::DZ_ANNO, 2020);
+    tabella.setDec(pds::detraz::DZ_BONUS_ANNUALE, dec("960"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella.immagine()), 0);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2019);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string supplementare = testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, 2019);
+    pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+    std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+    // The November payslip that carried the adjustment, with its new-adjustment data.
+    pds::Record novembre(bu::tracciato);
+    novembre.setTesto(bu::BU_TIPO, "B");
+    novembre.setIntero(bu::BU_ANNO, 2019);
+    novembre.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    novembre.setIntero(bu::BU_MESE, 11);
+    pds::setLettera(novembre.dati(), bu::BU_GENERE, 'B');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", novembre.immagine()), 0);
+    pds::Record datiNovembre(ab::tracciato);
+    prova::copiaChiave(datiNovembre.dati(), novembre.dati(), 'E');
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_REDDITO_DETRAZIONI, dec("25000"));
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("5000"));
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, dec("1500"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", datiNovembre.immagine()), 0);
+
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2019);
+    pds::setIntero(b, bu::BU_MESE, 12);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
+    pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
+    // The deductions step kept a bonus for the payslip.
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec("65.23"));
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string righe;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        righe += std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) + " " +
+                 pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2) + ";";
+    EXPECT_EQ(righe, "BIRPNC 65.23;");
+
+    // Refused by the deductions step (no tax capacity): no row.
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_BONUS_SPETTANTE, dec("0"));
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+}
+
+// The same for the tax-wedge credit of 2021: the November adjustment's income of 27,000.00 is
+// within the 28,000.00 of the table, so the December payslip takes the year's 1,200.00 / 365 =
+// 3.28767 a day x 31 days = 101.92 as CUIRNC, and no CUNIRP row.
+TEST_F(ImpostaIrpef, CreditoDicembreSulConguaglioDiNovembre) {
+    constexpr int DIPENDENTE = 12;
+    namespace da = pds::dipa;
+    namespace dz = pds::detraz;
+    namespace rcb = pds::riga_causale_busta;
+    prova::scriviDefinizioni(
+        {prova::definizione(700, "CUNIRP", '+', 'M'), prova::definizione(706, "CUIRNC", '+', 'M')});
+    for (const char* a : {"dip", "dipa", "dipc", "dipprec", "cbuste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record tabella(dz::tracciato);
+    tabella.setTesto(dz::DZ_TIPO, "I");
+    tabella.setIntero(dz::DZ_ANNO, 2022);
+    tabella.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
+    tabella.setDec(dz::DZ_CREDITO_LIMITE, dec("28000"));
+    tabella.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("40000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella.immagine()), 0);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);
+    std::string anagrafica = testing::recordDipendente(di::tracciato, 'A', DIPENDENTE, 2021);
+    std::memcpy(ctx_->anagraficaDipendente, anagrafica.data(), anagrafica.size());
+    std::string supplementare = testing::recordDipendente(da::tracciato, 'A', DIPENDENTE, 2021);
+    pds::setLettera(supplementare.data(), da::DA_CREDITO_DL32020, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
+    std::memcpy(ctx_->datiSupplementariDipendente, supplementare.data(), supplementare.size());
+
+    pds::Record novembre(bu::tracciato);
+    novembre.setTesto(bu::BU_TIPO, "B");
+    novembre.setIntero(bu::BU_ANNO, 2021);
+    novembre.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    novembre.setIntero(bu::BU_MESE, 11);
+    pds::setLettera(novembre.dati(), bu::BU_GENERE, 'B');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", novembre.immagine()), 0);
+    pds::Record datiNovembre(ab::tracciato);
+    prova::copiaChiave(datiNovembre.dati(), novembre.dati(), 'E');
+    pds::setDec(datiNovembre.dati(), ab::AB_NC_REDDITO_DETRAZIONI, dec("27000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", datiNovembre.immagine()), 0);
+
+    std::vector<char> sbuste(4096, '\0');
+    ctx_->datiSBuste = sbuste.data();
+    pds::setDec(sbuste.data(), pds::sbuste::SB_CREDITO_DL32020_SPETTANTE, dec("101.92"));
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2021);
+    pds::setIntero(b, bu::BU_MESE, 12);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
+    pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
+    base("2000");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    std::string righe;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+        righe += std::string(pds::testo(ctx_->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE)) + " " +
+                 pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2) + ";";
+    EXPECT_EQ(righe, "CUIRNC 101.92;");
+    ctx_->datiSBuste = nullptr;
 }
 
 }  // namespace

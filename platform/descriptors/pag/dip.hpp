@@ -423,6 +423,11 @@ inline constexpr Campo DIP_SECONDO_CODICE_QUALIFICA{"DIP_SECONDO_CODICE_QUALIFIC
 // employment. Out of campi[], so that an empty master keeps its zero there.
 inline constexpr Campo DIP_DIVISORE_DA_GIORNI_RETRIBUITI{"DIP_DIVISORE_DA_GIORNI_RETRIBUITI", 1666,
                                                          1, TipoCampo::Testo, 0};
+// 'S' when the 2011 tax-return advances withheld at 99 % are refunded down to 82 %. Out of
+// campi[].
+inline constexpr Campo DIP_RIMBORSO_ACCONTI_2011{"DIP_RIMBORSO_ACCONTI_2011", 1811, 1,
+                                                 TipoCampo::Testo, 0};
+
 // 'S' for a seasonal worker, whose payslip takes the calendar's day counters (with byte 297).
 // Out of campi[] for the same reason.
 inline constexpr Campo DIP_LAVORATORE_STAGIONALE{"DIP_LAVORATORE_STAGIONALE", 1881, 1,

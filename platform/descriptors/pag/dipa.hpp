@@ -273,6 +273,12 @@ inline constexpr Campo DA_IMPONIBILE_NON_PAGATE_DICEMBRE{"DA_IMPONIBILE_NON_PAGA
                                                          7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_RITENUTE_NON_PAGATE_DICEMBRE{"DA_RITENUTE_NON_PAGATE_DICEMBRE", 1088, 7,
                                                        TipoCampo::Decimale, 5};
+// The first and the second income-tax advance of the tax return (730) that the supplementary data
+// of the year hold.
+inline constexpr Campo DA_PRIMO_ACCONTO_IRPEF{"DA_PRIMO_ACCONTO_IRPEF", 340, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DA_SECONDO_ACCONTO_IRPEF{"DA_SECONDO_ACCONTO_IRPEF", 354, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo DA_QUIR_RIPORTATO{"DA_QUIR_RIPORTATO", 1830, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DA_RIDUZIONE_NUMERICA{"DA_RIDUZIONE_NUMERICA", 1851, 7, TipoCampo::Decimale,
                                              5};

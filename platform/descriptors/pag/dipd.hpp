@@ -166,7 +166,17 @@ inline constexpr Campo DD_DEDUCIBILI_07{"DD_DEDUCIBILI_07", 317, 7, TipoCampo::D
 inline constexpr Campo DD_DEDUCIBILI_09{"DD_DEDUCIBILI_09", 1455, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_DEDUCIBILI_10{"DD_DEDUCIBILI_10", 1420, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_DEDUCIBILI_11{"DD_DEDUCIBILI_11", 338, 7, TipoCampo::Decimale, 5};
+// The TFR share of the hours and permits of the payslips already carried onto the numeric sheet
+// in the year (each payslip's own share is rbuste RB_QUOTA_TFR_OREPER).
+inline constexpr Campo DD_QUOTA_TFR_OREPER_ANNO{"DD_QUOTA_TFR_OREPER_ANNO", 1465, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo DD_IMPORTO_1606{"DD_IMPORTO_1606", 1606, 7, TipoCampo::Decimale, 5};
+
+// The first and the second income-tax advance of the employee's tax return (730) of the year.
+inline constexpr Campo DD_PRIMO_ACCONTO_IRPEF{"DD_PRIMO_ACCONTO_IRPEF", 817, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DD_SECONDO_ACCONTO_IRPEF{"DD_SECONDO_ACCONTO_IRPEF", 831, 7,
+                                                TipoCampo::Decimale, 5};
 
 // The annual credit the year-end adjustment sets against the year's tax, over the days and at the
 // percentage of the supplementary data (dipa DA_GIORNI_CREDITO, DA_PERCENTUALE_CREDITO).
