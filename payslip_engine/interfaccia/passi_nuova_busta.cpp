@@ -13,6 +13,7 @@
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
@@ -40,6 +41,7 @@
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/busta_da_archivio.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
@@ -671,8 +673,16 @@ bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
     return passoNonDisponibile("fnEsisteRecuperoLMesiAnno");
 }
 
-bool passoCantieriBusta(CalcoloBustaContext*, ArgomentiPasso&, int&) {
-    return passoNonDisponibile("GestioneCantieri_fnCancellaTuttiW32");
+bool passoCantieriBusta(CalcoloBustaContext* ctx, ArgomentiPasso&, int&) {
+    // The TEMP copy of the payslip's sites starts again from the company's records.
+    char temp[LUNGHEZZA_PERCORSO];
+    char proprio[LUNGHEZZA_PERCORSO];
+    if (GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
+        GestioneCantieri_fnSetPathArcW32(std::atoi(ctx->codiceDittaTesto), proprio) <= 0)
+        return true;
+    GestioneCantieri_fnCancellaTuttiW32(temp, ctx->recordBusta, 0);
+    GestioneCantieri_fnCopiaRecordDaBustaW32(proprio, temp, ctx->recordBusta, 'B', 1, 1, 0);
+    return true;
 }
 
 bool EsecutorePassiBusta::causaliECassaEdile() {

@@ -8,13 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buscant.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -90,10 +97,47 @@ TEST(NuovaBusta, PassiNonCostruitiRifiutanoConIlLoroNome) {
         PassoNonCostruito p("fnEsisteRecuperoLMesiAnno");
         EXPECT_FALSE(passoEsisteRecuperoLMesiAnno(p.ctx.get(), p.a, p.risposta));
     }
-    {
-        PassoNonCostruito p("GestioneCantieri_fnCancellaTuttiW32");
-        EXPECT_FALSE(passoCantieriBusta(p.ctx.get(), p.a, p.risposta));
-    }
+}
+
+// A payslip recomputed where the site management is active: the TEMP copy of its sites starts
+// again from the company's records of that payslip, whatever an earlier run left there.
+TEST(NuovaBusta, CantieriDellaBustaRicopiatiInTemp) {
+    namespace bc = pds::buscant;
+    testing::RadiceTemporanea radice;
+    env::impostaImpostazione("GestioneCantieri", "2024");
+    prova::Contesto ctx;
+    std::strcpy(ctx->codiceDittaTesto, "   1");
+    char* b = ctx.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    char proprio[LUNGHEZZA_PERCORSO], temp[LUNGHEZZA_PERCORSO];
+    ASSERT_GT(GestioneCantieri_fnSetPathArcW32(1, proprio), 0);
+    ASSERT_GT(GestioneCantieri_fnSetPathArcW32(0, temp), 0);
+    testing::creaArchivio("buscant", proprio);
+    testing::creaArchivio("buscant", temp);
+    auto sito = [b](int cantiere, const char* ore) {
+        std::string r(static_cast<std::size_t>(bc::tracciato.lunghezza), '\0');
+        std::memcpy(r.data(), b, 10);  // the payslip's key, kind 'B'
+        pds::setIntero(r, bc::BC_CANTIERE, cantiere);
+        pds::setDec(r, bc::BC_ORE, core::Dec::daTesto(ore).value());
+        return r;
+    };
+    ASSERT_EQ(testing::aggiungiRecord(proprio, sito(10, "120")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(proprio, sito(11, "48")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(temp, sito(12, "8")), 0);
+    ArgomentiPasso a;
+    int risposta = 7;
+    EXPECT_TRUE(passoCantieriBusta(ctx.get(), a, risposta));
+    std::vector<std::string> siti;
+    isam::ArchivioAperto t(temp, 'r', 'm');
+    std::vector<char> r(static_cast<std::size_t>(bc::tracciato.lunghezza), '\0');
+    for (int rc = t.leggiPrimo(r); rc == 0; rc = t.leggiSuccessivo(r))
+        siti.push_back(std::to_string(pds::intero(r.data(), bc::BC_CANTIERE)) + " " +
+                       pds::dec(r.data(), bc::BC_ORE).testo(2));
+    EXPECT_EQ(siti, (std::vector<std::string>{"10 120.00", "11 48.00"}));
+    env::impostaImpostazione("GestioneCantieri", "");
 }
 
 }  // namespace
