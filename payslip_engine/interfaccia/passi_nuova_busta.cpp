@@ -67,7 +67,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/recuperi_busta.hpp"
 // The close of the payslip.
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
@@ -655,22 +657,36 @@ int passoRegistraBustaPaga(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
                : 1;
 }
 
-namespace {
-
-// A step the payslip needs that is not built yet: the calculation stops there, with the message
-// naming it.
-bool passoNonDisponibile(const char* nome) {
-    const std::string testo =
-        std::string("Calcolo della busta interrotto: il passo ") + nome +
-        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
+int fnFiltroRecuperoL(const char* recupero, void* dati) {
+    if (pds::lettera(recupero, pds::recbus::RB_TIPO_RECUPERO) != 'L')
+        return labor::recuperi::RECBUS_CONTINUA;
+    *static_cast<bool*>(dati) = true;
+    return labor::recuperi::RECBUS_FERMA;
 }
 
-}  // namespace
+int fnEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx) {
+    namespace rc = labor::recuperi;
+    const char* busta = ctx->recordBusta;
+    for (int m = 1; m <= pds::intero(busta, bu::BU_MESE); ++m) {
+        rc::StrutturaRECBUS s;
+        rc::sbInizializzaStrutturaRECBUS_W32(&s);
+        s.tipo = 'A';
+        s.dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+        s.anno = pds::intero(busta, bu::BU_ANNO);
+        s.mese = m;
+        s.inCorso = 'S';
+        s.ditta = std::atoi(ctx->codiceDittaTesto);
+        s.modo = rc::LETTURA_MESE;
+        bool trovato = false;
+        rc::fnLetturaArchivioRECBUS_W32(&s, fnFiltroRecuperoL, &trovato);
+        if (trovato) return 1;
+    }
+    return 0;
+}
 
-bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
-    return passoNonDisponibile("fnEsisteRecuperoLMesiAnno");
+bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx, ArgomentiPasso&, int& risposta) {
+    risposta = fnEsisteRecuperoLMesiAnno(ctx);
+    return true;
 }
 
 bool passoCantieriBusta(CalcoloBustaContext* ctx, ArgomentiPasso&, int&) {

@@ -195,6 +195,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/descriptors/pag/rectfrso.hpp"
 #include "platform/descriptors/pag/reqdim.hpp"
 #include "platform/descriptors/pag/riga_fondo.hpp"
@@ -315,6 +316,7 @@ constexpr const Tracciato* catalogo[] = {
     &sindac::tracciato,
     &busanfp::tracciato,
     &buscant::tracciato,
+    &recbus::tracciato,
     &buscausa::tracciato,
     &busconfs::tracciato,
     &busres30::tracciato,

@@ -1,5 +1,6 @@
-// The new payslip's own refusals: the operation kinds mode 0 takes, a kind that matches none
-// refused before anything runs, and the steps not built yet, each refusing by its name. The new
+// The new payslip's own steps: the operation kinds mode 0 takes, a kind that matches none
+// refused before anything runs, the search for an 'L' recovery of the year and the TEMP copy of
+// the payslip's building sites. The new
 // payslip worked on the sample company is in apps/busta_mese/tests/test_nuova_busta_immissione.cpp.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscant.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -68,35 +70,48 @@ TEST(NuovaBusta, TipoNonPrevistoRifiutatoPrimaDiOgniPasso) {
     EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_DIPENDENTE), 12);
 }
 
-// The search for a recovery of kind 'L' and the re-copy of the building sites are not built yet:
-// each refuses, naming the routine that is missing, and leaves the answer as it was.
-class PassoNonCostruito {
-  public:
-    explicit PassoNonCostruito(const std::string& nome) {
-        prompt_.atteso(GenereMessaggio::Errore,
-                       "Calcolo della busta interrotto: il passo " + nome +
-                           " non e' ancora disponibile");
-    }
-    ~PassoNonCostruito() {
-        EXPECT_TRUE(prompt_.esaurito());
-        EXPECT_EQ(risposta, 7);
-    }
-    PassoNonCostruito(const PassoNonCostruito&) = delete;
-    PassoNonCostruito& operator=(const PassoNonCostruito&) = delete;
-
+// The search for a recovery of kind 'L' in force in the payslip's year up to its month: one of
+// February found from an April payslip; one of May (after the payslip's month), one settled and
+// one of another kind are not.
+TEST(NuovaBusta, RecuperoLNeiMesiDellAnno) {
+    namespace rb = pds::recbus;
+    testing::RadiceTemporanea radice;
     prova::Contesto ctx;
+    std::strcpy(ctx->codiceDittaTesto, "   1");
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 4);
+    const int dipendente = pds::intero(b, bu::BU_DIPENDENTE);
     ArgomentiPasso a;
     int risposta = 7;
-
-  private:
-    testing::PromptScriptato prompt_;
-};
-
-TEST(NuovaBusta, PassiNonCostruitiRifiutanoConIlLoroNome) {
-    {
-        PassoNonCostruito p("fnEsisteRecuperoLMesiAnno");
-        EXPECT_FALSE(passoEsisteRecuperoLMesiAnno(p.ctx.get(), p.a, p.risposta));
-    }
+    // A company without the recoveries archive has none.
+    EXPECT_TRUE(passoEsisteRecuperoLMesiAnno(ctx.get(), a, risposta));
+    EXPECT_EQ(risposta, 0);
+    testing::creaArchivio("recbus", "/usr/pag/0001/recbus");
+    auto recupero = [dipendente](int mese, int progressivo, char tipo, char inCorso) {
+        std::string r(static_cast<std::size_t>(rb::tracciato.lunghezza), ' ');
+        pds::setLettera(r, rb::RB_TIPO, 'A');
+        pds::setIntero(r, rb::RB_DIPENDENTE, dipendente);
+        pds::setIntero(r, rb::RB_ANNO, 2024);
+        pds::setIntero(r, rb::RB_MESE, mese);
+        pds::setLettera(r, rb::RB_GENERE, 'B');
+        pds::setIntero(r, rb::RB_NUMERO, 0);
+        pds::setIntero(r, rb::RB_PROGRESSIVO, progressivo);
+        pds::setLettera(r, rb::RB_IN_CORSO, inCorso);
+        pds::setLettera(r, rb::RB_TIPO_RECUPERO, tipo);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/recbus", r), 0);
+    };
+    recupero(1, 1, 'A', 'S');
+    recupero(3, 1, 'L', ' ');
+    recupero(5, 1, 'L', 'S');
+    EXPECT_EQ(fnEsisteRecuperoLMesiAnno(ctx.get()), 0);
+    recupero(2, 1, 'A', 'S');
+    recupero(2, 2, 'L', 'S');
+    EXPECT_TRUE(passoEsisteRecuperoLMesiAnno(ctx.get(), a, risposta));
+    EXPECT_EQ(risposta, 1);
+    // From a January payslip February is not looked at.
+    pds::setIntero(b, bu::BU_MESE, 1);
+    EXPECT_EQ(fnEsisteRecuperoLMesiAnno(ctx.get()), 0);
 }
 
 // A payslip recomputed where the site management is active: the TEMP copy of its sites starts
