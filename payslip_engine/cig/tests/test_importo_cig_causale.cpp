@@ -461,6 +461,10 @@ TEST_F(ImportoCig, MaggiorazioniDelLavoratoreEdile) {
         {"gratifica e riposi annui", '1', "8", "7.90080", "316.03", false},
         {"altre competenze e riposi annui", '2', "8", "7.35680", "294.27", false},
         {"oltre il massimale", '1', "10", "8.29101", "331.64", true},
+        // A part-timer at 50 % on hours of his own: the surcharge at his percentage, 4.00 at 80 %
+        // = 3.20000 with 23.45 % x 50 % = 0.37520, 3.57520 an hour, below the ceiling at his
+        // percentage (1,392.89 x 50 % = 696.45 / 168 = 4.14554): 143.008 -> 143.01.
+        {"part-time", '1', "4", "3.57520", "143.01", false},
     };
     pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 12);
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '1');
@@ -471,6 +475,12 @@ TEST_F(ImportoCig, MaggiorazioniDelLavoratoreEdile) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         ce.caratteri[1] = c.opzione;
+        const bool partTime = std::string(c.nome) == "part-time";
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    dec(partTime ? "86.5" : "0"));
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_PERCENTUALE_PART_TIME,
+                    dec(partTime ? "50" : "0"));
         pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec(c.pagaOraria));
         ctx_->interruttore = 0;
         char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
