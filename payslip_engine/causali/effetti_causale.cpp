@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/fondi/carenza_cassa_edile.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
@@ -48,14 +49,6 @@ LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
-}
-
-// Reports a row whose effect belongs to a computation this engine does not make yet.
-void effettoNonDisponibile(const char* r, const char* cosa) {
-    base::segnalaDiagnostica("sbEffettiCausaleValorizzata: " + std::string(cosa) +
-                             " della causale " +
-                             std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
-                             " non ancora disponibile");
 }
 
 // The answer, once per payslip, whether a notice or TFR item is an other TFR indemnity.
@@ -179,8 +172,10 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         aggiungi(busta, bu::BU_TOTALE_TERZI, importo(r));
         if (lettera(r, rcb::RCB_CODICE_PREVIDENZIALE) != '0') ctx->valutazione.carattereTerzi = 'S';
     }
+    // A paid-out row of holidays, ex-holidays or leave not taken keeps beside its quantity the
+    // residue the employee's numeric data leave to pay.
     if (unaDelle(r, {"NGOFEG", "NGOFEH", "NGOEXH", "NGOEXG", "NGOPER"}))
-        effettoNonDisponibile(r, "registrazione delle ore non godute");
+        sbResiduiRigheNonGodute(ctx, n);
     if (personalizzazione(r, "FDOAZI")) aggiungi(busta, bu::BU_FONDO_AZIENDA, -importo(r));
     if (personalizzazione(r, "FDODIP")) aggiungi(busta, bu::BU_FONDO_DIPENDENTE, -importo(r));
     // The union dues of the row into the other data's union-dues table.

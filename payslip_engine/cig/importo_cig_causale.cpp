@@ -70,15 +70,6 @@ int flagEuro() {
     return valoriModulo().flagValuta != 0 ? 1 : 0;
 }
 
-// Tells that the row needs a routine this engine does not have yet; the row stays as it was.
-int nonDisponibile(const char* r, const char* routine) {
-    const std::string testo = std::string("Valorizzazione della causale ") +
-                              std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
-                              " interrotta: la funzione " + routine + " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
-
 // The attendance sheet the row's hours or its linked item need cannot be read: the row stays as
 // it was.
 int foglioNonLeggibile(int errore) {
@@ -196,9 +187,6 @@ std::optional<int> fnMassimaliAnnoCig(ImportoCigCausale& x) {
     if (fnLeggiMassimaliCig(pds::intero(x.busta, bu::BU_ANNO), nullptr, x.massimali.data()) <= 0)
         return 1;
     x.edile = pds::intero(x.busta, bu::BU_CODICE_CASSA_EDILE) != 0;
-    // The building workers' surcharges come from percentages of the fund table that this engine
-    // does not read yet.
-    if (x.edile) return nonDisponibile(x.r, "delle maggiorazioni Cassa Edile della CIG");
     x.quoteMensilita = lettera(x.d, dt::DT_DEDUZIONI_NC) == 'S';
     return std::nullopt;
 }
@@ -459,6 +447,33 @@ void sbQuoteMensilitaCig(ImportoCigCausale& x, char* altriDati) {
     }
 }
 
+// A building worker's supplement carries the fund's surcharges on the net contract hour: the
+// gratuity percentage when the fund pays through the gratuity (statement option '1'), the
+// percentage on the other items otherwise, plus the annual-rest percentage; a part-timer on hours
+// of his own has the surcharge at his part-time percentage.
+void sbMaggiorazioniEdiliCig(ImportoCigCausale& x, const char* netta) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const int f = x.f;
+    const auto& ce = ctx->tabelle.cassaEdile;
+    char percentuale[7] = {};
+    const bool gratifica = ce.caratteri[1] == '1';
+    piu_dec_log(ctx, f, "&&", gratifica ? ce.valori[1] : ce.valori[2],
+                testoLog(gratifica ? "% gratifica cassa edile" : "% altre competenze"),
+                ce.valoriNuovoCalcolo[1], testoLog("% maggiorazione riposi annui"), percentuale,
+                testoLog("% di maggiorazioni"));
+    char maggiorazione[7] = {};
+    perc_dec_log(ctx, f, "&", netta, testoLog("Quota Oraria Contrattuale Netta"), percentuale,
+                 testoLog("% di maggiorazione"), maggiorazione,
+                 testoLog("Quota Maggiorazione dip. edile"));
+    if (oreProprie(ctx) && !dec(x.a, di::DIP_PERCENTUALE_PART_TIME).zero())
+        perc_dec_log(ctx, f, "&", maggiorazione, testoLog("Quota Maggiorazione dip. edile"), x.a,
+                     campoLog(di::DIP_PERCENTUALE_PART_TIME), maggiorazione,
+                     testoLog("Quota Maggiorazione dip. edile Netta"));
+    piu_dec_log(ctx, f, "&", netta, testoLog("Quota oraria contrattuale netta"), maggiorazione,
+                testoLog("Quota maggiorazione per dip. edile Netta"), x.pagaNetta, testoLog(""));
+    movebyte_log(ctx, f, "@", x.pagaNetta, testoLog("Paga Netta"), x.pagaNetta, testoLog(""), 7);
+}
+
 // The integration percentage, the legal one when the item has none, and the net hourly pay: the
 // contract's hourly pay at that percentage, with the additional pays' hourly quotas at the same
 // percentage where the company asks for them.
@@ -480,6 +495,10 @@ void sbPagaNettaCig(ImportoCigCausale& x, char* altriDati) {
     scrivi(x.quota13, Dec{});
     scrivi(x.quota14, Dec{});
     scrivi(x.quotaMensilita, Dec{});
+    if (x.edile) {
+        sbMaggiorazioniEdiliCig(x, netta);
+        return;
+    }
     if (x.quoteMensilita) sbQuoteMensilitaCig(x, altriDati);
     if (!leggi(x.quotaMensilita).zero()) {
         char quotaNetta[7];

@@ -27,6 +27,7 @@
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/fondi/carenza_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -251,14 +252,6 @@ class Integrazione {
         return {fnOrarioContrattualeDipendente(ctx_, busta()) == 1 ? 'X' : ' ', ' ', ' ', ' '};
     }
     Dec divisoreGiornaliero() const { return pds::dec(master(), di::DIP_ORE_MENSILI); }
-    bool manca(const char* routine) {
-        const std::string testo =
-            std::string("Calcolo della busta interrotto: il passo ") + routine +
-            " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-        sbErroreBusta(99, testo.c_str());
-        fermo_ = true;
-        return false;
-    }
     bool prospetto(const char* p);
     bool accumula(const char* p);
     void unitaIntegrazione();
@@ -410,8 +403,14 @@ bool Integrazione::rigaIntegrazione(const char* p) {
             q = giorniNetti;
         }
         pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
-        if (pds::lettera(p, pm::PM_ALIQUOTA_EDILI_DA_CONTRATTO) == 'N')
-            return manca("sbAliquotaIntegrazioneCassaEdile");
+        // The rate worked out from the contract: the fund's hourly or daily value of the worker's
+        // pay, taken at the statement's integration percentage; it sets the amount as well.
+        if (pds::lettera(p, pm::PM_ALIQUOTA_EDILI_DA_CONTRATTO) == 'N') {
+            char fattore[7];
+            percentuale.salva(fattore, 7);
+            sbValoriOrariCassaEdile(ctx_, n, fattore);
+            return true;
+        }
         const Dec tariffa = pds::dec(p, pm::PM_ALIQUOTA_EDILI);
         impostaTariffa(r, tariffa);
         pds::setDec(r, rcb::RCB_IMPORTO, pds::dec(r, rcb::RCB_ORE) * tariffa);

@@ -96,14 +96,6 @@ Sistemazione sistemazione(const CalcoloBustaContext* ctx, const char* immagine) 
 
 }  // namespace
 
-int fnRoutineNonDisponibile(const char* nome) {
-    const std::string testo = std::string("Operazione sulla busta interrotta: la routine ") + nome +
-                              " non e' ancora disponibile. Gli archivi della busta non sono stati "
-                              "modificati.";
-    sbErroreBusta(99, testo.c_str());
-    return 0;
-}
-
 int fnCancellaBustaArchiviLetti(CalcoloBustaContext* ctx) {
     std::memcpy(ctx->recordLavoro, ctx->recordBusta,
                 static_cast<std::size_t>(bu::tracciato.lunghezza));

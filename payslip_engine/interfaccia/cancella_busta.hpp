@@ -7,9 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Shows the engine's "not available" message for `nome`; answers 0.
-int fnRoutineNonDisponibile(const char* nome);
-
 // Deletes the payslip (the context's record buffer takes a copy of it) and its companions, each
 // record only where it is stored; then a home worker's main base payslip updates the home-work
 // archive. 0 done; 1 when an archive could not be opened (nothing deleted) or a deletion failed

@@ -19,6 +19,7 @@
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/controlli_lotto.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/selezione_dipendenti.hpp"
@@ -104,7 +105,11 @@ void nuovaBusta(StatoLotto& s, CalcoloBustaContext* dc) {
     a.altriDati = dc->altriDatiBusta;
     a.datiSBuste = dc->datiSBuste;
     a.datiBusteCE = dc->datiBusteCE;
-    if (dc->modoHost != 3) {
+    // Where the site management chooses the payslip's site by cost centre, the master's centre
+    // is not the payslip's.
+    if (dc->modoHost != 3 &&
+        CentroDiCosto_fnEsisteCentroConGestioneCantiereSelezionatoW32(
+            std::atoi(dc->codiceDittaTesto), pds::intero(busta, bu::BU_ANNO)) == 0) {
         if (const int centro = pds::intero(anagrafica, dip::DIP_CENTRO_COSTO); centro != 0)
             pds::setIntero(busta, bu::BU_CENTRO_COSTO, centro);
         if (const int sottoCentro = pds::intero(anagrafica, dip::DIP_SEDE_LAVORO); sottoCentro != 0)

@@ -13,6 +13,7 @@
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
@@ -40,6 +41,7 @@
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/busta_da_archivio.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
@@ -65,7 +67,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/recuperi_busta.hpp"
 // The close of the payslip.
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
@@ -653,26 +657,48 @@ int passoRegistraBustaPaga(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
                : 1;
 }
 
-namespace {
-
-// A step the payslip needs that is not built yet: the calculation stops there, with the message
-// naming it.
-bool passoNonDisponibile(const char* nome) {
-    const std::string testo =
-        std::string("Calcolo della busta interrotto: il passo ") + nome +
-        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
+int fnFiltroRecuperoL(const char* recupero, void* dati) {
+    if (pds::lettera(recupero, pds::recbus::RB_TIPO_RECUPERO) != 'L')
+        return labor::recuperi::RECBUS_CONTINUA;
+    *static_cast<bool*>(dati) = true;
+    return labor::recuperi::RECBUS_FERMA;
 }
 
-}  // namespace
-
-bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
-    return passoNonDisponibile("fnEsisteRecuperoLMesiAnno");
+int fnEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx) {
+    namespace rc = labor::recuperi;
+    const char* busta = ctx->recordBusta;
+    for (int m = 1; m <= pds::intero(busta, bu::BU_MESE); ++m) {
+        rc::StrutturaRECBUS s;
+        rc::sbInizializzaStrutturaRECBUS_W32(&s);
+        s.tipo = 'A';
+        s.dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+        s.anno = pds::intero(busta, bu::BU_ANNO);
+        s.mese = m;
+        s.inCorso = 'S';
+        s.ditta = std::atoi(ctx->codiceDittaTesto);
+        s.modo = rc::LETTURA_MESE;
+        bool trovato = false;
+        rc::fnLetturaArchivioRECBUS_W32(&s, fnFiltroRecuperoL, &trovato);
+        if (trovato) return 1;
+    }
+    return 0;
 }
 
-bool passoCantieriBusta(CalcoloBustaContext*, ArgomentiPasso&, int&) {
-    return passoNonDisponibile("GestioneCantieri_fnCancellaTuttiW32");
+bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx, ArgomentiPasso&, int& risposta) {
+    risposta = fnEsisteRecuperoLMesiAnno(ctx);
+    return true;
+}
+
+bool passoCantieriBusta(CalcoloBustaContext* ctx, ArgomentiPasso&, int&) {
+    // The TEMP copy of the payslip's sites starts again from the company's records.
+    char temp[LUNGHEZZA_PERCORSO];
+    char proprio[LUNGHEZZA_PERCORSO];
+    if (GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
+        GestioneCantieri_fnSetPathArcW32(std::atoi(ctx->codiceDittaTesto), proprio) <= 0)
+        return true;
+    GestioneCantieri_fnCancellaTuttiW32(temp, ctx->recordBusta, 0);
+    GestioneCantieri_fnCopiaRecordDaBustaW32(proprio, temp, ctx->recordBusta, 'B', 1, 1, 0);
+    return true;
 }
 
 bool EsecutorePassiBusta::causaliECassaEdile() {

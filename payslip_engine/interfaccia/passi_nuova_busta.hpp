@@ -167,11 +167,15 @@ int passoCancellaBustaTemporanea(CalcoloBustaContext* ctx, ArgomentiPasso& argom
 int passoCancellaDatiMalattiaBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoRegistraBustaPaga(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 
-// The steps not built yet, each a single refusal reached by its name: false, after the message
-// "Calcolo della busta interrotto: ..." naming the step, and the payslip is not calculated. Once
-// built, true with the step's answer in `risposta`: 1 when the year holds a recovery of kind 'L'
-// (passoEsisteRecuperoLMesiAnno); the building-site data of the payslip copied again
-// (passoCantieriBusta).
+// The visitor of the recoveries reader that looks for a recovery of kind 'L': it stops at the
+// first (setting the flag `dati` points to) and goes on past the others.
+int fnFiltroRecuperoL(const char* recupero, void* dati);
+// 1 when a month of the payslip's year, from January to the payslip's month, holds a recovery
+// in force of kind 'L' of the employee; 0 otherwise.
+int fnEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx);
+// The steps as the immission runs them, true with the step's answer in `risposta`: 1 when the
+// year holds a recovery of kind 'L' (passoEsisteRecuperoLMesiAnno); the building-site data of the
+// payslip copied again from the company's archive into its TEMP copy (passoCantieriBusta).
 bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti,
                                   int& risposta);
 bool passoCantieriBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti, int& risposta);

@@ -43,6 +43,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/anticipo_tfr.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/riporta_altri_dati.hpp"
 
@@ -97,15 +98,6 @@ void errore(const char* formato, int codice, const char* nome = "") {
     char testo[200];
     std::snprintf(testo, sizeof testo, formato, codice, nome);
     sbErroreBusta(99, testo);
-}
-
-// A routine of another part that is not there: the registration stops before any write.
-int nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Registrazione della busta interrotta: la routine ") +
-                              nome +
-                              " non e' ancora disponibile. La busta non e' stata registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 0;
 }
 
 int azienda(const CalcoloBustaContext* ctx) {
@@ -280,11 +272,6 @@ bool fnRicostruzioneDaRegistrare(const CalcoloBustaContext* ctx) {
     return std::memcmp(ctx->tipoOperazione, "DIP2", 4) == 0;
 }
 
-int fnDaiMessaggioPerBusteNonAggiornateW32(const char*) {
-    nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
-    return 1;
-}
-
 void sbMessaggioDiagnostico(const char* testo) {
     if (env::KalGetEnv32("KAL") == "KAL") base::DispErr(testo);
 }
@@ -293,7 +280,7 @@ int fnVerificaCausaleANTAUT(CalcoloBustaContext* ctx, const char* busta) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         if (codiceRiga(ctx, n) == 0) break;
         if (pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE) != "ANTAUT") continue;
-        return fnDaiMessaggioPerBusteNonAggiornateW32(busta) == 1 ? 0 : 1;
+        return labor::tfr::fnDaiMessaggioPerBusteNonAggiornateW32(busta) == 1 ? 0 : 1;
     }
     return 1;
 }

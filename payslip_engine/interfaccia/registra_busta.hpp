@@ -15,11 +15,6 @@ struct CalcoloBustaContext;
 // carried from TEMP to the company).
 inline constexpr int REGISTRAZIONE_FINALE = 1024;
 
-// The severance service's check of a payslip with an ANTAUT item: 1 when the payslip must not be
-// registered (the service showed why). The service is not part of this back office yet: the check
-// refuses by its name, with the registration's "not available" message, and answers 1.
-int fnDaiMessaggioPerBusteNonAggiornateW32(const char* busta);
-
 // True when the operation is the rebuild of a stored payslip that registers its result ("DIP2"):
 // its registration runs the payslip's final recalculation, which its frame then leaves out.
 bool fnRicostruzioneDaRegistrare(const CalcoloBustaContext* ctx);

@@ -8,6 +8,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,6 +19,7 @@
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/commit_causali_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -295,6 +297,15 @@ int RicalcoloFinale::esegui() {
     // The building-site flag is set only where the site management of the payroll services
     // chooses the site by cost centre; without it the payslip has none.
     pds::setLettera(nuovoConguaglio_, ab::AB_NC_CANTIERE, ' ');
+    if (const int anno = pds::intero(busta_, bu::BU_ANNO);
+        GestioneCantieri_fnIsGestioneAttivataW32(anno) != 0 &&
+        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0) {
+        char temp[LUNGHEZZA_PERCORSO];
+        if (GestioneCantieri_fnSetPathArcW32(0, temp) > 0 &&
+            CentroDiCosto_fnEsisteCentroConGestioneCantiereSelezionatoW32(
+                std::atoi(ctx_->codiceDittaTesto), anno) != 0)
+            pds::setLettera(nuovoConguaglio_, ab::AB_NC_CANTIERE, 'X');
+    }
     figureMassimaleL335();
     // Step 8: the wage-cost survey of an open payslip and the youth-guarantee incentive on it.
     if (aperta_ && sbRilievoCostiBustaAperta(ctx_, altriDati_) != 0) return -1;

@@ -364,7 +364,10 @@ int Sequenza::esegui() {
     impostaByte(busta_, bu::BU_FLAG_CALCOLO, 'S');
     impostaByte(busta_, bu::BU_AGGIORNA_SCHEDA, 'N');
     impostaByte(busta_, bu::BU_225, 'N');
-    const bool cantieri = GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
+    // Where the site management chooses the payslip's site by cost centre, the master's centre
+    // is not the payslip's.
+    const bool cantieri = CentroDiCosto_fnEsisteCentroConGestioneCantiereSelezionatoW32(
+                              std::atoi(ctx_->codiceDittaTesto), valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
         pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 &&
         pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {

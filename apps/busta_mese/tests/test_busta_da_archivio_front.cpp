@@ -153,7 +153,8 @@ TEST(RicostruzioneDaArchivioTipi, TipiEArresti) {
              app::prova::ritoccaAnagraficaImpiegato(
                  [](char* a) { pds::setLettera(a, dip::DIP_RECUPERI_L, 'S'); });
          },
-         {{"DIP", 1, "il passo fnEsisteRecuperoLMesiAnno non e' ancora disponibile", false}}},
+         // The sample keeps no recoveries: the search finds none and the rebuild goes on.
+         {{"DIP", 0, "", false}}},
         {"registrazione fallita",
          [] {
              ASSERT_EQ(isam::rilasciaArchivio("/usr/pag/0001/bustece"), 0);

@@ -345,29 +345,23 @@ TEST_F(NuovaBustaCampione, CalcoloFermatoNonCompletaLaBusta) {
     EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
 }
 
-// The search for a recovery of kind 'L' in the year is not built yet: the payslip of a worker
-// with such recoveries, under a year-end or termination adjustment, stops there with the
-// refusal naming it, before the calculation asks the host anything, and nothing is written.
-TEST_F(NuovaBustaCampione, RecuperoLNonAncoraDisponibileFermaLImmissione) {
+// A worker with recoveries of kind 'L', under a year-end or termination adjustment: the search
+// over the year's recoveries finds none in the sample (it keeps no recoveries archive), so the
+// payslip is computed and carries no 'L' mark in its other data.
+TEST_F(NuovaBustaCampione, RecuperoLCercatoNeiMesiDellAnno) {
     ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
     ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
         [](char* a) { pds::setTesto(a, dip::DIP_RECUPERI_L, "S"); }));
     for (const int tipoConguaglio : {4, 1}) {
         SCOPED_TRACE(tipoConguaglio);
-        const auto prima = app::prova::recordAziendaSenzaLog();
         Immissione i;
         i.ritocca = [tipoConguaglio](char* record) {
             pds::setIntero(pds::posto(record, bh::BH_SLOT_BUSTA), bu::BU_TIPO_CONGUAGLIO,
                            tipoConguaglio);
         };
         const Esito e = immetti(i);
-        EXPECT_EQ(e.risposta, 1);
-        EXPECT_NE(e.testo.find("Calcolo della busta interrotto: il passo "
-                               "fnEsisteRecuperoLMesiAnno non e' ancora disponibile"),
-                  std::string::npos)
-            << e.testo;
-        EXPECT_TRUE(e.richieste.empty());
-        EXPECT_EQ(app::prova::diversi(prima, app::prova::recordAziendaSenzaLog()), "");
+        EXPECT_EQ(e.risposta, 0) << e.testo;
+        EXPECT_EQ(e.testo.find("fnEsisteRecuperoLMesiAnno"), std::string::npos) << e.testo;
     }
 }
 

@@ -443,6 +443,57 @@ TEST_F(ImportoCig, CausaleCIGDeroga) {
     EXPECT_EQ(pds::dec(legame(CIGDE).data(), eb::EB_IMPORTO).testo(2), "100.00");
 }
 
+// A building worker's supplement: his fund's surcharges on the net contract hour. Hourly pay
+// 8.00 at 80 % = 6.40000; a fund paying through the gratuity (18.50 %) with the annual rest
+// (4.95 %) surcharges it by 23.45 %, 1.50080, so the hour is 7.90080 (below the 8.29101 ceiling)
+// and 40 hours make 316.032 -> 316.03. A fund paying the other items (10 %) with the annual rest
+// surcharges it by 14.95 %, 0.95680: 7.35680 an hour, 294.272 -> 294.27. Above the ceiling, the
+// ceiling: 10.00 at 80 % is 8.00000 and with 23.45 % 9.87600, so 8.29101 x 40 = 331.64.
+TEST_F(ImportoCig, MaggiorazioniDelLavoratoreEdile) {
+    const struct {
+        const char* nome;
+        char opzione;  // the fund's statement option: '1' through the gratuity
+        const char* pagaOraria;
+        const char* unitario;
+        const char* importo;
+        bool avviso;
+    } casi[] = {
+        {"gratifica e riposi annui", '1', "8", "7.90080", "316.03", false},
+        {"altre competenze e riposi annui", '2', "8", "7.35680", "294.27", false},
+        {"oltre il massimale", '1', "10", "8.29101", "331.64", true},
+        // A part-timer at 50 % on hours of his own: the surcharge at his percentage, 4.00 at 80 %
+        // = 3.20000 with 23.45 % x 50 % = 0.37520, 3.57520 an hour, below the ceiling at his
+        // percentage (1,392.89 x 50 % = 696.45 / 168 = 4.14554): 143.008 -> 143.01.
+        {"part-time", '1', "4", "3.57520", "143.01", false},
+    };
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 12);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '1');
+    auto& ce = ctx_->tabelle.cassaEdile;
+    dec("18.50").salva(ce.valori[1], 7);
+    dec("10").salva(ce.valori[2], 7);
+    dec("4.95").salva(ce.valoriNuovoCalcolo[1], 7);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ce.caratteri[1] = c.opzione;
+        const bool partTime = std::string(c.nome) == "part-time";
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    dec(partTime ? "86.5" : "0"));
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_PERCENTUALE_PART_TIME,
+                    dec(partTime ? "50" : "0"));
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec(c.pagaOraria));
+        ctx_->interruttore = 0;
+        char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+        testing::PromptScriptato prompt;
+        if (c.avviso) prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+        ASSERT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), c.unitario);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), c.importo);
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+}
+
 // A SOLID2 row takes the second slot of the RBuste record: its ceiling override and the month of
 // its event, and the hourly pay frozen there.
 TEST_F(ImportoCig, SolidarietaSecondoSlot) {

@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/date_prova.hpp"
@@ -43,18 +44,7 @@ class IntegrazioneMalattia : public ::testing::Test {
   protected:
     IntegrazioneMalattia() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-        pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
-        pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
-        prova::scriviDefinizioni({prova::definizione(INTEGRAZIONE, "INTMAL", '+', 'G'),
-                                  facoltativa,
-                                  prova::definizione(401, "INMLRP", '+', 'H'),
-                                  prova::definizione(402, "INMLRP", '+', 'G'),
-                                  prova::definizione(403, "INRCSP", '+', 'G'),
-                                  prova::definizione(404, "INAOMT", '+', 'G'),
-                                  prova::definizione(405, "ITMLDT", '+', 'G'),
-                                  prova::definizione(406, "HHLMAL", '-', 'H'),
-                                  prova::definizione(407, "GGLMAL", '-', 'G'),
-                                  prova::definizione(20, "STRAOR", '+', 'H')});
+        prova::scriviDefinizioni(definizioni());
         testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         // The commerce contract: integration item 310, first-day hours in mode '1'.
@@ -80,6 +70,21 @@ class IntegrazioneMalattia : public ::testing::Test {
         pds::setDec(ctx.busta(), bu::BU_PAGA_ORARIA, dec("13.87283"));
         pds::setLettera(ctx.busta(), bu::BU_MALATTIA, 'S');
         ctx->modoCalcolo = 0;
+    }
+    // The integration item first, then the INPS items and the first-day items.
+    static std::vector<pds::Record> definizioni() {
+        pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
+        pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
+        return {prova::definizione(INTEGRAZIONE, "INTMAL", '+', 'G'),
+                facoltativa,
+                prova::definizione(401, "INMLRP", '+', 'H'),
+                prova::definizione(402, "INMLRP", '+', 'G'),
+                prova::definizione(403, "INRCSP", '+', 'G'),
+                prova::definizione(404, "INAOMT", '+', 'G'),
+                prova::definizione(405, "ITMLDT", '+', 'G'),
+                prova::definizione(406, "HHLMAL", '-', 'H'),
+                prova::definizione(407, "GGLMAL", '-', 'G'),
+                prova::definizione(20, "STRAOR", '+', 'H')};
     }
     // A statement of the payslip for days `dal`-`al` of March.
     std::string prospetto(int numero, char tipo, int dal, int al, int giorniIntegrazione,
@@ -368,6 +373,59 @@ TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMens
     EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 1);
     pds::setLettera(m, di::DIP_MODO_RIPROPORZIONE, 'N');
     EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 0);
+}
+
+// A building worker ill from Monday 4 to Wednesday 6 March 2024, three days the employer tops
+// up, on a fund table with rates: the daily value of his pay elements is the base pay 1,664.00
+// over the daily divisor of 26, 64.00. With the rate given on the statement (40.00 a day) the
+// row is 3 x 40.00 = 120.00; with the rate worked out from the contract it is that daily value
+// at the statement's 50 %: 32.00 a day, 3 x 32.00 = 96.00. The row's base stays clear.
+TEST_F(IntegrazioneMalattia, IntegrazioneDelLavoratoreEdile) {
+    std::vector<pds::Record> d = definizioni();
+    for (int k = 0; k < 4; ++k)
+        pds::setDec(d[0].dati(), pds::causa::CA_PERCENTUALE, dec("100"), k);
+    prova::scriviDefinizioni(d);
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    std::string t(2048, '\0');
+    pds::setLettera(t, pds::tabcae::TCE_TIPO, pds::tabcae::TIPO_PRINCIPALE);
+    pds::setIntero(t, pds::tabcae::TCE_CODICE, 41);
+    pds::setDec(t, pds::tabcae::TCE_ALIQUOTE_2, dec("2.25"), 0);  // the fund carries rates
+    pds::setTesto(t, pds::tabcae::TCE_RETFIG_IMPONIBILI, "N  1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    char cal[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, cal), 0);
+    pds::setIntero(cal, pds::calenda::CA_CODICE, 5);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(cal, 768)), 0);
+    char* m = ctx->anagraficaDipendente;
+    pds::setIntero(m, di::DIP_CODICE_ORARIO, 5);
+    pds::setDec(m, di::DIP_ORE_MENSILI, dec("26"));
+    pds::setDec(m, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+    ctx->codiceCalendario = -1;
+    pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 41);
+    pds::setDec(ctx.busta(), bu::BU_PAGA_BASE, dec("1664"));
+    const struct {
+        char daContratto;
+        const char* riga;
+    } casi[] = {
+        {'S', "310 INTMAL 3.00 0.00 40.00 120.00"},
+        {'N', "310 INTMAL 3.00 0.00 32.00 96.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.daContratto);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        std::string p = prospetto(1, '1', 4, 6, 3, "50", 0, "0");
+        pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2024, 3, 4));
+        pds::setDec(p, pm::PM_ALIQUOTA_EDILI, dec("40"));
+        pds::setLettera(p, pm::PM_ALIQUOTA_EDILI_DA_CONTRATTO, c.daContratto);
+        registra(p);
+        calcola();
+        const Righe r = righe();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0], c.riga);
+    }
 }
 
 TEST_F(IntegrazioneMalattia, VociDelContratto) {

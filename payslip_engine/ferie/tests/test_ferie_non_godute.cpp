@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
@@ -471,6 +472,19 @@ TEST_F(FerieNonGodute, CessazioneDiUnMesePrecedenteDallUltimaBusta) {
     paga();
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
+}
+
+// A paid-out row valued in the payslip takes beside its quantity the residue it can pay: the
+// ledger's 4 + 10 - 3 - 1 = 10 days of holidays for NGOFEG; nothing is left of the leave.
+TEST_F(FerieNonGodute, LaRigaValorizzataPrendeIlResiduo) {
+    libro({movimento('F', 1, '1', ' ', '+', "4"), movimento('F', 1, '5', ' ', '+', "10"),
+           movimento('F', 5, '8', 'C', '-', "3", 301), movimento('F', 6, '8', 'P', '-', "1", 305)});
+    for (int n = 0; n < 2; ++n) {
+        pds::setDec(ctx_->righeCausali[n], rcb::RCB_LAVORO, testing::dec("99"), 0);
+        sbEffettiCausaleValorizzata(ctx_.get(), ctx_->altriDatiBusta, n);
+    }
+    EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_LAVORO, 0).testo(5), "10.00000");
+    EXPECT_EQ(pds::dec(ctx_->righeCausali[1], rcb::RCB_LAVORO, 0).testo(5), "0.00000");
 }
 
 }  // namespace

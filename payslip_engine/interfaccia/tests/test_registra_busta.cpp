@@ -592,20 +592,38 @@ TEST_F(RegistraBusta, UnaCausaleDiCigSenzaEventoFermaLaRegistrazioneFinale) {
     }
 }
 
-// A payslip with an ANTAUT item waits for the severance service's check, which this back office
-// does not have yet: the final registration is refused by the check's name and writes nothing.
-TEST_F(RegistraBusta, UnaCausaleANTAUTFermaLaRegistrazioneFinale) {
+// A payslip with a TFR advance (an ANTAUT item) is registered only once the year's earlier
+// payslips of the employee are carried into the numeric sheet, from which the accrued TFR is
+// taken: the March payslip waits for February's, and writes nothing; with February carried the
+// check lets it go on.
+TEST_F(RegistraBusta, UnaCausaleANTAUTAspettaLeBustePrecedenti) {
     testing::creaArchivio("buste", CARTELLA + "buste");
+    pds::Record febbraio = busta('B', 0);
+    febbraio.setIntero(bu::BU_MESE, 2);
+    febbraio.setTesto(bu::BU_AGGIORNA_SCHEDA, "N");
+    metti(febbraio);
     const pds::Record b = busta('B', 0);
     inContesto(b);
     prova::riga(ctx_.get(), 0, 'C', 1, "VOCE  ");
     prova::riga(ctx_.get(), 1, 'C', 2, "ANTAUT");
-    testing::PromptScriptato prompt;
-    prompt.atteso(GenereMessaggio::Errore,
-                  "fnDaiMessaggioPerBusteNonAggiornateW32 non e' ancora disponibile");
-    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE), 0);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(letto("buste", 'B', b).empty());
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Avviso,
+                      "la busta del mese 02/2024 non \xe8 ancora aggiornata sulla scheda numerica");
+        EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_TRUE(letto("buste", 'B', b).empty());
+    }
+    testing::creaArchivio("buste", CARTELLA + "buste");
+    febbraio.setTesto(bu::BU_AGGIORNA_SCHEDA, "S");
+    metti(febbraio);
+    EXPECT_EQ(fnVerificaCausaleANTAUT(ctx_.get(), ctx_.busta()), 1);
+    // Without the item there is nothing to check.
+    testing::creaArchivio("buste", CARTELLA + "buste");
+    febbraio.setTesto(bu::BU_AGGIORNA_SCHEDA, "N");
+    metti(febbraio);
+    prova::riga(ctx_.get(), 1, 'C', 2, "VOCE2 ");
+    EXPECT_EQ(fnVerificaCausaleANTAUT(ctx_.get(), ctx_.busta()), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/costo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -230,6 +232,41 @@ TEST_F(RicalcoloFinale, DettaglioDellaSogliaDimensionale) {
 
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(registrato(), "P 50.00");
+}
+
+// The site flag of the new-adjustment data: set where the site management of the payslip's year
+// chooses the site by the company's cost centres and the payslip has no centre of its own;
+// blank otherwise, also for a payslip of a year before the management.
+TEST_F(RicalcoloFinale, CantiereScelto) {
+    namespace co = pds::costo;
+    testing::creaArchivio("costo", "/usr/pag/base/costo");
+    std::string centro(static_cast<std::size_t>(co::tracciato.lunghezza), ' ');
+    pds::setIntero(centro, co::CO_DITTA, 1);
+    pds::setIntero(centro, co::CO_CENTRO, 4);
+    pds::setIntero(centro, co::CO_SOTTOCENTRO, 0);
+    pds::setLettera(centro, co::CO_GESTIONE_CANTIERE, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/costo", centro), 0);
+    env::impostaImpostazione("GestioneCantieri", "2024");
+    const struct {
+        const char* nome;
+        int anno;
+        int centro;
+        char atteso;
+    } casi[] = {
+        {"senza centro", 2024, 0, 'X'},
+        {"con il suo centro", 2024, 4, ' '},
+        {"anno senza gestione", 2023, 0, ' '},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::strcpy(ctx_->codiceDittaTesto, "   1");
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
+        pds::setIntero(ctx_.busta(), bu::BU_CENTRO_COSTO, c.centro);
+        pds::setLettera(ctx_->datiNuovoConguaglio, ab::AB_NC_CANTIERE, '?');
+        ASSERT_EQ(ricalcola(2), 0);
+        EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, ab::AB_NC_CANTIERE), c.atteso);
+    }
+    env::impostaImpostazione("GestioneCantieri", "");
 }
 
 }  // namespace
