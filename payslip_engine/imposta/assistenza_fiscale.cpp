@@ -704,6 +704,21 @@ char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazion
     return nullptr;
 }
 
+void sbTogliRimborsiNonRegistrati730(CalcoloBustaContext* ctx, const char* causali) {
+    if (ctx == nullptr || causali == nullptr) return;
+    for (const CreditoVoce& voce : CREDITI_VOCE) {
+        char importo[7];
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali, importo, voce.codice, '+', 1) != 0)
+            continue;
+        Dec rimborsato = decimale(importo);
+        if (rimborsato < Dec{}) rimborsato = -rimborsato;
+        if (rimborsato.zero()) continue;
+        char* credito = ctx->assistenza730.crediti[voce.credito];
+        const Dec resto = decimale(credito) - rimborsato;
+        salva(credito, resto < Dec{} ? Dec{} : resto);
+    }
+}
+
 Dec creditoSupplementare730(const char* supplementari, const Campo& campo) {
     const Dec credito = pds::dec(supplementari, campo);
     constexpr Dec::Grezzo CENTESIMO = Dec::SCALA / 100;

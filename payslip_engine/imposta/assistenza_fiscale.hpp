@@ -88,6 +88,12 @@ int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx);
 // amount the preparation hands to fnInserisciCausaleAssistenzaFiscale. nullptr for another item.
 char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazione);
 
+// The 730 credits an earlier payslip of the year not yet carried onto the numeric card refunded
+// (its item record `causali`, the '+' rows of each credit's item) come off the context's credits
+// still to refund, never below zero: the employee's data still hold them until the monthly update
+// posts that payslip, and a later month would refund them again.
+void sbTogliRimborsiNonRegistrati730(CalcoloBustaContext* ctx, const char* causali);
+
 // For an end-of-employment additional payslip: 1 when a net 730 credit must be refunded (also
 // when the employee's data cannot be read); 0 otherwise, and when the refunds carry an outcome
 // code, which with `avvisa` is told once in the operation.

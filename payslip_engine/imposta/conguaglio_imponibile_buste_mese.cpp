@@ -6,7 +6,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/fondi/contributi_assistenziali_anno.hpp"
-#include "payslip_engine/fondi/esenti_secondo_fondo.hpp"
+#include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/fondi/fondi_pensione_fine_anno.hpp"
 #include "payslip_engine/fondi/fondi_tabae.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
@@ -120,7 +120,7 @@ int prendiContributi(Visita& v, const char* r, const char* altri) {
     v.t.esentiFondo += Dec::carica(tutte, 7);
     v.t.esentiFondoDipendente += Dec::carica(dipendente, 7);
     char secondo[7] = {};
-    if (fnEsentiSecondoFondo(v.ctx, r, secondo, 1) != 0) return 1;
+    sbTotaliCausaliSecondoFondo(v.ctx, r, secondo, 1);
     v.t.esentiSecondoFondo += Dec::carica(secondo, 7);
     v.t.contributiAssoggettati += letto(altri, ab::AB_CONTRIBUTI_ASSOGGETTATI);
     return 0;

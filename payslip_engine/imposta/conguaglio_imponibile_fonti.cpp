@@ -1,6 +1,8 @@
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,8 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/contributi_assistenziali_anno.hpp"
-#include "payslip_engine/fondi/esenti_secondo_fondo.hpp"
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/fondi_pensione_fine_anno.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
@@ -21,6 +23,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
@@ -34,6 +37,7 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace da = pds::dipa;
+namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
@@ -102,16 +106,29 @@ int sbFontiComuni(Fonti& f, const ProgressiviConguaglio& p) {
                                 pds::intero(f.ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11) ||
                                (aggiuntivaConConguaglio(f, 'N') && f.ctx->tipoConguaglio != 5);
     if (fondiCorrente) {
+        // December and a termination settle the contributions of a fund with a yearly ceiling
+        // on the months of the year in the fund; a year not spent in the fund whole takes the
+        // contributions off a positive taxable income only.
+        int mesi = 12;
+        if (dicembre || (f.cessazione && f.ctx->tipoConguaglio == 0)) {
+            const char* anagrafica = f.ctx->anagraficaDipendente;
+            mesi = fnMesiFondoAnno(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
+                                   pds::data(anagrafica, dip::DIP_DATA_INGRESSO_FONDO),
+                                   pds::data(f.busta, bu::BU_DATA_CESSAZIONE), f.busta);
+            if (mesi < 12)
+                for (int tipo = 1; tipo <= 2; ++tipo)
+                    if (fnFondoConMassimaleAnnuo(f.ctx, anagrafica, tipo) == 1)
+                        sbRicalcoloFondoFineAnno(f.ctx, mesi, tipo, anagrafica);
+        }
         const Dec quote = pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
                           pds::dec(f.busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
-        // The membership months of a fund with a fixed quota proportion these contributions.
-        if ((dicembre || f.cessazione) && f.t.fondoPresente)
-            return fnPassoConguaglioMancante("fnMesiIscrizioneFondoAnno");
         if (!quote.zero() || f.t.fondoPresente) {
-            pds::setDec(f.busta, bu::BU_IMPONIBILE_IRPEF,
-                        pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF) - quote);
-            char* copia = f.ctx->imposta.imponibileIRPEFCalcolo;
-            (Dec::carica(copia, 7) - quote).salva(copia, 7);
+            if (mesi >= 12 || pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF).segno() > 0) {
+                pds::setDec(f.busta, bu::BU_IMPONIBILE_IRPEF,
+                            pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF) - quote);
+                char* copia = f.ctx->imposta.imponibileIRPEFCalcolo;
+                (Dec::carica(copia, 7) - quote).salva(copia, 7);
+            }
             if (fnContributiFondoPensioneAnno(f.ctx, f.altriDati) != 0) return 1;
             sbCalcolaImpostaLordaBusta(f.ctx, nullptr, f.altriDati);
         }
@@ -235,7 +252,7 @@ int sbFondoPensioneBustaCorrente(Fonti& f, bool nonAggiornate, const char* etich
     meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
          pds::dec(f.altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI), "Contributi assoggettati");
     char secondo[7] = {};
-    if (fnEsentiSecondoFondo(f.ctx, f.busta, secondo, 0) != 0) return 1;
+    sbTotaliCausaliSecondoFondo(f.ctx, f.busta, secondo, 0);
     piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
         "Totale causali esenti (2\xb0 F.P.)");
     piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7), etichettaSecondoFondo);
@@ -363,6 +380,84 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
     // The recomputation of the previous year takes that year's payslips month by month.
     if (f.ctx->tipoConguaglio == 5)
         return fnPassoConguaglioMancante("sbTotaleFondiBusteAnnoPrecedente");
+    return 0;
+}
+
+// field := valore in the record, logged as a copy under the log column.
+void poni(Fonti& f, char colonna, const pds::Campo& campo, Dec valore, const char* descrizione) {
+    fnColonnaProgressiviPerCessazione(f.ctx, &colonna);
+    char v[7];
+    valore.salva(v, 7);
+    LogCalcoliArg d{};
+    movebyte_log(f.ctx, static_cast<unsigned char>(colonna), "", f.r,
+                 {campo.offset, 0, calclog::ARG_NUMERO}, v, fnLogArgTesto(&d, descrizione), 7);
+}
+
+// The exempt base of the fund's limit: the exempt amount gathered so far; for a reopened
+// termination payslip the year's sheet, for the previous year's recomputation that year's sheet
+// (nothing when it cannot be read).
+Dec fnBaseEsenteConguaglio(Fonti& f) {
+    const int modo = f.ctx->tipoConguaglio;
+    if (modo == 1)
+        return pds::dec(f.numerica, nu::NU_ESENTI_IRPEF_CONGUAGLIO) +
+               pds::dec(f.numerica, nu::NU_CONTRIBUTI_NON_DEDUCIBILI);
+    if (modo != 5) return pds::dec(f.r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    std::vector<char> precedente(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            precedente.data(), pds::intero(f.busta, bu::BU_ANNO) - 1,
+            pds::intero(f.busta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return Dec{};
+    return pds::dec(precedente.data(), nu::NU_ESENTI_IRPEF_CONGUAGLIO) +
+           pds::dec(precedente.data(), nu::NU_CONTRIBUTI_NON_DEDUCIBILI);
+}
+
+// The pension fund's exemption limit on the year's exempt contributions: the year's limit, raised
+// for this employee by the first-employment deduction, bounds them (kind 'C'); the old rule (kind
+// 'L') bounds them by the year's share of the total income, the limit and an old member's own
+// ceiling, or a new member's twice the fund base as well. The fund's contributions from company
+// welfare and from the productivity bonus count first. A fund out of the deduction ('T') has no
+// limit. 1 when a step stops the payslip.
+int sbLimiteEsenzioneFondo(Fonti& f) {
+    if (!f.t.fondoPresente || f.t.tipoFondo == 'T') return 0;
+    // The context keeps the year's limit: the raise is this employee's, for this step only.
+    char limite[7];
+    std::memcpy(limite, f.ctx->fiscali.ulterioriDetrazioni[1], 7);
+    if (sbDeduzionePrimaOccupazione(f.ctx, limite) != 0) return 1;
+    const Dec l = Dec::carica(limite, 7);
+    const Dec percentuale = Dec::carica(f.ctx->fiscali.ulterioriDetrazioni[0], 7);
+    char* r = f.r;
+    const struct {
+        const pds::Campo& campo;
+        const char* descrizione;
+    } premi[] = {{ab::AB_NC_PREMIO_FONDO_PRVBEN, "Contributo da Welfare aziendale"},
+                 {ab::AB_NC_PREMIO_FONDO_PRVPRE, "Contributo da Premio di risultato"}};
+    for (const auto& p : premi) {
+        const Dec importo = pds::dec(r, p.campo);
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, importo, p.descrizione);
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, importo, p.descrizione);
+    }
+    const Dec esente = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    if (f.t.tipoFondo == 'L') {
+        f.t.baseFondo = f.t.baseFondo * Dec::daIntero(2);
+        // The total income of the payslip's previous calculation: it is worked out again later.
+        Dec tetto = Dec::dividi(pds::dec(r, ab::AB_NC_REDDITO_COMPLESSIVO) * percentuale,
+                                Dec::daIntero(100));
+        const char* anagrafica = f.ctx->anagraficaDipendente;
+        const bool nuovo = pds::lettera(anagrafica, dip::DIP_NUOVO_ISCRITTO_FONDO) == 'N';
+        tetto = std::min(tetto, l);
+        if (nuovo) {
+            const Dec limitato = std::min({esente, tetto, f.t.baseFondo});
+            if (limitato < esente)
+                poni(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, limitato,
+                     "Importo esente nuovo iscritto");
+        } else {
+            tetto = std::min(tetto, pds::dec(anagrafica, dip::DIP_MASSIMO_ESENTE_FONDO));
+            if (tetto < esente)
+                poni(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, tetto, "Importo esente vecchio iscritto");
+        }
+    } else if (f.t.tipoFondo == 'C' && esente > l) {
+        poni(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, l, "Limite esenzione");
+    }
     return 0;
 }
 
@@ -506,11 +601,10 @@ int sbChiusuraImponibileConguaglio(CalcoloBustaContext* ctx, TotaliImponibileCon
     aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute413);
     if (!meseInizio || f.cessazione) aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute406);
     if (totali.giorni > GIORNI_ANNO_MASSIMI) totali.giorni = GIORNI_ANNO_MASSIMI;
-    // The exemption limit of the pension fund.
-    if (totali.fondoPresente && totali.tipoFondo != 'T')
-        return fnPassoConguaglioMancante("sbDeduzionePrimaOccupazione (limite di esenzione)");
-    const Dec esenteBase = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
-    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, esenteBase, "Esente fondo pensioni");
+    const Dec esenteBase = fnBaseEsenteConguaglio(f);
+    if (sbLimiteEsenzioneFondo(f) != 0) return 1;
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO),
+         "Esente fondo pensioni");
     const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
     pds::setDec(r, ab::AB_NC_ESENTE_OLTRE_LIMITE, oltre.segno() < 0 ? Dec{} : oltre);
     return 0;
@@ -571,18 +665,11 @@ int sbTotaliSecondaScansioneCessazione(CalcoloBustaContext* ctx, TotaliImponibil
     if (f.mese == 12 && pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11)
         aggiungi(r, ab::AB_NC_RITENUTE_ANNUE, p.ritenute406);
 
-    // The exempt base and the fund's exemption limit.
-    Dec esenteBase = pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
-    if (ctx->tipoConguaglio == 5) {
-        std::vector<char> precedente(DIMENSIONE_RECORD, '\0');
-        esenteBase = Dec{};
-        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
-                precedente.data(), anno - 1, pds::intero(f.busta, bu::BU_DIPENDENTE), 1, 1) == 0)
-            esenteBase = pds::dec(precedente.data(), nu::NU_ESENTI_IRPEF_CONGUAGLIO) +
-                         pds::dec(precedente.data(), nu::NU_CONTRIBUTI_NON_DEDUCIBILI);
-    }
-    if (totali.fondoPresente && totali.tipoFondo != 'T')
-        return fnPassoConguaglioMancante("sbDeduzionePrimaOccupazione (limite di esenzione)");
+    // The exempt base (the year's in every mode but the previous year's recomputation) and the
+    // fund's exemption limit.
+    const Dec esenteBase = ctx->tipoConguaglio == 5 ? fnBaseEsenteConguaglio(f)
+                                                    : pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);
+    if (sbLimiteEsenzioneFondo(f) != 0) return 1;
     meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO),
          "Esente fondo pensioni");
     const Dec oltre = esenteBase - pds::dec(r, ab::AB_NC_ESENTE_CONGUAGLIO);

@@ -21,6 +21,7 @@
 #include "payslip_engine/imposta/recuperi_rapporti_precedenti.hpp"
 #include "payslip_engine/imposta/saldo_conguaglio.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
+#include "payslip_engine/imposta/visite_buste_conguaglio.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -78,14 +79,17 @@ LogCalcoliArg descrizione(const char* testo) {
     return fnLogArgTesto(&d, testo);
 }
 
-// A step of the adjustment that is not available stops the payslip: a year's tax worked out in
-// part must never be saved as if it were whole.
-int passoNonDisponibile(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " del conguaglio fiscale non e' ancora disponibile. La busta non "
-                              "e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return CONGUAGLIO_PASSO_NON_DISPONIBILE;
+// The previous year's recomputation keeps the municipal advance of a termination only while that
+// year's December adjustment (the last of December's payslips that carries it) withheld a
+// municipal surcharge; without one the advance goes.
+void sbAccontoComunaleAnnoPrecedente(char* busta) {
+    std::vector<char> dicembre(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::recordVuoto(bu::tracciato, dicembre.data());
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO) - 1, 12, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 12,
+        ' ', 0, 0, fnVisitaCopiaBustaConguaglio, dicembre.data());
+    if (pds::dec(dicembre.data(), bu::BU_ADDIZIONALE_COMUNALE).zero())
+        pds::setDec(busta, bu::BU_ACCONTO_COMUNALE_CESSAZIONE, Dec{});
 }
 
 // The employee master of the context, put back on every way out of the driver: the driver may
@@ -368,7 +372,7 @@ int fnCalcolaDetrazioniBonusImpostaConguaglio(CalcoloBustaContext* ctx, char* co
     if (!(precedente && termine)) {
         if (sbCalcolaImpostaConguaglio(ctx, conguaglio, altriDati, datiSBuste) != 0)
             return CONGUAGLIO_PASSO_NON_DISPONIBILE;
-        if (modo == 5) return passoNonDisponibile("fnVisitaCopiaBustaConguaglio");
+        if (modo == 5) sbAccontoComunaleAnnoPrecedente(busta);
         // The items the net cannot bear are suspended or carried.
         sbNettoConguaglioSospesi(ctx);
     }

@@ -246,6 +246,7 @@ void sbRitenutePrecedentiNumerica(ControlloNumerica& c, const char* causali, int
             if (ritenuta.segno() < 0) togli(p.residuiAssistenza[i], -ritenuta);
         }
     }
+    sbTogliRimborsiNonRegistrati730(c.ctx, causali);
 }
 
 // The amount carried over: the payslip's own in a calculation, else the lowest of the year's

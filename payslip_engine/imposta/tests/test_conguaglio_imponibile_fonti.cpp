@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_buste_mese.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_fonti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
@@ -19,11 +20,13 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -35,6 +38,7 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
+namespace fo = pds::fondo;
 namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
 using testing::dec;
@@ -208,6 +212,151 @@ TEST_F(ConguaglioDicembre, RiduzioniDellIncentivo) {
                                               sbuste_.data(), r, numerica_.data()),
                   0);
         EXPECT_EQ(t.riduzioni.testo(2), c.totale);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The clerk in a contractual pension fund from 1 April 2024: nine months of the year in it. The
+// fund has a yearly ceiling of 30,000.00 (company 2 %, worker 1 %) and no limit above it; the
+// year's limit of the exempt contributions is 5,164.57 (12 % of the income under the old rule).
+class ConguaglioDicembreFondo : public ConguaglioDicembre {
+  protected:
+    static constexpr int FONDO = 9;
+    static constexpr int SEZIONE = 1;
+    void SetUp() override {
+        ConguaglioDicembre::SetUp();
+        pds::Record f(fo::tracciato);
+        f.setTesto(fo::FO_TIPO, "S");
+        f.setIntero(fo::FO_CODICE, FONDO);
+        f.setIntero(fo::FO_SOTTOCODICE, SEZIONE);
+        f.setTesto(fo::FO_CON_MASSIMALE_1, "S");
+        f.setDec(fo::FO_MASSIMALE_1, dec("30000"));
+        f.setDec(fo::FO_AZIENDA_FONDO_1, dec("2"));
+        f.setDec(fo::FO_DIPENDENTE_FONDO_1, dec("1"));
+        f.setTesto(fo::FO_FUORI_DEDUZIONE, "C");
+        testing::creaArchivio("fondo", ARCHIVIO_FONDO_PENSIONE);
+        ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_FONDO_PENSIONE, f.immagine()), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
+        pds::setTesto(a, dip::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, testing::giorno(2019, 3, 1));
+        pds::setData(a, dip::DIP_DATA_INGRESSO_FONDO, testing::giorno(2024, 4, 1));
+        pds::setIntero(a, dip::DIP_CODICE_FONDO, FONDO);
+        pds::setIntero(a, dip::DIP_SOTTOCODICE_FONDO, SEZIONE);
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a, 2024, DIPENDENTE,
+                                                                    labor::files::MODO_SCRIVI, 0),
+                  0);
+        // April to November on the card: base 8 x 2,000.00 = 16,000.00, company 320.00, worker
+        // 160.00.
+        pds::setDec(numerica_.data(), nu::NU_IMPONIBILE_FONDO_1, dec("16000"));
+        pds::setDec(numerica_.data(), nu::NU_AZIENDA_FONDO_1, dec("320"));
+        pds::setDec(numerica_.data(), nu::NU_DIPENDENTE_FONDO_1, dec("160"));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(
+                      numerica_.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 1),
+                  0);
+        dec("12").salva(ctx_->fiscali.ulterioriDetrazioni[0], 7);
+        dec("5164.57").salva(ctx_->fiscali.ulterioriDetrazioni[1], 7);
+    }
+};
+
+// December's fund base is 4,000.00 (the month's pay and the 13th month): the year's 20,000.00 lies
+// within the ceiling prorated to nine months (22,500.00), so the year owes 400.00 and 200.00 and
+// December's shares become 400.00 - 320.00 = 80.00 and 200.00 - 160.00 = 40.00 in place of the
+// 100.00 and 50.00 the month's own rates gave. The worker's 40.00 leaves December's taxable income
+// 1,816.20 - 40.00 = 1,776.20; a December with no taxable income keeps it at zero.
+TEST_F(ConguaglioDicembreFondo, QuoteDelFondoSuiMesiDiIscrizione) {
+    const struct {
+        const char* imponibile;
+        const char* dopo;
+    } casi[] = {{"1816.20", "1776.20"}, {"0", "0.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.imponibile);
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec(c.imponibile));
+        pds::setDec(b, bu::BU_IMPONIBILE_FONDO_MESE, dec("4000"));
+        pds::setDec(b, bu::BU_FONDO, dec("100"));
+        pds::setDec(b, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec("50"));
+        std::memset(ctx_->datiNuovoConguaglio, 0,
+                    static_cast<std::size_t>(ab::tracciato.lunghezza));
+        testing::PromptScriptato prompt;
+        TotaliImponibileConguaglio t;
+        t.fondoPresente = true;
+        t.tipoFondo = 'C';
+        char* r = ctx_->datiNuovoConguaglio;
+        ASSERT_EQ(fnBusteMeseConguaglio(ctx_.get(), t, r, sbuste_.data(), r), 0);
+        ASSERT_EQ(sbImponibileFontiConguaglio(ctx_.get(), t, r, ctx_->altriDatiBusta,
+                                              sbuste_.data(), r, numerica_.data()),
+                  0);
+        EXPECT_EQ(pds::dec(b, bu::BU_FONDO).testo(2), "80.00");
+        EXPECT_EQ(pds::dec(b, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).testo(2), "40.00");
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_IRPEF).testo(2), c.dopo);
+        // The worker's share is an exempt contribution of the year.
+        EXPECT_EQ(nc(ab::AB_NC_ESENTE_CONGUAGLIO), "40.00");
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The exemption limit on the year's exempt contributions: 5,500.00 on the card (January to
+// November) against the limit. The taxable income gathered is the card's 19,978.20 + 5,500.00, the
+// 13th month's 1,816.20 and December's 1,816.20: 29,110.60, from which the exempt amount left after
+// the limit comes off.
+TEST_F(ConguaglioDicembreFondo, LimiteDiEsenzione) {
+    struct Caso {
+        const char* nome;
+        char tipo;
+        const char* primaOccupazione;  // unused first-employment deduction (first year 2020)
+        char nuovoIscritto;
+        const char* massimoVecchioIscritto;
+        const char* esente;
+        const char* oltre;  // the exempt amount left above the limit
+    } casi[] = {
+        // 5,500.00 above 5,164.57: 335.43 stays taxable; 29,110.60 - 5,164.57 = 23,946.03.
+        {"limite dell'anno", 'C', "0", ' ', "0", "5164.57", "335.43"},
+        // A worker first employed in 2020: the limit rises by the 1,000.00 the first five years
+        // left unused (at most 2,582.29 a year) to 6,164.57, and the whole 5,500.00 is exempt.
+        {"prima occupazione", 'C', "1000", ' ', "0", "5500.00", "0.00"},
+        // Old rule, new member: 12 % of the previous total income 30,000.00 = 3,600.00, twice
+        // the fund base 1,500.00 = 3,000.00.
+        {"vecchia regola, nuovo iscritto", 'L', "0", 'N', "0", "3000.00", "2500.00"},
+        // Old rule, old member with an own ceiling of 4,000.00: 3,600.00.
+        {"vecchia regola, vecchio iscritto", 'L', "0", ' ', "4000", "3600.00", "1900.00"},
+        // A fund out of the deduction has no limit.
+        {"fondo fuori deduzione", 'T', "0", ' ', "0", "5500.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1816.20"));
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_NUOVO_ISCRITTO_FONDO, c.nuovoIscritto);
+        pds::setDec(a, dip::DIP_MASSIMO_ESENTE_FONDO, dec(c.massimoVecchioIscritto));
+        std::vector<char> sd(2048, '\0');
+        pds::setIntero(sd.data(), pds::dipa::DA_ANNO, 2024);
+        pds::setIntero(sd.data(), pds::dipa::DA_ANNO_PRIMA_OCCUPAZIONE, 2020);
+        pds::setDec(sd.data(), pds::dipa::DA_DEDUZIONE_PRIMA_OCCUPAZIONE, dec(c.primaOccupazione));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(sd.data(), 2024,
+                                                                           DIPENDENTE, 3, 0),
+                  0);
+        std::memset(ctx_->datiNuovoConguaglio, 0,
+                    static_cast<std::size_t>(ab::tracciato.lunghezza));
+        std::fill(sbuste_.begin(), sbuste_.end(), '\0');
+        char* r = ctx_->datiNuovoConguaglio;
+        pds::setDec(r, ab::AB_NC_REDDITO_COMPLESSIVO, dec("30000"));
+        pds::setDec(r, ab::AB_NC_ESENTE_CONGUAGLIO, dec("5500"));
+        pds::setDec(r, ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("29110.60"));
+        testing::PromptScriptato prompt;
+        TotaliImponibileConguaglio t;
+        t.fondoPresente = true;
+        t.tipoFondo = c.tipo;
+        t.baseFondo = dec("1500");
+        ASSERT_EQ(
+            sbChiusuraImponibileConguaglio(ctx_.get(), t, r, sbuste_.data(), numerica_.data()), 0);
+        EXPECT_EQ(nc(ab::AB_NC_ESENTE_CONGUAGLIO), c.esente);
+        EXPECT_EQ(nc(ab::AB_NC_ESENTE_OLTRE_LIMITE), c.oltre);
+        EXPECT_EQ(pds::dec(r, ab::AB_NC_IMPONIBILE_CONGUAGLIO), dec("29110.60") - dec(c.esente));
         EXPECT_TRUE(prompt.esaurito());
     }
 }

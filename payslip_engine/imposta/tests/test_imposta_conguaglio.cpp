@@ -527,6 +527,66 @@ TEST_F(ImpostaConguaglio, PassiNonDisponibiliFermanoLaBusta) {
               1);
 }
 
+// The recomputation of 2023 in January 2024: the municipal advance of 45.00 that 2023's other
+// data give the payslip stays while December 2023's adjustment withheld a municipal surcharge (Rome
+// 0.9 % of 25,000.00 = 225.00), and goes when that adjustment withheld none or there is none.
+TEST_F(ImpostaConguaglio, RicalcoloAnnoPrecedenteAccontoComunale) {
+    tabella2024();
+    numerica("0");
+    for (const int anno : {2023, 2024}) {
+        std::vector<char> r(2048, '\0');
+        // The municipal advance the year's other data hold for the payslip.
+        if (anno == 2023) pds::setDec(r.data(), dd::DD_ACCONTO_RIFERIMENTO_MINIMO, dec("45.00"));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAltriDatiDipendentiW32(r.data(), anno, DIPENDENTE, 3, 0), 0);
+        pds::setDec(r.data(), dd::DD_ACCONTO_RIFERIMENTO_MINIMO, Dec{});
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(r.data(), anno,
+                                                                           DIPENDENTE, 3, 0),
+                  0);
+        std::vector<char> m(ctx_->anagraficaDipendente, ctx_->anagraficaDipendente + 2048);
+        pds::setIntero(m.data(), dip::DIP_ANNO, anno);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(m.data(), anno, DIPENDENTE, 3, 0), 0);
+    }
+    pds::setIntero(ctx_->recordDitta, dt::DT_DITTA, 1);
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    struct Caso {
+        const char* nome;
+        bool dicembre;         // December 2023 carries the adjustment
+        const char* comunale;  // its municipal surcharge
+        const char* acconto;   // the advance after the recomputation
+    } casi[] = {
+        {"addizionale trattenuta a dicembre", true, "225.00", "45.00"},
+        {"nessuna addizionale a dicembre", true, "0", "0.00"},
+        {"nessun conguaglio a dicembre", false, "225.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        pds::Record d(bu::tracciato);
+        d.setTesto(bu::BU_TIPO, "B");
+        d.setIntero(bu::BU_ANNO, 2023);
+        d.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+        d.setIntero(bu::BU_MESE, 12);
+        d.setTesto(bu::BU_GENERE, "B");
+        d.setTesto(bu::BU_CONGUAGLIO_FISCALE, c.dicembre ? "C" : "N");
+        d.setDec(bu::BU_ADDIZIONALE_COMUNALE, dec(c.comunale));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", d.immagine()), 0);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 1);
+        pds::setIntero(b, bu::BU_TIPO_CONGUAGLIO, 5);
+        ctx_->tipoConguaglio = 5;
+        std::memset(nc(), 0, static_cast<std::size_t>(ab::tracciato.lunghezza));
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnCalcolaDetrazioniBonusImpostaConguaglio(ctx_.get(), nc(), ctx_->altriDatiBusta,
+                                                            sbuste_.data(), 2),
+                  0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(b, bu::BU_ACCONTO_COMUNALE_CESSAZIONE).testo(2), c.acconto);
+    }
+}
+
 TEST_F(ImpostaConguaglio, SaldoAddizionaliEVociDL32020) {
     pds::setDec(nc(), ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("7382.82"));
     pds::setDec(nc(), ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, dec("1741.03"));

@@ -10,6 +10,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -134,6 +135,52 @@ TEST_F(ProgressiviNumerica, ArchivioBusteMancante) {
     EXPECT_EQ(fnControlloProgressiviNumerica(ctx_.get(), 2024), 1);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(fnFlagUltimaBustaBase(ctx_.get()), 1);
+}
+
+// FERRARI GIULIA's 730 of 2024 gives her a refund of 300.00 of IRPEF and 25.00 of regional
+// surcharge, paid by her July payslip. August computed before July is posted to the card finds
+// the credits still on her data: what July refunded comes off, so August refunds only what is
+// left (never below zero), as it would once July is posted.
+TEST_F(ProgressiviNumerica, RimborsiDelMesePrecedenteNonRegistrato) {
+    struct Caso {
+        const char* nome;
+        const char* irpef;    // July's IRPVER refund
+        const char* regione;  // July's ADDREG refund
+        const char* restoIrpef;
+        const char* restoRegione;
+    } casi[] = {
+        {"rimborsati per intero", "300.00", "25.00", "0.00", "0.00"},
+        {"rimborso in parte", "120.00", "40.00", "180.00", "0.00"},
+        {"nessun rimborso a luglio", "0", "0", "300.00", "25.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+        prova::scriviDefinizioni(
+            {prova::definizione(851, "IRPVER", '+'), prova::definizione(861, "ADDREG", '+')});
+        busta(7, 'B', 0, 15, 'N', "0");
+        namespace cb = pds::cbuste;
+        pds::Record voci(cb::tracciato);
+        voci.setTesto(cb::CB_TIPO, "C");
+        voci.setIntero(cb::CB_ANNO, 2024);
+        voci.setIntero(cb::CB_DIPENDENTE, DIPENDENTE);
+        voci.setIntero(cb::CB_MESE, 7);
+        voci.setTesto(cb::CB_GENERE, "B");
+        pds::setIntero(voci.dati(), cb::CB_CODICE, 851, 0);
+        pds::setDec(voci.dati(), cb::CB_IMPORTO, dec(c.irpef), 0);
+        pds::setIntero(voci.dati(), cb::CB_CODICE, 861, 1);
+        pds::setDec(voci.dati(), cb::CB_IMPORTO, dec(c.regione), 1);
+        ASSERT_EQ(testing::aggiungiRecord("cbuste", voci.immagine()), 0);
+        // The credits the header load read from her other data.
+        dec("300.00").salva(ctx_->assistenza730.crediti[0], 7);
+        dec("25.00").salva(ctx_->assistenza730.crediti[2], 7);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
+        EXPECT_EQ(fnControlloProgressiviNumerica(ctx_.get(), 2024), 0);
+        EXPECT_EQ(core::Dec::carica(ctx_->assistenza730.crediti[0], 7).testo(2), c.restoIrpef);
+        EXPECT_EQ(core::Dec::carica(ctx_->assistenza730.crediti[2], 7).testo(2), c.restoRegione);
+    }
 }
 
 }  // namespace
