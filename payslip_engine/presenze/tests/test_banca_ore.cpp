@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -17,6 +19,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/commonsvc1.hpp"
@@ -334,6 +337,69 @@ TEST_F(BancaOre, IlTestoDellaConversioneSiMostraUnaVolta) {
     EXPECT_EQ(modo, 0);
     EXPECT_EQ(fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 0, &modo, core::Dec{}, 0), 0);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The daily franchise of 2 hours taken from the attendance days of March 2024: the first 2 hours
+// of overtime of each day are rest, those of the row's event (31) leave the row. Day 4: 8
+// ordinary hours, then 3 of event 31 (2 converted); day 5: 1 hour of event 31 (1); day 7: 1.5
+// hours of the other overtime event 33 take most of the day's franchise, 1 hour of event 31 gets
+// the 0.5 left. Another employee's day is not his. Converted 2 + 1 + 0.5 = 3.5: a row of 4 hours
+// keeps 0.5; a row of 3.5 keeps nothing and marks the payslip.
+TEST_F(BancaOre, FranchigiaGiornalieraDalleGiornateDiPresenza) {
+    constexpr int STRAORDINARIO = 501, ORDINARIA = 502;
+    prova::scriviDefinizioni({prova::definizione(STRAORDINARIO, "LASTR1", '+', 'H'),
+                              prova::definizione(ORDINARIA, "ORDINA", '+', 'H')});
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (const auto& [codice, voce] :
+         {std::pair{31, STRAORDINARIO}, std::pair{32, ORDINARIA}, std::pair{33, STRAORDINARIO}}) {
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, codice);
+        pds::setTesto(e, ev::EV_MARCA, "STR");
+        pds::setIntero(e, ev::EV_CAUSALE, voce);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    }
+    namespace pr = pds::pres;
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    struct Voce {
+        int evento;
+        const char* ore;
+    };
+    const auto giorno = [](int dipendente, int g, std::vector<Voce> voci) {
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+        for (std::size_t k = 0; k < voci.size(); ++k) {
+            pds::setIntero(r.data(), pr::PR_EVENTO, voci[k].evento, static_cast<int>(k));
+            pds::setDec(r.data(), pr::PR_ORE_EVENTO, dec(voci[k].ore), static_cast<int>(k));
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    };
+    giorno(1, 4, {{32, "8"}, {31, "3"}});
+    giorno(1, 5, {{31, "1"}});
+    giorno(2, 6, {{31, "5"}});
+    giorno(1, 7, {{33, "1.5"}, {31, "1"}});
+
+    contrattoBanca("2", 'M');
+    char* busta = ctx_.busta();
+    pds::setIntero(busta, bu::BU_DIPENDENTE, 1);
+    pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(busta, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    ctx_->annoRiferimento = 2024;
+    ctx_->meseRiferimento = 3;
+    for (const auto& [ore, resta, marca] :
+         {std::tuple{"4", "0.50", 'N'}, std::tuple{"3.5", "0.00", 'S'}}) {
+        SCOPED_TRACE(ore);
+        riga(0, STRAORDINARIO, "LASTR1", ore);
+        int modo = 0;
+        EXPECT_EQ(fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 31, &modo, core::Dec{}, 0), 0);
+        EXPECT_EQ(oreRiga(0), resta);
+        EXPECT_EQ(convertite(), "3.50");
+        EXPECT_EQ(pds::lettera(busta, bu::BU_CONVERSIONE_BANCA_ORE), marca);
+    }
 }
 
 }  // namespace
