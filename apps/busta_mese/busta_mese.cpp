@@ -25,6 +25,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -39,6 +40,7 @@ namespace {
 namespace bh = pds::busta_host;
 namespace bho = pds::busta_host_operazione;
 namespace bu = pds::buste;
+namespace cb = pds::cbuste;
 namespace rcb = pds::riga_causale_busta;
 namespace host = payslip::host;
 
@@ -155,6 +157,102 @@ bool guastoArchivi(long prima, const char* operazione, std::FILE* uscita) {
                  "Errore <%d> di un archivio durante %s della busta: operazione non riuscita\n",
                  isam::ultimoGuastoArchivi(), operazione);
     return true;
+}
+
+// The grid's rows that carry the item, and the first of them (-1 none); the first free row (-1
+// when the grid is full).
+int righeConCausale(const payslip::TabellaRigheCausali& righe, int codice, int* prima = nullptr) {
+    int quante = 0;
+    if (prima != nullptr) *prima = -1;
+    for (int n = 0; n < payslip::riga_causale::NUMERO_RIGHE; ++n) {
+        const int c = payslip::leggiParola(righe.righe[n], rcb::RCB_CODICE);
+        if (c == 0) break;
+        if (c != codice) continue;
+        if (quante++ == 0 && prima != nullptr) *prima = n;
+    }
+    return quante;
+}
+int primaRigaLibera(const payslip::TabellaRigheCausali& righe) {
+    for (int n = 0; n < payslip::riga_causale::NUMERO_RIGHE; ++n)
+        if (payslip::leggiParola(righe.righe[n], rcb::RCB_CODICE) == 0) return n;
+    return -1;
+}
+bool rigaConQuantita(const payslip::TabellaRigheCausali& righe, int codice, core::Dec quantita) {
+    for (int n = 0; n < payslip::riga_causale::NUMERO_RIGHE; ++n) {
+        const char* riga = righe.righe[n];
+        const int c = payslip::leggiParola(riga, rcb::RCB_CODICE);
+        if (c == 0) break;
+        if (c == codice && pds::dec(riga, rcb::RCB_ORE) == quantita) return true;
+    }
+    return false;
+}
+
+// The code typed on row `n` checked as the grid checks it before the item's entry: the item's
+// definition in the host's second buffer, the engine's code check (duplicates, items that cannot
+// be entered by hand, the item's admission) over the entry of the first buffer. False, after
+// saying why, when the item is not defined or the engine refuses it.
+bool codiceAccettato(OspiteBusta& ospite, char* record, int codice, int n, std::FILE* uscita) {
+    char* definizione = pds::posto(host::operazione(record), bho::BHO_BUFFER_2);
+    std::memset(definizione, 0, static_cast<std::size_t>(bho::BHO_BUFFER_2.lunghezza));
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", definizione,
+                                            1) != 1) {
+        std::fprintf(uscita, "La causale %d non e' definita nelle tabelle di base\n", codice);
+        return false;
+    }
+    // The check is the engine's exported operation, resolved by its name as the payroll program
+    // resolves it.
+    using ControlloCodice = int32_t (*)(void**, char*);
+    const auto controllo =
+        reinterpret_cast<ControlloCodice>(payslip::trovaEsportazione("fnCTRLCodiceCausale"));
+    if (controllo == nullptr) {
+        std::fprintf(uscita,
+                     "Il controllo del codice della causale non e' tra le operazioni della "
+                     "libreria: la causale passa alla sua immissione senza\n");
+        return true;
+    }
+    payslip::scriviParola(record, bh::BH_ARGOMENTO_1, n);
+    const int32_t esito = controllo(&ospite.puntatoreAmbiente, record);
+    std::fflush(stdout);
+    return esito == 1;
+}
+
+// The correction on the opened payslip through the engine's pay-item operations, which compute
+// the payslip again. False, after saying why, when it was refused.
+bool eseguiCorrezione(OspiteBusta& ospite, char* record, const CorrezioneCausale& c,
+                      std::FILE* uscita) {
+    const payslip::TabellaRigheCausali& righe = *ospite.righe;
+    const bool inserisci = std::strcmp(c.azione, "INSERISCI") == 0;
+    int n = -1;
+    const int presenti = righeConCausale(righe, c.causale, &n);
+    if (inserisci) n = primaRigaLibera(righe);
+    if (n < 0) {
+        if (inserisci)
+            std::fprintf(uscita, "La busta non ha piu' righe libere\n");
+        else
+            std::fprintf(uscita, "La causale %d non e' tra le righe della busta\n", c.causale);
+        return false;
+    }
+    if (std::strcmp(c.azione, "ELIMINA") == 0) {
+        payslip::scriviParola(record, bh::BH_ARGOMENTO_1, n);
+        sbEliminaCausale(&ospite.puntatoreAmbiente, record);
+        std::fflush(stdout);
+        return righeConCausale(righe, c.causale) < presenti;
+    }
+    // The entry as the user types it: the item, its sign and its quantity.
+    char* entrata = pds::posto(host::operazione(record), bho::BHO_BUFFER_1);
+    std::memset(entrata, 0, static_cast<std::size_t>(bho::BHO_BUFFER_1.lunghezza));
+    pds::setIntero(entrata, cb::CB_CODICE, c.causale);
+    pds::setLettera(entrata, cb::CB_SEGNO, 'C');
+    pds::setLettera(entrata, cb::CB_PERIODO_CONGEDO, 'N');
+    if (inserisci && !codiceAccettato(ospite, record, c.causale, n, uscita)) return false;
+    // The check proposes the item's values; the quantity stays the one typed.
+    pds::setDec(entrata, cb::CB_QUANTITA, c.quantita);
+    payslip::scriviParola(record, bh::BH_ARGOMENTO_1, n);
+    payslip::scriviParola(record, bh::BH_ARGOMENTO_2, inserisci ? 0 : 1);
+    fnGestioneCausale(&ospite.puntatoreAmbiente, record);
+    std::fflush(stdout);
+    if (inserisci && righeConCausale(righe, c.causale) <= presenti) return false;
+    return rigaConQuantita(righe, c.causale, c.quantita);
 }
 
 }  // namespace
@@ -445,6 +543,62 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
     }
     uscitaHost = nullptr;
     return fatto ? 0 : 1;
+}
+
+int correggiCausaleBustaMese(const RichiestaBusta& r, const CorrezioneCausale& c,
+                             std::FILE* uscita) {
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    env::impostaCartellaCorrente(env::percorsoReale(cartella));
+
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s causale %d\n",
+                 r.mese, r.anno, r.ditta, r.dipendente, c.azione, c.causale);
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    const long guastiPrima = isam::guastiArchivi();
+    const bool letta = caricaBustaMemorizzataMese(r, record.data());
+    if (guastoArchivi(guastiPrima, "la lettura", uscita)) return 1;
+    if (!letta) {
+        std::fprintf(uscita, "Esito: busta non presente in archivio\n");
+        return 1;
+    }
+    char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    avvisoDenunciaElaborata(r.ditta, busta, uscita);
+
+    OspiteBusta ospite(&rispondiAlMotore);
+    payslip::scriviParola(record.data(), bh::BH_CALLBACK,
+                          static_cast<int32_t>(ospite.handleCallback));
+    uscitaHost = uscita;
+    azioneRifiutata = -1;
+    std::fflush(uscita);
+    // Opened for a variation, as the payroll program opens a stored payslip the user edits.
+    payslip::scriviParola(record.data(), bh::BH_FLAG_VARIAZIONE, 1);
+    int esito = fnGestioneBusta(&ospite.puntatoreAmbiente, record.data());
+    std::fflush(stdout);
+    if (esito == 0 && (guastoArchivi(guastiPrima, "la riapertura", uscita) || azioneRifiutata >= 0))
+        esito = 1;
+    if (esito != 0) {
+        std::fprintf(uscita, "Esito: %d (busta non riaperta)\n", esito);
+        uscitaHost = nullptr;
+        return 1;
+    }
+    std::fprintf(uscita, "Netto prima della correzione: %s\n",
+                 importo(busta, bu::BU_NETTO_EURO).c_str());
+    bool fatta = eseguiCorrezione(ospite, record.data(), c, uscita);
+    if (fatta && (guastoArchivi(guastiPrima, "la correzione", uscita) || azioneRifiutata >= 0))
+        fatta = false;
+    if (!fatta) {
+        std::fprintf(uscita, "Esito: correzione rifiutata, nulla registrato\n");
+        uscitaHost = nullptr;
+        return 1;
+    }
+    std::fprintf(uscita, "Esito: correzione eseguita e busta ricalcolata\n");
+    stampaBusta(busta, *ospite.righe, uscita);
+    const int salvataggio = fnSalvaBustaPaga(&ospite.puntatoreAmbiente, record.data());
+    std::fflush(stdout);
+    std::fprintf(uscita, "Salvataggio: %d (%s)\n", salvataggio,
+                 salvataggio == -1 ? "busta registrata" : "busta non registrata");
+    uscitaHost = nullptr;
+    return salvataggio == -1 ? 0 : 1;
 }
 
 std::vector<int> dipendentiConBustaMese(int ditta, int anno, int mese) {

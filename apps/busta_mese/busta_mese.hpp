@@ -9,6 +9,7 @@
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "platform/core/decimale.hpp"
 
 namespace kal::app {
 
@@ -89,6 +90,24 @@ bool caricaBustaMemorizzataMese(const RichiestaBusta& richiesta, char* record);
 // copies, "CANCELLA" opens it for a variation and deletes it with everything that hangs on it.
 // Prints the engine's messages and the outcome; 0 done, 1 not.
 int operaSuBustaMese(const RichiestaBusta& richiesta, const char* azione, std::FILE* uscita);
+
+// A consultant's correction of one pay item of the month's stored payslip: "INSERISCI" adds the
+// item on the first free row of the grid, "MODIFICA" changes the quantity of the item's row,
+// "ELIMINA" removes the item's row.
+struct CorrezioneCausale {
+    const char* azione = nullptr;
+    int causale = 0;
+    core::Dec quantita;
+};
+
+// The month's stored base payslip number 0 opened for a variation as the payroll program opens
+// it, the correction made through the engine's own pay-item operations (the code typed checked
+// first, as the grid checks it), the payslip computed again by those operations and saved. Prints
+// the engine's messages, the payslip before and after and the outcome. 0 the payslip corrected
+// and registered; 1 refused (the engine's message says why) or not registered, and then nothing
+// of it is to be kept.
+int correggiCausaleBustaMese(const RichiestaBusta& richiesta, const CorrezioneCausale& correzione,
+                             std::FILE* uscita);
 
 // The employees of the company with a stored base payslip number 0 of the month, in key order;
 // empty when the company's payslip archive cannot be opened.

@@ -3,6 +3,8 @@
 //   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
 //                  [--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione
 //                  SALVA|RIAPRI|ANNULLA|CANCELLA]
+//   kal_busta_mese --radice DIR --ditta N --dipendente N --anno AAAA --mese MM
+//                  --azione INSERISCI|MODIFICA|ELIMINA --causale N [--quantita Q]
 //   kal_busta_mese --radice DIR --ditta N --anno AAAA --mese MM --lotto 2|3
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The engine's messages are printed as time-stamped lines and its questions are answered yes;
@@ -13,6 +15,9 @@
 // again, and only "DIP2" registers the result. "BIM" processes the stored payslip again from the
 // archive and saves it; without --dipendente it does so for every stored base payslip of the
 // company's month.
+// "INSERISCI", "MODIFICA" and "ELIMINA" correct one pay item of the month's stored payslip as the
+// payroll program's grid does: the item added with its quantity, its quantity changed, or its row
+// removed; the payslip is computed again and saved.
 // "--lotto" makes the month's payslips of the company in one run of the engine: 2 every employee
 // of the year, 3 the employees of the selection file "calccc_seldip" in the work folder.
 
@@ -34,8 +39,10 @@ int uso(const char* programma) {
         stderr,
         "uso: %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
         "[--operazione IMM|DIP|DIP1|DIP2|DIP3|BIM] [--azione SALVA|RIAPRI|ANNULLA|CANCELLA]\n"
+        "     %s --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
+        "--azione INSERISCI|MODIFICA|ELIMINA --causale N [--quantita Q]\n"
         "     %s --radice CARTELLA --ditta N --anno AAAA --mese MM --lotto 2|3\n",
-        programma, programma);
+        programma, programma, programma);
     return 2;
 }
 
@@ -53,6 +60,8 @@ int main(int argc, char** argv) {
     std::string radice;
     kal::app::RichiestaBusta r;
     const char* azione = nullptr;
+    kal::app::CorrezioneCausale correzione;
+    bool conQuantita = false;
     int lotto = 0;
     for (int i = 1; i < argc; ++i) {
         if (i + 1 >= argc) return uso(argv[0]);
@@ -80,17 +89,33 @@ int main(int argc, char** argv) {
                 }
         } else if (std::strcmp(opzione, "--azione") == 0) {
             valido = false;
-            for (const char* a : {"SALVA", "RIAPRI", "ANNULLA", "CANCELLA"})
+            for (const char* a :
+                 {"SALVA", "RIAPRI", "ANNULLA", "CANCELLA", "INSERISCI", "MODIFICA", "ELIMINA"})
                 if (std::strcmp(valore, a) == 0) {
                     azione = a;
                     valido = true;
                 }
+        } else if (std::strcmp(opzione, "--causale") == 0) {
+            valido = numero(valore, 1, 32767, correzione.causale);
+        } else if (std::strcmp(opzione, "--quantita") == 0) {
+            const auto q = kal::core::Dec::daTesto(valore);
+            valido = q.has_value() && *q >= kal::core::Dec();
+            if (valido) correzione.quantita = *q;
+            conQuantita = true;
         } else {
             valido = false;
         }
         if (!valido) return uso(argv[0]);
     }
     const bool bim = std::strcmp(r.operazione, "BIM") == 0;
+    // A correction names its item, and its quantity unless it removes the item.
+    const bool corregge = azione != nullptr && (std::strcmp(azione, "INSERISCI") == 0 ||
+                                                std::strcmp(azione, "MODIFICA") == 0 ||
+                                                std::strcmp(azione, "ELIMINA") == 0);
+    if (corregge != (correzione.causale != 0) ||
+        (corregge && conQuantita != (std::strcmp(azione, "ELIMINA") != 0)) ||
+        (!corregge && conQuantita) || (corregge && std::strcmp(r.operazione, "IMM") != 0))
+        return uso(argv[0]);
     if (bim && azione != nullptr && std::strcmp(azione, "SALVA") != 0) return uso(argv[0]);
     if (lotto != 0 && (r.dipendente != 0 || azione != nullptr)) return uso(argv[0]);
     if (radice.empty() || r.ditta == 0 || (r.dipendente == 0 && !bim && lotto == 0) ||
@@ -122,7 +147,10 @@ int main(int argc, char** argv) {
     // The month's batch immission commits each payslip on its own.
     if (bim && r.dipendente == 0) return kal::app::immettiMeseAzienda(r, stdout) != 0 ? 1 : 0;
     int esito = 0;
-    if (azione != nullptr && std::strcmp(azione, "SALVA") != 0) {
+    if (corregge) {
+        correzione.azione = azione;
+        esito = kal::app::correggiCausaleBustaMese(r, correzione, stdout);
+    } else if (azione != nullptr && std::strcmp(azione, "SALVA") != 0) {
         esito = kal::app::operaSuBustaMese(r, azione, stdout);
     } else {
         r.salva = azione != nullptr || bim;

@@ -26,6 +26,7 @@
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
+#include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -234,6 +235,13 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         sbRestituzioneCongedoParentale(ctx, ctx->recordDitta, ctx->recordBusta);
         return ricalcoloConImportiManuali(ctx, hostRecord);
+    });
+}
+
+void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, SENZA_TESTATA, [](CalcoloBustaContext* ctx) {
+        fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+        return true;
     });
 }
 

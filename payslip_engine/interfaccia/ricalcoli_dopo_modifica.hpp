@@ -33,6 +33,10 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 // records, then the net tax recalculation after changed deductions and the final recalculation.
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 
+// The kind of the payslip's year-end tax adjustment decided and stored in the host's payslip (no
+// header load, the host's flags left as they are).
+void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord);
+
 // The figures of the host's No Tax windows (tax years before 2007), into the host's first
 // operation buffer: the monthly deduction (the host's word at 12 asks for the income to be
 // recomputed), the seasonal worker's deduction and the seasonal worker's days at the year-end

@@ -42,6 +42,16 @@ for periodo in "--anno 2024 --mese 13" "--anno 2024 --mese 0" "--anno 0 --mese 3
   # shellcheck disable=SC2086
   rifiutato 2 "uso:" "$calcolo" --radice "$radice" $periodo 1
 done
+# A correction names its item, its quantity unless it removes the item, and no negative quantity;
+# the item and the quantity belong to a correction only.
+for correzione in "--azione INSERISCI --quantita 10" "--azione MODIFICA --causale 2" \
+  "--azione ELIMINA --causale 2 --quantita 1" "--azione INSERISCI --causale 2 --quantita -1" \
+  "--azione INSERISCI --causale 2 --quantita 1x" "--azione SALVA --causale 2" \
+  "--causale 2 --quantita 10" "--azione INSERISCI --causale 2 --quantita 10 --operazione DIP"; do
+  # shellcheck disable=SC2086
+  rifiutato 2 "uso:" "$busta" --radice "$radice" --ditta 1 --dipendente 1 --anno 2024 --mese 3 \
+    $correzione
+done
 # Roots that could put an installation's files elsewhere: empty, or with a line break that would
 # add a setting of its own to the installation's settings file. Nothing is made for them.
 a_capo="$lavoro/a

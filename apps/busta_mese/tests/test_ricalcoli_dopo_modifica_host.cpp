@@ -454,3 +454,32 @@ TEST_F(RicalcoliDopoModificaHost, DatiNoTaxFamilyDellaFinestra) {
     EXPECT_EQ(pds::dec(busta(), bl::BL_NTF_TOTALE).testo(2), "3436.82");
     EXPECT_EQ(pds::dec(busta(), bl::BL_NTF_FIGLI_F).testo(2), "1071.70");
 }
+
+namespace {
+
+// The host's request for the kind of the year-end adjustment: a payslip that makes no adjustment
+// has none (a stale mark is cleared), an adjustment payslip keeps the kind already decided.
+TEST_F(RicalcoliDopoModificaHost, TipoConguaglioDellaBustaDellHost) {
+    struct Caso {
+        char conguaglio;
+        char prima;
+        char dopo;
+    } casi[] = {{' ', 'S', ' '}, {'C', 'N', 'N'}, {'C', 'S', 'S'}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.conguaglio) + c.prima);
+        pds::setLettera(busta(), bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
+        pds::setLettera(busta(), bu::BU_TIPO_CONGUAGLIO_FISCALE, c.prima);
+        const std::string nettoPrima = netto();
+        app::prova::eseguiCatturando([&] {
+            void* puntatore = env::KalGetEnv32("KALWEBMODE") == "KALWEBMODE"
+                                  ? static_cast<void*>(righe_.get())
+                                  : static_cast<void*>(ambiente_.data());
+            payslip::sbSettaFlagTipoConguaglio(&puntatore, record_.data());
+            return 0;
+        });
+        EXPECT_EQ(pds::lettera(busta(), bu::BU_TIPO_CONGUAGLIO_FISCALE), c.dopo);
+        EXPECT_EQ(netto(), nettoPrima);
+    }
+}
+
+}  // namespace

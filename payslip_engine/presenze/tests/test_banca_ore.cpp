@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/commonsvc1.hpp"
@@ -23,8 +30,12 @@
 namespace kal::payslip {
 namespace {
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
 namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
 namespace ev = pds::eventi;
 namespace tc = pds::tabco;
 using testing::dec;
@@ -53,6 +64,44 @@ class BancaOre : public ::testing::Test {
         pds::setDec(c, tc::TC_PERCENTUALE_BANCA_ORE, dec(percentuale));
         pds::setLettera(c, tc::TC_TIPO_PERCENTUALE_BANCA_ORE, tipoPercentuale);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+    }
+
+    // The clerk's contract (CM unless told) of level 4 with its hours-bank rule: the hours of a
+    // yearly franchise ('F'), yearly limit ('L') or daily franchise ('M'), or a monthly percentage
+    // ('M' kind).
+    void contrattoBanca(const char* ore, char regola, const char* percentuale = "0",
+                        char tipoPercentuale = ' ', char maggiorata = 'N',
+                        const std::string& codice = "CM") {
+        std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+        pds::setLettera(c, tc::TC_TIPO, '1');
+        pds::setTesto(c, tc::TC_CONTRATTO, codice);
+        pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CONTRATTO, codice);
+        pds::setLettera(c, tc::TC_LIVELLO, '4');
+        pds::setDec(c, tc::TC_ELEMENTO_BANCA_ORE, dec(ore));
+        pds::setLettera(c, tc::TC_REGOLA_BANCA_ORE, regola);
+        pds::setDec(c, tc::TC_PERCENTUALE_BANCA_ORE, dec(percentuale));
+        pds::setLettera(c, tc::TC_TIPO_PERCENTUALE_BANCA_ORE, tipoPercentuale);
+        pds::setLettera(c, tc::TC_BANCA_ORE_MAGGIORATA, maggiorata);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S');
+    }
+    // Row n of the grid: the item, its personalisation and its hours.
+    void riga(int n, int codice, const char* personalizzazione, const char* ore) {
+        char* r = ctx_->righeCausali[n];
+        pds::setIntero(r, rcb::RCB_CODICE, codice);
+        pds::setLettera(r, rcb::RCB_TIPO, 'C');
+        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, personalizzazione);
+        pds::setDec(r, rcb::RCB_ORE, dec(ore));
+    }
+    std::string oreRiga(int n) { return pds::dec(ctx_->righeCausali[n], rcb::RCB_ORE).testo(2); }
+    std::string convertite() {
+        return pds::dec(ctx_.busta(), bu::BU_ORE_CONVERTITE_RIPOSO).testo(2);
+    }
+    void straordinarioAnno(const char* ore) {
+        dec(ore).salva(ctx_->progressivi.imponibiliAnno[5], 7);
+    }
+    void convertitoAnno(const char* ore) {
+        dec(ore).salva(ctx_->progressivi.oreStraordinarioFigurativo, 7);
     }
 
     testing::RadiceTemporanea radice_;
@@ -155,6 +204,201 @@ TEST_F(BancaOre, LEventoConRiposoMaturatoSeguelaBancaDelDipendente) {
         EXPECT_EQ(fnClassificaEventoCausale(ctx_.get(), EVENTO, &causale, 0, evento.data(), &unita,
                                             0),
                   classe);
+    }
+}
+
+// The rest taken typed above what the three balances of rest still hold is let in with a warning
+// that quotes the total: 10 + 4.5 + 1.5 = 16 hours.
+TEST_F(BancaOre, RiposoGodutoOltreIlDisponibile) {
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S');
+    char* altri = ctx_->altriDatiBusta;
+    pds::setDec(altri, ab::AB_ORE_RIPOSO_COMPENSATIVO, dec("10"));
+    pds::setDec(altri, ab::AB_ORE_RIPOSO_COMPENSATIVO_2, dec("4.5"));
+    pds::setDec(altri, ab::AB_ORE_BANCA_ORE, dec("1.5"));
+    const pds::Record d = prova::definizione(500, "GORIP", '-', 'H');
+    for (const auto& [ore, esito] : {std::pair{"16", 0}, std::pair{"16.5", 1}}) {
+        SCOPED_TRACE(ore);
+        testing::PromptScriptato prompt;
+        if (esito == 1)
+            prompt.atteso(base::GenereMessaggio::Avviso,
+                          "utilizzabili, che attualmente \xe8 di 16.000 ore");
+        const core::Dec digitate = dec(ore);
+        EXPECT_EQ(fnControllaCausaleBancaOre(ctx_.get(), d.dati(), 1, &digitate), esito);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The overtime row typed under a yearly franchise of 100 hours: the hours done are the year's
+// overtime and the month's other overtime rows; the user is told how to split the row once the
+// franchise would be passed, and which texts quote what.
+TEST_F(BancaOre, StraordinarioDigitatoOltreLaFranchigiaAnnua) {
+    contrattoBanca("100", 'F');
+    const pds::Record d = prova::definizione(501, "LASTR1", '+', 'H');
+    struct Caso {
+        const char* anno;  // the year's overtime so far
+        const char* riga;  // another overtime row of the month (row 1)
+        const char* digitate;
+        int esito;
+        const char* testo;
+    } casi[] = {
+        {"0", "0", "100", 0, ""},
+        {"30", "10", "60", 0, ""},
+        {"0", "0", "120", 1, "franchigia di 100.000 ore. 100.000 ore sono da imputare"},
+        {"30", "10", "70", 1, "svolte 40.000 ore di straordinario. Non \xe8 possibile confermare"},
+        {"30", "10", "70", 1, "franchigia di 100.000 ore. 60.000 ore sono da imputare"},
+        {"90", "10", "1", 1, "100.000 ore di lavoro straordinario, la franchigia quindi"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.anno) + " + " + c.riga + " + " + c.digitate);
+        straordinarioAnno(c.anno);
+        riga(0, 501, "LASTR1", "0");
+        riga(1, 502, "LASTR2", c.riga);
+        std::string entrata(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
+        pds::setDec(entrata, cb::CB_QUANTITA, dec(c.digitate));
+        testing::PromptScriptato prompt;
+        labor::commonsvc1::KalLog_Init();
+        EXPECT_EQ(fnControllaBancaOreInserimento(ctx_.get(), entrata.data(), d.dati(), 0), c.esito);
+        if (*c.testo != '\0') prompt.atteso(base::GenereMessaggio::Avviso, c.testo);
+        labor::commonsvc1::KalLog_Show(0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The attendance's overtime row converted by the contract's rule: what the row keeps and the
+// payslip's converted hours.
+//   franchise 100, 90 done, row 15: the row keeps 10, 5 converted;
+//   franchise 100 reached, row 8: the row keeps its 8, all 8 converted, the payslip marked;
+//   franchise 100, 50 done, row 8: nothing converted;
+//   limit 50, 45 converted, row 8: the row keeps 53 - 50 = 3, 5 converted;
+//   limit 50, 20 converted, row 8: 8 converted, the payslip marked;
+//   monthly 25 %, row 8: 2 converted, the row keeps 6;
+//   monthly all, increased by the item's 30 %: 8 x 130 / 100 = 10.40 converted.
+TEST_F(BancaOre, StraordinarioDellePresenzeConvertitoInRiposo) {
+    constexpr int MAGGIORAZIONE = 520;
+    pds::Record m = prova::definizione(MAGGIORAZIONE, "LASTR1", '+', 'H');
+    pds::setDec(m.dati(), ca::CA_PERCENTUALE_PROPOSTA, dec("30"));
+    prova::scriviDefinizioni({m});
+    struct Caso {
+        const char* ore;
+        char regola;
+        const char* percentuale;
+        char tipoPercentuale;
+        char maggiorata;
+        char scelta;
+        const char* anno;  // the year's overtime (yearly franchise) or converted (yearly limit)
+        const char* riga;
+        int esito;
+        const char* resta;
+        const char* convertite;
+        char marca;
+    } casi[] = {
+        {"100", 'F', "0", ' ', 'N', ' ', "90", "15", 0, "10.00", "5.00", 'N'},
+        {"100", 'F', "0", ' ', 'N', ' ', "100", "8", 0, "8.00", "8.00", 'S'},
+        {"100", 'F', "0", ' ', 'N', ' ', "50", "8", 1, "8.00", "0.00", 'N'},
+        {"50", 'L', "0", ' ', 'N', ' ', "45", "8", 0, "3.00", "5.00", 'N'},
+        {"50", 'L', "0", ' ', 'N', ' ', "20", "8", 0, "8.00", "8.00", 'S'},
+        {"0", ' ', "25", 'M', 'N', 'P', "0", "8", 0, "6.00", "2.00", 'N'},
+        {"0", ' ', "25", 'M', 'S', 'A', "0", "8", 0, "8.00", "10.40", 'S'},
+    };
+    char lettera = 'A';
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.regola) + c.ore + " " + c.percentuale + " anno " + c.anno);
+        // Each case has a contract of its own.
+        const std::string codice{'B', lettera++};
+        contrattoBanca(c.ore, c.regola, c.percentuale, c.tipoPercentuale, c.maggiorata, codice);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_SCELTA_BANCA_ORE, c.scelta);
+        straordinarioAnno(c.regola == 'F' ? c.anno : "0");
+        convertitoAnno(c.regola == 'L' ? c.anno : "0");
+        riga(0, MAGGIORAZIONE, "LASTR1", c.riga);
+        int modo = 0;
+        testing::PromptScriptato prompt;
+        // The yearly limit shows its text whatever the run's mode.
+        if (c.regola == 'L') prompt.atteso(base::GenereMessaggio::Avviso, "");
+        EXPECT_EQ(
+            fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 0, &modo, core::Dec{}, MAGGIORAZIONE),
+            c.esito);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(oreRiga(0), c.resta);
+        EXPECT_EQ(convertite(), c.convertite);
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONVERSIONE_BANCA_ORE), c.marca);
+    }
+}
+
+// In a run that shows its texts the first conversion's text is shown, and the run's mode then
+// keeps the later rows silent.
+TEST_F(BancaOre, IlTestoDellaConversioneSiMostraUnaVolta) {
+    contrattoBanca("100", 'F');
+    straordinarioAnno("100");
+    riga(0, 501, "LASTR1", "8");
+    int modo = 1;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "la franchigia quindi, \xe8 stata raggiunta.");
+    EXPECT_EQ(fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 0, &modo, core::Dec{}, 0), 0);
+    EXPECT_EQ(modo, 0);
+    EXPECT_EQ(fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 0, &modo, core::Dec{}, 0), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The daily franchise of 2 hours taken from the attendance days of March 2024: the first 2 hours
+// of overtime of each day are rest, those of the row's event (31) leave the row. Day 4: 8
+// ordinary hours, then 3 of event 31 (2 converted); day 5: 1 hour of event 31 (1); day 7: 1.5
+// hours of the other overtime event 33 take most of the day's franchise, 1 hour of event 31 gets
+// the 0.5 left. Another employee's day is not his. Converted 2 + 1 + 0.5 = 3.5: a row of 4 hours
+// keeps 0.5; a row of 3.5 keeps nothing and marks the payslip.
+TEST_F(BancaOre, FranchigiaGiornalieraDalleGiornateDiPresenza) {
+    constexpr int STRAORDINARIO = 501, ORDINARIA = 502;
+    prova::scriviDefinizioni({prova::definizione(STRAORDINARIO, "LASTR1", '+', 'H'),
+                              prova::definizione(ORDINARIA, "ORDINA", '+', 'H')});
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (const auto& [codice, voce] :
+         {std::pair{31, STRAORDINARIO}, std::pair{32, ORDINARIA}, std::pair{33, STRAORDINARIO}}) {
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, codice);
+        pds::setTesto(e, ev::EV_MARCA, "STR");
+        pds::setIntero(e, ev::EV_CAUSALE, voce);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    }
+    namespace pr = pds::pres;
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    struct Voce {
+        int evento;
+        const char* ore;
+    };
+    const auto giorno = [](int dipendente, int g, std::vector<Voce> voci) {
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+        for (std::size_t k = 0; k < voci.size(); ++k) {
+            pds::setIntero(r.data(), pr::PR_EVENTO, voci[k].evento, static_cast<int>(k));
+            pds::setDec(r.data(), pr::PR_ORE_EVENTO, dec(voci[k].ore), static_cast<int>(k));
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    };
+    giorno(1, 4, {{32, "8"}, {31, "3"}});
+    giorno(1, 5, {{31, "1"}});
+    giorno(2, 6, {{31, "5"}});
+    giorno(1, 7, {{33, "1.5"}, {31, "1"}});
+
+    contrattoBanca("2", 'M');
+    char* busta = ctx_.busta();
+    pds::setIntero(busta, bu::BU_DIPENDENTE, 1);
+    pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(busta, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    ctx_->annoRiferimento = 2024;
+    ctx_->meseRiferimento = 3;
+    for (const auto& [ore, resta, marca] :
+         {std::tuple{"4", "0.50", 'N'}, std::tuple{"3.5", "0.00", 'S'}}) {
+        SCOPED_TRACE(ore);
+        riga(0, STRAORDINARIO, "LASTR1", ore);
+        int modo = 0;
+        EXPECT_EQ(fnConvertiStraordinarioBancaOre(ctx_.get(), 0, 31, &modo, core::Dec{}, 0), 0);
+        EXPECT_EQ(oreRiga(0), resta);
+        EXPECT_EQ(convertite(), "3.50");
+        EXPECT_EQ(pds::lettera(busta, bu::BU_CONVERSIONE_BANCA_ORE), marca);
     }
 }
 

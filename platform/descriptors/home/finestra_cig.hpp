@@ -55,6 +55,8 @@ inline constexpr Campo FC_PAGA_CORRENTE{"FC_PAGA_CORRENTE", 472, 1, TipoCampo::T
 // 'S' or 'T': an ordinary allowance of a solidarity fund, by the attendance of the period.
 inline constexpr Campo FC_ASSEGNO_ORDINARIO{"FC_ASSEGNO_ORDINARIO", 473, 1, TipoCampo::Testo, 0};
 inline constexpr Campo FC_CLASSE{"FC_CLASSE", 474, 1, TipoCampo::Testo, 0};
+// The event's byte 438, carried with the event.
+inline constexpr Campo FC_475{"FC_475", 475, 1, TipoCampo::Testo, 0};
 inline constexpr Campo FC_TESTO{"FC_TESTO", 478, 40, TipoCampo::Testo, 0};
 inline constexpr Campo FC_TESTO_2{"FC_TESTO_2", 518, 10, TipoCampo::Testo, 0};
 inline constexpr Campo FC_528{"FC_528", 528, 1, TipoCampo::Testo, 0};
@@ -101,6 +103,7 @@ inline constexpr Campo campi[] = {FC_DIPENDENTE,
                                   FC_PAGA_CORRENTE,
                                   FC_ASSEGNO_ORDINARIO,
                                   FC_CLASSE,
+                                  FC_475,
                                   FC_TESTO,
                                   FC_TESTO_2,
                                   FC_528,

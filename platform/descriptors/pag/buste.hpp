@@ -375,6 +375,12 @@ inline constexpr Campo BU_IMPORTO_SEZIONE_13{"BU_IMPORTO_SEZIONE_13", 1490, 7, T
 inline constexpr Campo BU_CODICE_FONDO{"BU_CODICE_FONDO", 1514, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_SOTTOCODICE_FONDO{"BU_SOTTOCODICE_FONDO", 1516, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_DATA_ASSUNZIONE{"BU_DATA_ASSUNZIONE", 1540, 4, TipoCampo::Data, 0};
+// 'S' when the payslip turned overtime into compensatory rest ('N' otherwise), and the hours it
+// turned (1720).
+inline constexpr Campo BU_CONVERSIONE_BANCA_ORE{"BU_CONVERSIONE_BANCA_ORE", 1544, 1,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo BU_ORE_CONVERTITE_RIPOSO{"BU_ORE_CONVERTITE_RIPOSO", 1720, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo BU_LETTERA_EVENTO{"BU_LETTERA_EVENTO", 1553, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data, 0};
 // Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event

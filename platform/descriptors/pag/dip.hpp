@@ -733,6 +733,9 @@ inline constexpr Campo DIP_BASE_ORE_AGGIUNTIVE{"DIP_BASE_ORE_AGGIUNTIVE", 1729, 
                                                0};
 inline constexpr Campo DIP_MESE_RIPOSO_COMPENSATIVO{"DIP_MESE_RIPOSO_COMPENSATIVO", 1619, 2,
                                                     TipoCampo::Intero, 0};
+// The employee's choice under a monthly hours-bank percentage: 'A' all overtime into rest, 'P' the
+// contract's percentage of it.
+inline constexpr Campo DIP_SCELTA_BANCA_ORE{"DIP_SCELTA_BANCA_ORE", 1621, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_AVVISO_RIPOSO_COMPENSATIVO{"DIP_AVVISO_RIPOSO_COMPENSATIVO", 2045, 1,
                                                       TipoCampo::Testo, 0};
 

@@ -194,6 +194,8 @@ inline constexpr Campo EC_CODICE_RIFERIMENTO{"EC_CODICE_RIFERIMENTO", 419, 2, Ti
 inline constexpr Campo EC_TERZO_RIFERIMENTO{"EC_TERZO_RIFERIMENTO", 425, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_435{"EC_435", 435, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_436{"EC_436", 436, 1, TipoCampo::Testo, 0};
+// Copied with the event into the item's CIG window (its byte 475).
+inline constexpr Campo EC_438{"EC_438", 438, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_DATI_UNITA_OPERATIVA{"EC_DATI_UNITA_OPERATIVA", 661, 87, TipoCampo::Testo,
                                                0};
 inline constexpr Campo EC_TESTO_VOCE{"EC_TESTO_VOCE", 816, 30, TipoCampo::Testo, 0};

@@ -246,6 +246,12 @@ inline constexpr Campo TC_TIPO_PERCENTUALE_BANCA_ORE{"TC_TIPO_PERCENTUALE_BANCA_
 // (1964) tells whether the contract is filled in for it. Out of the field list.
 inline constexpr Campo TC_ELEMENTO_BANCA_ORE{"TC_ELEMENTO_BANCA_ORE", 1956, 7, TipoCampo::Decimale,
                                              5};
+// The contract record ('1'): the kind of the hours-bank rule whose hours stand at 1956 ('F' a
+// yearly franchise, 'L' a yearly limit of conversion, 'M' a daily franchise) and whether the
+// converted hours also bear the overtime increase (1991 'S'). Out of the field list.
+inline constexpr Campo TC_REGOLA_BANCA_ORE{"TC_REGOLA_BANCA_ORE", 1963, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_BANCA_ORE_MAGGIORATA{"TC_BANCA_ORE_MAGGIORATA", 1991, 1, TipoCampo::Testo,
+                                               0};
 
 // The contract's settlement of leave not taken: '1' in the company's leave month (December when
 // unset), '2' in the company's leave month (January when unset); other values settle nothing.
