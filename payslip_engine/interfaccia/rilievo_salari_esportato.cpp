@@ -20,8 +20,8 @@ namespace {
 namespace bu = pds::buste;
 namespace tq = pds::tabqu;
 
-// The archives' read and write modes of the survey: read, read of the S and building-fund data
-// (a missing record is not an error of the archive), rewrite.
+// The archives' modes of the survey: read, read of the 4,096-byte S and building-fund data,
+// rewrite.
 constexpr int LEGGI = 1;
 constexpr int LEGGI_DATI = 5;
 constexpr int RISCRIVI = 3;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "platform/base/visualizzazione_euro.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -327,6 +329,20 @@ TEST(EsportazioniProprie, UsciteAzzerateInPartenza) {
               1);
     EXPECT_EQ(::fnControllaBustaDiRif(finestra.data(), busta.data(), -1, &trovata), 1);
     EXPECT_EQ(trovata, 0);
+}
+
+// The building fund's wrappers take the currency the host shows, and -1 in web mode.
+TEST(EsportazioniProprie, ValutaDelleVociCassaEdile) {
+    testing::RadiceTemporanea radice;
+    std::vector<char> record(4096, '\0');
+    valoriModulo().flagValuta = 7;
+    ::sbTotalizzaRigaFSNContributoCassaEdile_W32(record.data());
+    EXPECT_EQ(valoriModulo().flagValuta, base::KalTestVisualizzaEuro());
+    env::impostaImpostazione("KALWEBMODE", "KALWEBMODE");
+    ::sbTotalizzaRigaFSNContributoCassaEdile_W32(record.data());
+    EXPECT_EQ(valoriModulo().flagValuta, -1);
+    unsetenv("KAL_KALWEBMODE");
+    valoriModulo().flagValuta = 0;
 }
 
 }  // namespace
