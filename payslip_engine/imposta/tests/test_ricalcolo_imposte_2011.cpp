@@ -140,6 +140,21 @@ TEST_F(Ricalcolo2011, DifferenzaDiImpostaDeiDuePeriodi) {
                                                  dec("217.60").testo(), dec("1481.16").testo()}));
 }
 
+// In February the employee took ordinary taxation on his productivity pay: that payslip adds
+// nothing, and January's period is worked as before.
+TEST_F(Ricalcolo2011, TassazioneOrdinariaScelta) {
+    std::string febbraio = testing::busta(2011, 12, 2, 'B', 0);
+    std::vector<char> altri(2048, '\0');
+    ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(febbraio.data(), altri.data(), 1, 0), 0);
+    pds::setLettera(altri.data(), ab::AB_TASSAZIONE_ORDINARIA, 'S');
+    ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(febbraio.data(), altri.data(), 3, 0), 0);
+    sbRicalcoloImposte2011(ctx.get(), ctx->recordDitta, ctx->anagraficaDipendente, ctx.busta(),
+                           ctx->altriDatiBusta);
+    const std::string zero = Dec{}.testo();
+    EXPECT_EQ(campi(), (std::vector<std::string>{dec("908.10").testo(), zero, dec("90.81").testo(),
+                                                 zero, dec("217.60").testo(), zero}));
+}
+
 // The fields are cleared and stay so outside the month pairs of the company (July with
 // September), for an additional payslip, and for another year.
 TEST_F(Ricalcolo2011, FuoriDalleCoppieDiMesiNulla) {
