@@ -1,4 +1,5 @@
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/ricalcolo_imposte_2011.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -523,6 +524,7 @@ bool fnImpostaLordaMese(CalcoloImponibileIrpef& x) {
     if (!x.portaConguaglio && fondi && fnContributiFondoPensioneAnno(ctx, x.altriDati) != 0)
         return false;
     sbCalcolaImpostaLordaBusta(ctx, x.sommaPrecedenti, x.altriDati);
+    sbRicalcoloImposte2011(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, x.altriDati);
     return true;
 }
 

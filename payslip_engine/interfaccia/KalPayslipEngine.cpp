@@ -68,6 +68,23 @@
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
+// The exports forwarded to the engine's routines as they stand.
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
+#include "payslip_engine/causali/busta_riferimento_cig.hpp"
+#include "payslip_engine/cig/ultimo_evento_cig.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
+#include "payslip_engine/imposta/giorni_primo_semestre.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
+#include "payslip_engine/interfaccia/rilievo_salari_esportato.hpp"
+#include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
+#include "platform/descriptors/home/finestra_cig.hpp"
+#include "platform/labor/assoggettamento_cassa_edile.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -477,7 +494,8 @@ int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t cau
 // the engine's currency setting.
 namespace {
 void valutaVisualizzata() {
-    kal::payslip::valoriModulo().flagValuta = kal::base::KalTestVisualizzaEuro();
+    kal::payslip::valoriModulo().flagValuta =
+        kal::payslip::fnModalitaWeb() != 0 ? -1 : kal::base::KalTestVisualizzaEuro();
 }
 }  // namespace
 void sbAdeguamentoNuovaTabellaCassaEdileW32(char* principale, char* secondo) {
@@ -519,6 +537,13 @@ void sbValorizzaRigaContributoCassaEdile_W32(int32_t /*nonLetto*/, char* record,
     kal::payslip::sbValorizzaRigaContributoCassaEdile(
         record, tabella, static_cast<const kal::payslip::StrutturaContributoCassaEdile*>(linea),
         riga, lato);
+}
+int32_t fnIsCondizioneDiRicalcoloContributiCassaEdile_W32(const char* busta, char* record,
+                                                          const char* anagrafica, const char* ditta,
+                                                          int32_t messaggio) {
+    valutaVisualizzata();
+    return kal::payslip::fnIsCondizioneDiRicalcoloContributiCassaEdile(busta, record, anagrafica,
+                                                                       ditta, messaggio);
 }
 void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga) {
     valutaVisualizzata();
@@ -626,6 +651,111 @@ int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda) {
     return kal::payslip::fnBusteAggiungiOrdiniCentroCosto(azienda);
 }
 
+int32_t fnCalcolaAliquotaTassazioneSeparata(const char* busta, int32_t azienda, int32_t valuta,
+                                            char* aliquota) {
+    return kal::payslip::fnCalcolaAliquotaTassazioneSeparataEsportato(busta, azienda, valuta,
+                                                                      aliquota);
+}
+
+int32_t fnAdeguaBustaPaga_RilSalariW32(char* busta, int32_t azienda, int32_t valore, char* testo) {
+    return kal::payslip::fnAdeguaBustaPagaRilSalariEsportato(busta, azienda, valore, testo);
+}
+int32_t sbCalcolaDiCuiRateiAnnoPrecedente_EffRilSalariDipW32(char* busta, int32_t azienda,
+                                                             char* sbuste, int32_t tipo) {
+    return kal::payslip::fnDiCuiRateiAnnoPrecedenteEsportato(busta, azienda, sbuste, tipo);
+}
+
+int32_t ANF_fnImportiINPSAssegniExW32(int32_t anno, int32_t mese, int32_t dipendente, char* mensile,
+                                      char* giornaliero) {
+    return kal::payslip::ANF_fnImportiINPSAssegniEx(anno, mese, dipendente, mensile, giornaliero);
+}
+void ANF_sbRiproporzionaImportoPerGiorniW32(char* importo, int32_t giorni) {
+    if (importo == nullptr) return;
+    kal::payslip::ANF_sbRiproporzionaImportoPerGiorni(importo, giorni);
+}
+int32_t Giorni80RMG_fnConteggiaUsufruitiW32(int32_t azienda, const char* busta,
+                                            const char* codiceFiscale, char* giorni,
+                                            int32_t* giorniInteri) {
+    return kal::payslip::Giorni80RMG_fnConteggiaUsufruiti(azienda, busta, codiceFiscale, giorni,
+                                                          giorniInteri);
+}
+// Outside a payslip calculation the leave rows are worked out without a context.
+int32_t NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemensW32(
+    int32_t azienda, int32_t causale, int32_t da, int32_t* a, char* giorni, const char* busta,
+    const char* nuovoConguaglio, const char* sbuste) {
+    return kal::payslip::NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
+        nullptr, azienda, causale, da, a, giorni, busta, nuovoConguaglio, sbuste);
+}
+// The caller's context word is not an engine context; the count does not read it.
+int32_t PAG_fnGiorniDetrazionePrimoSemestreW32(const void* /*datiContesto*/, const char* numerica,
+                                               const char* ditta, const char* busta,
+                                               int32_t giorniDetrazione, int32_t conPrecedenti,
+                                               int32_t opzione) {
+    return kal::payslip::fnGiorniDetrazionePrimoSemestre(nullptr, numerica, ditta, busta,
+                                                         giorniDetrazione, conPrecedenti, opzione);
+}
+int32_t fnControllaBustaDiRif(char* finestra, char* busta, int32_t offsetMese, int32_t* trovata) {
+    // The month is an int16 of the work record at the offset the caller names.
+    if (finestra == nullptr || busta == nullptr || trovata == nullptr || offsetMese < 0 ||
+        offsetMese + 2 > kal::pds::finestra_cig::tracciato.lunghezza)
+        return 1;
+    const kal::pds::Campo mese{"MESE_RIFERIMENTO", static_cast<uint16_t>(offsetMese), 2,
+                               kal::pds::TipoCampo::Intero, 0};
+    int trovataInterna = *trovata;
+    const int esito =
+        kal::payslip::fnControllaBustaRiferimento(finestra, busta, mese, &trovataInterna);
+    *trovata = trovataInterna;
+    return esito;
+}
+int32_t fnDipDeceduto_NumeroBusta(const char* busta) {
+    return kal::payslip::fnIsBustaSecondaria(busta);
+}
+int32_t fnCheckDipendenteConPassaggioDirettoAdAltraAziendaW32(const char* anagrafica,
+                                                              const char* busta, int32_t modo) {
+    return kal::payslip::fnAvvisoPassaggioDiretto(anagrafica, busta, modo);
+}
+int32_t fnNuovaCig_SetPathArcW32(int32_t azienda, char* percorso) {
+    return kal::payslip::fnNuovaCig_SetPathArc(azienda, percorso);
+}
+int32_t fnNuovaCig_SviluppoCausale_EsisteW32(int32_t azienda, int32_t causale, int32_t riservato,
+                                             const char* busta, char* record) {
+    char percorso[260] = {};
+    if (kal::payslip::fnNuovaCig_SetPathArc(azienda, percorso) <= 0) return 0;
+    return kal::payslip::fnLeggiRecordCigsol(percorso, causale, riservato, busta, record);
+}
+int32_t fnRecuperoOreCIGNonAutorizzate_MaxCausaliW32() {
+    // The recovery items are numbered 1 to 15.
+    return 15;
+}
+int32_t fnCercaUltimo(const char* record) {
+    namespace fc = kal::pds::finestra_cig;
+    if (record == nullptr) return 0;
+    return kal::payslip::fnUltimoNumeroEventoCig(kal::pds::intero(record, fc::FC_ANNO),
+                                                 kal::pds::intero(record, fc::FC_MESE_RIFERIMENTO),
+                                                 kal::pds::intero(record, fc::FC_DIPENDENTE));
+}
+int32_t fnAssegnaNumeroAssoggettamentoCassaEdile_W32(int32_t codice) {
+    return kal::labor::svc5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(codice);
+}
+void sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(int32_t anno, const char* codiceFiscale,
+                                                    char* data) {
+    if (data == nullptr) return;
+    kal::payslip::sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(anno, codiceFiscale, data);
+}
+void sbFondoPensione_RicalcoloTotaliW32(const char* busta, char* nuovoConguaglio) {
+    kal::payslip::sbFondoPensione_RicalcoloTotaliW32(busta, nuovoConguaglio);
+}
+void sbLeggiImportoTrattenutoPrestitiW32(int32_t azienda, const char* busta, char* importo,
+                                         int32_t collaboratore, int32_t* trovato) {
+    if (importo == nullptr) return;
+    kal::core::Dec{}.salva(importo, 7);
+    if (busta == nullptr) return;
+    int trovatoInterno = 0;
+    kal::payslip::sbLeggiImportoTrattenutoPrestiti(azienda, busta, importo, collaboratore,
+                                                   &trovatoInterno);
+    if (trovato != nullptr) *trovato = trovatoInterno;
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -713,9 +843,7 @@ const VoceEsportazione esportazioni[] = {
     {"fnCalcoloANFArretratoPeriodiPrecedentiW32",
      voce(&::fnCalcoloANFArretratoPeriodiPrecedentiW32)},
     {"ANF_sbImpErogatoBustePrecW32", voce(&::ANF_sbImpErogatoBustePrecW32)},
-    {"_ANF_sbImpErogatoBustePrecW32@12", voce(&::ANF_sbImpErogatoBustePrecW32)},
     {"ANF_fnTestSuperamentoImportoMensileW32", voce(&::ANF_fnTestSuperamentoImportoMensileW32)},
-    {"_ANF_fnTestSuperamentoImportoMensileW32@12", voce(&::ANF_fnTestSuperamentoImportoMensileW32)},
     {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
     {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
     // The exit from the payslip window without saving.
@@ -845,6 +973,40 @@ const VoceEsportazione esportazioni[] = {
     {"fnBuste_AggiungiIndice11e12_W32", voce(&::fnBuste_AggiungiIndice11e12_W32)},
     {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
     {"_fnCaricaCausaliIRPEFW32@36", voce(&::fnCaricaCausaliIRPEF)},
+    // The rate of separate taxation of a payslip.
+    {"fnCalcolaAliquotaTassazioneSeparata", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
+    {"_fnCalcolaAliquotaTassazioneSeparataW32@16", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
+    // The payroll cost survey of a stored payslip.
+    {"fnAdeguaBustaPaga_RilSalariW32", voce(&::fnAdeguaBustaPaga_RilSalariW32)},
+    {"sbCalcolaDiCuiRateiAnnoPrecedente_EffRilSalariDipW32",
+     voce(&::sbCalcolaDiCuiRateiAnnoPrecedente_EffRilSalariDipW32)},
+    // Forwarded as they stand.
+    {"ANF_fnImportiINPSAssegniExW32", voce(&::ANF_fnImportiINPSAssegniExW32)},
+    {"ANF_sbRiproporzionaImportoPerGiorniW32", voce(&::ANF_sbRiproporzionaImportoPerGiorniW32)},
+    {"Giorni80RMG_fnConteggiaUsufruitiW32", voce(&::Giorni80RMG_fnConteggiaUsufruitiW32)},
+    {"NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemensW32",
+     voce(&::NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemensW32)},
+    {"PAG_fnGiorniDetrazionePrimoSemestreW32", voce(&::PAG_fnGiorniDetrazionePrimoSemestreW32)},
+    {"fnControllaBustaDiRif", voce(&::fnControllaBustaDiRif)},
+    {"_fnControllaBustaDiRifW32@16", voce(&::fnControllaBustaDiRif)},
+    {"fnDipDeceduto_NumeroBusta", voce(&::fnDipDeceduto_NumeroBusta)},
+    {"_fnDipDeceduto_NumeroBustaW32@4", voce(&::fnDipDeceduto_NumeroBusta)},
+    {"fnCheckDipendenteConPassaggioDirettoAdAltraAziendaW32",
+     voce(&::fnCheckDipendenteConPassaggioDirettoAdAltraAziendaW32)},
+    {"fnNuovaCig_SetPathArcW32", voce(&::fnNuovaCig_SetPathArcW32)},
+    {"fnNuovaCig_SviluppoCausale_EsisteW32", voce(&::fnNuovaCig_SviluppoCausale_EsisteW32)},
+    {"fnRecuperoOreCIGNonAutorizzate_MaxCausaliW32",
+     voce(&::fnRecuperoOreCIGNonAutorizzate_MaxCausaliW32)},
+    {"fnCercaUltimo", voce(&::fnCercaUltimo)},
+    {"_fnCercaUltimoW32@4", voce(&::fnCercaUltimo)},
+    {"fnIsCondizioneDiRicalcoloContributiCassaEdile_W32",
+     voce(&::fnIsCondizioneDiRicalcoloContributiCassaEdile_W32)},
+    {"fnAssegnaNumeroAssoggettamentoCassaEdile_W32",
+     voce(&::fnAssegnaNumeroAssoggettamentoCassaEdile_W32)},
+    {"sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32",
+     voce(&::sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32)},
+    {"sbFondoPensione_RicalcoloTotaliW32", voce(&::sbFondoPensione_RicalcoloTotaliW32)},
+    {"sbLeggiImportoTrattenutoPrestitiW32", voce(&::sbLeggiImportoTrattenutoPrestitiW32)},
 };
 
 }  // namespace
@@ -861,9 +1023,46 @@ void (*trovaEsportazione(const char* nome))() {
     return nullptr;
 }
 
+namespace {
+
+// The exports whose operations are still being built: the pay-item and header checks of the open
+// payslip, the CIG event checks of a pay item's window, the survey's year TFR and building-fund
+// contribution, the No Tax bases, the reference payslip of a solidarity-fund row and the fiscal
+// progressives' work archive.
+constexpr const char* inSospeso[] = {
+    "fnCTRLCodiceCausale",
+    "fnCtrlBancaOre",
+    "fnVerificaGGHH",
+    "_fnVerificaGGHHW32@8",
+    "fnApriFinestraContributi",
+    "_fnApriFinestraContributiW32@8",
+    "fnApriFinestraFer_Per",
+    "_fnApriFinestraFer_PerW32@8",
+    "fnGestioneDopoCase",
+    "_fnGestioneDopoCaseW32@8",
+    "fnElaboraDateMalattia",
+    "_fnElaboraDateMalattiaW32@8",
+    "sbSettaFlagTipoConguaglio",
+    "_sbSettaFlagTipoConguaglioW32@8",
+    "fnControllaEventoCIG",
+    "_fnControllaEventoCIGW32@28",
+    "sbImpostaSettRichiamo",
+    "_sbImpostaSettRichiamoW32@4",
+    "sbImpostaSettPreavviso",
+    "_sbImpostaSettPreavvisoW32@4",
+    "fnEsisteEventoCIGStessoTicketW32",
+    "sbCalcolaImponibileIRPEFNoTax",
+    "_sbCalcolaImponibileIRPEFNoTaxW32@32",
+    "fnAdeguaBustaPaga_TFRAnno_RilSalariW32",
+    "sbCalcolaContrCassaEdile_EffRilSalariDip_W32",
+    "fnControllaBustaDiRifSOLW32",
+    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+};
+
+}  // namespace
+
 std::span<const char* const> esportazioniInSospeso() {
-    // Every export of the table is bound to its operation.
-    return {};
+    return inSospeso;
 }
 
 }  // namespace kal::payslip

@@ -370,6 +370,90 @@ KAL_ESPORTA int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDat
 // The payslip archive's orders by cost centre (company): 0 present or added, -1 or -2 failures.
 KAL_ESPORTA int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda);
 
+// The rate of separate taxation of a payslip (payslip, company, currency setting, 7-byte decimal
+// out): 0.
+KAL_ESPORTA int32_t fnCalcolaAliquotaTassazioneSeparata(const char* busta, int32_t azienda,
+                                                        int32_t valuta, char* aliquota);
+
+// The payroll cost survey of a stored payslip (payslip, company, a word passed on, text buffer of
+// 256 bytes or null): 0 done or nothing to adjust, -1 to -5 a record not read or not rewritten.
+KAL_ESPORTA int32_t fnAdeguaBustaPaga_RilSalariW32(char* busta, int32_t azienda, int32_t valore,
+                                                   char* testo);
+// The previous-year share of the accruals of kind 'f', 'a' or 'p' into the S data (payslip,
+// company, S data, kind): the master's read error, else the computation's answer.
+KAL_ESPORTA int32_t sbCalcolaDiCuiRateiAnnoPrecedente_EffRilSalariDipW32(char* busta,
+                                                                         int32_t azienda,
+                                                                         char* sbuste,
+                                                                         int32_t tipo);
+
+// The month's INPS family-allowance amounts of the employee (year, month, employee, monthly and
+// daily 7-byte amounts out, each optional): 1 both found, else the qualification test's answer.
+KAL_ESPORTA int32_t ANF_fnImportiINPSAssegniExW32(int32_t anno, int32_t mese, int32_t dipendente,
+                                                  char* mensile, char* giornaliero);
+// A monthly allowance amount brought in place to the days (amount, days).
+KAL_ESPORTA void ANF_sbRiproporzionaImportoPerGiorniW32(char* importo, int32_t giorni);
+// The days of the month at 80 % already had for the child of that tax code (company, payslip,
+// tax code, 7-byte days out, whole days out): 0.
+KAL_ESPORTA int32_t Giorni80RMG_fnConteggiaUsufruitiW32(int32_t azienda, const char* busta,
+                                                        const char* codiceFiscale, char* giorni,
+                                                        int32_t* giorniInteri);
+// The leave items and monthly codes of a parental or paternity leave row (company, item code,
+// period start, period end in/out, days in/out, payslip, new-adjustment record, S data): 1 when
+// the limit message was shown, else 0.
+KAL_ESPORTA int32_t NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemensW32(
+    int32_t azienda, int32_t causale, int32_t da, int32_t* a, char* giorni, const char* busta,
+    const char* nuovoConguaglio, const char* sbuste);
+// The deduction days of the first half-year (the caller's context word, which the count does not
+// read, numeric sheet, company record, payslip, deduction days, with previous employments,
+// option).
+KAL_ESPORTA int32_t PAG_fnGiorniDetrazionePrimoSemestreW32(const void* datiContesto,
+                                                           const char* numerica, const char* ditta,
+                                                           const char* busta,
+                                                           int32_t giorniDetrazione,
+                                                           int32_t conPrecedenti, int32_t opzione);
+// The reference payslip of a CIG item's window (work record, payslip buffer, offset of the month
+// in the work record, found flag in/out): 0 or 1 as the check answers; 1 for an offset outside
+// the work record.
+KAL_ESPORTA int32_t fnControllaBustaDiRif(char* finestra, char* busta, int32_t offsetMese,
+                                          int32_t* trovata);
+// 0 for the main base payslip, 1 for any other (payslip).
+KAL_ESPORTA int32_t fnDipDeceduto_NumeroBusta(const char* busta);
+// 1 when the payslip would end the employment of a worker transferred directly to another
+// company (master, payslip, 1 to tell the user first), else 0.
+KAL_ESPORTA int32_t fnCheckDipendenteConPassaggioDirettoAdAltraAziendaW32(const char* anagrafica,
+                                                                          const char* busta,
+                                                                          int32_t modo);
+// The path of the new CIG archive (company, 0 the work copy; 260-byte buffer): its length.
+KAL_ESPORTA int32_t fnNuovaCig_SetPathArcW32(int32_t azienda, char* percorso);
+// Whether the company's new CIG archive holds the record of a payslip's item (company, item
+// code, a word passed on, payslip, record out or null): 1 found, 0 not or no archive.
+KAL_ESPORTA int32_t fnNuovaCig_SviluppoCausale_EsisteW32(int32_t azienda, int32_t causale,
+                                                         int32_t riservato, const char* busta,
+                                                         char* record);
+// The largest number of numbered recovery items of unauthorised CIG hours: 15.
+KAL_ESPORTA int32_t fnRecuperoOreCIGNonAutorizzate_MaxCausaliW32();
+// The highest CIG event number of the year (int16 at 111), month (6) and employee (2) of a work
+// record in the current company's events; 0 without events or archive.
+KAL_ESPORTA int32_t fnCercaUltimo(const char* record);
+// Whether a reopened payslip's building-fund contributions are computed again (payslip, fund
+// data, master, company record, message switch): 1 or 0.
+KAL_ESPORTA int32_t fnIsCondizioneDiRicalcoloContributiCassaEdile_W32(
+    const char* busta, char* record, const char* anagrafica, const char* ditta, int32_t messaggio);
+// The subjection number (1-5) of a building-fund item's subjection code; 0 for another code.
+KAL_ESPORTA int32_t fnAssegnaNumeroAssoggettamentoCassaEdile_W32(int32_t codice);
+// The birth date (4 bytes, cleared first) from a tax code of 16 characters (reference year, tax
+// code, date out); nothing for a blank code.
+KAL_ESPORTA void sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(int32_t anno,
+                                                                const char* codiceFiscale,
+                                                                char* data);
+// The pension-fund totals of the new-adjustment record (payslip, new-adjustment record).
+KAL_ESPORTA void sbFondoPensione_RicalcoloTotaliW32(const char* busta, char* nuovoConguaglio);
+// The amount the payslip deducted for loans (company, payslip, 7-byte amount out, 1 for the
+// collaborators' area, found flag out or null).
+KAL_ESPORTA void sbLeggiImportoTrattenutoPrestitiW32(int32_t azienda, const char* busta,
+                                                     char* importo, int32_t collaboratore,
+                                                     int32_t* trovato);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

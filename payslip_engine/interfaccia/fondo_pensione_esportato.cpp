@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -39,8 +40,9 @@ int errore(char* testo, int ditta, const char* busta, int esito, const char* arc
 int fnCalcolaFondoPensioneEsoneratoEsportato(char* busta, char* altriDati, char* nuovoConguaglio,
                                              char* sBuste, int ditta, char* testo) {
     if (busta == nullptr || nuovoConguaglio == nullptr) return 0;
-    valoriModulo().flagValuta = 1;
     const int anno = pds::intero(busta, bu::BU_ANNO);
+    // The company's currency of the payslip's year: lire before 2002, euro after.
+    labor::svc4::fnSettaGestioneEuro_LireW32(ditta, anno, &valoriModulo().flagValuta);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> anagrafica(DIMENSIONE_RECORD, '\0'), supplementare(DIMENSIONE_RECORD, '\0'),
         dipc(2 * DIMENSIONE_RECORD, '\0'), azienda(DIMENSIONE_RECORD, '\0');

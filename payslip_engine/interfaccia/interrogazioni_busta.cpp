@@ -15,7 +15,10 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/causali_irpef_esterne.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/campi.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -24,7 +27,9 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/anagrafica_unificata.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -260,6 +265,58 @@ int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,
     tassabile.salva(importo, 7);
     base::cfload(imponibile, importo, 0, 7, base::TIPO_DECIMALE, 12, 2);
     return esito;
+}
+
+void sbAliquotaTassazioneSeparata(const CalcoloBustaContext* ctx, char* aliquota, const char* busta,
+                                  const char* anagrafica) {
+    const int anno = pds::intero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI);
+    std::vector<char> tabella(2 * DIMENSIONE_RECORD, '\0');
+    if (anno == 0 ||
+        labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'I', ARCHIVIO_DETRAZ, tabella.data(), 0) != 1)
+        return;
+    const core::Dec propria = core::Dec::carica(ctx->imposta.aliquotaTassazioneSeparata, 7);
+    const core::Dec redditi = pds::dec(anagrafica, dip::DIP_REDDITO_ANNO_PRECEDENTE_1) +
+                              pds::dec(anagrafica, dip::DIP_REDDITO_ANNO_PRECEDENTE_2);
+    core::Dec rate;
+    if (!propria.zero()) {
+        rate = propria;
+    } else if (redditi.zero()) {
+        rate = pds::dec(tabella.data(), pds::detraz::DZ_ALIQUOTA, 0);
+    } else {
+        const core::Dec base =
+            pds::dec(busta, bu::BU_978) - pds::dec(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA);
+        if (!base.zero())
+            rate = core::Dec::dividi(
+                (pds::dec(busta, bu::BU_IMPOSTA_SEPARATA) + pds::dec(busta, bu::BU_1819)) *
+                    core::Dec::daIntero(100),
+                base);
+    }
+    rate.salva(aliquota, 7);
+}
+
+int fnCalcolaAliquotaTassazioneSeparataEsportato(const char* busta, int azienda, int valuta,
+                                                 char* aliquota) {
+    if (aliquota == nullptr) return 0;
+    core::Dec{}.salva(aliquota, 7);
+    if (busta == nullptr) return 0;
+    GuardiaModalitaWeb guardiaWeb;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 0;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::vector<char> host(host::DIMENSIONE, '\0');
+    std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
+    scriviParola(host.data(), bh::BH_AZIENDA, azienda);
+    scriviParola(host.data(), bh::BH_VALUTA, valuta);
+    fnInizializzaContestoBusta(ctx, host.data());
+    if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
+    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    if (labor::files::fnLAVAccessoUnificatoAnagraficaDipendenteW32(
+            ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, anno,
+            pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return 0;
+    if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, anno, 1) != 0) return 0;
+    sbAliquotaTassazioneSeparata(ctx, aliquota, ctx->recordBusta, ctx->anagraficaDipendente);
+    return 0;
 }
 
 }  // namespace kal::payslip

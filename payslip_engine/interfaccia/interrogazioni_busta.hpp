@@ -5,6 +5,8 @@
 
 namespace kal::payslip {
 
+struct CalcoloBustaContext;
+
 // The next employee eligible for the new payslip `busta` of company `azienda`, walking the
 // employee archive from the payslip's employee in the order of `tipoChiave` (0 code, 1 surname and
 // name, 2 second code). 1 with the employee's code and the year-end adjustment letter written
@@ -41,5 +43,22 @@ int fnBusteAggiungiOrdiniCentroCosto(int azienda);
 int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,
                                   const char* nuovoConguaglio, const char* sBuste, int azienda,
                                   int valuta, char* ritenuta, char* imponibile);
+
+// The rate of separate taxation of payslip `busta` of company `azienda` (currency setting
+// `valuta`) into `aliquota` (7-byte decimal, cleared first): the rate recorded for the employee,
+// else the first band's rate of the payslip's tax table for an employee without the incomes of
+// the two previous years, else the payslip's own rate (separate tax over the arrears net of their
+// contributions). Stays 0 without a tax table year or when the company, the employee or the
+// header cannot be loaded. Always 0.
+int fnCalcolaAliquotaTassazioneSeparataEsportato(const char* busta, int azienda, int valuta,
+                                                 char* aliquota);
+
+// The rate worked out on a loaded context (`busta` and `anagrafica` its payslip and master): the
+// rate recorded for the employee when the header gave one; otherwise the first band's rate of the
+// tax table for an employee without the incomes of the two previous years, else the payslip's rate
+// (separate tax, its negative part included, over the arrears net of their contributions; a zero
+// net base gives no rate). `aliquota` is left as it is without a tax table.
+void sbAliquotaTassazioneSeparata(const CalcoloBustaContext* ctx, char* aliquota, const char* busta,
+                                  const char* anagrafica);
 
 }  // namespace kal::payslip

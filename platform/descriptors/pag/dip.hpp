@@ -750,6 +750,9 @@ inline constexpr Campo DIP_SCATTI{"DIP_SCATTI", 263, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_DATA_SCATTO{"DIP_DATA_SCATTO", 265, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_331{"DIP_CODICE_331", 331, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_RECUPERI_L{"DIP_RECUPERI_L", 1818, 1, TipoCampo::Testo, 0};
+// 'N': the employee's productivity pay of 2011 was not detaxed (the same byte). Out of campi[].
+inline constexpr Campo DIP_SENZA_DETASSAZIONE_2011{
+    "DIP_SENZA_DETASSAZIONE_2011", 1818, 1, TipoCampo::Testo, 0, "DIP_RECUPERI_L"};
 // 'S': the employee chose ordinary income tax on his productivity pay instead of the substitute
 // tax; his payslips carry the choice.
 inline constexpr Campo DIP_TASSAZIONE_ORDINARIA_PRODUTTIVITA{

@@ -215,6 +215,22 @@ inline constexpr Campo DT_TABELLA_ELEMENTI_AGGIUNTIVI{"DT_TABELLA_ELEMENTI_AGGIU
 inline constexpr Campo DT_ELEMENTI_AGGIUNTIVI{"DT_ELEMENTI_AGGIUNTIVI", 1472, 1, TipoCampo::Testo,
                                               0};
 
+// The recomputation of the 2011 productivity tax: the last month of the detaxed periods read,
+// the month paired with the payslip's month, '1' choosing the first set of month pairs (the byte
+// of the second advance's month), and 'S' when the periods take the amounts stored on the
+// payslips. Out of campi[].
+inline constexpr Campo DT_ULTIMO_MESE_RICALCOLO_2011{"DT_ULTIMO_MESE_RICALCOLO_2011", 1018, 2,
+                                                     TipoCampo::Intero, 0};
+inline constexpr Campo DT_MESE_ABBINATO_2011{"DT_MESE_ABBINATO_2011", 1020, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo DT_COPPIE_MESI_2011{"DT_COPPIE_MESI_2011", 153, 1,
+                                           TipoCampo::Testo,      0,   "DT_MESE_SECONDO_ACCONTO"};
+inline constexpr Campo DT_IMPORTI_DETASSATI_BUSTE{"DT_IMPORTI_DETASSATI_BUSTE", 1426, 1,
+                                                  TipoCampo::Testo, 0};
+// Of the company's record of kind 'B': the 15 pay items of the productivity pay. Out of campi[].
+inline constexpr Campo DT_B_CAUSALI_PRODUTTIVITA{
+    "DT_B_CAUSALI_PRODUTTIVITA", 883, 2, TipoCampo::Intero, 0, "", 15, 2};
+
 inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_SOGLIA_50_ESONERO,
                                   DT_FASCE_MENSILI,
