@@ -149,6 +149,9 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
     };
     EXPECT_EQ(riga(4), (std::pair<std::string, std::string>{"3.00", "512.50"}));
     EXPECT_EQ(riga(10465), (std::pair<std::string, std::string>{"1.00", "71.75"}));
+    // The 2024 relief leaves the 13th month out, paid month by month, in December or with the
+    // termination: no reduction on the 512.50 accrued (item 10467).
+    EXPECT_EQ(riga(10467), (std::pair<std::string, std::string>{}));
     EXPECT_EQ(riga(700).second, "246.58");
 
     // The termination's tax adjustment: the year's taxable income, its gross tax, the deduction
