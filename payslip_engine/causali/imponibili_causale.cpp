@@ -676,6 +676,7 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* altriDati, int n) {
         }
     } else {
         sbCausaliRicoveroMalattia(ctx, n);
+        sbImponibileTFRTredicesimaPagata(ctx, n);
     }
     if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) sbImponibileCassaEdileCausale(ctx, n);
     sbTotaliClassiCausale(ctx, n);

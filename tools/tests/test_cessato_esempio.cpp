@@ -149,6 +149,9 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
     };
     EXPECT_EQ(riga(4), (std::pair<std::string, std::string>{"3.00", "512.50"}));
     EXPECT_EQ(riga(10465), (std::pair<std::string, std::string>{"1.00", "71.75"}));
+    // The 2024 relief leaves the 13th month out, paid month by month, in December or with the
+    // termination: no reduction on the 512.50 accrued (item 10467).
+    EXPECT_EQ(riga(10467), (std::pair<std::string, std::string>{}));
     EXPECT_EQ(riga(700).second, "246.58");
 
     // The termination's tax adjustment: the year's taxable income, its gross tax, the deduction
@@ -168,15 +171,18 @@ TEST_F(CessatoEsempio, BustaDiCessazioneFiguraPerFigura) {
 //     2,050.00 = 10.25: 141.60, posted onto his numeric card with its base (4,100.00 and 283.20
 //     after February).
 //   March, his last month: the days to 15 March make a whole month of accrual (15 days or more),
-//     so the TFR base is the month's 2,050.00. The termination payslip works out the year: TFR
-//     base 4,100.00 + 2,050.00 = 6,150.00 / 13.5 = 455.56, less 0.50 % of the year's INPS base
-//     4,100.00 + 1,538.00 = 5,638.00, 28.19, less the 283.20 already accrued: 144.17. (Without
-//     the posted months' TFR on the card the year took their fund share again: 123.66.)
+//     so the TFR base of his fixed pay is the month's 2,050.00; the 13th month accrued January to
+//     March and paid with his termination, 512.50, is pay of the year and joins it: 2,562.50.
+//     The termination payslip works out the year: TFR base 4,100.00 + 2,562.50 = 6,662.50 / 13.5
+//     = 493.52, less 0.50 % of the year's INPS base 4,100.00 + 1,538.00 = 5,638.00, 28.19, less
+//     the 283.20 already accrued: 182.13. (Without the accrued 13th the year's base was 6,150.00
+//     and the quota 144.17; without the posted months' TFR on the card the year took their fund
+//     share again: 123.66.)
 TEST_F(CessatoEsempio, TfrDelMeseDiCessazioneSullAnno) {
     ASSERT_EQ(esito_, 0);
     for (const auto& [mese, base, quota] :
          {std::tuple{1, "2050.00", "141.60"}, std::tuple{2, "2050.00", "141.60"},
-          std::tuple{3, "2050.00", "144.17"}}) {
+          std::tuple{3, "2562.50", "182.13"}}) {
         SCOPED_TRACE(mese);
         const std::string b = leggi("buste", bu::tracciato, "B", mese);
         ASSERT_FALSE(b.empty());

@@ -424,6 +424,13 @@ TEST_F(AnnoImpiegata, DicembreConIlConguaglioDiFineAnno) {
     EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_ADDIZIONALE_REGIONALE)), "477.68");
     EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_ADDIZIONALE_COMUNALE)), "248.50");
     EXPECT_EQ(testo(strumenti::addizionaleRegionale2024(*Dec::daTesto("27611.63"))), "477.68");
+    // Her TFR: the 13th paid in December is pay of the year and joins December's base, the
+    // month's 2,237.52 and the 13th's 2,237.52: 4,475.04. The year's base, 5 x 2,100.00 + 7 x
+    // 2,237.52 + 2,237.52 = 28,400.16 / 13.5 = 2,103.72, is 165.75 more than the 26,162.64 /
+    // 13.5 = 1,937.97 of the months alone, and so is December's quota net of the fund share and
+    // of what the posted months accrued: 142.93 + 165.75 = 308.68.
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_IMPONIBILE_TFR_MESE)), "4475.04");
+    EXPECT_EQ(testo(pds::dec(busta.data(), bu::BU_QUOTA_TFR_MESE)), "308.68");
 
     // December posted: the year on her card, 366 deduction days.
     ASSERT_EQ(strumenti::riportaMeseImpiegataSuNumerica(12), 0);

@@ -10,6 +10,7 @@
 #include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
@@ -87,6 +88,54 @@ TEST_F(TredicesimaRiga, QuotaScattiDellaRiga) {
         char quota[7] = {};
         EXPECT_EQ(fnValorizzaTredicesima(ctx.get(), 0, quota), 0);
         EXPECT_EQ(core::Dec::carica(quota, 7).testo(2), c.quota);
+    }
+}
+
+// The 13th month paid on a payslip that accrues TFR by its days joins the month's TFR base: the
+// leaver of March 2024 with three months of 2,050.00 accrued (512.50) on a month's base of
+// 2,050.00 makes 2,562.50; a row at half its TFR (code '2', 50 %) adds 256.25; in 2020, under the
+// 2018-2021 relief, the 12 months' 13th of a clerk with 60.00 of increments (2,110.00) adds
+// 2,110.00 - 60.00 = 2,050.00. Nothing moves for another row, without TFR days (the pay items'
+// own rule counts the row there) or for an employee paid otherwise ('4').
+TEST_F(TredicesimaRiga, TredicesimaPagataNellImponibileTfr) {
+    namespace dp = pds::dipa;
+    struct Caso {
+        const char* personalizzazione;
+        const char* importo;
+        char codiceTfr;
+        const char* giorniTfr;
+        char tipoPaga;
+        bool agevolazione;
+        const char* base;
+    };
+    for (const Caso& c : {
+             Caso{"TREDI ", "512.50", '1', "26", '1', false, "2562.50"},
+             Caso{"TREDIM", "512.50", '2', "26", '1', false, "2306.25"},
+             Caso{"TREDI ", "2110.00", '1', "26", '1', true, "4100.00"},
+             Caso{"TREDI ", "512.50", '1', "0", '1', false, "2050.00"},
+             Caso{"QUATT ", "512.50", '1', "26", '1', false, "2050.00"},
+             Caso{"TREDI ", "512.50", '0', "26", '1', false, "2050.00"},
+             Caso{"TREDI ", "512.50", '1', "26", '4', false, "2050.00"},
+         }) {
+        SCOPED_TRACE(std::string(c.personalizzazione) + " " + c.importo + " " + c.codiceTfr + " " +
+                     c.giorniTfr + " " + c.tipoPaga);
+        prova::riga(ctx.get(), 0, 'C', 4, c.personalizzazione);
+        char* r = riga(ctx.get(), 0);
+        pds::setLettera(r, f::RCB_UNITA, 'M');
+        pds::setDec(r, f::RCB_ORE, dec("12"));
+        pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec("100"), 3);
+        pds::setDec(r, f::RCB_IMPORTO, dec(c.importo));
+        pds::setLettera(r, f::RCB_CODICE_TFR, c.codiceTfr);
+        pds::setDec(r, f::RCB_VALORE_228, dec("50"));
+        pds::setLettera(ctx.busta(), bu::BU_GENERE, 'B');
+        pds::setIntero(ctx.busta(), bu::BU_ANNO, c.agevolazione ? 2020 : 2024);
+        pds::setDec(ctx.busta(), bu::BU_GG_ORE_TFR, dec(c.giorniTfr));
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_TFR_MESE, dec("2050"));
+        pds::setLettera(ctx->datiSupplementariDipendente, dp::DA_AGEVOLAZIONE_2018_2021,
+                        c.agevolazione ? 'S' : 'N');
+        ctx->testata.tipoPaga = c.tipoPaga;
+        sbImponibileTFRTredicesimaPagata(ctx.get(), 0);
+        EXPECT_EQ(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_TFR_MESE).testo(2), c.base);
     }
 }
 
