@@ -1,5 +1,6 @@
-// The record manager against SQLite used directly with the same settings (WAL, synchronous
-// NORMAL, busy timeout) and the same table shape, doing the same work. The ratios (record manager
+// The record manager against SQLite used directly with the same settings (the ones the record
+// manager gives each connection it opens: the log, synchronous commits, the page cache, the busy
+// timeout) and the same table shape, doing the same work. The ratios (record manager
 // / SQLite) are printed at the end, from timings of the same run.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace {
@@ -78,10 +80,10 @@ struct Ambiente {
 
         sqlite3_open_v2(grezzo.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_busy_timeout(db, 5000);
+        // The settings of the record manager's own connections, from the record manager.
+        impostaConnessione(db);
         sqlite3_exec(
             db,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
             "CREATE TABLE rec(id INTEGER PRIMARY KEY, dati BLOB NOT NULL, k0 BLOB, k1 BLOB);"
             "CREATE UNIQUE INDEX rec_k0 ON rec(k0); CREATE INDEX rec_k1 ON rec(k1);",
             nullptr, nullptr, nullptr);
