@@ -92,9 +92,9 @@ struct Gestore : kal::xml::AscoltatoreEsportazione {
 // The worker record's fields behind the classification, the place of work and the contract of
 // the individual declaration (the map's fields), with the element each one fills.
 const std::pair<const char*, const char*> InquadramentoLavoratore[] = {
-    {"MT_TIPO_LAVORATORE", "Qualifica1"}, {"MTDQUAL2", "Qualifica2"},
+    {"MT_TIPO_LAVORATORE", "Qualifica1"},   {"MTDQUAL2", "Qualifica2"},
     {"MT_TEMPO_DETERMINATO", "Qualifica3"}, {"MTDTIPCON", "TipoContribuzione"},
-    {"MT_COMUNE", "CodiceComune"},         {"MT_CONTRATTO", "CodiceContratto"}};
+    {"MT_COMUNE", "CodiceComune"},          {"MT_CONTRATTO", "CodiceContratto"}};
 
 std::string cartella() {
     static const std::string c = [] {
