@@ -129,6 +129,29 @@ struct Ambiente {
     }
 };
 
+// The connection the record manager's statements run on, seen from one of its reads.
+sqlite3* connessioneGestore = nullptr;
+void osservaConnessione(sqlite3_stmt* istruzione, bool) {
+    connessioneGestore = sqlite3_db_handle(istruzione);
+}
+
+// The connection's settings that the two sides must share, as SQLite reports them.
+std::string impostazioni(sqlite3* db) {
+    std::string r;
+    for (const char* nome : {"journal_mode", "synchronous", "cache_size"}) {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = std::string("PRAGMA ") + nome;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* v = sqlite3_column_text(s, 0);
+            r += std::string(r.empty() ? "" : ", ") + nome + "=" +
+                 (v != nullptr ? reinterpret_cast<const char*>(v) : "");
+        }
+        sqlite3_finalize(s);
+    }
+    return r;
+}
+
 Ambiente* corrente = nullptr;
 Ambiente& ambiente() {
     if (corrente == nullptr) corrente = new Ambiente;
@@ -297,6 +320,23 @@ int main(int argc, char** argv) {
     if (t.count("Isam_RiaperturaNellaCorsa") && t.count("Isam_LetturaChiave")) {
         std::printf("  Riapertura nella corsa / lettura per chiave del gestore: %.2f\n",
                     t["Isam_RiaperturaNellaCorsa"] / t["Isam_LetturaChiave"]);
+    }
+    if (corrente != nullptr) {
+        // The settings of both sides, read back from their connections.
+        char r[LUNGHEZZA];
+        componi(r, 0);
+        impostaOsservatoreIstruzioni(osservaConnessione);
+        isamrk(corrente->fd, r, 0);
+        impostaOsservatoreIstruzioni(nullptr);
+        if (connessioneGestore != nullptr) {
+            const std::string gestore = impostazioni(connessioneGestore);
+            const std::string diretto = impostazioni(corrente->db);
+            std::printf("  Impostazioni del gestore:  %s\n  Impostazioni di SQLite:    %s%s\n",
+                        gestore.c_str(), diretto.c_str(),
+                        gestore == diretto
+                            ? ""
+                            : "  (diverse: i rapporti non confrontano lo stesso lavoro)");
+        }
     }
     delete corrente;
     benchmark::Shutdown();
