@@ -1,5 +1,6 @@
-// The record manager against SQLite used directly with the same settings (WAL, synchronous
-// NORMAL, busy timeout) and the same table shape, doing the same work. The ratios (record manager
+// The record manager against SQLite used directly with the same settings (the ones the record
+// manager gives each connection it opens: the log, synchronous commits, the page cache, the busy
+// timeout) and the same table shape, doing the same work. The ratios (record manager
 // / SQLite) are printed at the end, from timings of the same run.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace {
@@ -78,10 +80,10 @@ struct Ambiente {
 
         sqlite3_open_v2(grezzo.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_busy_timeout(db, 5000);
+        // The settings of the record manager's own connections, from the record manager.
+        impostaConnessione(db);
         sqlite3_exec(
             db,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
             "CREATE TABLE rec(id INTEGER PRIMARY KEY, dati BLOB NOT NULL, k0 BLOB, k1 BLOB);"
             "CREATE UNIQUE INDEX rec_k0 ON rec(k0); CREATE INDEX rec_k1 ON rec(k1);",
             nullptr, nullptr, nullptr);
@@ -126,6 +128,29 @@ struct Ambiente {
         return rc;
     }
 };
+
+// The connection the record manager's statements run on, seen from one of its reads.
+sqlite3* connessioneGestore = nullptr;
+void osservaConnessione(sqlite3_stmt* istruzione, bool) {
+    connessioneGestore = sqlite3_db_handle(istruzione);
+}
+
+// The connection's settings that the two sides must share, as SQLite reports them.
+std::string impostazioni(sqlite3* db) {
+    std::string r;
+    for (const char* nome : {"journal_mode", "synchronous", "cache_size"}) {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = std::string("PRAGMA ") + nome;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* v = sqlite3_column_text(s, 0);
+            r += std::string(r.empty() ? "" : ", ") + nome + "=" +
+                 (v != nullptr ? reinterpret_cast<const char*>(v) : "");
+        }
+        sqlite3_finalize(s);
+    }
+    return r;
+}
 
 Ambiente* corrente = nullptr;
 Ambiente& ambiente() {
@@ -295,6 +320,23 @@ int main(int argc, char** argv) {
     if (t.count("Isam_RiaperturaNellaCorsa") && t.count("Isam_LetturaChiave")) {
         std::printf("  Riapertura nella corsa / lettura per chiave del gestore: %.2f\n",
                     t["Isam_RiaperturaNellaCorsa"] / t["Isam_LetturaChiave"]);
+    }
+    if (corrente != nullptr) {
+        // The settings of both sides, read back from their connections.
+        char r[LUNGHEZZA];
+        componi(r, 0);
+        impostaOsservatoreIstruzioni(osservaConnessione);
+        isamrk(corrente->fd, r, 0);
+        impostaOsservatoreIstruzioni(nullptr);
+        if (connessioneGestore != nullptr) {
+            const std::string gestore = impostazioni(connessioneGestore);
+            const std::string diretto = impostazioni(corrente->db);
+            std::printf("  Impostazioni del gestore:  %s\n  Impostazioni di SQLite:    %s%s\n",
+                        gestore.c_str(), diretto.c_str(),
+                        gestore == diretto
+                            ? ""
+                            : "  (diverse: i rapporti non confrontano lo stesso lavoro)");
+        }
     }
     delete corrente;
     benchmark::Shutdown();

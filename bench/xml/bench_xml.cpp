@@ -2,16 +2,23 @@
 // map, against pugixml alone building and saving the same document. The engine's run does what
 // the file run asks of it: the sender once, per company its elements by name, per worker the
 // individual declaration with its subtree (unused containers left out by the listener, as the
-// element handler does), the company part moved to the partial file, the final save. The ratio
-// engine / pugixml is printed per size at the end.
+// element handler does), the company part moved to the partial file, the final save. The worker
+// record carries the worker's identity, classification, place of work and contract, as a month's
+// does; pugixml writes the same elements laid out as the engine's file, so that the two documents
+// are byte for byte the same: the end compares them and says where they part. The ratio engine /
+// pugixml is printed per size at the end.
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -66,7 +73,7 @@ const std::set<std::string> Contenitori = {
     "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
 
 // The listener in the element handler's shape: texts of its own, containers it does not fill
-// left out, the worker's identity as mapped from the worker record.
+// left out, the worker's fields as mapped from the worker record.
 struct Gestore : kal::xml::AscoltatoreEsportazione {
     void BeforeExportSezione(SezioneEsportazione& s, bool& annulla) override {
         if (s.MappaValore() && s.NumeroRecord() == 4) return;
@@ -82,6 +89,13 @@ struct Gestore : kal::xml::AscoltatoreEsportazione {
     void OnError(int, const std::string&) override {}
 };
 
+// The worker record's fields behind the classification, the place of work and the contract of
+// the individual declaration (the map's fields), with the element each one fills.
+const std::pair<const char*, const char*> InquadramentoLavoratore[] = {
+    {"MT_TIPO_LAVORATORE", "Qualifica1"},   {"MTDQUAL2", "Qualifica2"},
+    {"MT_TEMPO_DETERMINATO", "Qualifica3"}, {"MTDTIPCON", "TipoContribuzione"},
+    {"MT_COMUNE", "CodiceComune"},          {"MT_CONTRATTO", "CodiceContratto"}};
+
 std::string cartella() {
     static const std::string c = [] {
         std::string modello =
@@ -89,6 +103,49 @@ std::string cartella() {
         return std::string(::mkdtemp(modello.data()));
     }();
     return c;
+}
+
+// The document each side wrote last, by side and number of workers, kept so that the two can be
+// compared once both have run.
+std::map<std::pair<std::string, int>, std::string> Documenti;
+void conserva(const std::string& lato, int lavoratori, const std::string& documento) {
+    const std::string copia = cartella() + "/" + lato + "-" + std::to_string(lavoratori) + ".xml";
+    std::error_code e;
+    std::filesystem::copy_file(documento, copia, std::filesystem::copy_options::overwrite_existing,
+                               e);
+    if (!e) Documenti[{lato, lavoratori}] = copia;
+}
+
+std::string leggi(const std::string& documento) {
+    std::ifstream f(documento, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Compares the two sides' documents of a size: their lengths and, where they differ, the first
+// line that does, so that a ratio over different documents says so.
+void confronta(int lavoratori) {
+    const auto mo = Documenti.find({"motore", lavoratori});
+    const auto pu = Documenti.find({"pugixml", lavoratori});
+    if (mo == Documenti.end() || pu == Documenti.end()) return;
+    const std::string a = leggi(mo->second), b = leggi(pu->second);
+    std::printf("  %5d lavoratori: documento del motore %zu byte, di pugixml %zu byte", lavoratori,
+                a.size(), b.size());
+    if (a == b) {
+        std::printf(", identici\n");
+        return;
+    }
+    size_t inizio = 0, riga = 1;
+    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+        if (a[i] == '\n') {
+            inizio = i + 1;
+            ++riga;
+        }
+    }
+    const auto rigaDi = [inizio](const std::string& t) {
+        return t.substr(inizio, t.find('\n', inizio) - inizio);
+    };
+    std::printf(", diversi dalla riga %zu:\n    motore:  %s\n    pugixml: %s\n", riga,
+                rigaDi(a).c_str(), rigaDi(b).c_str());
 }
 
 std::string codiceFiscale(int i) {
@@ -124,6 +181,10 @@ void Motore_Dichiarazione(benchmark::State& state) {
             lav->Campo("MTCFDIP")->ImpostaValore(codiceFiscale(i));
             lav->Campo("MTCOGN")->ImpostaValore("ROSSI");
             lav->Campo("MTNOME")->ImpostaValore("MARIO");
+            // The worker's classification, place of work and contract, as a month's worker
+            // record carries them (the same texts the baseline writes).
+            for (const auto& [campo, sezione] : InquadramentoLavoratore)
+                lav->Campo(campo)->ImpostaValore(Testi.at(sezione));
             m.EsportaSezione("DenunciaIndividuale", 5, ok);
             if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori) {
                 m.EsportaSezione("DenunciaAziendale", 5, ok);
@@ -133,9 +194,30 @@ void Motore_Dichiarazione(benchmark::State& state) {
         if (!m.SalvaDocumento()) state.SkipWithError("salvataggio fallito");
         m.ChiudiDocumento();
     }
+    conserva("motore", lavoratori, cartella() + "/motore.xml");
     state.counters["lavoratore"] = benchmark::Counter(
         lavoratori, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The declaration the engine opens its files with.
+constexpr const char* DichiarazioneMotore = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// Collects what pugixml writes, each line break as CR LF, as the engine lays its files out.
+struct ScrittoreCrLf : pugi::xml_writer {
+    std::string testo;
+    void write(const void* dati, size_t n) override {
+        const char* p = static_cast<const char*>(dati);
+        const char* fine = p + n;
+        while (p < fine) {
+            const void* a = std::memchr(p, '\n', static_cast<size_t>(fine - p));
+            const char* riga = a != nullptr ? static_cast<const char*>(a) : fine;
+            testo.append(p, riga);
+            if (riga == fine) break;
+            testo.append("\r\n");
+            p = riga + 1;
+        }
+    }
+};
 
 void Pugixml_Dichiarazione(benchmark::State& state) {
     const int lavoratori = static_cast<int>(state.range(0));
@@ -180,8 +262,18 @@ void Pugixml_Dichiarazione(benchmark::State& state) {
                     foglia(q, f, testo(f));
             }
         }
-        doc.save_file((cartella() + "/pugixml.xml").c_str(), "  ");
+        // The engine's file: its declaration, then the document indented by two spaces with
+        // CR LF breaks and none after the last element.
+        ScrittoreCrLf w;
+        w.testo = DichiarazioneMotore;
+        doc.save(w, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+        if (w.testo.ends_with("\r\n")) w.testo.resize(w.testo.size() - 2);
+        if (std::FILE* f = std::fopen((cartella() + "/pugixml.xml").c_str(), "wb")) {
+            std::fwrite(w.testo.data(), 1, w.testo.size(), f);
+            std::fclose(f);
+        }
     }
+    conserva("pugixml", lavoratori, cartella() + "/pugixml.xml");
     state.counters["lavoratore"] = benchmark::Counter(
         lavoratori, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -205,6 +297,9 @@ int main(int argc, char** argv) {
             std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
                         t[mo] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[mo] / t[pu]);
     }
+    std::printf("\nDocumenti scritti (devono essere gli stessi):\n");
+    for (const int n : {100, 1000})
+        confronta(n);
     std::filesystem::remove_all(cartella());
     benchmark::Shutdown();
     return 0;
