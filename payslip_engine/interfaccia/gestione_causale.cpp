@@ -51,6 +51,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -691,6 +693,44 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     // 12. The unjustified absence taken off the paid quantity.
     if (personalizzazione(w, "ASSING")) sbSottraiRigheASSING(ctx, altriDati);
+    return 0;
+}
+
+int fnDatePreavvisoBustaPrecedente(CalcoloBustaContext* ctx, char* entrata) {
+    const char* busta = ctx->recordBusta;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (mese <= 1) return 0;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        char testo[96];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    std::vector<char> precedente(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    char* p = precedente.data();
+    pds::setLettera(p, bu::BU_TIPO, 'B');
+    pds::copia(p, busta, bu::BU_ANNO);
+    pds::copia(p, busta, bu::BU_DIPENDENTE);
+    pds::setIntero(p, bu::BU_MESE, mese - 1);
+    pds::setLettera(p, bu::BU_GENERE, 'B');
+    pds::setIntero(p, bu::BU_NUMERO, 0);
+    if (buste.leggiEsatto(precedente) != 0) return 0;
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(p, causali.data(), 1, 0) != 0) return 0;
+    char definizione[DIMENSIONE_RECORD] = {};
+    for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) !=
+                1 ||
+            !pds::testo(definizione, pds::causa::CA_CLASSE).starts_with("PREAV"))
+            continue;
+        pds::setData(entrata, cb::CB_DATA_INIZIO, pds::data(causali.data(), cb::CB_DATA_INIZIO, j));
+        pds::setData(entrata, cb::CB_DATA_FINE, pds::data(causali.data(), cb::CB_DATA_FINE, j));
+        break;
+    }
     return 0;
 }
 

@@ -53,6 +53,10 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
                            char* datiBusteCE, int n, int* rigaUscita, int* azioneFinestra,
                            int modifica, int* esitoGoduti);
 
+// The period of the notice item of the previous month's base payslip into the entry's dates (the
+// instalments of one notice all carry the whole period). 0; 1 when "buste" cannot be opened.
+int fnDatePreavvisoBustaPrecedente(CalcoloBustaContext* ctx, char* entrata);
+
 // The check of an amount typed for a surcharge, No-Tax or tax-assistance item (entry record in
 // the layout of a payslip pay-item record, payslip; with `marca` the payslip's by-hand marks are
 // set): 1 when the amount may stand, 0 after a warning. A No-Tax amount above the payslip's

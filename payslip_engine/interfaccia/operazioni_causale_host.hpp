@@ -6,6 +6,18 @@
 
 namespace kal::payslip {
 
+// A pay item typed into the grid (host structure, host record): the entry in the first operation
+// buffer (pay-item record layout), its definition in the second. An item already on the payslip,
+// the entry checks and the admission check may refuse it (told); an accepted entry takes the
+// values proposed from its definition. 1 accepted (also when no context could be set up),
+// 0 refused.
+int fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
+
+// The days or hours typed for the entry of the first operation buffer against those its
+// definition's exposure fixes; the host's word at 12 asks for the message of a travel item
+// without days. 1 go on, 0 refused.
+int fnVerificaGGHH(void** ambiente, char* hostRecord);
+
 // A row entered or changed (host structure, host record): the host's word at 12 is the row, the
 // word at 16 the change flag (1,024 added when the row comes from the item's window); the typed
 // entry is the first entry of the pay-item record in the first operation buffer. The item's
