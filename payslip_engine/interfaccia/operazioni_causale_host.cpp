@@ -17,6 +17,7 @@
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/controlli_inserimento_causale.hpp"
+#include "payslip_engine/interfaccia/controlli_testata_busta.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
@@ -205,6 +206,22 @@ int fnVerificaGGHH(void** ambiente, char* hostRecord) {
         sbGiorniOreEspostiCausale(ctx, entrata, esposto, 0);
         esito = fnVerificaGiorniOreCausale(ctx, entrata, ctx->recordBusta, esposto,
                                            leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
+    });
+    return esito;
+}
+
+int fnGestioneDopoCase(void** ambiente, char* hostRecord) {
+    int esito = 1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, pds::intero(ctx->recordBusta, bu::BU_ANNO),
+                             0);
+        const int campo = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+        esito = fnDopoCampoTestata(ctx, campo,
+                                   pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
+        if (campo == CAMPO_FINE_RAPPORTO) {
+            scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+            scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        }
     });
     return esito;
 }

@@ -32,6 +32,12 @@ void sbEliminaCausale(void** ambiente, char* hostRecord);
 // record; the host's word at 12 asks for the payslip's by-hand marks). Always 1.
 int fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 
+// A header field left by the user (host structure, host record): the host's word at 12 is the
+// field's number (130 end of employment, 220 worked days, 330 family-allowance days, 340
+// deduction days, 370 paid weeks, 380 paid days or hours, 390 the contract level), the field's
+// content in the first operation buffer. The answer of the field's check; 1 for the others.
+int fnGestioneDopoCase(void** ambiente, char* hostRecord);
+
 // The payslip's header confirmed (host structure, host record): the holiday rows the month's
 // calendar no longer supports and the RICODE rows removed, the additional monthly pays computed
 // again, the payslip computed again in full with its final recalculation. Always 0; in the run
