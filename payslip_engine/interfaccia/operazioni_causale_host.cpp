@@ -1,6 +1,7 @@
 #include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
 
 #include <cstring>
+#include <string>
 
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
@@ -10,6 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
@@ -224,6 +226,34 @@ int fnGestioneDopoCase(void** ambiente, char* hostRecord) {
         }
     });
     return esito;
+}
+
+namespace {
+
+// The windows of the payslip's contributions and of its holidays and leave belong to the host's
+// own programs, whose hand-over this engine does not know: the operation says so and answers as
+// a window that could not be opened.
+int finestraNonDisponibile(void** ambiente, char* hostRecord, int caricamento, const char* nome) {
+    int esito = -1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta,
+                                 pds::intero(ctx->recordBusta, bu::BU_ANNO), caricamento) != 0)
+            return;
+        const std::string testo = std::string("Apertura della finestra interrotta: la routine ") +
+                                  nome + " non e' ancora disponibile.";
+        sbErroreBusta(99, testo.c_str());
+    });
+    return esito;
+}
+
+}  // namespace
+
+int fnApriFinestraContributi(void** ambiente, char* hostRecord) {
+    return finestraNonDisponibile(ambiente, hostRecord, 1, "fnApriFinestraContributiBusta");
+}
+
+int fnApriFinestraFer_Per(void** ambiente, char* hostRecord) {
+    return finestraNonDisponibile(ambiente, hostRecord, 3, "fnApriFinestraFeriePermessiBusta");
 }
 
 int fnVerificaImportoCausale(void** ambiente, char* hostRecord) {

@@ -38,6 +38,12 @@ int fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // content in the first operation buffer. The answer of the field's check; 1 for the others.
 int fnGestioneDopoCase(void** ambiente, char* hostRecord);
 
+// The host's windows of the payslip's contributions and of its holidays and leave (host
+// structure, host record). Their hand-over is not available in this engine: each says so and
+// answers -1, the payslip unchanged.
+int fnApriFinestraContributi(void** ambiente, char* hostRecord);
+int fnApriFinestraFer_Per(void** ambiente, char* hostRecord);
+
 // The payslip's header confirmed (host structure, host record): the holiday rows the month's
 // calendar no longer supports and the RICODE rows removed, the additional monthly pays computed
 // again, the payslip computed again in full with its final recalculation. Always 0; in the run
