@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/causali/settimane_richiamo_preavviso.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
@@ -22,9 +25,15 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -246,6 +255,86 @@ TEST_F(FinestreCausale, AnnulloDeiDatiDellaFinestra) {
         EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_ECCEDENZA_1),
                   c.periodi ? Dec::daIntero(5) : Dec{});
         EXPECT_EQ(HostFinestre::azione, 0);
+    }
+}
+
+// The host of the handicap and welfare windows: records the action and the item-state record it
+// was handed, and names the assisted person in it when it confirms.
+struct HostAssistenza {
+    static inline int risposta = 0;
+    static inline int azione = 0;
+    static int32_t chiama(char* record, int32_t a) {
+        azione = a;
+        char* stato =
+            pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_2);
+        if (risposta > 0) pds::setTesto(stato, pds::buscausa::BC_CODICE, "VRDLCU15E10F205Z");
+        return risposta;
+    }
+};
+
+// Leave for a handicapped relative or a minor under care, and a welfare benefit, entered with
+// item 70 on employee 12's payslip: the window opens from May 2023 (June 2023 for minors' care),
+// the welfare benefit at any date; the row's item-state record comes back named and new.
+TEST(FinestreAssistenza, HandicapMinoriEWelfare) {
+    struct Caso {
+        const char* nome;
+        const char* personalizzazione;
+        int32_t inizio;
+        int risposta;
+        int esito;
+        int azione;       // 0: no window
+        bool avviso;      // the CON151 subjection warning
+        bool registrato;  // the item-state record written
+    } casi[] = {
+        {"handicap di maggio 2023", "HANDIC", numeroGiorno(2023, 5, 10), 1, 1, 38, false, true},
+        {"minori a maggio 2023", "FIMIN1", numeroGiorno(2023, 5, 10), 1, 1, 0, false, false},
+        {"minori a giugno 2023", "FIMIN1", numeroGiorno(2023, 6, 1), 1, 1, 38, false, true},
+        {"handicap del 2022", "ASHAND", numeroGiorno(2022, 12, 5), 1, 1, 0, false, false},
+        {"welfare del 2022", "BENWEL", numeroGiorno(2022, 12, 5), 1, 1, 39, false, true},
+        {"finestra annullata", "HANDIC", numeroGiorno(2024, 3, 4), 0, 0, 38, false, false},
+        {"CON151 senza assoggettamento", "CON151", numeroGiorno(2024, 3, 4), 1, 1, 38, true, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(70, c.personalizzazione)});
+        char percorso[LUNGHEZZA_PERCORSO] = {};
+        ASSERT_GT(fnPathArchivioBusCausa(0, percorso), 0);
+        std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
+        kal::testing::creaArchivio("buscausa", percorso);
+        prova::Contesto ctx;
+        BustaHostCallback callback = &HostAssistenza::chiama;
+        ctx->callbackHost = core::registraHandle(&callback);
+        HostAssistenza::risposta = c.risposta;
+        HostAssistenza::azione = 0;
+        pds::setTesto(ctx->anagraficaDipendente, pds::dip::DIP_CODICE_LAVORATORE,
+                      "RSSMRA80A01H501U");
+        prova::riga(ctx.get(), RIGHE_CONTESTO - 1, 'C', 70, c.personalizzazione);
+        pds::setData(ctx->righeCausali[RIGHE_CONTESTO - 1], rcb::RCB_DATA_INIZIO, c.inizio);
+        kal::testing::PromptScriptato prompt;
+        if (c.avviso) prompt.atteso(base::GenereMessaggio::Avviso, "\"CON151\", non \xe8 stato");
+        EXPECT_EQ(fnApriFinestraCausale(ctx.get(), ctx->altriDatiBusta, 0, 0, 32, nullptr, 0),
+                  c.esito);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(HostAssistenza::azione, c.azione);
+        if (c.azione != 0) {
+            const char* f = ctx->recordLavoro;
+            EXPECT_EQ(pds::intero(f, fca::FCA_CAUSALE), 70);
+            EXPECT_EQ(pds::testo(f, fca::FCA_PERSONALIZZAZIONE), c.personalizzazione);
+            EXPECT_EQ(pds::testo(f, fca::FCA_DESCRIZIONE).substr(0, 11),
+                      std::string("Voce ") + c.personalizzazione);
+            EXPECT_EQ(pds::testo(f, fca::FCA_CODICE_FISCALE).substr(0, 1),
+                      std::string(c.personalizzazione) == "HANDIC" ? "R" : " ");
+        }
+        std::vector<char> stato(static_cast<std::size_t>(bus_causa::LUNGHEZZA), '\0');
+        EXPECT_EQ(fnLeggiBusCausa(percorso, ctx.busta(), 70, stato.data()), c.registrato ? 1 : 0);
+        if (c.registrato) {
+            EXPECT_EQ(pds::lettera(stato.data(), pds::buscausa::BC_STATO), 'N');
+            EXPECT_EQ(pds::testo(stato.data(), pds::buscausa::BC_CODICE), "VRDLCU15E10F205Z");
+        }
+        core::rilasciaHandle(ctx->callbackHost);
+        env::impostaCartellaCorrente("");
     }
 }
 
