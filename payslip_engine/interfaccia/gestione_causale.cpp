@@ -574,7 +574,9 @@ int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* /*altriDati*/, int /*n*/,
 
 int sbFinestraCongedoParentale(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
                                int /*tipo*/) {
-    nonDisponibile("sbFinestraCongedoParentale");
+    // The leave days and codes of the row that its window starts from are worked out by a
+    // routine this engine does not have.
+    nonDisponibile("sbPreparaCongedoParentale");
     return 0;
 }
 

@@ -19,8 +19,9 @@ int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraPreavviso(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraDonazioneSangue(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-// Not built yet: it stops the entry with the engine's "not available" message naming it and
-// answers 0, as a cancelled window.
+// The parental leave's window needs the leave days and codes of the row worked out first, which
+// this engine cannot do yet: it stops the entry with the engine's "not available" message naming
+// that routine and answers 0, as a cancelled window.
 int sbFinestraCongedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 // The host's windows of the handicap and minor-care leave and of the welfare benefit, on the
 // payslip and the row's item-state record (which alone comes back): the host's answer.
