@@ -10,9 +10,11 @@
 
 #include "payslip_engine/causali/bonus_benzina.hpp"
 #include "payslip_engine/causali/busta_riferimento_cig.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/settimane_richiamo_preavviso.hpp"
 #include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
@@ -40,17 +42,25 @@
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
+#include "payslip_engine/testata/periodi_finestra.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -64,12 +74,21 @@ namespace bu = pds::buste;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
 namespace eb = pds::evcigbs;
+namespace fca = pds::finestra_causale;
 namespace fc = pds::finestra_cig;
 namespace rb = pds::rbuste;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
 constexpr int RIGA_LAVORO = riga_causale::NUMERO_RIGHE;
+// The host's windows of the blood donation, the notice and the military recall; the blood
+// donation's window also serves the hourly donation kind of the rows' preparation.
+constexpr int AZIONE_DONAZIONE_SANGUE = 13;
+constexpr int DONAZIONE_SANGUE_ORARIA = 33;
+constexpr int AZIONE_PREAVVISO = 14;
+constexpr int AZIONE_RICHIAMO = 15;
+constexpr int AZIONE_HANDICAP = 38;
+constexpr int AZIONE_BENEFIT_WELFARE = 39;
 
 // The household-allowance window: the kind's three values of the other data go to the work
 // record and come back from it.
@@ -369,6 +388,89 @@ void pagaOrariaFinestraCig(CalcoloBustaContext* ctx) {
     if (cambiato) fnScriviRecordEvCigBs(percorso, l);
 }
 
+// The row's record of the payslip's item-state archive deleted.
+void cancellaBusCausaRiga(CalcoloBustaContext* ctx, int codice) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioBusCausa(0, percorso) <= 0) return;
+    std::vector<char> record(static_cast<std::size_t>(bus_causa::LUNGHEZZA), '\0');
+    if (fnLeggiBusCausa(percorso, ctx->recordBusta, codice, record.data()) == 1)
+        fnCancellaRecordBusCausaSingolo(percorso, record.data());
+}
+
+// What a parental-leave row left in the new-adjustment data: its days, amounts, codes and the
+// child's tax code; an hourly leave (CONOR) also its item-state record.
+void annullaCongedoParentale(CalcoloBustaContext* ctx, int n, bool orario) {
+    char* nc = ctx->datiNuovoConguaglio;
+    if (nc != nullptr) {
+        for (const pds::Campo* c :
+             {&ab::AB_NC_CONGEDO_PARENTALE, &ab::AB_NC_CONGEDO_1826, &ab::AB_NC_CONGEDO_1677,
+              &ab::AB_NC_CONGEDO_1749, &ab::AB_NC_CONGEDO_1789, &ab::AB_NC_CONGEDO_1798,
+              &ab::AB_NC_CONGEDO_1615, &ab::AB_NC_CONGEDO_1604, &ab::AB_NC_IMPORTO_CONOR,
+              &ab::AB_NC_CONGEDO_1013})
+            for (int k = 0; k < c->ripetizioni; ++k)
+                pds::setDec(nc, *c, Dec{}, k);
+        pds::setLettera(nc, ab::AB_NC_TIPO_DIVISORE_CONGEDO, '\0');
+        pds::setIntero(nc, ab::AB_NC_CONGEDO_1675, 0);
+        for (int k = 0; k < ab::AB_NC_CONGEDO_1712.ripetizioni; ++k)
+            pds::setIntero(nc, ab::AB_NC_CONGEDO_1712, 0, k);
+    }
+    if (orario) cancellaBusCausaRiga(ctx, codiceRiga(ctx, n));
+    if (nc != nullptr) pds::setTesto(nc, ab::AB_PRIMO_ASSISTITO, "");
+    if (ctx->datiSBuste != nullptr)
+        for (int k = 0; k < pds::sbuste::SB_ASSISTITO.ripetizioni; ++k)
+            pds::setTesto(ctx->datiSBuste, pds::sbuste::SB_ASSISTITO, "", k);
+}
+
+// The handicap and minor-care items (and, without their date limit, the welfare benefit): the
+// work record takes the item's code, description and personalisation and the row's period, the
+// host's window edits the row's item-state record, which is written back as new. 1 go on, 0
+// cancelled.
+int finestraHandicapOWelfare(CalcoloBustaContext* ctx, bool welfare) {
+    char* finestra = ctx->recordLavoro;
+    char* busta = ctx->recordBusta;
+    const char* w = riga(ctx, RIGA_LAVORO);
+    const int codice = codiceRiga(ctx, RIGA_LAVORO);
+    char definizione[DIMENSIONE_RECORD] = {};
+    const bool letta =
+        labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) == 1;
+    if (!welfare) {
+        if (personalizzazione(w, "CON151") &&
+            pds::lettera(definizione, pds::causa::CA_BYTE_579) != 'X')
+            fnMessaggioBusta(0, 0, 0, 12,
+                             "Nella causale con personalizzazione \"CON151\", non \xe8 stato "
+                             "selezionato l'assoggettamento \"Gratifiche/ferie/permessi non "
+                             "maturati. Continuando con l'elaborazione saranno maturati i ratei "
+                             "di Gratifica, ferie e permessi.");
+        // The leave of minors under care counts from June 2023, the other items from May 2023.
+        const bool minori = unaDelle(w, {"FIMIN", "ASMIN", "FIOTT", "ASOTT"});
+        const core::DataCivile inizio = core::dataDaNumero(pds::data(w, rcb::RCB_DATA_INIZIO));
+        if (inizio.anno * 100 + inizio.mese < (minori ? 202306 : 202305)) return 1;
+    }
+    pds::setIntero(finestra, fca::FCA_CAUSALE, codice);
+    pds::setTesto(finestra, fca::FCA_DESCRIZIONE,
+                  letta ? pds::testo(definizione, pds::causa::CA_DESCRIZIONE) : "");
+    pds::setData(finestra, fca::FCA_INIZIO, pds::data(w, rcb::RCB_DATA_INIZIO));
+    pds::setData(finestra, fca::FCA_FINE, pds::data(w, rcb::RCB_DATA_FINE));
+    pds::setTesto(finestra, fca::FCA_PERSONALIZZAZIONE, pds::testo(w, rcb::RCB_PERSONALIZZAZIONE));
+    pds::setTesto(finestra, fca::FCA_CODICE_FISCALE,
+                  unaDelle(w, {"HANDIC", "ASHAND"})
+                      ? pds::testo(ctx->anagraficaDipendente, di::DIP_CODICE_LAVORATORE)
+                      : "");
+    if (welfare)
+        for (int k = 0; k < fca::FCA_WELFARE.ripetizioni; ++k)
+            pds::setIntero(finestra, fca::FCA_WELFARE, 0, k);
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioBusCausa(0, percorso) <= 0) return 0;
+    std::vector<char> record(static_cast<std::size_t>(bus_causa::LUNGHEZZA), '\0');
+    if (fnLeggiAzzeraBusCausa(percorso, busta, codice, record.data()) < 0) return 0;
+    const int esito = welfare ? sbFinestraBenefitWelfare(ctx, busta, record.data())
+                              : sbFinestraHandicap(ctx, busta, record.data());
+    if (esito <= 0) return 0;
+    pds::setLettera(record.data(), pds::buscausa::BC_STATO, 'N');
+    fnScriviRecordBusCausa(percorso, record.data());
+    return 1;
+}
+
 }  // namespace
 
 int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int /*n*/, int tipo) {
@@ -423,42 +525,100 @@ int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int /*n*/, int tipo
     return 1;
 }
 
-int sbFinestraPreavviso(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
-                        int /*tipo*/) {
-    nonDisponibile("sbFinestraPreavviso");
-    return 0;
+int sbFinestraPreavviso(CalcoloBustaContext* ctx, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
+    char* finestra = ctx->recordLavoro;
+    char* busta = ctx->recordBusta;
+    const char* w = riga(ctx, RIGA_LAVORO);
+    pds::setIntero(finestra, fca::FCA_SETTIMANE_PREAVVISO, 0);
+    // The heirs' arrears payslip of a deceased worker carries no notice period.
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5') return 1;
+    pds::setData(finestra, fca::FCA_INIZIO, pds::data(w, rcb::RCB_DATA_INIZIO));
+    pds::setData(finestra, fca::FCA_FINE, pds::data(w, rcb::RCB_DATA_FINE));
+    pds::setIntero(finestra, fca::FCA_SETTIMANE_PREAVVISO,
+                   pds::intero(busta, bu::BU_SETTIMANE_PREAVVISO));
+    pds::setDec(finestra, cb::CB_IMPORTO,
+                quantita(w).zero() ? unitario(w) : unitario(w) * quantita(w));
+    sbCopiaPeriodiDaSBuste(finestra, ctx->datiSBuste);
+    if (pds::intero(finestra, fca::FCA_SETTIMANE_PREAVVISO) == 0) sbSettimanePreavviso(finestra);
+    sbSuddividiPeriodoPerAnno(pds::intero(busta, bu::BU_ANNO), finestra);
+    pds::setIntero(finestra, cb::CB_ANNO, pds::intero(busta, bu::BU_ANNO));
+    for (int k = 0; k < fca::FCA_PERIODO_INIZIO.ripetizioni; ++k)
+        if (pds::data(finestra, fca::FCA_PERIODO_INIZIO, k) == 0)
+            pds::setDec(finestra, fca::FCA_PERIODO_IMPORTO, Dec{}, k);
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = finestra;
+    if (fnChiamaHost(ctx, AZIONE_PREAVVISO, argomenti) <= 0) return 0;
+    pds::setIntero(busta, bu::BU_SETTIMANE_PREAVVISO,
+                   pds::intero(finestra, fca::FCA_SETTIMANE_PREAVVISO));
+    sbCopiaPeriodiInSBuste(finestra, ctx->datiSBuste);
+    return 1;
 }
 
-int sbFinestraRichiamo(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
-    nonDisponibile("sbFinestraRichiamo");
-    return 0;
+int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
+    char* finestra = ctx->recordLavoro;
+    char* busta = ctx->recordBusta;
+    const char* w = riga(ctx, RIGA_LAVORO);
+    pds::setIntero(finestra, fca::FCA_SETTIMANE_RICHIAMO, 0);
+    pds::setData(finestra, fca::FCA_INIZIO, pds::data(w, rcb::RCB_DATA_INIZIO));
+    pds::setData(finestra, fca::FCA_FINE, pds::data(w, rcb::RCB_DATA_FINE));
+    pds::setIntero(finestra, fca::FCA_SETTIMANE_RICHIAMO,
+                   pds::intero(busta, bu::BU_SETTIMANE_RICHIAMO));
+    if (pds::intero(finestra, fca::FCA_SETTIMANE_RICHIAMO) == 0) sbSettimaneRichiamo(finestra);
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = finestra;
+    if (fnChiamaHost(ctx, AZIONE_RICHIAMO, argomenti) <= 0) return 0;
+    pds::setIntero(busta, bu::BU_SETTIMANE_RICHIAMO,
+                   pds::intero(finestra, fca::FCA_SETTIMANE_RICHIAMO));
+    return 1;
 }
 
 int sbFinestraCongedoParentale(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
                                int /*tipo*/) {
-    nonDisponibile("sbFinestraCongedoParentale");
+    // The leave days and codes of the row that its window starts from are worked out by a
+    // routine this engine does not have.
+    nonDisponibile("sbPreparaCongedoParentale");
     return 0;
 }
 
-int sbFinestraHandicap(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
-    nonDisponibile("sbFinestraHandicap");
-    return 0;
+int sbFinestraHandicap(CalcoloBustaContext* ctx, char* busta, char* busCausa) {
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = busta;
+    argomenti.buffer2 = busCausa;
+    return fnChiamaHost(ctx, AZIONE_HANDICAP, argomenti);
 }
 
-int sbFinestraBenefitWelfare(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
-                             int /*tipo*/) {
-    nonDisponibile("sbFinestraBenefitWelfare");
-    return 0;
+int sbFinestraBenefitWelfare(CalcoloBustaContext* ctx, char* busta, char* busCausa) {
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = busta;
+    argomenti.buffer2 = busCausa;
+    return fnChiamaHost(ctx, AZIONE_BENEFIT_WELFARE, argomenti);
 }
 
-int sbFinestraDonazioneSangue(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
-                              int /*tipo*/) {
-    nonDisponibile("sbFinestraDonazioneSangue");
-    return 0;
+int sbFinestraDonazioneSangue(CalcoloBustaContext* ctx, char* /*altriDati*/, int /*n*/, int tipo) {
+    if (tipo != AZIONE_DONAZIONE_SANGUE && tipo != DONAZIONE_SANGUE_ORARIA) return 1;
+    char* finestra = ctx->recordLavoro;
+    char* busta = ctx->recordBusta;
+    const char* w = riga(ctx, RIGA_LAVORO);
+    pds::setIntero(finestra, fca::FCA_DONAZIONI_SANGUE,
+                   pds::intero(busta, bu::BU_DONAZIONI_SANGUE));
+    pds::setData(finestra, fca::FCA_INIZIO, pds::data(w, rcb::RCB_DATA_INIZIO));
+    pds::setData(finestra, fca::FCA_FINE, pds::data(w, rcb::RCB_DATA_FINE));
+    pds::setIntero(finestra, fca::FCA_DONAZIONE_228, pds::intero(busta, bu::BU_DONAZIONE_228));
+    const char segno = pds::lettera(busta, bu::BU_200);
+    pds::setLettera(finestra, fca::FCA_DONAZIONE_200, segno == ' ' || segno == '\0' ? 'N' : segno);
+    ArgomentiHost argomenti;
+    argomenti.buffer1 = finestra;
+    if (fnChiamaHost(ctx, AZIONE_DONAZIONE_SANGUE, argomenti) <= 0) return 0;
+    pds::setIntero(busta, bu::BU_DONAZIONI_SANGUE,
+                   pds::intero(finestra, fca::FCA_DONAZIONI_SANGUE));
+    pds::setIntero(busta, bu::BU_DONAZIONE_228, pds::intero(finestra, fca::FCA_DONAZIONE_228));
+    pds::setLettera(busta, bu::BU_200, pds::lettera(finestra, fca::FCA_DONAZIONE_200));
+    return 1;
 }
 
 int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n) {
     const char* r = riga(ctx, n);
+    char* busta = ctx->recordBusta;
     if (unaDelle(r, {"SOLID1", "SOLID2", "SOLID3"})) {
         annullaSlotSolidarieta(ctx, altriDati, codiceRiga(ctx, n));
         return 0;
@@ -472,8 +632,30 @@ int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n) {
         }
         return 0;
     }
-    nonDisponibile("sbAnnullaDatiFinestra");
-    return 1;
+    if (unaDelle(r, {"DOSAN", "DOSAH"})) {
+        pds::setIntero(busta, bu::BU_DONAZIONI_SANGUE, 0);
+        pds::setIntero(busta, bu::BU_DONAZIONE_228, 0);
+        pds::setLettera(busta, bu::BU_200, '\0');
+        return 0;
+    }
+    if (personalizzazione(r, "PREAV")) {
+        pds::setIntero(busta, bu::BU_SETTIMANE_PREAVVISO, 0);
+        sbAzzeraPeriodiFinestra(ctx->datiSBuste);
+        return 0;
+    }
+    if (personalizzazione(r, "RICMIL")) {
+        pds::setIntero(busta, bu::BU_SETTIMANE_RICHIAMO, 0);
+        return 0;
+    }
+    if (unaDelle(r, {"CONOR", "CDVVGG", "CDVVHH"})) {
+        annullaCongedoParentale(ctx, n, personalizzazione(r, "CONOR"));
+        return 0;
+    }
+    if (personalizzazione(r, "BENWEL")) {
+        cancellaBusCausaRiga(ctx, codiceRiga(ctx, n));
+        return 0;
+    }
+    return 0;
 }
 
 int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
@@ -490,7 +672,8 @@ int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int 
     for (int k = 0; k < 9; ++k)
         if (personalizzazione(w, CIG[k])) return sbFinestraCig(ctx, altriDati, n, TIPI_CIG[k]);
     if (unaDelle(w, {"INFED2", "INFED3"})) return 1;
-    if (unaDelle(w, {"DOSAN", "DOSAH"})) return sbFinestraDonazioneSangue(ctx, altriDati, n, 0);
+    if (unaDelle(w, {"DOSAN", "DOSAH"}))
+        return sbFinestraDonazioneSangue(ctx, altriDati, n, AZIONE_DONAZIONE_SANGUE);
     if (personalizzazione(w, "PREAV")) return sbFinestraPreavviso(ctx, altriDati, n, 0);
     if (personalizzazione(w, "RICMIL")) return sbFinestraRichiamo(ctx, altriDati, n, 0);
     constexpr std::string_view SOLIDARIETA[] = {"SOLID1", "SOLID2", "SOLID3", "SOLFIG"};
@@ -509,8 +692,8 @@ int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int 
     if (unaDelle(w, {"FIHAN1", "FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN1",
                      "FAHAN2", "FIOTT1", "FIOTT2", "FIOTT3", "ASOTT1", "ASOTT2", "ASOTT3", "HANDIC",
                      "ASHAND", "ALCIN", "CON151"}))
-        return sbFinestraHandicap(ctx, altriDati, n, 0);
-    if (personalizzazione(w, "BENWEL")) return sbFinestraBenefitWelfare(ctx, altriDati, n, 0);
+        return finestraHandicapOWelfare(ctx, false);
+    if (personalizzazione(w, "BENWEL")) return finestraHandicapOWelfare(ctx, true);
     return 1;
 }
 
@@ -691,6 +874,58 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     // 12. The unjustified absence taken off the paid quantity.
     if (personalizzazione(w, "ASSING")) sbSottraiRigheASSING(ctx, altriDati);
+
+    // 13. The one-off indemnity of July 2022 is due once: told when June already paid it.
+    if (pds::intero(busta, bu::BU_ANNO) == 2022 && mese == 7 &&
+        fnTrovaRigaPersonalizzazione(ctx, "INDENN") >= 0) {
+        int giugno = 0;
+        fnEsoneroPrimoSemestre2022(pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA),
+                                   ctx->anagraficaDipendente, &giugno);
+        if (giugno != 0)
+            fnMessaggioBusta(4, 22, 0, 12,
+                             "L'indennit\xe0 una tantum prevista per i lavoratori dipendenti "
+                             "(art. 31, comma 1, del DL 20/2022) risulta gi\xe0 erogata a "
+                             "giugno.\nLa suddetta indennit\xe0 \xe8 riconosciuta una sola "
+                             "volta per singola persona fisica.");
+    }
+    return 0;
+}
+
+int fnDatePreavvisoBustaPrecedente(CalcoloBustaContext* ctx, char* entrata) {
+    const char* busta = ctx->recordBusta;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (mese <= 1) return 0;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        char testo[96];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    std::vector<char> precedente(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    char* p = precedente.data();
+    pds::setLettera(p, bu::BU_TIPO, 'B');
+    pds::copia(p, busta, bu::BU_ANNO);
+    pds::copia(p, busta, bu::BU_DIPENDENTE);
+    pds::setIntero(p, bu::BU_MESE, mese - 1);
+    pds::setLettera(p, bu::BU_GENERE, 'B');
+    pds::setIntero(p, bu::BU_NUMERO, 0);
+    if (buste.leggiEsatto(precedente) != 0) return 0;
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(p, causali.data(), 1, 0) != 0) return 0;
+    char definizione[DIMENSIONE_RECORD] = {};
+    for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
+        if (codice == 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) !=
+                1 ||
+            !pds::testo(definizione, pds::causa::CA_CLASSE).starts_with("PREAV"))
+            continue;
+        pds::setData(entrata, cb::CB_DATA_INIZIO, pds::data(causali.data(), cb::CB_DATA_INIZIO, j));
+        pds::setData(entrata, cb::CB_DATA_FINE, pds::data(causali.data(), cb::CB_DATA_FINE, j));
+        break;
+    }
     return 0;
 }
 

@@ -9,22 +9,27 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The windows whose data this engine does not keep yet (context, other data, row, window kind):
-// the wage-supplement event (kind 1-8, 99), the notice, the
-// military recall, the parental leave, the handicap and minor care, the welfare benefit and the
-// blood donation; 1 go on, 0 cancelled. Not built yet: each stops the entry with the engine's
-// "not available" message naming it and answers 0, as a cancelled window.
+// The entry windows of the items that need more than a grid row (context, other data, row,
+// window kind): the wage-supplement event (kind 1-8, 99), the notice (its weeks and its period
+// cut by year), the military recall (its weeks), the blood donation (kinds 13 and 33), the
+// handicap and minor care and the welfare benefit. The engine fills the work
+// record, the host shows the window, what the user confirmed goes back into the payslip's
+// records. 1 go on, 0 cancelled.
 int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraPreavviso(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-int sbFinestraCongedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-int sbFinestraHandicap(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-int sbFinestraBenefitWelfare(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
 int sbFinestraDonazioneSangue(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
-// What the row's item left in the payslip's records undone, for the items whose data this engine
-// does not keep yet (context, other data, row): the notice, the recall, the blood donation, the
-// solidarity slots, the parental leave and the welfare benefit. Not built yet: it stops with the
-// engine's "not available" message naming it and answers 1.
+// The parental leave's window needs the leave days and codes of the row worked out first, which
+// this engine cannot do yet: it stops the entry with the engine's "not available" message naming
+// that routine and answers 0, as a cancelled window.
+int sbFinestraCongedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+// The host's windows of the handicap and minor-care leave and of the welfare benefit, on the
+// payslip and the row's item-state record (which alone comes back): the host's answer.
+int sbFinestraHandicap(CalcoloBustaContext* ctx, char* busta, char* busCausa);
+int sbFinestraBenefitWelfare(CalcoloBustaContext* ctx, char* busta, char* busCausa);
+// What row n's item left in the payslip's records through its window undone (context, other
+// data, row): the solidarity slots, the blood donation, the notice weeks and periods, the recall
+// weeks, the parental leave's data and item-state record, the welfare benefit's record. 0.
 int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n);
 
 // The entry window of the work row's item (context, other data, target row, window action,
@@ -35,8 +40,7 @@ int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n);
 int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
                           int codiceDimensione, char* opzioni, int modo);
 
-// Undoes what row n's item left in the payslip's records before another item takes its place.
-// 0 done; 1 when a routine it needs is not available (told).
+// Undoes what row n's item left in the payslip's records before another item takes its place. 0.
 int sbAnnullaCausalePrecedente(CalcoloBustaContext* ctx, char* altriDati, int n);
 
 // The context's marks of the additional month pays raised for the 13th to 16th pay rows the
@@ -52,6 +56,10 @@ int sbImpostaMensilitaAggiuntiveDaRighe(CalcoloBustaContext* ctx);
 int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                            char* datiBusteCE, int n, int* rigaUscita, int* azioneFinestra,
                            int modifica, int* esitoGoduti);
+
+// The period of the notice item of the previous month's base payslip into the entry's dates (the
+// instalments of one notice all carry the whole period). 0; 1 when "buste" cannot be opened.
+int fnDatePreavvisoBustaPrecedente(CalcoloBustaContext* ctx, char* entrata);
 
 // The check of an amount typed for a surcharge, No-Tax or tax-assistance item (entry record in
 // the layout of a payslip pay-item record, payslip; with `marca` the payslip's by-hand marks are

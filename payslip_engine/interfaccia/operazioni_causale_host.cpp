@@ -1,6 +1,7 @@
 #include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
 
 #include <cstring>
+#include <string>
 
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
@@ -10,12 +11,15 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/controlli_inserimento_causale.hpp"
+#include "payslip_engine/interfaccia/controlli_testata_busta.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
@@ -49,23 +53,25 @@ constexpr int DA_FINESTRA = 1024;
 
 // The frame of the operations: the context of the host record with its loads and the grid, the
 // body, the grid copied back. A context that cannot be set up copies nothing back.
+// False when the context could not be set up (the body did not run).
 template <typename Corpo>
-void cornice(void** ambiente, char* hostRecord, Corpo corpo, int caricamento = 1) {
+bool cornice(void** ambiente, char* hostRecord, Corpo corpo, int caricamento = 1) {
     GuardiaModalitaWeb guardiaWeb;
-    if (hostRecord == nullptr) return;
+    if (hostRecord == nullptr) return false;
     char* tabella = fnTabellaRigheHost(ambiente);
-    if (tabella == nullptr) return;
+    if (tabella == nullptr) return false;
     ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
-    if (!contesto) return;
+    if (!contesto) return false;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
     if (caricamento == 0) {
         fnInizializzaContestoBusta(ctx, hostRecord);
     } else if (fnCaricaContestoBusta(ctx, hostRecord) == 0) {
-        return;
+        return false;
     }
     corpo(ctx);
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    return true;
 }
 
 bool caricaTestata(CalcoloBustaContext* ctx) {
@@ -172,6 +178,82 @@ int fnGestioneTestata(void** ambiente, char* hostRecord) {
         },
         (modo == 2 || modo == 3) ? 0 : 1);
     return 0;
+}
+
+int fnCTRLCodiceCausale(void** ambiente, char* hostRecord) {
+    int esito = 1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        char* entrata = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+        const char* definizione = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_2);
+        if (fnControlloCausaleDuplicata(ctx, entrata) == 2) {
+            esito = 0;
+            return;
+        }
+        sbPropostaValoriCausale(ctx, ctx->recordBusta, entrata, definizione);
+        if (fnControlliInserimentoCausale(ctx, ctx->recordBusta, entrata, definizione, 0) == -1) {
+            esito = 0;
+            return;
+        }
+        sbGiorniOreEspostiCausale(ctx, entrata, nullptr, 1);
+        esito = 1;
+    });
+    return esito;
+}
+
+int fnVerificaGGHH(void** ambiente, char* hostRecord) {
+    int esito = 1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        char* entrata = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+        char esposto[7] = {};
+        sbGiorniOreEspostiCausale(ctx, entrata, esposto, 0);
+        esito = fnVerificaGiorniOreCausale(ctx, entrata, ctx->recordBusta, esposto,
+                                           leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
+    });
+    return esito;
+}
+
+int fnGestioneDopoCase(void** ambiente, char* hostRecord) {
+    int esito = 1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, pds::intero(ctx->recordBusta, bu::BU_ANNO),
+                             0);
+        const int campo = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+        esito = fnDopoCampoTestata(ctx, campo,
+                                   pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
+        if (campo == CAMPO_FINE_RAPPORTO) {
+            scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+            scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        }
+    });
+    return esito;
+}
+
+namespace {
+
+// The windows of the payslip's contributions and of its holidays and leave belong to the host's
+// own programs, whose hand-over this engine does not know: the operation says so and answers as
+// a window that could not be opened.
+int finestraNonDisponibile(void** ambiente, char* hostRecord, int caricamento, const char* nome) {
+    int esito = -1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta,
+                                 pds::intero(ctx->recordBusta, bu::BU_ANNO), caricamento) != 0)
+            return;
+        const std::string testo = std::string("Apertura della finestra interrotta: la routine ") +
+                                  nome + " non e' ancora disponibile.";
+        sbErroreBusta(99, testo.c_str());
+    });
+    return esito;
+}
+
+}  // namespace
+
+int fnApriFinestraContributi(void** ambiente, char* hostRecord) {
+    return finestraNonDisponibile(ambiente, hostRecord, 1, "fnApriFinestraContributiBusta");
+}
+
+int fnApriFinestraFer_Per(void** ambiente, char* hostRecord) {
+    return finestraNonDisponibile(ambiente, hostRecord, 3, "fnApriFinestraFeriePermessiBusta");
 }
 
 int fnVerificaImportoCausale(void** ambiente, char* hostRecord) {

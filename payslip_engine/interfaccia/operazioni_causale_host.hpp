@@ -6,6 +6,18 @@
 
 namespace kal::payslip {
 
+// A pay item typed into the grid (host structure, host record): the entry in the first operation
+// buffer (pay-item record layout), its definition in the second. An item already on the payslip,
+// the entry checks and the admission check may refuse it (told); an accepted entry takes the
+// values proposed from its definition. 1 accepted (also when no context could be set up),
+// 0 refused.
+int fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
+
+// The days or hours typed for the entry of the first operation buffer against those its
+// definition's exposure fixes; the host's word at 12 asks for the message of a travel item
+// without days. 1 go on, 0 refused.
+int fnVerificaGGHH(void** ambiente, char* hostRecord);
+
 // A row entered or changed (host structure, host record): the host's word at 12 is the row, the
 // word at 16 the change flag (1,024 added when the row comes from the item's window); the typed
 // entry is the first entry of the pay-item record in the first operation buffer. The item's
@@ -19,6 +31,18 @@ void sbEliminaCausale(void** ambiente, char* hostRecord);
 // The amount typed for the item of the first operation buffer checked (host structure, host
 // record; the host's word at 12 asks for the payslip's by-hand marks). Always 1.
 int fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+
+// A header field left by the user (host structure, host record): the host's word at 12 is the
+// field's number (130 end of employment, 220 worked days, 330 family-allowance days, 340
+// deduction days, 370 paid weeks, 380 paid days or hours, 390 the contract level), the field's
+// content in the first operation buffer. The answer of the field's check; 1 for the others.
+int fnGestioneDopoCase(void** ambiente, char* hostRecord);
+
+// The host's windows of the payslip's contributions and of its holidays and leave (host
+// structure, host record). Their hand-over is not available in this engine: each says so and
+// answers -1, the payslip unchanged.
+int fnApriFinestraContributi(void** ambiente, char* hostRecord);
+int fnApriFinestraFer_Per(void** ambiente, char* hostRecord);
 
 // The payslip's header confirmed (host structure, host record): the holiday rows the month's
 // calendar no longer supports and the RICODE rows removed, the additional monthly pays computed

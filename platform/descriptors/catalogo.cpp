@@ -40,6 +40,7 @@
 #include "platform/descriptors/home/evcigbs_esteso.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
 #include "platform/descriptors/home/importi_carico_fondo.hpp"
 #include "platform/descriptors/home/lav_sett_id_tmp.hpp"
@@ -501,6 +502,7 @@ constexpr const Tracciato* catalogo[] = {
     &ricalcolo_notax_family::tracciato,
     &scambio_causale_host::tracciato,
     &finestra_cig::tracciato,
+    &finestra_causale::tracciato,
     &limiti_massimali::tracciato,
     &evcigbs_esteso::tracciato,
     &chiave_lavoro_busta::tracciato,

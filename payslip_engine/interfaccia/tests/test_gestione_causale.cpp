@@ -17,10 +17,12 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -189,6 +191,66 @@ TEST(GestioneCausale, VoceDiMensilitaAggiuntivaControllataAllInserimento) {
             EXPECT_NE(mostrati[0].testo.find(c.messaggio), std::string::npos) << mostrati[0].testo;
         }
         EXPECT_EQ(codiceRiga(ctx.get(), 0), c.resta ? 60 : 0);
+        kal::env::impostaCartellaCorrente("");
+    }
+}
+
+// Holidays of the previous year typed on a March 2010 payslip (before the holiday ledger): the
+// residue of 5.000 days less the 1.000 day of another row of the same class leaves 4.000. Four
+// days pass quietly, 4.001 days are told; leave of the current year with no accrual and no
+// residue is told for any quantity, the residue shown as 0. The quantity typed is kept.
+TEST(GestioneCausale, ResiduoFeriePermessiAllInserimento) {
+    namespace cb = kal::pds::cbuste;
+    namespace rcb = kal::pds::riga_causale_busta;
+    using kal::core::Dec;
+    struct Caso {
+        const char* nome;
+        char classe;
+        const char* quantita;
+        const char* messaggio;
+    } casi[] = {
+        {"ferie pari al residuo", '5', "4", nullptr},
+        {"ferie oltre il residuo", '5', "4.001",
+         "non godute dall'anno precedente, ammontanti a            4.000.\nIl valore eccedente"},
+        {"permessi correnti senza residuo", '8', "0.5",
+         "permessi non goduti dall'anno corrente, ammontanti a            0.000. Il valore"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        kal::env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        kal::pds::Record d =
+            prova::definizione(90, c.classe == '5' ? "FERAP " : "PERMC ", '+', 'G');
+        kal::pds::setLettera(d.dati(), kal::pds::causa::CA_GRUPPO, c.classe);
+        prova::scriviDefinizioni({d});
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        Contesto ctx;
+        kal::pds::setIntero(ctx.busta(), kal::pds::buste::BU_ANNO, 2010);
+        Dec::daIntero(5).salva(ctx->maturazioni.residuoFerie, 7);
+        prova::riga(ctx.get(), 0, 'C', 91, "FERAP ");
+        kal::pds::setLettera(ctx->righeCausali[0], rcb::RCB_CLASSE_ASSENZA, '5');
+        kal::pds::setDec(ctx->righeCausali[0], rcb::RCB_ORE, Dec::daIntero(1));
+        kal::pds::setIntero(ctx->recordLavoro, cb::CB_CODICE, 90);
+        kal::pds::setLettera(ctx->recordLavoro, cb::CB_SEGNO, 'C');
+        kal::pds::setDec(ctx->recordLavoro, cb::CB_QUANTITA, *Dec::daTesto(c.quantita));
+        ctx->gestioneCausale.rigaDaFinestra = 1;
+        int rigaUscita = -1;
+        std::vector<kal::base::Messaggio> mostrati;
+        {
+            AvvisiInserimento avvisi(0);
+            fnGestioneCausaleBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr, 1, &rigaUscita,
+                                   nullptr, 0, nullptr);
+            mostrati = avvisi.mostrati;
+        }
+        int trovati = 0;
+        for (const kal::base::Messaggio& m : mostrati)
+            if (m.testo.find("ammontanti a") != std::string::npos) {
+                ++trovati;
+                ASSERT_NE(c.messaggio, nullptr) << m.testo;
+                EXPECT_NE(m.testo.find(c.messaggio), std::string::npos) << m.testo;
+            }
+        EXPECT_EQ(trovati, c.messaggio == nullptr ? 0 : 1);
+        EXPECT_EQ(kal::pds::dec(ctx->righeCausali[1], rcb::RCB_ORE), *Dec::daTesto(c.quantita));
         kal::env::impostaCartellaCorrente("");
     }
 }

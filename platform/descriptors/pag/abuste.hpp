@@ -829,6 +829,9 @@ inline constexpr Campo AB_NC_CONGEDO_1798{"AB_NC_CONGEDO_1798", 1798, 7, TipoCam
                                           "", 2, 7};
 inline constexpr Campo AB_NC_CONGEDO_1826{"AB_NC_CONGEDO_1826", 1826, 7, TipoCampo::Decimale, 5,
                                           "", 2, 7};
+// Three further amounts of a parental-leave row, cleared with it.
+inline constexpr Campo AB_NC_CONGEDO_1013{
+    "AB_NC_CONGEDO_1013", 1013, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo AB_NC_CONGEDO_1675{"AB_NC_CONGEDO_1675", 1675, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_NC_CONGEDO_1712{"AB_NC_CONGEDO_1712", 1712, 2, TipoCampo::Intero, 0,
                                           "", 4, 2};

@@ -759,6 +759,16 @@ inline constexpr Campo BU_FINE_PERIODO_PROSPETTO{
 // switch under which the DOSAN rows count, and the home-work base.
 inline constexpr Campo BU_GIORNI_ASSENZA{"BU_GIORNI_ASSENZA", 174, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_200{"BU_200", 200, 1, TipoCampo::Testo, 0};
+// The blood donations of the payslip (count) and a further value the donation window keeps.
+// Outside the field list.
+inline constexpr Campo BU_DONAZIONI_SANGUE{"BU_DONAZIONI_SANGUE", 160, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_DONAZIONE_228{"BU_DONAZIONE_228", 228, 2, TipoCampo::Intero, 0};
+// The weeks of a military recall (RICMIL) and, on a base payslip, of a notice (PREAV).
+// Outside the field list.
+inline constexpr Campo BU_SETTIMANE_RICHIAMO{"BU_SETTIMANE_RICHIAMO", 1512, 2, TipoCampo::Intero,
+                                             0};
+inline constexpr Campo BU_SETTIMANE_PREAVVISO{"BU_SETTIMANE_PREAVVISO", 1763, 2,
+                                              TipoCampo::Intero,        0,    "BU_TFR_DOPO_BASE"};
 inline constexpr Campo BU_IMPONIBILE_DOMICILIO{"BU_IMPONIBILE_DOMICILIO", 1677, 7,
                                                TipoCampo::Decimale, 5};
 // The character remembered from the previous payslip, the qualification change since it (0 none,
