@@ -4,19 +4,19 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/periodo_finestra_causale.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 
 namespace kal::payslip {
 
 namespace {
 
-namespace pfc = pds::periodo_finestra_causale;
+namespace fca = pds::finestra_causale;
 
 constexpr int DOMENICA = 7;
 
 int domenichePeriodo(const char* lavoro) {
-    const int32_t inizio = pds::data(lavoro, pfc::PFC_PERIODO_INIZIO);
-    const int32_t fine = pds::data(lavoro, pfc::PFC_PERIODO_FINE);
+    const int32_t inizio = pds::data(lavoro, fca::FCA_INIZIO);
+    const int32_t fine = pds::data(lavoro, fca::FCA_FINE);
     if (inizio <= 0 || fine < inizio) return 0;
     // The first Sunday on or after the first day, then one every seven days.
     const int32_t primaDomenica = inizio + (DOMENICA - core::giornoSettimana(inizio));
@@ -26,11 +26,11 @@ int domenichePeriodo(const char* lavoro) {
 }  // namespace
 
 void sbSettimaneRichiamo(char* lavoro) {
-    pds::setIntero(lavoro, pfc::PFC_SETTIMANE_RICHIAMO, domenichePeriodo(lavoro));
+    pds::setIntero(lavoro, fca::FCA_SETTIMANE_RICHIAMO, domenichePeriodo(lavoro));
 }
 
 void sbSettimanePreavviso(char* lavoro) {
-    pds::setIntero(lavoro, pfc::PFC_SETTIMANE_PREAVVISO, domenichePeriodo(lavoro));
+    pds::setIntero(lavoro, fca::FCA_SETTIMANE_PREAVVISO, domenichePeriodo(lavoro));
 }
 
 }  // namespace kal::payslip

@@ -14,7 +14,7 @@
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/causali/settimane_richiamo_preavviso.hpp"
+#include "payslip_engine/causali/settimane_finestra.hpp"
 #include "payslip_engine/causali/solidarieta_causali.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"

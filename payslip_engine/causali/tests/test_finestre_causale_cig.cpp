@@ -13,7 +13,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
-#include "platform/descriptors/home/periodo_finestra_causale.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -25,7 +25,7 @@ namespace {
 
 namespace ec = pds::evcig;
 namespace fc = pds::finestra_cig;
-namespace pfc = pds::periodo_finestra_causale;
+namespace fca = pds::finestra_causale;
 
 // The weeks are the Sundays of the period, both ends included: April 2024 has its Sundays on the
 // 7th, 14th, 21st and 28th.
@@ -38,15 +38,15 @@ TEST(SettimaneFinestra, DomenicheDelPeriodo) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.primo) + "-" + std::to_string(c.ultimo));
-        std::vector<char> lavoro(pfc::tracciato.lunghezza, '\0');
-        pds::setData(lavoro.data(), pfc::PFC_PERIODO_INIZIO,
+        std::vector<char> lavoro(fca::tracciato.lunghezza, '\0');
+        pds::setData(lavoro.data(), fca::FCA_INIZIO,
                      c.primo == 0 ? 0 : core::numeroGiorno(2024, 4, c.primo));
-        pds::setData(lavoro.data(), pfc::PFC_PERIODO_FINE, core::numeroGiorno(2024, 4, c.ultimo));
+        pds::setData(lavoro.data(), fca::FCA_FINE, core::numeroGiorno(2024, 4, c.ultimo));
         sbSettimanePreavviso(lavoro.data());
-        EXPECT_EQ(pds::intero(lavoro.data(), pfc::PFC_SETTIMANE_PREAVVISO), c.settimane);
-        EXPECT_EQ(pds::intero(lavoro.data(), pfc::PFC_SETTIMANE_RICHIAMO), 0);
+        EXPECT_EQ(pds::intero(lavoro.data(), fca::FCA_SETTIMANE_PREAVVISO), c.settimane);
+        EXPECT_EQ(pds::intero(lavoro.data(), fca::FCA_SETTIMANE_RICHIAMO), 0);
         sbSettimaneRichiamo(lavoro.data());
-        EXPECT_EQ(pds::intero(lavoro.data(), pfc::PFC_SETTIMANE_RICHIAMO), c.settimane);
+        EXPECT_EQ(pds::intero(lavoro.data(), fca::FCA_SETTIMANE_RICHIAMO), c.settimane);
     }
 }
 

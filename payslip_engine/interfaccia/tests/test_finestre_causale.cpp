@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/settimane_richiamo_preavviso.hpp"
+#include "payslip_engine/causali/settimane_finestra.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
