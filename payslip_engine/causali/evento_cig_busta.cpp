@@ -13,7 +13,7 @@
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/presenze/segna_presenze_cig.hpp"
+#include "payslip_engine/eventi/evento_aspettativa_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
@@ -142,8 +142,8 @@ void nuovoEvento(char* finestra, int azienda, int dipendente, char daScrivere) {
     pds::setIntero(finestra, fc::FC_ANNO_CONGUAGLIO,
                    riferimento ? pds::intero(finestra, fc::FC_ANNO) : 0);
     char segno = pds::lettera(finestra, fc::FC_ASSEGNO_ORDINARIO);
-    sbSegnaPresenzePeriodoCig(dipendente, pds::data(finestra, fc::FC_PERIODO_INIZIO),
-                              pds::data(finestra, fc::FC_PERIODO_FINE), &segno);
+    fnEventoAoArDaPresenze(dipendente, pds::data(finestra, fc::FC_PERIODO_INIZIO),
+                           pds::data(finestra, fc::FC_PERIODO_FINE), &segno);
     pds::setLettera(finestra, fc::FC_ASSEGNO_ORDINARIO, segno);
     pds::setLettera(finestra, fc::FC_CLASSE, ' ');
     sbianca(finestra, fc::FC_TESTO);

@@ -19,6 +19,9 @@ namespace pr = pds::pres;
 namespace ev = pds::eventi;
 
 int fnEventoAoArDaPresenze(int dipendente, int dal, int al, char* tipo) {
+    // A period without its dates has no attendance to read: a company that keeps no attendance
+    // clears them, and has no sheet either.
+    if (dal <= 0 || al < dal) return 0;
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
         sbErroreAperturaArchivio("pres", pres.errore());

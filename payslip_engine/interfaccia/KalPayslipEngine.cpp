@@ -85,6 +85,14 @@
 #include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
 #include "platform/labor/assoggettamento_cassa_edile.hpp"
+// The CIG event checks of a pay item's window, the hours bank and the No Tax bases.
+#include "payslip_engine/causali/evento_cig_busta.hpp"
+#include "payslip_engine/causali/settimane_finestra.hpp"
+#include "payslip_engine/causali/ticket_evento_cig.hpp"
+#include "payslip_engine/imposta/causali_irpef_esterne.hpp"
+#include "payslip_engine/interfaccia/banca_ore_host.hpp"
+#include "platform/base/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -756,6 +764,67 @@ void sbLeggiImportoTrattenutoPrestitiW32(int32_t azienda, const char* busta, cha
     if (trovato != nullptr) *trovato = trovatoInterno;
 }
 
+int32_t fnCtrlBancaOre(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCtrlBancaOreBusta(ambiente, hostRecord);
+}
+void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord) {
+    kal::payslip::sbSettaFlagTipoConguaglio(ambiente, hostRecord);
+}
+int32_t fnControllaEventoCIG(char* finestra, char* evento, int32_t offsetEvento, int32_t precedente,
+                             int32_t riempi, int32_t azienda, int32_t dipendente) {
+    // The event number is a 2-byte integer of the window record at the offset the caller names.
+    if (finestra == nullptr || evento == nullptr || offsetEvento < 0 ||
+        offsetEvento + 2 > kal::pds::finestra_cig::tracciato.lunghezza)
+        return 1;
+    const kal::pds::Campo numero{"NUMERO_EVENTO", static_cast<uint16_t>(offsetEvento), 2,
+                                 kal::pds::TipoCampo::Intero, 0};
+    return kal::payslip::fnControllaEventoCigBusta(finestra, evento, numero, precedente, riempi,
+                                                   azienda, dipendente);
+}
+void sbImpostaSettRichiamo(char* lavoro) {
+    if (lavoro != nullptr) kal::payslip::sbSettimaneRichiamo(lavoro);
+}
+void sbImpostaSettPreavviso(char* lavoro) {
+    if (lavoro != nullptr) kal::payslip::sbSettimanePreavviso(lavoro);
+}
+int32_t fnEsisteEventoCIGStessoTicketW32(int32_t azienda, int32_t anno, int32_t mese,
+                                         int32_t dipendente, int32_t escluso, const char* ticket,
+                                         char* record) {
+    if (ticket == nullptr || record == nullptr) return 0;
+    return kal::payslip::fnEsisteEventoCigStessoTicket(azienda, anno, mese, dipendente, escluso,
+                                                       ticket, record);
+}
+void sbCalcolaImponibileIRPEFNoTax(int32_t /*nonUsato*/, const char* busta, const char* anagrafica,
+                                   const char* altriDati, const char* nuovoConguaglio,
+                                   char* testoReddito, char* testoImponibile,
+                                   int32_t conImponibile) {
+    if (busta == nullptr || anagrafica == nullptr || nuovoConguaglio == nullptr ||
+        testoReddito == nullptr || testoImponibile == nullptr)
+        return;
+    kal::core::Dec reddito, imponibile;
+    // Until 2006 a seasonal worker's income is the one the new adjustment records.
+    if (kal::pds::lettera(anagrafica, kal::pds::dip::DIP_LAVORATORE_STAGIONALE) == 'S' &&
+        kal::pds::intero(busta, kal::pds::buste::BU_ANNO) < 2007)
+        reddito = kal::pds::dec(nuovoConguaglio, kal::pds::abuste::AB_NC_REDDITO_STAGIONALE);
+    else
+        kal::payslip::sbImponibileIRPEFNoTaxBusta(busta, anagrafica, altriDati, nuovoConguaglio,
+                                                  reddito, imponibile, conImponibile);
+    char importo[7];
+    reddito.salva(importo, 7);
+    kal::base::cfload(testoReddito, importo, 0, 7, kal::base::TIPO_DECIMALE, 12, 2);
+    imponibile.salva(importo, 7);
+    kal::base::cfload(testoImponibile, importo, 0, 7, kal::base::TIPO_DECIMALE, 12, 2);
+}
+int32_t fnAdeguaBustaPaga_TFRAnno_RilSalariW32(char* busta, int32_t azienda, char* testo) {
+    return kal::payslip::fnAdeguaBustaPagaTFRAnnoRilSalariEsportato(busta, azienda, testo);
+}
+void sbCalcolaContrCassaEdile_EffRilSalariDip_W32(char* busta, char* altriDati, char* anagrafica,
+                                                  int32_t modo, char* quotaFondi, char* risultato,
+                                                  int32_t azienda, char* busteCE) {
+    kal::payslip::sbCalcolaContrCassaEdileRilSalariEsportato(
+        busta, altriDati, anagrafica, modo, quotaFondi, risultato, azienda, busteCE);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -1007,6 +1076,21 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32)},
     {"sbFondoPensione_RicalcoloTotaliW32", voce(&::sbFondoPensione_RicalcoloTotaliW32)},
     {"sbLeggiImportoTrattenutoPrestitiW32", voce(&::sbLeggiImportoTrattenutoPrestitiW32)},
+    {"fnCtrlBancaOre", voce(&::fnCtrlBancaOre)},
+    {"sbSettaFlagTipoConguaglio", voce(&::sbSettaFlagTipoConguaglio)},
+    {"_sbSettaFlagTipoConguaglioW32@8", voce(&::sbSettaFlagTipoConguaglio)},
+    {"fnControllaEventoCIG", voce(&::fnControllaEventoCIG)},
+    {"_fnControllaEventoCIGW32@28", voce(&::fnControllaEventoCIG)},
+    {"sbImpostaSettRichiamo", voce(&::sbImpostaSettRichiamo)},
+    {"_sbImpostaSettRichiamoW32@4", voce(&::sbImpostaSettRichiamo)},
+    {"sbImpostaSettPreavviso", voce(&::sbImpostaSettPreavviso)},
+    {"_sbImpostaSettPreavvisoW32@4", voce(&::sbImpostaSettPreavviso)},
+    {"fnEsisteEventoCIGStessoTicketW32", voce(&::fnEsisteEventoCIGStessoTicketW32)},
+    {"sbCalcolaImponibileIRPEFNoTax", voce(&::sbCalcolaImponibileIRPEFNoTax)},
+    {"_sbCalcolaImponibileIRPEFNoTaxW32@32", voce(&::sbCalcolaImponibileIRPEFNoTax)},
+    {"fnAdeguaBustaPaga_TFRAnno_RilSalariW32", voce(&::fnAdeguaBustaPaga_TFRAnno_RilSalariW32)},
+    {"sbCalcolaContrCassaEdile_EffRilSalariDip_W32",
+     voce(&::sbCalcolaContrCassaEdile_EffRilSalariDip_W32)},
 };
 
 }  // namespace
@@ -1026,12 +1110,10 @@ void (*trovaEsportazione(const char* nome))() {
 namespace {
 
 // The exports whose operations are still being built: the pay-item and header checks of the open
-// payslip, the CIG event checks of a pay item's window, the survey's year TFR and building-fund
-// contribution, the No Tax bases, the reference payslip of a solidarity-fund row and the fiscal
-// progressives' work archive.
+// payslip, the reference payslip of a solidarity-fund row and the fiscal progressives' work
+// archive.
 constexpr const char* inSospeso[] = {
     "fnCTRLCodiceCausale",
-    "fnCtrlBancaOre",
     "fnVerificaGGHH",
     "_fnVerificaGGHHW32@8",
     "fnApriFinestraContributi",
@@ -1042,19 +1124,6 @@ constexpr const char* inSospeso[] = {
     "_fnGestioneDopoCaseW32@8",
     "fnElaboraDateMalattia",
     "_fnElaboraDateMalattiaW32@8",
-    "sbSettaFlagTipoConguaglio",
-    "_sbSettaFlagTipoConguaglioW32@8",
-    "fnControllaEventoCIG",
-    "_fnControllaEventoCIGW32@28",
-    "sbImpostaSettRichiamo",
-    "_sbImpostaSettRichiamoW32@4",
-    "sbImpostaSettPreavviso",
-    "_sbImpostaSettPreavvisoW32@4",
-    "fnEsisteEventoCIGStessoTicketW32",
-    "sbCalcolaImponibileIRPEFNoTax",
-    "_sbCalcolaImponibileIRPEFNoTaxW32@32",
-    "fnAdeguaBustaPaga_TFRAnno_RilSalariW32",
-    "sbCalcolaContrCassaEdile_EffRilSalariDip_W32",
     "fnControllaBustaDiRifSOLW32",
     "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
 };

@@ -454,6 +454,50 @@ KAL_ESPORTA void sbLeggiImportoTrattenutoPrestitiW32(int32_t azienda, const char
                                                      char* importo, int32_t collaboratore,
                                                      int32_t* trovato);
 
+// The hours-bank check of the overtime or hours-bank row being typed (host structure, host
+// record): -1 refused, 1 accepted with a warning, 0 accepted or no context.
+KAL_ESPORTA int32_t fnCtrlBancaOre(void** ambiente, char* hostRecord);
+// The kind of the open payslip's year-end tax adjustment decided and stored (host structure, host
+// record).
+KAL_ESPORTA void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord);
+
+// The CIG event of a wage-supplement item's window checked and, with `riempi`, taken into the
+// window (window record, event record buffer, offset of the event number's 2-byte integer in the
+// window record, previous event number, fill switch, company, employee): 0 accepted, 1 refused;
+// 1 also for an offset outside the window record.
+KAL_ESPORTA int32_t fnControllaEventoCIG(char* finestra, char* evento, int32_t offsetEvento,
+                                         int32_t precedente, int32_t riempi, int32_t azienda,
+                                         int32_t dipendente);
+// The weeks of the recall and of the notice of a window's period into its work record.
+KAL_ESPORTA void sbImpostaSettRichiamo(char* lavoro);
+KAL_ESPORTA void sbImpostaSettPreavviso(char* lavoro);
+// Whether another CIG event of the company's month than `escluso` (0 none) carries the ticket (16
+// characters): 1 with that event in `record`, else 0 (company, year, month, employee, event to
+// skip, ticket, record).
+KAL_ESPORTA int32_t fnEsisteEventoCIGStessoTicketW32(int32_t azienda, int32_t anno, int32_t mese,
+                                                     int32_t dipendente, int32_t escluso,
+                                                     const char* ticket, char* record);
+
+// The income and the taxable income of the No Tax Area of a payslip (a word not read, payslip,
+// master, other data, new-adjustment record, the two amounts out as 12 characters with 2
+// decimals, 1 to take the year's income as taxable income): a seasonal worker's payslip before
+// 2007 gives the seasonal income of the new-adjustment record and no taxable income.
+KAL_ESPORTA void sbCalcolaImponibileIRPEFNoTax(int32_t nonUsato, const char* busta,
+                                               const char* anagrafica, const char* altriDati,
+                                               const char* nuovoConguaglio, char* testoReddito,
+                                               char* testoImponibile, int32_t conImponibile);
+
+// The TFR of the year put again on a stored payslip's cost survey (payslip, company, text buffer
+// of 256 bytes or null): 0 done, -1 to -3 a record not read or not rewritten.
+KAL_ESPORTA int32_t fnAdeguaBustaPaga_TFRAnno_RilSalariW32(char* busta, int32_t azienda,
+                                                           char* testo);
+// The building fund's element of a stored payslip's cost survey (payslip, other data, master,
+// mode, 7-byte fund-item part out, 7-byte element out, company, building-fund data).
+KAL_ESPORTA void sbCalcolaContrCassaEdile_EffRilSalariDip_W32(char* busta, char* altriDati,
+                                                              char* anagrafica, int32_t modo,
+                                                              char* quotaFondi, char* risultato,
+                                                              int32_t azienda, char* busteCE);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

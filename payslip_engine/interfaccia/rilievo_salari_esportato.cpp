@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
+#include "platform/base/visualizzazione_euro.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -96,6 +99,50 @@ int fnDiCuiRateiAnnoPrecedenteEsportato(char* busta, int ditta, char* sbuste, in
         return esito;
     return fnCalcolaDiCuiRateiAnnoPrecedente(busta, ditta, anagrafica.data(), sbuste,
                                              static_cast<char>(tipo));
+}
+
+int fnAdeguaBustaPagaTFRAnnoRilSalariEsportato(char* busta, int ditta, char* testo) {
+    if (busta == nullptr) return 0;
+    valutaAzienda(ditta, busta);
+    namespace lf = labor::files;
+    std::vector<char> anagrafica(DIMENSIONE_RECORD, '\0'), altriDati(DIMENSIONE_RECORD, '\0'),
+        nuovoConguaglio(DIMENSIONE_RECORD, '\0'), rbuste(DIMENSIONE_RECORD, '\0'),
+        sbuste(2 * DIMENSIONE_RECORD, '\0');
+    if (lf::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), pds::intero(busta, bu::BU_ANNO),
+                                                pds::intero(busta, bu::BU_DIPENDENTE), LEGGI,
+                                                0) != 0)
+        return errore(testo, ditta, busta, -1, "Errore in lettura archivio 'dip'");
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), LEGGI, 0) != 0)
+        return errore(testo, ditta, busta, -2, "Errore in lettura archivio 'abuste'");
+    if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, rbuste.data(), LEGGI, 0) != 0)
+        return errore(testo, ditta, busta, -2, "Errore in lettura archivio 'rbuste'");
+    if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio.data(), LEGGI, 0) != 0)
+        return errore(testo, ditta, busta, -2, "Errore in lettura archivio 'abuste'");
+    // Without the S data the survey stays as stored.
+    if (lf::fnLAVAccessoDatiArchivioSBusteW32(busta, sbuste.data(), LEGGI_DATI, 0) != 0) return 0;
+    sbAdeguaBustaPaga_TFRAnno_RilSalari(busta, altriDati.data(), nuovoConguaglio.data(),
+                                        rbuste.data(), sbuste.data(), anagrafica.data(), ditta);
+    if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, rbuste.data(), RISCRIVI, 0) != 0)
+        return errore(testo, ditta, busta, -3, "Errore in scrittura archivio 'rbuste'");
+    return 0;
+}
+
+void sbCalcolaContrCassaEdileRilSalariEsportato(char* busta, char* altriDati, char* anagrafica,
+                                                int modo, char* quotaFondi, char* risultato,
+                                                int ditta, char* busteCE) {
+    valoriModulo().flagValuta = fnModalitaWeb() != 0 ? -1 : base::KalTestVisualizzaEuro();
+    if (busta == nullptr || anagrafica == nullptr) return;
+    // A stored payslip's company record, for the company's share of the old calculation.
+    std::vector<char> recordDitta(DIMENSIONE_RECORD, '\0');
+    RecordRilievo r{nullptr, anagrafica, ditta,   busta, altriDati, nullptr,
+                    nullptr, nullptr,    busteCE, modo,  nullptr};
+    if (fnLeggiArchivioBaseAzienda(ditta, recordDitta.data(), "pag", "ditte", 0) == 0)
+        r.recordDitta = recordDitta.data();
+    const VociRilievo voci = fnVociRilievoSalari(r);
+    core::Dec fondi;
+    const core::Dec elemento = sbCalcolaContrCassaEdile_RilSalari(r, voci, &fondi);
+    if (risultato != nullptr) elemento.salva(risultato, 7);
+    if (quotaFondi != nullptr) fondi.salva(quotaFondi, 7);
 }
 
 }  // namespace kal::payslip

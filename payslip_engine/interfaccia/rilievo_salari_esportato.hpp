@@ -22,4 +22,19 @@ int fnAdeguaBustaPagaRilSalariEsportato(char* busta, int ditta, int valore, char
 // when the master cannot be read, else the answer of the computation.
 int fnDiCuiRateiAnnoPrecedenteEsportato(char* busta, int ditta, char* sbuste, int tipo);
 
+// The TFR of the year put again on the stored survey of payslip `busta` of company `ditta` and the
+// R data rewritten. 0 done, also when the S data are missing (nothing adjusted, nothing
+// rewritten); -1 the master, -2 the other data, the R data or the new-adjustment data cannot be
+// read, -3 the R data cannot be rewritten: the failure text goes into `testo`
+// (DIMENSIONE_TESTO_ERRORE_RILIEVO bytes, or null).
+int fnAdeguaBustaPagaTFRAnnoRilSalariEsportato(char* busta, int ditta, char* testo);
+
+// The building fund's element of the survey for a stored payslip of company `ditta` (payslip,
+// other data, master, `modo` 1 the payslip's stored pay items, its building-fund data
+// `busteCE`): the element into `risultato` and its fund-item part into `quotaFondi` (7-byte
+// decimals, either may be null). The currency is the one the host shows.
+void sbCalcolaContrCassaEdileRilSalariEsportato(char* busta, char* altriDati, char* anagrafica,
+                                                int modo, char* quotaFondi, char* risultato,
+                                                int ditta, char* busteCE);
+
 }  // namespace kal::payslip

@@ -15,6 +15,8 @@
 #include "platform/descriptors/home/finestra_cig.hpp"
 #include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -214,6 +216,47 @@ TEST_F(EventoCigDellaVoce, NuovoEventoSecondoIlPeriodoDiRiferimento) {
         EXPECT_EQ(pds::lettera(f.data(), fc::FC_GENERE_RIFERIMENTO), 'S');
         EXPECT_EQ(pds::lettera(f.data(), fc::FC_CHIUSO), 'N');
         EXPECT_EQ(pds::intero(f.data(), fc::FC_EVENTO), 9);
+    }
+}
+
+// A new event of a company that keeps attendance keeps the window's period, 4 to 8 March 2024,
+// and takes the ordinary-allowance mark from the employee's attendance of it: 'T' for the leave
+// for a public office ("Ar") of the 6th, a kind the events table gives to event 30; without a
+// leave event of that kind the mark stays as it was.
+TEST_F(EventoCigDellaVoce, NuovoEventoSegnaLAssegnoOrdinarioDallePresenze) {
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    for (const auto& [codice, genere] : {std::pair{20, "Fe"}, std::pair{30, "Ar"}}) {
+        std::string e(static_cast<std::size_t>(pds::eventi::tracciato.lunghezza), '\0');
+        pds::setLettera(e.data(), pds::eventi::EV_TIPO, 'A');
+        pds::setIntero(e.data(), pds::eventi::EV_CODICE, codice);
+        pds::setTesto(e.data(), pds::eventi::EV_47, genere);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    }
+    const auto giorno = [](int g, int evento) {
+        namespace pr = pds::pres;
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pr::PR_ANNO, 2024);
+        pds::setIntero(r.data(), pr::PR_MESE, 3);
+        pds::setIntero(r.data(), pr::PR_GIORNO, g);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, 7);
+        pds::setIntero(r.data(), pr::PR_EVENTO, evento);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    };
+    giorno(5, 20);
+    for (const auto& [evento, atteso] : {std::pair{0, 'N'}, std::pair{30, 'T'}}) {
+        SCOPED_TRACE(evento);
+        if (evento != 0) giorno(6, evento);
+        std::vector<char> f = finestra(9, 2, "");
+        pds::setData(f.data(), fc::FC_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 4));
+        pds::setData(f.data(), fc::FC_PERIODO_FINE, core::numeroGiorno(2024, 3, 8));
+        pds::setLettera(f.data(), fc::FC_ASSEGNO_ORDINARIO, 'N');
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(controlla(f), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::data(f.data(), fc::FC_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 4));
+        EXPECT_EQ(pds::lettera(f.data(), fc::FC_ASSEGNO_ORDINARIO), atteso);
     }
 }
 

@@ -82,6 +82,18 @@ TEST_F(EventoAspettativa, UltimoGiornoConAoOAr) {
 
 TEST_F(EventoAspettativa, FoglioIlleggibile) {
     env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+    // A period without its dates (a company without attendance cleared them), or ending before it
+    // starts, looks at no sheet: nothing is told and the mark stays.
+    for (const auto& [dal, al] :
+         {std::pair{0, 0}, std::pair{core::numeroGiorno(2024, 5, 1), 0},
+          std::pair{core::numeroGiorno(2024, 5, 9), core::numeroGiorno(2024, 5, 8)}}) {
+        SCOPED_TRACE(std::to_string(dal) + "-" + std::to_string(al));
+        testing::PromptScriptato muto;
+        char tipo = 'N';
+        EXPECT_EQ(fnEventoAoArDaPresenze(12, dal, al, &tipo), 0);
+        EXPECT_EQ(tipo, 'N');
+        EXPECT_TRUE(muto.esaurito());
+    }
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: pres");
     char tipo = '?';
