@@ -207,8 +207,8 @@ bool codiceAccettato(OspiteBusta& ospite, char* record, int codice, int n, std::
     if (controllo == nullptr) {
         std::fprintf(uscita,
                      "Il controllo del codice della causale non e' tra le operazioni della "
-                     "libreria: la causale passa alla sua immissione senza\n");
-        return true;
+                     "libreria: la correzione non e' fatta\n");
+        return false;
     }
     payslip::scriviParola(record, bh::BH_ARGOMENTO_1, n);
     const int32_t esito = controllo(&ospite.puntatoreAmbiente, record);

@@ -429,6 +429,15 @@ void sbEliminaCausale(void** ambiente, char* hostRecord) {
 int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
     return kal::payslip::fnVerificaImportoCausale(ambiente, hostRecord);
 }
+int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCTRLCodiceCausale(ambiente, hostRecord);
+}
+int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnVerificaGGHH(ambiente, hostRecord);
+}
+int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneDopoCase(ambiente, hostRecord);
+}
 int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
@@ -958,6 +967,11 @@ const VoceEsportazione esportazioni[] = {
     // The development of a wage-supplement item.
     {"fnNuovaCig_SviluppoCausale_Ricalcola2W32", voce(&::fnNuovaCig_SviluppoCausale_Ricalcola2W32)},
     // The pay-item operations of an open payslip.
+    {"fnCTRLCodiceCausale", voce(&::fnCTRLCodiceCausale)},
+    {"fnVerificaGGHH", voce(&::fnVerificaGGHH)},
+    {"_fnVerificaGGHHW32@8", voce(&::fnVerificaGGHH)},
+    {"fnGestioneDopoCase", voce(&::fnGestioneDopoCase)},
+    {"_fnGestioneDopoCaseW32@8", voce(&::fnGestioneDopoCase)},
     {"fnGestioneCausale", voce(&::fnGestioneCausale)},
     {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
     {"sbEliminaCausale", voce(&::sbEliminaCausale)},
@@ -1109,23 +1123,14 @@ void (*trovaEsportazione(const char* nome))() {
 
 namespace {
 
-// The exports whose operations are still being built: the pay-item and header checks of the open
-// payslip, the reference payslip of a solidarity-fund row and the fiscal progressives' work
-// archive.
+// The exports whose operations are still being built: the contributions and holiday windows of
+// the open payslip, the sickness dates of a CIG window, the reference payslip of a solidarity-fund
+// row and the fiscal progressives' work archive.
 constexpr const char* inSospeso[] = {
-    "fnCTRLCodiceCausale",
-    "fnVerificaGGHH",
-    "_fnVerificaGGHHW32@8",
-    "fnApriFinestraContributi",
-    "_fnApriFinestraContributiW32@8",
-    "fnApriFinestraFer_Per",
-    "_fnApriFinestraFer_PerW32@8",
-    "fnGestioneDopoCase",
-    "_fnGestioneDopoCaseW32@8",
-    "fnElaboraDateMalattia",
-    "_fnElaboraDateMalattiaW32@8",
-    "fnControllaBustaDiRifSOLW32",
-    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+    "fnApriFinestraContributi",    "_fnApriFinestraContributiW32@8",
+    "fnApriFinestraFer_Per",       "_fnApriFinestraFer_PerW32@8",
+    "fnElaboraDateMalattia",       "_fnElaboraDateMalattiaW32@8",
+    "fnControllaBustaDiRifSOLW32", "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
 };
 
 }  // namespace

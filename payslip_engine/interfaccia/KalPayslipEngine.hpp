@@ -234,6 +234,11 @@ KAL_ESPORTA int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
 // The amount typed for a surcharge, No-Tax or tax-assistance item checked: answers 1.
 KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+// The item code typed into the grid checked (duplicates, admission, proposed values), the days or
+// hours typed for it checked, and a header field checked after it is typed, by the field's code.
+KAL_ESPORTA int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
+KAL_ESPORTA int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 // The host's No Tax and deductions windows (host structure, host record): the figures of the

@@ -124,8 +124,6 @@ TEST_F(CorrezioneDaRigaDiComando, CorrezioniRifiutateLascianoLaBusta) {
 // The item added a second time: the engine's code check tells the consultant the payslip already
 // carries it.
 TEST_F(CorrezioneDaRigaDiComando, CausaleGiaPresenteSegnalataDalMotore) {
-    if (payslip::trovaEsportazione("fnCTRLCodiceCausale") == nullptr)
-        GTEST_SKIP() << "the library does not export the code check of the grid yet";
     ASSERT_EQ(correggi("INSERISCI", STRAORDINARIO, "10").esito, 0);
     const Esecuzione e = correggi("INSERISCI", STRAORDINARIO, "10");
     EXPECT_NE(

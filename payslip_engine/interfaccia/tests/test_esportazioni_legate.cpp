@@ -17,8 +17,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/home/finestra_cig.hpp"
-#include "platform/descriptors/home/periodo_finestra_causale.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -35,7 +35,7 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace ec = pds::evcig;
 namespace fc = pds::finestra_cig;
-namespace pfc = pds::periodo_finestra_causale;
+namespace fca = pds::finestra_causale;
 
 // The routine exported under `nome`, in its own type.
 template <typename Tipo>
@@ -54,18 +54,18 @@ TEST(EsportazioniLegate, SettimaneDiRichiamoEPreavviso) {
         const char* nome;
         const pds::Campo& campo;
     } casi[] = {
-        {"sbImpostaSettRichiamo", pfc::PFC_SETTIMANE_RICHIAMO},
-        {"_sbImpostaSettRichiamoW32@4", pfc::PFC_SETTIMANE_RICHIAMO},
-        {"sbImpostaSettPreavviso", pfc::PFC_SETTIMANE_PREAVVISO},
-        {"_sbImpostaSettPreavvisoW32@4", pfc::PFC_SETTIMANE_PREAVVISO},
+        {"sbImpostaSettRichiamo", fca::FCA_SETTIMANE_RICHIAMO},
+        {"_sbImpostaSettRichiamoW32@4", fca::FCA_SETTIMANE_RICHIAMO},
+        {"sbImpostaSettPreavviso", fca::FCA_SETTIMANE_PREAVVISO},
+        {"_sbImpostaSettPreavvisoW32@4", fca::FCA_SETTIMANE_PREAVVISO},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         auto* settimane = esportata<void(char*)>(c.nome);
         ASSERT_NE(settimane, nullptr);
-        std::vector<char> lavoro(pfc::tracciato.lunghezza, '\0');
-        pds::setData(lavoro.data(), pfc::PFC_PERIODO_INIZIO, core::numeroGiorno(2024, 4, 3));
-        pds::setData(lavoro.data(), pfc::PFC_PERIODO_FINE, core::numeroGiorno(2024, 4, 16));
+        std::vector<char> lavoro(fca::tracciato.lunghezza, '\0');
+        pds::setData(lavoro.data(), fca::FCA_INIZIO, core::numeroGiorno(2024, 4, 3));
+        pds::setData(lavoro.data(), fca::FCA_FINE, core::numeroGiorno(2024, 4, 16));
         settimane(lavoro.data());
         EXPECT_EQ(pds::intero(lavoro.data(), c.campo), 2);
     }
