@@ -394,11 +394,15 @@ std::vector<char> richiestaNuovaBusta(const RichiestaBusta& r, uint32_t handleCa
     return record;
 }
 
-int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
-    // The company's payroll folder holds the archives named without a path.
+// The company's payroll folder, which holds the archives named without a path.
+static void entraNellaCartellaDitta(int ditta) {
     char cartella[32];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", ditta);
     env::impostaCartellaCorrente(env::percorsoReale(cartella));
+}
+
+int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
+    entraNellaCartellaDitta(r.ditta);
 
     OspiteBusta ospite(&rispondiAlMotore);
     auto& righe = ospite.righe;
@@ -473,26 +477,30 @@ bool caricaBustaMemorizzataMese(const RichiestaBusta& r, char* record) {
     return true;
 }
 
-int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* uscita) {
-    char cartella[32];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
-    env::impostaCartellaCorrente(env::percorsoReale(cartella));
-
-    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s\n", r.mese,
-                 r.anno, r.ditta, r.dipendente, azione);
-    // The stored payslip and its companions in the slots of a mode-1 request.
-    std::vector<char> record(host::DIMENSIONE, '\0');
-    // A read of the payslip or of its companions that failed leaves the operation nothing whole
-    // to work on: it is refused, and not taken for a payslip that is not there.
-    const long guastiPrima = isam::guastiArchivi();
+// The stored payslip of the request and its companions in the slots of a mode-1 request, read
+// in the company's folder. A read of the payslip or of its companions that failed leaves the
+// operation nothing whole to work on: it is refused (false, after saying so), and not taken for
+// a payslip that is not there.
+static bool leggiBustaDaOperare(const RichiestaBusta& r, std::vector<char>& record, long guastiPrima,
+                         std::FILE* uscita) {
     const bool letta = caricaBustaMemorizzataMese(r, record.data());
-    if (guastoArchivi(guastiPrima, "la lettura", uscita)) return 1;
+    if (guastoArchivi(guastiPrima, "la lettura", uscita)) return false;
     if (!letta) {
         std::fprintf(uscita, "Esito: busta non presente in archivio\n");
-        return 1;
+        return false;
     }
+    avvisoDenunciaElaborata(r.ditta, pds::posto(record.data(), bh::BH_SLOT_BUSTA), uscita);
+    return true;
+}
+
+int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* uscita) {
+    entraNellaCartellaDitta(r.ditta);
+    std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s\n", r.mese,
+                 r.anno, r.ditta, r.dipendente, azione);
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    const long guastiPrima = isam::guastiArchivi();
+    if (!leggiBustaDaOperare(r, record, guastiPrima, uscita)) return 1;
     char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    avvisoDenunciaElaborata(r.ditta, busta, uscita);
 
     OspiteBusta ospite(&rispondiAlMotore);
     auto& righe = ospite.righe;
@@ -547,22 +555,13 @@ int operaSuBustaMese(const RichiestaBusta& r, const char* azione, std::FILE* usc
 
 int correggiCausaleBustaMese(const RichiestaBusta& r, const CorrezioneCausale& c,
                              std::FILE* uscita) {
-    char cartella[32];
-    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
-    env::impostaCartellaCorrente(env::percorsoReale(cartella));
-
+    entraNellaCartellaDitta(r.ditta);
     std::fprintf(uscita, "Busta %02d/%04d della ditta %04d, dipendente %d, azione %s causale %d\n",
                  r.mese, r.anno, r.ditta, r.dipendente, c.azione, c.causale);
     std::vector<char> record(host::DIMENSIONE, '\0');
     const long guastiPrima = isam::guastiArchivi();
-    const bool letta = caricaBustaMemorizzataMese(r, record.data());
-    if (guastoArchivi(guastiPrima, "la lettura", uscita)) return 1;
-    if (!letta) {
-        std::fprintf(uscita, "Esito: busta non presente in archivio\n");
-        return 1;
-    }
+    if (!leggiBustaDaOperare(r, record, guastiPrima, uscita)) return 1;
     char* busta = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    avvisoDenunciaElaborata(r.ditta, busta, uscita);
 
     OspiteBusta ospite(&rispondiAlMotore);
     payslip::scriviParola(record.data(), bh::BH_CALLBACK,
