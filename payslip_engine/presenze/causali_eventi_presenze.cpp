@@ -27,6 +27,7 @@
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/mensilita_tfr/quote_mensilita_permessi.hpp"
+#include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/presenze/codici_straordinario.hpp"
 #include "payslip_engine/presenze/fasce_straordinario.hpp"
@@ -189,7 +190,8 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
             return true;
         }
     }
-    if (conPaghe) {
+    // A row wholly converted into rest is no longer the item's row: it takes no pays.
+    if (conPaghe && leggiParola(r, rcb::RCB_CODICE) == causale) {
         // The row is completed from its definition, then valued at the pays it took.
         fnCaricaRigaCausale(ctx, n, d);
         const Dec aliquota = pds::dec(r, rcb::RCB_PERCENTUALE);
@@ -267,8 +269,8 @@ int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoSt
     return 0;
 }
 
-int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* /*righe*/, int /*evento*/,
-                           const char* definizione, const char* /*ore*/) {
+int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
+                           const char* definizione, const char* ore) {
     const char* a = ctx->anagraficaDipendente;
     // Only an employee who turns overtime into compensatory rest keeps an hours bank.
     if (pds::lettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) != 'S') return 0;
@@ -295,10 +297,43 @@ int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* /*righe*/, int /*event
             return 0;
         }
     }
-    // The hours bank's own development of the row (the balance of rest, the STFIG row) comes
-    // first, and this installation lacks it.
-    nonDisponibile("fnSviluppaBancaOre");
-    return -1;
+    // The contract's rule converts the row just built; the hours converted (with those of the
+    // month's accrued-rest row) come back as the payslip's converted hours.
+    const int n = *righe - 1;
+    if (n < 0) return 0;
+    int modo = 1;
+    if (fnConvertiStraordinarioBancaOre(ctx, n, evento, &modo, Dec::carica(ore, 7),
+                                        codiceRiga(ctx, n)) != 0)
+        return 0;
+    // The converted hours go to the accrued-rest row (STFIG): without its item, or without a
+    // row to hold it, the hours would be neither paid nor banked, and the payslip stops.
+    std::vector<char> maturati(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazione("STFIG ", maturati.data()) != 1) return -1;
+    char* busta = ctx->recordBusta;
+    // A row wholly converted becomes the accrued-rest row itself; otherwise a new row takes it.
+    const bool intera = pds::lettera(busta, bu::BU_CONVERSIONE_BANCA_ORE) == 'S';
+    const int esistente = fnTrovaRigaPersonalizzazione(ctx, "STFIG ");
+    const int s = esistente >= 0 ? esistente : intera ? n : *righe;
+    if (s >= riga_causale::NUMERO_RIGHE) {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: non c'e' una riga libera per i riposi "
+                      "compensativi maturati dallo straordinario. La busta non e' stata calcolata "
+                      "e non va registrata.");
+        return -1;
+    }
+    if (esistente < 0) sbAzzeraRigaCausale(ctx->righeCausali[0], s);
+    sbImpostaRigaDaDefinizione(ctx, s, maturati.data(), 'C');
+    char* r = riga(ctx, s);
+    pds::setDec(r, rcb::RCB_ORE, pds::dec(busta, bu::BU_ORE_CONVERTITE_RIPOSO));
+    pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(maturati.data(), ca::CA_PERCENTUALE_PROPOSTA));
+    if (s == *righe) *righe = s + 1;
+    if (intera && esistente >= 0) {
+        // The wholly converted overtime row went into the accrued-rest row already there.
+        fnEliminaRigaCausale(ctx, n);
+        sbCompattaRigheCausali(ctx);
+        *righe = n;
+    }
+    return 0;
 }
 
 int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,

@@ -37,11 +37,15 @@ struct RaccoltaEventiMese {
 // surcharge of the contract table.
 int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
                                  int* righe);
-// Overtime turned into compensatory rest for the row just built (item `definizione`, the entry's
-// raw hours `ore`). Nothing for an employee without the conversion (master 2045 'S'), nor for an
-// overtime item whose contract lacks the hours bank's elements (told once in the operation: the
-// row stays an overtime row); 0. Otherwise the row needs the hours bank's development, which this
-// engine does not have: the engine's "not available" message naming it, and -1.
+// Overtime turned into compensatory rest for the row just built, row `*righe` - 1 (item
+// `definizione`, event `evento`, the entry's raw hours `ore`). Nothing for an employee without the
+// conversion (master 2045 'S'), nor for an overtime item whose contract lacks the hours bank's
+// elements (told once in the operation: the row stays an overtime row), nor when the contract's
+// rule converts nothing; 0. Otherwise the row keeps the hours still paid and the accrued-rest row
+// (STFIG) takes the payslip's converted hours: the row already there, else a new row (`*righe`
+// raised), else, for a row wholly converted, the overtime row itself; a wholly converted row that
+// went into an accrued-rest row already there is removed (`*righe` lowered). 0 done; -1 (told)
+// when there is no accrued-rest item or no row to hold it.
 int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
                            const char* definizione, const char* ore);
 

@@ -149,17 +149,17 @@ std::string importo(const char* record, const pds::Campo& campo) {
     return pds::dec(record, campo).testo(2);
 }
 
-// A row builder of the sheet that stops (a rest-day item of a clerk who turns overtime into
-// compensatory rest, whose hours-bank development is not built yet) stops the preparation: the
-// message names it, the payslip goes back refused with the sheet's row as it was built, neither
-// valued nor taxed, and nothing is registered.
+// A row builder of the sheet that stops (a suppressed-holiday item of a clerk who turns overtime
+// into compensatory rest: the user agrees to the conversion, but no item holds the accrued rest)
+// stops the preparation: the payslip goes back refused with the sheet's row as it was built,
+// neither valued nor taxed, and nothing is registered.
 TEST_F(SequenzaPreparazione, UnFermoDelleRigheDaFoglioFermaLaBusta) {
     ASSERT_NO_FATAL_FAILURE(voceDelFoglio("FERSO "));
     ASSERT_NO_FATAL_FAILURE(app::prova::ritoccaAnagraficaImpiegato(
         [](char* a) { pds::setLettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S'); }));
     kal::testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "il passo fnSviluppaBancaOre non e' ancora disponibile");
+    prompt.atteso(base::GenereMessaggio::Domanda, "Si desidera eseguire tale conversione?", 0);
+    prompt.atteso(base::GenereMessaggio::Avviso, "\"STFIG \"");
     const Calcolo c = nuovaBusta();
     EXPECT_EQ(c.esito, 1);
     EXPECT_TRUE(prompt.esaurito());

@@ -810,8 +810,8 @@ TEST_F(PresenzeBusta, FestivoDelFoglioDiventaLaSuaRiga) {
 }
 
 // Overtime into compensatory rest: nothing for an employee without the conversion; an overtime
-// item whose contract lacks the hours bank is told once and keeps its row; otherwise the hours
-// bank's development is missing and the rows stop.
+// item whose contract lacks the hours bank is told once and keeps its row; a contract whose
+// elements give no rule of conversion leaves the row as it is.
 TEST_F(PresenzeBusta, StraordinarioARiposo) {
     constexpr int VOCE_LASTR = 420;
     const pds::Record lastr = prova::definizione(VOCE_LASTR, "LASTR1", '+', 'H');
@@ -835,6 +835,7 @@ TEST_F(PresenzeBusta, StraordinarioARiposo) {
         EXPECT_TRUE(prompt.esaurito());
     }
     {
+        // A bank percentage without its kind is no rule: nothing is converted.
         isam::rilasciaArchivio("/usr/pag/base/tabco");
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
         std::string contratto(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
@@ -843,13 +844,103 @@ TEST_F(PresenzeBusta, StraordinarioARiposo) {
         pds::setLettera(contratto, tc::TC_LIVELLO, '4');
         pds::setDec(contratto, tc::TC_PERCENTUALE_BANCA_ORE, dec("50"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+        sbAzzeraRigaCausale(ctx_->righeCausali[0], 0);
+        scriviParola(riga(ctx_.get(), 0), rcb::RCB_CODICE, VOCE_LASTR);
+        pds::setTesto(riga(ctx_.get(), 0), rcb::RCB_PERSONALIZZAZIONE, "LASTR1");
+        pds::setDec(riga(ctx_.get(), 0), rcb::RCB_ORE, dec("2"));
         testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore,
-                      "fnSviluppaBancaOre non e' ancora disponibile");
-        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), -1);
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), ore), 0);
         EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(riga(ctx_.get(), 0), rcb::RCB_ORE).testo(2), "2.00");
+        EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0);
     }
     EXPECT_EQ(righe, 1);
+}
+
+// The attendance's overtime row under the contract's yearly franchise of 100 hours, converted by
+// the hours bank into the accrued-rest row (STFIG):
+//   95 done, row 10: 95 + 10 = 105 passes 100, the row keeps 100 - 95 = 5 paid hours and a new
+//     STFIG row takes 105 - 100 = 5 hours of rest;
+//   100 done, row 8: the franchise is reached, the whole row is rest: the overtime row becomes
+//     the STFIG row of 8 hours;
+//   100 done, row 8, a STFIG row of 4 hours already typed: that row takes 4 + 8 = 12 hours and
+//     the wholly converted overtime row goes;
+//   50 done, row 8: 58 within the franchise, nothing converted, the row keeps its 8 hours.
+TEST_F(PresenzeBusta, StraordinarioConvertitoNeiRiposiMaturati) {
+    constexpr int VOCE_LASTR = 420;
+    constexpr int VOCE_STFIG = 430;
+    const pds::Record lastr = prova::definizione(VOCE_LASTR, "LASTR1", '+', 'H');
+    prova::scriviDefinizioni({lastr, prova::definizione(VOCE_STFIG, "STFIG", '+', 'H')});
+    isam::rilasciaArchivio("/usr/pag/base/tabco");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setTesto(contratto, tc::TC_CONTRATTO, "CM");
+    pds::setLettera(contratto, tc::TC_LIVELLO, '4');
+    pds::setDec(contratto, tc::TC_ELEMENTO_BANCA_ORE, dec("100"));
+    pds::setLettera(contratto, tc::TC_REGOLA_BANCA_ORE, 'F');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, 'S');
+    struct Riga {
+        int codice;
+        const char* ore;
+    };
+    struct Caso {
+        const char* anno;      // the year's overtime so far
+        const char* ore;       // the overtime row's hours
+        const char* maturati;  // a STFIG row typed before the overtime row; null: none
+        const char* testo;     // the text shown; null: none
+        std::vector<Riga> attese;
+    };
+    const std::vector<Caso> casi = {
+        {"95",
+         "10",
+         nullptr,
+         "svolte 95.000 ore di straordinario. Confermando",
+         {{VOCE_LASTR, "5.00"}, {VOCE_STFIG, "5.00"}}},
+        {"100",
+         "8",
+         nullptr,
+         "la franchigia quindi, \xe8 stata raggiunta.",
+         {{VOCE_STFIG, "8.00"}}},
+        {"100", "8", "4", "la franchigia quindi, \xe8 stata raggiunta.", {{VOCE_STFIG, "12.00"}}},
+        {"50", "8", nullptr, nullptr, {{VOCE_LASTR, "8.00"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.anno) + " + " + c.ore);
+        for (int k = 0; k < 3; ++k)
+            sbAzzeraRigaCausale(ctx_->righeCausali[0], k);
+        dec(c.anno).salva(ctx_->progressivi.imponibiliAnno[5], 7);
+        int righe = 0;
+        const auto scrivi = [&](int codice, const char* personalizzazione, const char* ore) {
+            char* r = riga(ctx_.get(), righe++);
+            scriviParola(r, rcb::RCB_CODICE, codice);
+            pds::setLettera(r, rcb::RCB_TIPO, 'C');
+            pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, personalizzazione);
+            pds::setDec(r, rcb::RCB_ORE, dec(ore));
+        };
+        if (c.maturati != nullptr) scrivi(VOCE_STFIG, "STFIG", c.maturati);
+        scrivi(VOCE_LASTR, "LASTR1", c.ore);
+        char grezze[7] = {};
+        dec(c.ore).salva(grezze, 7);
+        testing::PromptScriptato prompt;
+        if (c.testo != nullptr) prompt.atteso(base::GenereMessaggio::Avviso, c.testo);
+        EXPECT_EQ(sbStraordinarioARiposo(ctx_.get(), &righe, 6, lastr.dati(), grezze), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        ASSERT_EQ(righe, static_cast<int>(c.attese.size()));
+        for (int k = 0; k < righe; ++k) {
+            EXPECT_EQ(codiceRiga(ctx_.get(), k), c.attese[k].codice);
+            EXPECT_EQ(pds::dec(riga(ctx_.get(), k), rcb::RCB_ORE).testo(2), c.attese[k].ore);
+            EXPECT_EQ(pds::lettera(riga(ctx_.get(), k), rcb::RCB_TIPO), 'C');
+        }
+        EXPECT_EQ(codiceRiga(ctx_.get(), righe), 0);
+        const bool stfig = c.attese.back().codice == VOCE_STFIG;
+        if (stfig) {
+            EXPECT_EQ(
+                pds::testo(riga(ctx_.get(), righe - 1), rcb::RCB_PERSONALIZZAZIONE).substr(0, 5),
+                "STFIG");
+        }
+    }
 }
 
 }  // namespace
