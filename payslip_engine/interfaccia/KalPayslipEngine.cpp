@@ -90,7 +90,6 @@
 #include "payslip_engine/causali/settimane_finestra.hpp"
 #include "payslip_engine/causali/ticket_evento_cig.hpp"
 #include "payslip_engine/imposta/causali_irpef_esterne.hpp"
-#include "payslip_engine/interfaccia/banca_ore_host.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 

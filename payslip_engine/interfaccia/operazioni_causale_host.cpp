@@ -26,6 +26,7 @@
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
+#include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -35,6 +36,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/commonsvc1.hpp"
 
 namespace kal::payslip {
 
@@ -209,6 +211,20 @@ int fnVerificaGGHH(void** ambiente, char* hostRecord) {
         esito = fnVerificaGiorniOreCausale(ctx, entrata, ctx->recordBusta, esposto,
                                            leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
     });
+    return esito;
+}
+
+int fnCtrlBancaOreBusta(void** ambiente, char* hostRecord) {
+    labor::commonsvc1::KalLog_Init();
+    int esito = 0;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        if (!caricaTestata(ctx)) return;
+        const char* operazione = host::operazione(hostRecord);
+        esito = fnControllaBancaOreInserimento(ctx, pds::posto(operazione, bho::BHO_BUFFER_1),
+                                               pds::posto(operazione, bho::BHO_BUFFER_2),
+                                               leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
+    });
+    labor::commonsvc1::KalLog_Show(0);
     return esito;
 }
 

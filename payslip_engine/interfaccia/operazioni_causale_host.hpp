@@ -18,6 +18,12 @@ int fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
 // without days. 1 go on, 0 refused.
 int fnVerificaGGHH(void** ambiente, char* hostRecord);
 
+// The row being typed (the host's first operation buffer, with its hours), the item's definition
+// (the second buffer) and the row's index (the host's word at 12) checked against the hours bank
+// of the employee's contract: -1 refused, 1 accepted with a warning, 0 accepted; 0 also when the
+// payslip's context cannot be set up. The notes of the check are shown together at its end.
+int fnCtrlBancaOreBusta(void** ambiente, char* hostRecord);
+
 // A row entered or changed (host structure, host record): the host's word at 12 is the row, the
 // word at 16 the change flag (1,024 added when the row comes from the item's window); the typed
 // entry is the first entry of the pay-item record in the first operation buffer. The item's
