@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/aziende_installazione.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -278,17 +279,7 @@ void scorriBuste(StatoElemento& s, int azienda, int stringa, int dipendente, int
 void sbImportoElementoAltreAziende(StatoElemento& s, int corrente, std::string_view persona,
                                    int anno, int daMese, int aMese, Visitate& visitate) {
     if (codiceVuoto(persona)) return;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return;
-    std::vector<int> aziende;
-    std::vector<char> d = recordPer(ditte);
-    for (int rc = ditte.leggiPrimo(immagine(d, ditte)); rc == 0;
-         rc = ditte.leggiSuccessivo(immagine(d, ditte))) {
-        if (pds::lettera(d.data(), pds::ditte::DT_TIPO) != 'A') continue;
-        const int azienda = pds::intero(d.data(), pds::ditte::DT_DITTA);
-        if (azienda != corrente && azienda > 0) aziende.push_back(azienda);
-    }
-    for (const int azienda : aziende) {
+    for (const int azienda : fnAltreAziendeInstallazione(corrente)) {
         isam::ArchivioAperto dipendenti(percorsoAzienda(azienda, "dip"), 'r', 'm');
         if (!dipendenti || dipendenti.selezionaChiave(dip::CHIAVE_LAVORATORE) != 0) continue;
         std::vector<char> r = recordPer(dipendenti);

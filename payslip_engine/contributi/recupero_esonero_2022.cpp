@@ -8,6 +8,7 @@
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/aziende_installazione.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -34,7 +35,6 @@
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/requisito_occupazionale_cigs.hpp"
 #include "platform/labor/svc4.hpp"
@@ -389,16 +389,9 @@ bool percorriSemestre(Recupero& r, const char* anagrafica, int (*visita)(char*, 
 // The other companies of the installation that keep employees, in code order.
 std::vector<int> altreAziende(int corrente) {
     std::vector<int> aziende;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'r', 'm');
-    if (!ditte) return aziende;
-    std::vector<char> d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
-    for (int rc = ditte.leggiPrimo(d); rc == 0; rc = ditte.leggiSuccessivo(d)) {
-        if (pds::lettera(d.data(), pds::ditte::DT_TIPO) != 'A') continue;
-        const int azienda = pds::intero(d.data(), pds::ditte::DT_DITTA);
-        if (azienda > 0 && azienda != corrente &&
-            base::Exists(percorsoAzienda(azienda, "dip.dat").c_str()) != 0)
+    for (const int azienda : fnAltreAziendeInstallazione(corrente))
+        if (base::Exists(percorsoAzienda(azienda, "dip.dat").c_str()) != 0)
             aziende.push_back(azienda);
-    }
     return aziende;
 }
 
