@@ -8,6 +8,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -193,19 +194,7 @@ int fnSommaTotaliRicalcolo2011(char* p, void* dati) {
 
 void fnImpostaPerScaglioni(const CalcoloBustaContext* ctx, const char* base, const char* imposta,
                            const char* detrazioni, const char* importo, char* risultato) {
-    Dec x = leggi(base) + leggi(importo);
-    Dec r = leggi(risultato);
-    for (int i = 0; i < 10; ++i) {
-        const Dec ampiezza = leggi(ctx->fiscali.ampiezzaFasce[i]);
-        if (ampiezza.zero()) break;
-        const Dec aliquota = leggi(ctx->fiscali.aliquotaFasce[i]);
-        if (x <= ampiezza) {
-            r += perc(x, aliquota);
-            break;
-        }
-        r += perc(ampiezza, aliquota);
-        x -= ampiezza;
-    }
+    Dec r = leggi(risultato) + fnImpostaScaglioniContesto(ctx, leggi(base) + leggi(importo));
     r -= leggi(detrazioni);
     r -= leggi(imposta);
     scrivi(risultato, r);
