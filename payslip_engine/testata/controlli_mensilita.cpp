@@ -128,12 +128,7 @@ void controllaRiga(CalcoloBustaContext* ctx, int k) {
 
 }  // namespace
 
-int fnBustePrecedentiNonAggiornate(const char* busta, char* totali, int prova) {
-    if (totali != nullptr || prova == 0) {
-        sbErroreBusta(99,
-                      "Il totale delle assenze delle buste precedenti non e' ancora disponibile.");
-        return -1;
-    }
+int fnBustePrecedentiNonAggiornate(const char* busta) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
         sbErroreAperturaArchivio("buste", buste.errore());
@@ -169,7 +164,7 @@ int fnBustePrecedentiNonAggiornate(const char* busta, char* totali, int prova) {
 
 int fnChiediMeseErogazioneDiverso(const char* mensilita, int mese, const char* busta,
                                   int controlla) {
-    if (controlla != 0 && fnBustePrecedentiNonAggiornate(busta, nullptr, 1) == 1) {
+    if (controlla != 0 && fnBustePrecedentiNonAggiornate(busta) == 1) {
         avvisoAzienda(
             "Per un corretto sviluppo dei ratei di mensilit\xe0 aggiuntive, \xe8 obbligatorio "
             "eseguire l'aggiornamento di tutte le buste precedenti.\nSi ricorda che i dati di "

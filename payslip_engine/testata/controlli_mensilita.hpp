@@ -23,8 +23,8 @@ int fnChiediMeseErogazioneDiverso(const char* mensilita, int mese, const char* b
                                   int controlla);
 // 1 when an earlier payslip of the employee's year (earlier months; in the payslip's month the
 // other kind and the same kind with a lower number) is not carried onto the numeric sheet; 0 when
-// all are; -1 when "buste" cannot be opened (told). Only the test form (`totali` null, `prova`
-// set) is available: the totalling form stops with its message and answers -1.
-int fnBustePrecedentiNonAggiornate(const char* busta, char* totali, int prova);
+// all are; -1 when "buste" cannot be opened (told). The search stops at the first payslip found:
+// the month's additional-pay checks only ask whether one exists.
+int fnBustePrecedentiNonAggiornate(const char* busta);
 
 }  // namespace kal::payslip
