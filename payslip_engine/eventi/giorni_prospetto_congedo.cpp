@@ -202,12 +202,13 @@ void sbDivisoreGiornalieroProspetto(CalcoloBustaContext* ctx, char* prospetto,
     pds::setDec(prospetto, pm::PM_MENSILITA_GIORNALIERE, valori::leggi(giornaliere));
 }
 
-void sbGiorniLavoroDomicilio(const char* /*bustaRiferimento*/, char* prospetto,
-                             const char* /*anagrafica*/, CalcoloBustaContext* /*ctx*/) {
+int sbGiorniLavoroDomicilio(const char* /*bustaRiferimento*/, char* prospetto,
+                            const char* /*anagrafica*/, CalcoloBustaContext* /*ctx*/) {
     pds::setDec(prospetto, pm::PM_DIVISORE_GIORNALIERO, Dec{});
     base::segnalaDiagnostica(
-        "Prospetto indennit\xe0 congedo: i giorni delle commesse del lavoro a domicilio non sono "
-        "disponibili");
+        "Prospetto indennit\xe0 congedo: il conteggio dei giorni lavorativi delle commesse del "
+        "lavoro a domicilio non e' ancora disponibile; il prospetto non \xe8 calcolato");
+    return 1;
 }
 
 int fnCalendarioHaGiorniSDipendente(const char* /*riservato*/, const char* anagrafica,

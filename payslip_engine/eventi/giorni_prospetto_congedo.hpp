@@ -29,9 +29,11 @@ void sbDivisoreGiornalieroProspetto(CalcoloBustaContext* ctx, char* prospetto,
                                     const char* qualifica, const char* tabellaIndennita,
                                     const char* personalizzazione);
 
-// The divisor of a home worker's statement. Not worked out by this engine: told, left at zero.
-void sbGiorniLavoroDomicilio(const char* bustaRiferimento, char* prospetto, const char* anagrafica,
-                             CalcoloBustaContext* ctx);
+// The divisor of a home worker's statement: the working days of his completed work orders. The
+// count of the orders' days is not made by this engine: told, the divisor left at zero and 1
+// answered, so that the statement is not valued on a zero divisor.
+int sbGiorniLavoroDomicilio(const char* bustaRiferimento, char* prospetto, const char* anagrafica,
+                            CalcoloBustaContext* ctx);
 
 // 1 when the employee's calendar of the context's month (with the patron-saint holiday) has a
 // Saturday off ('S'), 0 when not, -1 when the calendar of the year is missing.

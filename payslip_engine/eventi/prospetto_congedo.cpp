@@ -558,9 +558,10 @@ int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferim
         pds::setDec(s, pm::PM_GIORNI_DIVISORE, sabati + totale);
     }
 
-    if (domicilio)
-        sbGiorniLavoroDomicilio(b, s, a, ctx);
-    else if (const char c = pds::lettera(s, pm::PM_DIVISORE_DA_CALCOLARE); c == ' ' || c == '\0')
+    if (domicilio) {
+        // Without the days of his work orders a home worker's daily pay is not worked out.
+        if (sbGiorniLavoroDomicilio(b, s, a, ctx) != 0) return 1;
+    } else if (const char c = pds::lettera(s, pm::PM_DIVISORE_DA_CALCOLARE); c == ' ' || c == '\0')
         sbDivisoreGiornalieroProspetto(ctx, s, b, a, qualifica, tabellaIndennita,
                                        personalizzazione);
 

@@ -67,8 +67,9 @@ int fnCercaMeseRiferimentoProspetto(CalcoloBustaContext* ctx, char* prospetto,
 // the gross pay of the reference period by the table's method, the additional pays of a month,
 // the day counts of the month (`giorni`: its worked days and its Sunday holidays), the daily
 // divisor, the daily pay and the total daily pay with the additional pays of a day. 0 done; 1 when
-// the amounts cannot be worked out (the employee's master of the year or the contract missing, or
-// a method whose figures this engine does not keep, told): the statement is then not usable.
+// the amounts cannot be worked out (the employee's master of the year or the contract missing, a
+// method whose figures this engine does not keep, or a home worker's work-order days, told): the
+// statement is then not usable.
 int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
                               char* prospetto, const char* tabellaIndennita, const char* qualifica,
                               const int giorni[2], const pds::Campo& metodo,

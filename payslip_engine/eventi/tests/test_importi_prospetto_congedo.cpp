@@ -26,6 +26,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -326,6 +327,29 @@ TEST_F(ImportiProspettoCongedo, ImportoFissoMediaDelleDenunce) {
     EXPECT_EQ(importo(pm::PM_MENSILITA_MESE), dec("166.66666").testo());
     EXPECT_EQ(importo(pm::PM_MENSILITA_GIORNALIERE), dec("6.41026").testo());
     EXPECT_EQ(importo(pm::PM_GIORNALIERA_TOTALE), dec("44.8718").testo());
+}
+
+// A home worker's divisor is the working days of his completed work orders, which this engine
+// does not count: his statement is refused, told, instead of dividing his home-work pay of
+// 1,200.00 by a divisor of zero.
+TEST_F(ImportiProspettoCongedo, LavoratoreADomicilioSenzaGiorniDelleCommesse) {
+    master.setTesto(di::DIP_LAVORO_DOMICILIO, "S");
+    pds::setDec(riferimento.dati(), bu::BU_IMPONIBILE_DOMICILIO, dec("1200"));
+    pds::setLettera(tabella, tc::TC_METODO_PROSPETTO_CON151, '0');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", master.immagine()), 0);
+    std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O1", 2);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Diagnostica,
+                  "giorni lavorativi delle commesse del lavoro a domicilio non e' ancora "
+                  "disponibile");
+    const int giorni[2] = {20, 0};
+    EXPECT_EQ(
+        sbCalcolaImportiProspetto(ctx.get(), riferimento.dati(), prospetto, tabella.data(),
+                                  qualifica, giorni, tc::TC_METODO_PROSPETTO_CON151, "CON151"),
+        1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(pm::PM_LORDO_RIFERIMENTO), dec("1200").testo());
+    EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), Dec{}.testo());
 }
 
 }  // namespace
