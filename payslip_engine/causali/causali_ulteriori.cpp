@@ -1,6 +1,7 @@
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 
 #include "payslip_engine/causali/base_retributiva.hpp"
+#include "payslip_engine/causali/bonus_100_marzo_2020.hpp"
 #include "payslip_engine/causali/bonus_turismo.hpp"
 #include "payslip_engine/causali/causale_imcode.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
@@ -94,6 +95,8 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbInserisciCausaleBonusPartTime(ctx, ctx->datiSupplementariDipendente, busta);
     aggiorna();
     sbValorizzaCausaliDeint(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    aggiorna();
+    sbValorizzaCausaleBon100(ctx);
     aggiorna();
     sbIndennitaUnaTantumINDENN(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();

@@ -596,6 +596,18 @@ inline constexpr Campo DA_FOINT_CON_PERCENTUALE{"DA_FOINT_CON_PERCENTUALE", 908,
 inline constexpr Campo DA_FOINT_PERCENTUALE{"DA_FOINT_PERCENTUALE", 909, 7, TipoCampo::Decimale,
                                             5, "DA_ALTSOS_PAGATO"};
 
+// The 100-euro bonus for work in March 2020, in the supplementary data of 2020: the month of the
+// payslip that pays it, the days or hours workable and worked to add to those of the calendar
+// and of the payslips, 'S' to pay it and its unit ('2' hours, otherwise days). The two amounts
+// lie over the FOINT supplement's bytes of later years' records. Outside the field list.
+inline constexpr Campo DA_BONUS100_MESE{"DA_BONUS100_MESE", 280, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DA_BONUS100_LAVORABILI_AGGIUNTI{"DA_BONUS100_LAVORABILI_AGGIUNTI", 1397, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DA_BONUS100_LAVORATI_AGGIUNTI{"DA_BONUS100_LAVORATI_AGGIUNTI", 1404, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DA_BONUS100{"DA_BONUS100", 2045, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_BONUS100_UNITA{"DA_BONUS100_UNITA", 2046, 1, TipoCampo::Testo, 0};
+
 // The youth-guarantee incentive: its DM10 code (blank for "GAGI") and the first and last day of
 // its period. Outside the field list.
 inline constexpr Campo DA_CODICE_DM10_GARANZIA{"DA_CODICE_DM10_GARANZIA", 42, 4, TipoCampo::Testo,
