@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/residui_rimborsi_730.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
@@ -167,6 +168,8 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         setDec(busta, bu::BU_IMPORTO_FNETTO, -importo(r));
         ctx->valutazione.flagFnetto = 1;
     }
+    // A refund of a tax-assistance credit leaves on the payslip what remains of the credit.
+    sbResiduoRimborso730Riga(ctx, altriDati, n);
     if (personalizzazione(r, "CMCIN")) aggiungi(busta, bu::BU_TOTALE_CMCIN, importo(r));
     if (personalizzazione(r, "TERZI") && fiscale != '0') {
         aggiungi(busta, bu::BU_TOTALE_TERZI, importo(r));

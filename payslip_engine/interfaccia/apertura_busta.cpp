@@ -18,6 +18,7 @@
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/residui_rimborsi_730.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
@@ -27,6 +28,7 @@
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -46,13 +48,6 @@ namespace ab = pds::abuste;
 namespace dp = pds::dip;
 namespace dt = pds::ditte;
 using core::Dec;
-
-int nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Apertura della busta interrotta: la routine ") + nome +
-                              " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
 
 std::string_view tipoOperazione(const CalcoloBustaContext* ctx) {
     return {ctx->tipoOperazione, strnlen(ctx->tipoOperazione, sizeof ctx->tipoOperazione)};
@@ -166,10 +161,6 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
                            ctx->flagVariazione == 0 &&
                            pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) != 'S' &&
                            pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S';
-    if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
-        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA_2) == 'S')
-        return nonDisponibile("totali dei rimborsi di assistenza fiscale della busta aperta");
-
     if (ricalcolo) {
         // The payslip is computed again in full from the header it stored.
         if (fnRicalcoloCompletoBustaAperta(ctx, altriDati, datiSBuste, datiBusteCE) != 0) return 1;
@@ -191,6 +182,13 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     if (ctx->flagVariazione == 0) sbTotaliCausaliSospese(ctx);
     prendiStatoBusta(ctx);
+    // A payslip that refunded tax-assistance credits gives them back to their residuals: the
+    // credits stand again as they were before the payslip, for its recalculation to refund.
+    if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
+        pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA_2) == 'S') {
+        sbTotaliRimborsi730BustaAperta(ctx, altriDati);
+        fnCaricaTabelleBase(ctx, altriDati);
+    }
     if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
         pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')

@@ -106,6 +106,25 @@ inline constexpr Campo A7_SU_CREDITO_685 = importo("A7_SU_CREDITO_685", 685);
 inline constexpr Campo A7_SU_CREDITO_1411 = importo("A7_SU_CREDITO_1411", 1411);
 inline constexpr Campo A7_SU_CREDITO_1453 = importo("A7_SU_CREDITO_1453", 1453);
 
+// What is left of each credit to refund after the payslip's refund items: kept on the payslip
+// (buste), its other data (abuste 'D') and its new-adjustment data (abuste 'E'). On the payslip
+// these bytes are read so only on the payslips that carry refunds; agricultural event payslips
+// and termination payslips of other positions lay other amounts over some of them.
+inline constexpr Campo A7_BU_RESIDUO_IRPVER = importo("A7_BU_RESIDUO_IRPVER", 1272);
+inline constexpr Campo A7_BU_RESIDUO_ADDREG = importo("A7_BU_RESIDUO_ADDREG", 447);
+inline constexpr Campo A7_BU_RESIDUO_ADCREG = importo("A7_BU_RESIDUO_ADCREG", 789);
+inline constexpr Campo A7_BU_RESIDUO_ADDCOM = importo("A7_BU_RESIDUO_ADDCOM", 740);
+inline constexpr Campo A7_BU_RESIDUO_ADCCOM = importo("A7_BU_RESIDUO_ADCCOM", 796);
+inline constexpr Campo A7_BU_RESIDUO_TASACC = importo("A7_BU_RESIDUO_TASACC", 747);
+inline constexpr Campo A7_BU_RESIDUO_TASACO = importo("A7_BU_RESIDUO_TASACO", 1769);
+inline constexpr Campo A7_AD_RESIDUO_IRPVEC = importo("A7_AD_RESIDUO_IRPVEC", 1686);
+inline constexpr Campo A7_AD_RESIDUO_AACOMD = importo("A7_AD_RESIDUO_AACOMD", 1588);
+inline constexpr Campo A7_AD_RESIDUO_AACOMC = importo("A7_AD_RESIDUO_AACOMC", 1595);
+inline constexpr Campo A7_AD_RESIDUO_IMPVER = importo("A7_AD_RESIDUO_IMPVER", 1777);
+inline constexpr Campo A7_AD_RESIDUO_IMPVEC = importo("A7_AD_RESIDUO_IMPVEC", 1784);
+inline constexpr Campo A7_NC_RESIDUO_CEDVER = importo("A7_NC_RESIDUO_CEDVER", 342);
+inline constexpr Campo A7_NC_RESIDUO_CEDVEC = importo("A7_NC_RESIDUO_CEDVEC", 349);
+
 // New-adjustment data of the payslip (abuste 'E'): the compensated credits (D and C) ...
 inline constexpr Campo A7_NC_COMP_CRED_IRPEF_D = importo("A7_NC_COMP_CRED_IRPEF_D", 747);
 inline constexpr Campo A7_NC_COMP_CRED_IRPEF_C = importo("A7_NC_COMP_CRED_IRPEF_C", 754);

@@ -1,0 +1,102 @@
+#include "payslip_engine/contesto/residui_rimborsi_730.hpp"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace a7 = pds::assistenza_730;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+
+enum class Record { Busta, AltriDati, NuovoConguaglio };
+
+// Each refund item, the record and field of its residual, and its credit in the context's
+// credits (whose order the tax-assistance load gives them).
+struct Residuo {
+    std::string_view personalizzazione;
+    Record record;
+    const pds::Campo* campo;
+    int credito;
+};
+constexpr Residuo RESIDUI[] = {
+    {"IRPVER", Record::Busta, &a7::A7_BU_RESIDUO_IRPVER, 0},
+    {"IRPVEC", Record::AltriDati, &a7::A7_AD_RESIDUO_IRPVEC, 1},
+    {"ADDREG", Record::Busta, &a7::A7_BU_RESIDUO_ADDREG, 2},
+    {"ADCREG", Record::Busta, &a7::A7_BU_RESIDUO_ADCREG, 3},
+    {"ADDCOM", Record::Busta, &a7::A7_BU_RESIDUO_ADDCOM, 4},
+    {"ADCCOM", Record::Busta, &a7::A7_BU_RESIDUO_ADCCOM, 5},
+    {"AACOMD", Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMD, 6},
+    {"AACOMC", Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMC, 7},
+    {"TASACC", Record::Busta, &a7::A7_BU_RESIDUO_TASACC, 8},
+    {"TASACO", Record::Busta, &a7::A7_BU_RESIDUO_TASACO, 9},
+    {"IMPVER", Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVER, 10},
+    {"IMPVEC", Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVEC, 11},
+    {"CEDVER", Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVER, 12},
+    {"CEDVEC", Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVEC, 13},
+};
+static_assert(std::size(RESIDUI) ==
+              sizeof(AssistenzaFiscale730::crediti) / sizeof(AssistenzaFiscale730::crediti[0]));
+
+char* recordDelResiduo(CalcoloBustaContext* ctx, char* altriDati, Record record) {
+    switch (record) {
+        case Record::Busta:
+            return ctx->recordBusta;
+        case Record::AltriDati:
+            return altriDati;
+        case Record::NuovoConguaglio:
+            return ctx->datiNuovoConguaglio;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void sbResiduoRimborso730Riga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (pds::lettera(r, rcb::RCB_SEGNO) != '+') return;
+    for (const Residuo& x : RESIDUI) {
+        if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, x.personalizzazione)) continue;
+        const Dec credito = Dec::carica(ctx->assistenza730.crediti[x.credito], 7);
+        char* record = recordDelResiduo(ctx, altriDati, x.record);
+        if (credito.zero() || record == nullptr) return;
+        const Dec residuo = credito - pds::dec(r, rcb::RCB_IMPORTO);
+        pds::setDec(record, *x.campo, residuo < Dec{} ? Dec{} : residuo);
+        return;
+    }
+}
+
+void sbTotaliRimborsi730BustaAperta(CalcoloBustaContext* ctx, char* altriDati) {
+    for (char* credito : ctx->assistenza730.crediti)
+        Dec{}.salva(credito, 7);
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(ctx->recordBusta, causali.data(), 1, 0) != 0)
+        return;
+    for (const Residuo& x : RESIDUI) {
+        char importo[7];
+        const std::string nome(x.personalizzazione);
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali.data(), importo, nome.c_str(), '+',
+                                                       1) != 0)
+            continue;
+        const Dec rimborsato = Dec::carica(importo, 7);
+        char* record = recordDelResiduo(ctx, altriDati, x.record);
+        if (rimborsato < Dec{} || record == nullptr) continue;
+        const Dec prima = pds::dec(record, *x.campo) + rimborsato;
+        pds::setDec(record, *x.campo, prima);
+        prima.salva(ctx->assistenza730.crediti[x.credito], 7);
+    }
+}
+
+}  // namespace kal::payslip
