@@ -16,6 +16,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
@@ -163,6 +165,58 @@ TEST_F(Bonus100Marzo2020, NessunBonusFuoriDalleCondizioni) {
     richiesta(7, '1', "28000");
     sbValorizzaCausaleBon100(ctx_.get());
     EXPECT_TRUE(rigaBonus().empty());
+}
+
+// A company that keeps attendance counts the days of the sheet: Monday 2 March 8 hours worked,
+// Tuesday 3 a travel day (DIARIA item, no ordinary hours), Wednesday 4 smart working all day,
+// Thursday 5 two hours of Sunday-rate overtime only, Friday 6 nothing: 3 days of 22. Unit amount
+// 4.54545; share 3 / 22 = 0.13636; days 22 x 0.13636 = 2.99992; total 4.54545 x 2.99992 =
+// 13.63599, 13.64 in euro (by hand 100.00 x 3 / 22 = 13.64).
+TEST_F(Bonus100Marzo2020, GiorniDelFoglioPresenze) {
+    namespace ev = pds::eventi;
+    namespace pr = pds::pres;
+    constexpr int DIARIA = 920;
+    prova::scriviDefinizioni({prova::definizione(BONUS_GIORNI, "BON100", '+', 'G'),
+                              prova::definizione(DIARIA, "DIARIA", '+', 'G')});
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    struct Evento {
+        int codice;
+        const char* marca;
+        const char* classe;
+        int causale;
+    } eventi[] = {{60, "   ", "   ", DIARIA}, {61, "SMW", "   ", 0}, {62, "   ", "STD", 0}};
+    for (const Evento& e : eventi) {
+        std::string r(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(r, ev::EV_TIPO, 'A');
+        pds::setIntero(r, ev::EV_CODICE, e.codice);
+        pds::setTesto(r, ev::EV_MARCA, e.marca);
+        pds::setTesto(r, ev::EV_CLASSE_STRAORDINARIO, e.classe);
+        pds::setIntero(r, ev::EV_CAUSALE, e.causale);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", r), 0);
+    }
+    struct Giorno {
+        int giorno;
+        const char* ore;
+        int evento;
+        const char* oreEvento;
+    } giorni[] = {{2, "8", 0, "0"},
+                  {3, "0", 60, "4"},
+                  {4, "8", 61, "8"},
+                  {5, "0", 62, "2"},
+                  {6, "0", 0, "0"}};
+    for (const Giorno& g : giorni) {
+        std::string r = prova::giornoFoglio(DIPENDENTE, 2020, 3, g.giorno);
+        pds::setDec(r, pr::PR_ORE, dec(g.ore));
+        pds::setIntero(r, pr::PR_EVENTO, g.evento, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec(g.oreEvento), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_RIPRESE_ORARIO, 'S');
+    richiesta(7, '1', "28000");
+    sbValorizzaCausaleBon100(ctx_.get());
+    EXPECT_EQ(rigaBonus(), (std::vector<std::string>{std::to_string(BONUS_GIORNI), "2.99992",
+                                                     "4.54545", "13.64"}));
 }
 
 }  // namespace
