@@ -62,20 +62,39 @@ char* recordDelResiduo(CalcoloBustaContext* ctx, char* altriDati, Record record)
     return nullptr;
 }
 
+// The refund item of row n ('+' sign) with its credit and the record of its residual; false for
+// any other row or a credit the context does not hold.
+bool rigaRimborso(CalcoloBustaContext* ctx, char* altriDati, int n, const Residuo** residuo,
+                  Dec* credito, char** record) {
+    const char* r = riga(ctx, n);
+    if (pds::lettera(r, rcb::RCB_SEGNO) != '+') return false;
+    for (const Residuo& x : RESIDUI) {
+        if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, x.personalizzazione)) continue;
+        *residuo = &x;
+        *credito = Dec::carica(ctx->assistenza730.crediti[x.credito], 7);
+        *record = recordDelResiduo(ctx, altriDati, x.record);
+        return !credito->zero() && *record != nullptr;
+    }
+    return false;
+}
+
 }  // namespace
 
 void sbResiduoRimborso730Riga(CalcoloBustaContext* ctx, char* altriDati, int n) {
-    const char* r = riga(ctx, n);
-    if (pds::lettera(r, rcb::RCB_SEGNO) != '+') return;
-    for (const Residuo& x : RESIDUI) {
-        if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, x.personalizzazione)) continue;
-        const Dec credito = Dec::carica(ctx->assistenza730.crediti[x.credito], 7);
-        char* record = recordDelResiduo(ctx, altriDati, x.record);
-        if (credito.zero() || record == nullptr) return;
-        const Dec residuo = credito - pds::dec(r, rcb::RCB_IMPORTO);
-        pds::setDec(record, *x.campo, residuo < Dec{} ? Dec{} : residuo);
-        return;
-    }
+    const Residuo* x = nullptr;
+    Dec credito;
+    char* record = nullptr;
+    if (!rigaRimborso(ctx, altriDati, n, &x, &credito, &record)) return;
+    const Dec residuo = credito - pds::dec(riga(ctx, n), rcb::RCB_IMPORTO);
+    pds::setDec(record, *x->campo, residuo < Dec{} ? Dec{} : residuo);
+}
+
+void sbRipristinaResiduoRimborso730Riga(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const Residuo* x = nullptr;
+    Dec credito;
+    char* record = nullptr;
+    if (rigaRimborso(ctx, altriDati, n, &x, &credito, &record))
+        pds::setDec(record, *x->campo, credito);
 }
 
 void sbTotaliRimborsi730BustaAperta(CalcoloBustaContext* ctx, char* altriDati) {

@@ -12,6 +12,11 @@ struct CalcoloBustaContext;
 // zero. Nothing when the context holds no such credit.
 void sbResiduoRimborso730Riga(CalcoloBustaContext* ctx, char* altriDati, int n);
 
+// Before row n of a refund item ('+' sign) leaves the payslip: the credit's residual becomes the
+// context's credit again, as if the row had not refunded it. Nothing when the context holds no
+// such credit.
+void sbRipristinaResiduoRimborso730Riga(CalcoloBustaContext* ctx, char* altriDati, int n);
+
 // The opened payslip that carries tax-assistance refunds: the refund items stored with it give
 // back to each credit's residual what they refunded, and the context's credits become those
 // residuals, the credits as they stood before the payslip. A credit whose items total less than

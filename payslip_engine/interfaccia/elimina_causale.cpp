@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/residui_rimborsi_730.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
@@ -304,6 +305,9 @@ int sbEliminaCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiS
         if (ctx->gestionePresenze != 0)
             sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, busta, altriDati);
     }
+
+    // 9. A refund of a tax-assistance credit gives the credit back to its residual.
+    sbRipristinaResiduoRimborso730Riga(ctx, altriDati, n);
 
     // 10. A row subject to the reference year of its items.
     if (pds::lettera(r, rcb::RCB_CODICE_FISCALE) == '2')

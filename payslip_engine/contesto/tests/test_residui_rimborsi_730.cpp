@@ -70,6 +70,9 @@ TEST_F(ResiduiRimborsi730, ResiduoDelCreditoDopoIlRimborso) {
     sbResiduoRimborso730Riga(ctx_.get(), altri, 1);
     EXPECT_EQ(residuo(busta, a7::A7_BU_RESIDUO_IRPVER), "40.00");
     EXPECT_EQ(residuo(altri, a7::A7_AD_RESIDUO_AACOMD), "10.00");
+    // The IRPEF refund row removed: the whole credit of 120.00 stands again.
+    sbRipristinaResiduoRimborso730Riga(ctx_.get(), altri, 0);
+    EXPECT_EQ(residuo(busta, a7::A7_BU_RESIDUO_IRPVER), "120.00");
     // A refund beyond the credit leaves nothing, never a negative residual.
     rigaRimborso(0, IRPVER, "IRPVER", '+', "150");
     sbResiduoRimborso730Riga(ctx_.get(), altri, 0);
