@@ -15,6 +15,7 @@
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/fondi/fondi_pensione_fine_anno.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
+#include "payslip_engine/imposta/altre_posizioni_ditta.hpp"
 #include "payslip_engine/imposta/archivio_adip.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
@@ -593,6 +594,46 @@ int sbLimiteEsenzioneFondo(Fonti& f) {
     return 0;
 }
 
+// A termination payslip opened again (calculation mode 1) takes the year's taxable income from
+// the numeric sheet, which already holds the payslip's earlier calculation: the sheet's taxable
+// income and No Tax deductions, the solidarity contribution withheld and the payslip's own
+// taxable income; a payslip with no taxable income of its own adds back the solidarity fund's
+// ordinary arrears and what it recovered of them, and the CIGS recovery items; then the sheet's
+// exempt amounts, its assistance contributions already taxed, the building trade's items of the
+// payslip and the deductible charges of the adjustment. 1 when a step stops the payslip.
+int sbImponibileCessazioneRiaperta(Fonti& f) {
+    const char* n = f.numerica;
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    pds::setDec(f.r, ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+                pds::dec(n, nu::NU_IMPONIBILE_FISCALE) + pds::dec(n, nu::NU_NOTAX_DEDUZIONE));
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+        pds::dec(f.ctx->datiSupplementariDipendente, da::DA_CONTRIBUTO_SOLIDARIETA),
+        "Contr.solid.L.148/2011 - Contributo");
+    aggiungi(f.r, ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(n, nu::NU_NOTAX_FAMILY_TOTALE) + imponibile);
+    if (imponibile.zero()) {
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(f.r, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE),
+             "Contributo ordinario arretrato di cui c/dip.");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+            pds::dec(f.r, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE),
+            "Contributo ordinario arretrato recuperato di cui c/dip.");
+        char cigs[7] = {};
+        fnTotaleCausaliGruppo105(f.ctx, f.busta, cigs, 0);
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(cigs, 7),
+            "Importo causali recupero Cigs");
+    }
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_ESENTI_IRPEF_CONGUAGLIO),
+        " Importi esenti IRPEF da cong.");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+         pds::dec(n, nu::NU_CONTRIBUTI_ASSISTENZA_ASSOGGETTATI), "Contr. Ass. Assogg.");
+    if (assistenza(f, nullptr, {6}, pds::intero(f.busta, bu::BU_ANNO), f.destinazione) != 0)
+        return 1;
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_ONERI_DEDUCIBILI_CONGUAGLIO),
+        "Oneri deducibili da conguaglio");
+    return 0;
+}
+
 // Variant of a termination payslip that carries the adjustment.
 int sbFontiCessazione(Fonti& f, const ProgressiviConguaglio& p) {
     const int anno = pds::intero(f.busta, bu::BU_ANNO);
@@ -674,13 +715,27 @@ int sbFontiCessazione(Fonti& f, const ProgressiviConguaglio& p) {
     }
     aggiungi(f.r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteDicembrePrecedente);
     aggiungi(f.sbuste, sb::SB_RITENUTE_ANNO, p.ritenuteDicembrePrecedente);
-    // A reopened termination payslip takes its taxable income of the year from the sheet.
-    if (f.ctx->tipoConguaglio == 1)
-        return fnPassoConguaglioMancante(
-            "imponibile annuo della busta di cessazione riaperta (scheda numerica)");
-    // The current payslip: taxable income, incentive reduction, pension fund, assistance.
-    if (sbFontiBustaCorrente(f) != 0) return 1;
-    return assistenza(f, nullptr, {0, 7, 8}, anno, f.destinazione);
+    // The current payslip: taxable income, then (a reopened termination payslip) the year's
+    // taxable income from the sheet, the incentive reduction, the pension fund, assistance.
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
+    f.t.baseFondo += pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
+    if (f.ctx->tipoConguaglio == 1 && sbImponibileCessazioneRiaperta(f) != 0) return 1;
+    if (sbRiduzioneBustaCorrente(f) != 0) return 1;
+    if (sbFondoPensioneBustaCorrente(f, false,
+                                     "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)") != 0)
+        return 1;
+    if (pds::lettera(f.altriDati, ab::AB_GENERE) == ' ' ||
+        pds::lettera(f.altriDati, ab::AB_GENERE) == '\0')
+        pds::setLettera(f.altriDati, ab::AB_GENERE, f.genere);
+    if (assistenza(f, nullptr, {0}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.altriDati, {2, 5}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.altriDati, {10}, anno, f.r) != 0 ||
+        assistenza(f, nullptr, {7, 8}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.busta, {12}, anno, f.r) != 0)
+        return 1;
+    return 0;
 }
 
 Fonti fonti(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali, char* conguaglio,

@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/imposta/busta_in_recupero.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -183,12 +184,13 @@ void sbContaVociBusta(TotaliAnno* s, char* v, char* altri, const char* voci) {
     }
 }
 
-// An unpaid payslip counts only while its pay is being reclaimed, which the reclaim archive
-// tells; that reading is not available here, so such a payslip stops the year's count.
-bool nonPagataDaVerificare(TotaliAnno* s, const char* v) {
-    if (pds::lettera(v, bu::BU_NON_PAGATA) != 'S') return false;
-    s->mancante = "fnBustaInRecuperoRecbus";
-    return true;
+// An unpaid payslip counts only while its pay is being reclaimed, which the recoveries archive
+// of its company tells.
+bool nonPagataFuoriRecupero(const char* v, int azienda) {
+    return pds::lettera(v, bu::BU_NON_PAGATA) == 'S' && fnBustaInRecuperoRecbus(v, azienda) == 0;
+}
+bool nonPagataFuoriRecupero(const TotaliAnno* s, const char* v) {
+    return nonPagataFuoriRecupero(v, pds::intero(s->ctx->recordDitta, dt::DT_DITTA));
 }
 
 // Reads the other data and the stored items of `v`; false when either does not read.
@@ -201,7 +203,7 @@ bool leggiBusta(const char* v, std::vector<char>& altri, std::vector<char>& voci
 
 int fnVisitaBustaDetassazioneAnno(char* v, void* dati) {
     auto* s = static_cast<TotaliAnno*>(dati);
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataFuoriRecupero(s, v)) return SALTA;
     if (s->imponibile >= s->spazio) return SALTA;
     std::vector<char> altri, voci;
     if (!leggiBusta(v, altri, voci)) return SALTA;
@@ -252,7 +254,7 @@ int fnVisitaBustaDicembrePrecedente(char* v, void* dati) {
     if (!ammessa) return SALTA;
     std::vector<char> altri, voci;
     if (!leggiBusta(v, altri, voci)) return SALTA;
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataFuoriRecupero(s, v)) return SALTA;
     sbContaVociBusta(s, v, altri.data(), voci.data());
     return PROSEGUI;
 }
@@ -341,7 +343,7 @@ std::string percorsoDitta(int azienda, const char* archivio) {
 int fnVisitaBustaAltraDitta(char* v, void* dati) {
     auto* a = static_cast<AltraDitta*>(dati);
     TotaliAnno* s = a->totali;
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataFuoriRecupero(v, a->azienda)) return SALTA;
     if (s->imponibile >= s->spazio) return SALTA;
     std::vector<char> altri(DIMENSIONE_RECORD, '\0');
     std::vector<char> voci(DIMENSIONE_RECORD, '\0');
