@@ -77,12 +77,6 @@ int annoRiferimento(const CalcoloBustaContext* ctx, const char* busta) {
     return differito || pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5 ? anno - 1 : anno;
 }
 
-// A step that a payslip of the year needs and that is not available: the figures of the year
-// would come out short, so the payslip is refused.
-int passoMancante(const char* nome) {
-    return fnPassoConguaglioMancante(nome);
-}
-
 // --- The month's earlier payslips ----------------------------------------------------------
 
 struct BusteMese {
@@ -115,7 +109,6 @@ struct TotaliAnno {
     const char* anagrafica = nullptr;
     // The previous year's adjustment: its additional (A) and base (B) payslips of December count.
     bool aggiuntiveDicembre = false, baseDicembre = false;
-    const char* mancante = nullptr;
 };
 
 // The personalisations whose amounts the year takes under the substitute tax.
@@ -366,8 +359,7 @@ void sbBustePrecedentiAltreDitte(CalcoloBustaContext* ctx, int anno, int daMese,
     pds::setLettera(r.data(), dp::DPR_TIPO, 'N');
     pds::setIntero(r.data(), dp::DPR_ANNO, anno);
     pds::setIntero(r.data(), dp::DPR_DIPENDENTE, dipendente);
-    for (int rc = dipprec.leggiDaChiave(r); rc == 0 && totali->mancante == nullptr;
-         rc = dipprec.leggiSuccessivo(r)) {
+    for (int rc = dipprec.leggiDaChiave(r); rc == 0; rc = dipprec.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), dp::DPR_TIPO) != 'N' ||
             pds::intero(r.data(), dp::DPR_ANNO) != anno ||
             pds::intero(r.data(), dp::DPR_DIPENDENTE) != dipendente)
@@ -459,17 +451,14 @@ int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* bust
         annoBustaStesso ? genere(busta) : ' ',
         annoBustaStesso ? pds::intero(busta, bu::BU_NUMERO) : 0, 0, fnVisitaBustaDetassazioneAnno,
         &s);
-    if (s.mancante != nullptr) return passoMancante(s.mancante);
     // The payslips of the other companies of the same payroll where he worked earlier in the
     // year count too.
     sbBustePrecedentiAltreDitte(ctx, anno, daMese, dipendente, &s);
-    if (s.mancante != nullptr) return passoMancante(s.mancante);
     if (!daMeseDitta) {
         lf::fnLAVFunzioneStandardLetturaBusteW32(annoBusta - 1, 11, dipendente, "AB", 0, 12, ' ', 0,
                                                  0, fnVisitaBustaConguaglioPrecedente, &s);
         lf::fnLAVFunzioneStandardLetturaBusteW32(annoBusta - 1, 12, dipendente, "AB", 0, 12, ' ', 0,
                                                  0, fnVisitaBustaDicembrePrecedente, &s);
-        if (s.mancante != nullptr) return passoMancante(s.mancante);
     }
     scrivi(imponibile, s.imponibile);
     if (imposta != nullptr) scrivi(imposta, s.imposta);

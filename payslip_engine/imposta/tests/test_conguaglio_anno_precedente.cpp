@@ -56,16 +56,24 @@ constexpr int ENTE = 1;
 // Without the bilateral rows the payslips' taxable income is taken as it stands: 23,610.60 -
 // 1,816.20 = 21,794.40. Without 2023's numeric sheet nothing is recomputed and the figure the
 // current year's sources gave (nothing, on a January additional payslip) stays.
+// Productivity pay under the substitute tax: the recomputation puts 1,000.00 of 2023 under it
+// where that year's adjustment had put 600.00; the 400.00 more leaves the ordinary taxable income
+// (21,938.40 - 400.00 = 21,538.40), unless the payslip found a recovery of kind 'L' in the year.
 TEST(ConguaglioAnnoPrecedente, ImponibileDelleBusteDel2023) {
     struct Caso {
         const char* nome;
         bool righeEnte;
         bool scheda2023;
         const char* imponibile;
+        const char* sostitutiva = "0";      // new-adjustment 1062, this recomputation's
+        const char* sostitutivaPrec = "0";  // 2023 supplementary data 473
+        char recuperoL = ' ';               // other data 436
     } casi[] = {
         {"buste con ente bilaterale", true, true, "21938.40"},
         {"buste senza contributi", false, true, "21794.40"},
         {"scheda del 2023 assente", true, false, "0.00"},
+        {"produttivita' oltre quella del conguaglio 2023", true, true, "21538.40", "1000", "600"},
+        {"recupero di tipo L nell'anno", true, true, "21938.40", "1000", "600", 'X'},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -131,6 +139,7 @@ TEST(ConguaglioAnnoPrecedente, ImponibileDelleBusteDel2023) {
         }
         std::vector<char> sd(2048, '\0');
         pds::setDec(sd.data(), pds::dipa::DA_IMPONIBILE_BUSTE_NON_PAGATE, dec("1816.20"));
+        pds::setDec(sd.data(), pds::dipa::DA_IMPONIBILE_SOSTITUTIVA, dec(c.sostitutivaPrec));
         ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(sd.data(), 2023,
                                                                            DIPENDENTE, 3, 0),
                   0);
@@ -148,6 +157,8 @@ TEST(ConguaglioAnnoPrecedente, ImponibileDelleBusteDel2023) {
         testing::PromptScriptato prompt;
         TotaliImponibileConguaglio t;
         char* r = ctx->datiNuovoConguaglio;
+        pds::setDec(r, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO, dec(c.sostitutiva));
+        pds::setLettera(ctx->altriDatiBusta, ab::AB_RECUPERO_L, c.recuperoL);
         ASSERT_EQ(sbImponibileFontiConguaglio(ctx.get(), t, r, ctx->altriDatiBusta, sbuste.data(),
                                               r, numerica.data()),
                   0);
