@@ -11,15 +11,19 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/contributi_assistenziali_anno.hpp"
+#include "payslip_engine/fondi/fondi_buste_anno_precedente.hpp"
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/fondi/fondi_pensione_fine_anno.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
+#include "payslip_engine/imposta/altre_posizioni_ditta.hpp"
+#include "payslip_engine/imposta/archivio_adip.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_limiti.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
 #include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "payslip_engine/imposta/riduzioni_buste_precedenti.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -29,6 +33,7 @@
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -279,6 +284,135 @@ int sbFontiBustaCorrente(Fonti& f) {
     return 0;
 }
 
+void poni(Fonti& f, char colonna, const pds::Campo& campo, Dec valore, const char* descrizione);
+
+// The recomputation of the previous year's adjustment: the taxable income becomes that year's,
+// from its payslips month by month with the contributions they kept out of it, its numeric sheet,
+// the card acquired from another payroll, the unpaid payslips and the earlier employments, then
+// the current payslip's; the previous year's reductions join the reductions total. Without that
+// year's numeric sheet or supplementary data nothing is changed. Always 0.
+int sbFontiRicalcoloAnnoPrecedente(Fonti& f) {
+    const int anno = pds::intero(f.busta, bu::BU_ANNO) - 1;
+    const int dipendente = pds::intero(f.busta, bu::BU_DIPENDENTE);
+    std::vector<char> numerica(DIMENSIONE_RECORD, '\0');
+    std::vector<char> supplementari(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 1) !=
+            0 ||
+        labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno,
+                                                                 dipendente, 1, 1) != 0)
+        return 0;
+    const char* n = numerica.data();
+    const char* sd = supplementari.data();
+    char colonna = 'Q';
+    fnColonnaProgressiviPerCessazione(f.ctx, &colonna);
+    calclog::cancella_campo_log(fnLogCalcoliContesto(f.ctx), static_cast<unsigned char>(colonna));
+    char imponibile[7] = {};
+    char contributi[7] = {};
+    sbTotaleFondiBusteAnnoPrecedente(f.busta, imponibile, contributi, f.ctx->recordDitta);
+    const int c = static_cast<unsigned char>(colonna);
+    const LogCalcoliArg campoR{ab::AB_NC_IMPONIBILE_CONGUAGLIO.offset, 0, calclog::ARG_NUMERO};
+    if (Dec::carica(contributi, 7).zero()) {
+        poni(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(imponibile, 7),
+             "Imponib. fiscale buste anno prec.");
+    } else {
+        LogCalcoliArg di{};
+        LogCalcoliArg dc{};
+        piu_dec_log(f.ctx, c, "", imponibile,
+                    fnLogArgTesto(&di, "Imponib. fiscale buste anno prec."), contributi,
+                    fnLogArgTesto(&dc, "Contr. assistenziali buste anno prec."), f.r, campoR);
+    }
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_IMPONIBILE_DICEMBRE_PRECEDENTE),
+        "Imponib. fiscale Dicembre Prec. non cong. numerica");
+    std::vector<char> acquisita(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiArchivioAdip(anno, dipendente, acquisita.data(), nullptr) != 0)
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+            pds::dec(acquisita.data(), nu::NU_IMPONIBILE_FISCALE),
+            "Imponibile fiscale numerica acquisita");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(sd, da::DA_IMPONIBILE_BUSTE_NON_PAGATE),
+         "Imponibile fiscale buste non pagate numerica");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+         pds::dec(sd, da::DA_IMPONIBILE_NON_PAGATE_DICEMBRE),
+         "Imponibile fiscale buste non pagate emolumenti non conguagliati dicembre precedente");
+    // The earlier employments of that year (none when their archive holds none).
+    namespace s5 = labor::svc5;
+    s5::StrutturaArchDipPrec precedenti;
+    s5::fnImpostaStruttura_ArchDipPrecW32(&precedenti, "pag",
+                                          pds::intero(f.ctx->recordDitta, dt::DT_DITTA), n);
+    s5::fnSommaCampiArchivioDipPREC_W32(&precedenti);
+    auto totale = [](const char(&campo)[7]) { return Dec::carica(campo, 7); };
+    const Dec imponibileAltre = totale(precedenti.ImponibileFiscale);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibileAltre,
+        "Imponibile fiscale altre aziende");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibileAltre);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF),
+        "Imponibile fiscale busta corrente");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+         Dec::carica(f.ctx->contributiInps.recuperoFringeBenefit, 7), "Recupero Fringe Benefit");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totale(precedenti.OneriDeducibili),
+        "Oneri deducibile da conguaglio altre aziende");
+    char descrizione[64] = {};
+    fnDescrizioneIncentivo(sd, anno, dipendente, descrizione);
+    char testo[128];
+    std::snprintf(testo, sizeof testo, "Importo riduzione %s altre aziende", descrizione);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, totale(precedenti.RiduzioneImponibile), testo);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_ESENTE_FONDO),
+        "Fondi Pensione - Importi Esenti IRPEF");
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+        pds::dec(n, nu::NU_ESENTE_FONDO_DICEMBRE_PRECEDENTE),
+        "Imp. Previdenza compl. dicembre precedente");
+    if (assistenza(f, nullptr, {0, 3, 7, 8}, anno, f.destinazione) != 0) return 1;
+    if (f.t.fondoPresente) {
+        char tutte[7] = {};
+        char dipendenteFondo[7] = {};
+        char cotfrm[7] = {};
+        fnTotaliContributiPrevidenzaComplementare(f.ctx, f.busta, tutte, dipendenteFondo, cotfrm,
+                                                  0);
+        if (f.t.fondoRipartito) {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Fondo pensioni - Totale causali esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(tutte, 7),
+                "Totale causali esenti");
+        } else {
+            piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(dipendenteFondo, 7),
+                "Fondo pensioni - Totale causali c/dipendente esenti");
+            piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(dipendenteFondo, 7),
+                "Totale causali c/dipendente esenti");
+        }
+        char secondo[7] = {};
+        sbTotaliCausaliSecondoFondo(f.ctx, f.busta, secondo, 0);
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)");
+        piu(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, Dec::carica(secondo, 7),
+            "Totale causali esenti (2\xb0 F.P.)");
+    }
+    // The productivity pay taxed at 10 % in the recomputation beyond what that year's adjustment
+    // taxed so leaves the ordinary taxable income (and what it taxed no more comes back to it).
+    if (pds::lettera(f.altriDati, ab::AB_RECUPERO_L) != 'X') {
+        char eccedenza[7] = {};
+        char sostitutiva[7];
+        char annoPrecedente[7];
+        pds::dec(f.r, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO).salva(sostitutiva, 7);
+        pds::dec(sd, da::DA_IMPONIBILE_SOSTITUTIVA).salva(annoPrecedente, 7);
+        LogCalcoliArg ds{};
+        LogCalcoliArg dp{};
+        meno_dec_log(f.ctx, c, "", sostitutiva,
+                     fnLogArgTesto(&ds, "Imponibile IRPEF 10% da conguaglio"), annoPrecedente,
+                     fnLogArgTesto(&dp, "Imponibile IRPEF 10% (Anno prec.)"), eccedenza,
+                     {0, 0, calclog::ARG_NUMERO});
+        aggiungi(f.r, ab::AB_NC_IMPONIBILE_CONGUAGLIO, -Dec::carica(eccedenza, 7));
+    }
+    f.t.riduzioni = fnPassoSubtotale(
+        f.ctx, 'V', f.t.riduzioni, pds::dec(sd, da::DA_RIDUZIONE_DICEMBRE_PRECEDENTE),
+        "Importo riduzione numerica + Importo riduzione dic. prec. non conguagliato numerica");
+    f.t.riduzioni =
+        fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, totale(precedenti.RiduzioneImponibile),
+                         "Importo riduzione altre aziende numerica");
+    f.t.riduzioni =
+        fnPassoSubtotale(f.ctx, 'V', f.t.riduzioni, pds::dec(sd, da::DA_RIDUZIONE_BUSTE_NON_PAGATE),
+                         "Importo riduzione buste non pagate numerica", true);
+    return 0;
+}
+
 // The numeric sheet's No Tax deductions, of this company and of the earlier employments, and the
 // reductions of the year: the subtotal after them.
 Dec sbDeduzioniRiduzioniNumerica(Fonti& f, Dec s, const ProgressiviConguaglio& p) {
@@ -378,8 +512,7 @@ int sbFontiAnnuali(Fonti& f, const ProgressiviConguaglio& p) {
          (f.opzioneDitta == 'S' && f.genere == 'A' && f.opzione == '1'));
     if (corrente && sbFontiBustaCorrente(f) != 0) return 1;
     // The recomputation of the previous year takes that year's payslips month by month.
-    if (f.ctx->tipoConguaglio == 5)
-        return fnPassoConguaglioMancante("sbTotaleFondiBusteAnnoPrecedente");
+    if (f.ctx->tipoConguaglio == 5) return sbFontiRicalcoloAnnoPrecedente(f);
     return 0;
 }
 
@@ -458,6 +591,46 @@ int sbLimiteEsenzioneFondo(Fonti& f) {
     } else if (f.t.tipoFondo == 'C' && esente > l) {
         poni(f, '.', ab::AB_NC_ESENTE_CONGUAGLIO, l, "Limite esenzione");
     }
+    return 0;
+}
+
+// A termination payslip opened again (calculation mode 1) takes the year's taxable income from
+// the numeric sheet, which already holds the payslip's earlier calculation: the sheet's taxable
+// income and No Tax deductions, the solidarity contribution withheld and the payslip's own
+// taxable income; a payslip with no taxable income of its own adds back the solidarity fund's
+// ordinary arrears and what it recovered of them, and the CIGS recovery items; then the sheet's
+// exempt amounts, its assistance contributions already taxed, the building trade's items of the
+// payslip and the deductible charges of the adjustment. 1 when a step stops the payslip.
+int sbImponibileCessazioneRiaperta(Fonti& f) {
+    const char* n = f.numerica;
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    pds::setDec(f.r, ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+                pds::dec(n, nu::NU_IMPONIBILE_FISCALE) + pds::dec(n, nu::NU_NOTAX_DEDUZIONE));
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+        pds::dec(f.ctx->datiSupplementariDipendente, da::DA_CONTRIBUTO_SOLIDARIETA),
+        "Contr.solid.L.148/2011 - Contributo");
+    aggiungi(f.r, ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(n, nu::NU_NOTAX_FAMILY_TOTALE) + imponibile);
+    if (imponibile.zero()) {
+        meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             pds::dec(f.r, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE),
+             "Contributo ordinario arretrato di cui c/dip.");
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+            pds::dec(f.r, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE),
+            "Contributo ordinario arretrato recuperato di cui c/dip.");
+        char cigs[7] = {};
+        fnTotaleCausaliGruppo105(f.ctx, f.busta, cigs, 0);
+        piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::carica(cigs, 7),
+            "Importo causali recupero Cigs");
+    }
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_ESENTI_IRPEF_CONGUAGLIO),
+        " Importi esenti IRPEF da cong.");
+    meno(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+         pds::dec(n, nu::NU_CONTRIBUTI_ASSISTENZA_ASSOGGETTATI), "Contr. Ass. Assogg.");
+    if (assistenza(f, nullptr, {6}, pds::intero(f.busta, bu::BU_ANNO), f.destinazione) != 0)
+        return 1;
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, pds::dec(n, nu::NU_ONERI_DEDUCIBILI_CONGUAGLIO),
+        "Oneri deducibili da conguaglio");
     return 0;
 }
 
@@ -542,13 +715,27 @@ int sbFontiCessazione(Fonti& f, const ProgressiviConguaglio& p) {
     }
     aggiungi(f.r, ab::AB_NC_RITENUTE_ANNUE, p.ritenuteDicembrePrecedente);
     aggiungi(f.sbuste, sb::SB_RITENUTE_ANNO, p.ritenuteDicembrePrecedente);
-    // A reopened termination payslip takes its taxable income of the year from the sheet.
-    if (f.ctx->tipoConguaglio == 1)
-        return fnPassoConguaglioMancante(
-            "imponibile annuo della busta di cessazione riaperta (scheda numerica)");
-    // The current payslip: taxable income, incentive reduction, pension fund, assistance.
-    if (sbFontiBustaCorrente(f) != 0) return 1;
-    return assistenza(f, nullptr, {0, 7, 8}, anno, f.destinazione);
+    // The current payslip: taxable income, then (a reopened termination payslip) the year's
+    // taxable income from the sheet, the incentive reduction, the pension fund, assistance.
+    const Dec imponibile = pds::dec(f.busta, bu::BU_IMPONIBILE_IRPEF);
+    piu(f, 'Q', ab::AB_NC_IMPONIBILE_CONGUAGLIO, imponibile, "Imponibile fiscale busta corrente");
+    aggiungi(f.sbuste, sb::SB_IMPONIBILE_FISCALE_ANNO, imponibile);
+    f.t.baseFondo += pds::dec(f.busta, bu::BU_TESORERIA_1) + pds::dec(f.busta, bu::BU_TESORERIA_2);
+    if (f.ctx->tipoConguaglio == 1 && sbImponibileCessazioneRiaperta(f) != 0) return 1;
+    if (sbRiduzioneBustaCorrente(f) != 0) return 1;
+    if (sbFondoPensioneBustaCorrente(f, false,
+                                     "Fondo pensioni - Totale causali esenti (2\xb0 F.P.)") != 0)
+        return 1;
+    if (pds::lettera(f.altriDati, ab::AB_GENERE) == ' ' ||
+        pds::lettera(f.altriDati, ab::AB_GENERE) == '\0')
+        pds::setLettera(f.altriDati, ab::AB_GENERE, f.genere);
+    if (assistenza(f, nullptr, {0}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.altriDati, {2, 5}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.altriDati, {10}, anno, f.r) != 0 ||
+        assistenza(f, nullptr, {7, 8}, anno, f.destinazione) != 0 ||
+        assistenza(f, f.busta, {12}, anno, f.r) != 0)
+        return 1;
+    return 0;
 }
 
 Fonti fonti(CalcoloBustaContext* ctx, TotaliImponibileConguaglio& totali, char* conguaglio,

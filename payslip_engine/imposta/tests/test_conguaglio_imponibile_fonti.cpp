@@ -166,6 +166,50 @@ TEST_F(ConguaglioDicembre, ImponibileAnnuoPerFonte) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
+// A leaver on 2,050.00 a month whose termination payslip of March 2024 is opened again (mode 1):
+// the numeric sheet holds January and February, 2 x (2,050.00 - INPS 9.19 % 188.40) = 3,723.20,
+// and 36.00 of health-fund contributions already taxed. The year's taxable income is taken afresh
+// from the sheet in place of what the termination's sources had gathered: 3,723.20 + the
+// payslip's 2,500.00 - 36.00 = 6,187.20 (the sources alone would have given 6,223.20 and the
+// sheet's figures on top of them 12,410.40 - 36.00). A reopened payslip with no taxable income of
+// its own takes off the solidarity fund's ordinary arrears of the worker (90.00) and adds back
+// what it recovered of them (30.00): 3,723.20 - 90.00 + 30.00 - 36.00 = 3,627.20. The year's
+// taxable income of the payslip's data counts the payslip once.
+TEST_F(ConguaglioDicembre, CessazioneRiapertaDallaSchedaNumerica) {
+    struct Caso {
+        const char* imponibileBusta;
+        const char* imponibile;
+        const char* anno;  // SB 335
+    } casi[] = {{"2500", "6187.20", "6223.20"}, {"0", "3627.20", "3723.20"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.imponibileBusta);
+        pds::setDec(numerica_.data(), nu::NU_IMPONIBILE_FISCALE, dec("3723.20"));
+        pds::setDec(numerica_.data(), nu::NU_RITENUTE_IRPEF, dec("0"));
+        pds::setDec(numerica_.data(), nu::NU_CONTRIBUTI_ASSISTENZA_ASSOGGETTATI, dec("36"));
+        pds::setIntero(numerica_.data(), nu::NU_SECONDO_CONTEGGIO, 60);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+        pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 15);
+        pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec(c.imponibileBusta));
+        ctx_->tipoConguaglio = 1;
+        std::memset(ctx_->datiNuovoConguaglio, 0,
+                    static_cast<std::size_t>(ab::tracciato.lunghezza));
+        std::fill(sbuste_.begin(), sbuste_.end(), '\0');
+        char* r = ctx_->datiNuovoConguaglio;
+        pds::setDec(r, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE, dec("90"));
+        pds::setDec(r, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE, dec("30"));
+        testing::PromptScriptato prompt;
+        TotaliImponibileConguaglio t;
+        ASSERT_EQ(sbImponibileFontiConguaglio(ctx_.get(), t, r, ctx_->altriDatiBusta,
+                                              sbuste_.data(), r, numerica_.data()),
+                  0);
+        EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), c.imponibile);
+        EXPECT_EQ(sbu(sb::SB_IMPONIBILE_FISCALE_ANNO), c.anno);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
 // An employee returning from abroad with the 70 % incentive (code 'A', active for the whole of
 // 2024): the month's 13th-month payslip, whose data hold no reduction, and the current December
 // payslip each reduce the taxable income by 1,816.20 x 70 % = 1,271.34, 2,542.68 in all. A

@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -111,9 +112,11 @@ class DetassazioneConguaglio : public ::testing::Test {
     }
     // A posted payslip of 2024 paying the bonus `premio` (gross) as a PRESOS item, with the
     // substitute-tax figures its month gave it.
-    void bustaConPremio(int mese, const char* premio, const char* detassato, const char* imposta) {
+    void bustaConPremio(int mese, const char* premio, const char* detassato, const char* imposta,
+                        char nonPagata = ' ') {
         std::string b = testing::busta(2024, DIPENDENTE, mese, 'B', 0);
         pds::setLettera(b.data(), bu::BU_AGGIORNA_SCHEDA, 'S');
+        pds::setLettera(b.data(), bu::BU_NON_PAGATA, nonPagata);
         pds::setDec(b.data(), bu::BU_ALIQUOTA, dec("9.19"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string c = testing::vociDellaBusta(b);
@@ -165,6 +168,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoPremio{"EntroIlLimite", "2000", "1816.20", "90.81"},
                       CasoPremio{"OltreIlLimiteContatoFinoAlLimite", "4000", "3000.00", "150.00"}),
     [](const ::testing::TestParamInfo<CasoPremio>& i) { return std::string(i.param.nome); });
+
+// June's bonus payslip was never paid: it counts in the year only while the recoveries archive
+// holds a recovery of it in force (1,816.20 within the limit, its 90.81 already withheld); a
+// recovery no longer in force, or none, leaves it out.
+TEST_F(DetassazioneConguaglio, BustaNonPagataSoloSeInRecupero) {
+    struct Caso {
+        const char* nome;
+        char recupero;  // ' ' none, 'S' in force, 'N' closed
+        const char* detassato;
+    } casi[] = {{"in recupero", 'S', "1816.20"},
+                {"recupero chiuso", 'N', "0.00"},
+                {"nessun recupero", ' ', "0.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"buste", "abuste", "cbuste", "recbus"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        bustaConPremio(6, "2000", "1816.20", "90.81", 'S');
+        if (c.recupero != ' ') {
+            pds::Record r(pds::recbus::tracciato);
+            r.setTesto(pds::recbus::RB_TIPO, "A");
+            r.setIntero(pds::recbus::RB_DIPENDENTE, DIPENDENTE);
+            r.setIntero(pds::recbus::RB_ANNO, 2024);
+            r.setIntero(pds::recbus::RB_MESE, 6);
+            r.setTesto(pds::recbus::RB_GENERE, "B");
+            r.setTesto(pds::recbus::RB_IN_CORSO, std::string(1, c.recupero));
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/recbus", r.immagine()), 0);
+        }
+        datiAnno(2024, "1816.20", "90.81");
+        pds::setDec(conguaglio(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("30000"));
+        testing::PromptScriptato prompt;
+        ASSERT_EQ(sbImponibileDetassazioneAnnuo(ctx_.get(), altri(), conguaglio(), 1), 0);
+        EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO), c.detassato);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
 
 // December pays a second bonus of 2,000.00 (1,816.20 net), which its own month left whole for
 // the adjustment. With June's 1,816.20 the year reaches 3,632.40: December keeps

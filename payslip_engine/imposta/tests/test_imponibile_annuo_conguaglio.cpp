@@ -62,10 +62,11 @@ TEST(ImponibileAnnuoConguaglio, IngressoEPassiNonDisponibili) {
         {"dati del dipendente illeggibili: busta fermata, nulla scritto", 12, 0, ' ', false, 1,
          "dell'anno 2024 (anagrafica, scheda numerica o dati supplementari) non si leggono", false,
          'N', 0},
-        // The recomputation of 2023 in January 2024 loads that year's figures and walks its
-        // payslips, then stops where the year's payslips are to be taken month by month.
+        // The recomputation of 2023 in January 2024 loads that year's figures, walks its
+        // payslips and takes their taxable income month by month; without the general table's
+        // deductible limit it stops before its tax, as December does.
         {"ricalcolo dell'anno precedente", 1, 0, ' ', true, 1,
-         "sbTotaleFondiBusteAnnoPrecedente non e' ancora disponibile", true, 'N', 1, 5},
+         "non ha il record del limite deducibile dei contributi assistenziali", true, 'N', 1, 5},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

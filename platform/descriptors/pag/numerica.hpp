@@ -203,6 +203,14 @@ inline constexpr Campo NU_RITENUTE_1505{"NU_RITENUTE_1505", 1505, 7, TipoCampo::
 // field list.
 inline constexpr Campo NU_ESENTI_IRPEF_CONGUAGLIO{"NU_ESENTI_IRPEF_CONGUAGLIO", 1225, 7,
                                                   TipoCampo::Decimale, 5};
+// The assistance contributions of the year already subjected to income tax ("Contr. Ass.
+// Assogg.") and the deductible charges taken at the adjustment ("Oneri deducibili da
+// conguaglio"), which a termination payslip opened again takes from the sheet. Outside the field
+// list.
+inline constexpr Campo NU_CONTRIBUTI_ASSISTENZA_ASSOGGETTATI{
+    "NU_CONTRIBUTI_ASSISTENZA_ASSOGGETTATI", 1589, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NU_ONERI_DEDUCIBILI_CONGUAGLIO{"NU_ONERI_DEDUCIBILI_CONGUAGLIO", 1596, 7,
+                                                      TipoCampo::Decimale, 5};
 
 // The days of leave for victims of gender violence already paid to the employee outside the
 // year's payslips. Outside the field list.
