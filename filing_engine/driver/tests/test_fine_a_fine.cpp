@@ -23,6 +23,8 @@
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -545,6 +547,73 @@ TEST_F(MeseCompleto, ImponibileNegativoDellaBustaCompensatoNelRecord) {
         ASSERT_NE(rc, nullptr);
         EXPECT_EQ(pds::dec(rc->data(), tr::TR_IMPONIBILE), dec(c.atteso));
     }
+}
+
+// An entertainment worker of the fund's sector with a payslip for the whole of March, in a company
+// that declares the 26 conventional days of a month: his entertainment section ('O' record of
+// tele_s) carries the payslip's 31 days of the period, which the person loop lowers to the 26
+// days his pay record declares.
+TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
+    constexpr int SETTORE_SPETTACOLO = 4;
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", CostruttoreRecord("ditte")
+                                                            .testo("DT_TIPO", "A")
+                                                            .intero("DT_DITTA", 1)
+                                                            .testo("DT_ORARIO_CALCOLATO", "S")
+                                                            .dati());
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae",
+                                 CostruttoreRecord("tabae")
+                                     .testo("TB_TIPO", "A")
+                                     .intero("TB_SETTORE", SETTORE_SPETTACOLO)
+                                     .testo("TB_CODICE_ENTE_MAPPATO", "0001", 0)
+                                     .decimale("TB_ALIQUOTA_ENTE", "33", 0)
+                                     .decimale("TB_ALIQUOTA_LAVORATORE", "9.19", 0)
+                                     .dati());
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .testo("DIP_SPETTACOLO", "S")
+                                     .testo("DIP_CATEGORIA", "SY")
+                                     .testo("DIP_TIPO_RETRIBUZIONE", "RN")
+                                     .dati());
+    const CostruttoreRecord busta = bustaRossi()
+                                        .intero("BU_SETTORE", SETTORE_SPETTACOLO)
+                                        .data("BU_PERIODO_INIZIO", 2024, 3, 1)
+                                        .data("BU_PERIODO_FINE", 2024, 3, 31);
+    sostituisciBusta(busta);
+    kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    for (const char lettera : {'D', 'E'}) {
+        CostruttoreRecord altri("abuste");
+        if (lettera == 'E')
+            altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
+                .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
+        std::string a = altri.dati();
+        // The fund's body has a position and the whole pay as its base.
+        if (lettera == 'D') {
+            pds::setIntero(a.data(), pds::abuste::AB_PROGRESSIVI_POSIZIONE, 1, 0);
+            pds::setDec(a.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec("2000"), 0);
+        }
+        a.replace(0, 10, busta.dati(), 0, 10);
+        a[0] = lettera;
+        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
+    }
+    calcolaMese(MODULO_SPETTACOLO_SPORT);
+    auto archivi = archiviAzienda();
+    const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+    ASSERT_NE(rc, nullptr);
+    const std::string* o = recordTipo(archivi["tele_s"], "OC");
+    ASSERT_NE(o, nullptr) << testoReport(registro_);
+    EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
+    EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), 26);
 }
 
 }  // namespace
