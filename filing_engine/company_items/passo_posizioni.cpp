@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -22,6 +23,7 @@
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/posizioni_dmag.hpp"
 #include "filing_engine/employees/azienda_dma.hpp"
+#include "filing_engine/posting/totali_sezione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -29,6 +31,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
@@ -141,6 +144,34 @@ int ateleDmagPosizioniLavoro(const char* parametri) {
                                    0);
 }
 
+// The month's CIG events of the position's employees (those whose master names the position)
+// lose their declared mark before the employees are declared, so that a month computed again
+// declares its events again. The event archive keys an event by its employee, not by his
+// position. 0 done, else the failure of the first reset that fails.
+int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
+    std::vector<int> dipendenti;
+    {
+        isam::ArchivioAperto dip("dip", 'r', 'm');
+        if (!dip) return 0;
+        const int numero = pds::intero(posizione, pds::inps::IN_NUMERO);
+        Buffer r = buffer(dip.lunghezzaRecord());
+        for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+            const int dipendente = pds::intero(r.data(), pds::dip::DIP_NUMERO);
+            if (pds::lettera(r, pds::dip::DIP_TIPO) == 'A' &&
+                pds::intero(r.data(), pds::dip::DIP_POSIZIONE_INPS) == numero &&
+                std::find(dipendenti.begin(), dipendenti.end(), dipendente) == dipendenti.end())
+                dipendenti.push_back(dipendente);
+        }
+    }
+    Buffer chiave = buffer(pds::buste::tracciato.lunghezza);
+    for (const int dipendente : dipendenti) {
+        pds::setIntero(chiave.data(), pds::buste::BU_DIPENDENTE, dipendente);
+        if (int r = fnSegnaEventiCigNonDichiarati(parametri, chiave.data()); r != 0) return r;
+        if (int r = fnSegnaEventiCigNonDichiaratiNovDic(parametri, chiave.data()); r != 0) return r;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
@@ -174,7 +205,7 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
 }
 
 int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
-                                 const char* percorsoPosizioni, int /*flag*/) {
+                                 const char* percorsoPosizioni, int flag) {
     isam::ArchivioAperto posizioni(percorsoPosizioni, 'r', 'm');
     if (!posizioni) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", posizioni.errore(),
@@ -200,6 +231,8 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
          rc = posizioni.leggiSuccessivo(r)) {
         const std::string_view codice = pds::testo(r.data(), pds::inps::IN_CODICE);
         if (vuoto(codice) || (conFiltro && codice != filtro)) continue;
+        // The payroll's positions, before the employees are declared.
+        if (flag == 0 && segnaEventiCigPosizione(parametri, r.data()) != 0) break;
         if (fnScriviRecordAtele(parametri, CATEGORIA_DIPENDENTI, atele.handle(), recordAzienda,
                                 r.data()) != 0)
             break;

@@ -25,6 +25,7 @@
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -614,6 +615,65 @@ TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
     ASSERT_NE(o, nullptr) << testoReport(registro_);
     EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
     EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), 26);
+}
+
+// The month computed again declares its CIG events again: before the employees, the March events
+// of the position's employee lose their declared mark and reference; his February event and the
+// event of an employee the position does not hold keep theirs.
+TEST_F(MeseCompleto, EventiCigDelMeseDellaPosizioneDaDichiarare) {
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .intero("DIP_POSIZIONE_INPS", 1)
+                                     .dati());
+    namespace ec = pds::evcig;
+    struct Evento {
+        int dipendente;
+        int mese;
+        int numero;
+        char atteso;
+    };
+    const Evento eventi[] = {{1, 3, 1, 'N'}, {1, 3, 2, 'N'}, {1, 2, 1, 'S'}, {7, 3, 1, 'S'}};
+    for (const Evento& e : eventi) {
+        std::string r(static_cast<std::size_t>(ec::tracciato.lunghezza), '\0');
+        pds::setIntero(r.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(r.data(), ec::EC_MESE, e.mese);
+        pds::setIntero(r.data(), ec::EC_CHIAVE_DIPENDENTE, e.dipendente);
+        pds::setIntero(r.data(), ec::EC_EVENTO, e.numero);
+        pds::setIntero(r.data(), ec::EC_ANNO_2, 2024);
+        pds::setIntero(r.data(), ec::EC_MESE_2, e.mese);
+        pds::setTesto(r.data(), ec::EC_DICHIARATO, "S");
+        pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "DENUNCIA 202402");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", r), 0);
+    }
+    calcolaMese();
+    isam::ArchivioAperto evcig("/usr/pag/0001/evcig", 'r', 'm');
+    ASSERT_TRUE(evcig);
+    std::vector<char> r(static_cast<std::size_t>(evcig.lunghezzaRecord()));
+    int letti = 0;
+    for (int rc = evcig.leggiPrimo(r); rc == 0; rc = evcig.leggiSuccessivo(r)) {
+        const int dipendente = pds::intero(r.data(), ec::EC_CHIAVE_DIPENDENTE);
+        const int mese = pds::intero(r.data(), ec::EC_MESE);
+        const int numero = pds::intero(r.data(), ec::EC_EVENTO);
+        for (const Evento& e : eventi) {
+            if (e.dipendente != dipendente || e.mese != mese || e.numero != numero) continue;
+            ++letti;
+            SCOPED_TRACE(::testing::Message() << "dipendente " << dipendente << " mese " << mese
+                                              << " evento " << numero);
+            EXPECT_EQ(pds::lettera(r, ec::EC_DICHIARATO), e.atteso);
+            EXPECT_EQ(pds::testo(r.data(), ec::EC_RIFERIMENTO),
+                      e.atteso == 'N' ? std::string(15, ' ') : "DENUNCIA 202402");
+        }
+    }
+    EXPECT_EQ(letti, 4);
 }
 
 }  // namespace
