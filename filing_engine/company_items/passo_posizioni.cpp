@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -57,6 +59,8 @@ constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int CATEGORIA_DIPENDENTI = 1;
+// The event archive's key by the year and month of the events (232, 230).
+constexpr int CHIAVE_EVENTI_PERIODO = 1;
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza = pds::MAX_LUNGHEZZA_RECORD) {
@@ -149,7 +153,23 @@ int ateleDmagPosizioniLavoro(const char* parametri) {
 // declares its events again. The event archive keys an event by its employee, not by his
 // position. 0 done, else the failure of the first reset that fails.
 int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
-    std::vector<int> dipendenti;
+    // The employees with events in the month, then those of them the position holds.
+    std::set<int> conEventi;
+    {
+        isam::ArchivioAperto evcig("evcig", 'r', 'm');
+        if (!evcig || evcig.selezionaChiave(CHIAVE_EVENTI_PERIODO) != 0) return 0;
+        const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+        Buffer r = buffer(evcig.lunghezzaRecord());
+        pds::setIntero(r.data(), pds::evcig::EC_ANNO_2, anno);
+        pds::setIntero(r.data(), pds::evcig::EC_MESE_2, mese);
+        for (int rc = evcig.leggiDaChiave(r);
+             rc == 0 && pds::intero(r.data(), pds::evcig::EC_ANNO_2) == anno &&
+             pds::intero(r.data(), pds::evcig::EC_MESE_2) == mese;
+             rc = evcig.leggiSuccessivo(r))
+            conEventi.insert(pds::intero(r.data(), pds::evcig::EC_CHIAVE_DIPENDENTE));
+    }
+    if (conEventi.empty()) return 0;
+    std::set<int> dipendenti;
     {
         isam::ArchivioAperto dip("dip", 'r', 'm');
         if (!dip) return 0;
@@ -159,8 +179,8 @@ int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
             const int dipendente = pds::intero(r.data(), pds::dip::DIP_NUMERO);
             if (pds::lettera(r, pds::dip::DIP_TIPO) == 'A' &&
                 pds::intero(r.data(), pds::dip::DIP_POSIZIONE_INPS) == numero &&
-                std::find(dipendenti.begin(), dipendenti.end(), dipendente) == dipendenti.end())
-                dipendenti.push_back(dipendente);
+                conEventi.count(dipendente) != 0)
+                dipendenti.insert(dipendente);
         }
     }
     Buffer chiave = buffer(pds::buste::tracciato.lunghezza);
