@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -56,6 +58,15 @@ class RicalcoloNovembre2023 : public ::testing::Test {
             d.meseBusta = 11;
         ASSERT_EQ(generatore::creaAzienda(a), 0);
         codice_ = generatore::codiceFiscaleLavoratore(1);
+        // The F code is a debit code of the DM10 tables, so that the reconciliation takes it.
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10",
+                                               kal::testing::CostruttoreRecord("codm10")
+                                                   .testo("CDM_CODICE", CODICE_F)
+                                                   .testo("CDM_TIPO", "D")
+                                                   .testo("CDM_FLAG_IMPORTO", "X")
+                                                   .intero("CDM_SEZIONE", 9)
+                                                   .dati()),
+                  0);
         isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
         ASSERT_TRUE(buste);
         std::string novembre(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
@@ -148,6 +159,17 @@ TEST_F(RicalcoloNovembre2023, AumentoDellAliquotaSuiMesiDaLuglioAOttobre) {
     const std::vector<Voce> attese = {
         {7, "2000.00", "20.00"}, {8, "2100.00", "21.00"}, {9, "1950.50", "19.51"}};
     EXPECT_EQ(vociDelMese(), attese);
+    // The reconciliation: 20.00 + 21.00 + 19.51 = 60.51, and the second rates' rise of 0.50 %:
+    // 10.00 + 10.50 + 9.7525 rounded to 9.75 = 30.25.
+    Dec importo, secondo;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_ril"))
+        for (int i = 0; i < pds::tele_ril::RIL_CODICE_DEBITO.ripetizioni; ++i)
+            if (pds::testo(r.data(), pds::tele_ril::RIL_CODICE_DEBITO, i) == CODICE_F) {
+                importo += pds::dec(r.data(), pds::tele_ril::RIL_IMPORTO_DEBITO, i);
+                secondo += pds::dec(r.data(), pds::tele_ril::RIL_IMPORTO_SECONDARIO, i);
+            }
+    EXPECT_EQ(importo.testo(2), "60.51");
+    EXPECT_EQ(secondo.testo(2), "30.25");
 }
 
 // Without the F code the worker is not in the recalculation.
