@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -589,35 +590,41 @@ TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
                                      .testo("DIP_CATEGORIA", "SY")
                                      .testo("DIP_TIPO_RETRIBUZIONE", "RN")
                                      .dati());
-    const CostruttoreRecord busta = bustaRossi()
-                                        .intero("BU_SETTORE", SETTORE_SPETTACOLO)
-                                        .data("BU_PERIODO_INIZIO", 2024, 3, 1)
-                                        .data("BU_PERIODO_FINE", 2024, 3, 31);
-    sostituisciBusta(busta);
-    kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
-    for (const char lettera : {'D', 'E'}) {
-        CostruttoreRecord altri("abuste");
-        if (lettera == 'E')
-            altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
-                .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
-        std::string a = altri.dati();
-        // The fund's body has a position and the whole pay as its base.
-        if (lettera == 'D') {
-            pds::setIntero(a.data(), pds::abuste::AB_PROGRESSIVI_POSIZIONE, 1, 0);
-            pds::setDec(a.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec("2000"), 0);
+    // A payslip of 1 to 20 March keeps its 20 days: they do not exceed the 26.
+    for (const auto& [fine, attesi] : {std::pair{31, 26}, std::pair{20, 20}}) {
+        SCOPED_TRACE(::testing::Message() << "fino al " << fine << " marzo");
+        const CostruttoreRecord busta = bustaRossi()
+                                            .intero("BU_SETTORE", SETTORE_SPETTACOLO)
+                                            .data("BU_PERIODO_INIZIO", 2024, 3, 1)
+                                            .data("BU_PERIODO_FINE", 2024, 3, fine);
+        sostituisciBusta(busta);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        for (const char lettera : {'D', 'E'}) {
+            CostruttoreRecord altri("abuste");
+            if (lettera == 'E')
+                altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
+                    .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
+            std::string a = altri.dati();
+            // The fund's body has a position and the whole pay as its base.
+            if (lettera == 'D') {
+                pds::setIntero(a.data(), pds::abuste::AB_PROGRESSIVI_POSIZIONE, 1, 0);
+                pds::setDec(a.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec("2000"), 0);
+            }
+            a.replace(0, 10, busta.dati(), 0, 10);
+            a[0] = lettera;
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
         }
-        a.replace(0, 10, busta.dati(), 0, 10);
-        a[0] = lettera;
-        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
+        for (const char* a : {"mtele", "tele_r", "tele_p", "tele_s"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        calcolaMese(MODULO_SPETTACOLO_SPORT);
+        auto archivi = archiviAzienda();
+        const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+        ASSERT_NE(rc, nullptr);
+        const std::string* o = recordTipo(archivi["tele_s"], "OC");
+        ASSERT_NE(o, nullptr) << testoReport(registro_);
+        EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
+        EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), attesi);
     }
-    calcolaMese(MODULO_SPETTACOLO_SPORT);
-    auto archivi = archiviAzienda();
-    const std::string* rc = recordTipo(archivi["tele_r"], "RC");
-    ASSERT_NE(rc, nullptr);
-    const std::string* o = recordTipo(archivi["tele_s"], "OC");
-    ASSERT_NE(o, nullptr) << testoReport(registro_);
-    EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
-    EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), 26);
 }
 
 // The month computed again declares its CIG events again: before the employees, the March events
