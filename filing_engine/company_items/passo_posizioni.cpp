@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -22,6 +24,7 @@
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/posizioni_dmag.hpp"
 #include "filing_engine/employees/azienda_dma.hpp"
+#include "filing_engine/posting/totali_sezione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -29,7 +32,9 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -54,6 +59,8 @@ constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_R = 5;
 constexpr int CATEGORIA_DIPENDENTI = 1;
+// The event archive's key by the year and month of the events (232, 230).
+constexpr int CHIAVE_EVENTI_PERIODO = 1;
 
 using Buffer = std::vector<char>;
 Buffer buffer(int lunghezza = pds::MAX_LUNGHEZZA_RECORD) {
@@ -141,6 +148,50 @@ int ateleDmagPosizioniLavoro(const char* parametri) {
                                    0);
 }
 
+// The month's CIG events of the position's employees (those whose master names the position)
+// lose their declared mark before the employees are declared, so that a month computed again
+// declares its events again. The event archive keys an event by its employee, not by his
+// position. 0 done, else the failure of the first reset that fails.
+int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
+    // The employees with events in the month, then those of them the position holds.
+    std::set<int> conEventi;
+    {
+        isam::ArchivioAperto evcig("evcig", 'r', 'm');
+        if (!evcig || evcig.selezionaChiave(CHIAVE_EVENTI_PERIODO) != 0) return 0;
+        const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+        Buffer r = buffer(evcig.lunghezzaRecord());
+        pds::setIntero(r.data(), pds::evcig::EC_ANNO_2, anno);
+        pds::setIntero(r.data(), pds::evcig::EC_MESE_2, mese);
+        for (int rc = evcig.leggiDaChiave(r);
+             rc == 0 && pds::intero(r.data(), pds::evcig::EC_ANNO_2) == anno &&
+             pds::intero(r.data(), pds::evcig::EC_MESE_2) == mese;
+             rc = evcig.leggiSuccessivo(r))
+            conEventi.insert(pds::intero(r.data(), pds::evcig::EC_CHIAVE_DIPENDENTE));
+    }
+    if (conEventi.empty()) return 0;
+    std::set<int> dipendenti;
+    {
+        isam::ArchivioAperto dip("dip", 'r', 'm');
+        if (!dip) return 0;
+        const int numero = pds::intero(posizione, pds::inps::IN_NUMERO);
+        Buffer r = buffer(dip.lunghezzaRecord());
+        for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+            const int dipendente = pds::intero(r.data(), pds::dip::DIP_NUMERO);
+            if (pds::lettera(r, pds::dip::DIP_TIPO) == 'A' &&
+                pds::intero(r.data(), pds::dip::DIP_POSIZIONE_INPS) == numero &&
+                conEventi.count(dipendente) != 0)
+                dipendenti.insert(dipendente);
+        }
+    }
+    Buffer chiave = buffer(pds::buste::tracciato.lunghezza);
+    for (const int dipendente : dipendenti) {
+        pds::setIntero(chiave.data(), pds::buste::BU_DIPENDENTE, dipendente);
+        if (int r = fnSegnaEventiCigNonDichiarati(parametri, chiave.data()); r != 0) return r;
+        if (int r = fnSegnaEventiCigNonDichiaratiNovDic(parametri, chiave.data()); r != 0) return r;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
@@ -174,7 +225,7 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
 }
 
 int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
-                                 const char* percorsoPosizioni, int /*flag*/) {
+                                 const char* percorsoPosizioni, int flag) {
     isam::ArchivioAperto posizioni(percorsoPosizioni, 'r', 'm');
     if (!posizioni) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", posizioni.errore(),
@@ -200,6 +251,8 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
          rc = posizioni.leggiSuccessivo(r)) {
         const std::string_view codice = pds::testo(r.data(), pds::inps::IN_CODICE);
         if (vuoto(codice) || (conFiltro && codice != filtro)) continue;
+        // The payroll's positions, before the employees are declared.
+        if (flag == 0 && segnaEventiCigPosizione(parametri, r.data()) != 0) break;
         if (fnScriviRecordAtele(parametri, CATEGORIA_DIPENDENTI, atele.handle(), recordAzienda,
                                 r.data()) != 0)
             break;

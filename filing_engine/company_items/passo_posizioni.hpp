@@ -23,8 +23,10 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
                               char* recordAziendaLav, char lettera, uint32_t finestraProgresso);
 
 // One atele record per INPS position of the parameters' company in the position archive
-// `percorsoPosizioni` whose code (35) is filled and, with a position filter, equals it. Failures
-// are shown and end the walk; the result is always 0.
+// `percorsoPosizioni` whose code (35) is filled and, with a position filter, equals it. With
+// `flag` 0 (the payroll's positions, before the employees are declared) the month's CIG events of
+// each position's employees are first marked not declared. Failures are shown and end the walk;
+// the result is always 0.
 int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
                                  const char* percorsoPosizioni, int flag);
 

@@ -1,4 +1,5 @@
 #include "filing_engine/driver/ciclo_persone.hpp"
+#include "filing_engine/archives/aiuti_costruttori.hpp"
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
 #include "filing_engine/cig/liste_eventi_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
@@ -235,13 +236,17 @@ void avvisoMemoriaInsufficiente(const char* parametri, const char* persona) {
 }
 
 // From 2015 the week groups of a sports or entertainment worker's week-data records are
-// cleared: his weeks are declared in the entertainment sections.
+// cleared: his weeks are declared in the entertainment sections, whose days of the period may
+// not exceed the days his pay record declares.
 void azzeraSettimaneSportSpettacolo(const char* parametri, const char* record) {
     const int azienda = aziendaParametri(parametri);
     Buffer teleR = buffer();
     if (fnAccessoRecordTeleR(azienda, record, teleR.data(), 'C', ACCESSO_LEGGI) == 0) {
         sbAzzeraSettimaneRecord(teleR.data());
         fnAccessoRecordTeleR(azienda, record, teleR.data(), 'C', ACCESSO_SCRIVI);
+        Buffer teleP = buffer();
+        if (fnAccessoRecordTeleP(azienda, record, teleP.data(), 'C', ACCESSO_LEGGI) == 0)
+            sbAggiornaTeleSO(azienda, teleR.data(), record);
     }
     for (int n = 1; fnEsisteRecordTeleR(azienda, record, "RP", n, teleR.data()) == 1; ++n) {
         sbAzzeraSettimaneRecord(teleR.data());

@@ -49,6 +49,7 @@
 #include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/employees/retribuzione_contrattuale.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
+#include "filing_engine/employees/ricalcolo_novembre_2023.hpp"
 #include "filing_engine/employees/riduzione_ivs_rinviata.hpp"
 #include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
@@ -871,6 +872,9 @@ void sbVociUlterioriRetributivi(const DatiRetributivi& d) {
         // The one-off indemnity items, under the key of the worker's pay record.
         fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
         fnPostaVociELAMMensili(parametri, dipendente, busta, causali, r, 10511, "ELAM");
+        // November 2023 declares the rise of the entertainment worker's rate on July to October.
+        if (fnPassoNovembre2023(parametri, dipendente, busta) > 0)
+            fnRicalcoloNovembre2023(parametri, dipendente, busta, r);
     }
 }
 

@@ -320,20 +320,6 @@ int fnPeriodoRecordRaggiunto(const char* record, const char* busta) {
     return periodoBusta >= mese(anno, m) ? 1 : 0;
 }
 
-int fnTipoContribuzioneEsonero(const char* codice) {
-    return inElenco(codice, 2, {"53", "54", "56", "57", "65", "69", "76", "78", "82", "83", "B3",
-                                "B4", "C3", "C4", "D3", "D4", "E1", "E2", "E3", "E4", "F1", "F2",
-                                "F3", "F4", "17", "F6", "M6", "P6", "S2", "S6", "V2", "V5"})
-               ? 1
-               : 0;
-}
-
-int fnQualificaTipoD(const char* qualifica, const char* codice) {
-    if (qualifica != nullptr && pds::posto(qualifica, pds::tabqu::TQ_TIPO_LAVORATORE)[0] == '5')
-        return 0;
-    return inElenco(codice, 2, {"A0", "B1", "B2", "C1", "C2", "D1", "D2"}) ? 1 : 0;
-}
-
 int fnFondoSolidarietaConFlag(const char* recordAzienda, int codice, const char* busta,
                               char* fondo) {
     if (recordAzienda == nullptr) return 0;

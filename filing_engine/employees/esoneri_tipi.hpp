@@ -76,12 +76,6 @@ int fnPeriodoRecordCorrente(const char* record, const char* parametri);
 // not before them.
 int fnPeriodoRecordRaggiunto(const char* record, const char* busta);
 
-// The contribution types (2 characters) that carry an exemption.
-int fnTipoContribuzioneEsonero(const char* codice);
-// The qualification codes "A0", "B1", "B2", "C1", "C2", "D1", "D2", unless the qualification
-// record (when given) has '5' at 1310.
-int fnQualificaTipoD(const char* qualifica, const char* codice);
-
 // 1 when the payslip's solidarity-fund record (company of the company record at 1, its fund code
 // at 1189, the INPS position `codice`) is read and has 'S' at 605; the record is left in `fondo`
 // (2,048 bytes, may be null). Else 0.

@@ -11,6 +11,7 @@
 #include "filing_engine/cig/segna_eventi_cig.hpp"
 #include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/employees/prove_busta_qualifica.hpp"
+#include "filing_engine/employees/recuperi_luglio_2013.hpp"
 #include "filing_engine/employees/sgravio_l602.hpp"
 #include "filing_engine/employees/totale_causali_bonus.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
@@ -383,6 +384,10 @@ void sbVociBustaPrincipaleTeleP(const CompilazioneTeleP& c) {
     char* r = c.r;
     sbAggiornaImportiTeleP(c.archivio, r, parametri, dipendente, busta, c.nuovoConguaglio, c.sbuste,
                            c.causali, c.recordLavoratore, 1);
+    // The 2013 recoveries of January to July.
+    sbElaboraCausaliBusteMese(parametri, c.recordAzienda, dipendente, supplementari,
+                              c.recordLavoratore);
+    sbPostaTeleSM120(parametri, c.recordAzienda, dipendente, supplementari, c.recordLavoratore);
     if (annoParametri(parametri) <= 2014)
         sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
                                               annoParametri(parametri), dipendente, busta,

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/tipi_contribuzione_esonero.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -174,9 +175,15 @@ char codificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
     if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
         if (*pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE) != 'Z') {
             risultato = pds::lettera(busta, bu::BU_CATEGORIA);
-            // The exemption kinds that turn an open-ended code into 'D' are tested by routines
-            // built with the hiring exemptions; until then only the "88" rule applies.
-            if (risultato == 'I' && std::memcmp(tipo, "88", 2) == 0) risultato = 'S';
+            // An open-ended relationship under an exemption's contribution type or a fixed-term
+            // qualification code is declared fixed-term; type "88" makes it seasonal.
+            if (risultato == 'I') {
+                if (fnTipoContribuzioneEsonero(tipo) == 1 ||
+                    fnQualificaTipoD(qualifica.data(), tipo) == 1)
+                    risultato = 'D';
+                else if (std::memcmp(tipo, "88", 2) == 0)
+                    risultato = 'S';
+            }
         }
         if (tipoTra(tipo, {"G0", "G1"})) risultato = 'I';
         if (tipoTra(tipo, {"H0", "H1"})) risultato = 'D';

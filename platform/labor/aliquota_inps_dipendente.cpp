@@ -16,6 +16,9 @@ namespace kal::labor::svc5 {
 
 namespace {
 
+// A rate is a 7-byte decimal.
+constexpr int LUNGHEZZA_ALIQUOTA = 7;
+
 // The body code of the entertainment workers' pension fund in the sector table.
 constexpr std::string_view ENTE_SPETTACOLO = "0001";
 
@@ -43,15 +46,20 @@ core::Dec aliquotaFondoSpettacolo(const char* anagrafica, const char* busta) {
 
 }  // namespace
 
-int GetPercInps_Dip_TotW32(const char* anagrafica, const char* busta, char* risultato, int) {
-    if (risultato == nullptr) return 0;
+int GetPercInps_Dip_TotW32(const char* anagrafica, const char* busta, char* risultato,
+                           char* secondaAliquota) {
     if (busta == nullptr) {
-        std::memset(risultato, 0, 7);
+        if (risultato != nullptr) std::memset(risultato, 0, LUNGHEZZA_ALIQUOTA);
+        if (secondaAliquota != nullptr) std::memset(secondaAliquota, 0, LUNGHEZZA_ALIQUOTA);
         return 0;
     }
-    const core::Dec aliquota =
-        pds::dec(busta, pds::buste::BU_ALIQUOTA) + aliquotaFondoSpettacolo(anagrafica, busta);
-    aliquota.salva(risultato, 7);
+    if (risultato != nullptr) {
+        const core::Dec aliquota =
+            pds::dec(busta, pds::buste::BU_ALIQUOTA) + aliquotaFondoSpettacolo(anagrafica, busta);
+        aliquota.salva(risultato, LUNGHEZZA_ALIQUOTA);
+    }
+    if (secondaAliquota != nullptr)
+        pds::dec(busta, pds::buste::BU_ALIQUOTA_SECONDA).salva(secondaAliquota, LUNGHEZZA_ALIQUOTA);
     return 1;
 }
 

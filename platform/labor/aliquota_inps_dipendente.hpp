@@ -7,9 +7,11 @@
 namespace kal::labor::svc5 {
 
 // Writes the employee's total INPS rate (7-byte decimal) into `risultato`; 1 when the payslip is
-// given, 0 with `risultato` cleared when it is not. `anagrafica` (the employee master, may be null)
-// tells an entertainment worker; `opzione` 0 asks for the payslip's own rate, the only form the
-// payslip engine uses.
-int GetPercInps_Dip_TotW32(const char* anagrafica, const char* busta, char* risultato, int opzione);
+// given, 0 with the outputs cleared when it is not. `anagrafica` (the employee master, may be null)
+// tells an entertainment worker. `secondaAliquota`, when given (null when not asked), receives the
+// payslip's second contribution rate (1861 of the payslip), the rate of the sports category items
+// that a recalculation of earlier months compares beside the first.
+int GetPercInps_Dip_TotW32(const char* anagrafica, const char* busta, char* risultato,
+                           char* secondaAliquota);
 
 }  // namespace kal::labor::svc5

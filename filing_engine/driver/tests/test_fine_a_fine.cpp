@@ -5,11 +5,13 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/driver/tests/tabella_settore_prova.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
@@ -23,6 +25,11 @@
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -545,6 +552,223 @@ TEST_F(MeseCompleto, ImponibileNegativoDellaBustaCompensatoNelRecord) {
         ASSERT_NE(rc, nullptr);
         EXPECT_EQ(pds::dec(rc->data(), tr::TR_IMPONIBILE), dec(c.atteso));
     }
+}
+
+// An entertainment worker of the fund's sector with a payslip for the whole of March, in a company
+// that declares the 26 conventional days of a month: his entertainment section ('O' record of
+// tele_s) carries the payslip's 31 days of the period, which the person loop lowers to the 26
+// days his pay record declares.
+TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
+    constexpr int SETTORE_SPETTACOLO = 4;
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", CostruttoreRecord("ditte")
+                                                            .testo("DT_TIPO", "A")
+                                                            .intero("DT_DITTA", 1)
+                                                            .testo("DT_ORARIO_CALCOLATO", "S")
+                                                            .dati());
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae",
+                                 CostruttoreRecord("tabae")
+                                     .testo("TB_TIPO", "A")
+                                     .intero("TB_SETTORE", SETTORE_SPETTACOLO)
+                                     .testo("TB_CODICE_ENTE_MAPPATO", "0001", 0)
+                                     .decimale("TB_ALIQUOTA_ENTE", "33", 0)
+                                     .decimale("TB_ALIQUOTA_LAVORATORE", "9.19", 0)
+                                     .dati());
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .testo("DIP_SPETTACOLO", "S")
+                                     .testo("DIP_CATEGORIA", "SY")
+                                     .testo("DIP_TIPO_RETRIBUZIONE", "RN")
+                                     .dati());
+    // A payslip of 1 to 20 March keeps its 20 days: they do not exceed the 26.
+    for (const auto& [fine, attesi] : {std::pair{31, 26}, std::pair{20, 20}}) {
+        SCOPED_TRACE(::testing::Message() << "fino al " << fine << " marzo");
+        const CostruttoreRecord busta = bustaRossi()
+                                            .intero("BU_SETTORE", SETTORE_SPETTACOLO)
+                                            .data("BU_PERIODO_INIZIO", 2024, 3, 1)
+                                            .data("BU_PERIODO_FINE", 2024, 3, fine);
+        sostituisciBusta(busta);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        for (const char lettera : {'D', 'E'}) {
+            CostruttoreRecord altri("abuste");
+            if (lettera == 'E')
+                altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
+                    .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
+            std::string a = altri.dati();
+            // The fund's body has a position and the whole pay as its base.
+            if (lettera == 'D') {
+                pds::setIntero(a.data(), pds::abuste::AB_PROGRESSIVI_POSIZIONE, 1, 0);
+                pds::setDec(a.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec("2000"), 0);
+            }
+            a.replace(0, 10, busta.dati(), 0, 10);
+            a[0] = lettera;
+            kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
+        }
+        for (const char* a : {"mtele", "tele_r", "tele_p", "tele_s"})
+            kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        calcolaMese(MODULO_SPETTACOLO_SPORT);
+        auto archivi = archiviAzienda();
+        const std::string* rc = recordTipo(archivi["tele_r"], "RC");
+        ASSERT_NE(rc, nullptr);
+        const std::string* o = recordTipo(archivi["tele_s"], "OC");
+        ASSERT_NE(o, nullptr) << testoReport(registro_);
+        EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
+        EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), attesi);
+    }
+}
+
+// The month computed again declares its CIG events again: before the employees, the March events
+// of the position's employee lose their declared mark and reference; his February event and the
+// event of an employee the position does not hold keep theirs.
+TEST_F(MeseCompleto, EventiCigDelMeseDellaPosizioneDaDichiarare) {
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .intero("DIP_POSIZIONE_INPS", 1)
+                                     .dati());
+    namespace ec = pds::evcig;
+    struct Evento {
+        int dipendente;
+        int mese;
+        int numero;
+        char atteso;
+    };
+    const Evento eventi[] = {{1, 3, 1, 'N'}, {1, 3, 2, 'N'}, {1, 2, 1, 'S'}, {7, 3, 1, 'S'}};
+    for (const Evento& e : eventi) {
+        std::string r(static_cast<std::size_t>(ec::tracciato.lunghezza), '\0');
+        pds::setIntero(r.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(r.data(), ec::EC_MESE, e.mese);
+        pds::setIntero(r.data(), ec::EC_CHIAVE_DIPENDENTE, e.dipendente);
+        pds::setIntero(r.data(), ec::EC_EVENTO, e.numero);
+        pds::setIntero(r.data(), ec::EC_ANNO_2, 2024);
+        pds::setIntero(r.data(), ec::EC_MESE_2, e.mese);
+        pds::setTesto(r.data(), ec::EC_DICHIARATO, "S");
+        pds::setTesto(r.data(), ec::EC_RIFERIMENTO, "DENUNCIA 202402");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", r), 0);
+    }
+    calcolaMese();
+    isam::ArchivioAperto evcig("/usr/pag/0001/evcig", 'r', 'm');
+    ASSERT_TRUE(evcig);
+    std::vector<char> r(static_cast<std::size_t>(evcig.lunghezzaRecord()));
+    int letti = 0;
+    for (int rc = evcig.leggiPrimo(r); rc == 0; rc = evcig.leggiSuccessivo(r)) {
+        const int dipendente = pds::intero(r.data(), ec::EC_CHIAVE_DIPENDENTE);
+        const int mese = pds::intero(r.data(), ec::EC_MESE);
+        const int numero = pds::intero(r.data(), ec::EC_EVENTO);
+        for (const Evento& e : eventi) {
+            if (e.dipendente != dipendente || e.mese != mese || e.numero != numero) continue;
+            ++letti;
+            SCOPED_TRACE(::testing::Message() << "dipendente " << dipendente << " mese " << mese
+                                              << " evento " << numero);
+            EXPECT_EQ(pds::lettera(r, ec::EC_DICHIARATO), e.atteso);
+            EXPECT_EQ(pds::testo(r.data(), ec::EC_RIFERIMENTO),
+                      e.atteso == 'N' ? std::string(15, ' ') : "DENUNCIA 202402");
+        }
+    }
+    EXPECT_EQ(letti, 4);
+}
+
+// October 2013, the company's recovery month, for an employee with the July 2013 flag: the
+// contributions of January to July come back at half the company's rate. At 38.69 % (9.19 % the
+// employee's) the rate of the recovery is (38.69 - 9.19) / 2 + 9.19 = 23.94 %: on 2,000.00 the
+// contribution 773.80 less 478.80 gives 295.00, on March's 2,100.00 812.49 less 502.74 gives
+// 309.75; May has no payslip, so 5 x 295.00 + 309.75 = 1,784.75 is posted as L431. Half the
+// entertainment fund items of those months are posted too: TF02 120.00 and TF12 80.50 give M120
+// 100.25, TF01 60.01 gives M121 30.005, rounded to 30.01.
+TEST_F(MeseCompleto, RecuperiDaGennaioALuglio2013) {
+    constexpr const char* POSIZIONE = "1234567890";
+    for (const char* a : {"dip", "dipa", "buste", "cbuste", "abuste", "sbuste"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    for (const char* a : {"mtele", "tele_r", "tele_s", "tele_da"})
+        kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    std::string ditta =
+        CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 1).dati();
+    pds::setIntero(ditta.data(), pds::ditte::DT_MESE_RECUPERO_2013, 10);
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta);
+    for (const char* codice : {"L431", "M120", "M121"})
+        kal::testing::aggiungiRecord("/usr/pag/base/codm10", CostruttoreRecord("codm10")
+                                                                 .testo("CDM_CODICE", codice)
+                                                                 .testo("CDM_TIPO", "C")
+                                                                 .testo("CDM_FLAG_IMPORTO", "X")
+                                                                 .intero("CDM_SEZIONE", 9)
+                                                                 .dati());
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2013)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .intero("DIP_POSIZIONE_INPS", 1)
+                                     .dati());
+    std::string dipa = CostruttoreRecord("dipa")
+                           .testo("DA_TIPO", "A")
+                           .intero("DA_NUMERO", 1)
+                           .intero("DA_ANNO", 2013)
+                           .dati();
+    pds::setTesto(dipa.data(), pds::dipa::DA_RECUPERO_FONDO, "S");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dipa", dipa);
+    // The payslips of 2013 (May's missing) and the worker's records of January to July.
+    for (int mese : {1, 2, 3, 4, 6, 7, 10}) {
+        const char* imponibile = mese == 3 ? "2100" : "2000";
+        const CostruttoreRecord b = bustaRossi()
+                                        .intero("BU_ANNO", 2013)
+                                        .intero("BU_MESE", mese)
+                                        .decimale("BU_IMPONIBILE_CONTRIBUTI", imponibile)
+                                        .decimale("BU_ALIQUOTA", "9.19")
+                                        .decimale("BU_ALIQUOTA_2", "38.69");
+        kal::testing::aggiungiRecord("/usr/pag/0001/buste", b.dati());
+        aggiungiDatiBusta(b.dati());
+        if (mese > 7) continue;
+        prova::aggiungi("/usr/lav/0001/mtele",
+                        prova::recordTele("mtele", "DC", 2013, mese, POSIZIONE, codiceRossi));
+        std::string r = prova::recordTele("tele_r", "RC", 2013, mese, POSIZIONE, codiceRossi, 1, 1);
+        pds::setDec(r.data(), tr::TR_IMPONIBILE, dec(imponibile));
+        pds::setDec(r.data(), tr::TR_ALIQUOTA, dec("38.69"));
+        pds::setDec(r.data(), tr::TR_CONTRIBUTO, dec(mese == 3 ? "812.49" : "773.80"));
+        prova::aggiungi("/usr/lav/0001/tele_r", r);
+    }
+    const struct {
+        int mese;
+        const char* codice;
+        const char* importo;
+    } voci[] = {{1, "TF02", "120.00"}, {2, "TF12", "80.50"}, {1, "TF01", "60.01"}};
+    int progressivo = 0;
+    for (const auto& v : voci) {
+        std::string g = prova::recordTele("tele_s", "GC", 2013, v.mese, POSIZIONE, codiceRossi, 1,
+                                          0, ++progressivo);
+        pds::setTesto(g.data(), pds::tele_s::TS_CODICE_G, v.codice);
+        pds::setDec(g.data(), pds::tele_s::TS_IMPORTO_G, dec(v.importo));
+        prova::aggiungi("/usr/lav/0001/tele_s", g);
+    }
+    pds::setIntero(par_.dati, pds::parametri::PAR_ANNO, 2013);
+    pds::setIntero(par_.dati, pds::parametri::PAR_MESE, 10);
+    calcolaMese();
+    const std::string voceDA = prova::vociTeleDA(false);
+    for (const char* attesa : {"L431 1784.75;", "M120 100.25;", "M121 30.01;"})
+        EXPECT_NE(voceDA.find(attesa), std::string::npos) << voceDA << testoReport(registro_);
 }
 
 }  // namespace

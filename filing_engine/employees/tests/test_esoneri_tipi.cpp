@@ -10,6 +10,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/employees/esoneri_tipi.hpp"
+#include "filing_engine/posting/tipi_contribuzione_esonero.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

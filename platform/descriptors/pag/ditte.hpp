@@ -231,6 +231,11 @@ inline constexpr Campo DT_IMPORTI_DETASSATI_BUSTE{"DT_IMPORTI_DETASSATI_BUSTE", 
 inline constexpr Campo DT_B_CAUSALI_PRODUTTIVITA{
     "DT_B_CAUSALI_PRODUTTIVITA", 883, 2, TipoCampo::Intero, 0, "", 15, 2};
 
+// The 2013 month in which the company recovers the contributions of January to July (item L431;
+// 11 also moves the M120/M121 items from October to November). Out of the field list, so that an
+// empty record keeps its zeros.
+inline constexpr Campo DT_MESE_RECUPERO_2013{"DT_MESE_RECUPERO_2013", 2041, 2, TipoCampo::Intero,
+                                             0};
 inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_SOGLIA_50_ESONERO,
                                   DT_FASCE_MENSILI,

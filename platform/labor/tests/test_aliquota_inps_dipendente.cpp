@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/core/decimale.hpp"
@@ -84,6 +85,27 @@ TEST_F(AliquotaInpsDipendente, FondoSpettacoloNellAliquotaDelLavoratore) {
     char aliquota[7];
     EXPECT_EQ(labor::svc5::GetPercInps_Dip_TotW32(nullptr, busta.data(), aliquota, 0), 1);
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(2), "0.30");
+}
+
+// Asked for it, the second rate is the payslip's second contribution rate, the first rate keeping
+// the fund's share; without the payslip both are cleared.
+TEST_F(AliquotaInpsDipendente, SecondaAliquotaDellaBusta) {
+    std::string busta(pds::buste::tracciato.lunghezza, '\0');
+    pds::setIntero(busta.data(), pds::buste::BU_SETTORE, SETTORE_SPETTACOLO);
+    pds::setDec(busta.data(), pds::buste::BU_ALIQUOTA, *Dec::daTesto("0.30"));
+    pds::setDec(busta.data(), pds::buste::BU_ALIQUOTA_SECONDA, *Dec::daTesto("2.70"));
+    std::string anagrafica(pds::dip::tracciato.lunghezza, '\0');
+    pds::setLettera(anagrafica.data(), pds::dip::DIP_SPETTACOLO, 'S');
+    char prima[7], seconda[7];
+    EXPECT_EQ(labor::svc5::GetPercInps_Dip_TotW32(anagrafica.data(), busta.data(), prima, seconda),
+              1);
+    EXPECT_EQ(Dec::carica(prima, 7).testo(2), "9.49");
+    EXPECT_EQ(Dec::carica(seconda, 7).testo(2), "2.70");
+    std::memset(prima, 1, sizeof prima);
+    std::memset(seconda, 1, sizeof seconda);
+    EXPECT_EQ(labor::svc5::GetPercInps_Dip_TotW32(anagrafica.data(), nullptr, prima, seconda), 0);
+    EXPECT_TRUE(Dec::carica(prima, 7).zero());
+    EXPECT_TRUE(Dec::carica(seconda, 7).zero());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/imponibile_esonero.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
-#include "filing_engine/exemptions/imponibile_esonero.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

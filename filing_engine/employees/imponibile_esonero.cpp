@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/imponibile_esonero.hpp"
+#include "filing_engine/employees/imponibile_esonero.hpp"
 
 #include <vector>
 
