@@ -125,6 +125,9 @@ MeseDitta::MeseDitta() {
         &fnSezioneUniEmens_FileQuadraturaLavTotaliW32;
     routine.sbSezioneUniEmens_FileQuadraturaLavCancellaW32 =
         &sbSezioneUniEmens_FileQuadraturaLavCancellaW32;
+    routine.fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32 =
+        &fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32;
+    routine.sbSezioneUniEmens_DescrizioneMappatura = &sbSezioneUniEmens_DescrizioneMappatura;
     impostaRoutineEditor(&routine);
     for (const char* ditta : {"/usr/lav/0001/", "/usr/lav/0002/"})
         for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
