@@ -253,7 +253,7 @@ frmGestioneTeleRil::frmGestioneTeleRil(QWidget* genitore) : QDialog(genitore) {
     KalListView& lista = *elenco_->lista;
     lista.setObjectName("KalListView");
     for (const auto& [c, larghezza] :
-         {std::pair{0, 40}, {1, 450}, {2, 75}, {3, 60}, {4, 75}, {5, 90}})
+         {std::pair{0, 55}, {1, 450}, {2, 75}, {3, 60}, {4, 80}, {5, 90}})
         lista.setColumnWidth(c, larghezza);
     colonna->addWidget(elenco_->barra);
     colonna->addWidget(&lista, 1);
