@@ -35,6 +35,7 @@ bool fnApriDettaglioMappatura(const DettaglioMappatura& d, std::string& totale) 
     finestra.CodiceMappatura(d.codiceMappatura);
     finestra.ChildApp(d.contesto);
     finestra.CodiceAzienda(d.codiceAzienda);
+    finestra.HtmlHelp(d.guida);
     finestra.Form_Load();
     esegui(finestra);
     if (!finestra.Changed()) return false;
@@ -43,7 +44,7 @@ bool fnApriDettaglioMappatura(const DettaglioMappatura& d, std::string& totale) 
 }
 
 void sbApriDettaglioEsonero(toolbox::AISRecord& record, toolbox::AISRecord* recordTelR2,
-                            int32_t codiceAzienda) {
+                            int32_t codiceAzienda, GuidaHtml* guida) {
     if (finestreSezioni().dettaglioEsonero) {
         finestreSezioni().dettaglioEsonero(record, codiceAzienda);
         return;
@@ -52,16 +53,18 @@ void sbApriDettaglioEsonero(toolbox::AISRecord& record, toolbox::AISRecord* reco
     finestra.Record(&record);
     finestra.RecordTelR2(recordTelR2);
     finestra.CodiceAzienda(codiceAzienda);
+    finestra.HtmlHelp(guida);
     finestra.Form_Load();
     esegui(finestra);
 }
 
 bool fnApriDettaglioRegolarizzazione(toolbox::AISRecord& record, const std::string& macroCampi,
-                                     int32_t codiceAzienda) {
+                                     int32_t codiceAzienda, GuidaHtml* guida) {
     if (finestreSezioni().dettaglioRegolarizzazione)
         return finestreSezioni().dettaglioRegolarizzazione(record, macroCampi, codiceAzienda);
     frmDettRegol dialogo;
     dialogo.MacroCampi(macroCampi);
+    dialogo.HtmlHelp(guida);
     dialogo.Record(&record);
     dialogo.Form_Load();
     if (finestreSezioni().eseguiDialogo)

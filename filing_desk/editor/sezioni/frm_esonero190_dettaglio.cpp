@@ -1,12 +1,15 @@
 #include "filing_desk/editor/sezioni/frm_esonero190_dettaglio.hpp"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
+#include "filing_desk/editor/guida_html.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -198,6 +201,11 @@ void frmEsonero190_Dettaglio::sbCollegaControlli(bool collega) {
         for (toolbox::AISRecord* record : {record_, recordTelR2_, locale_.get()})
             if (record != nullptr && r.importo->Aggancia(record)) break;
     }
+}
+
+void frmEsonero190_Dettaglio::keyReleaseEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1) sbMostraGuidaControllo(guida_, QApplication::focusWidget());
+    QDialog::keyReleaseEvent(evento);
 }
 
 void frmEsonero190_Dettaglio::done(int esito) {

@@ -25,6 +25,8 @@ class KalDisplay;
 
 namespace kal::desk::editor {
 
+struct GuidaHtml;
+
 class frmEsonero190_Dettaglio : public QDialog {
   public:
     explicit frmEsonero190_Dettaglio(QWidget* genitore = nullptr);
@@ -34,6 +36,7 @@ class frmEsonero190_Dettaglio : public QDialog {
     void Record(toolbox::AISRecord* record) { record_ = record; }
     void RecordTelR2(toolbox::AISRecord* record) { recordTelR2_ = record; }
     void CodiceAzienda(int32_t codice) { codiceAzienda_ = codice; }
+    void HtmlHelp(GuidaHtml* guida) { guida_ = guida; }
 
     // Lays the rows out by the kind of exemption, computes the subtotal and the share, binds the
     // amounts.
@@ -53,6 +56,8 @@ class frmEsonero190_Dettaglio : public QDialog {
 
   protected:
     void done(int esito) override;
+    // F1: the help of the focused control.
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
   private:
     struct Riga {
@@ -67,6 +72,7 @@ class frmEsonero190_Dettaglio : public QDialog {
     toolbox::AISRecord* record_ = nullptr;
     toolbox::AISRecord* recordTelR2_ = nullptr;
     int32_t codiceAzienda_ = 0;
+    GuidaHtml* guida_ = nullptr;
     std::unique_ptr<toolbox::AISRecord> locale_;
     std::vector<Riga> righe_;
     QFrame* fraContribInail_ = nullptr;

@@ -14,6 +14,7 @@
 #include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
@@ -469,20 +470,45 @@ void frmGestioneTeleRil::sbCancellaCausale() {
 }
 
 void frmGestioneTeleRil::Conferma() {
+    const auto aggiorna = routineEditor().fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32;
+    // Without a work archive there are no lines to write back and no total to hand over.
+    if (percorso_.empty() || !elenco_->archivioAperto || aggiorna == nullptr) {
+        Annulla();
+        return;
+    }
     std::string totale(DECIMALE, ' ');
-    if (!percorso_.empty())
-        if (const auto aggiorna =
-                routineEditor().fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32) {
-            // The work archive is read by the engine: the window lets its handle go first.
-            archivio_->Chiudi();
-            riga_->ImpostaNumeroArchivio(-1);
-            for (int collaboratori : {0, 1})
-                aggiorna(percorso_.c_str(), codiceAzienda_, anno_, mese_, codiceFiscale_.c_str(),
-                         totale.data(), collaboratori);
+    // The work archive is read by the engine: the window lets its handle go first.
+    archivio_->Chiudi();
+    riga_->ImpostaNumeroArchivio(-1);
+    // Which kinds of lines there are: the employees' ("P") and the collaborators' ("S").
+    bool righe[2] = {false, false};
+    {
+        isam::ArchivioAperto lavoro(percorso_, 'r', 'm');
+        std::vector<char> riga(static_cast<std::size_t>(std::max(lavoro.lunghezzaRecord(), 1)));
+        if (lavoro)
+            for (int rc = lavoro.leggiPrimo(riga); rc == 0; rc = lavoro.leggiSuccessivo(riga))
+                righe[pds::testo(riga.data(), rq::RQ_GENERE) == "S" ? 1 : 0] = true;
+    }
+    // The employees' lines into their reconciliation, then the collaborators'. A pass with lines
+    // to write that the engine could not complete (it has told why) hands over no total: the
+    // amount would not match what the reconciliation holds. The lines stay, for another
+    // "Conferma" (which writes the same amounts again) or "Annulla".
+    for (int collaboratori : {0, 1})
+        if (aggiorna(percorso_.c_str(), codiceAzienda_, anno_, mese_, codiceFiscale_.c_str(),
+                     totale.data(), collaboratori) < 0 &&
+            righe[collaboratori]) {
+            sbRiapriArchivio();
+            return;
         }
     totaleCampo_ = totale;
     changed_ = true;
     accept();
+}
+
+void frmGestioneTeleRil::sbRiapriArchivio() {
+    elenco_->archivioAperto = archivio_->OpenTable(percorso_, 3, 2, 0);
+    sbImpostaLista();
+    sbAggiornaTotali();
 }
 
 void frmGestioneTeleRil::Annulla() {
@@ -518,6 +544,7 @@ bool frmGestioneTeleRil::eventFilter(QObject* oggetto, QEvent* evento) {
 void frmGestioneTeleRil::keyReleaseEvent(QKeyEvent* evento) {
     const auto mod =
         evento->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (evento->key() == Qt::Key_F1) sbMostraGuidaControllo(guida_, QApplication::focusWidget());
     if (mod == Qt::ShiftModifier && evento->key() == Qt::Key_F8) {
         elenco_->ButtonClick("Nuovo");
         return;

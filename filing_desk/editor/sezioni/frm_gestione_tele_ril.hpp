@@ -130,6 +130,7 @@ class frmGestioneTeleRil : public QDialog {
     void sbCaricaFileTemporaneo();
     void sbImpostaLista();
     void sbAggiornaTotali();
+    void sbRiapriArchivio();
     void Form_Unload();
 
     toolbox::AISRecord* record_ = nullptr;

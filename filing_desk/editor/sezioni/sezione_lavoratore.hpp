@@ -41,6 +41,7 @@ class ClsClientApplication;
 namespace kal::desk::editor {
 
 class DialogoRiga;
+struct GuidaHtml;
 
 // What a worker section asks of the editor that hosts it. The editor (or a test) implements it
 // on one of the section's ancestors; the sections find it by walking up their parents.
@@ -78,6 +79,8 @@ struct DettaglioMappatura {
     int32_t codiceAzienda = 0;
     // The section's application context (its work folder holds the window's work archive).
     shell::ClsClientApplication* contesto = nullptr;
+    // The section's help, for F1 in the window.
+    GuidaHtml* guida = nullptr;
 };
 
 // How the sections' detail windows are shown: by default the desk's own windows, modal; a test
@@ -107,9 +110,9 @@ FinestreSezioni& finestreSezioni();
 // which writes it itself on confirmation: true when the record changed.
 bool fnApriDettaglioMappatura(const DettaglioMappatura& dettaglio, std::string& totale);
 void sbApriDettaglioEsonero(toolbox::AISRecord& record, toolbox::AISRecord* recordTelR2,
-                            int32_t codiceAzienda);
+                            int32_t codiceAzienda, GuidaHtml* guida = nullptr);
 bool fnApriDettaglioRegolarizzazione(toolbox::AISRecord& record, const std::string& macroCampi,
-                                     int32_t codiceAzienda);
+                                     int32_t codiceAzienda, GuidaHtml* guida = nullptr);
 
 // A list of detail rows with its toolbar ("Nuovo", "Modifica", "Elimina").
 class ElencoDettaglio {

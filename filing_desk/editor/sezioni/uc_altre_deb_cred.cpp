@@ -66,7 +66,7 @@ ucAltreDebCred::ucAltreDebCred() : SezioneLavoratore("ucAltreDebCred", true) {
     connect(cmdDettaglio_, &QPushButton::clicked, this, [this] { sbApriDettaglioMappatura(0); });
     connect(cmdDettaglioCalcolo_, &QPushButton::clicked, this, [this] {
         if (IUCGest_Record() != nullptr)
-            sbApriDettaglioEsonero(*IUCGest_Record(), nullptr, codiceAzienda());
+            sbApriDettaglioEsonero(*IUCGest_Record(), nullptr, codiceAzienda(), IUCGest_HtmlHelp());
     });
     collegaAiuto();
 }
@@ -217,6 +217,7 @@ void ucAltreDebCred::sbApriDettaglioMappatura(int indice) {
     d.codiceMappatura = MAPPATURA_ESONERO_TRASPORTO;
     d.codiceAzienda = codiceAzienda();
     d.contesto = IUCGest_ClsChildApp();
+    d.guida = IUCGest_HtmlHelp();
     std::string totale;
     if (!fnApriDettaglioMappatura(d, totale)) return;
     toolbox::RecordField* f = r->Campo("TRESOTRASIMP");

@@ -147,7 +147,7 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
         if (IUCGest_Record() != nullptr)
             fnApriDettaglioRegolarizzazione(*IUCGest_Record(),
                                             "MTDCODENTRED|MTDATTODATA|MTDATTOIDENT|MTDATTOIDINVIO",
-                                            codiceAzienda());
+                                            codiceAzienda(), IUCGest_HtmlHelp());
     });
     KalInput(22)->setToolTip("Inserire il valore in centesimi");
     for (const auto& [indice, campo] :

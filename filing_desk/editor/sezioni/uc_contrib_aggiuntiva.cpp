@@ -82,6 +82,7 @@ void ucContribAggiuntiva::sbApriDettaglio(int n) {
     d.codiceMappatura = IMPORTI[n].mappatura;
     d.codiceAzienda = codiceAzienda();
     d.contesto = IUCGest_ClsChildApp();
+    d.guida = IUCGest_HtmlHelp();
     std::string totale;
     if (!fnApriDettaglioMappatura(d, totale)) return;
     // The total travels as the stored bytes of a 7-byte decimal, never through a code page; its

@@ -226,7 +226,8 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
     connect(pulsante(tab0, 0, "Dettaglio"), &QPushButton::clicked, this, [this] {
         toolbox::AISRecord* r = IUCGest_Record();
         if (r != nullptr)
-            fnApriDettaglioRegolarizzazione(*r, MACRO_REGOLARIZZAZIONE, codiceAzienda());
+            fnApriDettaglioRegolarizzazione(*r, MACRO_REGOLARIZZAZIONE, codiceAzienda(),
+                                            IUCGest_HtmlHelp());
     });
     aggiungiInput(tab0, 1, "ATDADATESE", "Data esecutivit\xE0");
     aggiungiCheck(tab0, 1, "ATDATRQUOLAV", "&Quota trattenuta");

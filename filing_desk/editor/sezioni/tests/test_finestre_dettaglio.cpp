@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -517,6 +519,67 @@ TEST_F(DettaglioMappaturaFinestra, ControlliDellaRiga) {
     // The credit line is listed and its side totalled; the debit total shows first.
     EXPECT_EQ(f.Elenco().lista->RowCount(), 2);
     EXPECT_EQ(f.Totale()->text().toStdString(), "15.00");
+}
+
+TEST_F(DettaglioMappaturaFinestra, TastiDellaFinestra) {
+    frmGestioneTeleRil f;
+    f.RecordMTele(mtele.get());
+    f.AnnoDenuncia(2024);
+    f.MeseDenuncia(3);
+    f.CodiceFiscale(prova::CF);
+    f.MatricolaInps(prova::POSIZIONE);
+    f.CodiceMappatura(103);
+    f.CodiceAzienda(1);
+    f.Form_Load();
+    std::vector<std::string> aperti;
+    finestreSezioni().eseguiDialogo = [&aperti](DialogoRiga& d) {
+        aperti.push_back(d.windowTitle().toStdString());
+        d.Annulla();
+    };
+    auto rilascia = [&f](int tasto, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(QEvent::KeyRelease, tasto, mod);
+        QApplication::sendEvent(&f, &e);
+    };
+    auto premi = [&f](int tasto) {
+        QKeyEvent e(QEvent::KeyPress, tasto, Qt::NoModifier);
+        QApplication::sendEvent(f.Elenco().lista, &e);
+    };
+    f.Elenco().lista->SelectRow(1);
+    rilascia(Qt::Key_F8, Qt::ShiftModifier);
+    rilascia(Qt::Key_F7, Qt::ShiftModifier);
+    rilascia(Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);  // not one of the window's
+    premi(Qt::Key_Return);
+    f.Elenco().lista->RowActivated();
+    EXPECT_EQ(aperti, (std::vector<std::string>{"Inserimento causale", "Modifica causale",
+                                                "Modifica causale", "Modifica causale"}));
+    // Delete in the list asks before removing the line.
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 1);
+    premi(Qt::Key_Delete);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(f.Elenco().lista->RowCount(), 1);
+}
+
+TEST_F(DettaglioMappaturaFinestra, RiportoNonRiuscitoNessunTotale) {
+    frmGestioneTeleRil f;
+    f.RecordMTele(mtele.get());
+    f.AnnoDenuncia(2024);
+    f.MeseDenuncia(3);
+    f.CodiceFiscale(prova::CF);
+    f.MatricolaInps(prova::POSIZIONE);
+    f.CodiceMappatura(103);
+    f.CodiceAzienda(1);
+    f.Form_Load();
+    ASSERT_EQ(f.Elenco().lista->RowCount(), 1);
+    // The employees' reconciliation is gone while the window is open: its line cannot be
+    // written back, so no total is handed over and the line stays for another try.
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(a.radice.cartellaDati("/usr/lav/0001") + "/tele_ril" + estensione);
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    f.Conferma();
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_FALSE(f.Changed());
+    EXPECT_TRUE(f.TotaleCampo().empty());
+    EXPECT_EQ(f.Elenco().lista->RowCount(), 1);
 }
 
 }  // namespace
