@@ -35,6 +35,10 @@ RoutineEditor legaLibreria() {
              "fnSezioneUniEmens_FileQuadraturaLavTotaliW32");
         legaRoutineMotore(libreria, r.sbSezioneUniEmens_FileQuadraturaLavCancellaW32,
              "sbSezioneUniEmens_FileQuadraturaLavCancellaW32");
+        legaRoutineMotore(libreria, r.fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32,
+                          "fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32");
+        legaRoutineMotore(libreria, r.sbSezioneUniEmens_DescrizioneMappatura,
+                          "sbSezioneUniEmens_DescrizioneMappatura");
         legaRoutineMotore(libreria, r.QuadraturaAziCau_fnFileTempCreaW32, "QuadraturaAziCau_fnFileTempCreaW32");
         legaRoutineMotore(libreria, r.QuadraturaAziCau_fnFileTempScriviW32,
              "QuadraturaAziCau_fnFileTempScriviW32");

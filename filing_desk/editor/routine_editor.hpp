@@ -70,6 +70,15 @@ struct RoutineEditor {
     int32_t (*fnSezioneUniEmens_FileQuadraturaLavTotaliW32)(const char* percorso, char* dare,
                                                             char* avere) = nullptr;
     void (*sbSezioneUniEmens_FileQuadraturaLavCancellaW32)(const char* percorso) = nullptr;
+    // The worker's reconciliation lines of a work file edited by the user written back into the
+    // reconciliation records (collaborators with the flag), their amounts added to `totale` (a
+    // 7-byte decimal, cleared first for the employees' pass); and the description of a DM10
+    // mapping, blank-filled to `lunghezza` characters.
+    int32_t (*fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32)(
+        const char* percorso, int32_t azienda, int32_t anno, int32_t mese,
+        const char* codiceFiscale, char* totale, int32_t collaboratore) = nullptr;
+    void (*sbSezioneUniEmens_DescrizioneMappatura)(int32_t numero, char* descrizione,
+                                                   int32_t lunghezza) = nullptr;
 
     // The reconciliation-by-cause work file: made anew with its companion, filled with the
     // month's lines of a position (employees, or collaborators with the flag set), its debit and

@@ -466,8 +466,8 @@ frmInsModInfoAgg::frmInsModInfoAgg()
     e->addRow(progressivi_);
     Modulo()->addRow(esoneri_);
     connect(dettaglio_, &QPushButton::clicked, this, [this] {
-        if (recordTeleR_ != nullptr && finestreSezioni().dettaglioEsonero)
-            finestreSezioni().dettaglioEsonero(*recordTeleR_, codiceAzienda_);
+        if (recordTeleR_ != nullptr)
+            sbApriDettaglioEsonero(*recordTeleR_, recordTelR2_, codiceAzienda_);
     });
     connect(KalInput(0), &ui::KalInput::KalChange, this, [this](int) {
         sbAbilitaCampiInfo();
@@ -541,8 +541,7 @@ bool frmInsModInfoAgg::fnMostraEsoneri() {
     const bool stessoMese = fnStessoMeseDenuncia();
     dettaglio_->setVisible(stessoMese);
     progressivi_->setVisible(stessoMese);
-    // The detail opens only when its window is installed; a hidden frame leaves no gap.
-    dettaglio_->setEnabled(finestreSezioni().dettaglioEsonero != nullptr);
+    // A hidden frame leaves no gap.
     if (!mostra) adjustSize();
     return mostra;
 }

@@ -34,10 +34,14 @@ class QDialog;
 namespace kal::toolbox {
 class AISArchivio;
 }
+namespace kal::shell {
+class ClsClientApplication;
+}
 
 namespace kal::desk::editor {
 
 class DialogoRiga;
+struct GuidaHtml;
 
 // What a worker section asks of the editor that hosts it. The editor (or a test) implements it
 // on one of the section's ancestors; the sections find it by walking up their parents.
@@ -73,10 +77,15 @@ struct DettaglioMappatura {
     std::string matricolaInps;
     int16_t codiceMappatura = 0;
     int32_t codiceAzienda = 0;
+    // The section's application context (its work folder holds the window's work archive).
+    shell::ClsClientApplication* contesto = nullptr;
+    // The section's help, for F1 in the window.
+    GuidaHtml* guida = nullptr;
 };
 
-// The windows of other parts of the desk that the sections open. A window nobody installed leaves
-// its button disabled.
+// How the sections' detail windows are shown: by default the desk's own windows, modal; a test
+// installs its own answer in place of a window. A window of the desk is shown through
+// `eseguiFinestra` (a row dialog inside it through `eseguiDialogo`) when a test installed one.
 struct FinestreSezioni {
     // The reconciliation-detail window of one mapped amount: true when confirmed, with the total
     // of its lines as the 7 bytes of a stored decimal in `totale`.
@@ -94,6 +103,16 @@ struct FinestreSezioni {
     std::function<void(QDialog&)> eseguiFinestra;
 };
 FinestreSezioni& finestreSezioni();
+
+// The detail windows the sections open. The reconciliation detail of a mapped amount: true when
+// confirmed, with the total of the lines in `totale`. The company-contribution detail of the
+// exemption, shown only (`recordTelR2` may be absent). The regularisation detail of the record,
+// which writes it itself on confirmation: true when the record changed.
+bool fnApriDettaglioMappatura(const DettaglioMappatura& dettaglio, std::string& totale);
+void sbApriDettaglioEsonero(toolbox::AISRecord& record, toolbox::AISRecord* recordTelR2,
+                            int32_t codiceAzienda, GuidaHtml* guida = nullptr);
+bool fnApriDettaglioRegolarizzazione(toolbox::AISRecord& record, const std::string& macroCampi,
+                                     int32_t codiceAzienda, GuidaHtml* guida = nullptr);
 
 // A list of detail rows with its toolbar ("Nuovo", "Modifica", "Elimina").
 class ElencoDettaglio {

@@ -63,12 +63,10 @@ ucAltreDebCred::ucAltreDebCred() : SezioneLavoratore("ucAltreDebCred", true) {
     cmdDettaglioCalcolo_->setObjectName("cmdDettaglioCalcolo");
     qobject_cast<QFormLayout*>(esonero->layout())->addRow(cmdDettaglio_);
     qobject_cast<QFormLayout*>(esonero->layout())->addRow(cmdDettaglioCalcolo_);
-    // Without the reconciliation-detail window the month's amount cannot be set.
-    cmdDettaglio_->setEnabled(finestreSezioni().dettaglioMappatura != nullptr);
     connect(cmdDettaglio_, &QPushButton::clicked, this, [this] { sbApriDettaglioMappatura(0); });
     connect(cmdDettaglioCalcolo_, &QPushButton::clicked, this, [this] {
-        if (finestreSezioni().dettaglioEsonero && IUCGest_Record() != nullptr)
-            finestreSezioni().dettaglioEsonero(*IUCGest_Record(), codiceAzienda());
+        if (IUCGest_Record() != nullptr)
+            sbApriDettaglioEsonero(*IUCGest_Record(), nullptr, codiceAzienda(), IUCGest_HtmlHelp());
     });
     collegaAiuto();
 }
@@ -139,8 +137,7 @@ void ucAltreDebCred::IUCGest_sbAbilitaDisabilitaCampi() {
 }
 
 void ucAltreDebCred::sbAbilitaDettaglioCalcolo() {
-    cmdDettaglioCalcolo_->setEnabled(!vuoto("TRESOTRASIMP") && !vuoto("TRESO190DETTOT") &&
-                                     finestreSezioni().dettaglioEsonero != nullptr);
+    cmdDettaglioCalcolo_->setEnabled(!vuoto("TRESOTRASIMP") && !vuoto("TRESO190DETTOT"));
 }
 
 bool ucAltreDebCred::IUCGest_Validate(cValidate&) {
@@ -209,7 +206,7 @@ void ucAltreDebCred::IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) {
 
 void ucAltreDebCred::sbApriDettaglioMappatura(int indice) {
     toolbox::AISRecord* r = IUCGest_Record();
-    if (r == nullptr || indice != 0 || !finestreSezioni().dettaglioMappatura) return;
+    if (r == nullptr || indice != 0) return;
     DettaglioMappatura d;
     d.record = r;
     d.recordMTele = recordProprieta("RecordMTele");
@@ -219,8 +216,10 @@ void ucAltreDebCred::sbApriDettaglioMappatura(int indice) {
     d.matricolaInps = valore("TRMATRINPS");
     d.codiceMappatura = MAPPATURA_ESONERO_TRASPORTO;
     d.codiceAzienda = codiceAzienda();
+    d.contesto = IUCGest_ClsChildApp();
+    d.guida = IUCGest_HtmlHelp();
     std::string totale;
-    if (!finestreSezioni().dettaglioMappatura(d, totale)) return;
+    if (!fnApriDettaglioMappatura(d, totale)) return;
     toolbox::RecordField* f = r->Campo("TRESOTRASIMP");
     if (f == nullptr || totale.size() != static_cast<std::size_t>(f->Lunghezza())) return;
     f->ImpostaDecimale(core::Dec::carica(totale.data(), f->Lunghezza()));

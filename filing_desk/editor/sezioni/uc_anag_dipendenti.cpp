@@ -144,10 +144,10 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
             [this] { sbAbilitaDettaglioRegolarizzazione(true); });
     connect(KalInput(32), &ui::KalInput::KalChange, this, [this] { sbAbilitaMonteOreCongedo(); });
     connect(cmdDettaglio_, &QPushButton::clicked, this, [this] {
-        if (finestreSezioni().dettaglioRegolarizzazione && IUCGest_Record() != nullptr)
-            finestreSezioni().dettaglioRegolarizzazione(
-                *IUCGest_Record(), "MTDCODENTRED|MTDATTODATA|MTDATTOIDENT|MTDATTOIDINVIO",
-                codiceAzienda());
+        if (IUCGest_Record() != nullptr)
+            fnApriDettaglioRegolarizzazione(*IUCGest_Record(),
+                                            "MTDCODENTRED|MTDATTODATA|MTDATTOIDENT|MTDATTOIDINVIO",
+                                            codiceAzienda(), IUCGest_HtmlHelp());
     });
     KalInput(22)->setToolTip("Inserire il valore in centesimi");
     for (const auto& [indice, campo] :
@@ -257,7 +257,7 @@ void ucAnagDipendenti::sbAbilitaCampiVariazione(int guida, int primo, int second
 
 void ucAnagDipendenti::sbAbilitaDettaglioRegolarizzazione(bool daUtente) {
     const bool tipo = !vuoto("MTDTIPREG");
-    cmdDettaglio_->setEnabled(tipo && finestreSezioni().dettaglioRegolarizzazione != nullptr);
+    cmdDettaglio_->setEnabled(tipo);
     if (!tipo)
         saltaAlDettaglio_ = false;
     else if (daUtente)

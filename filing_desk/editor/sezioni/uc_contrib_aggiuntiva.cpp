@@ -47,8 +47,6 @@ ucContribAggiuntiva::ucContribAggiuntiva() : SezioneLavoratore("ucContribAggiunt
         b->setObjectName("cmdDettaglio");
         b->setToolTip(IMPORTI[n].suggerimento);
         qobject_cast<QFormLayout*>(contenitori[n]->layout())->addRow(b);
-        // Without the reconciliation-detail window no amount can be set: the button stays off.
-        b->setEnabled(finestreSezioni().dettaglioMappatura != nullptr);
         connect(b, &QPushButton::clicked, this, [this, n] { sbApriDettaglio(n); });
         cmdDettaglio_[static_cast<std::size_t>(n)] = b;
     }
@@ -73,7 +71,7 @@ void ucContribAggiuntiva::IUCGest_AttivaDisattivaControlli(bool bAttiva) {
 
 void ucContribAggiuntiva::sbApriDettaglio(int n) {
     toolbox::AISRecord* r = IUCGest_Record();
-    if (r == nullptr || n < 0 || n > 3 || !finestreSezioni().dettaglioMappatura) return;
+    if (r == nullptr || n < 0 || n > 3) return;
     DettaglioMappatura d;
     d.record = r;
     d.recordMTele = recordProprieta("RecordMTele");
@@ -83,8 +81,10 @@ void ucContribAggiuntiva::sbApriDettaglio(int n) {
     d.matricolaInps = valore("TRMATRINPS");
     d.codiceMappatura = IMPORTI[n].mappatura;
     d.codiceAzienda = codiceAzienda();
+    d.contesto = IUCGest_ClsChildApp();
+    d.guida = IUCGest_HtmlHelp();
     std::string totale;
-    if (!finestreSezioni().dettaglioMappatura(d, totale)) return;
+    if (!fnApriDettaglioMappatura(d, totale)) return;
     // The total travels as the stored bytes of a 7-byte decimal, never through a code page; its
     // decimal value is stored as it is.
     toolbox::RecordField* f = r->Campo(IMPORTI[n].campo);

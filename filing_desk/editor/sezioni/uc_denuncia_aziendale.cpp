@@ -225,9 +225,9 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
     };
     connect(pulsante(tab0, 0, "Dettaglio"), &QPushButton::clicked, this, [this] {
         toolbox::AISRecord* r = IUCGest_Record();
-        if (r != nullptr && finestreSezioni().dettaglioRegolarizzazione)
-            finestreSezioni().dettaglioRegolarizzazione(*r, MACRO_REGOLARIZZAZIONE,
-                                                         codiceAzienda());
+        if (r != nullptr)
+            fnApriDettaglioRegolarizzazione(*r, MACRO_REGOLARIZZAZIONE, codiceAzienda(),
+                                            IUCGest_HtmlHelp());
     });
     aggiungiInput(tab0, 1, "ATDADATESE", "Data esecutivit\xE0");
     aggiungiCheck(tab0, 1, "ATDATRQUOLAV", "&Quota trattenuta");
@@ -435,7 +435,7 @@ void ucDenunciaAziendale::sbRicalcolaDifferenza() {
 
 void ucDenunciaAziendale::sbAbilitaDettaglioRegolarizzazione(bool bnAzzera) {
     const bool compilato = fnTipoRegolarizzazioneCompilato();
-    dettagli_[0]->setEnabled(compilato && finestreSezioni().dettaglioRegolarizzazione != nullptr);
+    dettagli_[0]->setEnabled(compilato);
     if (!compilato) salto_ = false;
     if (compilato && bnAzzera) salto_ = true;
     if (!compilato && bnAzzera)

@@ -13,15 +13,20 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::desk::editor::prova {
 
@@ -125,6 +130,9 @@ MeseDitta::MeseDitta() {
         &fnSezioneUniEmens_FileQuadraturaLavTotaliW32;
     routine.sbSezioneUniEmens_FileQuadraturaLavCancellaW32 =
         &sbSezioneUniEmens_FileQuadraturaLavCancellaW32;
+    routine.fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32 =
+        &fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32;
+    routine.sbSezioneUniEmens_DescrizioneMappatura = &sbSezioneUniEmens_DescrizioneMappatura;
     impostaRoutineEditor(&routine);
     for (const char* ditta : {"/usr/lav/0001/", "/usr/lav/0002/"})
         for (const char* a : {"mtele", "tele_r", "tele_r2", "tele_p"})
@@ -205,6 +213,48 @@ MeseDitta::MeseDitta() {
 
 MeseDitta::~MeseDitta() {
     impostaRoutineEditor(nullptr);
+}
+
+void MeseDitta::aggiungiQuadraturaContributoAggiuntivo() const {
+    for (const char* c : {"/usr/pag/0001", "/usr/pag/base", "/usr/sub/base", "/usr/lav/base"})
+        radice.cartellaDati(c);
+    for (const char* a : {"tele_ril", "tsub_ril"})
+        testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    testing::creaArchivio("inps", "/usr/pag/base/inps");
+    testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                      .testo("IN_TIPO", "A")
+                                                      .intero("IN_DITTA", 1)
+                                                      .intero("IN_NUMERO", 1)
+                                                      .testo("IN_CODICE", POSIZIONE)
+                                                      .dati());
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                     .testo("DIP_TIPO", "A")
+                                                     .intero("DIP_NUMERO", 1)
+                                                     .intero("DIP_ANNO", 2024)
+                                                     .testo("DIP_CODICE_LAVORATORE", CF_DIPENDENTE)
+                                                     .dati());
+    testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    std::string codice = testing::codiceDM10("M100", 103);
+    pds::setTesto(codice.data(), pds::codm10::CDM_TIPO, "D");
+    pds::setTesto(codice.data(), pds::codm10::CDM_DESCRIZIONE, "CONTRIBUTO AGGIUNTIVO 1%");
+    testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+    testing::creaArchivio("mapdm", "/usr/lav/base/mapdm");
+    std::string m(pds::mapdm::tracciato.lunghezza, ' ');
+    pds::setTesto(m.data(), pds::mapdm::MD_TIPO, "A");
+    pds::setIntero(m.data(), pds::mapdm::MD_NUMERO, 103);
+    pds::setTesto(m.data(), pds::mapdm::MD_DESCRIZIONE, "Contributo aggiuntivo 1%");
+    testing::aggiungiRecord("/usr/lav/base/mapdm", m);
+    std::string r = testing::CostruttoreRecord("tele_ril")
+                        .testo("RIL_TIPO", "A")
+                        .intero("RIL_ANNO", 2024)
+                        .intero("RIL_MESE", 3)
+                        .intero("RIL_NUMERO_POSIZIONE", 1)
+                        .intero("RIL_DIPENDENTE", 1)
+                        .dati();
+    pds::setTesto(r.data(), pds::tele_ril::RIL_CODICE_DEBITO, "M100", 0);
+    pds::setDec(r.data(), pds::tele_ril::RIL_IMPORTO_DEBITO, testing::dec("15.00"), 0);
+    testing::aggiungiRecord("/usr/lav/0001/tele_ril", r);
 }
 
 std::string MeseDitta::leggi(const std::string& archivio, const std::string& tipo,

@@ -52,6 +52,10 @@ class MeseDitta {
                             const char* nome);
     void aggiungiRetributivo(const char* cf, int elemento, int datiRetributivi,
                              const char* contributo = "0");
+    // The employee's reconciliation of the month (payroll code 1, position element 1): the 1%
+    // additional contribution on 1,500.00 of taxable pay, 15.00 under "M100" of mapping 103
+    // ("Contributo aggiuntivo 1%"), with the payroll's position, card and code tables it needs.
+    void aggiungiQuadraturaContributoAggiuntivo() const;
 
     // An editor loaded on the company, in key entry.
     std::unique_ptr<frmLavMenTel> apriEditor(std::vector<int32_t> ditte = {1});

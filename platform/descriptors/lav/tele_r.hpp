@@ -699,6 +699,12 @@ inline constexpr Campo TRCTIPLAV{"TRCTIPLAV", 1560, 2, TipoCampo::Testo, 0, "TR_
 inline constexpr Campo TRESOTRASPROGR{"TRESOTRASPROGR", 1694, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRESOTRASIMP{"TRESOTRASIMP", 1701, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRESO190DETTOT{"TRESO190DETTOT", 1708, 7, TipoCampo::Decimale, 5};
+// The kind of the month's contribution exemption, and "S" when the exemption takes half of the
+// employer contribution, under the names of the desk's descriptor.
+inline constexpr Campo TRTIPOESONERO{"TRTIPOESONERO",   1692, 2,
+                                     TipoCampo::Intero, 0,    "TR_TIPO_ESONERO"};
+inline constexpr Campo TR50CONAZIFLAG{"TR50CONAZIFLAG", 1827, 1,
+                                      TipoCampo::Testo, 0,    "TR_ESONERO_DIMEZZATO"};
 
 inline constexpr Campo campi[] = {TR_TIPO,
                                   TR_MESE,
@@ -1074,6 +1080,8 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRESOTRASPROGR,
                                   TRESOTRASIMP,
                                   TRESO190DETTOT,
+                                  TRTIPOESONERO,
+                                  TR50CONAZIFLAG,
                                   TRCINQMATR,
                                   TRCINQQUA1,
                                   TRCINQQUA2,

@@ -43,6 +43,9 @@ void fotografaFinestreDenunciaAziendale(
     const std::function<void(QWidget&, const QString&)>& fotografa);
 // The wage-supplement authorisation with its adjustments and its additional contribution.
 void fotografaConguagliCig(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The worker sections' detail windows: regularisation act, company-contribution detail of the
+// exemption, reconciliation lines of a mapped amount.
+void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -182,6 +185,7 @@ int main(int argc, char** argv) {
     galleria::fotografaDettaglioEsoneri(fotografa);
     galleria::fotografaFinestreDenunciaAziendale(fotografa);
     galleria::fotografaConguagliCig(fotografa);
+    galleria::fotografaDettagliSezioni(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

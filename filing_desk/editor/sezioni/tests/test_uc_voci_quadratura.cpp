@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
@@ -88,13 +89,37 @@ TEST(SezioneContribAggiuntiva, ImportiDalDettaglioEScorciatoie) {
     EXPECT_TRUE(s.cmdDettaglio(0)->isEnabled());
 }
 
-TEST(SezioneContribAggiuntiva, SenzaFinestraDiDettaglioPulsantiSpenti) {
+TEST(SezioneContribAggiuntiva, SenzaRispostaDiProvaApreLaFinestraDelDesk) {
+    // Nothing installed in the sections' place: every button opens the desk's own
+    // reconciliation detail; closed without "Conferma", it leaves the amount alone.
     prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    const RoutineEditor nessuna;
+    impostaRoutineEditor(&nessuna);
     auto r = a.teleR();
     ucContribAggiuntiva s;
     a.ospita(s, *r);
-    for (int n = 0; n < 4; ++n)
-        EXPECT_FALSE(s.cmdDettaglio(n)->isEnabled());
+    std::vector<std::string> aperte;
+    finestreSezioni().eseguiFinestra = [&aperte](QDialog& d) {
+        aperte.push_back(d.objectName().toStdString());
+        d.reject();
+    };
+    for (int n = 0; n < 4; ++n) {
+        // No engine to build the work archive from: opening it is refused and told.
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+        // Never switched off itself (the fund's button sits on the page not shown, which its
+        // shortcut reaches).
+        EXPECT_FALSE(s.cmdDettaglio(n)->testAttribute(Qt::WA_ForceDisabled));
+        if (n < 3)
+            s.cmdDettaglio(n)->click();
+        else
+            s.KeyUp(116, Qt::ControlModifier);
+    }
+    impostaRoutineEditor(nullptr);
+    EXPECT_EQ(aperte, std::vector<std::string>(4, "frmGestioneTeleRil"));
+    EXPECT_TRUE(r->Campo("TRCACONTR")->Vuoto());
+    EXPECT_EQ(a.ospite->ricalcoli, 0);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 class SezioneAltreDebCred : public ::testing::Test {
