@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
-#include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
+#include "payslip_engine/imposta/busta_in_recupero.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -76,12 +76,6 @@ int annoRiferimento(const CalcoloBustaContext* ctx, const char* busta) {
     return differito || pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5 ? anno - 1 : anno;
 }
 
-// A step that a payslip of the year needs and that is not available: the figures of the year
-// would come out short, so the payslip is refused.
-int passoMancante(const char* nome) {
-    return fnPassoConguaglioMancante(nome);
-}
-
 // --- The month's earlier payslips ----------------------------------------------------------
 
 struct BusteMese {
@@ -114,7 +108,6 @@ struct TotaliAnno {
     const char* anagrafica = nullptr;
     // The previous year's adjustment: its additional (A) and base (B) payslips of December count.
     bool aggiuntiveDicembre = false, baseDicembre = false;
-    const char* mancante = nullptr;
 };
 
 // The personalisations whose amounts the year takes under the substitute tax.
@@ -183,12 +176,9 @@ void sbContaVociBusta(TotaliAnno* s, char* v, char* altri, const char* voci) {
     }
 }
 
-// An unpaid payslip counts only while its pay is being reclaimed, which the reclaim archive
-// tells; that reading is not available here, so such a payslip stops the year's count.
-bool nonPagataDaVerificare(TotaliAnno* s, const char* v) {
-    if (pds::lettera(v, bu::BU_NON_PAGATA) != 'S') return false;
-    s->mancante = "fnBustaInRecuperoRecbus";
-    return true;
+// An unpaid payslip counts only while its pay is being reclaimed in the company `azienda`.
+bool nonPagataSenzaRecupero(const char* v, int azienda) {
+    return pds::lettera(v, bu::BU_NON_PAGATA) == 'S' && fnBustaInRecuperoRecbus(v, azienda) == 0;
 }
 
 // Reads the other data and the stored items of `v`; false when either does not read.
@@ -201,7 +191,7 @@ bool leggiBusta(const char* v, std::vector<char>& altri, std::vector<char>& voci
 
 int fnVisitaBustaDetassazioneAnno(char* v, void* dati) {
     auto* s = static_cast<TotaliAnno*>(dati);
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataSenzaRecupero(v, pds::intero(s->ctx->recordDitta, dt::DT_DITTA))) return SALTA;
     if (s->imponibile >= s->spazio) return SALTA;
     std::vector<char> altri, voci;
     if (!leggiBusta(v, altri, voci)) return SALTA;
@@ -252,7 +242,7 @@ int fnVisitaBustaDicembrePrecedente(char* v, void* dati) {
     if (!ammessa) return SALTA;
     std::vector<char> altri, voci;
     if (!leggiBusta(v, altri, voci)) return SALTA;
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataSenzaRecupero(v, pds::intero(s->ctx->recordDitta, dt::DT_DITTA))) return SALTA;
     sbContaVociBusta(s, v, altri.data(), voci.data());
     return PROSEGUI;
 }
@@ -341,7 +331,7 @@ std::string percorsoDitta(int azienda, const char* archivio) {
 int fnVisitaBustaAltraDitta(char* v, void* dati) {
     auto* a = static_cast<AltraDitta*>(dati);
     TotaliAnno* s = a->totali;
-    if (nonPagataDaVerificare(s, v)) return FERMA;
+    if (nonPagataSenzaRecupero(v, a->azienda)) return SALTA;
     if (s->imponibile >= s->spazio) return SALTA;
     std::vector<char> altri(DIMENSIONE_RECORD, '\0');
     std::vector<char> voci(DIMENSIONE_RECORD, '\0');
@@ -364,8 +354,7 @@ void sbBustePrecedentiAltreDitte(CalcoloBustaContext* ctx, int anno, int daMese,
     pds::setLettera(r.data(), dp::DPR_TIPO, 'N');
     pds::setIntero(r.data(), dp::DPR_ANNO, anno);
     pds::setIntero(r.data(), dp::DPR_DIPENDENTE, dipendente);
-    for (int rc = dipprec.leggiDaChiave(r); rc == 0 && totali->mancante == nullptr;
-         rc = dipprec.leggiSuccessivo(r)) {
+    for (int rc = dipprec.leggiDaChiave(r); rc == 0; rc = dipprec.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), dp::DPR_TIPO) != 'N' ||
             pds::intero(r.data(), dp::DPR_ANNO) != anno ||
             pds::intero(r.data(), dp::DPR_DIPENDENTE) != dipendente)
@@ -457,17 +446,14 @@ int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* bust
         annoBustaStesso ? genere(busta) : ' ',
         annoBustaStesso ? pds::intero(busta, bu::BU_NUMERO) : 0, 0, fnVisitaBustaDetassazioneAnno,
         &s);
-    if (s.mancante != nullptr) return passoMancante(s.mancante);
     // The payslips of the other companies of the same payroll where he worked earlier in the
     // year count too.
     sbBustePrecedentiAltreDitte(ctx, anno, daMese, dipendente, &s);
-    if (s.mancante != nullptr) return passoMancante(s.mancante);
     if (!daMeseDitta) {
         lf::fnLAVFunzioneStandardLetturaBusteW32(annoBusta - 1, 11, dipendente, "AB", 0, 12, ' ', 0,
                                                  0, fnVisitaBustaConguaglioPrecedente, &s);
         lf::fnLAVFunzioneStandardLetturaBusteW32(annoBusta - 1, 12, dipendente, "AB", 0, 12, ' ', 0,
                                                  0, fnVisitaBustaDicembrePrecedente, &s);
-        if (s.mancante != nullptr) return passoMancante(s.mancante);
     }
     scrivi(imponibile, s.imponibile);
     if (imposta != nullptr) scrivi(imposta, s.imposta);

@@ -20,14 +20,14 @@ void sbImponibileDetassazioneBusteAggiuntiveMese(const char* busta, char* imponi
 
 // The substitute-tax taxable amount (`imponibile`) and tax (`imposta`, may be null) of the year's
 // payslips, counted again from their pay items net of the employee's INPS, within `spazio`, the
-// room left of the yearly limit (7-byte decimals). 0 done; 1 when a payslip of the year needs a
-// step that is not available here (told; the totals are then not to be used).
+// room left of the yearly limit (7-byte decimals). An unpaid payslip counts only while its pay
+// is being reclaimed. 0.
 int fnImponibileDetassazioneBusteAnno(CalcoloBustaContext* ctx, const char* busta, char* imponibile,
                                       char* imposta, const char* spazio);
 
 // The visitor of the payslips of the employee's positions in other companies of the payroll in
-// that count: 1 counted, 2 the count stops (a step it needs is not available), 3 passed over
-// (the room is full, or its other data or pay items do not read in that company's folder).
+// that count: 1 counted, 3 passed over (the room is full, an unpaid payslip whose pay is not being
+// reclaimed, or its other data or pay items do not read in that company's folder).
 int fnVisitaBustaAltraDitta(char* busta, void* dati);
 
 // The previous December's figures of the supplementary data `sd` of 2011 (the amount kept in
