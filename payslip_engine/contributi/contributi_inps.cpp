@@ -751,6 +751,7 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
         return;
     setDec(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA, Dec{});
     setDec(busta, bu::BU_CONGUAGLIO_DATI_INPS, Dec{});
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, Dec{});
     // 2. The year's base and the additional contribution already charged.
     char scheda[2048] = {};
     const char* an = ctx->anagraficaDipendente;
@@ -789,6 +790,7 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
         const Dec eccedente = base - fascia;
         setDec(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA, eccedente);
         const Dec dovuto = arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0);
+        setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, dovuto);
         conguaglio = dovuto - trattenuto;
     } else {
         conguaglio = -trattenuto;

@@ -48,6 +48,7 @@
 #include "payslip_engine/imposta/avviso_detrazione_minima.hpp"
 #include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
+#include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.
 #include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
@@ -437,6 +438,9 @@ int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
 int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneDopoCase(ambiente, hostRecord);
 }
+float fnElaboraDateMalattia(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnElaboraDateMalattia(ambiente, hostRecord);
+}
 int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
@@ -723,6 +727,12 @@ int32_t fnControllaBustaDiRif(char* finestra, char* busta, int32_t offsetMese, i
     *trovata = trovataInterna;
     return esito;
 }
+int32_t fnControllaBustaDiRifSOLW32(const char* percorso, char* rbuste, char* riferimento,
+                                    int32_t slot, int32_t senzaLettura) {
+    if (percorso == nullptr && senzaLettura == 0) return 1;
+    return kal::payslip::fnControllaBustaDiRifSOL(percorso, rbuste, riferimento, slot,
+                                                  senzaLettura);
+}
 int32_t fnDipDeceduto_NumeroBusta(const char* busta) {
     return kal::payslip::fnIsBustaSecondaria(busta);
 }
@@ -971,6 +981,8 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaGGHHW32@8", voce(&::fnVerificaGGHH)},
     {"fnGestioneDopoCase", voce(&::fnGestioneDopoCase)},
     {"_fnGestioneDopoCaseW32@8", voce(&::fnGestioneDopoCase)},
+    {"fnElaboraDateMalattia", voce(&::fnElaboraDateMalattia)},
+    {"_fnElaboraDateMalattiaW32@8", voce(&::fnElaboraDateMalattia)},
     {"fnGestioneCausale", voce(&::fnGestioneCausale)},
     {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
     {"sbEliminaCausale", voce(&::sbEliminaCausale)},
@@ -1070,6 +1082,7 @@ const VoceEsportazione esportazioni[] = {
      voce(&::NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemensW32)},
     {"PAG_fnGiorniDetrazionePrimoSemestreW32", voce(&::PAG_fnGiorniDetrazionePrimoSemestreW32)},
     {"fnControllaBustaDiRif", voce(&::fnControllaBustaDiRif)},
+    {"fnControllaBustaDiRifSOLW32", voce(&::fnControllaBustaDiRifSOLW32)},
     {"_fnControllaBustaDiRifW32@16", voce(&::fnControllaBustaDiRif)},
     {"fnDipDeceduto_NumeroBusta", voce(&::fnDipDeceduto_NumeroBusta)},
     {"_fnDipDeceduto_NumeroBustaW32@4", voce(&::fnDipDeceduto_NumeroBusta)},
@@ -1123,13 +1136,13 @@ void (*trovaEsportazione(const char* nome))() {
 namespace {
 
 // The exports whose operations are still being built: the contributions and holiday windows of
-// the open payslip, the sickness dates of a CIG window, the reference payslip of a solidarity-fund
-// row and the fiscal progressives' work archive.
+// the open payslip and the fiscal progressives' work archive.
 constexpr const char* inSospeso[] = {
-    "fnApriFinestraContributi",    "_fnApriFinestraContributiW32@8",
-    "fnApriFinestraFer_Per",       "_fnApriFinestraFer_PerW32@8",
-    "fnElaboraDateMalattia",       "_fnElaboraDateMalattiaW32@8",
-    "fnControllaBustaDiRifSOLW32", "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+    "fnApriFinestraContributi",
+    "_fnApriFinestraContributiW32@8",
+    "fnApriFinestraFer_Per",
+    "_fnApriFinestraFer_PerW32@8",
+    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
 };
 
 }  // namespace

@@ -239,6 +239,9 @@ KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
+// The quantity of a sickness item from the dates of its period (host structure, host record), as
+// a single-precision value; 0.0 when the context cannot be set up.
+KAL_ESPORTA float fnElaboraDateMalattia(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 // The host's No Tax and deductions windows (host structure, host record): the figures of the
@@ -421,6 +424,13 @@ KAL_ESPORTA int32_t PAG_fnGiorniDetrazionePrimoSemestreW32(const void* datiConte
 // the work record.
 KAL_ESPORTA int32_t fnControllaBustaDiRif(char* finestra, char* busta, int32_t offsetMese,
                                           int32_t* trovata);
+// The reference payslip of solidarity slot 1-3 (path of "buste", RBuste record, reference
+// buffer of 2,048 bytes, slot, 1 when the buffer already holds it): its key and hourly pay into
+// the slot; 0 done (also when it no longer exists, and for another slot), 1 when "buste" cannot
+// be opened.
+KAL_ESPORTA int32_t fnControllaBustaDiRifSOLW32(const char* percorso, char* rbuste,
+                                                char* riferimento, int32_t slot,
+                                                int32_t senzaLettura);
 // 0 for the main base payslip, 1 for any other (payslip).
 KAL_ESPORTA int32_t fnDipDeceduto_NumeroBusta(const char* busta);
 // 1 when the payslip would end the employment of a worker transferred directly to another

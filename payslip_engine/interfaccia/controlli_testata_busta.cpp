@@ -16,6 +16,9 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "platform/base/aritmetica.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -307,6 +310,7 @@ enum CampoTestata {
     GIORNI_LAVORATI = 220,
     GIORNI_ASSEGNI = 330,
     GIORNI_DETRAZIONI = 340,
+    CONTRIBUTO_AGGIUNTIVO = 361,
     SETTIMANE_RETRIBUITE = 370,
     GIORNI_ORE_RETRIBUITI = 380,
     PAGA_BASE = 390,
@@ -333,6 +337,21 @@ void dopoContratto(CalcoloBustaContext* ctx) {
         pds::setDec(ctx->datiSBuste, pds::sbuste::SB_PERCENTUALE_RETRIBUZIONE_PARZIALE, Dec{});
 }
 
+// The year's excess over the first pension band changed by hand: the additional contribution due
+// on it again, and the balance against the contribution already charged when the two differ.
+void dopoEccedenzaFasciaAnnua(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    sbCaricaValoriContributiINPS(ctx);
+    char dovuto[7] = {};
+    base::perc_dec(pds::posto(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA),
+                   ctx->contributiInps.aliquotaAggiuntiva, dovuto);
+    labor::svc4::fnArrotondLire_EuroW32(dovuto, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
+    pds::setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, Dec::carica(dovuto, 7));
+    const Dec trattenuto = pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO);
+    if (Dec::carica(dovuto, 7) != trattenuto)
+        pds::setDec(busta, bu::BU_CONGUAGLIO_DATI_INPS, Dec::carica(dovuto, 7) - trattenuto);
+}
+
 }  // namespace
 
 int fnDopoCampoTestata(CalcoloBustaContext* ctx, int campo, const char* contenuto) {
@@ -356,6 +375,9 @@ int fnDopoCampoTestata(CalcoloBustaContext* ctx, int campo, const char* contenut
             break;
         case GIORNI_DETRAZIONI:
             esito = fnControlloGiorniDetrazioni(ctx, altri, 0, 1);
+            break;
+        case CONTRIBUTO_AGGIUNTIVO:
+            dopoEccedenzaFasciaAnnua(ctx);
             break;
         case SETTIMANE_RETRIBUITE:
             if (pds::intero(busta, bu::BU_SETTIMANE) > SETTIMANE_MASSIME)

@@ -15,10 +15,10 @@ struct CalcoloBustaContext;
 inline constexpr int CAMPO_FINE_RAPPORTO = 130;
 
 // The check of header field `campo` (130 end of employment, 220 worked days, 330
-// family-allowance days, 340 deduction days, 370 paid weeks, 380 paid days or hours, 390 the
-// contract level) once left, `contenuto` the field's content as the host hands it (for 130: the
-// mark, the termination date, two further bytes). The answer of the field's check; 1 for the
-// fields without one and for any other number.
+// family-allowance days, 340 deduction days, 361 the year's excess over the first pension band,
+// 370 paid weeks, 380 paid days or hours, 390 the contract level) once left, `contenuto` the
+// field's content as the host hands it (for 130: the mark, the termination date, two further
+// bytes). The answer of the field's check; 1 for the fields without one and for any other number.
 int fnDopoCampoTestata(CalcoloBustaContext* ctx, int campo, const char* contenuto);
 
 // The end-of-employment mark of the header changed (`marca` 'S' or blank, the termination date

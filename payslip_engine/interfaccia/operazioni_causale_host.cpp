@@ -4,6 +4,7 @@
 #include <string>
 
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
+#include "payslip_engine/causali/date_malattia_finestra.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -242,6 +243,22 @@ int fnGestioneDopoCase(void** ambiente, char* hostRecord) {
         }
     });
     return esito;
+}
+
+float fnElaboraDateMalattia(void** ambiente, char* hostRecord) {
+    float quantita = 0;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        std::memcpy(ctx->recordLavoro, ctx->recordBusta, sizeof ctx->recordLavoro);
+        char* operazione = host::operazione(hostRecord);
+        char valore[7] = {};
+        fnElaboraDateMalattiaBusta(ctx, leggiParola(hostRecord, bh::BH_ARGOMENTO_1),
+                                   pds::posto(operazione, bho::BHO_BUFFER_1),
+                                   pds::posto(operazione, bho::BHO_BUFFER_2))
+            .salva(valore, sizeof valore);
+        // The host takes the quantity as a single-precision value: converted here, at its edge.
+        quantita = static_cast<float>(fnDecimaleInDouble(valore, 16, 3));
+    });
+    return quantita;
 }
 
 namespace {

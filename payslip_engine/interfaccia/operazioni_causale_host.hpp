@@ -40,9 +40,16 @@ int fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 
 // A header field left by the user (host structure, host record): the host's word at 12 is the
 // field's number (130 end of employment, 220 worked days, 330 family-allowance days, 340
-// deduction days, 370 paid weeks, 380 paid days or hours, 390 the contract level), the field's
-// content in the first operation buffer. The answer of the field's check; 1 for the others.
+// deduction days, 361 the year's excess over the first pension band, 370 paid weeks, 380 paid
+// days or hours, 390 the contract level), the field's content in the first operation buffer. The
+// answer of the field's check; 1 for the others.
 int fnGestioneDopoCase(void** ambiente, char* hostRecord);
+
+// The quantity of a sickness item from the dates of its period (host structure, host record):
+// the host's word at 12 asks for the dates to be read, the entry in the first operation buffer
+// and the item's definition in the second. The quantity as the host's single-precision value;
+// 0 when the context cannot be set up.
+float fnElaboraDateMalattia(void** ambiente, char* hostRecord);
 
 // The host's windows of the payslip's contributions and of its holidays and leave (host
 // structure, host record). Their hand-over is not available in this engine: each says so and

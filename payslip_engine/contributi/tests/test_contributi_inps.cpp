@@ -268,10 +268,11 @@ TEST_F(ContributiInps, ImponibileAnnualeIVS) {
         const char* trattenuto;
         const char* mese;
         const char* eccedente;
+        const char* dovuto;
         const char* conguaglio;
         const char* ritenute;
-    } casi[] = {{"52000", "3.79", "4000", "552.00", "1.73", "369.33"},
-                {"40000", "20", "3000", "0.00", "-20.00", "255.70"}};
+    } casi[] = {{"52000", "3.79", "4000", "552.00", "5.52", "1.73", "369.33"},
+                {"40000", "20", "3000", "0.00", "0.00", "-20.00", "255.70"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.anno);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
@@ -285,6 +286,7 @@ TEST_F(ContributiInps, ImponibileAnnualeIVS) {
         pds::setDec(b, bu::BU_RITENUTE_INPS, pds::dec(b, bu::BU_RITENUTE_INPS).arrotondato(2));
         sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
         EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_FASCIA_ANNUA), c.eccedente);
+        EXPECT_EQ(importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO), c.dovuto);
         EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), c.conguaglio);
         EXPECT_EQ(importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), c.conguaglio);
         EXPECT_EQ(importo(b, bu::BU_RITENUTE_INPS), c.ritenute);

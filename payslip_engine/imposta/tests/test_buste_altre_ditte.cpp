@@ -3,6 +3,7 @@
 // 1 April 2024 from company 0002, where he was employee 30 and had a productivity bonus (PRESOS)
 // of 1,000.00 in February. Net of his INPS at 9.19 % (91.90) it counts 908.10, taxed at the 2024
 // rate of 5 %: 45.41. A payslip after the month of the transfer (April there) is not visited.
+// Left unpaid, the February payslip counts only while company 0002 is reclaiming its pay.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/recbus.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -108,6 +111,33 @@ TEST(BustePrecedentiAltreDitte, PremioDellaDittaDiProvenienza) {
         EXPECT_EQ(Dec::carica(imponibile, 7), dec(imponibileAtteso));
         EXPECT_EQ(Dec::carica(imposta, 7), dec(impostaAttesa));
     }
+
+    std::string febbraio = testing::busta(2024, 30, 2, 'B', 0);
+    pds::setDec(febbraio.data(), bu::BU_ALIQUOTA, dec("9.19"));
+    pds::setLettera(febbraio.data(), bu::BU_NON_PAGATA, 'S');
+    {
+        isam::ArchivioAperto buste("/usr/pag/0002/buste", 'u', 'a');
+        ASSERT_TRUE(buste);
+        ASSERT_EQ(buste.riscriviSeRegistrato(febbraio, true), 0);
+    }
+    const auto contato = [&]() {
+        char room[7], imponibile[7], imposta[7];
+        dec("3000.00").salva(room, 7);
+        EXPECT_EQ(fnImponibileDetassazioneBusteAnno(ctx.get(), b, imponibile, imposta, room), 0);
+        return Dec::carica(imponibile, 7);
+    };
+    EXPECT_EQ(contato(), Dec{});
+    testing::creaArchivio("recbus", "/usr/pag/0002/recbus");
+    pds::Record recupero(pds::recbus::tracciato);
+    recupero.setTesto(pds::recbus::RB_TIPO, "A");
+    recupero.setIntero(pds::recbus::RB_DIPENDENTE, 30);
+    recupero.setIntero(pds::recbus::RB_ANNO, 2024);
+    recupero.setIntero(pds::recbus::RB_MESE, 2);
+    recupero.setTesto(pds::recbus::RB_GENERE, "B");
+    recupero.setTesto(pds::recbus::RB_IN_CORSO, "S");
+    recupero.setDec(pds::recbus::RB_IMPORTO, dec("908.10"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/recbus", recupero.immagine()), 0);
+    EXPECT_EQ(contato(), dec("908.10"));
     valoriModulo().flagValuta = 0;
     env::impostaCartellaCorrente("");
 }

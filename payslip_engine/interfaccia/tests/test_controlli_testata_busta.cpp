@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/controlli_testata_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -17,6 +18,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -155,3 +157,36 @@ TEST(ControlliTestataBusta, OreLavorateDaiGiorni) {
 }
 
 }  // namespace
+
+// The year's excess over the first pension band typed on the December 2024 payslip: a base of
+// 60,000.00 over the band of 55,008.00 leaves 4,992.00, whose additional contribution of 1 % is
+// 49.92; against 40.00 already charged the payslip's balance is 9.92. When the contribution
+// already charged equals the one due, the balance stays as it was.
+TEST(ControlliTestataBusta, ContributoAggiuntivoSullEccedenzaAnnua) {
+    struct Caso {
+        const char* trattenuto;
+        const char* conguaglio;
+    } casi[] = {{"40.00", "9.92"}, {"49.92", "7.77"}, {"60.00", "-10.08"}};
+    valoriModulo().flagValuta = 1;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.trattenuto);
+        Contesto ctx;
+        char* b = ctx.busta();
+        kal::pds::setIntero(b, bu::BU_MESE, 12);
+        ctx->contributiInps.valoriCaricati = 1;
+        Dec::daIntero(1).salva(ctx->contributiInps.aliquotaAggiuntiva, 7);
+        kal::pds::setDec(b, bu::BU_ECCEDENZA_FASCIA_ANNUA, kal::testing::dec("4992.00"));
+        kal::pds::setDec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO,
+                         kal::testing::dec(c.trattenuto));
+        kal::pds::setDec(b, bu::BU_CONGUAGLIO_DATI_INPS, kal::testing::dec("7.77"));
+        const char contenuto[8] = {};
+        kal::testing::PromptScriptato prompt;
+        EXPECT_EQ(fnDopoCampoTestata(ctx.get(), 361, contenuto), 1);
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO), kal::testing::dec("49.92"));
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_CONGUAGLIO_DATI_INPS), kal::testing::dec(c.conguaglio));
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO),
+                  kal::testing::dec(c.trattenuto));
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    valoriModulo().flagValuta = 0;
+}

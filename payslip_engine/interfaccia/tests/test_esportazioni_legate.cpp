@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -215,8 +216,9 @@ TEST(EsportazioniLegate, RilievoCostiBustaArchiviata) {
     valoriModulo().flagValuta = 0;
 }
 
-// The hours-bank check and the adjustment kind of a payslip whose company cannot be read: nothing
-// is set up, the check answers 0 and neither the grid nor the host record changes.
+// The hours-bank check, the adjustment kind and the sickness dates of a payslip whose company
+// cannot be read: nothing is set up, the check answers 0, the sickness quantity 0.0, and neither
+// the grid nor the host record changes.
 TEST(EsportazioniLegate, OperazioniSenzaContesto) {
     testing::RadiceTemporanea radice;
     std::vector<char> righe(sizeof(TabellaRigheCausali), '\x5a');
@@ -232,7 +234,8 @@ TEST(EsportazioniLegate, OperazioniSenzaContesto) {
     scriviParola(record.data(), pds::busta_host::BH_CALLBACK, 0);
     const std::vector<char> righePrima = righe, recordPrima = record;
     for (const char* nome :
-         {"fnCtrlBancaOre", "sbSettaFlagTipoConguaglio", "_sbSettaFlagTipoConguaglioW32@8"}) {
+         {"fnCtrlBancaOre", "sbSettaFlagTipoConguaglio", "_sbSettaFlagTipoConguaglioW32@8",
+          "fnElaboraDateMalattia", "_fnElaboraDateMalattiaW32@8"}) {
         SCOPED_TRACE(nome);
         ASSERT_NE(trovaEsportazione(nome), nullptr);
         testing::PromptScriptato prompt;
@@ -240,6 +243,8 @@ TEST(EsportazioniLegate, OperazioniSenzaContesto) {
         prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio /usr/pag/base/ditte");
         if (std::strcmp(nome, "fnCtrlBancaOre") == 0) {
             EXPECT_EQ(esportata<int32_t(void**, char*)>(nome)(&puntatore, record.data()), 0);
+        } else if (std::strstr(nome, "ElaboraDateMalattia") != nullptr) {
+            EXPECT_EQ(esportata<float(void**, char*)>(nome)(&puntatore, record.data()), 0.0f);
         } else {
             esportata<void(void**, char*)>(nome)(&puntatore, record.data());
         }
@@ -248,6 +253,41 @@ TEST(EsportazioniLegate, OperazioniSenzaContesto) {
         EXPECT_EQ(record, recordPrima);
     }
     core::rilasciaHandle(handle);
+}
+
+// The reference payslip of the second solidarity slot, February 2024's base payslip of employee
+// 12 at 11.53846 an hour (1,500.00 over 130 hours), gives the slot its year, month and hourly
+// pay; a slot whose reference no longer exists keeps what it had.
+TEST(EsportazioniLegate, BustaDiRiferimentoDellaSolidarieta) {
+    namespace rb = pds::rbuste;
+    testing::RadiceTemporanea radice;
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    std::vector<char> b(bu::tracciato.lunghezza, '\0');
+    pds::recordVuoto(bu::tracciato, b.data());
+    pds::setLettera(b.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+    pds::setIntero(b.data(), bu::BU_DIPENDENTE, 12);
+    pds::setIntero(b.data(), bu::BU_MESE, 2);
+    pds::setLettera(b.data(), bu::BU_GENERE, 'B');
+    pds::setDec(b.data(), bu::BU_PAGA_ORARIA, dec("11.53846"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), b.size())), 0);
+    const auto rifSol = esportata<int32_t(const char*, char*, char*, int32_t, int32_t)>(
+        "fnControllaBustaDiRifSOLW32");
+    ASSERT_NE(rifSol, nullptr);
+    for (const int mese : {2, 1}) {
+        SCOPED_TRACE(mese);
+        std::vector<char> rbuste(rb::tracciato.lunghezza, '\0');
+        pds::setIntero(rbuste.data(), rb::RB_DIPENDENTE, 12);
+        pds::setLettera(rbuste.data(), rb::RB_GENERE, 'B');
+        pds::setIntero(rbuste.data(), rb::RB_ANNO_SOLIDARIETA, 2024, 1);
+        pds::setIntero(rbuste.data(), rb::RB_MESE_SOLIDARIETA, mese, 1);
+        pds::setDec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, dec("9.00"), 1);
+        std::vector<char> riferimento(2048, '\0');
+        EXPECT_EQ(rifSol("/usr/pag/0001/buste", rbuste.data(), riferimento.data(), 2, 0), 0);
+        EXPECT_EQ(pds::dec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, 1),
+                  dec(mese == 2 ? "11.53846" : "9.00"));
+        EXPECT_EQ(pds::intero(rbuste.data(), rb::RB_MESE_SOLIDARIETA, 1), mese);
+    }
 }
 
 }  // namespace
