@@ -98,7 +98,7 @@ class EventiSettimanali : public FixturePaghe {
         FixturePaghe::SetUp();
         for (const char* a : {"calenda", "orari", "ditte", "tabco", "tabqu", "eventi"})
             creaArchivio(a, std::string("/usr/pag/base/") + a);
-        for (const char* a : {"dip", "ripres", "pres", "buste"})
+        for (const char* a : {"dip", "ripres", "pres", "buste", "evcig", "evcigbs"})
             creaArchivio(a, std::string("/usr/pag/0001/") + a);
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         aggiungiRecord("/usr/pag/0001/dip", dip);
@@ -560,6 +560,82 @@ TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
     EXPECT_EQ(r.pagaEvento, dec("50"));
     EXPECT_EQ(r.pagaGiorno, dec("100"));
     EXPECT_EQ(riga(2024, 6, 14).stato, GIORNO_ESTENSIONE);
+}
+
+// The worker is taken on again on Wednesday 12 June 2024 under a new employee code; his earlier
+// relationship (employee 4, same tax code) ended on Tuesday 11. A blood-donation period from
+// Tuesday 11 to Thursday 13 is stored on the new payslip, whose attendance has the donation only on
+// Wednesday; the Tuesday's donation stands in the earlier relationship's attendance.
+class EventiRiassunzione : public EventiVociBusta {
+  protected:
+    static constexpr const char* CODICE_FISCALE = "RSSMRA80A01H501U";
+    static constexpr int DIPENDENTE_PRECEDENTE = 4;
+    static constexpr int EVENTO_DONAZIONE = 7;
+    static constexpr uint32_t DONAZIONE = 1u << 16;
+
+    EventiRiassunzione() {
+        pds::setTesto(dip, pds::dip::DIP_CODICE_LAVORATORE, CODICE_FISCALE);
+        pds::setData(dip.data(), pds::dip::DIP_DATA_ASSUNZIONE, giorno(2024, 6, 12));
+    }
+
+    void SetUp() override {
+        EventiVociBusta::SetUp();
+        pds::setTesto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+        aggiungiRecord("/usr/pag/0001/dip", CostruttoreRecord("dip")
+                                                .testo("DIP_TIPO", "A")
+                                                .intero("DIP_NUMERO", DIPENDENTE_PRECEDENTE)
+                                                .intero("DIP_ANNO", 2024)
+                                                .testo("DIP_CODICE_LAVORATORE", CODICE_FISCALE)
+                                                .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
+                                                .data("DIP_DATA_CESSAZIONE", 2024, 6, 11)
+                                                .dati());
+        aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
+                                                   .testo("EV_TIPO", "A")
+                                                   .intero("EV_CODICE", EVENTO_DONAZIONE)
+                                                   .intero("EV_CAUSALE", 40)
+                                                   .dati());
+        for (auto [g, codice] : {std::pair{11, DIPENDENTE_PRECEDENTE}, std::pair{12, DIPENDENTE}})
+            aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                     .testo("PR_TIPO", "A")
+                                                     .intero("PR_ANNO", 2024)
+                                                     .intero("PR_MESE", 6)
+                                                     .intero("PR_GIORNO", g)
+                                                     .intero("PR_DIPENDENTE", codice)
+                                                     .intero("PR_EVENTO", EVENTO_DONAZIONE, 0)
+                                                     .decimale("PR_ORE_EVENTO", "8", 0)
+                                                     .dati());
+    }
+
+    // The authorised CIG event of 3 to 8 June on the new payslip: it ended before the hiring.
+    void eventoCigPrimaDellAssunzione() {
+        CostruttoreRecord e("evcig");
+        e.intero("EC_ANNO", 2024).intero("EC_MESE", 6).intero("EC_POSIZIONE", 1);
+        e.intero("EC_EVENTO", 1);
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_INIZIO, giorno(2024, 6, 3));
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_FINE, giorno(2024, 6, 8));
+        aggiungiRecord("/usr/pag/0001/evcig", e.dati());
+        CostruttoreRecord r("evcigbs");
+        r.byte(0, "A" + b.substr(1, 9));
+        r.intero("EB_TIPO_CIG", 1).intero("EB_PROGRESSIVO", 1).intero("EB_EVENTO", 1);
+        aggiungiRecord("/usr/pag/0001/evcigbs", r.dati());
+    }
+};
+
+// With CIG events before the hiring the attendance of every relationship of the person in force
+// on the day is tested: Tuesday is a donation day of the earlier relationship. Without them only
+// the new relationship's attendance counts and Tuesday is no event day.
+TEST_F(EventiRiassunzione, ConEventiCigPrimaDellAssunzioneContaLaPresenzaDelRapportoPrecedente) {
+    for (bool eventoPrecedente : {false, true}) {
+        SCOPED_TRACE(eventoPrecedente);
+        if (eventoPrecedente) eventoCigPrimaDellAssunzione();
+        sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+        EXPECT_EQ(scrivi(periodo(giorno(2024, 6, 11), giorno(2024, 6, 13), DONAZIONE)), 0);
+        EXPECT_EQ(riga(2024, 6, 11).stato == GIORNO_EVENTO, eventoPrecedente);
+        EXPECT_EQ(riga(2024, 6, 11).tipiBassi, eventoPrecedente ? DONAZIONE : 0u);
+        EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_EVENTO);
+        EXPECT_EQ(riga(2024, 6, 12).tipiBassi, DONAZIONE);
+        EXPECT_NE(riga(2024, 6, 13).stato, GIORNO_EVENTO);
+    }
 }
 
 }  // namespace
