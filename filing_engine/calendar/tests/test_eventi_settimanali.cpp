@@ -5,26 +5,28 @@
 #include <tuple>
 #include <vector>
 
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
-#include "filing_engine/archives/lista_lavoratori.hpp"
-#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
-#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
@@ -636,6 +638,57 @@ TEST_F(EventiRiassunzione, ConEventiCigPrimaDellAssunzioneContaLaPresenzaDelRapp
         EXPECT_EQ(riga(2024, 6, 12).tipiBassi, DONAZIONE);
         EXPECT_NE(riga(2024, 6, 13).stato, GIORNO_EVENTO);
     }
+}
+
+// Parental leave of the rules in force from August 2022 (item 44, class L062) from Monday 17 to
+// Friday 21 June 2024, for Luca, born on 19 June 2018: the days up to his 6th birthday take the
+// first code of the item's detail row (PD0, qualifier 30), the rest the second (PE0, qualifier
+// 31). A paternity item (45, L327) takes PF1 (qualifier 34) over its whole period; a parental item
+// without its detail row is left out.
+TEST_F(EventiVociBusta, CongedoParentaleDivisoAlSestoCompleannoDelFiglio) {
+    for (auto [codice, dm10] : {std::pair{44, "L062"}, std::pair{45, "L327"}})
+        aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                  .testo("CA_TIPO", " ")
+                                                  .intero("CA_CODICE", codice)
+                                                  .testo("CA_CLASSE", "CONORE")
+                                                  .testo("CA_CODICE_DM10", dm10)
+                                                  .testo("CA_UNITA", "G")
+                                                  .dati());
+    for (const char* a : {"buscausa", "abuste", "sbuste"})
+        creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::string vuoto(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_SBUSTE), '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), vuoto.data(),
+                                                               labor::files::MODO_SCRIVI, 0),
+              0);
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), vuoto.data(),
+                                                              labor::files::MODO_SCRIVI, 0),
+              0);
+    std::string d = CostruttoreRecord("buscausa")
+                        .testo("BC_TIPO", "A")
+                        .intero("BC_ANNO", 2024)
+                        .intero("BC_DIPENDENTE", DIPENDENTE)
+                        .intero("BC_MESE", 6)
+                        .testo("BC_GENERE", "B")
+                        .intero("BC_NUMERO", pds::intero(b.data(), bu::BU_NUMERO))
+                        .intero("BC_RIGA", 0)
+                        .testo("BC_CODICE", "BNCLCU18H19F205U")
+                        .dati();
+    pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PD0", 0);
+    pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PE0", 1);
+    aggiungiRecord("/usr/pag/0001/buscausa", d);
+    // Leave on row 0 (with its detail row), paternity on row 1, leave without detail on row 2.
+    voci({{44, "5", "150", 17, 21}, {45, "2", "200", 25, 26}, {44, "1", "30", 28, 28}});
+    EXPECT_EQ(elabora(), 0);
+    const uint32_t pd0 = 1u << 30, pe0 = 1u << 31, pf1 = 1u << 2;
+    for (int g : {17, 18, 19, 20, 21}) {
+        SCOPED_TRACE(g);
+        const RigaEvento& r = riga(2024, 6, g);
+        EXPECT_EQ(r.stato, GIORNO_EVENTO);
+        EXPECT_EQ(r.qualificatoriBassi & (pd0 | pe0), g <= 19 ? pd0 : pe0);
+    }
+    EXPECT_EQ(riga(2024, 6, 25).stato, GIORNO_EVENTO);
+    EXPECT_EQ(riga(2024, 6, 25).qualificatoriAlti & pf1, pf1);
+    EXPECT_NE(riga(2024, 6, 28).stato, GIORNO_EVENTO);
 }
 
 }  // namespace
