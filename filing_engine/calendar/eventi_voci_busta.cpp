@@ -316,9 +316,11 @@ int fnPartiCongedoNuoveRegole(const char* parametri, const char* busta, int riga
         parti.push_back({dal, al, bitCodiceEvento(conPrima ? prima : seconda)});
         return 1;
     }
-    // Both codes: the period is split at the child's birthday of the threshold year.
+    // Both codes: the period is split at the child's birthday of the threshold year (a period
+    // without its dates takes the first code).
     char nascita[4];
-    if (sbDataNascitaDaCodiceFiscale(core::dataDaNumero(dal).anno,
+    if (dal <= 0 || al <= 0 ||
+        sbDataNascitaDaCodiceFiscale(core::dataDaNumero(dal).anno,
                                      pds::posto(dettaglio.data(), bc::BC_CODICE), nascita) != 0) {
         parti.push_back({dal, al, bitCodiceEvento(prima)});
         return 1;
@@ -410,10 +412,32 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         if (conOrari) {
             if (quantita.zero() || !daPresenze(classe)) continue;
             uint32_t qualificatori[2] = {};
-            fnQualificatoreCodiceVoce(classe, dal, qualificatori);
-            if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
-                                       causa.data(), qualificatori, flagClassi, classi) != 0)
-                esito = 1;
+            std::vector<ParteCongedo> parti;
+            const int congedo =
+                fnPartiCongedoNuoveRegole(parametri, busta, i, codice, dal, al, parti);
+            if (congedo < 0) continue;
+            if (congedo == 0) {
+                fnQualificatoreCodiceVoce(classe, dal, qualificatori);
+                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
+                                           causa.data(), qualificatori, flagClassi, classi) != 0)
+                    esito = 1;
+                continue;
+            }
+            // Each part of a leave of the new rules is walked over the attendance on its own
+            // dates, with its code's qualifier.
+            std::vector<char> voci(causali, causali + cb::tracciato.lunghezza);
+            for (const ParteCongedo& parte : parti) {
+                uint32_t conCodice[2] = {};
+                if (parte.bitQualificatore >= 0) bit(conCodice, parte.bitQualificatore);
+                if (parte.dal > 0 && parte.al > 0) {
+                    pds::setData(voci.data(), cb::CB_DATA_INIZIO, parte.dal, i);
+                    pds::setData(voci.data(), cb::CB_DATA_FINE, parte.al, i);
+                }
+                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta,
+                                           voci.data(), i, causa.data(), conCodice, flagClassi,
+                                           classi) != 0)
+                    esito = 1;
+            }
             continue;
         }
         if (quantita.zero() || dal <= 0 || al <= 0) continue;

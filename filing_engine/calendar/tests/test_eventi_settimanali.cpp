@@ -640,55 +640,96 @@ TEST_F(EventiRiassunzione, ConEventiCigPrimaDellAssunzioneContaLaPresenzaDelRapp
     }
 }
 
-// Parental leave of the rules in force from August 2022 (item 44, class L062) from Monday 17 to
-// Friday 21 June 2024, for Luca, born on 19 June 2018: the days up to his 6th birthday take the
-// first code of the item's detail row (PD0, qualifier 30), the rest the second (PE0, qualifier
-// 31). A paternity item (45, L327) takes PF1 (qualifier 34) over its whole period; a parental item
-// without its detail row is left out.
-TEST_F(EventiVociBusta, CongedoParentaleDivisoAlSestoCompleannoDelFiglio) {
-    for (auto [codice, dm10] : {std::pair{44, "L062"}, std::pair{45, "L327"}})
-        aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
-                                                  .testo("CA_TIPO", " ")
-                                                  .intero("CA_CODICE", codice)
-                                                  .testo("CA_CLASSE", "CONORE")
-                                                  .testo("CA_CODICE_DM10", dm10)
-                                                  .testo("CA_UNITA", "G")
-                                                  .dati());
-    for (const char* a : {"buscausa", "abuste", "sbuste"})
-        creaArchivio(a, std::string("/usr/pag/0001/") + a);
-    std::string vuoto(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_SBUSTE), '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), vuoto.data(),
-                                                               labor::files::MODO_SCRIVI, 0),
-              0);
-    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), vuoto.data(),
-                                                              labor::files::MODO_SCRIVI, 0),
-              0);
-    std::string d = CostruttoreRecord("buscausa")
-                        .testo("BC_TIPO", "A")
-                        .intero("BC_ANNO", 2024)
-                        .intero("BC_DIPENDENTE", DIPENDENTE)
-                        .intero("BC_MESE", 6)
-                        .testo("BC_GENERE", "B")
-                        .intero("BC_NUMERO", pds::intero(b.data(), bu::BU_NUMERO))
-                        .intero("BC_RIGA", 0)
-                        .testo("BC_CODICE", "BNCLCU18H19F205U")
-                        .dati();
-    pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PD0", 0);
-    pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PE0", 1);
-    aggiungiRecord("/usr/pag/0001/buscausa", d);
-    // Leave on row 0 (with its detail row), paternity on row 1, leave without detail on row 2.
+// The leave items of the rules in force from August 2022: item 44, parental leave (class L062),
+// on row 0 of the payslip's items with its detail row for Luca, born on 19 June 2018, whose
+// codes are PD0 (qualifier 30) up to his 6th birthday and PE0 (qualifier 31) after it; item 45,
+// paternity leave (L327), which takes PF1 (qualifier 34).
+class EventiCongedi : public EventiVociBusta {
+  protected:
+    static constexpr uint32_t PD0 = 1u << 30, PE0 = 1u << 31, PF1_ALTO = 1u << 2;
+
+    void SetUp() override {
+        EventiVociBusta::SetUp();
+        for (auto [codice, dm10] : {std::pair{44, "L062"}, std::pair{45, "L327"}})
+            aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                      .testo("CA_TIPO", " ")
+                                                      .intero("CA_CODICE", codice)
+                                                      .testo("CA_CLASSE", "CONORE")
+                                                      .testo("CA_CODICE_DM10", dm10)
+                                                      .testo("CA_UNITA", "G")
+                                                      .dati());
+        for (const char* a : {"buscausa", "abuste", "sbuste"})
+            creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::string vuoto(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_SBUSTE), '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), vuoto.data(),
+                                                                   labor::files::MODO_SCRIVI, 0),
+                  0);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), vuoto.data(),
+                                                                  labor::files::MODO_SCRIVI, 0),
+                  0);
+        std::string d = CostruttoreRecord("buscausa")
+                            .testo("BC_TIPO", "A")
+                            .intero("BC_ANNO", 2024)
+                            .intero("BC_DIPENDENTE", DIPENDENTE)
+                            .intero("BC_MESE", 6)
+                            .testo("BC_GENERE", "B")
+                            .intero("BC_NUMERO", pds::intero(b.data(), bu::BU_NUMERO))
+                            .intero("BC_RIGA", 0)
+                            .testo("BC_CODICE", "BNCLCU18H19F205U")
+                            .dati();
+        pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PD0", 0);
+        pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PE0", 1);
+        aggiungiRecord("/usr/pag/0001/buscausa", d);
+    }
+
+    // The leave from Monday 17 to Friday 21 June: up to the birthday on Wednesday 19 with PD0.
+    void parentaleDivisoAlCompleanno() {
+        for (int g : {17, 18, 19, 20, 21}) {
+            SCOPED_TRACE(g);
+            const RigaEvento& r = riga(2024, 6, g);
+            EXPECT_EQ(r.stato, GIORNO_EVENTO);
+            EXPECT_EQ(r.qualificatoriBassi & (PD0 | PE0), g <= 19 ? PD0 : PE0);
+        }
+    }
+};
+
+// Without timetables: the leave of row 0 (with its detail row), the paternity of row 1 on 25 and
+// 26 June, and a leave without detail row on row 2, which is left out.
+TEST_F(EventiCongedi, SenzaOrariCongedoParentaleDivisoAlSestoCompleanno) {
     voci({{44, "5", "150", 17, 21}, {45, "2", "200", 25, 26}, {44, "1", "30", 28, 28}});
     EXPECT_EQ(elabora(), 0);
-    const uint32_t pd0 = 1u << 30, pe0 = 1u << 31, pf1 = 1u << 2;
-    for (int g : {17, 18, 19, 20, 21}) {
-        SCOPED_TRACE(g);
-        const RigaEvento& r = riga(2024, 6, g);
-        EXPECT_EQ(r.stato, GIORNO_EVENTO);
-        EXPECT_EQ(r.qualificatoriBassi & (pd0 | pe0), g <= 19 ? pd0 : pe0);
-    }
+    parentaleDivisoAlCompleanno();
     EXPECT_EQ(riga(2024, 6, 25).stato, GIORNO_EVENTO);
-    EXPECT_EQ(riga(2024, 6, 25).qualificatoriAlti & pf1, pf1);
+    EXPECT_EQ(riga(2024, 6, 25).qualificatoriAlti & PF1_ALTO, PF1_ALTO);
     EXPECT_NE(riga(2024, 6, 28).stato, GIORNO_EVENTO);
+}
+
+// With timetables the two parts of the leave are walked over the attendance on their own dates,
+// the paternity days likewise with PF1.
+TEST_F(EventiCongedi, ConOrariOgniParteSulleSuePresenze) {
+    pds::setTesto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+    for (auto [evento, voce] : {std::pair{8, 44}, std::pair{9, 45}})
+        aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
+                                                   .testo("EV_TIPO", "A")
+                                                   .intero("EV_CODICE", evento)
+                                                   .intero("EV_CAUSALE", voce)
+                                                   .dati());
+    for (auto [g, evento] : {std::pair{17, 8}, std::pair{18, 8}, std::pair{19, 8}, std::pair{20, 8},
+                             std::pair{21, 8}, std::pair{25, 9}, std::pair{26, 9}})
+        aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                 .testo("PR_TIPO", "A")
+                                                 .intero("PR_ANNO", 2024)
+                                                 .intero("PR_MESE", 6)
+                                                 .intero("PR_GIORNO", g)
+                                                 .intero("PR_DIPENDENTE", DIPENDENTE)
+                                                 .intero("PR_EVENTO", evento, 0)
+                                                 .decimale("PR_ORE_EVENTO", "8", 0)
+                                                 .dati());
+    voci({{44, "5", "150", 17, 21}, {45, "2", "200", 25, 26}});
+    EXPECT_EQ(elabora(), 0);
+    parentaleDivisoAlCompleanno();
+    EXPECT_EQ(riga(2024, 6, 26).stato, GIORNO_EVENTO);
+    EXPECT_EQ(riga(2024, 6, 26).qualificatoriAlti & PF1_ALTO, PF1_ALTO);
 }
 
 }  // namespace
