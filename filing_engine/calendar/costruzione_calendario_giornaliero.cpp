@@ -42,6 +42,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/congedo_paternita.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -358,6 +359,8 @@ struct Costruzione {
     const char* supplementare = nullptr;
     bool uniemens = false;
     bool spettacolo = false;
+    // The paternity leave of the rules in force from August 2022: its MA2 days carry no hours.
+    bool paternita = false;
     bool tipo3 = false;
     bool presenze = false;
     bool conFondo = false;
@@ -520,6 +523,7 @@ void aggiungiEventi(const Costruzione& c, char* giorno, int k, int32_t data,
         if (n == cg::NUMERO_EVENTI) break;
         std::memcpy(pds::posto(giorno, cg::TCGEVECOD, n), codice, LUNGHEZZA_CODICE);
         bool senzaOre = codiceIn(codice, CODICI_SENZA_ORE) ||
+                        (uguale(codice, "MA2") && c.paternita) ||
                         ((uguale(codice, "MA3") || uguale(codice, "MB4")) && caricato);
         if (senzaOre && carattere == 'C' && !codiceIn(codice, CODICI_SEMPRE_SENZA_ORE))
             senzaOre = false;
@@ -589,6 +593,8 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     c.uniemens = (modo & MODO_UNIEMENS_CIG) != 0;
     const bool soloConEventi = (modo & MODO_SOLO_GIORNI_CON_EVENTI) != 0;
     c.spettacolo = fnIsTipoLavoratoreSportSpettacolo(mtele) == 1 && annoParametri(parametri) > 2014;
+    c.paternita = labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
+                      meseParametri(parametri), annoParametri(parametri)) != 0;
     c.tipo3 = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 1;
     c.presenze = presenzeGestite(azienda);
     c.conFondo = leggiFondo(azienda, busta, c.fondo);

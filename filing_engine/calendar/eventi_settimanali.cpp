@@ -12,6 +12,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
+#include "filing_engine/calendar/eventi_antecedenti_assunzione.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
 #include "filing_engine/calendar/importo_evento_fondo.hpp"
 #include "filing_engine/calendar/ratei_cassa_edile.hpp"
@@ -80,6 +81,9 @@ struct Contesto {
     // The type-3 worker's rebuilt hourly rate, when a divisor is given.
     bool conTariffaRicostruita = false;
     Dec tariffaRicostruita{};
+    // Whether the payslip carries CIG events that ended before the hiring (asked once, when a day
+    // of the period first needs the attendance test): -1 not yet asked.
+    mutable int cigPrimaAssunzione = -1;
 };
 
 bool giornoHaClasse(const Contesto& c, int32_t giorno, const char* eventoCig, char* ore) {
@@ -87,6 +91,21 @@ bool giornoHaClasse(const Contesto& c, int32_t giorno, const char* eventoCig, ch
     core::salvaInt32(data, giorno);
     return fnGiornoHaClasseEvento(c.codiceDipendente, data, c.p.tipiBassi, c.p.tipiAlti, ore,
                                   eventoCig) == 1;
+}
+
+// The attendance test of a day inside the period. A worker with CIG events that ended before his
+// hiring was rehired: the days of the period may lie in his earlier relationship, so every
+// employment record of the person in force on the day is tested, under its own employee code.
+bool giornoDelPeriodoHaClasse(const Contesto& c, int32_t giorno, const char* eventoCig) {
+    if (c.cigPrimaAssunzione < 0)
+        c.cigPrimaAssunzione =
+            fnEventiCigAntecedentiAssunzione(c.azienda, c.dipendente, c.busta, nullptr) == 1;
+    if (c.cigPrimaAssunzione == 0) return giornoHaClasse(c, giorno, eventoCig, nullptr);
+    char data[4];
+    core::salvaInt32(data, giorno);
+    return fnGiornoHaClasseEventoPersona(pds::intero(c.azienda, pds::ditte::DT_DITTA),
+                                         pds::posto(c.dipendente, dp::DIP_CODICE_LAVORATORE), data,
+                                         c.p.tipiBassi, c.p.tipiAlti, nullptr) == 1;
 }
 
 // Working days of [dal, al] by the worker's calendar; the five-day Saturdays into `sabati`.
@@ -402,7 +421,7 @@ void sbGiornoPeriodo(const PeriodoSulleRighe& x, RigaEvento& r, int32_t g, char 
             return;
         }
         if (!periodo.importoOrario.zero()) pagaEvento = periodo.importoOrario * c.oreGiornaliere;
-        const bool conClasse = !c.conOrari || giornoHaClasse(c, g, x.eventoCig, nullptr) ||
+        const bool conClasse = !c.conOrari || giornoDelPeriodoHaClasse(c, g, x.eventoCig) ||
                                !x.trovato || solo(x.tb, x.ta, 19);
         if (conClasse) {
             r.stato = GIORNO_EVENTO;

@@ -1,11 +1,14 @@
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "filing_engine/archives/aiuti_paghe.hpp"
+#include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
@@ -19,6 +22,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -28,6 +32,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/congedo_paternita.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -49,9 +54,11 @@ constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr uint32_t TIPO_DONAZIONE_SANGUE = 1u << 16;
 constexpr uint32_t TIPO_DONAZIONE_SANGUE_ORE = 1u << 31;
 
+// "CONOR" in a list of classes stands for every leave item of that family: CONORE and CONOR1 to
+// CONOR5, the sixth letter telling only whose tax code the row carries.
 bool uno(std::string_view classe, std::initializer_list<std::string_view> elenco) {
     for (std::string_view e : elenco)
-        if (classe == e) return true;
+        if (classe == e || (e == "CONOR" && classe.substr(0, 5) == "CONOR")) return true;
     return false;
 }
 
@@ -247,6 +254,87 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     return 0;
 }
 
+namespace {
+
+// The qualifier bits of the declaration's event codes of the leaves.
+struct BitCodice {
+    const char* codice;
+    int bit;
+};
+constexpr BitCodice BIT_CODICI[] = {{"MA0", 29}, {"PD0", 30}, {"PE0", 31}, {"PB0", 32}, {"TB0", 33},
+                                    {"PF1", 34}, {"PG0", 45}, {"RA1", 37}, {"XB3", 38}, {"QB5", 39},
+                                    {"TA1", 40}, {"MD1", 41}, {"MA3", 42}, {"MB4", 43}};
+constexpr int BIT_PF1 = 34;
+
+bool pieno(std::string_view t) {
+    return t.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
+}
+
+// The qualifier bit of a 3-letter event code; -1 for a code without one.
+int bitCodiceEvento(std::string_view codice) {
+    for (const BitCodice& b : BIT_CODICI)
+        if (codice == b.codice) return b.bit;
+    return -1;
+}
+
+}  // namespace
+
+int fnPartiCongedoNuoveRegole(const char* parametri, const char* busta, int riga, int codice,
+                              int32_t dal, int32_t al, std::vector<ParteCongedo>& parti) {
+    parti.clear();
+    if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(meseParametri(parametri),
+                                                              annoParametri(parametri)) == 0)
+        return 0;
+    using labor::svc5::ClasseCongedo;
+    const ClasseCongedo classe = labor::svc5::fnClasseCongedoCausale(codice);
+    if (classe == ClasseCongedo::Nessuna) return 0;
+    if (classe == ClasseCongedo::Paternita) {
+        parti.push_back({dal, al, BIT_PF1});
+        return 1;
+    }
+    // The parental leave's codes come with the item's detail row and the payslip's
+    // new-adjustment and S data.
+    char percorso[300];
+    if (fnPathArchivioBusCausa(aziendaParametri(parametri), percorso, sizeof percorso) <= 0)
+        return -1;
+    std::vector<char> dettaglio(static_cast<std::size_t>(pds::buscausa::tracciato.lunghezza), ' ');
+    if (fnLeggiBusCausa(percorso, busta, riga, dettaglio.data()) != 1) return -1;
+    namespace lf = labor::files;
+    std::vector<char> dati(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_SBUSTE), '\0');
+    if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(), lf::MODO_LEGGI, 0) != 0 ||
+        lf::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(), lf::MODO_LEGGI, 0) != 0)
+        return -1;
+    // The leave up to the 8th year keeps its codes in the second pair of slots.
+    const int primo = classe == ClasseCongedo::Anni_8_12 ? 2 : 0;
+    const int anniSoglia = classe == ClasseCongedo::Anni_8_12 ? 8 : 6;
+    namespace bc = pds::buscausa;
+    const std::string_view prima = pds::testo(dettaglio.data(), bc::BC_EVENTO_CONGEDO, primo);
+    const std::string_view seconda = pds::testo(dettaglio.data(), bc::BC_EVENTO_CONGEDO, primo + 1);
+    const bool conPrima = pieno(prima), conSeconda = pieno(seconda);
+    if (!conPrima && !conSeconda) return -1;
+    if (!conPrima || !conSeconda) {
+        parti.push_back({dal, al, bitCodiceEvento(conPrima ? prima : seconda)});
+        return 1;
+    }
+    // Both codes: the period is split at the child's birthday of the threshold year (a period
+    // without its dates takes the first code).
+    char nascita[4];
+    if (dal <= 0 || al <= 0 ||
+        sbDataNascitaDaCodiceFiscale(core::dataDaNumero(dal).anno,
+                                     pds::posto(dettaglio.data(), bc::BC_CODICE), nascita) != 0) {
+        parti.push_back({dal, al, bitCodiceEvento(prima)});
+        return 1;
+    }
+    const core::DataCivile n = core::dataDaNumero(core::caricaInt32(nascita));
+    const int annoSoglia = n.anno + anniSoglia;
+    const int32_t compleanno = core::numeroGiorno(
+        annoSoglia, n.mese, std::min(n.giorno, core::giorniNelMese(annoSoglia, n.mese)));
+    if (dal <= compleanno) parti.push_back({dal, std::min(al, compleanno), bitCodiceEvento(prima)});
+    if (al > compleanno)
+        parti.push_back({std::max(dal, compleanno + 1), al, bitCodiceEvento(seconda)});
+    return 1;
+}
+
 int fnQualificatoreCodiceVoce(std::string_view classe, int32_t inizio, uint32_t* qualificatori) {
     if (inizio <= 0) return 0;
     const core::DataCivile d = core::dataDaNumero(inizio);
@@ -324,10 +412,32 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         if (conOrari) {
             if (quantita.zero() || !daPresenze(classe)) continue;
             uint32_t qualificatori[2] = {};
-            fnQualificatoreCodiceVoce(classe, dal, qualificatori);
-            if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
-                                       causa.data(), qualificatori, flagClassi, classi) != 0)
-                esito = 1;
+            std::vector<ParteCongedo> parti;
+            const int congedo =
+                fnPartiCongedoNuoveRegole(parametri, busta, i, codice, dal, al, parti);
+            if (congedo < 0) continue;
+            if (congedo == 0) {
+                fnQualificatoreCodiceVoce(classe, dal, qualificatori);
+                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
+                                           causa.data(), qualificatori, flagClassi, classi) != 0)
+                    esito = 1;
+                continue;
+            }
+            // Each part of a leave of the new rules is walked over the attendance on its own
+            // dates, with its code's qualifier.
+            std::vector<char> voci(causali, causali + cb::tracciato.lunghezza);
+            for (const ParteCongedo& parte : parti) {
+                uint32_t conCodice[2] = {};
+                if (parte.bitQualificatore >= 0) bit(conCodice, parte.bitQualificatore);
+                if (parte.dal > 0 && parte.al > 0) {
+                    pds::setData(voci.data(), cb::CB_DATA_INIZIO, parte.dal, i);
+                    pds::setData(voci.data(), cb::CB_DATA_FINE, parte.al, i);
+                }
+                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta,
+                                           voci.data(), i, causa.data(), conCodice, flagClassi,
+                                           classi) != 0)
+                    esito = 1;
+            }
             continue;
         }
         if (quantita.zero() || dal <= 0 || al <= 0) continue;
@@ -380,6 +490,27 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
             p.ore = Dec::dividi(oreVoce, d);
             p.tipiBassi = tipi[0];
             p.tipiAlti = tipi[1];
+            // The paternity and parental leave of the rules in force from August 2022 take the
+            // qualifier of their declaration code, the parental leave split at the child's
+            // birthday when it has two codes.
+            std::vector<ParteCongedo> parti;
+            const int congedo =
+                fnPartiCongedoNuoveRegole(parametri, busta, i, codice, dal, al, parti);
+            if (congedo < 0) continue;
+            if (congedo > 0) {
+                for (const ParteCongedo& parte : parti) {
+                    PeriodoEventoSettimanale q = p;
+                    q.dataInizio = parte.dal;
+                    q.dataFine = parte.al;
+                    uint32_t conCodice[2] = {qualificatori[0], qualificatori[1]};
+                    if (parte.bitQualificatore >= 0) bit(conCodice, parte.bitQualificatore);
+                    q.qualificatoriBassi = conCodice[0];
+                    q.qualificatoriAlti = conCodice[1];
+                    fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, q,
+                                                  flagClassi, classi);
+                }
+                continue;
+            }
             fnQualificatoreCodiceVoce(classe, dal, qualificatori);
             p.qualificatoriBassi = qualificatori[0];
             p.qualificatoriAlti = qualificatori[1];

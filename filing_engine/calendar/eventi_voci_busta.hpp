@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "filing_engine/calendar/righe_eventi.hpp"
 
@@ -16,6 +17,24 @@ namespace kal::filing {
 // "FAHAN2" RA1, "FIHAN1" XB3, "HANDIC" QB5, "ASHAND" TA1, "CON151" MD1; from June 2023 the items
 // beginning "FIMIN" or "ASMIN" MA3 and those beginning "FIOTT" or "ASOTT" MB4. 1 when one was set.
 int fnQualificatoreCodiceVoce(std::string_view classe, int32_t inizio, uint32_t* qualificatori);
+
+// One part of a leave item's period with the qualifier bit of its declaration code (-1: none).
+struct ParteCongedo {
+    int32_t dal = 0;
+    int32_t al = 0;
+    int bitQualificatore = -1;
+};
+
+// The parts of the period [dal, al] of pay item `codice` (row `riga` of the payslip's items) under
+// the paternity and parental leave rules in force from August 2022: a paternity item is one part
+// with the qualifier of "PF1"; a parental item takes the two event codes of its detail row
+// (buscausa: slots 1 and 2, slots 3 and 4 for the leave up to the 8th year) and is split at the
+// day the child (birth date from the detail row's tax code) turns 6 (8) years, the first part
+// with the first code, the rest with the second; with one code the whole period takes it. 1 with
+// the parts; 0 when the rules are not in force for the run's month or the item is no such leave;
+// -1 when the item is to be skipped (no detail row, no new-adjustment or S data, no code).
+int fnPartiCongedoNuoveRegole(const char* parametri, const char* busta, int riga, int codice,
+                              int32_t dal, int32_t al, std::vector<ParteCongedo>& parti);
 
 // 1 when the class is one of the leave family written from the item's own dates by a company
 // without attendance timetables; else 0.

@@ -21,6 +21,7 @@
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
 #include "filing_engine/company_items/voci_sospensione_covid.hpp"
+#include "filing_engine/employees/aspi_fine_rapporto.hpp"
 #include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
@@ -306,6 +307,28 @@ void postaTesoreria(char* parametri, const char* denuncia, Accumuli& acc) {
     }
 }
 
+// The head count of the position's atele record of `mese` of the run's year; 0 when it is missing.
+int addettiDelMese(const char* parametri, const char* atele, int mese) {
+    isam::ArchivioAperto archivio(ATELE, 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');
+    std::memcpy(r.data(), atele, std::min<std::size_t>(r.size(), LUNGHEZZA_RECORD));
+    pds::setIntero(r.data(), at::AT_MESE, mese);
+    const std::string posizione(pds::posto(atele, at::AT_POSIZIONE), LUNGHEZZA_MATRICOLA);
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), at::AT_TIPO) != 'A' ||
+            pds::intero(r.data(), at::AT_ANNO) != annoParametri(parametri) ||
+            pds::intero(r.data(), at::AT_MESE) != mese ||
+            pds::intero(r.data(), at::AT_DITTA) != aziendaParametri(parametri) ||
+            std::memcmp(pds::posto(r.data(), at::AT_POSIZIONE), posizione.data(),
+                        LUNGHEZZA_MATRICOLA) != 0)
+            break;
+        if (pds::lettera(r.data(), at::AT_CATEGORIA) == 'P')
+            return pds::intero(r.data(), at::ATDANUMLAV);
+    }
+    return 0;
+}
+
 // The company declaration of one atele record; the record is rewritten by the caller.
 void calcolaPosizione(char* parametri, const char* azienda, char* atele, int addettiArretrati,
                       PrimoErrore& errore, int mascheraModuli, uint32_t finestra) {
@@ -327,6 +350,15 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
 
     std::vector<char> denuncia(LUNGHEZZA_RECORD, ' ');
     sbCostruisciRecordDenunciaAziendale(parametri, posizione, denuncia.data());
+    // The end-of-relationship ASpI boxes of January to April 2013, in the month the company chose.
+    int meseControlloAspi = 0;
+    if (anno == 2013 && pds::intero(azienda, pds::ditte::DT_MESE_CONTROLLO_ASPI_2013) == mese) {
+        meseControlloAspi = fnControlloAspiFineRapporto2013(parametri, azienda, atele);
+        if (meseControlloAspi < 0) {
+            errore.registra(-1);
+            meseControlloAspi = 0;
+        }
+    }
     // The employer's L430 recovery of 2013, in the month the company chose.
     if (anno == 2013 && pds::intero(azienda, pds::ditte::DT_MESE_RECUPERO_L430) == mese &&
         sbRecuperoL430(parametri, azienda, denuncia.data()) < 0)
@@ -361,7 +393,10 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
                                           acc.avere) != 0)
         errore.registra(-1);
 
-    // A month without worker records takes the head count the arrears step gave.
+    // A month without worker records takes the head count of the month whose ASpI contributions
+    // the 2013 check posted, or the one the arrears step gave.
+    if (acc.record == 0 && meseControlloAspi > 0)
+        acc.addetti = addettiDelMese(parametri, atele, meseControlloAspi);
     if (acc.record == 0 && addettiArretrati > 0) acc.addetti = addettiArretrati;
     pds::setIntero(atele, at::ATDANUMLAV, acc.addetti);
     pds::setIntero(atele, at::ATDADATQUANUM, acc.record);
@@ -451,6 +486,17 @@ void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posi
     pds::setIntero(denuncia, mt::MT_ANNO, annoParametri(parametri));
     std::memcpy(pds::posto(denuncia, mt::MT_POSIZIONE), posizione, LUNGHEZZA_MATRICOLA);
     pds::setIntero(denuncia, mt::MT_PROGRESSIVO, 0);
+}
+
+int fnControlloAspiFineRapporto2013(char* parametri, const char* azienda, const char* atele) {
+    namespace par = pds::parametri;
+    char filtro[LUNGHEZZA_MATRICOLA];
+    std::memcpy(filtro, pds::posto(parametri, par::PAR_FILTRO_POSIZIONE), sizeof filtro);
+    std::memcpy(pds::posto(parametri, par::PAR_FILTRO_POSIZIONE),
+                pds::posto(atele, at::AT_POSIZIONE), LUNGHEZZA_MATRICOLA);
+    const int mese = fnContributoAspiFineRapportoAzienda(parametri, azienda);
+    std::memcpy(pds::posto(parametri, par::PAR_FILTRO_POSIZIONE), filtro, sizeof filtro);
+    return mese;
 }
 
 int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti) {

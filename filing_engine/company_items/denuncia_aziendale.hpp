@@ -19,6 +19,12 @@ void sbCostruisciRecordDenunciaAziendale(const char* parametri, const char* posi
 // nearest unit, a half away from zero (the whole-number rounding of the base library's mode 4);
 // the hundredth taken off first keeps an exact half of a worker down, so that 250 gives 2 and
 // 250.01 gives 3. `addetti` when the result is 0.
+// The 2013 check of the end-of-relationship ASpI boxes for the INPS position of the atele record
+// `atele`: the company-wide check runs with the run's position filter set to that position, so
+// that each payslip's "M401" is posted in its own position only. The highest payslip month
+// posted (0 when none); -1 when the employee archive cannot be opened.
+int fnControlloAspiFineRapporto2013(char* parametri, const char* azienda, const char* atele);
+
 int fnForzaAziendaleEquivalente(const char* sommaPercentuali, int addetti);
 
 // The treasury-fund items of a position from the workers' totals (7-byte decimals): the quota

@@ -23,6 +23,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -39,6 +40,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_inail.hpp"
 
 namespace kal::filing {
 
@@ -104,7 +106,30 @@ struct Minimale {
     bool trovato = false;
     Dec mensile;
     Dec giornaliero;
+    // A row that holds neither minimum leaves the floor to the INAIL table.
+    bool senzaMinimi() const { return mensile.zero() && giornaliero.zero(); }
 };
+
+// The INAIL table's daily minimum of the employee master's year into `giornaliero`; false when
+// the table has no record of the year.
+bool minimaleInail(const char* dipendente, Dec* giornaliero) {
+    std::vector<char> r(static_cast<std::size_t>(pds::tinail::tracciato.lunghezza), '\0');
+    if (labor::svc5::fnLeggiTabellaTINAIL_W32(pds::intero(dipendente, pds::dip::DIP_ANNO),
+                                              r.data()) != 1)
+        return false;
+    *giornaliero = pds::dec(r.data(), pds::tinail::TN_MINIMALE_GIORNALIERO);
+    return true;
+}
+
+// The daily minimum of a row: its daily one, else its monthly one over 26 days, else (a row
+// with neither) the INAIL table's, when it is read; zero otherwise.
+Dec minimoGiornalieroOInail(const Minimale& minimo, const char* dipendente) {
+    if (!minimo.giornaliero.zero()) return minimo.giornaliero;
+    if (!minimo.mensile.zero()) return Dec::dividi(minimo.mensile, ventisei());
+    Dec inail;
+    if (minimaleInail(dipendente, &inail)) return inail;
+    return Dec{};
+}
 
 Minimale leggiMinimale(const char* dipendente) {
     Minimale m;
@@ -424,9 +449,13 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         if (!minimo.trovato) {
             mancaTabella();
         } else {
-            // The floor is the daily minimum; the INAIL table's daily amount, which stands in for
-            // it when the row has neither minimum, is a payroll-library table not read here.
-            if (!minimo.giornaliero.zero()) paga = std::max(paga, minimo.giornaliero);
+            // The floor is the daily minimum; a row with neither minimum takes the INAIL table's
+            // daily amount instead, when the table is read.
+            Dec inail;
+            if (!minimo.giornaliero.zero())
+                paga = std::max(paga, minimo.giornaliero);
+            else if (minimo.senzaMinimi() && minimaleInail(dipendente, &inail))
+                paga = std::max(paga, inail);
             uscita = paga;
             if (nuovo) paga = paga * giorniElemento;
         }
@@ -490,9 +519,12 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
                     mancaTabella();
                 } else {
                     // Element code '3' and rows without a daily minimum take the INAIL table's
-                    // daily amount, a payroll-library table not read here: no floor then.
+                    // daily amount; no floor when that table is not read.
+                    Dec soglia;
                     if (codicePartTime != '3' && !minimo.giornaliero.zero())
                         paga = std::max(paga, minimo.giornaliero);
+                    else if (minimaleInail(dipendente, &soglia))
+                        paga = std::max(paga, soglia);
                     uscita = paga;
                     if (nuovo) paga = std::max(paga * giorniElemento, mensileRettificata);
                 }
@@ -520,8 +552,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (minimo.trovato) {
-        Dec minimoGiorno = !minimo.giornaliero.zero() ? minimo.giornaliero
-                                                      : Dec::dividi(minimo.mensile, ventisei());
+        Dec minimoGiorno = minimoGiornalieroOInail(minimo, dipendente);
         Dec persa = oraria - Dec::dividi(oraria * percentuale, cento);
         if (nuovo) {
             persa = persa * giorniElemento;
@@ -581,11 +612,7 @@ void sbRetribuzionePersaDmag(char* elemento, const CellaEventoFigurativo& cella,
             if (!minimo.trovato) {
                 segnalaTabellaMancante(dipendente, parametri, true, messaggioDato);
             } else {
-                // With neither minimum the INAIL table's daily amount would apply: a
-                // payroll-library table not read here.
-                const Dec soglia = !minimo.giornaliero.zero()
-                                       ? minimo.giornaliero
-                                       : Dec::dividi(minimo.mensile, ventisei());
+                const Dec soglia = minimoGiornalieroOInail(minimo, dipendente);
                 pds::setDec(evento, ev::EVF_RETRPERSGG,
                             std::max(pds::dec(evento, ev::EVF_RETRPERSGG), soglia));
                 giornaliera = std::max(giornaliera, soglia);

@@ -23,9 +23,11 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 
 namespace kal::filing {
 
@@ -139,6 +141,43 @@ int fnPostaVoceM7XXDipc(const char* parametri, const char* mtele, const char* di
 }
 
 namespace {
+// What the walk of the earlier employments of one year carries.
+struct Precedenti {
+    const char* parametri;
+    const char* mtele;
+    const char* dipendente;
+    const char* supplementare;
+    int esito = 0;
+};
+
+int visitaRapportoPrecedente(char* rapporto, void* dati) {
+    auto* p = static_cast<Precedenti*>(dati);
+    if (fnM7XX_DipendentePrecedente(p->parametri, p->mtele, p->dipendente, p->supplementare,
+                                    rapporto) > 0)
+        p->esito = 1;
+    return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+}
+
+// The earlier employments stored for the employee in `anno`, with the employee's master and
+// supplementary master of that year.
+int rinnoviRapportiPrecedenti(const char* parametri, const char* mtele, const char* dipendente,
+                              const char* supplementare, int anno) {
+    const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
+    std::vector<char> scheda(static_cast<std::size_t>(dp::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, numero,
+                                                        labor::files::MODO_LEGGI, 0) != 0)
+        return 0;
+    labor::svc5::StrutturaArchDipPrec richiesta;
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&richiesta);
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+            &richiesta, "pag", aziendaParametri(parametri), scheda.data()) != 0)
+        return 0;
+    Precedenti p{parametri, mtele, dipendente, supplementare};
+    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&richiesta, visitaRapportoPrecedente, &p) < 0)
+        return 0;
+    return p.esito;
+}
+
 struct Dettagli {
     const char* parametri;
     const char* mtele;
@@ -171,6 +210,32 @@ int fnM7XX_DettaglioContratto(const char* dettaglio, void* dati) {
 }
 }  // namespace
 
+int fnM7XX_DipendentePrecedente(const char* parametri, const char* mtele, const char* dipendente,
+                                const char* supplementare, const char* rapporto) {
+    const int conteggio = pds::intero(rapporto, pds::dipprec::DPR_RINNOVI_TEMPO_DETERMINATO);
+    if (conteggio <= 0) return 0;
+    // The earlier employment's renewals are charged at the base rate of 0.5 % each.
+    char aliquota[7];
+    Dec::daTesto("0.5")->salva(aliquota, 7);
+    const int32_t inizio = pds::data(rapporto, pds::dipprec::DPR_DATA_INIZIO);
+    int dataPeriodo = 0;
+    int esito = fnVociM7XXPeriodo(parametri, mtele, dipendente, supplementare, inizio,
+                                  pds::data(rapporto, pds::dipprec::DPR_DATA_FINE), conteggio,
+                                  aliquota, &dataPeriodo) > 0
+                    ? 1
+                    : 0;
+    // An employment stored from 1 January runs on from the year before: the second half of 2018
+    // is owed as well.
+    const core::DataCivile d = core::dataDaNumero(inizio);
+    if (inizio > 0 && d.giorno == 1 && d.mese == 1) {
+        dataPeriodo = 0;
+        if (fnVociM7XXPeriodo(parametri, mtele, dipendente, supplementare, INIZIO_ARRETRATI,
+                              data(2018, 12, 31), conteggio, aliquota, &dataPeriodo) > 0)
+            esito = 1;
+    }
+    return esito;
+}
+
 int fnVociM7XXArretrati(const char* parametri, const char* mtele, const char* dipendente,
                         const char* supplementare) {
     if (parametri == nullptr || mtele == nullptr || dipendente == nullptr) return 0;
@@ -185,6 +250,23 @@ int fnVociM7XXArretrati(const char* parametri, const char* mtele, const char* di
     const int anno = annoParametri(parametri);
     const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     int esito = 0;
+
+    // The renewals of the earlier employments, of the year before (with that year's masters, when
+    // they read) and of this year.
+    {
+        std::vector<char> dipendentePrima(static_cast<std::size_t>(dp::tracciato.lunghezza), ' ');
+        std::vector<char> supplementarePrima(
+            static_cast<std::size_t>(pds::dipa::tracciato.lunghezza), ' ');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                dipendentePrima.data(), anno - 1, numero, labor::files::MODO_LEGGI, 0) == 0 &&
+            labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                supplementarePrima.data(), anno - 1, numero, labor::files::MODO_LEGGI, 0) == 0 &&
+            rinnoviRapportiPrecedenti(parametri, mtele, dipendentePrima.data(),
+                                      supplementarePrima.data(), anno - 1) > 0)
+            esito = 1;
+        if (rinnoviRapportiPrecedenti(parametri, mtele, dipendente, supplementare, anno) > 0)
+            esito = 1;
+    }
 
     // The renewal entries stored in the employee's C data of the year.
     std::vector<char> dipc(labor::files::LUNGHEZZA_RECORD_DIPC, '\0');

@@ -19,7 +19,14 @@ int fnVociM7XXPeriodo(const char* parametri, const char* mtele, const char* dipe
 // posted, 0 not (no count or no amount, or the posting failed).
 int fnPostaVoceM7XXDipc(const char* parametri, const char* mtele, const char* dipc, int voce);
 
-// The October 2019 arrears of the worker: the stored renewal entries of the year, then every
+// The arrears of one earlier employment of the worker (`rapporto`, a previous-employment record)
+// with renewals: its dates at a rate of 0.5 % for each renewal, and for an employment stored from
+// 1 January also July to December 2018. 1 when an item was posted, 0 none.
+int fnM7XX_DipendentePrecedente(const char* parametri, const char* mtele, const char* dipendente,
+                                const char* supplementare, const char* rapporto);
+
+// The October 2019 arrears of the worker: the renewals of his earlier employments of the year
+// before and of the year, the stored renewal entries of the year, then every
 // fixed-term contract detail of the year counted from its first renewal on or after 14 July
 // 2018. Nothing for the employees and supplementary data the contribution does not apply to.
 // 1 when an item was posted, 0 none, -1 when an archive cannot be opened (shown).

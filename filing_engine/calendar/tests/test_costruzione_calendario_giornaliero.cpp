@@ -364,9 +364,15 @@ TEST_F(CostruzioneCalendario, CodiciSostituitiEOreDichiarate) {
         const char* codice;
         const char* ore;
     } casi[] = {
-        {0, {1, 30}, ' ', "PD0", "0"},   {0, {1, 30}, 'C', "PD0", "800"},
-        {0, {1}, 'C', "MA0", "800"},     {0, {1, 34}, 'C', "PF1", "0"},  // never with hours
-        {27, {1, 8}, ' ', "CSR", "800"}, {26, {1, 22}, ' ', "FDR", "800"},
+        {0, {1, 30}, ' ', "PD0", "0"},
+        {0, {1, 30}, 'C', "PD0", "800"},
+        {0, {1}, 'C', "MA0", "800"},
+        {0, {1, 34}, 'C', "PF1", "0"},  // never with hours
+        // The paternity days of the rules in force from August 2022 carry no hours.
+        {2, {1}, ' ', "MA2", "0"},
+        {2, {1}, 'C', "MA2", "0"},
+        {27, {1, 8}, ' ', "CSR", "800"},
+        {26, {1, 22}, ' ', "FDR", "800"},
         {17, {1}, 'C', "CGO", "800"},
     };
     for (const auto& c : casi) {

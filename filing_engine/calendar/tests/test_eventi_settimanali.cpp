@@ -5,26 +5,28 @@
 #include <tuple>
 #include <vector>
 
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
-#include "filing_engine/archives/lista_lavoratori.hpp"
-#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/descriptors/pag/assenza.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
-#include "platform/descriptors/home/lav_tmp.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
@@ -98,7 +100,7 @@ class EventiSettimanali : public FixturePaghe {
         FixturePaghe::SetUp();
         for (const char* a : {"calenda", "orari", "ditte", "tabco", "tabqu", "eventi"})
             creaArchivio(a, std::string("/usr/pag/base/") + a);
-        for (const char* a : {"dip", "ripres", "pres", "buste"})
+        for (const char* a : {"dip", "ripres", "pres", "buste", "evcig", "evcigbs"})
             creaArchivio(a, std::string("/usr/pag/0001/") + a);
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         aggiungiRecord("/usr/pag/0001/dip", dip);
@@ -560,6 +562,174 @@ TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
     EXPECT_EQ(r.pagaEvento, dec("50"));
     EXPECT_EQ(r.pagaGiorno, dec("100"));
     EXPECT_EQ(riga(2024, 6, 14).stato, GIORNO_ESTENSIONE);
+}
+
+// The worker is taken on again on Wednesday 12 June 2024 under a new employee code; his earlier
+// relationship (employee 4, same tax code) ended on Tuesday 11. A blood-donation period from
+// Tuesday 11 to Thursday 13 is stored on the new payslip, whose attendance has the donation only on
+// Wednesday; the Tuesday's donation stands in the earlier relationship's attendance.
+class EventiRiassunzione : public EventiVociBusta {
+  protected:
+    static constexpr const char* CODICE_FISCALE = "RSSMRA80A01H501U";
+    static constexpr int DIPENDENTE_PRECEDENTE = 4;
+    static constexpr int EVENTO_DONAZIONE = 7;
+    static constexpr uint32_t DONAZIONE = 1u << 16;
+
+    EventiRiassunzione() {
+        pds::setTesto(dip, pds::dip::DIP_CODICE_LAVORATORE, CODICE_FISCALE);
+        pds::setData(dip.data(), pds::dip::DIP_DATA_ASSUNZIONE, giorno(2024, 6, 12));
+    }
+
+    void SetUp() override {
+        EventiVociBusta::SetUp();
+        pds::setTesto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+        aggiungiRecord("/usr/pag/0001/dip", CostruttoreRecord("dip")
+                                                .testo("DIP_TIPO", "A")
+                                                .intero("DIP_NUMERO", DIPENDENTE_PRECEDENTE)
+                                                .intero("DIP_ANNO", 2024)
+                                                .testo("DIP_CODICE_LAVORATORE", CODICE_FISCALE)
+                                                .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
+                                                .data("DIP_DATA_CESSAZIONE", 2024, 6, 11)
+                                                .dati());
+        aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
+                                                   .testo("EV_TIPO", "A")
+                                                   .intero("EV_CODICE", EVENTO_DONAZIONE)
+                                                   .intero("EV_CAUSALE", 40)
+                                                   .dati());
+        for (auto [g, codice] : {std::pair{11, DIPENDENTE_PRECEDENTE}, std::pair{12, DIPENDENTE}})
+            aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                     .testo("PR_TIPO", "A")
+                                                     .intero("PR_ANNO", 2024)
+                                                     .intero("PR_MESE", 6)
+                                                     .intero("PR_GIORNO", g)
+                                                     .intero("PR_DIPENDENTE", codice)
+                                                     .intero("PR_EVENTO", EVENTO_DONAZIONE, 0)
+                                                     .decimale("PR_ORE_EVENTO", "8", 0)
+                                                     .dati());
+    }
+
+    // The authorised CIG event of 3 to 8 June on the new payslip: it ended before the hiring.
+    void eventoCigPrimaDellAssunzione() {
+        CostruttoreRecord e("evcig");
+        e.intero("EC_ANNO", 2024).intero("EC_MESE", 6).intero("EC_POSIZIONE", 1);
+        e.intero("EC_EVENTO", 1);
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_INIZIO, giorno(2024, 6, 3));
+        pds::setData(e.record().dati(), pds::evcig::EC_PERIODO_FINE, giorno(2024, 6, 8));
+        aggiungiRecord("/usr/pag/0001/evcig", e.dati());
+        CostruttoreRecord r("evcigbs");
+        r.byte(0, "A" + b.substr(1, 9));
+        r.intero("EB_TIPO_CIG", 1).intero("EB_PROGRESSIVO", 1).intero("EB_EVENTO", 1);
+        aggiungiRecord("/usr/pag/0001/evcigbs", r.dati());
+    }
+};
+
+// With CIG events before the hiring the attendance of every relationship of the person in force
+// on the day is tested: Tuesday is a donation day of the earlier relationship. Without them only
+// the new relationship's attendance counts and Tuesday is no event day.
+TEST_F(EventiRiassunzione, ConEventiCigPrimaDellAssunzioneContaLaPresenzaDelRapportoPrecedente) {
+    for (bool eventoPrecedente : {false, true}) {
+        SCOPED_TRACE(eventoPrecedente);
+        if (eventoPrecedente) eventoCigPrimaDellAssunzione();
+        sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+        EXPECT_EQ(scrivi(periodo(giorno(2024, 6, 11), giorno(2024, 6, 13), DONAZIONE)), 0);
+        EXPECT_EQ(riga(2024, 6, 11).stato == GIORNO_EVENTO, eventoPrecedente);
+        EXPECT_EQ(riga(2024, 6, 11).tipiBassi, eventoPrecedente ? DONAZIONE : 0u);
+        EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_EVENTO);
+        EXPECT_EQ(riga(2024, 6, 12).tipiBassi, DONAZIONE);
+        EXPECT_NE(riga(2024, 6, 13).stato, GIORNO_EVENTO);
+    }
+}
+
+// The leave items of the rules in force from August 2022: item 44, parental leave (class L062),
+// on row 0 of the payslip's items with its detail row for Luca, born on 19 June 2018, whose
+// codes are PD0 (qualifier 30) up to his 6th birthday and PE0 (qualifier 31) after it; item 45,
+// paternity leave (L327), which takes PF1 (qualifier 34).
+class EventiCongedi : public EventiVociBusta {
+  protected:
+    static constexpr uint32_t PD0 = 1u << 30, PE0 = 1u << 31, PF1_ALTO = 1u << 2;
+
+    void SetUp() override {
+        EventiVociBusta::SetUp();
+        for (auto [codice, dm10] : {std::pair{44, "L062"}, std::pair{45, "L327"}})
+            aggiungiRecord("/usr/pag/base/causa", CostruttoreRecord("causa")
+                                                      .testo("CA_TIPO", " ")
+                                                      .intero("CA_CODICE", codice)
+                                                      .testo("CA_CLASSE", "CONORE")
+                                                      .testo("CA_CODICE_DM10", dm10)
+                                                      .testo("CA_UNITA", "G")
+                                                      .dati());
+        for (const char* a : {"buscausa", "abuste", "sbuste"})
+            creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::string vuoto(static_cast<std::size_t>(labor::files::LUNGHEZZA_RECORD_SBUSTE), '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), vuoto.data(),
+                                                                   labor::files::MODO_SCRIVI, 0),
+                  0);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(b.data(), vuoto.data(),
+                                                                  labor::files::MODO_SCRIVI, 0),
+                  0);
+        std::string d = CostruttoreRecord("buscausa")
+                            .testo("BC_TIPO", "A")
+                            .intero("BC_ANNO", 2024)
+                            .intero("BC_DIPENDENTE", DIPENDENTE)
+                            .intero("BC_MESE", 6)
+                            .testo("BC_GENERE", "B")
+                            .intero("BC_NUMERO", pds::intero(b.data(), bu::BU_NUMERO))
+                            .intero("BC_RIGA", 0)
+                            .testo("BC_CODICE", "BNCLCU18H19F205U")
+                            .dati();
+        pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PD0", 0);
+        pds::setTesto(d.data(), pds::buscausa::BC_EVENTO_CONGEDO, "PE0", 1);
+        aggiungiRecord("/usr/pag/0001/buscausa", d);
+    }
+
+    // The leave from Monday 17 to Friday 21 June: up to the birthday on Wednesday 19 with PD0.
+    void parentaleDivisoAlCompleanno() {
+        for (int g : {17, 18, 19, 20, 21}) {
+            SCOPED_TRACE(g);
+            const RigaEvento& r = riga(2024, 6, g);
+            EXPECT_EQ(r.stato, GIORNO_EVENTO);
+            EXPECT_EQ(r.qualificatoriBassi & (PD0 | PE0), g <= 19 ? PD0 : PE0);
+        }
+    }
+};
+
+// Without timetables: the leave of row 0 (with its detail row), the paternity of row 1 on 25 and
+// 26 June, and a leave without detail row on row 2, which is left out.
+TEST_F(EventiCongedi, SenzaOrariCongedoParentaleDivisoAlSestoCompleanno) {
+    voci({{44, "5", "150", 17, 21}, {45, "2", "200", 25, 26}, {44, "1", "30", 28, 28}});
+    EXPECT_EQ(elabora(), 0);
+    parentaleDivisoAlCompleanno();
+    EXPECT_EQ(riga(2024, 6, 25).stato, GIORNO_EVENTO);
+    EXPECT_EQ(riga(2024, 6, 25).qualificatoriAlti & PF1_ALTO, PF1_ALTO);
+    EXPECT_NE(riga(2024, 6, 28).stato, GIORNO_EVENTO);
+}
+
+// With timetables the two parts of the leave are walked over the attendance on their own dates,
+// the paternity days likewise with PF1.
+TEST_F(EventiCongedi, ConOrariOgniParteSulleSuePresenze) {
+    pds::setTesto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+    for (auto [evento, voce] : {std::pair{8, 44}, std::pair{9, 45}})
+        aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
+                                                   .testo("EV_TIPO", "A")
+                                                   .intero("EV_CODICE", evento)
+                                                   .intero("EV_CAUSALE", voce)
+                                                   .dati());
+    for (auto [g, evento] : {std::pair{17, 8}, std::pair{18, 8}, std::pair{19, 8}, std::pair{20, 8},
+                             std::pair{21, 8}, std::pair{25, 9}, std::pair{26, 9}})
+        aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                 .testo("PR_TIPO", "A")
+                                                 .intero("PR_ANNO", 2024)
+                                                 .intero("PR_MESE", 6)
+                                                 .intero("PR_GIORNO", g)
+                                                 .intero("PR_DIPENDENTE", DIPENDENTE)
+                                                 .intero("PR_EVENTO", evento, 0)
+                                                 .decimale("PR_ORE_EVENTO", "8", 0)
+                                                 .dati());
+    voci({{44, "5", "150", 17, 21}, {45, "2", "200", 25, 26}});
+    EXPECT_EQ(elabora(), 0);
+    parentaleDivisoAlCompleanno();
+    EXPECT_EQ(riga(2024, 6, 26).stato, GIORNO_EVENTO);
+    EXPECT_EQ(riga(2024, 6, 26).qualificatoriAlti & PF1_ALTO, PF1_ALTO);
 }
 
 }  // namespace

@@ -25,7 +25,12 @@
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -505,6 +510,106 @@ TEST_F(DenunciaAziendale, EsoneriAziendaliDellaPosizione) {
 
 // Without the company declarations archive both passes fail to open it: the failure is shown
 // each time and returned.
+// A company of 2013 that chose June for the check of the end-of-relationship ASpI boxes. Its
+// worker Rossi (employee 7, position 1) left on 15 March 2013 with the box selected on his March
+// payslip and the contribution of one year's service: 41 % of the 2013 monthly ASpI ceiling of
+// 1,180.00 = 483.80. June has no worker record; the March declaration counted four workers.
+class DenunciaAziendaleAspi2013 : public DenunciaAziendale {
+  protected:
+    static constexpr int DIPENDENTE = 7;
+    static constexpr int MESE_CONTROLLO = 6;
+
+    void SetUp() override {
+        DenunciaAziendale::SetUp();
+        for (const char* a : {"abuste", "cbuste"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        prova_fondi::aggiungiPosizione(1, POSIZIONE);
+        prova_fondi::aggiungiCodice("M401", 123);
+        namespace dp = pds::dip;
+        std::string d(dp::tracciato.lunghezza, ' ');
+        pds::setTesto(d.data(), dp::DIP_TIPO, "A");
+        pds::setIntero(d.data(), dp::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(d.data(), dp::DIP_ANNO, 2013);
+        pds::setTesto(d.data(), dp::DIP_COGNOME, "ROSSI");
+        pds::setTesto(d.data(), dp::DIP_NOME, "MARIO");
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, ROSSI);
+        pds::setData(d.data(), dp::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2012, 3, 1));
+        for (const pds::Campo* c :
+             {&dp::DIP_CENTRO_COSTO, &dp::DIP_SEDE_LAVORO, &dp::DIP_POSIZIONE_INPS})
+            pds::setIntero(d.data(), *c, 0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
+        namespace bu = pds::buste;
+        std::string b(bu::tracciato.lunghezza, '\0');
+        pds::setTesto(b.data(), bu::BU_TIPO, "B");
+        pds::setIntero(b.data(), bu::BU_ANNO, 2013);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b.data(), bu::BU_MESE, 3);
+        pds::setTesto(b.data(), bu::BU_GENERE, "B");
+        pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setTesto(b.data(), bu::BU_ASPI_FINE_RAPPORTO, "S");
+        pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2013, 3, 15));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+        std::string nc(pds::abuste::tracciato.lunghezza, '\0');
+        pds::setDec(nc.data(), pds::abuste::AB_CONTRIBUTO_ASPI, dec("483.80"));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(b.data(), nc.data(),
+                                                                               3, 1, 0),
+                  0);
+        namespace cb = pds::cbuste;
+        std::string voci(cb::tracciato.lunghezza, '\0');
+        pds::setTesto(voci.data(), cb::CB_TIPO, "C");
+        pds::setIntero(voci.data(), cb::CB_ANNO, 2013);
+        pds::setIntero(voci.data(), cb::CB_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(voci.data(), cb::CB_MESE, 3);
+        pds::setTesto(voci.data(), cb::CB_GENERE, "B");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
+        for (auto [mese, addetti] : {std::pair{3, 4}, std::pair{MESE_CONTROLLO, 0}}) {
+            std::string a(static_cast<std::size_t>(at::tracciato.lunghezza), ' ');
+            pds::setTesto(a.data(), at::AT_TIPO, "A");
+            pds::setIntero(a.data(), at::AT_ANNO, 2013);
+            pds::setIntero(a.data(), at::AT_MESE, mese);
+            pds::setIntero(a.data(), at::AT_DITTA, prova::AZIENDA);
+            pds::setTesto(a.data(), at::AT_POSIZIONE, POSIZIONE);
+            pds::setTesto(a.data(), at::AT_CATEGORIA, "P");
+            pds::setIntero(a.data(), at::ATDANUMLAV, addetti);
+            ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/atele", a), 0);
+        }
+    }
+
+    // The June 2013 company declaration with the check set for `meseControllo`; the amounts
+    // posted under "M401" and the head count stored in June's atele record.
+    std::pair<std::vector<std::string>, int> calcolaGiugno(int meseControllo) {
+        pds::setIntero(ditta_.data(), pds::ditte::DT_MESE_CONTROLLO_ASPI_2013, meseControllo);
+        std::string p = prova::parametri(2013, MESE_CONTROLLO);
+        EXPECT_EQ(fnCalcolaDenunciaAziendale(p.data(), ditta_.data(), 0, 0), 0);
+        std::vector<std::string> voci;
+        isam::ArchivioAperto rv("/usr/lav/0001/tele_rv", 'r', 'm');
+        std::string r(static_cast<std::size_t>(rv.lunghezzaRecord()), '\0');
+        for (int rc = rv.leggiPrimo(r); rc == 0; rc = rv.leggiSuccessivo(r))
+            if (pds::testo(r.data(), pds::tele_rv::RV_CODICE_N) == "M401")
+                voci.push_back(std::to_string(pds::intero(r.data(), pds::tele_rv::RV_MESE)) + ":" +
+                               pds::dec(r.data(), pds::tele_rv::RV_IMPORTO_N).testo(2));
+        isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
+        std::string t(static_cast<std::size_t>(a.lunghezzaRecord()), ' ');
+        int addetti = -1;
+        for (int rc = a.leggiPrimo(t); rc == 0; rc = a.leggiSuccessivo(t))
+            if (pds::intero(t.data(), at::AT_ANNO) == 2013 &&
+                pds::intero(t.data(), at::AT_MESE) == MESE_CONTROLLO)
+                addetti = pds::intero(t.data(), at::ATDANUMLAV);
+        return {voci, addetti};
+    }
+};
+
+// In the chosen month the March contribution is posted as "M401" and the month without worker
+// records takes March's head count; in another month neither happens.
+TEST_F(DenunciaAziendaleAspi2013, ControlloAspiFineRapportoNelMeseScelto) {
+    const auto [vociAltroMese, addettiAltroMese] = calcolaGiugno(7);
+    EXPECT_TRUE(vociAltroMese.empty());
+    EXPECT_EQ(addettiAltroMese, 0);
+    const auto [voci, addetti] = calcolaGiugno(MESE_CONTROLLO);
+    EXPECT_EQ(voci, std::vector<std::string>{"6:483.80"});
+    EXPECT_EQ(addetti, 4);
+}
+
 TEST(DenunciaAziendaleSenzaArchivi, PrimoErroreRestituito) {
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;

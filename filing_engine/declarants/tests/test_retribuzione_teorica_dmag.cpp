@@ -16,6 +16,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
@@ -351,6 +352,51 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
             EXPECT_NE(testoReport().find("Dip.0007 ROSSI MARIO"), std::string::npos);
             EXPECT_NE(testoReport().find("retribuzione persa"), std::string::npos);
         }
+    }
+}
+
+// A minimum-table row that holds neither minimum leaves the floor to the INAIL table's daily
+// minimum of the employee's year, 48.74 in 2019. March 2019, OTI worker of type O with assisted
+// part-time code 1: 1,040.00 / 26 = 40.00 a day is raised to 48.74. His sickness of 10 days paid
+// 400.00 (type N) loses 40.00 a day, raised to 48.74 as well. Without the INAIL table of the
+// year no floor applies: 40.00 both.
+TEST_F(RetribuzioneTeoricaDmag, MinimaleInailSenzaMinimiDellaTabella) {
+    minimale("0", "0");
+    pds::setIntero(dipendente_.data(), pds::dip::DIP_ANNO, 2019);
+    creaArchivio("tinail", "/usr/lav/base/tinail");
+    const CellaEventoFigurativo malattia{dec("400"), dec("10"), dec("0"), giorno(2019, 3, 4),
+                                         giorno(2019, 3, 13)};
+    const std::string par = prova_anagrafica::parametri(2019, 3);
+    for (bool conTabellaInail : {false, true}) {
+        SCOPED_TRACE(conTabellaInail);
+        if (conTabellaInail) {
+            std::string t(static_cast<std::size_t>(pds::tinail::tracciato.lunghezza), '\0');
+            pds::setIntero(t.data(), pds::tinail::TN_ANNO, 2019);
+            pds::setDec(t.data(), pds::tinail::TN_MINIMALE_GIORNALIERO, dec("48.74"));
+            aggiungiRecord("/usr/lav/base/tinail", t);
+        }
+        const char* attesa = conTabellaInail ? "48.74" : "40";
+        elemento('2', 'O');
+        std::string b = busta(2019, 3, 'F');
+        impostaDecimale(b, bu::BU_RETRIBUZIONE_MENSILE, "1040");
+        sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
+                                  supplementare_.data(), azienda_.data(), par.data(), '1',
+                                  teorica_.data());
+        EXPECT_EQ(teorica(teorica_), dec(attesa));
+        EXPECT_EQ(in(elemento_.data(), ex::DMAGR_RETEGI12), dec(attesa));
+
+        elemento('2', 'N', ' ', "10");
+        dec("52").salva(teorica_.data(), 7);
+        impostaDecimale(elemento_, ex::DMAGR_RETEGI12, "52");
+        std::string evento(2048, '\0');
+        Dec persa;
+        bool daScrivere = false;
+        int messaggio = 0;
+        sbRetribuzionePersaDmag(elemento_.data(), malattia, teorica_.data(), dipendente_.data(),
+                                azienda_.data(), par.data(), evento.data(), dec("400"), &persa,
+                                &daScrivere, &messaggio);
+        EXPECT_EQ(persa, dec(attesa));
+        EXPECT_EQ(messaggio, 0);
     }
 }
 

@@ -14,7 +14,9 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -170,6 +172,44 @@ TEST_F(VociM7XXArretrati, LaProrogaDaMetaMeseContaDalMeseSeguente) {
     EXPECT_EQ(fnVociM7XXArretrati(par.data(), mtele.data(), dip.data(), nullptr), 1);
     // Only the April payslip: 1,000.00 x 0.50 % x 1.
     EXPECT_EQ(voci(), "$001 1 0 1000.00 5.00 G;");
+}
+
+// The worker's earlier fixed-term employment of 2019, stored from 1 January to 31 March with two
+// renewals, is charged 0.5 % for each renewal on the payslips of its period and, as it runs on
+// from the year before, on those of July to December 2018: 1,000.00 x 0.5 % x 2 = 10.00 on the
+// March 2019 payslip and 10.00 on the September 2018 one. An earlier employment without renewals
+// adds nothing; the payslip of June 2018 lies before the arrears.
+TEST_F(VociM7XXArretrati, IRinnoviDeiRapportiPrecedenti) {
+    kal::testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    std::string scheda = testing::CostruttoreRecord("dip")
+                             .testo("DIP_TIPO", "N")
+                             .intero("DIP_NUMERO", DIPENDENTE)
+                             .intero("DIP_ANNO", 2019)
+                             .dati();
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2019, DIPENDENTE,
+                                                              labor::files::MODO_SCRIVI, 0),
+              0);
+    auto rapporto = [](int progressivo, int32_t inizio, int32_t fine, int rinnovi) {
+        std::string r = testing::CostruttoreRecord("dipprec")
+                            .testo("DPR_TIPO", "N")
+                            .intero("DPR_ANNO", 2019)
+                            .intero("DPR_DIPENDENTE", DIPENDENTE)
+                            .intero("DPR_PROGRESSIVO", progressivo)
+                            .dati();
+        pds::setData(r.data(), pds::dipprec::DPR_DATA_INIZIO, inizio);
+        pds::setData(r.data(), pds::dipprec::DPR_DATA_FINE, fine);
+        pds::setIntero(r.data(), pds::dipprec::DPR_RINNOVI_TEMPO_DETERMINATO, rinnovi);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dipprec", r), 0);
+    };
+    rapporto(1, giorno(2019, 1, 1), giorno(2019, 3, 31), 2);
+    rapporto(2, giorno(2019, 4, 1), giorno(2019, 6, 30), 0);
+    bustaDatata(2018, 6, 15);
+    bustaDatata(2018, 9, 15);
+    bustaDatata(2019, 3, 10);
+    bustaDatata(2019, 5, 10);
+    const std::string dip = dipendente();
+    EXPECT_EQ(fnVociM7XXArretrati(par.data(), mtele.data(), dip.data(), nullptr), 1);
+    EXPECT_EQ(voci(), "$002 2 0 2000.00 20.00 G;");
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ inline constexpr Campo DPR_BENEFIT_ESENTI{"DPR_BENEFIT_ESENTI", 776, 7, TipoCamp
 inline constexpr Campo DPR_BENEFIT_AZIENDA{"DPR_BENEFIT_AZIENDA", 783, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DPR_BENEFIT_TASSATI{"DPR_BENEFIT_TASSATI", 826, 7, TipoCampo::Decimale, 5};
 
+// The fixed-term renewals of the earlier employment, for the renewal contribution. Out of the
+// field list.
+inline constexpr Campo DPR_RINNOVI_TEMPO_DETERMINATO{"DPR_RINNOVI_TEMPO_DETERMINATO", 833, 2,
+                                                     TipoCampo::Intero, 0};
+
 // The tax-wedge credit the earlier employer paid. Out of the field list.
 inline constexpr Campo DPR_CREDITO_EROGATO{"DPR_CREDITO_EROGATO", 837, 7, TipoCampo::Decimale, 5};
 // The D.L. 3/2020 further deduction the earlier employer paid. Out of the field list.

@@ -189,6 +189,10 @@ inline constexpr Campo DT_ULTIMO_MESE_ARRETRATI{"DT_ULTIMO_MESE_ARRETRATI", 1451
                                                 TipoCampo::Intero, 0};
 // The month of 2013 in which the recoveries of 2010 and 2011 are posted.
 inline constexpr Campo DT_MESE_CF03{"DT_MESE_CF03", 1455, 2, TipoCampo::Intero, 0};
+// The month of 2013 whose declaration checks the end-of-relationship ASpI boxes of January to
+// April and posts their contributions as "M401".
+inline constexpr Campo DT_MESE_CONTROLLO_ASPI_2013{"DT_MESE_CONTROLLO_ASPI_2013", 1457, 2,
+                                                   TipoCampo::Intero, 0};
 // 1: the ASpI contribution of terminated workers is always declared.
 inline constexpr Campo DT_OPZIONE_ASPI{"DT_OPZIONE_ASPI", 1459, 2, TipoCampo::Intero, 0};
 
@@ -242,6 +246,7 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_TIPO,
                                   DT_DITTA,
                                   DT_MESE_RECUPERO_L430,
+                                  DT_MESE_CONTROLLO_ASPI_2013,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
                                   DT_INTESTAZIONE,
