@@ -535,29 +535,29 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
             break;
         case Lettura::Successiva:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} > ?1 ORDER BY {0}, id LIMIT ?3", k);
+                "SELECT dati, {0}, id FROM rec WHERE {0} > ?1 ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Precedente:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} < ?1 ORDER BY {0} DESC, id DESC LIMIT ?3",
+                "SELECT dati, {0}, id FROM rec WHERE {0} < ?1 ORDER BY {0} DESC, id DESC LIMIT ?3",
                 k);
             break;
         case Lettura::SuccessivaUguale:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id > ?2 ORDER BY id LIMIT ?3", k);
+                "SELECT dati, {0}, id FROM rec WHERE {0} = ?1 AND id > ?2 ORDER BY id LIMIT ?3", k);
             break;
         case Lettura::PrecedenteUguale:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id < ?2 ORDER BY id DESC LIMIT "
+                "SELECT dati, {0}, id FROM rec WHERE {0} = ?1 AND id < ?2 ORDER BY id DESC LIMIT "
                 "?3",
                 k);
             break;
         case Lettura::Prima:
-            sql = fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0}, id LIMIT ?3", k);
+            sql = fmt::format("SELECT dati, {0}, id FROM rec ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Ultima:
             sql =
-                fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0} DESC, id DESC LIMIT ?3", k);
+                fmt::format("SELECT dati, {0}, id FROM rec ORDER BY {0} DESC, id DESC LIMIT ?3", k);
             break;
     }
     return prepara(s, sql, errore);
