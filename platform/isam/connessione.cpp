@@ -939,6 +939,11 @@ void ricordaImmagine(const std::string& dat, const std::string& grezza) {
 // Writes the kept bytes of an empty archive of the description as the new archive's .dat file,
 // synchronised as SQLite's own build is; -1 when none is kept, else 0 or the error.
 int scriviImmagine(const std::string& dat, const std::string& grezza) {
+    // A path SQLite could not open gets no archive it could not open either: SQLite's own build
+    // fails there as it should.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (vfs == nullptr || dat.size() + sizeof "-journal" > static_cast<size_t>(vfs->mxPathname))
+        return -1;
     std::string byte;
     {
         ImmaginiVuote& v = immaginiVuote();
