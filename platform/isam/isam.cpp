@@ -37,7 +37,9 @@ namespace {
 // Handles cross between the deliverables as 16-bit values.
 constexpr int MAX_HANDLE = 32767;
 
-// Records read ahead by a walk, valid while the archive's change counter stays as it was.
+// Records read ahead by a walk, valid while the archive's change counter stays as it was. Each
+// read ahead is a query of its own, and out of a run scope a read transaction of its own: a long
+// walk reads up to a thousand records, a quarter of a megabyte, at a time.
 constexpr int MAX_ANTICIPO = 1024;
 constexpr int BYTE_ANTICIPO = 256 * 1024;
 // A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
