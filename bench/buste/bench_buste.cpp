@@ -17,7 +17,8 @@
 // prepared once. Each pass is printed with its time per payslip, its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
 // own employee's records, so that ratio should stay near 1) and the queries per payslip that it
-// stepped on SQLite, reads and writes apart (they should not grow with the company), and, for
+// stepped on SQLite, reads and writes apart, with the rows the reads went on to past their first
+// (a walk over other employees' records shows there; none should grow with the company), and, for
 // the largest company, the archives each pass writes with their writes per payslip: DIP2 and the
 // batch write the payslip and its companions, the calculation log, the commit record
 // (buscommit), feper and the company panel; DIP feper alone.
@@ -61,6 +62,7 @@ struct Misura {
     double msBusta = 0;    // the engine, per payslip
     double msLimite = 0;   // its statements straight on SQLite, per payslip
     double letture = 0;    // queries per payslip stepped on SQLite: reads
+    double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
     // Statements that failed on replay: a payslip's record is added and, when its key is taken,
     // rewritten, so the add fails on both sides.
@@ -207,10 +209,13 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     esegui(p, dipendenti, registrata, completo);
     registro.ferma();
     const int buste = std::max(p == Lotto ? registrata.buste : dipendenti, 1);
-    long letture = 0, scritture = 0;
+    long letture = 0, righe = 0, scritture = 0;
     std::map<std::string, long> perArchivio;
     for (const bench::PassoRegistrato& passo : registro.passi) {
-        if (passo.prosegue) continue;
+        if (passo.prosegue) {
+            ++righe;
+            continue;
+        }
         const std::string& testo = registro.testi[static_cast<size_t>(passo.istruzione)];
         if (testo.compare(0, 6, "SELECT") == 0) {
             ++letture;
@@ -221,6 +226,7 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
         }
     }
     m.letture = static_cast<double>(letture) / buste;
+    m.righe = static_cast<double>(righe) / buste;
     m.scritture = static_cast<double>(scritture) / buste;
     m.scritti.clear();
     for (const auto& [archivio, n] : perArchivio) {
@@ -293,17 +299,18 @@ int main() {
     }
     const Azienda& base = aziende.front();
     for (int p = 0; p < NumeroPassate; ++p) {
-        std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %10s %8s %12s\n", nomiPassate[p],
+        std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s\n", nomiPassate[p],
                     "dipendenti", "ms/busta", "SQLite ms", "motore/", "rapporto", "letture",
-                    "scritture", "falliti", "incomplete");
-        std::printf("%10s %10s %10s %8s %8s %9s %10s %8s\n", "", "", "", "SQLite", "dimens.",
-                    "/busta", "/busta", "");
+                    "righe", "scritture", "falliti", "incomplete");
+        std::printf("%10s %10s %10s %8s %8s %9s %9s %10s %8s\n", "", "", "", "SQLite", "dimens.",
+                    "/busta", "/busta", "/busta", "");
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
-            std::printf("%10d %10.3f %10.3f %8.2f %8.2f %9.1f %10.1f %8ld %6d/%-5d\n", a.dipendenti,
-                        m.msBusta, m.msLimite, m.msLimite > 0 ? m.msBusta / m.msLimite : 0.0,
-                        m.msBusta / base.passate[p].msBusta, m.letture, m.scritture, m.falliti,
-                        m.incomplete, m.buste);
+            std::printf("%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d\n",
+                        a.dipendenti, m.msBusta, m.msLimite,
+                        m.msLimite > 0 ? m.msBusta / m.msLimite : 0.0,
+                        m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture,
+                        m.falliti, m.incomplete, m.buste);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()
