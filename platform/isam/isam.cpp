@@ -578,7 +578,8 @@ int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && !a.righe.empty() && a.prossima >= a.righe.size();
+                          a.chiave == h.chiave && a.dimensione > 0 && !a.righe.empty() &&
+                          a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
     a.dimensione =
@@ -623,6 +624,10 @@ int leggi(int fd, char* record, Lettura modo) {
     // Read before the query: a change that ends after this is seen by the next comparison.
     a.versione = c.versione();
     const bool anticipoConservabile = anticipoValido && a.versione == versioneAnticipo;
+    // A walk after a look-up that does not find the walk's own record again starts afresh: it
+    // reads ahead a few records first, not as many as the last walk had grown to.
+    const int dimensioneAnticipo = a.dimensione;
+    if (!sequenziale) a.dimensione = 0;
 
     // Next and previous look first among the records with the current key bytes (on a key that
     // allows duplicates), then beyond them.
@@ -658,6 +663,7 @@ int leggi(int fd, char* record, Lettura modo) {
             if (stessaPosizione) {
                 a.valido = true;
                 a.versione = versioneAnticipo;
+                a.dimensione = dimensioneAnticipo;
             }
             return 0;
         }
@@ -739,6 +745,7 @@ int leggi(int fd, char* record, Lettura modo) {
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
+            a.dimensione = dimensioneAnticipo;
         }
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
