@@ -215,6 +215,41 @@ void Sqlite_Scansione(benchmark::State& st) {
     }
 }
 
+// The walk's own statement straight on SQLite: the rows a thousand at a time from the last key
+// read, each with its record, key bytes and id, as the record manager steps them. Against the
+// plain scan above it is what SQLite alone costs for the reads a walk must make.
+void Sqlite_ScansioneComeGestore(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    char r[LUNGHEZZA];
+    sqlite3_stmt* s = nullptr;
+    a.prepara("SELECT dati, k0, id FROM rec WHERE k0 > ?1 ORDER BY k0, id LIMIT ?3", s);
+    constexpr int BLOCCO = 1024;
+    std::string ultima;
+    for (auto _ : st) {
+        int n = 0;
+        ultima.clear();
+        for (int nelBlocco = BLOCCO; nelBlocco == BLOCCO;) {
+            nelBlocco = 0;
+            sqlite3_bind_blob(s, 1, ultima.data(), static_cast<int>(ultima.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 3, BLOCCO);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                if (sqlite3_column_bytes(s, 0) != LUNGHEZZA) break;
+                std::memcpy(r, sqlite3_column_blob(s, 0), LUNGHEZZA);
+                ultima.assign(static_cast<const char*>(sqlite3_column_blob(s, 1)),
+                              static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+                benchmark::DoNotOptimize(sqlite3_column_int64(s, 2));
+                ++nelBlocco;
+            }
+            sqlite3_reset(s);
+            n += nelBlocco;
+        }
+        benchmark::DoNotOptimize(r);
+        st.SetItemsProcessed(st.items_processed() + n);
+    }
+    sqlite3_finalize(s);
+}
+
 void Isam_Aggiunta(benchmark::State& st) {
     Ambiente& a = ambiente();
     char r[LUNGHEZZA];
@@ -294,6 +329,7 @@ PROVA(Isam_LetturaChiave);
 PROVA(Sqlite_LetturaChiave);
 PROVA(Isam_Scansione)->Unit(benchmark::kMillisecond);
 PROVA(Sqlite_Scansione)->Unit(benchmark::kMillisecond);
+PROVA(Sqlite_ScansioneComeGestore)->Unit(benchmark::kMillisecond);
 PROVA(Isam_Aggiunta);
 PROVA(Sqlite_Aggiunta);
 PROVA(Isam_Riscrittura);
@@ -312,6 +348,11 @@ int main(int argc, char** argv) {
     for (const char* nome : {"LetturaChiave", "Scansione", "Aggiunta", "Riscrittura"}) {
         const std::string i = std::string("Isam_") + nome, s = std::string("Sqlite_") + nome;
         if (t.count(i) && t.count(s) && t[s] > 0) std::printf("  %-14s %.2f\n", nome, t[i] / t[s]);
+    }
+    if (t.count("Isam_Scansione") && t.count("Sqlite_ScansioneComeGestore") &&
+        t["Sqlite_ScansioneComeGestore"] > 0) {
+        std::printf("  Scansione / istruzione della scansione del gestore su SQLite: %.2f\n",
+                    t["Isam_Scansione"] / t["Sqlite_ScansioneComeGestore"]);
     }
     if (t.count("Isam_Riapertura") && t.count("Isam_LetturaChiave")) {
         std::printf("  Riapertura / lettura per chiave del gestore: %.2f\n",

@@ -1,27 +1,49 @@
-// Payslips per second of the payslip engine for one company of 10, 100 and 1,000 employees (the
-// sample installation's generated company of clerks):
-// - each employee's stored March 2024 payslip computed again from his current data ("DIP": read,
-//   computed, nothing written), then computed again and registered over the stored one ("DIP2");
+// The payslip engine for one company of 10, 100 and 1,000 employees (the sample installation's
+// generated company of clerks, each with his base payslip of March 2024 as the generator writes
+// it), against the limit of its storage:
+// - each employee's stored payslip computed again from his current data ("DIP"), first on the
+//   payslips as the generator left them (never computed by the engine: the fresh case), then again
+//   (the recompute of payslips already computed once); DIP does not register the payslip, but it is
+//   not a pure read either: it writes the holiday and leave ledger (feper) of the payslip;
+// - the same computed again and registered over the stored one ("DIP2"), first over the payslip
+//   the generator wrote, then over the one the engine registered (the recompute deletes the
+//   registered payslip's calculation log and writes it anew);
 // - the month's run over every employee of the same company without its stored payslips (the
 //   batch of mode 2, as the front runs it), which computes and registers each clerk's payslip;
 //   the leaver of the larger companies keeps his written payslip and gets none.
-// Every size is printed with its time per payslip and its ratio to the smallest size measured in
-// the same run: a payslip reads and writes only its own employee's records, so the ratio should
-// stay near 1. The payslips the engine could not compute to their end, or that the run did not
-// register, are counted apart (their time is that of the steps up to the stop), so that a short
-// road is never taken for speed; a run that registers other than the payslips left to it fails.
+// The limit is the statements the engine stepped in the same pass of an identical company,
+// recorded, then replayed straight on SQLite over a copy of the archives as they were before the
+// pass, in one transaction per archive, with the record manager's settings and every statement
+// prepared once. Each pass is printed with its time per payslip, its ratio to the limit, its
+// ratio to the smallest company measured in the same run (a payslip reads and writes only its
+// own employee's records, so that ratio should stay near 1) and the queries per payslip that it
+// stepped on SQLite, reads and writes apart, with the rows the reads went on to past their first
+// (a walk over other employees' records shows there; none should grow with the company), and, for
+// the largest company, the archives each pass writes with their writes per payslip: DIP2 and the
+// batch write the payslip and its companions, the calculation log, the commit record
+// (buscommit), feper and the company panel; DIP feper alone.
+// One payslip is computed before any pass in a company of its own, so that what the process
+// loads once is in no mean. The payslips the engine could not compute to their end, or that the
+// run did not register, are counted apart (their time is that of the steps up to the stop), so
+// that a short road is never taken for speed; a run that registers other than the payslips left
+// to it fails.
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
+#include "bench/comune/limite_sqlite.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/generatore/azienda.hpp"
@@ -30,17 +52,29 @@ namespace {
 
 using namespace kal;
 
+// The passes, in the order they run over one company.
+enum Passata { DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo, Lotto, NumeroPassate };
+constexpr const char* nomiPassate[NumeroPassate] = {
+    "DIP (nuova)", "DIP (ricalcolo)", "DIP2 (prima registrazione)",
+    "DIP2 (ricalcolo di una busta registrata)", "lotto (nuova)"};
+
 struct Misura {
+    double msBusta = 0;    // the engine, per payslip
+    double msLimite = 0;   // its statements straight on SQLite, per payslip
+    double letture = 0;    // queries per payslip stepped on SQLite: reads
+    double righe = 0;      // the rows the reads went on to past their first, per payslip
+    double scritture = 0;  // and writes
+    // Statements that failed on replay: a payslip's record is added and, when its key is taken,
+    // rewritten, so the add fails on both sides.
+    long falliti = 0;
+    std::string scritti;  // the archives written, with their writes per payslip
+    int buste = 0;        // payslips the pass took up (the batch: those it registered)
+    int incomplete = 0;   // the payslips it did not compute to their end or did not register
+};
+
+struct Azienda {
     int dipendenti = 0;
-    double msDip = 0;
-    double msDip2 = 0;
-    int incompleteDip = 0;
-    int incompleteDip2 = 0;
-    // The batch: milliseconds per registered payslip, the payslips registered and the employees
-    // without one.
-    double msLotto = 0;
-    int registrate = 0;
-    int nonRegistrate = 0;
+    Misura passate[NumeroPassate];
 };
 
 // The sample installation (its 2024 tables, calendar and code tables) with a generated company of
@@ -54,7 +88,7 @@ bool preparaAzienda(const kal::testing::RadiceTemporanea& radice, int dipendenti
                                                    : strumenti::BusteEsempio::Calcolate) == 0;
 }
 
-// The engine's messages and the front's lines go to a null device while a measure runs.
+// The engine's messages and the front's lines go to a null device while a pass runs.
 class Silenzio {
   public:
     Silenzio() : nulla_(std::fopen("/dev/null", "w")) {
@@ -82,8 +116,8 @@ double millisecondi(std::chrono::steady_clock::time_point inizio) {
         .count();
 }
 
-// Milliseconds per payslip of one operation over every employee; `incomplete` counts the payslips
-// the engine did not compute to their end.
+// One operation over every employee: milliseconds in all, with the payslips the engine did not
+// compute to their end in `incomplete`.
 double calcolaTutte(int dipendenti, const char* operazione, int& incomplete) {
     const Silenzio silenzio;
     incomplete = 0;
@@ -93,20 +127,19 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete) {
         r.operazione = operazione;
         if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
     }
-    return millisecondi(inizio) / dipendenti;
+    return millisecondi(inizio);
 }
 
-// The month's batch over every employee (mode 2): milliseconds per registered payslip, with the
-// payslips registered and the employees left without one in `m`. False, with the reason on the
-// standard error, when the run's answer is not 0 or it did not register exactly one payslip for
-// each employee whose payslip the company left to the engine.
-bool elaboraLotto(int dipendenti, Misura& m) {
+// The month's batch over every employee (mode 2): milliseconds in all, with the payslips
+// registered and the employees left without one in `m`. False, with the reason on the standard
+// error, when the run's answer is not 0 or it did not register exactly one payslip for each
+// employee whose payslip the company left to the engine.
+bool elaboraLotto(int dipendenti, Misura& m, double& ms) {
     std::set<int> attesi;
     for (const generatore::Dipendente& d :
          generatore::aziendaGenerata(dipendenti, 0, true).dipendenti)
         if (d.bustaDalMotore) attesi.insert(d.persona.numero);
     app::EsitoLotto esito;
-    double ms = 0;
     {
         const Silenzio silenzio;
         const auto inizio = std::chrono::steady_clock::now();
@@ -116,62 +149,173 @@ bool elaboraLotto(int dipendenti, Misura& m) {
     std::set<int> registrati;
     for (const app::BustaRegistrata& b : esito.registrate)
         registrati.insert(b.dipendente);
-    m.registrate = static_cast<int>(esito.registrate.size());
-    m.nonRegistrate = dipendenti - static_cast<int>(registrati.size());
-    m.msLotto = ms / std::max(m.registrate, 1);
+    m.buste = static_cast<int>(esito.registrate.size());
+    m.incomplete = dipendenti - static_cast<int>(registrati.size());
     if (esito.risposta != 0 || registrati != attesi ||
         esito.registrate.size() != registrati.size()) {
         std::fprintf(stderr,
                      "lotto di %d dipendenti: risposta %d, %d buste registrate, %zu attese\n",
-                     dipendenti, esito.risposta, m.registrate, attesi.size());
+                     dipendenti, esito.risposta, m.buste, attesi.size());
         return false;
     }
     return true;
 }
 
+// Runs one pass over the company of the current installation; milliseconds in all.
+double esegui(Passata p, int dipendenti, Misura& m, bool& lottoCompleto) {
+    ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
+    double ms = 0;
+    if (p == Lotto) {
+        lottoCompleto = elaboraLotto(dipendenti, m, ms) && lottoCompleto;
+    } else {
+        m.buste = dipendenti;
+        ms = calcolaTutte(dipendenti, p == Dip2Nuova || p == Dip2Ricalcolo ? "DIP2" : "DIP",
+                          m.incomplete);
+    }
+    ::unsetenv("KAL_KALWEBMODE");
+    return ms;
+}
+
+// The engine's time of each pass, measured on a company of its own.
+bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
+    {
+        kal::testing::RadiceTemporanea radice;
+        if (!preparaAzienda(radice, dipendenti)) return false;
+        for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
+            Misura& m = a.passate[p];
+            m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / dipendenti;
+        }
+    }
+    kal::testing::RadiceTemporanea radice;
+    if (!preparaAzienda(radice, dipendenti, true)) return false;
+    Misura& m = a.passate[Lotto];
+    m.msBusta = esegui(Lotto, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
+    return true;
+}
+
+// One pass recorded on an identical company and its statements replayed on a copy of the
+// archives as they were before it.
+void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int dipendenti,
+                  Misura& m) {
+    namespace fs = std::filesystem;
+    const std::string copia = radice.cartella() + ".limite";
+    std::error_code e;
+    fs::remove_all(copia, e);
+    fs::copy(radice.cartella(), copia, fs::copy_options::recursive, e);
+    bench::RegistroIstruzioni registro;
+    Misura registrata;
+    bool completo = true;
+    registro.avvia();
+    esegui(p, dipendenti, registrata, completo);
+    registro.ferma();
+    const int buste = std::max(p == Lotto ? registrata.buste : dipendenti, 1);
+    long letture = 0, righe = 0, scritture = 0;
+    std::map<std::string, long> perArchivio;
+    for (const bench::PassoRegistrato& passo : registro.passi) {
+        if (passo.prosegue) {
+            ++righe;
+            continue;
+        }
+        const std::string& testo = registro.testi[static_cast<size_t>(passo.istruzione)];
+        if (testo.compare(0, 6, "SELECT") == 0) {
+            ++letture;
+        } else {
+            ++scritture;
+            ++perArchivio
+                [fs::path(registro.archivi[static_cast<size_t>(passo.archivio)]).stem().string()];
+        }
+    }
+    m.letture = static_cast<double>(letture) / buste;
+    m.righe = static_cast<double>(righe) / buste;
+    m.scritture = static_cast<double>(scritture) / buste;
+    m.scritti.clear();
+    for (const auto& [archivio, n] : perArchivio) {
+        char testo[64];
+        std::snprintf(testo, sizeof testo, "%s%s %.1f", m.scritti.empty() ? "" : ", ",
+                      archivio.c_str(), static_cast<double>(n) / buste);
+        m.scritti += testo;
+    }
+    m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
+    fs::remove_all(copia, e);
+}
+
+bool misuraLimiti(int dipendenti, Azienda& a) {
+    {
+        kal::testing::RadiceTemporanea radice;
+        if (!preparaAzienda(radice, dipendenti)) return false;
+        for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo})
+            misuraLimite(radice, p, dipendenti, a.passate[p]);
+    }
+    kal::testing::RadiceTemporanea radice;
+    if (!preparaAzienda(radice, dipendenti, true)) return false;
+    misuraLimite(radice, Lotto, dipendenti, a.passate[Lotto]);
+    return true;
+}
+
+// What the process loads once (the tables, the libraries, the statements' first preparation)
+// goes with a payslip that no pass counts.
+bool primaBusta() {
+    kal::testing::RadiceTemporanea radice;
+    if (!preparaAzienda(radice, 10)) return false;
+    Misura m;
+    bool completo = true;
+    esegui(DipNuova, 1, m, completo);
+    return true;
+}
+
+std::vector<int> dimensioni() {
+    // KAL_BENCH_DIPENDENTI narrows the run to the sizes it lists ("10,100").
+    std::vector<int> v;
+    if (const char* d = std::getenv("KAL_BENCH_DIPENDENTI"); d != nullptr && *d) {
+        for (const char* p = d; *p;) {
+            char* fine = nullptr;
+            const long n = std::strtol(p, &fine, 10);
+            if (fine == p) break;
+            if (n > 0) v.push_back(static_cast<int>(n));
+            p = *fine == ',' ? fine + 1 : fine;
+        }
+    }
+    if (v.empty()) v = {10, 100, 1000};
+    return v;
+}
+
 }  // namespace
 
 int main() {
-    std::vector<Misura> misure;
-    bool lottiCompleti = true;
-    for (const int dipendenti : {10, 100, 1000}) {
-        Misura m;
-        m.dipendenti = dipendenti;
-        {
-            kal::testing::RadiceTemporanea radice;
-            if (!preparaAzienda(radice, dipendenti)) {
-                std::fprintf(stderr, "azienda di %d dipendenti non preparata\n", dipendenti);
-                return 1;
-            }
-            ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-            m.msDip = calcolaTutte(dipendenti, "DIP", m.incompleteDip);
-            m.msDip2 = calcolaTutte(dipendenti, "DIP2", m.incompleteDip2);
-            ::unsetenv("KAL_KALWEBMODE");
-        }
-        {
-            kal::testing::RadiceTemporanea radice;
-            if (!preparaAzienda(radice, dipendenti, true)) {
-                std::fprintf(stderr, "azienda di %d dipendenti senza buste non preparata\n",
-                             dipendenti);
-                return 1;
-            }
-            ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
-            lottiCompleti = elaboraLotto(dipendenti, m) && lottiCompleti;
-            ::unsetenv("KAL_KALWEBMODE");
-        }
-        misure.push_back(m);
+    if (!primaBusta()) {
+        std::fprintf(stderr, "azienda della prima busta non preparata\n");
+        return 1;
     }
-    const Misura& base = misure.front();
-    std::printf("%10s %14s %10s %8s %14s %10s %8s %12s\n", "dipendenti", "DIP ms/busta", "buste/s",
-                "rapporto", "DIP2 ms/busta", "buste/s", "rapporto", "incomplete");
-    for (const Misura& m : misure)
-        std::printf("%10d %14.3f %10.1f %8.2f %14.3f %10.1f %8.2f %6d/%-5d\n", m.dipendenti,
-                    m.msDip, 1000.0 / m.msDip, m.msDip / base.msDip, m.msDip2, 1000.0 / m.msDip2,
-                    m.msDip2 / base.msDip2, m.incompleteDip, m.incompleteDip2);
-    std::printf("\n%10s %14s %10s %8s %11s %14s\n", "dipendenti", "lotto ms/busta", "buste/s",
-                "rapporto", "registrate", "non registrate");
-    for (const Misura& m : misure)
-        std::printf("%10d %14.3f %10.1f %8.2f %11d %14d\n", m.dipendenti, m.msLotto,
-                    1000.0 / m.msLotto, m.msLotto / base.msLotto, m.registrate, m.nonRegistrate);
+    std::vector<Azienda> aziende;
+    bool lottiCompleti = true;
+    for (const int dipendenti : dimensioni()) {
+        Azienda a;
+        a.dipendenti = dipendenti;
+        if (!misuraMotore(dipendenti, a, lottiCompleti) || !misuraLimiti(dipendenti, a)) {
+            std::fprintf(stderr, "azienda di %d dipendenti non preparata\n", dipendenti);
+            return 1;
+        }
+        aziende.push_back(a);
+    }
+    const Azienda& base = aziende.front();
+    for (int p = 0; p < NumeroPassate; ++p) {
+        std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s\n", nomiPassate[p],
+                    "dipendenti", "ms/busta", "SQLite ms", "motore/", "rapporto", "letture",
+                    "righe", "scritture", "falliti", "incomplete");
+        std::printf("%10s %10s %10s %8s %8s %9s %9s %10s %8s\n", "", "", "", "SQLite", "dimens.",
+                    "/busta", "/busta", "/busta", "");
+        for (const Azienda& a : aziende) {
+            const Misura& m = a.passate[p];
+            std::printf("%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d\n",
+                        a.dipendenti, m.msBusta, m.msLimite,
+                        m.msLimite > 0 ? m.msBusta / m.msLimite : 0.0,
+                        m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture,
+                        m.falliti, m.incomplete, m.buste);
+        }
+        std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
+                    aziende.back().passate[p].scritti.empty()
+                        ? "niente"
+                        : aziende.back().passate[p].scritti.c_str());
+    }
     return lottiCompleti ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,29 @@ void RegistroIstruzioni::registra(sqlite3_stmt* s, bool prosegue) {
         sqlite3_free(espanso);
     }
     passi.push_back(std::move(p));
+}
+
+void RegistroIstruzioni::stampaPiuEseguite(size_t quanti) const {
+    struct Conteggio {
+        long query = 0, righe = 0;
+    };
+    std::map<std::pair<int, int>, Conteggio> perIstruzione;
+    for (const PassoRegistrato& p : passi) {
+        Conteggio& n = perIstruzione[{p.archivio, p.istruzione}];
+        ++(p.prosegue ? n.righe : n.query);
+    }
+    std::vector<std::pair<long, std::pair<int, int>>> ordine;
+    for (const auto& [chiave, n] : perIstruzione)
+        ordine.push_back({n.query + n.righe, chiave});
+    std::sort(ordine.rbegin(), ordine.rend());
+    for (size_t i = 0; i < ordine.size() && i < quanti; ++i) {
+        const auto [archivio, istruzione] = ordine[i].second;
+        const Conteggio& n = perIstruzione[ordine[i].second];
+        std::fprintf(
+            stderr, "  %8ld query %8ld righe  %s: %s\n", n.query, n.righe,
+            std::filesystem::path(archivi[static_cast<size_t>(archivio)]).stem().string().c_str(),
+            testi[static_cast<size_t>(istruzione)].c_str());
+    }
 }
 
 void RegistroIstruzioni::avvia() {

@@ -47,6 +47,10 @@ class RegistroIstruzioni {
     double riproduci(const std::string& radiceRun, const std::string& radiceCopia,
                      bool unaTransazione, long& falliti) const;
 
+    // Prints on the standard error the `quanti` statements stepped most, each with its archive
+    // and its steps (queries and the rows they went on to).
+    void stampaPiuEseguite(size_t quanti) const;
+
     // One step the record manager is about to take.
     void registra(sqlite3_stmt* istruzione, bool prosegue);
 

@@ -1,11 +1,13 @@
-// The UniEmens file run over generated declarations of 100 and 1,000 workers (companies of 50
-// employees with one INPS position each), through the shipped map: the sender, the walk over
-// companies, positions and workers with the element handler, the partial file per company, the
+// The UniEmens file run over a real month: the sample installation with a generated company of
+// 100 and of 1,000 clerks, each with his base payslip of March 2024, whose declarations of the
+// month the monthly computation wrote (every worker's pay data, weeks and contribution records
+// as the engine computes them); the run goes through the shipped map: the sender, the walk over
+// the company, its position and its workers with the element handler, the partial file, the
 // final save with its finishing and the sent flags. Against it, pugixml alone writing the same
-// document: the tree of the file the run wrote, built node by node and saved; and the statements
-// the run stepped on its archives, replayed straight on SQLite over a copy of the installation in
-// one transaction. The time per worker and the ratios file run / pugixml and file run / (SQLite +
-// pugixml) are printed per size at the end.
+// document (the tree of the file the run wrote, built node by node and saved) and the
+// statements the run stepped on its archives, replayed straight on SQLite over a copy of the
+// installation in one transaction with the record manager's settings. The time per worker and
+// the ratios file run / pugixml and file run / (SQLite + pugixml) are printed per size at the end.
 
 #include <QApplication>
 
@@ -21,31 +23,37 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bench/comune/limite_sqlite.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
-#include "platform/base/codici_fiscali.hpp"
+#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
-#include "platform/descriptors/base/unica.hpp"
-#include "platform/descriptors/tracciato.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/wizard_procedura.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
-#include "tools/generatore/archivi.hpp"
-#include "tools/generatore/azienda.hpp"
+#include "tools/dati_esempio/installazione.hpp"
 
 namespace {
 
 using kal::bench::RaccoltaTempi;
 
 using namespace kal;
-using testing::CostruttoreRecord;
 
-constexpr int LavoratoriPerAzienda = 50;
+constexpr int DITTA = 1;
+constexpr const char* LISTA_DITTE = "ditte_uniemens.lst";
+constexpr const char* LISTA_LAVORATORI = "lavoratori_uniemens.lst";
 
 class PromptSilenzioso : public base::ServizioMessaggi {
   public:
@@ -57,33 +65,89 @@ class ReportMuto : public ui::PresentatoreReport {
     void mostra(const std::string&, const std::string&) override {}
 };
 
-// The installation shared by both sizes: companies 1 to 2 hold the 100 workers, companies 3 to 22
-// the 1,000; each size has its own list of selected companies.
+// The report lines of the monthly computation are not kept.
+void nessunaRiga(const char*, int) {}
+
+// The sender of the company's file, from its labour-area record.
+int mittenteDitta() {
+    namespace ld = pds::lavditte;
+    isam::ArchivioAperto archivio("/usr/lav/base/lavditte", 'r', 'm');
+    if (!archivio) return 0;
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r))
+        if (pds::lettera(r, ld::LD_TIPO) == 'A' && pds::intero(r.data(), ld::LD_DITTA) == DITTA)
+            return pds::intero(r.data(), ld::LD_CODICE_MITTENTE);
+    return 0;
+}
+
+// The workers picked for the run: every card of the company's labour area (registry "dip",
+// year 0), one number a line.
+std::string lavoratoriDelleSchede() {
+    namespace l = pds::lavdip;
+    isam::ArchivioAperto schede(fmt::format("/usr/lav/{:04d}/dip", DITTA), 'r', 'm');
+    if (!schede) return {};
+    std::vector<char> r(static_cast<std::size_t>(schede.lunghezzaRecord()), '\0');
+    std::string elenco;
+    for (int rc = schede.leggiPrimo(r); rc == 0; rc = schede.leggiSuccessivo(r))
+        if (pds::lettera(r, l::LV_TIPO) == 'A' && pds::intero(r.data(), l::LV_ANNO) == 0)
+            elenco += std::to_string(pds::intero(r.data(), l::LV_NUMERO)) + "\n";
+    return elenco;
+}
+
+// The workers of the company that the month declares.
+long denunceDelMese() {
+    namespace mt = pds::mtele;
+    isam::ArchivioAperto denunce(fmt::format("/usr/lav/{:04d}/mtele", DITTA), 'r', 'm');
+    if (!denunce) return 0;
+    std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
+    long n = 0;
+    for (int rc = denunce.leggiPrimo(r); rc == 0; rc = denunce.leggiSuccessivo(r))
+        if (pds::inizia(r, mt::MTTR_PER, "DC") && pds::intero(r.data(), mt::MTANNO) == 2024 &&
+            pds::intero(r.data(), mt::MTMESE) == 3)
+            ++n;
+    return n;
+}
+
+// The installation of one size, with its month computed; one at a time, since each points the
+// process at its own data root.
 class Installazione {
   public:
-    Installazione() {
-        for (const char* nome : {"atele", "ateldmag", "lavditte", "ced"})
-            generatore::creaArchivio(std::string("/usr/lav/base/") + nome,
-                                     *pds::trovaTracciato(nome));
-        // INPS's table of the convention causals, which the file reads for every worker.
-        generatore::creaArchivio("/usr/base/cauinps", *pds::trovaTracciato("cauinps"));
-        generatore::creaArchivio("/usr/base/unica", pds::unica::tracciato);
-        // The sender, code 0, which the run's options leave unset.
-        generatore::Azienda studio;
-        studio.ragioneSociale = "STUDIO PROVA";
-        studio.codiceFiscale = base::completaPartitaIva("0123456789");
-        studio.responsabileInvio = base::completaCodiceFiscale("RSSMRA80A01H501");
-        studio.mittente = 0;
-        generatore::Scrittore("/usr/lav/base/ced").aggiungi(generatore::mittente(studio));
-        genera("ditte_100.lst", 1, 100 / LavoratoriPerAzienda);
-        genera("ditte_1000.lst", 3, 1000 / LavoratoriPerAzienda);
-        pds_.ApriDescrittore("lavmente");
+    explicit Installazione(int lavoratori) : lavoratori_(lavoratori) {
+        const std::string radice = radice_.cartella() + "/campione";
+        if (strumenti::creaInstallazioneEsempio(radice, lavoratori) != 0) return;
+        // The monthly computation of March 2024 for the company, every section.
+        namespace m = pds::lavmente;
+        pds::Record par(m::tracciato,
+                        std::string(static_cast<std::size_t>(m::tracciato.lunghezza), ' '));
+        par.setTesto(m::TMPTIPCE, "D");
+        par.setIntero(m::TMPANNO, 2024);
+        par.setIntero(m::TMPMESE, 3);
+        par.setIntero(m::TMPCODAZ, DITTA);
+        const std::string selezione =
+            env::percorsoReale(env::KalGetEnv32("HOME") + "/calcolo_bench.sel");
+        std::ofstream(selezione) << DITTA << "\n";
+        int32_t contatore = 0;
+        filing::fnCalcoloMensilizzazione(par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore,
+                                         &nessunaRiga, 0);
+        denunce_ = denunceDelMese();
+        contesto_ = std::make_unique<shell::ClsClientApplication>();
+        pds_ = std::make_unique<toolbox::PdsDescrittore>();
+        wizard_ = std::make_unique<ui::WizardProcedura>();
+        pds_->ApriDescrittore("lavmente");
+        std::error_code e;
+        std::filesystem::create_directories(contesto_->CartellaWizard(), e);
+        std::ofstream(contesto_->CartellaWizard() + "/" + LISTA_DITTE) << DITTA << "\n";
+        std::ofstream(contesto_->CartellaWizard() + "/" + LISTA_LAVORATORI)
+            << lavoratoriDelleSchede();
+        wizard_->FileAziende(2, LISTA_DITTE);
+        wizard_->FileDipendenti(2, LISTA_LAVORATORI);
+        mittente_ = mittenteDitta();
     }
 
-    // Runs the file run over the companies of the list; the saved file's path.
-    std::string esegui(const std::string& lista) {
-        wizard_.FileAziende(2, lista);
-        auto opzioni = pds_.RecordVuoto(0);
+    // Runs the file run over the company; the saved file's path (empty when none was saved).
+    std::string esegui() {
+        if (pds_ == nullptr) return {};
+        auto opzioni = pds_->RecordVuoto(0);
         opzioni->Campo("TMPANNO")->ImpostaIntero(2024);
         opzioni->Campo("TMPMESE")->ImpostaIntero(3);
         opzioni->Campo("TMPALMES")->ImpostaIntero(3);
@@ -91,72 +155,41 @@ class Installazione {
         opzioni->Campo("TMPQUAL")->ImpostaValore("01");
         opzioni->Campo("TMPINTES")->ImpostaValore("S");
         opzioni->Campo("TMPPROAZ")->ImpostaValore("TT");
+        opzioni->Campo("TMPRINAI")->ImpostaIntero(mittente_);
         desk::cInvioTele invio;
-        invio.ClsChildApp(&contesto_);
-        invio.Pds(&pds_);
+        invio.ClsChildApp(contesto_.get());
+        invio.Pds(pds_.get());
         invio.RecOpzioni(opzioni.get());
-        invio.Wizard(&wizard_);
-        invio.InvioTelematico();
+        invio.Wizard(wizard_.get());
+        const int esito = invio.InvioTelematico();
+        if (esito != desk::InvioSalvato) return {};
         return invio.FileSalvato();
     }
 
     const std::string& cartella() const { return radice_.cartella(); }
+    int lavoratori() const { return lavoratori_; }
+    long denunce() const { return denunce_; }
 
   private:
-    void genera(const std::string& lista, int prima, int aziende) {
-        std::ofstream elenco(contesto_.CartellaWizard() + "/" + lista);
-        generatore::Scrittore atele("/usr/lav/base/atele");
-        generatore::Scrittore lavditte("/usr/lav/base/lavditte");
-        generatore::Scrittore unica("/usr/base/unica");
-        for (int azienda = prima; azienda < prima + aziende; ++azienda) {
-            elenco << azienda << "\n";
-            const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
-            for (const char* nome :
-                 {"mtele", "tele_p", "tele_r", "tele_da", "tele_z2", "tele_s", "tele_cg"})
-                generatore::creaArchivio(cartella + "/" + nome, *pds::trovaTracciato(nome));
-            generatore::Azienda dati;
-            dati.codice = azienda;
-            dati.ragioneSociale = fmt::format("AZIENDA {}", azienda);
-            dati.mittente = 0;
-            lavditte.aggiungi(generatore::dittaLavoro(dati));
-            unica.aggiungi(
-                generatore::anagraficaUnica(azienda, generatore::partitaIvaAzienda(azienda)));
-            atele.aggiungi(CostruttoreRecord("atele")
-                               .testo("ATTR", "A")
-                               .intero("ATANNO", 2024)
-                               .intero("ATMESE", 3)
-                               .intero("ATCODAZI", azienda)
-                               .testo("ATMATRINPS", "1111111111")
-                               .intero("ATDANUMLAV", LavoratoriPerAzienda)
-                               .record());
-            generatore::Scrittore mtele(cartella + "/mtele");
-            for (int i = 0; i < LavoratoriPerAzienda; ++i)
-                mtele.aggiungi(CostruttoreRecord("mtele")
-                                   .testo("MTTR_PER", "DC")
-                                   .intero("MTANNO", 2024)
-                                   .intero("MTMESE", 3)
-                                   .testo("MTMATRINPS", "1111111111")
-                                   .testo("MTCFDIP", generatore::codiceFiscaleLavoratore(i))
-                                   .intero("MTNUMELE", 1)
-                                   .testo("MTCOGN", fmt::format("COGNOME {}", i))
-                                   .testo("MTNOME", "NOME")
-                                   .record());
-        }
-    }
-
-    testing::RadiceTemporanea radice_{true};
-    shell::ClsClientApplication contesto_;
-    toolbox::PdsDescrittore pds_;
-    ui::WizardProcedura wizard_;
+    int lavoratori_;
+    long denunce_ = 0;
+    int mittente_ = 0;
+    testing::RadiceTemporanea radice_;
+    std::unique_ptr<shell::ClsClientApplication> contesto_;
+    std::unique_ptr<toolbox::PdsDescrittore> pds_;
+    std::unique_ptr<ui::WizardProcedura> wizard_;
 };
 
-Installazione& installazione() {
-    static Installazione i;
-    return i;
-}
+std::unique_ptr<Installazione> corrente;
+std::map<int, long> denunce, byteFile;
 
-std::string lista(int lavoratori) {
-    return fmt::format("ditte_{}.lst", lavoratori);
+Installazione& installazione(int lavoratori) {
+    if (corrente == nullptr || corrente->lavoratori() != lavoratori) {
+        corrente.reset();
+        corrente = std::make_unique<Installazione>(lavoratori);
+        denunce[lavoratori] = corrente->denunce();
+    }
+    return *corrente;
 }
 
 // KAL_BENCH_COPIA_ARCHIVI names a folder that keeps, per size, the file of the first run and the
@@ -170,19 +203,22 @@ void copiaPrimaCorsa(int lavoratori, const std::string& file) {
     std::filesystem::remove_all(destinazione, e);
     std::filesystem::create_directories(destinazione + "/archivi", e);
     std::filesystem::copy_file(file, destinazione + "/uniemens.xml", e);
-    std::filesystem::copy(installazione().cartella(), destinazione + "/archivi",
+    std::filesystem::copy(installazione(lavoratori).cartella(), destinazione + "/archivi",
                           std::filesystem::copy_options::recursive, e);
 }
 
 void BM_GiroFile(benchmark::State& stato) {
     const int lavoratori = static_cast<int>(stato.range(0));
+    Installazione& inst = installazione(lavoratori);
     for (auto _ : stato) {
-        const std::string file = installazione().esegui(lista(lavoratori));
+        const std::string file = inst.esegui();
         if (file.empty()) {
             stato.SkipWithError("nessun file scritto");
             break;
         }
         stato.PauseTiming();
+        std::error_code e;
+        byteFile[lavoratori] = static_cast<long>(std::filesystem::file_size(file, e));
         copiaPrimaCorsa(lavoratori, file);
         stato.ResumeTiming();
         std::filesystem::remove(file);
@@ -204,9 +240,10 @@ void copia(pugi::xml_node sorgente, pugi::xml_node destinazione) {
 void BM_Pugixml(benchmark::State& stato) {
     const int lavoratori = static_cast<int>(stato.range(0));
     static std::map<int, std::unique_ptr<pugi::xml_document>> modelli;
+    Installazione& inst = installazione(lavoratori);
     auto& modello = modelli[lavoratori];
     if (modello == nullptr) {
-        const std::string file = installazione().esegui(lista(lavoratori));
+        const std::string file = inst.esegui();
         modello = std::make_unique<pugi::xml_document>();
         if (file.empty() || !modello->load_file(file.c_str())) {
             stato.SkipWithError("nessun file di riferimento");
@@ -214,7 +251,7 @@ void BM_Pugixml(benchmark::State& stato) {
         }
         std::filesystem::remove(file);
     }
-    const std::string uscita = installazione().cartella() + "/pugixml.xml";
+    const std::string uscita = inst.cartella() + "/pugixml.xml";
     for (auto _ : stato) {
         pugi::xml_document doc;
         auto dichiarazione = doc.append_child(pugi::node_declaration);
@@ -230,19 +267,19 @@ void BM_Pugixml(benchmark::State& stato) {
 void BM_LetturaSqlite(benchmark::State& stato) {
     const int lavoratori = static_cast<int>(stato.range(0));
     static std::map<int, std::unique_ptr<bench::RegistroIstruzioni>> registri;
+    Installazione& inst = installazione(lavoratori);
     auto& registro = registri[lavoratori];
-    const std::string copia = installazione().cartella() + ".limite";
+    const std::string copia = inst.cartella() + ".limite";
     if (registro == nullptr) {
         std::error_code e;
-        if (registri.size() == 1) {
-            std::filesystem::remove_all(copia, e);
-            std::filesystem::copy(installazione().cartella(), copia,
-                                  std::filesystem::copy_options::recursive, e);
-        }
+        std::filesystem::remove_all(copia, e);
+        std::filesystem::copy(inst.cartella(), copia, std::filesystem::copy_options::recursive, e);
         registro = std::make_unique<bench::RegistroIstruzioni>();
         registro->avvia();
-        const std::string file = installazione().esegui(lista(lavoratori));
+        const std::string file = inst.esegui();
         registro->ferma();
+        // With KAL_BENCH_DETTAGLIO the statements the run stepped most are printed.
+        if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) registro->stampaPiuEseguite(12);
         if (file.empty()) {
             stato.SkipWithError("nessun file scritto");
             return;
@@ -251,17 +288,20 @@ void BM_LetturaSqlite(benchmark::State& stato) {
     }
     for (auto _ : stato) {
         long falliti = 0;
-        stato.SetIterationTime(
-            registro->riproduci(installazione().cartella(), copia, true, falliti));
+        stato.SetIterationTime(registro->riproduci(inst.cartella(), copia, true, falliti));
         stato.counters["falliti"] = static_cast<double>(falliti);
     }
     stato.counters["passi"] = static_cast<double>(registro->passi.size());
 }
 
-#define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)
-PROVA(BM_GiroFile)->Unit(benchmark::kMillisecond);
-PROVA(BM_Pugixml)->Unit(benchmark::kMillisecond);
-PROVA(BM_LetturaSqlite)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The three of a size one after the other, the sizes in turn.
+#define PROVA(nome, n) BENCHMARK(nome)->Arg(n)->Repetitions(3)->ReportAggregatesOnly(true)
+PROVA(BM_GiroFile, 100)->Unit(benchmark::kMillisecond);
+PROVA(BM_Pugixml, 100)->Unit(benchmark::kMillisecond);
+PROVA(BM_LetturaSqlite, 100)->Unit(benchmark::kMillisecond)->UseManualTime();
+PROVA(BM_GiroFile, 1000)->Unit(benchmark::kMillisecond);
+PROVA(BM_Pugixml, 1000)->Unit(benchmark::kMillisecond);
+PROVA(BM_LetturaSqlite, 1000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -284,19 +324,26 @@ int main(int argc, char** argv) {
     auto& t = raccolta.tempi;
     std::printf("\nFile UniEmens (giro del file / pugixml da solo):\n");
     for (const char* n : {"100", "1000"}) {
+        const int lavoratori = std::stoi(n);
         const std::string gi = std::string("BM_GiroFile/") + n;
         const std::string pu = std::string("BM_Pugixml/") + n;
         const std::string sq = std::string("BM_LetturaSqlite/") + n;
+        if (denunce.count(lavoratori))
+            std::printf("  %5s lavoratori: %ld denunce del mese, file di %ld byte\n", n,
+                        denunce[lavoratori], byteFile[lavoratori]);
         if (t.count(gi) && t.count(pu) && t[pu] > 0)
             std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
-                        t[gi] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[gi] / t[pu]);
+                        t[gi] * 1e6 / lavoratori, t[pu] * 1e6 / lavoratori, t[gi] / t[pu]);
         if (t.count(gi) && t.count(pu) && t.count(sq) && t[pu] + t[sq] > 0)
             std::printf(
                 "  %5s lavoratori: SQLite %6.1f + pugixml %6.1f us/lavoratore, rapporto %.2f\n", n,
-                t[sq] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[gi] / (t[pu] + t[sq]));
+                t[sq] * 1e6 / lavoratori, t[pu] * 1e6 / lavoratori, t[gi] / (t[pu] + t[sq]));
     }
-    std::error_code e;
-    std::filesystem::remove_all(installazione().cartella() + ".limite", e);
+    if (corrente != nullptr) {
+        std::error_code e;
+        std::filesystem::remove_all(corrente->cartella() + ".limite", e);
+        corrente.reset();
+    }
     benchmark::Shutdown();
     ui::impostaPresentatoreReport(nullptr);
     base::impostaServizioMessaggi(nullptr);

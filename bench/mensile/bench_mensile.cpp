@@ -1,7 +1,9 @@
 // The monthly computation of one company of 10, 100 and 1,000 employees, each with one base
 // payslip of the month. The time per worker is printed for every size, with its ratio to the
 // smallest size measured in the same run: the person loop reads, builds and writes each worker's
-// records on its own, so the ratio should stay near 1.
+// records on its own, so the ratio should stay near 1 but for what each company costs whatever
+// its size. One company is computed before any measure (what the process does once is in no
+// time).
 //
 // Alongside, the same company with every kind of declarant: a tenth of its workers (at least
 // one) are farm workers on its agricultural position, fixed-term (OTD) and open-ended (OTI) in
@@ -344,24 +346,38 @@ void misuraLimite(int dipendenti) {
         fs::remove_all(c, e);
 }
 
-BENCHMARK(CalcoloMensile)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+// What the process does once (the libraries' first use, the tables read into memory, the first
+// build of each work archive) goes with a company computed before any measure, so that the
+// smallest company's time is that of a company in a run of many.
+void calcoloIniziale() {
+    testing::RadiceTemporanea radice(true);
+    PromptSilenzioso prompt;
+    base::impostaServizioMessaggi(&prompt);
+    if (generaAzienda(radice, 10)) {
+        const std::string selezione = radice.home() + "/ditte.sel";
+        pds::Record par = parametriMarzo2024();
+        int32_t contatore = 0;
+        filing::fnCalcoloMensilizzazione(par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore,
+                                         &nessunaRiga, 0);
+    }
+    base::impostaServizioMessaggi(nullptr);
+}
 
-BENCHMARK(CalcoloMensileConAgricoli)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+// The smaller companies are computed more times, so that each size is measured over about as
+// many workers.
+BENCHMARK(CalcoloMensile)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CalcoloMensile)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CalcoloMensile)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+BENCHMARK(CalcoloMensileConAgricoli)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CalcoloMensileConAgricoli)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CalcoloMensileConAgricoli)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    calcoloIniziale();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (secondiPerLavoratore.empty()) return 0;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include <fmt/format.h>
@@ -535,29 +536,29 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
             break;
         case Lettura::Successiva:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} > ?1 ORDER BY {0}, id LIMIT ?3", k);
+                "SELECT dati, {0}, id FROM rec WHERE {0} > ?1 ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Precedente:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} < ?1 ORDER BY {0} DESC, id DESC LIMIT ?3",
+                "SELECT dati, {0}, id FROM rec WHERE {0} < ?1 ORDER BY {0} DESC, id DESC LIMIT ?3",
                 k);
             break;
         case Lettura::SuccessivaUguale:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id > ?2 ORDER BY id LIMIT ?3", k);
+                "SELECT dati, {0}, id FROM rec WHERE {0} = ?1 AND id > ?2 ORDER BY id LIMIT ?3", k);
             break;
         case Lettura::PrecedenteUguale:
             sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 AND id < ?2 ORDER BY id DESC LIMIT "
+                "SELECT dati, {0}, id FROM rec WHERE {0} = ?1 AND id < ?2 ORDER BY id DESC LIMIT "
                 "?3",
                 k);
             break;
         case Lettura::Prima:
-            sql = fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0}, id LIMIT ?3", k);
+            sql = fmt::format("SELECT dati, {0}, id FROM rec ORDER BY {0}, id LIMIT ?3", k);
             break;
         case Lettura::Ultima:
             sql =
-                fmt::format("SELECT id, dati, {0} FROM rec ORDER BY {0} DESC, id DESC LIMIT ?3", k);
+                fmt::format("SELECT dati, {0}, id FROM rec ORDER BY {0} DESC, id DESC LIMIT ?3", k);
             break;
     }
     return prepara(s, sql, errore);
@@ -880,8 +881,108 @@ void abbandonaConnessioni() {
     r.inattive = 0;
 }
 
+namespace {
+
+// The empty archives built by this process, by their description: a run builds its work
+// archives again for every company, and SQLite building an empty archive (parsing its schema,
+// committing, checkpointing the log on close) costs a dozen times writing the same bytes. SQLite
+// builds a description's first archive; the next ones get its bytes, which are the ones SQLite
+// would write again. Only archives that SQLite left whole are kept, up to MAX_BYTE_IMMAGINI in
+// all: past it the one used longest ago goes (an installation builds hundreds of archives once,
+// a run the same few again and again).
+constexpr size_t MAX_BYTE_IMMAGINI = 4 << 20;
+constexpr off_t MAX_BYTE_IMMAGINE = 256 << 10;
+struct Immagine {
+    std::string byte;
+    uint64_t uso = 0;
+};
+struct ImmaginiVuote {
+    std::mutex m;
+    std::map<std::string, Immagine> perDescrizione;
+    size_t byte = 0;
+    uint64_t usi = 0;
+};
+ImmaginiVuote& immaginiVuote() {
+    static ImmaginiVuote* v = new ImmaginiVuote;
+    return *v;
+}
+
+// The bytes of the archive SQLite has just built and closed, kept for its description.
+void ricordaImmagine(const std::string& dat, const std::string& grezza) {
+    const int fd = open(dat.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    std::string byte;
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= MAX_BYTE_IMMAGINE) {
+        byte.resize(static_cast<size_t>(st.st_size));
+        if (pread(fd, byte.data(), byte.size(), 0) != static_cast<ssize_t>(byte.size()))
+            byte.clear();
+    }
+    close(fd);
+    if (byte.empty()) return;
+    ImmaginiVuote& v = immaginiVuote();
+    std::lock_guard lock(v.m);
+    while (!v.perDescrizione.empty() && v.byte + byte.size() > MAX_BYTE_IMMAGINI) {
+        auto vecchia = v.perDescrizione.begin();
+        for (auto it = v.perDescrizione.begin(); it != v.perDescrizione.end(); ++it)
+            if (it->second.uso < vecchia->second.uso) vecchia = it;
+        v.byte -= vecchia->second.byte.size();
+        v.perDescrizione.erase(vecchia);
+    }
+    auto [it, nuova] = v.perDescrizione.try_emplace(grezza);
+    if (!nuova) v.byte -= it->second.byte.size();
+    v.byte += byte.size();
+    it->second.byte = std::move(byte);
+    it->second.uso = ++v.usi;
+}
+
+// Writes the kept bytes of an empty archive of the description as the new archive's .dat file,
+// synchronised as SQLite's own build is; -1 when none is kept, else 0 or the error.
+int scriviImmagine(const std::string& dat, const std::string& grezza) {
+    // A path SQLite could not open gets no archive it could not open either: SQLite's own build
+    // fails there as it should.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (vfs == nullptr || dat.size() + sizeof "-journal" > static_cast<size_t>(vfs->mxPathname))
+        return -1;
+    std::string byte;
+    {
+        ImmaginiVuote& v = immaginiVuote();
+        std::lock_guard lock(v.m);
+        const auto it = v.perDescrizione.find(grezza);
+        if (it == v.perDescrizione.end()) return -1;
+        it->second.uso = ++v.usi;
+        byte = it->second.byte;
+    }
+    if (const int g = guastoProva(PuntoGuasto::Creazione)) return g == ENOSPC ? EPIENO : EDISCO;
+    const int fd = open(dat.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return erroreDaErrno(errno);
+    size_t scritti = 0;
+    while (scritti < byte.size()) {
+        const ssize_t n =
+            pwrite(fd, byte.data() + scritti, byte.size() - scritti, static_cast<off_t>(scritti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int e = n < 0 ? errno : EIO;
+            close(fd);
+            unlink(dat.c_str());
+            return erroreDaErrno(e);
+        }
+        scritti += static_cast<size_t>(n);
+    }
+    if (fdatasync(fd) != 0) {
+        const int e = errno;
+        close(fd);
+        unlink(dat.c_str());
+        return erroreDaErrno(e);
+    }
+    return close(fd) == 0 ? 0 : erroreDaErrno(errno);
+}
+
+}  // namespace
+
 int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i) {
     configuraLibreria();
+    if (const int e = scriviImmagine(dat, grezza); e >= 0) return e;
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(dat.c_str(), &db,
@@ -927,7 +1028,9 @@ int creaFileDati(const std::string& dat, const std::string& grezza, const Intest
     }
     if (int e = esegui(db, "COMMIT")) return fine(e);
     rc = sqlite3_close_v2(db);
-    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
+    if (rc != SQLITE_OK) return erroreDaSqlite(rc);
+    ricordaImmagine(dat, grezza);
+    return 0;
 }
 
 }  // namespace kal::isam

@@ -38,6 +38,18 @@ enum class Lettura {
 };
 constexpr int NUMERO_LETTURE = 8;
 
+// Where a read's row holds the record's id, its bytes and its key bytes. A walk reads its rows
+// with the record first and the id last, which SQLite steps faster on a long walk.
+struct ColonneLettura {
+    int id;
+    int dati;
+    int chiave;
+};
+constexpr ColonneLettura colonneLettura(Lettura l) {
+    return l == Lettura::Esatta || l == Lettura::DaChiave ? ColonneLettura{0, 1, 2}
+                                                          : ColonneLettura{2, 0, 1};
+}
+
 class Connessione {
   public:
     ~Connessione();

@@ -37,9 +37,11 @@ namespace {
 // Handles cross between the deliverables as 16-bit values.
 constexpr int MAX_HANDLE = 32767;
 
-// Records read ahead by a walk, valid while the archive's change counter stays as it was.
-constexpr int MAX_ANTICIPO = 128;
-constexpr int BYTE_ANTICIPO = 64 * 1024;
+// Records read ahead by a walk, valid while the archive's change counter stays as it was. Each
+// read ahead is a query of its own, and out of a run scope a read transaction of its own: a long
+// walk reads up to a thousand records, a quarter of a megabyte, at a time.
+constexpr int MAX_ANTICIPO = 1024;
+constexpr int BYTE_ANTICIPO = 256 * 1024;
 // A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
 // the engines stop after a record or two (the records of one key), and every record read ahead
 // that no one asks for costs a step of SQLite and a copy.
@@ -576,7 +578,8 @@ int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && !a.righe.empty() && a.prossima >= a.righe.size();
+                          a.chiave == h.chiave && a.dimensione > 0 && !a.righe.empty() &&
+                          a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
     a.dimensione =
@@ -621,6 +624,10 @@ int leggi(int fd, char* record, Lettura modo) {
     // Read before the query: a change that ends after this is seen by the next comparison.
     a.versione = c.versione();
     const bool anticipoConservabile = anticipoValido && a.versione == versioneAnticipo;
+    // A walk after a look-up that does not find the walk's own record again starts afresh: it
+    // reads ahead a few records first, not as many as the last walk had grown to.
+    const int dimensioneAnticipo = a.dimensione;
+    if (!sequenziale) a.dimensione = 0;
 
     // Next and previous look first among the records with the current key bytes (on a key that
     // allows duplicates), then beyond them.
@@ -656,6 +663,7 @@ int leggi(int fd, char* record, Lettura modo) {
             if (stessaPosizione) {
                 a.valido = true;
                 a.versione = versioneAnticipo;
+                a.dimensione = dimensioneAnticipo;
             }
             return 0;
         }
@@ -673,6 +681,7 @@ int leggi(int fd, char* record, Lettura modo) {
         sqlite3_stmt* st = c.lettura(h->chiave, passi[p], e);
         if (st == nullptr) return fallisce(e);
         Ripristino r{st};
+        const ColonneLettura col = colonneLettura(passi[p]);
         if (!sequenziale) {
             sqlite3_bind_blob(st, 1, h->appoggio.data(), static_cast<int>(h->appoggio.size()),
                               SQLITE_STATIC);
@@ -691,10 +700,12 @@ int leggi(int fd, char* record, Lettura modo) {
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
-        if (sqlite3_column_bytes(st, 1) != c.lunghezzaRecord()) return fallisce(EDANNEGGIATO);
-        id = sqlite3_column_int64(st, 0);
-        const std::string_view chiaveTrovata(static_cast<const char*>(sqlite3_column_blob(st, 2)),
-                                             static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        if (sqlite3_column_bytes(st, col.dati) != c.lunghezzaRecord())
+            return fallisce(EDANNEGGIATO);
+        id = sqlite3_column_int64(st, col.id);
+        const std::string_view chiaveTrovata(
+            static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
+            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
         // A walk moves on in the key's order: a record that does not come after the current one
         // (before it, going back) means an index that no longer matches its records, and a walk
         // that would never end.
@@ -705,8 +716,9 @@ int leggi(int fd, char* record, Lettura modo) {
         }
         const bool stessaPosizione =
             anticipoConservabile && id == h->idPosizione &&
-            static_cast<size_t>(sqlite3_column_bytes(st, 2)) == h->chiavePosizione.size() &&
-            std::memcmp(sqlite3_column_blob(st, 2), h->chiavePosizione.data(),
+            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)) ==
+                h->chiavePosizione.size() &&
+            std::memcmp(sqlite3_column_blob(st, col.chiave), h->chiavePosizione.data(),
                         h->chiavePosizione.size()) == 0;
         // The cursor moves to the record found, even when another handle holds it, so that a
         // walk can pass a held record over.
@@ -715,11 +727,12 @@ int leggi(int fd, char* record, Lettura modo) {
         h->posizionato = true;
         if (automatico(*h)) {
             if (lettoPerLaCorsa)
-                datiBloccato.assign(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                datiBloccato.assign(static_cast<const char*>(sqlite3_column_blob(st, col.dati)),
                                     static_cast<size_t>(c.lunghezzaRecord()));
             break;
         }
-        std::memcpy(record, sqlite3_column_blob(st, 1), static_cast<size_t>(c.lunghezzaRecord()));
+        std::memcpy(record, sqlite3_column_blob(st, col.dati),
+                    static_cast<size_t>(c.lunghezzaRecord()));
         const std::string_view letto(record, static_cast<size_t>(c.lunghezzaRecord()));
         // The answer kept is the handle's current record too; else the handle keeps its copy.
         h->recordRicordato =
@@ -732,29 +745,34 @@ int leggi(int fd, char* record, Lettura modo) {
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
+            a.dimensione = dimensioneAnticipo;
         }
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0;
             const bool inAvanti = modo == Lettura::Successiva || modo == Lettura::Prima;
+            // Each column of a row is asked for once: on a long walk the calls into SQLite
+            // cost as much as the copies.
+            const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
             while ((rc = passo(st)) == SQLITE_ROW &&
-                   sqlite3_column_bytes(st, 1) == c.lunghezzaRecord()) {
+                   static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
                 // Rows out of the key's order end the read-ahead: the next read meets them in
                 // the query, which refuses them.
-                const std::string_view chiave(static_cast<const char*>(sqlite3_column_blob(st, 2)),
-                                              static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+                const char* dati = static_cast<const char*>(sqlite3_column_blob(st, col.dati));
+                const std::string_view chiave(
+                    static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
+                    static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
+                const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
                 const std::string_view prima = n == 0 ? std::string_view(h->chiavePosizione)
                                                       : std::string_view(a.righe[n - 1].chiave);
-                const int verso = confrontaPosizione(chiave, sqlite3_column_int64(st, 0), prima,
-                                                     n == 0 ? id : a.righe[n - 1].id);
+                const int verso =
+                    confrontaPosizione(chiave, idRiga, prima, n == 0 ? id : a.righe[n - 1].id);
                 if (inAvanti ? verso <= 0 : verso >= 0) break;
                 if (n == a.righe.size()) a.righe.emplace_back();
                 RigaAnticipata& riga = a.righe[n++];
-                riga.id = sqlite3_column_int64(st, 0);
-                riga.dati.assign(static_cast<const char*>(sqlite3_column_blob(st, 1)),
-                                 static_cast<size_t>(c.lunghezzaRecord()));
-                riga.chiave.assign(static_cast<const char*>(sqlite3_column_blob(st, 2)),
-                                   static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+                riga.id = idRiga;
+                riga.dati.assign(dati, lunghezza);
+                riga.chiave.assign(chiave);
             }
             a.righe.resize(n);
             a.prossima = 0;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/isam/tests/archivio_prova.hpp"
@@ -67,6 +70,59 @@ TEST(ArchiviRicostruiti, UnPercorsoTroppoLungoFallisceAncheDopoUnaCostruzione) {
         EXPECT_GE(fd, 0) << get_iserrno();
         if (fd >= 0) isamcl(fd);
     }
+}
+
+std::string byteDi(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A description no other test builds: records of 48 bytes, a unique code and a group.
+int costruisciDa48(const std::string& percorso) {
+    const DescrizioneChiave chiavi[] = {
+        prova::chiave(false, {{PARTE_CARATTERI, 0, 8}}),
+        prova::chiave(true, {{PARTE_INTERO, 8, 2}}),
+    };
+    return ais_build(percorso.c_str(), 48, 0, chiavi, 2, 'C');
+}
+
+// The archives built after the first of a description are the bytes SQLite wrote for it, also
+// over an archive that held records, and take records, keys and walks as it does.
+TEST(ArchiviRicostruiti, LeCostruzioniSeguentiSonoLaPrimaByteAByte) {
+    CartellaProva d;
+    const std::string primo = d.percorso("primo"), altro = d.percorso("altro");
+    ASSERT_EQ(costruisciDa48(primo), 0) << get_iserrno();
+    ASSERT_EQ(costruisciDa48(altro), 0) << get_iserrno();
+    EXPECT_EQ(byteDi(altro + ".dat"), byteDi(primo + ".dat"));
+    EXPECT_EQ(byteDi(altro + ".idx"), byteDi(primo + ".idx"));
+
+    char r[48];
+    const auto scrivi = [&](const char* codice, int gruppo) {
+        std::memset(r, ' ', sizeof r);
+        std::memcpy(r, codice, 8);
+        stint(gruppo, r + 8);
+        const int fd = isamoo(altro.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        EXPECT_EQ(isamwa(fd, r), 0) << get_iserrno();
+        isamcl(fd);
+    };
+    scrivi("ZETA    ", 2);
+    ASSERT_EQ(rilasciaArchivio(altro.c_str()), 0);
+    ASSERT_EQ(costruisciDa48(altro), 0) << get_iserrno();
+    EXPECT_EQ(byteDi(altro + ".dat"), byteDi(primo + ".dat")) << "rebuilt over records";
+    scrivi("BETA    ", 7);
+    scrivi("ALFA    ", 7);
+    const int fd = isamoo(altro.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    std::string codici;
+    for (int rc = isamrf(fd, r, 0); rc == 0; rc = isamrn(fd, r, 0))
+        codici += std::string(r, 4) + " ";
+    EXPECT_EQ(codici, "ALFA BETA ");
+    ASSERT_EQ(isamkey(fd, 1), 0);
+    stint(7, r + 8);
+    ASSERT_EQ(isamrk(fd, r, 0), 0) << get_iserrno();
+    EXPECT_EQ(std::string(r, 4), "BETA");  // duplicates in the order they were added
+    isamcl(fd);
 }
 
 }  // namespace
