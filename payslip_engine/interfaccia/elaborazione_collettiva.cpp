@@ -31,7 +31,9 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/blocco_azienda.hpp"
 #include "platform/os/finestra_testo.hpp"
 #include "platform/os/semaforo_azienda.hpp"
 
@@ -246,6 +248,21 @@ void sbTestoAvanzamentoLotto(const CalcoloBustaContext* ctx, const char* anagraf
                       pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
 }
 
+namespace {
+
+// The payslips of an employee could not be committed: the run stops (the employees before him
+// keep theirs).
+void consegnaNonRiuscita(int errore) {
+    char testo[160];
+    std::snprintf(testo, sizeof testo,
+                  "Errore <%d> nella registrazione degli archivi: elaborazione collettiva "
+                  "interrotta.",
+                  errore);
+    sbErroreBusta(99, testo);
+}
+
+}  // namespace
+
 int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, uint32_t finestra) {
     StatoLotto s{ctx, hostRecord, {}};
     char* busta = ctx->recordBusta;
@@ -265,6 +282,9 @@ int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, ui
         sbErroreBusta(99, testo);
         return 1;
     }
+    // The company's archives stay open for the whole run, and each employee's payslip reaches
+    // them whole or not at all: what an employee wrote is committed before the next one starts.
+    isam::AmbitoModifica ambito(isam::cartelleAzienda(azienda));
     // The company record (its failures are told by the reader).
     if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
     sbImpostaPeriodoRiferimento(ctx, 1);
@@ -330,6 +350,11 @@ int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, ui
         const int dipendente = pds::intero(r.data(), dip::DIP_NUMERO);
         if (dipendente < dipendenteRichiesto) continue;
         if (selezionati && fnDipendenteInSelezione(dipendente, selezione.c_str()) == 0) continue;
+        if (const int e = ambito.consegna(); e != 0) {
+            consegnaNonRiuscita(e);
+            risposta = 1;
+            break;
+        }
         modello.ripristina();
 
         // Every employee gets a context of its own, loaded from the restored template.
@@ -358,6 +383,10 @@ int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, ui
         }
     }
     modello.ripristina();
+    if (const int e = ambito.chiudi(); e != 0) {
+        consegnaNonRiuscita(e);
+        return 1;
+    }
     if (risposta == 0 && s.elaborati == 0 && !tipoDIP(ctx)) {
         const char genere = pds::lettera(busta, bu::BU_GENERE);
         if (genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N')) {

@@ -1,5 +1,6 @@
 #include "payslip_engine/interfaccia/gestione_busta.hpp"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/release_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -33,6 +35,8 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/blocco_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -148,7 +152,9 @@ class CalcoloNonSalvato {
 
 }  // namespace
 
-int fnGestioneBusta(void** ambiente, char* hostRecord) {
+namespace {
+
+int gestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
     char* tabella = fnTabellaRigheHost(ambiente);
@@ -249,6 +255,31 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     // unsaved calculation of it (one held is taken off the dropped ones when it is held).
     if (modo == 0 && !nonSalvato.attivo()) sbBustaRicalcolataNonPiuScartata(ctx);
     return 0;
+}
+
+}  // namespace
+
+int fnGestioneBusta(void** ambiente, char* hostRecord) {
+    if (hostRecord == nullptr) return 1;
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    // The month's run keeps a scope of its own, which commits each employee's payslip.
+    if (modo == 2 || modo == 3) return gestioneBusta(ambiente, hostRecord);
+    // The payslip's archives stay open from the load of its context to its end, and what it
+    // writes (registered, or held back for the save) reaches them whole or not at all. An
+    // operation that answers a failure keeps what it wrote, as the kinds that end without
+    // completing ("CANC", the stored payslip deleted) need.
+    isam::AmbitoModifica ambito(isam::cartelleAzienda(leggiParola(hostRecord, bh::BH_AZIENDA)));
+    const int esito = gestioneBusta(ambiente, hostRecord);
+    if (const int e = ambito.chiudi(); e != 0) {
+        char testo[160];
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> nella registrazione degli archivi della busta: operazione non "
+                      "riuscita.",
+                      e);
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    return esito;
 }
 
 }  // namespace kal::payslip

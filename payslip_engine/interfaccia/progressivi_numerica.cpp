@@ -1,5 +1,7 @@
 #include "payslip_engine/interfaccia/progressivi_numerica.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -520,28 +522,50 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
     return fnRifiutiNumerica(c);
 }
 
+// The employee's last base payslip before this one, in the archive's order (his earlier payslips
+// of the year, then those of the years before, latest first): its ANF documentation letter. In each
+// year the employee's payslips are reached by his key, so that the other employees' payslips are
+// never walked past: the reads are as many whatever the size of the company.
 int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
     isam::ArchivioAperto buste(ARCHIVIO_BUSTE, 'r', 'm');
     if (!buste) return 1;
     const char* busta = ctx->recordBusta;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> record(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    pds::setLettera(record.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(record.data(), bu::BU_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(record.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(record.data(), bu::BU_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setLettera(record.data(), bu::BU_GENERE, ' ');
-    pds::setIntero(record.data(), bu::BU_NUMERO, 0);
-    int rc = buste.leggiDaChiave(record);
-    rc = rc == 0 ? buste.leggiPrecedente(record) : buste.leggiUltimo(record);
-    for (; rc == 0; rc = buste.leggiPrecedente(record)) {
-        if (pds::lettera(record.data(), bu::BU_TIPO) != 'B') break;
-        if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
-            pds::lettera(record.data(), bu::BU_GENERE) != 'B')
-            continue;
-        ctx->progressivi.carattereUltimaBustaBase =
-            pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
-        break;
+    // The payslip that comes last before the key given.
+    auto precedente = [&](int anno, int numeroDipendente, int mese, char genere, int numero) {
+        std::fill(record.begin(), record.end(), '\0');
+        pds::setLettera(record.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(record.data(), bu::BU_ANNO, anno);
+        pds::setIntero(record.data(), bu::BU_DIPENDENTE, numeroDipendente);
+        pds::setIntero(record.data(), bu::BU_MESE, mese);
+        pds::setLettera(record.data(), bu::BU_GENERE, genere);
+        pds::setIntero(record.data(), bu::BU_NUMERO, numero);
+        const int rc = buste.leggiDaChiave(record);
+        return rc == 0 ? buste.leggiPrecedente(record) : buste.leggiUltimo(record);
+    };
+    constexpr int MINIMO = INT16_MIN;
+    int rc = precedente(pds::intero(busta, bu::BU_ANNO), dipendente,
+                        pds::intero(busta, bu::BU_MESE), ' ', 0);
+    while (rc == 0 && pds::lettera(record.data(), bu::BU_TIPO) == 'B') {
+        const int anno = pds::intero(record.data(), bu::BU_ANNO);
+        const int altro = pds::intero(record.data(), bu::BU_DIPENDENTE);
+        if (altro == dipendente) {
+            if (pds::lettera(record.data(), bu::BU_GENERE) == 'B') {
+                ctx->progressivi.carattereUltimaBustaBase =
+                    pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
+                break;
+            }
+            rc = buste.leggiPrecedente(record);
+        } else if (altro > dipendente) {
+            // A later employee of that year: the employee's payslips of the year, if any, come
+            // right before the first payslip of the employee after him.
+            rc = precedente(anno, dipendente + 1, MINIMO, '\0', MINIMO);
+        } else {
+            // An earlier employee: the employee has no payslip of that year before here; the
+            // year before is looked at.
+            rc = precedente(anno, MINIMO, MINIMO, '\0', MINIMO);
+        }
     }
     return 0;
 }

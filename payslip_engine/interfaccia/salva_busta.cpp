@@ -53,7 +53,9 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/commit_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -518,28 +520,62 @@ bool guastoDurante(long prima, const char* operazione) {
     return true;
 }
 
+// The change of the operation's archives: they stay open from the load of its context to its
+// end, and what it writes reaches them whole or not at all (the company's folders, with the host
+// record's company).
+isam::AmbitoModifica ambitoOperazione(const char* hostRecord) {
+    return isam::AmbitoModifica(
+        isam::cartelleAzienda(hostRecord != nullptr ? leggiParola(hostRecord, bh::BH_AZIENDA) : 0));
+}
+
+// The end of an operation that changes the archives: done (`esito` -1), what it wrote is
+// committed; else, or when the commit fails (told), it is dropped and the operation answers 0.
+int concludiOperazione(isam::AmbitoModifica& ambito, int esito, const char* operazione) {
+    if (esito != -1) {
+        ambito.annulla();
+        return esito;
+    }
+    if (const int e = ambito.chiudi(); e != 0) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> nella registrazione degli archivi durante %s della busta: "
+                      "operazione non riuscita.",
+                      e, operazione);
+        sbErroreBusta(99, testo);
+        return 0;
+    }
+    return esito;
+}
+
 }  // namespace
 
 int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
     const SalvataggioBustaNonSalvata salvataggio;
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
     const long guasti = isam::guastiArchivi();
-    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnSalvaBustaPagaContesto(ctx, hostRecord);
     });
-    return esito == -1 && guastoDurante(guasti, "il salvataggio") ? 0 : esito;
+    if (esito == -1 && guastoDurante(guasti, "il salvataggio")) esito = 0;
+    return concludiOperazione(ambito, esito, "il salvataggio");
 }
 
 int fnAnnullaVariazione(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0,
-                   [&](CalcoloBustaContext* ctx) { return fnAnnullaVariazioneContesto(ctx); });
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnAnnullaVariazioneContesto(ctx);
+    });
+    return concludiOperazione(ambito, esito, "l'annullamento della variazione");
 }
 
 int fnCancellaBusta(void** ambiente, char* hostRecord) {
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
     const long guasti = isam::guastiArchivi();
-    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnCancellaBustaContesto(ctx, hostRecord);
     });
-    return esito == -1 && guastoDurante(guasti, "la cancellazione") ? 0 : esito;
+    if (esito == -1 && guastoDurante(guasti, "la cancellazione")) esito = 0;
+    return concludiOperazione(ambito, esito, "la cancellazione");
 }
 
 int fnCancellaProspetti(void** ambiente, char* hostRecord) {

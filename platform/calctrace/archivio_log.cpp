@@ -11,6 +11,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::calclog {
@@ -31,6 +33,18 @@ class Archivio {
   private:
     int fd_;
 };
+
+// The log archives are the current company folder's: a change of a payslip's log (its sections
+// deleted, its lines written, its copy taken or put back) is one transaction of each archive,
+// written whole, not one per line. Inside the scope of the payslip's operation that scope holds
+// it.
+// `fallita` answers when what the change wrote could not be committed (it is then dropped).
+template <typename Corpo>
+int modificaLog(int fallita, Corpo corpo) {
+    isam::AmbitoModifica modifica({env::cartellaCorrente()});
+    const int esito = corpo();
+    return modifica.chiudi() == 0 ? esito : fallita;
+}
 
 // A name of the binding: at most the bytes of its slot, terminated.
 std::string nome(const char* campo, size_t dimensione) {
@@ -78,25 +92,27 @@ int scriviRighe(const LogCalcoliBinding& binding, const AreaLavoroLog& area, int
 }
 
 int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, const int* soloCampo) {
-    AreaLavoroLog* area = areaDi(binding);
-    if (area == nullptr || busta == nullptr) return -1;
-    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
-    if (anno.fd() < 0) return -1;
-    std::set<int> sezioni;
-    if (soloCampo != nullptr) {
-        sezioni.insert(*soloCampo);
-    } else {
-        auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
-        sezioni = area->sezioniToccate();
-        if (leggiFlag != nullptr && leggiFlag() == 0) {
-            // The whole stored log goes: sections this operation did not touch are stale.
-            sezioni.merge(sezioniArchiviate(anno.fd(), busta));
+    return modificaLog(-1, [&] {
+        AreaLavoroLog* area = areaDi(binding);
+        if (area == nullptr || busta == nullptr) return -1;
+        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        if (anno.fd() < 0) return -1;
+        std::set<int> sezioni;
+        if (soloCampo != nullptr) {
+            sezioni.insert(*soloCampo);
+        } else {
+            auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
+            sezioni = area->sezioniToccate();
+            if (leggiFlag != nullptr && leggiFlag() == 0) {
+                // The whole stored log goes: sections this operation did not touch are stale.
+                sezioni.merge(sezioniArchiviate(anno.fd(), busta));
+            }
         }
-    }
-    if (cancellaSezioni(binding, anno.fd(), busta, sezioni) != 0) return -1;
-    if (scriviRighe(binding, *area, anno.fd(), busta, sezioni) != 0) return -1;
-    if (finale == 1) area->svuota();
-    return 0;
+        if (cancellaSezioni(binding, anno.fd(), busta, sezioni) != 0) return -1;
+        if (scriviRighe(binding, *area, anno.fd(), busta, sezioni) != 0) return -1;
+        if (finale == 1) area->svuota();
+        return 0;
+    });
 }
 
 }  // namespace
@@ -111,45 +127,54 @@ int riporta_db_logSingoloIndice(LogCalcoliBinding binding, const char* busta, in
 }
 
 int cancella_db_log(LogCalcoliBinding binding, const char* busta) {
-    if (busta == nullptr) return -1;
-    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
-    if (anno.fd() < 0) return -1;
-    return cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta));
+    return modificaLog(-1, [&] {
+        if (busta == nullptr) return -1;
+        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        if (anno.fd() < 0) return -1;
+        return cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta));
+    });
 }
 
 int cancella_campo_db_log(LogCalcoliBinding binding, const char* busta, int campo) {
-    if (busta == nullptr) return -1;
-    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
-    if (anno.fd() < 0) return -1;
-    return cancellaSezioni(binding, anno.fd(), busta, {campo});
+    return modificaLog(-1, [&] {
+        if (busta == nullptr) return -1;
+        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        if (anno.fd() < 0) return -1;
+        return cancellaSezioni(binding, anno.fd(), busta, {campo});
+    });
 }
 
 int backup_db_log(LogCalcoliBinding binding, const char* busta, int) {
-    auto copia = callbackLog<FnCopiaLogBusta>(binding.fnBackupLogBusta);
-    if (busta == nullptr || copia == nullptr) return 1;
-    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
-    if (anno.fd() < 0) return 1;
-    Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
-    if (copie.fd() < 0) return 1;
-    if (cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta)) != 0) {
-        return 1;
-    }
-    return copia(busta, anno.fd(), copie.fd());
+    return modificaLog(1, [&] {
+        auto copia = callbackLog<FnCopiaLogBusta>(binding.fnBackupLogBusta);
+        if (busta == nullptr || copia == nullptr) return 1;
+        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        if (anno.fd() < 0) return 1;
+        Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
+        if (copie.fd() < 0) return 1;
+        if (cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta)) !=
+            0) {
+            return 1;
+        }
+        return copia(busta, anno.fd(), copie.fd());
+    });
 }
 
 int restore_db_log(LogCalcoliBinding binding, const char* busta) {
-    auto copia = callbackLog<FnCopiaLogBusta>(binding.fnRipristinoLogBusta);
-    if (busta == nullptr || copia == nullptr) return 1;
-    Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
-    if (anno.fd() < 0) return 1;
-    Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
-    if (copie.fd() < 0) return 1;
-    if (cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta)) != 0) {
-        return 1;
-    }
-    const int rc = copia(busta, copie.fd(), anno.fd());
-    cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta));
-    return rc;
+    return modificaLog(1, [&] {
+        auto copia = callbackLog<FnCopiaLogBusta>(binding.fnRipristinoLogBusta);
+        if (busta == nullptr || copia == nullptr) return 1;
+        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        if (anno.fd() < 0) return 1;
+        Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
+        if (copie.fd() < 0) return 1;
+        if (cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta)) != 0) {
+            return 1;
+        }
+        const int rc = copia(busta, copie.fd(), anno.fd());
+        cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta));
+        return rc;
+    });
 }
 
 }  // namespace kal::calclog

@@ -10,8 +10,9 @@
 //   the changes of the folders on its path (or, where they cannot be watched, by looking the
 //   path up): one replaced outside the record manager is opened afresh.
 // The commit writes the transactions archive by archive: SQLite makes each archive's commit
-// atomic, not the set. A run that must not look complete before all of them are written keeps its
-// own marker until the commit returned. A failed commit counts as a failure of the storage.
+// atomic, not the set, unless the scope asks for its writes to be committed as one set. A run
+// that must not look complete before all of them are written keeps its own marker until the
+// commit returned. A failed commit counts as a failure of the storage.
 
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@
 namespace kal::isam {
 
 // One scope at a time: -1 with EMODO while one is running. With no folders the archives are only
-// kept open, every write commits at once.
-int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle);
+// kept open, every write commits at once. With `insieme` the writes of the scope between two
+// commits are a set committed as one (consegna_insieme.hpp): a process killed at any moment of
+// the commit leaves every archive as before it or every one as after it; the run is a short one,
+// whose lock another process's writer waits for (and that waits for another's) as for SQLite's
+// own locks, instead of giving up at once.
+int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme = false);
 // Commits the transactions and goes on in the scope (before a question to the user, whose answer
 // may take long, while the other programs must see the run so far). 0, or -1 with the error.
 int consegnaAmbitoCalcolo();
@@ -37,6 +42,35 @@ std::vector<std::string> archiviDaConsegnare();
 // share one snapshot per archive; every write commits at once. When a scope is already running
 // the object does nothing and that scope serves. The end commits the snapshots and lets the
 // parked archives go.
+class AmbitoLetture;
+
+// The scope of one change of a company's archives that must be whole (a payslip computed,
+// saved or deleted; the month's run over the employees, which commits each employee's payslip):
+// while the object lasts the archives of `cartelle` stay open and their writes are held, and
+// each commit writes them as one set. The end commits what is held (or drops it after
+// `annulla`). When a scope is already running the object does nothing and that scope serves
+// (its owner commits).
+class AmbitoModifica {
+  public:
+    explicit AmbitoModifica(const std::vector<std::string>& cartelle);
+    ~AmbitoModifica();
+    AmbitoModifica(const AmbitoModifica&) = delete;
+    AmbitoModifica& operator=(const AmbitoModifica&) = delete;
+
+    // The scope is this object's.
+    bool proprio() const { return proprio_; }
+    // Commits the set held so far and goes on: 0, or the error (the set is then dropped whole).
+    // 0 when the scope is not this object's.
+    int consegna();
+    // Drops what is held since the last commit (nothing when the scope is not this object's).
+    void annulla();
+    // Commits and ends the scope: 0, or the error.
+    int chiudi();
+
+  private:
+    bool proprio_ = false;
+};
+
 class AmbitoLetture {
   public:
     AmbitoLetture();

@@ -37,11 +37,15 @@ bool cartellaEsiste(const std::string& cartella) {
 
 }  // namespace
 
-AmbitoCalcoloAzienda::AmbitoCalcoloAzienda(int azienda) {
+std::vector<std::string> cartelleAzienda(int azienda) {
     char lav[32], pag[32];
     std::snprintf(lav, sizeof lav, "/usr/lav/%04d", azienda);
     std::snprintf(pag, sizeof pag, "/usr/pag/%04d", azienda);
-    aperto_ = iniziaAmbitoCalcolo({lav, pag}) == 0;
+    return {lav, pag};
+}
+
+AmbitoCalcoloAzienda::AmbitoCalcoloAzienda(int azienda) {
+    aperto_ = iniziaAmbitoCalcolo(cartelleAzienda(azienda)) == 0;
 }
 
 AmbitoCalcoloAzienda::~AmbitoCalcoloAzienda() {

@@ -37,6 +37,10 @@ class BloccoAzienda {
     Esito esito_ = Esito::Errore;
 };
 
+// The company's folders in the labour and payroll areas ("/usr/lav/NNNN", "/usr/pag/NNNN"), as
+// the run scopes over its archives name them.
+std::vector<std::string> cartelleAzienda(int azienda);
+
 // The run scope of the company's computation (see iniziaAmbitoCalcolo): its archives in the labour
 // and payroll areas ("lav/NNNN", "pag/NNNN") keep the run's writes in one transaction each until
 // `chiudi`, which commits them. Made after the run marker is on disk, closed before it goes.

@@ -14,6 +14,9 @@ inline long long byteRecord(long long id) {
 // Far past every record's byte: held alone by the process whose run keeps a transaction open on
 // the archive, so that a writer of another process learns at once that it must not wait.
 constexpr long long BYTE_CORSA = 1LL << 62;
+// Held with it by a short run (the change of a set of archives, a payslip saved): a writer of
+// another process waits for its end as for SQLite's own short locks.
+constexpr long long BYTE_CORSA_BREVE = BYTE_CORSA + 1;
 
 enum class EsitoBlocco { Preso, Occupato, Errore };
 

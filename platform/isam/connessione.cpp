@@ -22,6 +22,7 @@
 
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
+#include "platform/isam/consegna_insieme.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/guasti_prova.hpp"
 
@@ -76,13 +77,21 @@ int esegui(sqlite3* db, const char* sql) {
     return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
 }
 
+bool attendiPasso(int volte);
+
 // SQLite's own short locks are waited for, up to ATTESA_OCCUPATO_MS in all; a write that meets
-// the transaction of another process's run gives up at once (the run may last minutes).
+// the transaction of another process's run gives up at once (the run may last minutes), unless
+// the run is a short one (a payslip's change of its archives), which ends as a short lock does.
 int attesaOccupato(void* p, int volte) {
+    auto* c = static_cast<Connessione*>(p);
+    if (c->corsaAltrui() && !c->corsaBreveAltrui()) return 0;
+    return attendiPasso(volte) ? 1 : 0;
+}
+
+// Waits the `volte`-th step of a wait of at most ATTESA_OCCUPATO_MS: false when it is over.
+bool attendiPasso(int volte) {
     static constexpr int passi[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     constexpr int numeroPassi = static_cast<int>(sizeof passi / sizeof passi[0]);
-    auto* c = static_cast<Connessione*>(p);
-    if (c->corsaAltrui()) return 0;
     int attesa = 0, fatta = 0;
     if (volte < numeroPassi) {
         attesa = passi[volte];
@@ -96,7 +105,7 @@ int attesaOccupato(void* p, int volte) {
     }
     if (fatta + attesa > ATTESA_OCCUPATO_MS) {
         attesa = ATTESA_OCCUPATO_MS - fatta;
-        if (attesa <= 0) return 0;
+        if (attesa <= 0) return false;
     }
     struct timespec t {
         attesa / 1000, (attesa % 1000) * 1000000L
@@ -104,7 +113,7 @@ int attesaOccupato(void* p, int volte) {
     // A signal (the reports of the watched folders) does not cut the wait short.
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {
     }
-    return 1;
+    return true;
 }
 
 // Closes a connection; when its path now names another file (the archive was deleted or rebuilt
@@ -262,27 +271,106 @@ bool Connessione::corsaAltrui() {
     return apriFileCorsa() == 0 && occupatoDaAltri(fdCorsa_, BYTE_CORSA);
 }
 
-int Connessione::iniziaTransazione() {
+bool Connessione::corsaBreveAltrui() {
+    return apriFileCorsa() == 0 && occupatoDaAltri(fdCorsa_, BYTE_CORSA_BREVE);
+}
+
+void Connessione::lasciaCorsa() {
+    chiudiSessione();
+    if (corsaBreve_) {
+        sblocca(fdCorsa_, BYTE_CORSA_BREVE);
+        corsaBreve_ = false;
+    }
+    if (corsaPresa_) {
+        sblocca(fdCorsa_, BYTE_CORSA);
+        corsaPresa_ = false;
+    }
+}
+
+void Connessione::chiudiSessione() {
+    if (sessione_ == nullptr) return;
+    sqlite3session_delete(sessione_);
+    sessione_ = nullptr;
+}
+
+int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     if (inTransazione()) return 0;
     if (int e = apriFileCorsa()) return e;
     if (!corsaPresa_) {
-        switch (bloccaEsclusivo(fdCorsa_, BYTE_CORSA)) {
-            case EsitoBlocco::Preso:
-                corsaPresa_ = true;
-                break;
-            case EsitoBlocco::Occupato:
-                return EFLOCKED;
-            case EsitoBlocco::Errore:
-                return EDISCO;
+        for (int volte = 0;; ++volte) {
+            const EsitoBlocco b = bloccaEsclusivo(fdCorsa_, BYTE_CORSA);
+            if (b == EsitoBlocco::Preso) break;
+            if (b == EsitoBlocco::Errore) return EDISCO;
+            if (!attesa || !attendiPasso(volte)) return EFLOCKED;
         }
+        corsaPresa_ = true;
+        // A short run says so on a byte of its own (another process's writer waits for it);
+        // a byte the kernel refuses leaves it a run like the others.
+        if (insieme)
+            corsaBreve_ = bloccaEsclusivo(fdCorsa_, BYTE_CORSA_BREVE) == EsitoBlocco::Preso;
     }
     dimentica();
     if (int e = eseguiTransazione(Transazione::InizioScrittura)) {
-        sblocca(fdCorsa_, BYTE_CORSA);
-        corsaPresa_ = false;
+        lasciaCorsa();
         return e;
     }
+    if (insieme) {
+        // The rows of "rec" as they were before the transaction first changed them.
+        int rc = sqlite3session_create(db_, "main", &sessione_);
+        if (rc == SQLITE_OK) rc = sqlite3session_attach(sessione_, "rec");
+        if (rc != SQLITE_OK) {
+            eseguiTransazione(Transazione::Annulla);
+            lasciaCorsa();
+            return erroreDaSqlite(rc);
+        }
+    }
     return 0;
+}
+
+int Connessione::ritorno(std::string& inverso) {
+    inverso.clear();
+    if (sessione_ == nullptr || !inScrittura()) return EINTERNO;
+    int n = 0;
+    void* cambi = nullptr;
+    int rc = sqlite3session_changeset(sessione_, &n, &cambi);
+    if (rc == SQLITE_OK && n > 0) {
+        int m = 0;
+        void* contrari = nullptr;
+        rc = sqlite3changeset_invert(n, cambi, &m, &contrari);
+        if (rc == SQLITE_OK)
+            inverso.assign(static_cast<const char*>(contrari), static_cast<size_t>(m));
+        sqlite3_free(contrari);
+    }
+    sqlite3_free(cambi);
+    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
+}
+
+namespace {
+// A row of the change set that does not hold what the undone commit wrote: that commit did not
+// reach the archive (or the row was changed since), and the row stays as it is.
+int conflittoRitorno(void*, int, sqlite3_changeset_iter*) {
+    return SQLITE_CHANGESET_OMIT;
+}
+}  // namespace
+
+int Connessione::applicaRitorno(const std::string& inverso) {
+    if (inverso.empty()) return 0;
+    // The process's own run writes on the archive are never dropped for it.
+    if (inScrittura()) return EFLOCKED;
+    if (inTransazione()) {
+        if (int e = consegna()) return e;
+    }
+    dimentica();
+    if (int e = eseguiTransazione(Transazione::InizioScrittura)) return e;
+    segnaModifica();
+    int rc = sqlite3changeset_apply(db_, static_cast<int>(inverso.size()),
+                                    const_cast<char*>(inverso.data()), nullptr, conflittoRitorno,
+                                    nullptr);
+    int e = rc == SQLITE_OK ? eseguiTransazione(Transazione::Consegna) : erroreDaSqlite(rc);
+    if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
+    segnaModifica();
+    dimentica();
+    return e;
 }
 
 int Connessione::iniziaLettura() {
@@ -304,6 +392,7 @@ int Connessione::consegna() {
         // The other processes' read-ahead must be read again once the commit shows them the run.
         puntoDiUccisione();
         segnaModifica();
+        chiudiSessione();
         if (const int g = guastoProva(PuntoGuasto::Consegna)) {
             // A commit the disk refuses leaves the archive as it was before the transaction.
             e = g == ENOSPC ? EPIENO : EDISCO;
@@ -317,10 +406,7 @@ int Connessione::consegna() {
         e = eseguiTransazione(Transazione::Consegna);
         if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
     }
-    if (corsaPresa_) {
-        sblocca(fdCorsa_, BYTE_CORSA);
-        corsaPresa_ = false;
-    }
+    lasciaCorsa();
     return e;
 }
 
@@ -328,14 +414,12 @@ int Connessione::annulla() {
     dimentica();
     daRinnovare_ = false;
     int e = 0;
+    chiudiSessione();
     if (inTransazione()) {
         if (inScrittura()) segnaModifica();
         e = eseguiTransazione(Transazione::Annulla);
     }
-    if (corsaPresa_) {
-        sblocca(fdCorsa_, BYTE_CORSA);
-        corsaPresa_ = false;
-    }
+    lasciaCorsa();
     return e;
 }
 
@@ -834,6 +918,17 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
 
 int consegnaTutte() {
     int primo = 0;
+    // The transactions of a set are committed as one; what a failed commit of the set leaves open
+    // is rolled back, never committed archive by archive.
+    std::vector<Connessione*> insieme;
+    for (auto& [chiave, c] : raccolta().connessioni)
+        if (c->inInsieme()) insieme.push_back(c.get());
+    if (insieme.size() > 1) {
+        primo = consegnaInsieme(insieme);
+        if (primo != 0)
+            for (Connessione* c : insieme)
+                c->annulla();
+    }
     for (auto& [chiave, c] : raccolta().connessioni) {
         const int e = c->consegna();
         if (primo == 0) primo = e;
@@ -869,6 +964,8 @@ void abbandonaConnessioni() {
         if (c->fdCorsa_ >= 0) close(c->fdCorsa_);
         c->fdCorsa_ = -1;
         c->corsaPresa_ = false;
+        c->corsaBreve_ = false;
+        c->sessione_ = nullptr;  // the parent's, as its connection
         for (sqlite3_stmt*& s : c->letture_)
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =

@@ -8,6 +8,14 @@
 // Connections that no handle holds stay pooled for the next open, up to a bound, and are closed
 // least recently used first.
 
+// The session extension of SQLite (Debian builds it in): the rows a transaction of a set of
+// archives changes, recorded so that its commit can be undone.
+#ifndef SQLITE_ENABLE_SESSION
+#define SQLITE_ENABLE_SESSION 1
+#endif
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
+#endif
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -94,7 +102,21 @@ class Connessione {
     bool inTransazione() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
     // The transaction open is the run's, with its writes (not a snapshot of reads only).
     bool inScrittura() const { return corsaPresa_ && inTransazione(); }
-    int iniziaTransazione();
+    // `insieme`: the transaction belongs to a set of archives committed whole (see
+    // consegna_insieme.hpp): the rows it changes are recorded as they were, so that its commit
+    // can be undone, and the run is a short one, whose lock another process's writer waits for.
+    // With `attesa` a run of another process holding the archive is waited for, up to the time
+    // SQLite's own locks are waited for, before 142.
+    int iniziaTransazione(bool insieme = false, bool attesa = false);
+    // The changes of the run's transaction undone, as a change set to apply after its commit
+    // (empty when it changed nothing); 0, or the error. Only in a transaction of a set.
+    int ritorno(std::string& inverso);
+    // The run's transaction is one of a set, with writes.
+    bool inInsieme() const { return sessione_ != nullptr && inScrittura(); }
+    // Applies a change set of `ritorno` in a transaction of its own: the rows that hold what the
+    // undone commit wrote get back what they held before it; a row that does not (the commit
+    // never reached the archive) stays as it is. 0, or the error.
+    int applicaRitorno(const std::string& inverso);
     // Drops the writes of the run's transaction (0 also when none was open, else the error).
     int annulla();
     // The reads of a run scope share one snapshot of the archive until the next commit: 0 or the
@@ -119,8 +141,10 @@ class Connessione {
     bool blocchiSenzaIstantanea() const { return blocchiSenzaIstantanea_; }
     void segnaBlocchiSenzaIstantanea() { blocchiSenzaIstantanea_ = true; }
     int consegna();
-    // Whether another process's run holds the archive's transaction.
+    // Whether another process's run holds the archive's transaction, and whether that run is a
+    // short one (the change of a set of archives), whose end is worth waiting for.
     bool corsaAltrui();
+    bool corsaBreveAltrui();
 
     // The look-ups by key (exact or from a key) answered inside the transaction open now while
     // the archive's change counter stays at `versione`: a table read for every worker is asked of
@@ -171,6 +195,8 @@ class Connessione {
     void mappaContatore(const struct stat& indice);
     void smappaContatore();
     int apriFileCorsa();
+    void lasciaCorsa();
+    void chiudiSessione();
     // A transaction began or ended, or the keys changed: the answers kept go.
     void dimentica();
 
@@ -185,6 +211,8 @@ class Connessione {
     std::atomic<uint64_t>* contatore_ = nullptr;  // the mapped counter of the sidecar below
     int fdCorsa_ = -1;         // the sidecar, for the run's byte (no handle's lock is on it)
     bool corsaPresa_ = false;  // the run's byte is held
+    bool corsaBreve_ = false;  // and the byte of a short run with it
+    sqlite3_session* sessione_ = nullptr;  // the rows changed by a transaction of a set
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE

@@ -25,6 +25,7 @@
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/connessione.hpp"
+#include "platform/isam/consegna_insieme.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/guasti_prova.hpp"
@@ -161,6 +162,10 @@ struct Stato {
     // The run scope: the folders whose archives keep their writes in the run's transactions.
     bool ambito = false;
     std::vector<std::string> cartelle;
+    // The scope's writes are a set, committed as one (see consegna_insieme.hpp).
+    bool insieme = false;
+    // A set cut short is being undone: the opens it makes look for no diary.
+    bool inRipristino = false;
     // By the archive's path, the one parked last at the back. A path keeps its entry while the
     // scope lasts, so that parking the archive again asks for no memory.
     std::unordered_map<std::string, std::vector<Parcheggiato>, env::HashPercorso> parcheggio;
@@ -215,6 +220,7 @@ void dopoFork() {
 // (no archive, no record, end of archive, duplicate, held) are not failures of the storage.
 std::atomic<long> guasti{0};
 std::atomic<int> ultimoGuasto{0};
+std::atomic<long> letture{0};
 
 bool guastoArchivio(int errore) {
     switch (errore) {
@@ -279,7 +285,7 @@ int preparaScrittura(Stato& s, Connessione& c) {
         if (int e = c.consegna()) return e;
     }
     for (const std::string& cartella : s.cartelle) {
-        if (sottoCartella(c.base(), cartella)) return c.iniziaTransazione();
+        if (sottoCartella(c.base(), cartella)) return c.iniziaTransazione(s.insieme, s.insieme);
     }
     return 0;
 }
@@ -1019,6 +1025,66 @@ bool bloccoValido(int v) {
     return v == 'm' || v == 'a' || v == 'x';
 }
 
+// The close of a handle, under the record manager's lock.
+int chiudiHandle(Stato& s, int fd) {
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    lasciaRecord(*h);
+    // An exclusive handle gives its exclusive access back by turning its lock into the shared
+    // one that every open handle holds.
+    const bool parcheggiabile =
+        s.ambito && (h->blocco != 'x' || cediEsclusivo(h->fdIndice, BYTE_ARCHIVIO));
+    if (parcheggiabile) {
+        // The run opens the archive again soon: the lock file and the shared lock stay.
+        std::vector<Parcheggiato>& lista =
+            h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
+        parcheggia(s, lista,
+                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
+    } else {
+        rilasciaConnessione(h->connessione);
+        close(h->fdIndice);  // the handle's locks end with it
+    }
+    azzeraHandle(*h);
+    if (fd < s.liberoMinimo) s.liberoMinimo = fd;
+    return 0;
+}
+
+int apri(Stato& s, const std::string& base, int accesso, int blocco);
+
+// Under the lock: the set of archives whose commit a dead process left in the folder (its diary)
+// is undone, so that its archives are all as they were before it. A set that cannot be undone
+// now (an archive that cannot be opened or written) keeps its diary for the next open.
+void ripristinaInsieme(Stato& s, const std::string& cartella) {
+    if (s.inRipristino) return;
+    DiarioInterrotto diario(cartella);
+    if (!diario.trovato()) return;
+    s.inRipristino = true;
+    bool fatto = true;
+    for (const DiarioInterrotto::Voce& v : diario.voci()) {
+        const int fd = apri(s, v.base, 'u', 'm');
+        if (fd < 0) {
+            // An archive deleted since holds nothing of the set.
+            if (iserrno != erroreDaErrno(ENOENT)) fatto = false;
+            continue;
+        }
+        if (s.handle[static_cast<size_t>(fd)].connessione->applicaRitorno(v.inverso) != 0)
+            fatto = false;
+        chiudiHandle(s, fd);
+    }
+    s.inRipristino = false;
+    if (fatto) diario.concludi();
+}
+
+// Before an archive of the folder is opened afresh: a set cut short in it is undone first.
+void controllaDiario(Stato& s, const std::string& base) {
+    if (s.inRipristino) return;
+    const size_t barra = base.rfind('/');
+    if (barra == std::string::npos) return;
+    const std::string cartella = base.substr(0, barra);
+    if (esisteDiario(cartella)) ripristinaInsieme(s, cartella);
+}
+
 // The open of the archive `base` (the path resolved), under the record manager's lock.
 int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     const bool aggiornamento = accesso == 'u';
@@ -1040,6 +1106,7 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
         leggiCambiamenti(s);
         if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
     }
+    controllaDiario(s, base);
     const bool sorvegliato = s.ambito && blocco != 'x' && s.sorveglianza.sorveglia(base);
     struct stat st {};
     const std::string dat = base + ".dat";
@@ -1129,27 +1196,7 @@ int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) 
 int isamcl(int fd) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
-    if (h == nullptr) return fallisce(EHANDLE);
-    lasciaRecord(*h);
-    // An exclusive handle gives its exclusive access back by turning its lock into the shared
-    // one that every open handle holds.
-    const bool parcheggiabile =
-        s.ambito && (h->blocco != 'x' || cediEsclusivo(h->fdIndice, BYTE_ARCHIVIO));
-    if (parcheggiabile) {
-        // The run opens the archive again soon: the lock file and the shared lock stay.
-        std::vector<Parcheggiato>& lista =
-            h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
-        parcheggia(s, lista,
-                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
-    } else {
-        rilasciaConnessione(h->connessione);
-        close(h->fdIndice);  // the handle's locks end with it
-    }
-    azzeraHandle(*h);
-    if (fd < s.liberoMinimo) s.liberoMinimo = fd;
-    return 0;
+    return chiudiHandle(s, fd);
 }
 
 // Selects key n (0 primary) and answers the key selected before; -1 with ENOCHIAVE when the
@@ -1184,21 +1231,27 @@ int isamkey(int fd, int n) {
 // isamrl on an empty archive), 141 (automatic lock: another handle holds the record; buffer
 // unchanged).
 int isamrk(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::Esatta);
 }
 int isamrg(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::DaChiave);
 }
 int isamrn(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::Successiva);
 }
 int isamrp(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::Precedente);
 }
 int isamrf(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::Prima);
 }
 int isamrl(int fd, char* record, int) {
+    letture.fetch_add(1, std::memory_order_relaxed);
     return leggi(fd, record, Lettura::Ultima);
 }
 
@@ -1294,6 +1347,10 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
 
 long guastiArchivi() {
     return guasti.load(std::memory_order_relaxed);
+}
+
+long lettureArchivi() {
+    return letture.load(std::memory_order_relaxed);
 }
 
 int ultimoGuastoArchivi() {
@@ -1452,11 +1509,12 @@ int rilasciaArchivio(const char* percorso) {
 
 namespace kal::isam {
 
-int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle) {
+int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
     if (s.ambito) return fallisce(EMODO);
     s.ambito = true;
+    s.insieme = insieme;
     s.sorveglianza.riverifica();
     s.mancanti.clear();
     s.cartelle.clear();
@@ -1464,7 +1522,11 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle) {
         std::string r = env::percorsoReale(c);
         while (!r.empty() && r.back() == '/')
             r.pop_back();
-        if (!r.empty()) s.cartelle.push_back(std::move(r));
+        if (r.empty()) continue;
+        // A set a dead process left half committed in the folder is undone before the run reads
+        // it.
+        if (esisteDiario(r)) ripristinaInsieme(s, r);
+        s.cartelle.push_back(std::move(r));
     }
     return 0;
 }
@@ -1475,6 +1537,33 @@ int consegnaAmbitoCalcolo() {
     if (!s.ambito) return 0;
     if (int e = consegnaTutte()) return fallisce(e);
     return 0;
+}
+
+AmbitoModifica::AmbitoModifica(const std::vector<std::string>& cartelle) {
+    {
+        Stato& s = stato();
+        std::lock_guard lock(s.m);
+        if (s.ambito) return;
+    }
+    proprio_ = iniziaAmbitoCalcolo(cartelle, true) == 0;
+}
+
+AmbitoModifica::~AmbitoModifica() {
+    if (proprio_) chiudi();
+}
+
+int AmbitoModifica::consegna() {
+    return proprio_ && consegnaAmbitoCalcolo() != 0 ? iserrno : 0;
+}
+
+void AmbitoModifica::annulla() {
+    if (proprio_) annullaAmbitoCalcolo();
+}
+
+int AmbitoModifica::chiudi() {
+    if (!proprio_) return 0;
+    proprio_ = false;
+    return chiudiAmbitoCalcolo() != 0 ? iserrno : 0;
 }
 
 AmbitoLetture::AmbitoLetture() {
@@ -1523,6 +1612,7 @@ int chiudiAmbitoCalcolo() {
     // same for every company), up to a bound.
     s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE);
     s.ambito = false;
+    s.insieme = false;
     s.cartelle.clear();
     return e != 0 ? fallisce(e) : 0;
 }

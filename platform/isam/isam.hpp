@@ -77,6 +77,10 @@ int get_iserrno();
 // none happened.
 long guastiArchivi();
 int ultimoGuastoArchivi();
+// The reads of records asked of the record manager in this process so far (isamrk, isamrg,
+// isamrn, isamrp, isamrf, isamrl), whatever their outcome: what a step reads is measured by the
+// count before and after it.
+long lettureArchivi();
 
 int ais_build(const char* percorso, int lunghezzaRecord, int riservato, const void* chiavi,
               int numeroChiavi, int modo);

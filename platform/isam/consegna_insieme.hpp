@@ -1,0 +1,62 @@
+#pragma once
+// The commit of a set of archives as one: a payslip saved writes the payslip, its companions, its
+// calculation log, the ledger movements, the month's commit record and the numeric data, each an
+// archive of its own, and a process killed while it commits them must leave every one of them as
+// it was before the save or every one as the save wrote it.
+//
+// SQLite makes the commit of each archive atomic, not the commit of several. Before the first
+// archive is committed, the change set that undoes each transaction (the rows it changed, as they
+// were, and the rows it added, to be taken away) is written into a diary, "consegna.diario", in
+// the folder of each archive of the set, every copy naming all the archives and all the copies.
+// The archives are then committed one by one and the diaries removed. The process holds each diary
+// locked while it commits: a diary found unlocked belongs to a process that died committing, and
+// the next open of an archive of its folder (or the next run scope over it) undoes the commits that
+// reached their archives, so that the set is as it was before, whole. A diary cut short (the
+// process died while writing it) undoes nothing: no archive had been committed yet.
+//
+// The diary reaches the disk as the archives' commits do (see impostaConnessione): a process
+// killed at any moment loses nothing of it.
+
+#include <string>
+#include <vector>
+
+namespace kal::isam {
+
+class Connessione;
+
+// The name of the diary in a folder.
+constexpr const char* NOME_DIARIO = "consegna.diario";
+
+// Commits the run transactions of the connections (each a transaction of a set, with writes) as
+// one: 0, or the error; after an error every archive of the set is as it was before (the commits
+// that were made are undone), or, when that cannot be done, the diary stays for the next open.
+int consegnaInsieme(const std::vector<Connessione*>& scritte);
+
+// A diary left by a process that died committing its set, taken (locked) to be undone.
+class DiarioInterrotto {
+  public:
+    struct Voce {
+        std::string base;     // the archive's path without ".dat"
+        std::string inverso;  // the change set that undoes its commit
+    };
+    // The diary of the folder, when there is one whose process is gone: `trovato()` says so.
+    explicit DiarioInterrotto(const std::string& cartella);
+    ~DiarioInterrotto();
+    DiarioInterrotto(const DiarioInterrotto&) = delete;
+    DiarioInterrotto& operator=(const DiarioInterrotto&) = delete;
+
+    bool trovato() const { return !voci_.empty(); }
+    const std::vector<Voce>& voci() const { return voci_; }
+    // Every archive was undone: the copies of the diary go.
+    void concludi();
+
+  private:
+    std::vector<Voce> voci_;
+    std::vector<std::string> copie_;
+    std::vector<int> fd_;
+};
+
+// Whether the folder holds a diary (of a live process or a dead one): one look-up of the name.
+bool esisteDiario(const std::string& cartella);
+
+}  // namespace kal::isam
