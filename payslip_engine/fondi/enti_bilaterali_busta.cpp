@@ -217,23 +217,10 @@ int visitaRigaAddebitata(char* riga, void* dati) {
     return bil::VISITA_PROSEGUI;
 }
 
-bil::StrutturaENBILBUS richiestaDi(const char* busta, int ditta, int codiceEnte) {
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = ditta;
-    s.CodiceEnte = codiceEnte;
-    return s;
-}
 
 int visitaBustaAddebitata(char* busta, void* dati) {
     auto* c = static_cast<CercaAddebito*>(dati);
-    const bil::StrutturaENBILBUS s = richiestaDi(busta, c->ditta, c->codiceEnte);
+    const bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, c->ditta, c->codiceEnte);
     bil::fnLetturaArchivioENBILBUS_W32(&s, visitaRigaAddebitata, c);
     return c->trovato ? 2 : 1;
 }
@@ -250,7 +237,7 @@ int visitaRigaImporto(char* riga, void* dati) {
 
 int visitaBustaImporto(char* busta, void* dati) {
     auto* c = static_cast<CercaAddebito*>(dati);
-    const bil::StrutturaENBILBUS s = richiestaDi(busta, c->ditta, 0);
+    const bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, c->ditta, 0);
     bil::fnLetturaArchivioENBILBUS_W32(&s, visitaRigaImporto, c);
     return c->trovato ? 2 : 1;
 }
@@ -270,6 +257,20 @@ bool dipendenteDovuto(const char* ente, int anno, int mese) {
 }
 
 }  // namespace
+
+labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(const char* busta, int ditta, int codiceEnte) {
+    labor::bilaterali::StrutturaENBILBUS s;
+    labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+    s.Anno = pds::intero(busta, bu::BU_ANNO);
+    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    s.Mese = pds::intero(busta, bu::BU_MESE);
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = ditta;
+    s.CodiceEnte = codiceEnte;
+    return s;
+}
 
 int fnEnteBilateraleApplicabile(const char* ente, int mese, char genere, char sottogenere) {
     if (genere == 'B') {
@@ -426,7 +427,7 @@ int sommaRigaEbna(char* riga, void* dati) {
 int sommaBustaGennaio2016(char* busta, void* dati) {
     auto* a = static_cast<ArretratiFsba*>(dati);
     a->imponibile += pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
-    const bil::StrutturaENBILBUS s = richiestaDi(busta, a->ditta, a->codiceEnte);
+    const bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, a->ditta, a->codiceEnte);
     bil::fnLetturaArchivioENBILBUS_W32(&s, sommaRigaEbna, a);
     return 1;
 }
@@ -472,7 +473,7 @@ int sommaRigaDipendente(char* riga, void* dati) {
 
 int sommaBustaMese(char* busta, void* dati) {
     auto* t = static_cast<TotaleMese*>(dati);
-    const bil::StrutturaENBILBUS s = richiestaDi(busta, t->ditta, t->codiceEnte);
+    const bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, t->ditta, t->codiceEnte);
     bil::fnLetturaArchivioENBILBUS_W32(&s, sommaRigaDipendente, t);
     return 1;
 }

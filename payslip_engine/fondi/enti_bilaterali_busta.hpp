@@ -22,6 +22,10 @@ labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBusta
 // those months have no workers. A body's extra rates apply above 15 (15.01 and more).
 core::Dec fnForzaAziendaleBusta(CalcoloBustaContext* ctx);
 
+// The request of the bilateral-body rows of payslip `busta` (its key) in company `ditta`'s archive:
+// the rows of body `codiceEnte`, or of every body with 0.
+labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(const char* busta, int ditta,
+                                                                    int codiceEnte);
 void sbRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx);
 void sbCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx);
 void sbCalcolaEntiBilateraliBusta(CalcoloBustaContext* ctx);

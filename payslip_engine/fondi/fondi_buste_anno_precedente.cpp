@@ -1,5 +1,7 @@
 #include "payslip_engine/fondi/fondi_buste_anno_precedente.hpp"
 
+#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,15 +69,7 @@ int fnRigaEnteAnnoPrecedente(char* riga, void* dati) {
 }
 
 void entiBilaterali(const char* busta, Mese& m) {
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = m.ditta;
+    bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, m.ditta, 0);
     s.Busta = busta;
     bil::fnLetturaArchivioENBILBUS_W32(&s, fnRigaEnteAnnoPrecedente, &m);
 }
