@@ -6,6 +6,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi/totale_sanice_cassa_edile.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -100,15 +101,7 @@ void fondiDirigentiBusta(const char* busta, const char* anagrafica, Totali& t) {
 }
 
 void entiEFondoBusta(const char* busta, int ditta, Totali& t) {
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = ditta;
+    bil::StrutturaENBILBUS s = fnRichiestaEntiBilateraliBusta(busta, ditta, 0);
     s.Busta = busta;
     bil::fnLetturaArchivioENBILBUS_W32(&s, fnSommaEnteBilateraleAnno, &t);
     std::vector<char> nc(2 * DIMENSIONE_RECORD, '\0');

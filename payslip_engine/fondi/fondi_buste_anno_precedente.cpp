@@ -1,11 +1,10 @@
 #include "payslip_engine/fondi/fondi_buste_anno_precedente.hpp"
 
-#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
