@@ -86,14 +86,6 @@ ProgressiviConguaglio fnProgressiviDaScheda(const CalcoloBustaContext* ctx, cons
     return p;
 }
 
-int fnPassoConguaglioMancante(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e "
-                              "non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return 1;
-}
-
 void sbPassoConguaglio(CalcoloBustaContext* ctx, char colonna, char* record,
                        const pds::Campo& campo, Dec importo, const char* descrizione, bool togli) {
     fnColonnaProgressiviPerCessazione(ctx, &colonna);

@@ -85,10 +85,6 @@ ProgressiviConguaglio fnProgressiviConguaglio(const CalcoloBustaContext* ctx, co
 ProgressiviConguaglio fnProgressiviDaScheda(const CalcoloBustaContext* ctx, const char* numerica,
                                             bool annoPrecedente);
 
-// A step of the adjustment that is not available stops the payslip naming it: a year-end figure
-// worked out in part must never be saved as if it were whole. Always 1.
-int fnPassoConguaglioMancante(const char* nome);
-
 // field += importo (or -= with `togli`) in the record, logged under the log column (a letter of
 // the progressive figures, replaced by its termination column on a termination payslip).
 void sbPassoConguaglio(CalcoloBustaContext* ctx, char colonna, char* record,
