@@ -316,6 +316,29 @@ struct CausaliAutomaticheContesto {
     int32_t numeroAstfr;
 };
 
+// The tax-assistance credits in the order the context holds them (AssistenzaFiscale730::crediti),
+// each refunded by the '+' row of the item of the same place in PERSONALIZZAZIONI_CREDITI_730.
+enum CreditoAssistenza730 : int {
+    CR_IRPEF_D,
+    CR_IRPEF_C,
+    CR_REG_D,
+    CR_REG_C,
+    CR_COM_D,
+    CR_COM_C,
+    CR_ACC_D,
+    CR_ACC_C,
+    CR_TAS_D,
+    CR_TAS_C,
+    CR_IMP_D,
+    CR_IMP_C,
+    CR_CED_D,
+    CR_CED_C,
+    NUMERO_CREDITI_730
+};
+inline constexpr const char* PERSONALIZZAZIONI_CREDITI_730[NUMERO_CREDITI_730] = {
+    "IRPVER", "IRPVEC", "ADDREG", "ADCREG", "ADDCOM", "ADCCOM", "AACOMD",
+    "AACOMC", "TASACC", "TASACO", "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
+
 // The tax-assistance (730) figures of the payslip, loaded with its header from the employee's
 // other data and supplementary data of the year. The number of instalments, the first 730 month
 // and the amounts still due of the eighteen debts with a plan are those of `progressivi`
@@ -324,8 +347,7 @@ struct CausaliAutomaticheContesto {
 struct AssistenzaFiscale730 {
     char rata[18][7];            // one instalment of each debt with a plan, order of residuiAssistenza
     char secondiAcconti[4][7];   // IRPAC2, IRPAC4, CEDAC2, CEDAC4
-    char crediti[14][7];         // IRPVER, IRPVEC, ADDREG, ADCREG, ADDCOM, ADCCOM, AACOMD, AACOMC,
-                                 // TASACC, TASACO, IMPVER, IMPVEC, CEDVER, CEDVEC
+    char crediti[NUMERO_CREDITI_730][7];  // order of CreditoAssistenza730
     char nonTrattenuti[22][7];   // carried from the previous payslip, order of the item table
     char interessiNonTrattenuti[22][7];
     char carattereAltriDati134;  // the other data's character at 134

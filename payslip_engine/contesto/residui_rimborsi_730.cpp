@@ -1,6 +1,5 @@
 #include "payslip_engine/contesto/residui_rimborsi_730.hpp"
 
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,32 +22,28 @@ using core::Dec;
 
 enum class Record { Busta, AltriDati, NuovoConguaglio };
 
-// Each refund item, the record and field of its residual, and its credit in the context's
-// credits (whose order the tax-assistance load gives them).
+// The record and field of each credit's residual, in the order of the context's credits (the
+// refund item of each is PERSONALIZZAZIONI_CREDITI_730 at the same place).
 struct Residuo {
-    std::string_view personalizzazione;
     Record record;
     const pds::Campo* campo;
-    int credito;
 };
-constexpr Residuo RESIDUI[] = {
-    {"IRPVER", Record::Busta, &a7::A7_BU_RESIDUO_IRPVER, 0},
-    {"IRPVEC", Record::AltriDati, &a7::A7_AD_RESIDUO_IRPVEC, 1},
-    {"ADDREG", Record::Busta, &a7::A7_BU_RESIDUO_ADDREG, 2},
-    {"ADCREG", Record::Busta, &a7::A7_BU_RESIDUO_ADCREG, 3},
-    {"ADDCOM", Record::Busta, &a7::A7_BU_RESIDUO_ADDCOM, 4},
-    {"ADCCOM", Record::Busta, &a7::A7_BU_RESIDUO_ADCCOM, 5},
-    {"AACOMD", Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMD, 6},
-    {"AACOMC", Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMC, 7},
-    {"TASACC", Record::Busta, &a7::A7_BU_RESIDUO_TASACC, 8},
-    {"TASACO", Record::Busta, &a7::A7_BU_RESIDUO_TASACO, 9},
-    {"IMPVER", Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVER, 10},
-    {"IMPVEC", Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVEC, 11},
-    {"CEDVER", Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVER, 12},
-    {"CEDVEC", Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVEC, 13},
+constexpr Residuo RESIDUI[NUMERO_CREDITI_730] = {
+    {Record::Busta, &a7::A7_BU_RESIDUO_IRPVER},
+    {Record::AltriDati, &a7::A7_AD_RESIDUO_IRPVEC},
+    {Record::Busta, &a7::A7_BU_RESIDUO_ADDREG},
+    {Record::Busta, &a7::A7_BU_RESIDUO_ADCREG},
+    {Record::Busta, &a7::A7_BU_RESIDUO_ADDCOM},
+    {Record::Busta, &a7::A7_BU_RESIDUO_ADCCOM},
+    {Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMD},
+    {Record::AltriDati, &a7::A7_AD_RESIDUO_AACOMC},
+    {Record::Busta, &a7::A7_BU_RESIDUO_TASACC},
+    {Record::Busta, &a7::A7_BU_RESIDUO_TASACO},
+    {Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVER},
+    {Record::AltriDati, &a7::A7_AD_RESIDUO_IMPVEC},
+    {Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVER},
+    {Record::NuovoConguaglio, &a7::A7_NC_RESIDUO_CEDVEC},
 };
-static_assert(std::size(RESIDUI) ==
-              sizeof(AssistenzaFiscale730::crediti) / sizeof(AssistenzaFiscale730::crediti[0]));
 
 char* recordDelResiduo(CalcoloBustaContext* ctx, char* altriDati, Record record) {
     switch (record) {
@@ -68,11 +63,11 @@ bool rigaRimborso(CalcoloBustaContext* ctx, char* altriDati, int n, const Residu
                   Dec* credito, char** record) {
     const char* r = riga(ctx, n);
     if (pds::lettera(r, rcb::RCB_SEGNO) != '+') return false;
-    for (const Residuo& x : RESIDUI) {
-        if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, x.personalizzazione)) continue;
-        *residuo = &x;
-        *credito = Dec::carica(ctx->assistenza730.crediti[x.credito], 7);
-        *record = recordDelResiduo(ctx, altriDati, x.record);
+    for (int c = 0; c < NUMERO_CREDITI_730; ++c) {
+        if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, PERSONALIZZAZIONI_CREDITI_730[c])) continue;
+        *residuo = &RESIDUI[c];
+        *credito = Dec::carica(ctx->assistenza730.crediti[c], 7);
+        *record = recordDelResiduo(ctx, altriDati, RESIDUI[c].record);
         return !credito->zero() && *record != nullptr;
     }
     return false;
@@ -103,18 +98,18 @@ void sbTotaliRimborsi730BustaAperta(CalcoloBustaContext* ctx, char* altriDati) {
     std::vector<char> causali(DIMENSIONE_RECORD, '\0');
     if (labor::files::fnLAVLeggiRecordCausaleW32(ctx->recordBusta, causali.data(), 1, 0) != 0)
         return;
-    for (const Residuo& x : RESIDUI) {
+    for (int c = 0; c < NUMERO_CREDITI_730; ++c) {
+        const Residuo& x = RESIDUI[c];
         char importo[7];
-        const std::string nome(x.personalizzazione);
-        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali.data(), importo, nome.c_str(), '+',
-                                                       1) != 0)
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(
+                causali.data(), importo, PERSONALIZZAZIONI_CREDITI_730[c], '+', 1) != 0)
             continue;
         const Dec rimborsato = Dec::carica(importo, 7);
         char* record = recordDelResiduo(ctx, altriDati, x.record);
         if (rimborsato < Dec{} || record == nullptr) continue;
         const Dec prima = pds::dec(record, *x.campo) + rimborsato;
         pds::setDec(record, *x.campo, prima);
-        prima.salva(ctx->assistenza730.crediti[x.credito], 7);
+        prima.salva(ctx->assistenza730.crediti[c], 7);
     }
 }
 

@@ -125,22 +125,7 @@ struct Credito730 {
     const Campo* credito;
     const Campo* compensato;
 };
-enum Credito : int {
-    CR_IRPEF_D,
-    CR_IRPEF_C,
-    CR_REG_D,
-    CR_REG_C,
-    CR_COM_D,
-    CR_COM_C,
-    CR_ACC_D,
-    CR_ACC_C,
-    CR_TAS_D,
-    CR_TAS_C,
-    CR_IMP_D,
-    CR_IMP_C,
-    CR_CED_D,
-    CR_CED_C
-};
+using Credito = CreditoAssistenza730;
 constexpr Credito730 CREDITI[14] = {
     {'O', &pds::dipd::DD_CREDITO_ASSISTENZA_915, &a7::A7_NC_COMP_CRED_IRPEF_D},
     {'S', &pds::dipa::DA_CREDITO_ASSISTENZA_368, &a7::A7_NC_COMP_CRED_IRPEF_C},
@@ -157,17 +142,6 @@ constexpr Credito730 CREDITI[14] = {
     {'S', &pds::dipa::DA_CREDITO_ASSISTENZA_1418, &a7::A7_NC_COMP_CRED_CED_D},
     {'S', &pds::dipa::DA_CREDITO_ASSISTENZA_1460, &a7::A7_NC_COMP_CRED_CED_C},
 };
-
-// The credit each item's '+' row refunds, by the item's personalisation.
-struct CreditoVoce {
-    const char* codice;
-    Credito credito;
-};
-constexpr CreditoVoce CREDITI_VOCE[14] = {
-    {"IRPVER", CR_IRPEF_D}, {"IRPVEC", CR_IRPEF_C}, {"ADDREG", CR_REG_D}, {"ADCREG", CR_REG_C},
-    {"ADDCOM", CR_COM_D},   {"ADCCOM", CR_COM_C},   {"AACOMD", CR_ACC_D}, {"AACOMC", CR_ACC_C},
-    {"TASACC", CR_TAS_D},   {"TASACO", CR_TAS_C},   {"IMPVER", CR_IMP_D}, {"IMPVEC", CR_IMP_C},
-    {"CEDVER", CR_CED_D},   {"CEDVEC", CR_CED_C}};
 
 // The second advances on account, in the order of the context.
 enum Acconto : int { IRPAC2, IRPAC4, CEDAC2, CEDAC4 };
@@ -656,8 +630,8 @@ int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio,
         for (const Piano730& piano : PIANI)
             if (nome == piano.codice) campo = piano.compensato;
     } else {
-        for (const CreditoVoce& c : CREDITI_VOCE)
-            if (nome == c.codice) campo = CREDITI[c.credito].compensato;
+        for (int c = 0; c < NUMERO_CREDITI_730; ++c)
+            if (nome == PERSONALIZZAZIONI_CREDITI_730[c]) campo = CREDITI[c].compensato;
     }
     if (campo == nullptr) return 0;
     salva(importo, pds::dec(datiConguaglio, *campo));
@@ -699,21 +673,22 @@ int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx) {
 char* fnImportoCredito730(CalcoloBustaContext* ctx, const char* personalizzazione) {
     if (ctx == nullptr || personalizzazione == nullptr) return nullptr;
     const std::string_view nome(personalizzazione, strnlen(personalizzazione, 6));
-    for (const CreditoVoce& c : CREDITI_VOCE)
-        if (nome == c.codice) return ctx->assistenza730.crediti[c.credito];
+    for (int c = 0; c < NUMERO_CREDITI_730; ++c)
+        if (nome == PERSONALIZZAZIONI_CREDITI_730[c]) return ctx->assistenza730.crediti[c];
     return nullptr;
 }
 
 void sbTogliRimborsiNonRegistrati730(CalcoloBustaContext* ctx, const char* causali) {
     if (ctx == nullptr || causali == nullptr) return;
-    for (const CreditoVoce& voce : CREDITI_VOCE) {
+    for (int c = 0; c < NUMERO_CREDITI_730; ++c) {
         char importo[7];
-        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(causali, importo, voce.codice, '+', 1) != 0)
+        if (labor::files::fnLAVLeggiImpCausaleSegnoW32(
+                causali, importo, PERSONALIZZAZIONI_CREDITI_730[c], '+', 1) != 0)
             continue;
         Dec rimborsato = decimale(importo);
         if (rimborsato < Dec{}) rimborsato = -rimborsato;
         if (rimborsato.zero()) continue;
-        char* credito = ctx->assistenza730.crediti[voce.credito];
+        char* credito = ctx->assistenza730.crediti[c];
         const Dec resto = decimale(credito) - rimborsato;
         salva(credito, resto < Dec{} ? Dec{} : resto);
     }
@@ -1321,10 +1296,10 @@ int fnRiportaAssistenzaFiscaleSuDati(const char* causali, char* altriDati, char*
         pds::setDec(r, *residuo.debito, dovuto > trattenuto ? dovuto - trattenuto : Dec{});
         cambiato = 1;
     }
-    for (const CreditoVoce& voce : CREDITI_VOCE) {
-        const Dec rimborsato = totale(voce.codice, '+');
+    for (int c = 0; c < NUMERO_CREDITI_730; ++c) {
+        const Dec rimborsato = totale(PERSONALIZZAZIONI_CREDITI_730[c], '+');
         if (rimborsato.zero()) continue;
-        const Credito730& credito = CREDITI[voce.credito];
+        const Credito730& credito = CREDITI[c];
         char* r = record(credito.record);
         const Dec resto = pds::dec(r, *credito.credito) - rimborsato;
         pds::setDec(r, *credito.credito, resto < Dec{} ? Dec{} : resto);
