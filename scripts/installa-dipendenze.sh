@@ -7,6 +7,7 @@ pacchetti=(
   build-essential cmake ninja-build ccache pkg-config
   libsqlite3-dev libfmt-dev libpugixml-dev libxml2-dev libxml2-utils
   qt6-base-dev libgl-dev sqlite3
+  libzip-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
 )
