@@ -504,7 +504,40 @@ def attributiXml(**coppie):
     return ''.join(f' {k}="{v}"' for k, v in coppie.items() if v is not None)
 
 
-def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sottoMP, pila, righe):
+# L'unione di due file somma e unisce, di due denunce individuali dello stesso lavoratore, i dati
+# retributivi del mese: il loro ramo porta le regole di unione; il resto della denuncia resta quello
+# del primo file.
+RAMO_UNIONE = ('DenunciaIndividuale', 'DatiRetributivi')
+
+
+def chiaviDeiFigli(definizione):
+    """Chiavi di unicita' dello schema dei figli diretti: nome del figlio -> campi separati da ','."""
+    chiavi = {}
+    for u in definizione.findall(XS + 'unique'):
+        selettore = u.find(XS + 'selector').get('xpath')
+        if selettore.startswith('./') and '/' not in selettore[2:]:
+            chiavi[selettore[2:]] = ','.join(f.get('xpath') for f in u.findall(XS + 'field'))
+    return chiavi
+
+
+def regolaUnione(elemento, massimo, attributo, decimali, composto, chiaviPadre):
+    """(unione, chiavi) di una sezione del ramo unito: il giorno si unisce per numero; un elemento
+    ripetibile si distingue per le chiavi dello schema, o si aggiunge; gli importi si sommano."""
+    if attributo:
+        return None, None
+    if elemento == 'Giorno':
+        return 'R', 'NOKEY'
+    if elemento in chiaviPadre:
+        return 'RM', chiaviPadre[elemento]
+    if composto:
+        return ('R', None) if massimo == '1' else ('RM', 'NOKEY')
+    if decimali is not None:
+        return '+', None
+    return None, None
+
+
+def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sottoMP, pila, righe,
+           unione=False, chiaviPadre=None):
     rientro = '  ' * livello
     attr = {'nome': nome}
     if elemento != nome:
@@ -523,6 +556,12 @@ def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sott
         attr['occorrenze'] = massimo
     ct = None if attributo else tipoComplesso(definizione)
     sotto = list(figli(ct)) if ct is not None and elemento not in pila else []
+    unione = unione or (padre, elemento) == RAMO_UNIONE
+    if unione:
+        attr['unione'], attr['chiavi'] = regolaUnione(elemento, massimo, attributo,
+                                                      attr.get('decimali'), bool(sotto),
+                                                      chiaviPadre or {})
+    chiaviFigli = {} if attributo else chiaviDeiFigli(definizione)
     if not sotto:
         righe.append(f'{rientro}<Sezione{attributiXml(**attr)}/>')
         return
@@ -531,10 +570,12 @@ def scrivi(nome, elemento, definizione, massimo, attributo, padre, livello, sott
     for nomeXsd, d, m, a in sotto:
         if (nome, nomeXsd) in SDOPPIATI:
             for s in SDOPPIATI[(nome, nomeXsd)]:
-                scrivi(s, nomeXsd, d, '1', a, nome, livello + 1, sottoMP, pila + [elemento], righe)
+                scrivi(s, nomeXsd, d, '1', a, nome, livello + 1, sottoMP, pila + [elemento], righe,
+                       unione, chiaviFigli)
             continue
         s = nomeSezione(nome, nomeXsd, sottoMP)
-        scrivi(s, nomeXsd, d, m, a, nome, livello + 1, sottoMP, pila + [elemento], righe)
+        scrivi(s, nomeXsd, d, m, a, nome, livello + 1, sottoMP, pila + [elemento], righe, unione,
+               chiaviFigli)
     righe.append(f'{rientro}</Sezione>')
 
 
