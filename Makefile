@@ -12,9 +12,11 @@ FUZZBUILD ?= build/fuzz
 FUZZ_SECONDS ?= 30
 
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
-# host, the sample data tool, the payslip engine and its command-line front; no test
+# host, the sample data tool, the payslip engine and its command-line front, the front of the
+# UniEmens file merge; no test
 # or benchmark program.
-RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese
+RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese \
+               kal_unione_uniemens
 
 .PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
@@ -52,7 +54,10 @@ build-test: deps
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
-# outcome are printed; an invalid file, or a company without its file, fails the target); then
+# outcome are printed; an invalid file, or a company without its file, fails the target); the
+# first two companies' files are then merged into one, the merge report printed and the merged
+# file checked against INPS's schema (a merge not saved, or a merged file not valid, fails the
+# target); then
 # FERRARI's months from April to December, December with her year-end adjustment (her March,
 # computed with her company's, is carried onto her numeric card right after that run); last,
 # every archive of the sample data root with its number of records.
@@ -94,6 +99,15 @@ run: build-run
 	      echo "Validazione con lo schema INPS di $$file: file NON valido"; exit 1; \
 	    fi; \
 	  done < $(SAMPLE)/home/uniemens_file.lst
+	@unito=$(abspath $(SAMPLE))/home/uniemens_unito.xml; rm -f "$$unito"; \
+	  set -- $$(head -n 2 $(SAMPLE)/home/uniemens_file.lst); \
+	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_unione_uniemens --radice $(SAMPLE) --uscita "$$unito" \
+	    "$$1" "$$2" || exit 1; \
+	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$unito"; then \
+	    echo "Validazione con lo schema INPS del file unito $$unito: file valido"; \
+	  else \
+	    echo "Validazione con lo schema INPS del file unito $$unito: file NON valido"; exit 1; \
+	  fi
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 

@@ -55,6 +55,8 @@ constexpr const char* TOTALI_INTERI[] = {
 constexpr const char* TOTALE_DECIMALE = "AltrePartiteADebito/SommaADebito";
 
 std::string ridotto(std::string_view t) {
+    // A text of a record ends at its first NUL, as the suite's texts do.
+    t = t.substr(0, t.find('\0'));
     const auto inizio = t.find_first_not_of(" \t\r\n");
     if (inizio == std::string_view::npos) return {};
     const auto fine = t.find_last_not_of(" \t\r\n");

@@ -425,6 +425,8 @@ TEST_F(UnioneTele, FileNonCaricatiEModelloMancante) {
         EXPECT_TRUE(contiene(r, "ESEGUITA CORRETTAMENTE")) << r;
         EXPECT_FALSE(contiene(r, "ELABORAZIONE DENUNCE CONTENUTE NEL FILE 2"));
         EXPECT_TRUE(contiene(r, "ELABORAZIONE DENUNCE CONTENUTE NEL FILE 3..."));
+        // The rows after the last file hold nothing (NUL bytes of a cleared record).
+        EXPECT_FALSE(contiene(r, "FILE 4")) << r;
     }
     {
         SalvataggioScriptato dialogo(destinazione());
