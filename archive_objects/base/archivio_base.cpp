@@ -540,6 +540,13 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
     }
 }
 
+std::vector<std::string> IUniBusArchivio::NomiCampiChiave(int chiave) const {
+    std::vector<std::string> nomi;
+    for (int c : campiChiave(chiave))
+        nomi.push_back(GetMacro(c));
+    return nomi;
+}
+
 void IUniBusArchivio::CloseArchivio() {
     try {
         if (!IsArchivioClosed()) archivio_->Chiudi();

@@ -104,6 +104,9 @@ class IUniBusArchivio {
     std::string GetPdsNameVista(int tipoVista, bool estensione = false);
     bool IsArchivioClosed() const;
     void CloseArchivio();
+    // The record field names of key `chiave` in key order (for programs that position by key
+    // without knowing the class).
+    std::vector<std::string> NomiCampiChiave(int chiave) const;
 
   protected:
     explicit IUniBusArchivio(const DefinizioneClasse& definizione);
