@@ -1,5 +1,6 @@
 #include "apps/archivi_contabili/classi_archivio.hpp"
 
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 
 namespace kal::archivi::fronte {
@@ -20,6 +21,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 1); }},
     {"fornitori", "Conti dei fornitori (Ape)",
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
+    {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
+     [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
 };
 
 }  // namespace

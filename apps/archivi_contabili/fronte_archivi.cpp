@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
 
 namespace kal::archivi::fronte {
@@ -11,6 +14,15 @@ namespace {
 // Texts of the records are single-byte; the terminal gets UTF-8.
 std::string perTerminale(const std::string& t) {
     return core::cp1252AUtf8(t);
+}
+
+// A field's value for the terminal: dates as day/month/year.
+std::string valoreCampo(const toolbox::RecordField& c) {
+    if (c.Tipo() == static_cast<int>(toolbox::TipoRecordField::ChiaveLunga)) {
+        const core::DataCivile d = core::dataDaNumero(static_cast<int32_t>(c.Intero()));
+        if (d.anno != 0) return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
+    }
+    return perTerminale(c.Valore());
 }
 
 // Stops the walk at the first record whose leading key field leaves the value the class's
@@ -77,7 +89,7 @@ int cercaRecord(IUniBusArchivio& classe, const std::vector<std::string>& valoriC
     if (esito == 0) {
         for (int i = 0; i < r->NumeroCampi(); ++i) {
             const auto* c = r->Campo(i);
-            if (!c->Vuoto()) uscita << c->Nome() << " = " << perTerminale(c->Valore()) << '\n';
+            if (!c->Vuoto()) uscita << c->Nome() << " = " << valoreCampo(*c) << '\n';
         }
     }
     classe.CloseArchivio();

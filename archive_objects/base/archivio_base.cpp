@@ -123,13 +123,13 @@ void IUniBusArchivio::impostaRecord(std::unique_ptr<toolbox::AISRecord> r,
 }
 
 std::string IUniBusArchivio::GetNomeArchivio() {
-    return env_->GetNomeArchivio(definizione_.idArchivio);
+    return env_->GetNomeArchivio(idArchivio());
 }
 
 std::string IUniBusArchivio::GetPathArchivio(bool idx) {
     try {
         if (!pathArchivio_.empty()) return pathArchivio_;
-        return env_->GetPathArchivio(definizione_.idArchivio, idx, codiceAzienda_, -1);
+        return env_->GetPathArchivio(idArchivio(), idx, codiceAzienda_, -1);
     } catch (...) {
         Error()->AddError(membro(".GetPathArchivio()"));
         return {};
@@ -390,7 +390,7 @@ int IUniBusArchivio::LoadIternal() {
             if (visibile) progress_->SetText(3, testoRecordAvanzamento());
             const int risposta = filtra ? FilterKey(chiave, limiti) : 0;
             if (risposta == 0) {
-                std::string chiaveItem = a.getItems ? GetItemKey() : std::string{};
+                std::string chiaveItem = a.getItems ? chiaveItemCaricamento() : std::string{};
                 int azione = 0;
                 link_->CheckLoad(a.idLoad, azione, chiaveItem);
                 if (azione == 0) {

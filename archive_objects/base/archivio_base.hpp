@@ -116,6 +116,9 @@ class IUniBusArchivio {
     const DefinizioneClasse& definizione() const { return definizione_; }
 
     // --- What each class gives ---
+    // The environment's identifier of the archive the class works on now (the definition's
+    // unless the class chooses between two).
+    virtual int idArchivio() const { return definizione_.idArchivio; }
     // The record field name of a field number; empty outside the class's table.
     virtual std::string GetMacro(int indice) const = 0;
     // The field numbers of key `chiave` in key order; empty for a key the class lacks.
@@ -141,6 +144,8 @@ class IUniBusArchivio {
     // The label of the class's runs through its progress object ("<label>.Load"): the class's
     // name unless the class spells it otherwise.
     virtual std::string etichettaAvanzamento() const { return std::string(definizione_.classe); }
+    // The key of the item the load makes of the current record.
+    virtual std::string chiaveItemCaricamento() { return GetItemKey(); }
     // The buffer an item of the load keeps: the whole record unless the class cuts it.
     virtual std::string bufferItem() { return record().Buffer(); }
     // The view descriptor of a view kind; empty for a kind the class lacks.

@@ -141,7 +141,11 @@ std::string cUniBusCliFor::NomeCampoScostamento(int tipo) {
 }
 
 std::string cUniBusCliFor::GetNomeArchivio() {
-    return Env()->GetNomeArchivio(TipoArchivio() == 1 ? ID_APE_CLIENTI : ID_APE_FORNITORI);
+    return Env()->GetNomeArchivio(idArchivio());
+}
+
+int cUniBusCliFor::idArchivio() const {
+    return TipoArchivio() == 1 ? ID_APE_CLIENTI : ID_APE_FORNITORI;
 }
 
 void cUniBusCliFor::ImpostaTipoArchivio(int32_t tipo) {

@@ -30,6 +30,7 @@ class cUniBusCliFor : public IUniBusArchivio {
     void SyncBufferItem(const std::string& chiave = {}, const std::string& buffer = {}) override;
     int32_t GetSizeRecordArchivio() override { return 512; }
     std::string GetNomeArchivio() override;
+    int idArchivio() const override;
 
     // Keys: 0 type, group, account, code; 1 type, name; 2 type, VAT number; 3 type, head-account
     // group and account, code; 6 type, fiscal code.

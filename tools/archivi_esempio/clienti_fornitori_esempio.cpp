@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
 #include "tools/archivi_esempio/esempi_archivi.hpp"
 
@@ -38,6 +40,46 @@ const ContoEsempio CONTI[] = {
      "10122", "TORINO", "TO", "S"},
 };
 
+// The master data of the same subjects, with their residence, VAT position and legal nature.
+std::string scriviAnagrafiche(const std::string& radiceDati) {
+    const auto& t = pds::uniarc01::cfana::anagrafiche;
+    const auto& v = pds::uniarc01::cfana::variazioni;
+    const std::string cartella = fmt::format("{}/Cont/{:05d}", radiceDati, AZIENDA_ESEMPIO);
+    for (const auto& [percorso, tracciato] :
+         {std::pair{radiceDati + "/Cont/Idx/CFAna", &t},
+          std::pair{radiceDati + "/Cont/Idx/CFAnaV", &v}, std::pair{cartella + "/CFAna", &t},
+          std::pair{cartella + "/CFAnaV", &v}}) {
+        const std::string errore = costruisciArchivio(percorso, *tracciato);
+        if (!errore.empty()) return errore;
+    }
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA_ESEMPIO);
+    if (a.OpenArchivio(3, 1, 0) < 0) return "CFAna non si apre";
+    for (const auto& k : CONTI) {
+        a.SetDefault(k.tipo, true);
+        a.SetKey0(cUniBusCFANA::TipoRecord(k.tipo), k.codice);
+        a.ImpostaFldCognomeCF(k.cognome);
+        a.ImpostaFldCognomeKey(k.cognome);
+        a.ImpostaFldNomeCF(k.nome);
+        a.ImpostaFldPartitaIvaCF(k.partitaIva);
+        a.ImpostaFldCodiceFiscaleCF(k.codiceFiscale);
+        a.ImpostaFldIndirizzoCF(k.indirizzo);
+        a.ImpostaFldCap(k.cap);
+        a.ImpostaFldComuneCF(k.comune);
+        a.ImpostaFldProvincia(k.provincia);
+        a.ImpostaFldCodiceIso("IT");
+        a.ImpostaFldCodiceIsoSede("IT");
+        a.ImpostaFldSoggettoResidente(1);
+        const bool societa = std::string_view(k.dittaIndividuale) == "N";
+        a.ImpostaFldNatura(societa ? 2 : 1);
+        a.ImpostaFldTipoSoggetto(std::string_view(k.partitaIva).empty() ? 2 : 1);
+        if (a.Save(2) != 0) return fmt::format("anagrafica {} non scritta", k.codice);
+    }
+    a.CloseArchivio();
+    if (a.Error()->ErrorCount() != 0) return a.Error()->Voci()[0].membro;
+    return {};
+}
+
 }  // namespace
 
 std::string scriviClientiFornitori(const std::string& radiceDati) {
@@ -71,7 +113,7 @@ std::string scriviClientiFornitori(const std::string& radiceDati) {
         c.CloseArchivio();
         if (c.Error()->ErrorCount() != 0) return c.Error()->Voci()[0].membro;
     }
-    return {};
+    return scriviAnagrafiche(radiceDati);
 }
 
 }  // namespace kal::archivi::esempio
