@@ -7,6 +7,7 @@
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
 #include "archive_objects/base/misure_record.hpp"
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
@@ -491,6 +492,123 @@ core::Dec cUniBusCFANA::FldScostamenti(int tipo) {
 }
 void cUniBusCFANA::ImpostaFldScostamenti(int tipo, core::Dec valore) {
     scrivi(cUniBusCliFor::NomeCampoScostamento(tipo), valore);
+}
+
+int cUniBusCFANA::CFV_FindVariazione(int32_t tipo, int32_t codice, int32_t data, bool bloccato) {
+    const std::string testoMembro = membro(".CFV_FindVariazione()");
+    CheckMetodoVariazioni(true, testoMembro);
+    int esito = 1;
+    bool apertoQui = false;
+    int chiavePrecedente = -1;
+    try {
+        if (IsArchivioClosed()) {
+            OpenArchivioV(1, 1, 0);
+            apertoQui = true;
+        } else {
+            chiavePrecedente = Archivio()->IndexKey();
+            Archivio()->ImpostaIndexKey(0);
+        }
+        if (Archivio()->Handle() < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const std::string tipoRecord = TipoRecord(tipo);
+        // The first variation after the day: the one before it, when it is the subject's, is
+        // the variation in force.
+        SetKeyV0(tipoRecord, codice, data + 1);
+        auto& r = record();
+        const int stato = r.Requery();
+        const auto delSoggetto = [&] {
+            return testoCampo(TREC) == tipoRecord && interoCampo(COD) == codice;
+        };
+        if (stato == 0) {
+            const int indietro = r.MovePrevious();
+            if (indietro < 0) {
+                segnalaArchivio(".CFV_FindVariazione()", true, "<MovePrevious>");
+                esito = -1;
+            } else if (indietro == 0 && delSoggetto()) {
+                esito = 0;
+            }
+        } else if (stato > 0) {
+            if (r.MoveLast() == 0 && delSoggetto()) esito = 0;
+        } else {
+            segnalaArchivio(".CFV_FindVariazione()", true, "<Requery>");
+            esito = -1;
+        }
+        if (apertoQui) {
+            if (!OttimizzaCicli()) CloseArchivio();
+        } else {
+            Archivio()->ImpostaIndexKey(chiavePrecedente);
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+void cUniBusCFANA::SyncBufferFromVariazioni(const std::string& variazione) {
+    auto& r = record();
+    std::string buffer = r.Buffer();
+    const std::size_t n =
+        std::min({variazione.size(), buffer.size(),
+                  static_cast<std::size_t>(pds::uniarc01::cfana::LUNGHEZZA_RECORD)});
+    buffer.replace(0, n, variazione, 0, n);
+    r.ImpostaBuffer(buffer);
+}
+
+int cUniBusCFANA::CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fd) {
+    const std::string testoMembro = membro(".CFV_AllineaVariazioni()");
+    constexpr std::size_t LUNGHEZZA_RECORD_SERVIZI = 2048;
+    constexpr std::size_t LUNGHEZZA_MESSAGGIO = 512;
+    int esito = 1;
+    bool apertoQui = false;
+    int chiavePrecedente = -1;
+    try {
+        std::string lavoro = bufferAnagrafica.substr(0, LUNGHEZZA_RECORD_SERVIZI);
+        lavoro.resize(LUNGHEZZA_RECORD_SERVIZI, ' ');
+        std::string messaggio(LUNGHEZZA_MESSAGGIO, ' ');
+        int32_t handle = fd;
+        if (fd < 0) {
+            if (IsArchivioClosed()) {
+                OpenArchivioV(3, 2, 0);
+                apertoQui = true;
+            } else {
+                record().ImpostaNumeroArchivio(Archivio()->Handle());
+                chiavePrecedente = Archivio()->IndexKey();
+                Archivio()->ImpostaIndexKey(0);
+            }
+            handle = Archivio()->Handle();
+        }
+        if (handle < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const auto& servizi = serviziContabili();
+        if (!servizi.WfnAllineaDatiVariazioni)
+            throw ErroreArchivio(ERR_ARCHIVIO,
+                                 "la libreria dei servizi contabili (WfnAllineaDatiVariazioni) "
+                                 "non e' installata");
+        const int32_t r = servizi.WfnAllineaDatiVariazioni(CodiceAzienda(), lavoro.data(), handle,
+                                                           messaggio.data());
+        if (r == -1) {
+            while (!messaggio.empty() && (messaggio.back() == ' ' || messaggio.back() == '\0'))
+                messaggio.pop_back();
+            Error()->AddIsamError(testoMembro, 1001, messaggio, "", "", ERR_ARCHIVIO);
+            esito = -1;
+        } else {
+            esito = r;
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (apertoQui) {
+        if (!OttimizzaCicli()) CloseArchivio();
+    } else if (chiavePrecedente >= 0) {
+        Archivio()->ImpostaIndexKey(chiavePrecedente);
+    }
+    return esito;
 }
 
 int32_t cUniBusCFANA::interoCampo(int indice) {

@@ -223,6 +223,15 @@ class cUniBusCFANA : public IUniBusArchivio {
     core::Dec FldScostamenti(int tipo);
     void ImpostaFldScostamenti(int tipo, core::Dec valore);
 
+    // The subject's variation valid on `data` (its latest dated on or before it) becomes the
+    // current record: 0 found, 1 none, -1 failure.
+    int CFV_FindVariazione(int32_t tipo, int32_t codice, int32_t data, bool bloccato = false);
+    // Lays the first 1,280 characters of a variation over the current record.
+    void SyncBufferFromVariazioni(const std::string& bufferVariazioni);
+    // Aligns the variations archive with a master record through the accounting services:
+    // -1 failure, else the services' outcome.
+    int CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fdVariazioni = -1);
+
     static std::string NomeCampo(int indice);
 
   protected:

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
@@ -64,15 +66,24 @@ class AnagraficheClientiFornitori : public ::testing::Test {
             a.ImpostaFldCodiceFiscaleCF(s.codiceFiscale);
             ASSERT_EQ(a.Save(2), 0);
         }
-        // ROSSI moved on 1/3/2024 and again on 15/6/2024.
+        // ROSSI moved on 1/3/2024 and again on 15/6/2024; the supplier BETA on 1/1/2024.
         cUniBusCFANA v;
         v.ImpostaCodiceAzienda(AZIENDA);
         v.ImpostaVariazioni(true);
         ASSERT_GE(v.OpenArchivioV(3, 1, 0), 0);
-        for (int32_t data : {core::numeroGiorno(2024, 3, 1), core::numeroGiorno(2024, 6, 15)}) {
-            v.SetDefault(1, true);
-            v.SetKeyV0("C", 1, data);
-            v.ImpostaFldCognomeCF("ROSSI");
+        struct Variazione {
+            const char* tipo;
+            int codice;
+            int32_t data;
+            const char* indirizzo;
+        };
+        for (const Variazione& x :
+             {Variazione{"C", 1, core::numeroGiorno(2024, 3, 1), "VIA APPIA NUOVA 12"},
+              Variazione{"C", 1, core::numeroGiorno(2024, 6, 15), "VIA TUSCOLANA 100"},
+              Variazione{"F", 1, core::numeroGiorno(2024, 1, 1), "VIA EMILIA 200"}}) {
+            v.SetDefault(v.GetEnumTipoRecordFromValue(x.tipo), true);
+            v.SetKeyV0(x.tipo, x.codice, x.data);
+            v.ImpostaFldIndirizzoCF(x.indirizzo);
             ASSERT_EQ(v.Save(2), 0) << v.GetIsErrNo();
         }
         ASSERT_EQ(a.Error()->ErrorCount() + v.Error()->ErrorCount(), 0);
@@ -108,8 +119,7 @@ TEST_F(AnagraficheClientiFornitori, NomiPercorsiETipi) {
 TEST_F(AnagraficheClientiFornitori, ICampiDeiSaldiSiAccodanoAOgniAssegnazione) {
     cUniBusCFANA a;
     const int32_t iniziale = a.LenMaxBuffer();
-    EXPECT_EQ(iniziale, pds::uniarc01::cfana::CFANADESRIT2.offset +
-                            pds::uniarc01::cfana::CFANADESRIT2.lunghezza);
+    EXPECT_EQ(iniziale, pds::uniarc01::cfana::LUNGHEZZA_RECORD);
     a.ImpostaIncludiSaldi(false);
     // Fifteen fields of 11 bytes and two of 7.
     EXPECT_EQ(a.LenMaxBuffer(), iniziale + 179);
@@ -317,6 +327,90 @@ TEST_F(AnagraficheClientiFornitori, ChiaviPerNomeCodiceFiscaleEPartitaIva) {
             chiavi.push_back(i->Key());
         EXPECT_EQ(chiavi, caso.attese);
     }
+}
+
+TEST_F(AnagraficheClientiFornitori, LaVariazioneInVigoreAUnaData) {
+    struct Caso {
+        int tipo, codice;
+        int32_t data;
+        int esito;
+        const char* indirizzo;
+    };
+    const Caso casi[] = {
+        {1, 1, core::numeroGiorno(2024, 6, 15), 0, "VIA TUSCOLANA 100"},
+        {1, 1, core::numeroGiorno(2024, 6, 14), 0, "VIA APPIA NUOVA 12"},
+        {1, 1, core::numeroGiorno(2024, 3, 1), 0, "VIA APPIA NUOVA 12"},
+        // Before the subject's first variation, and a subject without variations.
+        {1, 1, core::numeroGiorno(2024, 2, 29), 1, nullptr},
+        {1, 2, core::numeroGiorno(2024, 7, 1), 1, nullptr},
+        // After every variation of the archive's last subject: found through the last record.
+        {2, 1, core::numeroGiorno(2025, 1, 1), 0, "VIA EMILIA 200"},
+        {2, 1, core::numeroGiorno(2023, 12, 31), 1, nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        cUniBusCFANA v;
+        v.ImpostaCodiceAzienda(AZIENDA);
+        v.ImpostaVariazioni(true);
+        EXPECT_EQ(v.CFV_FindVariazione(c.tipo, c.codice, c.data), c.esito);
+        if (c.indirizzo) {
+            EXPECT_EQ(v.FldIndirizzoCF(), c.indirizzo);
+        }
+        // The archive the search opened is closed again.
+        EXPECT_TRUE(v.IsArchivioClosed());
+        EXPECT_EQ(v.Error()->ErrorCount(), 0);
+    }
+}
+
+TEST_F(AnagraficheClientiFornitori, LaVariazioneSiSovrapponeAlRecordFinoA1280Caratteri) {
+    cUniBusCFANA a;
+    a.ImpostaIncludiSaldi(true);
+    a.ImpostaFldProgressivi(1, 1, core::Dec::daIntero(1500));
+    std::string variazione(2000, 'Q');
+    variazione.replace(0, 1, "C");
+    a.SyncBufferFromVariazioni(variazione);
+    EXPECT_EQ(a.FldTipoRecord(), "C");
+    EXPECT_EQ(a.FldProgressivi(1, 1), core::Dec::daIntero(1500));
+    a.SyncBufferFromVariazioni("F");
+    EXPECT_EQ(a.FldTipoRecord(), "F");
+    EXPECT_EQ(a.FldCognomeCF(), std::string(40, 'Q'));
+}
+
+TEST_F(AnagraficheClientiFornitori, LAllineamentoDelleVariazioniPassaPerIServiziContabili) {
+    cUniBusCFANA v;
+    v.ImpostaCodiceAzienda(AZIENDA);
+    v.ImpostaVariazioni(true);
+    // Without the services installed: a trapped failure, result 1.
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C"), 1);
+    ASSERT_EQ(v.Error()->ErrorCount(), 1);
+    EXPECT_EQ(v.Error()->Voci()[0].membro,
+              "KalArchiveObjects.cUniBusCFANA.CFV_AllineaVariazioni()");
+    EXPECT_TRUE(v.IsArchivioClosed());
+
+    int32_t aziendaVista = 0, fdVisto = 0;
+    int32_t risposta = 7;
+    ServiziContabili servizi;
+    servizi.WfnAllineaDatiVariazioni = [&](int32_t azienda, char*, int32_t fd, char* m) {
+        aziendaVista = azienda;
+        fdVisto = fd;
+        if (risposta == -1) std::memcpy(m, "Variazione non allineata", 24);
+        return risposta;
+    };
+    impostaServiziContabili(servizi);
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C", 55), 7);
+    EXPECT_EQ(aziendaVista, AZIENDA);
+    EXPECT_EQ(fdVisto, 55);
+    // A handle given leaves the object's archive alone.
+    EXPECT_TRUE(v.IsArchivioClosed());
+    risposta = -1;
+    v.Error()->Clear();
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C"), -1);
+    ASSERT_EQ(v.Error()->ErrorCount(), 1);
+    EXPECT_EQ(v.Error()->Voci()[0].numero, 1001);
+    EXPECT_EQ(v.Error()->Voci()[0].descrizione, "Variazione non allineata");
+    EXPECT_TRUE(v.Error()->Trace().empty());
+    EXPECT_TRUE(v.IsArchivioClosed());
+    impostaServiziContabili({});
 }
 
 }  // namespace

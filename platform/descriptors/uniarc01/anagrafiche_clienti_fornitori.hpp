@@ -81,6 +81,8 @@ inline constexpr Campo CFANADATAMOD{"CFANADATAMOD", 809, 4, TipoCampo::Data, 0};
 inline constexpr Campo CFANAORAMOD{"CFANAORAMOD", 813, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CFANADESRIT1{"CFANADESRIT1", 817, 40, TipoCampo::Testo, 0};
 inline constexpr Campo CFANADESRIT2{"CFANADESRIT2", 857, 40, TipoCampo::Testo, 0};
+// The rest of the stored record, kept free: the fields appended at run time begin after it.
+inline constexpr Campo CFANARISERVATO{"CFANARISERVATO", 897, 383, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {
     CFANATREC,       CFANACOD,        CFANACOGNOME,   CFANANOME,       CFANAPARIVA,
@@ -95,7 +97,8 @@ inline constexpr Campo campi[] = {
     CFANARITENUTA,   CFANARITENUTA2,  CFANACOGNUP,    CFANABARCODE,    CFANACODISOSEDE,
     CFANAREFERENTE,  CFANASOGGARITEN, CFANADISMESSO,  CFANADESCDISOSE, CFANADICINT,
     CFANAESCLUDIIFT, CFANAACRICERCA,  CFANAGRUPPOFLT, CFANACONTOFLT,   CFANAESLTRANS,
-    CFANADESCAGE,    CFANADATAMOD,    CFANAORAMOD,    CFANADESRIT1,    CFANADESRIT2};
+    CFANADESCAGE,    CFANADATAMOD,    CFANAORAMOD,    CFANADESRIT1,    CFANADESRIT2,
+    CFANARISERVATO};
 
 inline constexpr ParteChiave tipo = parteTesto(CFANATREC.offset, CFANATREC.lunghezza);
 inline constexpr ParteChiave chiave0[] = {tipo, parteLong(CFANACOD.offset)};
