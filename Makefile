@@ -16,7 +16,8 @@ FUZZ_SECONDS ?= 30
 # UniEmens file merge; no test
 # or benchmark program.
 RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese \
-               kal_unione_uniemens
+               kal_unione_uniemens \
+               kal_archivi_esempio kal_archivi_contabili
 
 .PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
@@ -110,6 +111,9 @@ run: build-run
 	  fi
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
+	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
+	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
+	  elenca clienti
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low

@@ -46,6 +46,7 @@ bool AISArchivio::OpenTable(std::string_view percorso, int modoApertura, int tip
                             int chiave) {
     Chiudi();
     aperturaFallita_ = true;
+    fallitaSenzaChiusura_ = true;
     int accesso = 0, blocco = 0;
     if (!lettere(modoApertura, tipoBlocco, accesso, blocco)) {
         erroreIsam_ = isam::EARGOMENTO;
@@ -63,14 +64,26 @@ bool AISArchivio::OpenTable(std::string_view percorso, int modoApertura, int tip
         return false;
     }
     fd_ = fd;
+    chiave_ = chiave >= 0 ? chiave : 0;
     aperturaFallita_ = false;
+    fallitaSenzaChiusura_ = false;
     erroreIsam_ = 0;
+    return true;
+}
+
+bool AISArchivio::ImpostaIndexKey(int chiave) {
+    if (fd_ >= 0 && isam::isamkey(fd_, chiave) < 0) {
+        erroreIsam_ = isam::get_iserrno();
+        return false;
+    }
+    chiave_ = chiave;
     return true;
 }
 
 void AISArchivio::Chiudi() {
     if (fd_ >= 0) isam::isamcl(fd_);
     fd_ = -1;
+    fallitaSenzaChiusura_ = false;
 }
 
 void AISArchivio::DefinisciChiave(bool duplicati, std::vector<ParteChiaveArchivio> parti) {

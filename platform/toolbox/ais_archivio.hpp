@@ -41,6 +41,13 @@ class AISArchivio {
     int ErroreIsam() const { return erroreIsam_; }
     // The record manager's handle; negative when not open.
     int NumeroArchivio() const { return fd_; }
+    // The handle as the archive classes read it: the record manager's handle while open, -1 on
+    // a fresh object and after Chiudi, -2 after a failed open that no Chiudi followed.
+    int Handle() const { return fd_ >= 0 ? fd_ : (fallitaSenzaChiusura_ ? -2 : -1); }
+    // The key that positioned reads follow; setting it on an open archive selects that key
+    // (false, and the key unchanged, when the archive has no such key).
+    int IndexKey() const { return chiave_; }
+    bool ImpostaIndexKey(int chiave);
 
     // Key definitions for Costruisci, in key order (the first is the primary key).
     void DefinisciChiave(bool duplicati, std::vector<ParteChiaveArchivio> parti);
@@ -51,7 +58,9 @@ class AISArchivio {
 
   private:
     int fd_ = -1;
+    int chiave_ = 0;
     bool aperturaFallita_ = false;
+    bool fallitaSenzaChiusura_ = false;
     int erroreIsam_ = 0;
     std::vector<isam::DescrizioneChiave> chiavi_;
 };

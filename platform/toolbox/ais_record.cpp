@@ -263,6 +263,12 @@ int AISRecord::Requery() {
 int AISRecord::MoveNext() {
     return leggi(isam::isamrn, 0);
 }
+int AISRecord::MovePrevious() {
+    return leggi(isam::isamrp, 0);
+}
+int AISRecord::MoveLast() {
+    return leggi(isam::isamrl, 0);
+}
 
 int AISRecord::Save(int modo) {
     switch (modo) {

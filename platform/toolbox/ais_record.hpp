@@ -81,12 +81,20 @@ class AISRecord {
     int Reposition(bool bloccato = false);
     int Requery();
     int MoveNext();
+    // The previous record in key order, and the last record of the archive.
+    int MovePrevious();
+    int MoveLast();
     // Writes: mode 1 adds the record when its key is new and rewrites it otherwise, 2 appends it
     // (status 1 with error 140 when the key exists), 3 rewrites the record last read. Delete
     // removes the record whose key the buffer holds (status 1 when there is none). Each answers
     // the status; an invalid mode gives -1.
     int Save(int modo);
     int Delete();
+
+    // Whether the controls attached to the record follow it (the loaders switch it off for a
+    // walk and back afterwards).
+    bool EnabledBinding() const { return enabledBinding_; }
+    void ImpostaEnabledBinding(bool segue) { enabledBinding_ = segue; }
 
     int Stato() const { return stato_; }
     int ErroreIsam() const { return erroreIsam_; }
@@ -143,6 +151,7 @@ class AISRecord {
     static constexpr std::size_t NomiRicordati = 16;
     mutable std::array<NomeRicordato, NomiRicordati> ricordati_{};
     int numeroArchivio_ = -1;
+    bool enabledBinding_ = true;
     int stato_ = 0;
     int erroreIsam_ = 0;
 };

@@ -1,0 +1,39 @@
+#include "archive_objects/base/elementi.hpp"
+
+namespace kal::archivi {
+
+void cItms::Add(Elemento item, const std::string& chiave) {
+    if (!chiave.empty()) perChiave_.emplace(chiave, item);
+    elementi_.push_back(std::move(item));
+}
+
+cItms::Elemento cItms::Item(const std::string& chiave) const {
+    const auto i = perChiave_.find(chiave);
+    return i == perChiave_.end() ? nullptr : i->second;
+}
+
+cItms::Elemento cItms::Item(std::size_t posizione) const {
+    return posizione < elementi_.size() ? elementi_[posizione] : nullptr;
+}
+
+void cItms::Clear() {
+    elementi_.clear();
+    perChiave_.clear();
+}
+
+void cMsgs::Add(Elemento messaggio, const std::string&) {
+    messaggi_.push_back(std::move(messaggio));
+}
+
+int32_t cMsgs::Types() const {
+    int32_t tipi = 0;
+    for (const auto& m : messaggi_)
+        tipi |= m->Tipo();
+    return tipi;
+}
+
+cMsgs::Elemento cMsgs::Item(std::size_t posizione) const {
+    return posizione < messaggi_.size() ? messaggi_[posizione] : nullptr;
+}
+
+}  // namespace kal::archivi

@@ -1,0 +1,92 @@
+#pragma once
+// The item collection (`cItms` of `ItemRecord`) that a load fills with copies of the records it
+// takes, and the message collection (`cMsgs` of `MessageRecord`) that validation fills.
+//
+// Items are kept in the order they were added, with or without a key; a key added again keeps the
+// first item under that key for look-ups, while both stay in the walk. Message levels are bits:
+// 1 a warning, 2 a blocking error; `Types` is the union of the levels held.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kal::archivi {
+
+class ItemRecord {
+  public:
+    const std::string& Key() const { return chiave_; }
+    void ImpostaKey(std::string chiave) { chiave_ = std::move(chiave); }
+    const std::string& Buffer() const { return buffer_; }
+    void ImpostaBuffer(std::string buffer) { buffer_ = std::move(buffer); }
+
+  private:
+    std::string chiave_;
+    std::string buffer_;
+};
+
+class cItms {
+  public:
+    using Elemento = std::shared_ptr<ItemRecord>;
+
+    // Adds the item; with an empty key it is kept without key.
+    void Add(Elemento item, const std::string& chiave = {});
+    // The item added under that key; null when there is none.
+    Elemento Item(const std::string& chiave) const;
+    // The item at that place of the walk (0-based); null outside.
+    Elemento Item(std::size_t posizione) const;
+    int32_t Count() const { return static_cast<int32_t>(elementi_.size()); }
+    void Clear();
+
+    auto begin() const { return elementi_.begin(); }
+    auto end() const { return elementi_.end(); }
+
+  private:
+    std::vector<Elemento> elementi_;
+    std::map<std::string, Elemento> perChiave_;
+};
+
+class MessageRecord {
+  public:
+    const std::string& Key() const { return chiave_; }
+    void ImpostaKey(std::string chiave) { chiave_ = std::move(chiave); }
+    // The record field the message is about (the name `GetMacro` gives).
+    const std::string& Campo() const { return campo_; }
+    void ImpostaCampo(std::string campo) { campo_ = std::move(campo); }
+    const std::string& Testo() const { return testo_; }
+    void ImpostaTesto(std::string testo) { testo_ = std::move(testo); }
+    // The level: 1 warning, 2 blocking error.
+    int32_t Tipo() const { return tipo_; }
+    void ImpostaTipo(int32_t tipo) { tipo_ = tipo; }
+
+  private:
+    std::string chiave_;
+    std::string campo_;
+    std::string testo_;
+    int32_t tipo_ = 0;
+};
+
+// The level that marks a blocking message.
+inline constexpr int32_t LIVELLO_BLOCCANTE = 2;
+inline constexpr int32_t LIVELLO_AVVISO = 1;
+
+class cMsgs {
+  public:
+    using Elemento = std::shared_ptr<MessageRecord>;
+
+    void Add(Elemento messaggio, const std::string& chiave = {});
+    void Clear() { messaggi_.clear(); }
+    int32_t Count() const { return static_cast<int32_t>(messaggi_.size()); }
+    // The union of the levels of the messages held.
+    int32_t Types() const;
+    Elemento Item(std::size_t posizione) const;
+
+    auto begin() const { return messaggi_.begin(); }
+    auto end() const { return messaggi_.end(); }
+
+  private:
+    std::vector<Elemento> messaggi_;
+};
+
+}  // namespace kal::archivi
