@@ -14,7 +14,8 @@ FUZZ_SECONDS ?= 30
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
 # host, the sample data tool, the payslip engine and its command-line front; no test
 # or benchmark program.
-RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese
+RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese \
+               kal_archivi_esempio kal_archivi_contabili
 
 .PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
@@ -96,6 +97,9 @@ run: build-run
 	  done < $(SAMPLE)/home/uniemens_file.lst
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
+	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
+	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
+	  elenca clienti
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low

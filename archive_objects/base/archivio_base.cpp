@@ -123,13 +123,13 @@ void IUniBusArchivio::impostaRecord(std::unique_ptr<toolbox::AISRecord> r,
 }
 
 std::string IUniBusArchivio::GetNomeArchivio() {
-    return env_->GetNomeArchivio(definizione_.idArchivio);
+    return env_->GetNomeArchivio(idArchivio());
 }
 
 std::string IUniBusArchivio::GetPathArchivio(bool idx) {
     try {
         if (!pathArchivio_.empty()) return pathArchivio_;
-        return env_->GetPathArchivio(definizione_.idArchivio, idx, codiceAzienda_, -1);
+        return env_->GetPathArchivio(idArchivio(), idx, codiceAzienda_, -1);
     } catch (...) {
         Error()->AddError(membro(".GetPathArchivio()"));
         return {};
@@ -169,6 +169,7 @@ void IUniBusArchivio::segnalaArchivio(std::string_view testoMembro, bool delReco
 }
 
 int IUniBusArchivio::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) {
+    int esito = -1;
     try {
         const std::string percorso = GetPathArchivio(false);
         archivio_->OpenTable(percorso, modoApertura, tipoBlocco, chiave);
@@ -178,11 +179,12 @@ int IUniBusArchivio::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) 
                                   ERR_ARCHIVIO);
             return -1;
         }
+        if (handleSeRecordAssente()) esito = archivio_->Handle();
         record().ImpostaNumeroArchivio(archivio_->Handle());
         return archivio_->Handle();
     } catch (...) {
         Error()->AddError(membro(fmt::format(".OpenArchivio(Key={})", chiave)));
-        return -1;
+        return esito;
     }
 }
 
@@ -205,8 +207,10 @@ int IUniBusArchivio::Read(bool bloccato, bool riposiziona) {
 }
 
 int IUniBusArchivio::Save(int modo) {
+    // A failure before the record answered leaves the result at 0.
+    int stato = 0;
     try {
-        const int stato = record().Save(modo);
+        stato = record().Save(modo);
         if (stato < 0) {
             const char* etichetta = modo == 1   ? "<Record.Save (Automatic Mode)>"
                                     : modo == 2 ? "<Record.Save (Append Mode)>"
@@ -217,18 +221,19 @@ int IUniBusArchivio::Save(int modo) {
         return stato;
     } catch (...) {
         Error()->AddError(membro(fmt::format(".Save({})", modo)));
-        return -1;
+        return stato;
     }
 }
 
 int IUniBusArchivio::Delete() {
+    int stato = 0;
     try {
-        const int stato = record().Delete();
+        stato = record().Delete();
         if (stato < 0) segnalaArchivio(".Delete()", true, "<Record.Delete>");
         return stato;
     } catch (...) {
         Error()->AddError(membro(".Delete"));
-        return -1;
+        return stato;
     }
 }
 
@@ -340,7 +345,7 @@ int IUniBusArchivio::Load(const std::string& idLoad, bool getItems, bool useFilt
         argomentiLoad_ = {idLoad, getItems, useFilter, bloccato, enabledBinding};
         int esito;
         if (progress_->Visible() && progressProprio_) {
-            progress_->Run(std::string(definizione_.classe) + ".Load");
+            progress_->Run(etichettaAvanzamento() + ".Load");
             esito = progress_->Result().value_or(0);
         } else {
             esito = LoadIternal();
@@ -385,13 +390,13 @@ int IUniBusArchivio::LoadIternal() {
             if (visibile) progress_->SetText(3, testoRecordAvanzamento());
             const int risposta = filtra ? FilterKey(chiave, limiti) : 0;
             if (risposta == 0) {
-                const std::string chiaveItem = a.getItems ? GetItemKey() : std::string{};
+                std::string chiaveItem = a.getItems ? chiaveItemCaricamento() : std::string{};
                 int azione = 0;
                 link_->CheckLoad(a.idLoad, azione, chiaveItem);
                 if (azione == 0) {
                     if (a.getItems) {
                         auto item = std::make_shared<ItemRecord>();
-                        item->ImpostaBuffer(r.Buffer());
+                        item->ImpostaBuffer(bufferItem());
                         item->ImpostaKey(chiaveItem);
                         items_->Add(std::move(item), itemSenzaChiave_ ? std::string{} : chiaveItem);
                     }
@@ -433,7 +438,7 @@ int IUniBusArchivio::LoadItems(const std::string& idLoad, bool syncBufferRecord,
         argomentiLoadItems_ = {idLoad, syncBufferRecord, syncBufferItem, enabledBinding};
         int esito;
         if (progress_->Visible() && progressProprio_) {
-            progress_->Run(std::string(definizione_.classe) + ".LoadItems");
+            progress_->Run(etichettaAvanzamento() + ".LoadItems");
             esito = progress_->Result().value_or(0);
         } else {
             esito = LoadItemsInternal();
@@ -453,7 +458,11 @@ int IUniBusArchivio::LoadItemsInternal() {
     const bool bindingPrecedente = r.EnabledBinding();
     try {
         link_->StartLoadItems(a.idLoad);
-        if (progressProprio_) progress_->SetText(1, titoloElementi());
+        if (progressProprio_) {
+            progress_->SetText(1, titoloElementi());
+            const std::string secondo = testoElementi();
+            if (!secondo.empty()) progress_->SetText(2, secondo);
+        }
         const bool visibile = progress_->Visible();
         r.ImpostaEnabledBinding(a.enabledBinding);
         int mostrati = 0;
@@ -463,7 +472,7 @@ int IUniBusArchivio::LoadItemsInternal() {
             if (visibile) progress_->SetText(3, "Item: " + item->Key());
             if (a.syncBufferRecord) {
                 r.ImpostaBuffer(item->Buffer());
-                if (visibile) progress_->SetText(3, testoRecordAvanzamento());
+                if (visibile) progress_->SetText(3, testoItemAvanzamento());
             } else if (visibile) {
                 progress_->SetText(3, "Item: " + std::to_string(++mostrati));
             }
@@ -491,7 +500,7 @@ int IUniBusArchivio::LoadItemsInternal() {
 }
 
 void IUniBusArchivio::m_oProgress_Start(const std::string& testo) {
-    const std::string classe(definizione_.classe);
+    const std::string classe = etichettaAvanzamento();
     if (testo == classe + ".Load") {
         progress_->ImpostaResult(std::nullopt);
         progress_->ImpostaResult(LoadIternal());
@@ -529,6 +538,13 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
         Error()->AddError(membro(".Vista(" + nome + ")"));
         return -1;
     }
+}
+
+std::vector<std::string> IUniBusArchivio::NomiCampiChiave(int chiave) const {
+    std::vector<std::string> nomi;
+    for (int c : campiChiave(chiave))
+        nomi.push_back(GetMacro(c));
+    return nomi;
 }
 
 void IUniBusArchivio::CloseArchivio() {

@@ -57,7 +57,7 @@ class IUniBusArchivio {
     void ImpostaItem(std::shared_ptr<ItemRecord> item);
     // The item under `chiave` (the current item when empty) takes `buffer` (the record's buffer
     // when empty).
-    void SyncBufferItem(const std::string& chiave = {}, const std::string& buffer = {});
+    virtual void SyncBufferItem(const std::string& chiave = {}, const std::string& buffer = {});
 
     // Scope values, stored as given.
     int32_t CodiceAzienda() const { return codiceAzienda_; }
@@ -79,7 +79,7 @@ class IUniBusArchivio {
     virtual std::string GetPathArchivio(bool idx = false);
     virtual std::string GetNomeArchivio();
     int32_t GetNumberRecordArchivio();
-    int32_t GetSizeRecordArchivio();
+    virtual int32_t GetSizeRecordArchivio();
     int32_t GetIsErrNo(bool record = true);
     std::string GetDescriptionIsamError(bool record = true, int32_t isErrno = 0,
                                         bool punteggiatura = false);
@@ -104,6 +104,9 @@ class IUniBusArchivio {
     std::string GetPdsNameVista(int tipoVista, bool estensione = false);
     bool IsArchivioClosed() const;
     void CloseArchivio();
+    // The record field names of key `chiave` in key order (for programs that position by key
+    // without knowing the class).
+    std::vector<std::string> NomiCampiChiave(int chiave) const;
 
   protected:
     explicit IUniBusArchivio(const DefinizioneClasse& definizione);
@@ -113,6 +116,9 @@ class IUniBusArchivio {
     const DefinizioneClasse& definizione() const { return definizione_; }
 
     // --- What each class gives ---
+    // The environment's identifier of the archive the class works on now (the definition's
+    // unless the class chooses between two).
+    virtual int idArchivio() const { return definizione_.idArchivio; }
     // The record field name of a field number; empty outside the class's table.
     virtual std::string GetMacro(int indice) const = 0;
     // The field numbers of key `chiave` in key order; empty for a key the class lacks.
@@ -129,12 +135,25 @@ class IUniBusArchivio {
     virtual std::string titoloCaricamento() const { return {}; }
     virtual std::string testoLettura() const { return {}; }
     virtual std::string titoloElementi() const { return {}; }
-    // Line 3 for a record: the leading key fields joined by single spaces (key 0 by default).
+    // Line 3 for a record: the leading key fields joined by single spaces (key 0 by default);
+    // line 3 for an item whose buffer went into the record.
     virtual std::string testoRecordAvanzamento();
+    virtual std::string testoItemAvanzamento() { return testoRecordAvanzamento(); }
+    // Line 2 of an item walk (empty: none).
+    virtual std::string testoElementi() const { return {}; }
+    // The label of the class's runs through its progress object ("<label>.Load"): the class's
+    // name unless the class spells it otherwise.
+    virtual std::string etichettaAvanzamento() const { return std::string(definizione_.classe); }
+    // The key of the item the load makes of the current record.
+    virtual std::string chiaveItemCaricamento() { return GetItemKey(); }
+    // The buffer an item of the load keeps: the whole record unless the class cuts it.
+    virtual std::string bufferItem() { return record().Buffer(); }
     // The view descriptor of a view kind; empty for a kind the class lacks.
     virtual std::string nomeVista(int tipoVista) const { return {}; }
     // Closes the auxiliary archives the class opens for its checks.
     virtual void chiudiAusiliari() {}
+    // Whether an open whose record could not be bound still gives the handle it opened.
+    virtual bool handleSeRecordAssente() const { return false; }
     // Whether a stop by the link object, rather than by the filter, looks for pending errors.
     virtual bool verificaErroriSuArresto() const { return false; }
 

@@ -36,7 +36,7 @@ void cLinkObject::StartLoad(const std::string& idLoad) {
     for (auto* a : ascoltatori_)
         a->StartLoad(idLoad);
 }
-void cLinkObject::CheckLoad(const std::string& idLoad, int& azione, const std::string& chiave) {
+void cLinkObject::CheckLoad(const std::string& idLoad, int& azione, std::string& chiave) {
     for (auto* a : ascoltatori_)
         a->OnLoad(idLoad, azione, chiave);
 }

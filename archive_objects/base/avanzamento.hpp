@@ -59,7 +59,8 @@ class AscoltatoreLink {
   public:
     virtual ~AscoltatoreLink() = default;
     virtual void StartLoad(const std::string& idLoad) {}
-    virtual void OnLoad(const std::string& idLoad, int& azione, const std::string& chiave) {}
+    // The listener may change the item key the record will be taken under.
+    virtual void OnLoad(const std::string& idLoad, int& azione, std::string& chiave) {}
     virtual void RecordLoaded(const std::string& idLoad, const std::string& chiave) {}
     virtual void EndLoad(const std::string& idLoad) {}
     virtual void StartLoadItems(const std::string& idLoad) {}
@@ -72,7 +73,7 @@ class AscoltatoreLink {
 class cLinkObject {
   public:
     void StartLoad(const std::string& idLoad);
-    void CheckLoad(const std::string& idLoad, int& azione, const std::string& chiave);
+    void CheckLoad(const std::string& idLoad, int& azione, std::string& chiave);
     void RecordLoaded(const std::string& idLoad, const std::string& chiave);
     void EndLoad(const std::string& idLoad);
     void StartLoadItems(const std::string& idLoad);

@@ -45,7 +45,7 @@ struct Ascoltatore : AscoltatoreLink {
     int inizi = 0, fini = 0, presi = 0;
     void StartLoad(const std::string&) override { ++inizi; }
     void EndLoad(const std::string&) override { ++fini; }
-    void OnLoad(const std::string&, int& azione, const std::string& chiave) override {
+    void OnLoad(const std::string&, int& azione, std::string& chiave) override {
         const std::size_t n = chiavi.size();
         chiavi.push_back(chiave);
         if (n < risposte.size()) azione = risposte[n];

@@ -1,0 +1,40 @@
+#include "apps/archivi_contabili/classi_archivio.hpp"
+
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "archive_objects/clienti_fornitori/cli_for.hpp"
+
+namespace kal::archivi::fronte {
+
+namespace {
+
+template <class Classe>
+std::unique_ptr<IUniBusArchivio> perAzienda(int32_t azienda, int32_t tipoArchivio = 0) {
+    auto c = std::make_unique<Classe>();
+    c->ImpostaCodiceAzienda(azienda);
+    if (tipoArchivio != 0) c->ImpostaTipoArchivio(tipoArchivio);
+    return c;
+}
+
+// One line a class.
+const ClasseArchivio CLASSI[] = {
+    {"clienti", "Conti dei clienti (Ape)",
+     [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 1); }},
+    {"fornitori", "Conti dei fornitori (Ape)",
+     [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
+    {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
+     [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
+};
+
+}  // namespace
+
+std::span<const ClasseArchivio> classiArchivio() {
+    return CLASSI;
+}
+
+const ClasseArchivio* trovaClasse(std::string_view nome) {
+    for (const auto& c : CLASSI)
+        if (c.nome == nome) return &c;
+    return nullptr;
+}
+
+}  // namespace kal::archivi::fronte

@@ -1,0 +1,81 @@
+// Command-line front of the accounting archive classes: lists and looks up the records of each
+// class on an installation.
+//
+//   kal_archivi_contabili --radice DIR [--azienda N] classi
+//   kal_archivi_contabili --radice DIR [--azienda N] elenca CLASSE
+//   kal_archivi_contabili --radice DIR [--azienda N] cerca CLASSE VALORE...
+//
+// The values of `cerca` are those of the class's first key, in key order. Exit status: 0 done,
+// 1 nothing found, 2 wrong use, 3 the archive could not be read.
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/archivi_contabili/classi_archivio.hpp"
+#include "apps/archivi_contabili/fronte_archivi.hpp"
+#include "apps/calcolo_mensile/installazione.hpp"
+
+namespace {
+
+int uso(const char* programma) {
+    std::fprintf(stderr,
+                 "uso: %s --radice CARTELLA [--azienda N] classi\n"
+                 "     %s --radice CARTELLA [--azienda N] elenca CLASSE\n"
+                 "     %s --radice CARTELLA [--azienda N] cerca CLASSE VALORE...\n",
+                 programma, programma, programma);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kal::archivi::fronte;
+    std::string radice;
+    int azienda = 12;
+    std::vector<std::string> argomenti;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
+            radice = argv[++i];
+        } else if (std::strcmp(argv[i], "--azienda") == 0 && i + 1 < argc) {
+            try {
+                azienda = std::stoi(argv[++i]);
+            } catch (...) {
+                return uso(argv[0]);
+            }
+        } else {
+            argomenti.emplace_back(argv[i]);
+        }
+    }
+    if (radice.empty() || argomenti.empty()) return uso(argv[0]);
+    std::string errore;
+    if (!kal::app::apriInstallazione(radice, errore)) {
+        std::fprintf(stderr, "%s\n", errore.c_str());
+        return 2;
+    }
+    if (argomenti[0] == "classi") {
+        for (const auto& c : classiArchivio())
+            std::cout << c.nome << "  " << c.descrizione << '\n';
+        return 0;
+    }
+    if (argomenti.size() < 2) return uso(argv[0]);
+    const ClasseArchivio* classe = trovaClasse(argomenti[1]);
+    if (classe == nullptr) {
+        std::fprintf(stderr, "Classe sconosciuta: %s\n", argomenti[1].c_str());
+        return 2;
+    }
+    auto oggetto = classe->crea(azienda);
+    int esito;
+    if (argomenti[0] == "elenca") {
+        esito = elencaRecord(*oggetto, std::cout);
+    } else if (argomenti[0] == "cerca") {
+        esito = cercaRecord(*oggetto, {argomenti.begin() + 2, argomenti.end()}, std::cout);
+        if (esito == 1) std::cout << "Nessun record con questa chiave\n";
+    } else {
+        return uso(argv[0]);
+    }
+    scriviErrori(*oggetto, std::cerr);
+    return esito < 0 ? 3 : esito;
+}

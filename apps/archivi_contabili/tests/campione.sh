@@ -1,0 +1,19 @@
+#!/bin/sh
+# The front on the sample accounting data root: the customers' list holds the three customers
+# and no supplier, a look-up by key prints the account's fields, a missing key answers 1 and a
+# company without archives answers 3 with the archive failure.
+set -u
+esempio=$1 fronte=$2 radice=$3
+rm -rf "$radice"
+"$esempio" --radice "$radice" > /dev/null || { echo "campione non scritto"; exit 1; }
+elenco=$("$fronte" --radice "$radice" elenca clienti) || { echo "elenco fallito"; exit 1; }
+test "$(printf '%s\n' "$elenco" | wc -l)" -eq 3 || { echo "clienti attesi 3: $elenco"; exit 1; }
+printf '%s\n' "$elenco" | grep -q '^K|C|4|10|2  BIANCHI  LAURA' || { echo "manca BIANCHI"; exit 1; }
+printf '%s\n' "$elenco" | grep -q '^K|F' && { echo "un fornitore tra i clienti"; exit 1; }
+scheda=$("$fronte" --radice "$radice" cerca fornitori F 8 20 2) || { echo "ricerca fallita"; exit 1; }
+printf '%s\n' "$scheda" | grep -q '^CFCOFIS = VRDGPP75C15L219H$' || { echo "scheda: $scheda"; exit 1; }
+"$fronte" --radice "$radice" cerca clienti C 4 10 9 > /dev/null; test $? -eq 1 || { echo "chiave assente"; exit 1; }
+errori=$("$fronte" --radice "$radice" --azienda 3 elenca clienti 2>&1 >/dev/null); esito=$?
+test $esito -eq 3 || { echo "azienda senza archivi: $esito"; exit 1; }
+printf '%s\n' "$errori" | grep -q 'cUniBusCliFor.OpenArchivio() <OpenTable> errore 2' || { echo "$errori"; exit 1; }
+echo ok

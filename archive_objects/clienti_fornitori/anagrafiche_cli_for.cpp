@@ -1,0 +1,628 @@
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+
+#include <chrono>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "archive_objects/base/codici_clienti_fornitori.hpp"
+#include "archive_objects/base/misure_record.hpp"
+#include "archive_objects/base/servizi_contabili.hpp"
+#include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "platform/base/date.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+constexpr int ID_CFANA = 23;
+constexpr int ID_CFANAV = 24;
+
+// The master-data fields by index.
+constexpr std::string_view NOMI_CAMPI[] = {
+    "CFANATREC",       "CFANACOD",        "CFANACOGNOME",   "CFANANOME",       "CFANAPARIVA",
+    "CFANACOFIS",      "CFANAIND",        "CFANALOC",       "CFANACODISO",     "CFANACONSUMFIN",
+    "CFANAPERCIP",     "CFANACAP",        "CFANAPROV",      "CFANANUMCELL",    "CFANAEMAIL",
+    "CFANAEMAILPEC",   "CFANANUMTEL",     "CFANAPREFFAX",   "CFANASTATOESTER", "CFANAINCLEBL",
+    "CFANARIPORTOCTI", "CFANAFLAGPF",     "CFANACODRAG",    "CFANACAPOGRUPPO", "CFANACAPOCONTO",
+    "CFANASTATOFEDER", "CFANADESCDISO",   "CFANADESCODR",   "CFANADESCRPAESE", "CFANAFLAGREG",
+    "CFANACODFATCON",  "CFANACODCLIFIT",  "CFANADATANAS",   "CFANASESSONAS",   "CFANACOMUNENAS",
+    "CFANAPROVNAS",    "CFANALENREC",     "CFANADATAVAR",   "CFANARESIDENTE",  "CFANATIPOSOGG",
+    "CFANANATURA",     "CFANAFITTDIEP",   "CFANAFITTCARB",  "CFANAINVIAMAIL",  "CFANADATAULTVAR",
+    "CFANARITENUTA",   "CFANARITENUTA2",  "CFANACOGNUP",    "CFANABARCODE",    "CFANACODISOSEDE",
+    "CFANAREFERENTE",  "CFANASOGGARITEN", "CFANADISMESSO",  "CFANADESCDISOSE", "CFANADICINT",
+    "CFANAESCLUDIIFT", "CFANAACRICERCA",  "CFANAGRUPPOFLT", "CFANACONTOFLT",   "CFANAESLTRANS",
+    "CFANADESCAGE",    "CFANADATAMOD",    "CFANAORAMOD"};
+
+// Indexes of the fields the class names in its rules.
+enum : int {
+    TREC = 0,
+    COD = 1,
+    COGNOME = 2,
+    NOME = 3,
+    PARIVA = 4,
+    COFIS = 5,
+    CAPOGRUPPO = 23,
+    CAPOCONTO = 24,
+    CODFATCON = 30,
+    DATAVAR = 37,
+    COGNUP = 47,
+    BARCODE = 48,
+    FLAGPF = 21,
+    SESSO = 33,
+    RESIDENTE = 38,
+    TIPOSOGG = 39,
+    NATURA = 40,
+    DATAMOD = 61,
+    ORAMOD = 62,
+};
+
+// The balance and deviation fields appended after the record: name, bytes, digits.
+struct CampoSaldo {
+    const char* nome;
+    int lunghezza;
+    int cifre;
+};
+constexpr CampoSaldo CAMPI_SALDI[] = {
+    {"PCDARE1", 11, 18},       {"PCAVERE1", 11, 18},      {"PCSALDOINI1", 11, 18},
+    {"PCSALDOFIN1", 11, 18},   {"PCDARE2", 11, 18},       {"PCAVERE2", 11, 18},
+    {"PCSALDOINI2", 11, 18},   {"PCSALDOFIN2", 11, 18},   {"PCSCOSTPER12", 11, 18},
+    {"PCSCOSTPERPER12", 7, 5}, {"PCDARE3", 11, 18},       {"PCAVERE3", 11, 18},
+    {"PCSALDOINI3", 11, 18},   {"PCSALDOFIN3", 11, 18},   {"PCSCOSTPER23", 11, 18},
+    {"PCSCOSTPERPER23", 7, 5}, {"PCSALDOEFFFI1", 11, 18},
+};
+constexpr int TIPO_DECIMALE = 5;
+constexpr int DECIMALI_SALDI = 2;
+constexpr std::string_view CAMPI_POSIZIONE[] = {"PCSALDOFIN1",     "PCSALDOFIN2", "PCSCOSTPER12",
+                                                "PCSCOSTPERPER12", "PCSALDOFIN3", "PCSCOSTPER23",
+                                                "PCSCOSTPERPER23"};
+
+std::string testoData(int32_t giorno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    if (d.anno == 0) return "00:00:00";
+    return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
+}
+
+}  // namespace
+
+cUniBusCFANA::cUniBusCFANA()
+    : IUniBusArchivio({"cUniBusCFANA", ID_CFANA, pds::uniarc01::cfana::LAYOUT}) {
+    if (Record() != nullptr) lunghezzaBuffer_ = fnLunghezzaBufferRecord(*Record());
+}
+
+std::string cUniBusCFANA::NomeCampo(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(std::size(NOMI_CAMPI))) return {};
+    return std::string(NOMI_CAMPI[indice]);
+}
+
+std::string cUniBusCFANA::GetNomeArchivio() {
+    return Env()->GetNomeArchivio(idArchivio());
+}
+
+int cUniBusCFANA::idArchivio() const {
+    return variazioni_ ? ID_CFANAV : ID_CFANA;
+}
+
+std::string cUniBusCFANA::TipoRecord(int32_t tipo) {
+    return tipo == 1 ? "C" : tipo == 2 ? "F" : "";
+}
+
+int32_t cUniBusCFANA::TipoSoggetto() {
+    const std::string t = testoCampo(TREC);
+    return t == "C" ? 1 : t == "F" ? 2 : 0;
+}
+
+void cUniBusCFANA::ImpostaIncludiSaldi(bool) {
+    AddFieldSaldi(record());
+    AddFieldSaldi(recordFiltro());
+    lunghezzaBuffer_ = fnLunghezzaBufferRecord(record());
+}
+
+void cUniBusCFANA::AddFieldSaldi(toolbox::AISRecord& r) {
+    try {
+        bool primo = true;
+        for (const auto& c : CAMPI_SALDI) {
+            const int posizione = primo ? lunghezzaBuffer_ : fnPosizioneFineRecord(r);
+            primo = false;
+            // A second set of the fields lies after the first, under the same names: the record
+            // keeps the first set by name.
+            r.AggiungiCampo(c.nome, TIPO_DECIMALE, posizione, c.lunghezza, c.cifre, DECIMALI_SALDI);
+            if (r.Campo(r.NumeroCampi() - 1)->Offset() != posizione)
+                r.AggiungiCampo(std::string(c.nome) + "_" + std::to_string(posizione),
+                                TIPO_DECIMALE, posizione, c.lunghezza, c.cifre, DECIMALI_SALDI);
+            for (std::size_t k = 0; k < std::size(CAMPI_POSIZIONE); ++k)
+                if (CAMPI_POSIZIONE[k] == c.nome) posizioniSaldi_[k] = posizione;
+        }
+    } catch (...) {
+        Error()->AddError(membro(".AddFieldSaldi()"));
+    }
+}
+
+std::string cUniBusCFANA::taglia(const std::string& t) const {
+    return t.substr(0, static_cast<std::size_t>(std::max<int16_t>(lunghezzaBuffer_, 0)));
+}
+
+std::string cUniBusCFANA::Buffer() {
+    return taglia(record().Buffer());
+}
+
+std::string cUniBusCFANA::bufferItem() {
+    return taglia(record().Buffer());
+}
+
+void cUniBusCFANA::SyncBufferItem(const std::string& chiave, const std::string& buffer) {
+    if (!chiave.empty() && !buffer.empty()) {
+        auto item = Items()->Item(chiave);
+        if (!item) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Elemento " + chiave + " assente");
+        item->ImpostaBuffer(taglia(buffer));
+        return;
+    }
+    if (!Item()) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Nessun elemento corrente");
+    Item()->ImpostaBuffer(taglia(buffer.empty() ? record().Buffer() : buffer));
+}
+
+void cUniBusCFANA::CheckMetodoVariazioni(bool variazioni, const std::string& testoMembro) const {
+    if (variazioni == variazioni_) return;
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.titolo = "Attenzione!";
+    m.testo = "Metodo " + testoMembro + " non valido.";
+    base::servizioMessaggi().mostra(m);
+}
+
+int cUniBusCFANA::apri(int modoApertura, int tipoBlocco, int chiave, bool variazioni,
+                       const char* nome) {
+    CheckMetodoVariazioni(variazioni, membro(fmt::format(".{}(Key={})", nome, chiave)));
+    int esito = -1;
+    try {
+        const std::string percorso = GetPathArchivio(false);
+        Archivio()->OpenTable(percorso, modoApertura, tipoBlocco, chiave);
+        if (Archivio()->Handle() < 0) {
+            Error()->AddIsamError(membro(fmt::format(".{}()", nome)), GetIsErrNo(false),
+                                  GetDescriptionIsamError(false), percorso, "<OpenTable>",
+                                  ERR_ARCHIVIO);
+            return -1;
+        }
+        esito = Archivio()->Handle();
+        record().ImpostaNumeroArchivio(esito);
+        return esito;
+    } catch (...) {
+        Error()->AddError(membro(fmt::format(".{}(Key={})", nome, chiave)));
+        return esito;
+    }
+}
+
+int cUniBusCFANA::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) {
+    return apri(modoApertura, tipoBlocco, chiave, false, "OpenArchivio");
+}
+
+int cUniBusCFANA::OpenArchivioV(int modoApertura, int tipoBlocco, int chiave) {
+    return apri(modoApertura, tipoBlocco, chiave, true, "OpenArchivioV");
+}
+
+int cUniBusCFANA::Save(int modo) {
+    try {
+        // The clock is read once: the day from the suite's calendar, the time from the clock.
+        char giorno[4];
+        base::oggi(giorno);
+        const std::time_t adesso =
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm locale{};
+        localtime_r(&adesso, &locale);
+        scriviIntero(DATAMOD, core::caricaInt32(giorno));
+        ImpostaFldOraUltimaModifica(
+            core::Dec::daScalato(core::Dec::Grezzo(locale.tm_hour) * core::Dec::SCALA +
+                                 core::Dec::Grezzo(locale.tm_min) * (core::Dec::SCALA / 100)));
+    } catch (...) {
+        Error()->AddError(membro(fmt::format(".Save({})", modo)));
+        return 0;
+    }
+    return IUniBusArchivio::Save(modo);
+}
+
+int cUniBusCFANA::IsValid(int operazione) {
+    LinkObject()->ImpostaOperation(operazione);
+    Messages()->Clear();
+    if (operazione != 0) return 0;
+    // The rules complete the descriptions first and check the ISO codes against the countries'
+    // table: neither is available here, and a subject never checked must not pass as valid.
+    try {
+        throw ErroreArchivio(ERR_DATI_NON_VALIDI,
+                             "la validazione delle anagrafiche (completamento delle descrizioni "
+                             "e tabelle dei paesi) non e' ancora disponibile");
+    } catch (...) {
+        Error()->AddError(membro(".IsValid()"));
+    }
+    return -1;
+}
+
+void cUniBusCFANA::SetDefault(int32_t tipo, bool inizializza) {
+    std::string passo = "Init Record";
+    try {
+        if (inizializza) record().Svuota();
+        passo = "Set default";
+        if (tipo != 0) scriviTesto(TREC, TipoRecord(tipo));
+        ImpostaFldPercepiente(false);
+        ImpostaFldConsumatoreFinale(false);
+        ImpostaFldFlagRegistratoSuAnagraficaComune(false);
+        ImpostaFldInclusoEbl(false);
+        ImpostaFldEsclusoCti(false);
+        ImpostaFldInviaDocumentiInAllegato(false);
+        ImpostaFldDichiarazioneIntento(0);
+        ImpostaFldEsclusoIFT(false);
+    } catch (...) {
+        Error()->AddError(membro(".SetDefault(" + passo + ")"));
+    }
+}
+
+std::vector<int> cUniBusCFANA::campiChiave(int chiave) const {
+    if (variazioni_) return chiave == 0 ? std::vector<int>{TREC, COD, DATAVAR} : std::vector<int>{};
+    switch (chiave) {
+        case 0:
+            return {TREC, COD};
+        case 1:
+            return {TREC, COGNUP};
+        case 2:
+            return {TREC, PARIVA};
+        case 3:
+            return {TREC, CAPOGRUPPO, CAPOCONTO, COD};
+        case 4:
+            return {TREC, COFIS};
+        case 5:
+            return {TREC, CODFATCON};
+        case 7:
+            return {TREC, BARCODE};
+        case 8:
+            return {TREC, PARIVA, COFIS};
+        default:
+            return {};
+    }
+}
+
+bool cUniBusCFANA::haFiltro(int chiave) const {
+    return !campiChiave(chiave).empty();
+}
+
+void cUniBusCFANA::SetKey0(const std::string& t, int32_t cod, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey0()"));
+    SetKey(0, {testo(t), cod}, f);
+}
+void cUniBusCFANA::SetKeyV0(const std::string& t, int32_t cod, int32_t data, bool f) {
+    CheckMetodoVariazioni(true, membro(".SetKeyV0()"));
+    // The variations' key is written whatever archive the object names.
+    const bool prima = variazioni_;
+    variazioni_ = true;
+    SetKey(0, {testo(t), cod, data}, f);
+    variazioni_ = prima;
+}
+void cUniBusCFANA::SetKey1(const std::string& t, const std::string& cognome, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey1()"));
+    SetKey(1, {testo(t), testo(cognome)}, f);
+}
+void cUniBusCFANA::SetKey2(const std::string& t, const std::string& piva, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey2()"));
+    SetKey(2, {testo(t), testo(piva)}, f);
+}
+void cUniBusCFANA::SetKey3(const std::string& t, int32_t g, int32_t c, int32_t cod, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey3()"));
+    SetKey(3, {testo(t), g, c, cod}, f);
+}
+void cUniBusCFANA::SetKey4(const std::string& t, const std::string& cf, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey4()"));
+    SetKey(4, {testo(t), testo(cf)}, f);
+}
+void cUniBusCFANA::SetKey5(const std::string& t, int32_t fatcon, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey5()"));
+    SetKey(5, {testo(t), fatcon}, f);
+}
+void cUniBusCFANA::SetKey7(const std::string& t, const std::string& bc, bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey7()"));
+    SetKey(7, {testo(t), testo(bc)}, f);
+}
+void cUniBusCFANA::SetKey8(const std::string& t, const std::string& piva, const std::string& cf,
+                           bool f) {
+    CheckMetodoVariazioni(false, membro(".SetKey8()"));
+    SetKey(8, {testo(t), testo(piva), testo(cf)}, f);
+}
+
+int cUniBusCFANA::FilterKey0(const std::string& t, int32_t cod) {
+    CheckMetodoVariazioni(false, membro(".FilterKey0()"));
+    return FilterKey(0, {testo(t), cod});
+}
+int cUniBusCFANA::FilterKeyV0(const std::string& t, int32_t cod, int32_t data) {
+    CheckMetodoVariazioni(true, membro(".FilterKeyV0()"));
+    const bool prima = variazioni_;
+    variazioni_ = true;
+    const int esito = FilterKey(0, {testo(t), cod, data});
+    variazioni_ = prima;
+    return esito;
+}
+int cUniBusCFANA::FilterKey1(const std::string& t, const std::string& cognome) {
+    CheckMetodoVariazioni(false, membro(".FilterKey1()"));
+    return FilterKey(1, {testo(t), testo(cognome)});
+}
+int cUniBusCFANA::FilterKey2(const std::string& t, const std::string& piva) {
+    CheckMetodoVariazioni(false, membro(".FilterKey2()"));
+    return FilterKey(2, {testo(t), testo(piva)});
+}
+int cUniBusCFANA::FilterKey3(const std::string& t, int32_t g, int32_t c, int32_t cod) {
+    CheckMetodoVariazioni(false, membro(".FilterKey3()"));
+    return FilterKey(3, {testo(t), g, c, cod});
+}
+int cUniBusCFANA::FilterKey4(const std::string& t, const std::string& cf) {
+    CheckMetodoVariazioni(false, membro(".FilterKey4()"));
+    return FilterKey(4, {testo(t), testo(cf)});
+}
+int cUniBusCFANA::FilterKey5(const std::string& t, int32_t fatcon) {
+    CheckMetodoVariazioni(false, membro(".FilterKey5()"));
+    return FilterKey(5, {testo(t), fatcon});
+}
+int cUniBusCFANA::FilterKey7Ex(const std::string& t, const std::string& bc) {
+    CheckMetodoVariazioni(false, membro(".FilterKey7()"));
+    return FilterKey(7, {testo(t), testo(bc)});
+}
+int cUniBusCFANA::FilterKey8(const std::string& t, const std::string& piva, const std::string& cf) {
+    CheckMetodoVariazioni(false, membro(".FilterKey8()"));
+    return FilterKey(8, {testo(t), testo(piva), testo(cf)});
+}
+
+std::string cUniBusCFANA::GetItemKey(const std::string& t, int32_t cod) {
+    CheckMetodoVariazioni(false, membro(".GetItemKey()"));
+    try {
+        if (!t.empty()) return fmt::format("K|{}|{}", t, cod);
+        return fmt::format("K|{}|{}", testoCampo(TREC), interoCampo(COD));
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+std::string cUniBusCFANA::GetItemKeyV(const std::string& t, int32_t cod, int32_t data) {
+    CheckMetodoVariazioni(true, membro(".GetItemKeyV()"));
+    try {
+        if (!t.empty()) return fmt::format("K|{}|{}|{}", t, cod, testoData(data));
+        return fmt::format("K|{}|{}|{}", testoCampo(TREC), interoCampo(COD),
+                           testoData(interoCampo(DATAVAR)));
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKeyV()"));
+        return {};
+    }
+}
+
+std::string cUniBusCFANA::chiaveItemCaricamento() {
+    return variazioni_ ? GetItemKeyV() : GetItemKey();
+}
+
+std::string cUniBusCFANA::titoloCaricamento() const {
+    auto* io = const_cast<cUniBusCFANA*>(this);
+    return "Caricamento " + fnDescrizioneCliFor(fnEnumTipoRecordCFFromValue(io->testoCampo(TREC)));
+}
+
+std::string cUniBusCFANA::testoRecordAvanzamento() {
+    return fmt::format("{} {} {}", interoCampo(COD), testoCampo(COGNOME), testoCampo(NOME));
+}
+
+std::string cUniBusCFANA::testoItemAvanzamento() {
+    return fmt::format("{} {}", testoCampo(TREC), interoCampo(COD));
+}
+
+std::string cUniBusCFANA::GetDescrizioneCliFor(int32_t tipo, bool plurale, bool minuscolo,
+                                               bool maiuscolo) const {
+    return fnDescrizioneCliFor(tipo, plurale, minuscolo, maiuscolo);
+}
+int32_t cUniBusCFANA::GetEnumTipoRecordFromValue(const std::string& valore) const {
+    return fnEnumTipoRecordCFFromValue(valore);
+}
+std::string cUniBusCFANA::GetDescrizioneDittaIndividuale(int32_t tipo, bool, bool) {
+    return fnDescrizioneDittaIndividuale(tipo == 0 ? FldDittaIndividuale() : tipo);
+}
+
+int32_t cUniBusCFANA::FldDittaIndividuale() {
+    return fnEnumDittaIndividualeFromValue(testoCampo(FLAGPF));
+}
+void cUniBusCFANA::ImpostaFldDittaIndividuale(int32_t v) {
+    scriviTesto(FLAGPF, fnValueDittaIndividualeFromEnum(v));
+}
+int32_t cUniBusCFANA::FldSessoNascita() {
+    return fnEnumSessoFromValue(testoCampo(SESSO));
+}
+void cUniBusCFANA::ImpostaFldSessoNascita(int32_t v) {
+    scriviTesto(SESSO, fnValueSessoFromEnum(v));
+}
+int32_t cUniBusCFANA::FldSoggettoResidente() {
+    return fnEnumSoggettoResidenteFromValue(testoCampo(RESIDENTE));
+}
+void cUniBusCFANA::ImpostaFldSoggettoResidente(int32_t v) {
+    scriviTesto(RESIDENTE, fnValueSoggettoResidenteFromEnum(v));
+}
+int32_t cUniBusCFANA::FldTipoSoggetto() {
+    return fnEnumTipoSoggettoFromValue(testoCampo(TIPOSOGG));
+}
+void cUniBusCFANA::ImpostaFldTipoSoggetto(int32_t v) {
+    scriviTesto(TIPOSOGG, fnValueTipoSoggettoFromEnum(v));
+}
+int32_t cUniBusCFANA::FldNatura() {
+    return fnEnumNaturaCFFromValue(testoCampo(NATURA));
+}
+void cUniBusCFANA::ImpostaFldNatura(int32_t v) {
+    scriviTesto(NATURA, fnValueNaturaCFFromEnum(v));
+}
+std::string cUniBusCFANA::FldSoggettoResidenteDescrizione(int32_t tipo, bool a, bool m) {
+    return fnDescrizioneSoggettoResidente(tipo < 0 ? FldSoggettoResidente() : tipo, a, m);
+}
+std::string cUniBusCFANA::FldTipoSoggettoDescrizione(int32_t tipo, bool a, bool m) {
+    return fnDescrizioneTipoSoggetto(tipo < 0 ? FldTipoSoggetto() : tipo, a, m);
+}
+std::string cUniBusCFANA::FldNaturaDescrizione(int32_t tipo, bool a, bool m) {
+    return fnDescrizioneNaturaCF(tipo < 0 ? FldNatura() : tipo, a, m);
+}
+
+core::Dec cUniBusCFANA::FldOraUltimaModifica() {
+    const auto& c = campo(NomeCampo(ORAMOD));
+    const std::string t = c.Valore();
+    if (c.Vuoto() || t == "0000") return {};
+    const auto ore = core::Dec::daTesto(t.substr(0, 2));
+    const auto minuti = core::Dec::daTesto(t.substr(2, 2));
+    if (!ore || !minuti || t.size() < 4)
+        throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Ora di modifica non valida: " + t);
+    return *ore + core::Dec::daScalato(minuti->scalato() / 100);
+}
+
+void cUniBusCFANA::ImpostaFldOraUltimaModifica(core::Dec ora) {
+    std::string t = "0000";
+    if (ora > core::Dec{} && ora < core::Dec::daIntero(25)) {
+        // Two integer digits and two decimals, rounded, without the separator.
+        const core::Dec::Grezzo centesimi = ora.arrotondato(2).scalato() / (core::Dec::SCALA / 100);
+        t = fmt::format("{:04d}", static_cast<long long>(centesimi));
+    }
+    scriviTesto(ORAMOD, t);
+}
+
+core::Dec cUniBusCFANA::FldProgressivi(int periodo, int tipo) {
+    return campo(cUniBusCliFor::NomeCampoProgressivo(periodo, tipo)).Decimale();
+}
+void cUniBusCFANA::ImpostaFldProgressivi(int periodo, int tipo, core::Dec valore) {
+    scrivi(cUniBusCliFor::NomeCampoProgressivo(periodo, tipo), valore);
+}
+core::Dec cUniBusCFANA::FldScostamenti(int tipo) {
+    return campo(cUniBusCliFor::NomeCampoScostamento(tipo)).Decimale();
+}
+void cUniBusCFANA::ImpostaFldScostamenti(int tipo, core::Dec valore) {
+    scrivi(cUniBusCliFor::NomeCampoScostamento(tipo), valore);
+}
+
+int cUniBusCFANA::CFV_FindVariazione(int32_t tipo, int32_t codice, int32_t data, bool bloccato) {
+    const std::string testoMembro = membro(".CFV_FindVariazione()");
+    CheckMetodoVariazioni(true, testoMembro);
+    int esito = 1;
+    bool apertoQui = false;
+    int chiavePrecedente = -1;
+    try {
+        if (IsArchivioClosed()) {
+            OpenArchivioV(1, 1, 0);
+            apertoQui = true;
+        } else {
+            chiavePrecedente = Archivio()->IndexKey();
+            Archivio()->ImpostaIndexKey(0);
+        }
+        if (Archivio()->Handle() < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const std::string tipoRecord = TipoRecord(tipo);
+        // The first variation after the day: the one before it, when it is the subject's, is
+        // the variation in force.
+        SetKeyV0(tipoRecord, codice, data + 1);
+        auto& r = record();
+        const int stato = r.Requery();
+        const auto delSoggetto = [&] {
+            return testoCampo(TREC) == tipoRecord && interoCampo(COD) == codice;
+        };
+        if (stato == 0) {
+            const int indietro = r.MovePrevious();
+            if (indietro < 0) {
+                segnalaArchivio(".CFV_FindVariazione()", true, "<MovePrevious>");
+                esito = -1;
+            } else if (indietro == 0 && delSoggetto()) {
+                esito = 0;
+            }
+        } else if (stato > 0) {
+            if (r.MoveLast() == 0 && delSoggetto()) esito = 0;
+        } else {
+            segnalaArchivio(".CFV_FindVariazione()", true, "<Requery>");
+            esito = -1;
+        }
+        if (apertoQui) {
+            if (!OttimizzaCicli()) CloseArchivio();
+        } else {
+            Archivio()->ImpostaIndexKey(chiavePrecedente);
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+void cUniBusCFANA::SyncBufferFromVariazioni(const std::string& variazione) {
+    auto& r = record();
+    std::string buffer = r.Buffer();
+    const std::size_t n =
+        std::min({variazione.size(), buffer.size(),
+                  static_cast<std::size_t>(pds::uniarc01::cfana::LUNGHEZZA_RECORD)});
+    buffer.replace(0, n, variazione, 0, n);
+    r.ImpostaBuffer(buffer);
+}
+
+int cUniBusCFANA::CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fd) {
+    const std::string testoMembro = membro(".CFV_AllineaVariazioni()");
+    constexpr std::size_t LUNGHEZZA_RECORD_SERVIZI = 2048;
+    constexpr std::size_t LUNGHEZZA_MESSAGGIO = 512;
+    int esito = 1;
+    bool apertoQui = false;
+    int chiavePrecedente = -1;
+    try {
+        std::string lavoro = bufferAnagrafica.substr(0, LUNGHEZZA_RECORD_SERVIZI);
+        lavoro.resize(LUNGHEZZA_RECORD_SERVIZI, ' ');
+        std::string messaggio(LUNGHEZZA_MESSAGGIO, ' ');
+        int32_t handle = fd;
+        if (fd < 0) {
+            if (IsArchivioClosed()) {
+                OpenArchivioV(3, 2, 0);
+                apertoQui = true;
+            } else {
+                record().ImpostaNumeroArchivio(Archivio()->Handle());
+                chiavePrecedente = Archivio()->IndexKey();
+                Archivio()->ImpostaIndexKey(0);
+            }
+            handle = Archivio()->Handle();
+        }
+        if (handle < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const auto& servizi = serviziContabili();
+        if (!servizi.WfnAllineaDatiVariazioni)
+            throw ErroreArchivio(ERR_ARCHIVIO,
+                                 "la libreria dei servizi contabili (WfnAllineaDatiVariazioni) "
+                                 "non e' installata");
+        const int32_t r = servizi.WfnAllineaDatiVariazioni(CodiceAzienda(), lavoro.data(), handle,
+                                                           messaggio.data());
+        if (r == -1) {
+            while (!messaggio.empty() && (messaggio.back() == ' ' || messaggio.back() == '\0'))
+                messaggio.pop_back();
+            Error()->AddIsamError(testoMembro, 1001, messaggio, "", "", ERR_ARCHIVIO);
+            esito = -1;
+        } else {
+            esito = r;
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (apertoQui) {
+        if (!OttimizzaCicli()) CloseArchivio();
+    } else if (chiavePrecedente >= 0) {
+        Archivio()->ImpostaIndexKey(chiavePrecedente);
+    }
+    return esito;
+}
+
+int32_t cUniBusCFANA::interoCampo(int indice) {
+    const Valore v = valore(NomeCampo(indice));
+    if (const auto* n = std::get_if<int32_t>(&v)) return *n;
+    throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Il campo " + NomeCampo(indice) + " non è numerico");
+}
+
+bool cUniBusCFANA::flag(int indice, const char* vero) {
+    return campo(NomeCampo(indice)).Testo() == std::string_view(vero);
+}
+
+void cUniBusCFANA::scriviFlag(int indice, bool v, const char* vero, const char* falso) {
+    scrivi(NomeCampo(indice), testo(v ? vero : falso));
+}
+
+}  // namespace kal::archivi

@@ -1,0 +1,372 @@
+#include "archive_objects/clienti_fornitori/cli_for.hpp"
+
+#include <fmt/format.h>
+
+#include "archive_objects/base/codici_clienti_fornitori.hpp"
+#include "archive_objects/base/misure_record.hpp"
+#include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+// The archive identifiers of the environment for the two sides (both name "Ape").
+constexpr int ID_APE_CLIENTI = 5;
+constexpr int ID_APE_FORNITORI = 6;
+
+// The account fields by index; 26 to 28 have no field.
+constexpr std::string_view NOMI_CAMPI[] = {
+    "CFTREC",
+    "CFGRUPPO",
+    "CFCONTO",
+    "CFCOD",
+    "CFNOME",
+    "CFNOME2",
+    "CFPARIVA",
+    "CFCOFIS",
+    "CFIND",
+    "CFLOC",
+    "CFCODISO",
+    "CCCONSUMFIN",
+    "CFPERCIP",
+    "CFCAP",
+    "CFPROV",
+    "CFNUMCELL",
+    "CFEMAIL",
+    "CFNUMTEL",
+    "CFPRETEL",
+    "CFPREFFAX",
+    "CFSTATOESTERO",
+    "CFINCLEBL",
+    "CFESCLECF",
+    "CFRIPORTOCTI",
+    "CFFLAGPF",
+    "CFCODRAG",
+    "",
+    "",
+    "",
+    "CFCAPOGRUPPO",
+    "CFCAPOCONTO",
+    "CFCODIVAESTERO",
+    "CFCODFISCESTERO",
+    "CFSTATOFEDERATO",
+    "CFDESCDISO",
+    "CFDESCODR",
+    "CFDESCRPAESEEST",
+    "CFFLAGREG",
+    "CFCODFATCON",
+    "CFFTIZIODOCRIEP",
+    "CFFITTIZIOCARBU",
+    "CFCODCLIFIT",
+    "CFINVIOEMAIL",
+    "CFSOGGARITACC",
+    "CFCONGRU",
+    "CFCONCON",
+    "CFCONSOT",
+};
+
+// The run-time fields behind the stored record: name, type, bytes, digits, decimals; each begins
+// where the one before ends, the first at the end of the stored record.
+struct CampoAggiunto {
+    const char* nome;
+    int tipo;
+    int lunghezza;
+    int cifre;
+    int decimali;
+};
+constexpr int TESTO = 0, DECIMALE = 5;
+constexpr CampoAggiunto CAMPI_AGGIUNTI[] = {
+    {"PCDARE1", DECIMALE, 11, 18, 2},       {"PCAVERE1", DECIMALE, 11, 18, 2},
+    {"PCSALDOINI1", DECIMALE, 11, 18, 2},   {"PCSALDOFIN1", DECIMALE, 11, 18, 2},
+    {"PCDARE2", DECIMALE, 11, 18, 2},       {"PCAVERE2", DECIMALE, 11, 18, 2},
+    {"PCSALDOINI2", DECIMALE, 11, 18, 2},   {"PCSALDOFIN2", DECIMALE, 11, 18, 2},
+    {"PCSCOSTPER12", DECIMALE, 11, 18, 2},  {"PCSCOSTPERPER12", DECIMALE, 7, 5, 2},
+    {"PCDARE3", DECIMALE, 11, 18, 2},       {"PCAVERE3", DECIMALE, 11, 18, 2},
+    {"PCSALDOINI3", DECIMALE, 11, 18, 2},   {"PCSALDOFIN3", DECIMALE, 11, 18, 2},
+    {"PCSCOSTPER23", DECIMALE, 11, 18, 2},  {"PCSCOSTPERPER23", DECIMALE, 7, 5, 2},
+    {"PCSALDOEFFFI1", DECIMALE, 11, 18, 2}, {"CFDESCRPAESEEST", TESTO, 50, 50, 0},
+    {"CFDESCDISO", TESTO, 30, 30, 0},       {"CFDESCODR", TESTO, 40, 40, 0},
+};
+// The run-time fields whose start the deviation computation is handed, in its order.
+constexpr std::string_view CAMPI_POSIZIONE[] = {"PCSALDOFIN1",     "PCSALDOFIN2", "PCSCOSTPER12",
+                                                "PCSCOSTPERPER12", "PCSALDOFIN3", "PCSCOSTPER23",
+                                                "PCSCOSTPERPER23"};
+
+}  // namespace
+
+cUniBusCliFor::cUniBusCliFor() : IUniBusArchivio({"cUniBusCliFor", ID_APE_CLIENTI, -1}) {}
+
+std::string cUniBusCliFor::NomeCampo(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(std::size(NOMI_CAMPI))) return {};
+    return std::string(NOMI_CAMPI[indice]);
+}
+
+std::string cUniBusCliFor::NomeCampoProgressivo(int periodo, int tipo) {
+    const char* radice = nullptr;
+    switch (tipo) {
+        case 1:
+            radice = "PCDARE";
+            break;
+        case 2:
+            radice = "PCAVERE";
+            break;
+        case 3:
+            radice = "PCSALDOINI";
+            break;
+        case 4:
+            radice = "PCSALDOFIN";
+            break;
+        case 9:
+            radice = "PCSALDOEFFFI";
+            break;
+        default:
+            return {};
+    }
+    return radice + std::to_string(periodo);
+}
+
+std::string cUniBusCliFor::NomeCampoScostamento(int tipo) {
+    switch (tipo) {
+        case 1:
+            return "PCSCOSTPER12";
+        case 2:
+            return "PCSCOSTPERPER12";
+        case 3:
+            return "PCSCOSTPER23";
+        case 4:
+            return "PCSCOSTPERPER23";
+        default:
+            return {};
+    }
+}
+
+std::string cUniBusCliFor::GetNomeArchivio() {
+    return Env()->GetNomeArchivio(idArchivio());
+}
+
+int cUniBusCliFor::idArchivio() const {
+    return TipoArchivio() == 1 ? ID_APE_CLIENTI : ID_APE_FORNITORI;
+}
+
+void cUniBusCliFor::ImpostaTipoArchivio(int32_t tipo) {
+    IUniBusArchivio::ImpostaTipoArchivio(tipo);
+    std::string passo;
+    try {
+        if (tipo == 1 || tipo == 2) {
+            const int layout = tipo == 1 ? pds::uniarc01::ape::LAYOUT_CLIENTI
+                                         : pds::uniarc01::ape::LAYOUT_FORNITORI;
+            passo = fmt::format("Load record <{}>", layout);
+            auto r = Env()->LoadRecord(layout);
+            passo = fmt::format("Load record filter <{}>", layout);
+            auto f = Env()->LoadRecord(layout);
+            impostaRecord(std::move(r), std::move(f));
+            if (soloRecordApe_ && Record() != nullptr) {
+                auto r2 = CloneRecordApe();
+                auto f2 = CloneRecordApe();
+                impostaRecord(std::move(r2), std::move(f2));
+            }
+        }
+        lunghezzaBuffer_ = fnLunghezzaBufferRecord(record());
+    } catch (...) {
+        Error()->AddError(membro(".TipoArchivio(" + passo + ")"));
+    }
+}
+
+std::unique_ptr<toolbox::AISRecord> cUniBusCliFor::CloneRecordApe() {
+    auto nuovo = std::make_unique<toolbox::AISRecord>();
+    auto& origine = record();
+    for (int i = 0; i < origine.NumeroCampi(); ++i) {
+        const toolbox::RecordField* c = origine.Campo(i);
+        if (c->Offset() >= pds::uniarc01::ape::LUNGHEZZA_RECORD) break;
+        nuovo->AggiungiCampo(c->Nome(), c->Tipo(), c->Offset(), c->Lunghezza(), c->Cifre(),
+                             c->Decimali());
+    }
+    AddFieldAddizionali(*nuovo);
+    nuovo->Svuota();
+    return nuovo;
+}
+
+void cUniBusCliFor::AddFieldAddizionali(toolbox::AISRecord& r) {
+    try {
+        int posizione = pds::uniarc01::ape::LUNGHEZZA_RECORD;
+        bool primo = true;
+        for (const auto& c : CAMPI_AGGIUNTI) {
+            if (!primo) posizione = fnPosizioneFineRecord(r);
+            primo = false;
+            if (!r.AggiungiCampo(c.nome, c.tipo, posizione, c.lunghezza, c.cifre, c.decimali))
+                throw ErroreArchivio(ERR_DATI_NON_VALIDI,
+                                     fmt::format("Campo {} non aggiunto", c.nome));
+            for (std::size_t k = 0; k < std::size(CAMPI_POSIZIONE); ++k)
+                if (CAMPI_POSIZIONE[k] == c.nome) posizioniSaldi_[k] = posizione;
+        }
+    } catch (...) {
+        Error()->AddError(membro(".AddFieldAddizionali()"));
+    }
+}
+
+std::string cUniBusCliFor::taglia(const std::string& t) const {
+    if (!soloRecordApe_) return t;
+    return t.substr(0, static_cast<std::size_t>(std::max<int16_t>(lunghezzaBuffer_, 0)));
+}
+
+std::string cUniBusCliFor::Buffer() {
+    return record().Buffer().substr(
+        0, static_cast<std::size_t>(std::max<int16_t>(lunghezzaBuffer_, 0)));
+}
+
+std::string cUniBusCliFor::bufferItem() {
+    return taglia(record().Buffer());
+}
+
+void cUniBusCliFor::SyncBufferItem(const std::string& chiave, const std::string& buffer) {
+    if (chiave.empty()) {
+        if (!Item()) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Nessun elemento corrente");
+        Item()->ImpostaBuffer(taglia(buffer.empty() ? record().Buffer() : buffer));
+        return;
+    }
+    if (!buffer.empty()) {
+        auto item = Items()->Item(chiave);
+        if (!item) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Elemento " + chiave + " assente");
+        item->ImpostaBuffer(taglia(buffer));
+        return;
+    }
+    if (soloRecordApe_) {
+        if (!Item()) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Nessun elemento corrente");
+        Item()->ImpostaBuffer(Buffer());
+        return;
+    }
+    auto item = Items()->Item(chiave);
+    if (!item) throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Elemento " + chiave + " assente");
+    item->ImpostaBuffer(record().Buffer());
+}
+
+std::vector<int> cUniBusCliFor::campiChiave(int chiave) const {
+    switch (chiave) {
+        case 0:
+            return {0, 1, 2, 3};
+        case 1:
+            return {0, 4};
+        case 2:
+            return {0, 6};
+        case 3:
+            return {0, 29, 30, 3};
+        case 6:
+            return {0, 7};
+        default:
+            return {};
+    }
+}
+
+void cUniBusCliFor::SetKey0(const std::string& t, int32_t g, int32_t c, int32_t cod, bool f) {
+    SetKey(0, {testo(t), g, c, cod}, f);
+}
+void cUniBusCliFor::SetKey1(const std::string& t, const std::string& cognome, bool f) {
+    SetKey(1, {testo(t), testo(cognome)}, f);
+}
+void cUniBusCliFor::SetKey2(const std::string& t, const std::string& piva, bool f) {
+    SetKey(2, {testo(t), testo(piva)}, f);
+}
+void cUniBusCliFor::SetKey3(const std::string& t, int32_t g, int32_t c, int32_t cod, bool f) {
+    SetKey(3, {testo(t), g, c, cod}, f);
+}
+void cUniBusCliFor::SetKey6(const std::string& t, const std::string& cf, bool f) {
+    SetKey(6, {testo(t), testo(cf)}, f);
+}
+int cUniBusCliFor::FilterKey0(const std::string& t, int32_t g, int32_t c, int32_t cod) {
+    return FilterKey(0, {testo(t), g, c, cod});
+}
+int cUniBusCliFor::FilterKey1(const std::string& t, const std::string& cognome) {
+    return FilterKey(1, {testo(t), testo(cognome)});
+}
+int cUniBusCliFor::FilterKey2(const std::string& t, const std::string& piva) {
+    return FilterKey(2, {testo(t), testo(piva)});
+}
+int cUniBusCliFor::FilterKey3(const std::string& t, int32_t g, int32_t c, int32_t cod) {
+    return FilterKey(3, {testo(t), g, c, cod});
+}
+int cUniBusCliFor::FilterKey6(const std::string& t, const std::string& cf) {
+    return FilterKey(6, {testo(t), testo(cf)});
+}
+
+std::string cUniBusCliFor::GetItemKey(const std::string& t, int32_t g, int32_t c, int32_t cod) {
+    if (t.empty()) return IUniBusArchivio::GetItemKey();
+    return IUniBusArchivio::GetItemKey({testo(t), g, c, cod});
+}
+
+void cUniBusCliFor::scriviDefault() {
+    scrivi("CFTREC", testo(fnValueTipoRecordCFFromEnum(TipoArchivio(), false)));
+}
+
+std::string cUniBusCliFor::titoloCaricamento() const {
+    return "Caricamento " + fnDescrizioneCliFor(TipoArchivio());
+}
+
+std::string cUniBusCliFor::testoRecordAvanzamento() {
+    return fmt::format("{}{} {} {}", TipoArchivio() == 1 ? "Cliente " : "Fornitore ", FldCodice(),
+                       FldCognome(), FldNome());
+}
+
+std::string cUniBusCliFor::testoItemAvanzamento() {
+    // The group is shown twice, as the walk of the items has always shown it.
+    return fmt::format("{} {} {} {} {}", FldTipoRecord(), interoCampo(1), interoCampo(2),
+                       interoCampo(1), FldCodice());
+}
+
+std::string cUniBusCliFor::GetDescrizioneCliFor(int32_t tipo, bool plurale, bool minuscolo,
+                                                bool maiuscolo) {
+    return fnDescrizioneCliFor(tipo == 0 ? TipoArchivio() : tipo, plurale, minuscolo, maiuscolo);
+}
+std::string cUniBusCliFor::GetValueTipoRecordFromEnum(int32_t tipo, bool euro) const {
+    return fnValueTipoRecordCFFromEnum(tipo, euro);
+}
+int32_t cUniBusCliFor::GetEnumTipoRecordFromValue(const std::string& valore) const {
+    return fnEnumTipoRecordCFFromValue(valore);
+}
+std::string cUniBusCliFor::GetDescrizioneDittaIndividuale(int32_t tipo, bool, bool) {
+    return fnDescrizioneDittaIndividuale(tipo == 0 ? FldDittaIndividuale() : tipo);
+}
+int32_t cUniBusCliFor::GetEnumDittaIndividualeFromValue(const std::string& valore) const {
+    return fnEnumDittaIndividualeFromValue(valore);
+}
+std::string cUniBusCliFor::GetValueDittaIndividualeFromEnum(int32_t valore) const {
+    return fnValueDittaIndividualeFromEnum(valore);
+}
+
+int32_t cUniBusCliFor::FldDittaIndividuale() {
+    return fnEnumDittaIndividualeFromValue(testoCampo(24));
+}
+void cUniBusCliFor::ImpostaFldDittaIndividuale(int32_t v) {
+    scriviTesto(24, fnValueDittaIndividualeFromEnum(v));
+}
+
+int32_t cUniBusCliFor::interoCampo(int indice) {
+    const Valore v = valore(NomeCampo(indice));
+    if (const auto* n = std::get_if<int32_t>(&v)) return *n;
+    if (const auto* d = std::get_if<core::Dec>(&v)) return static_cast<int32_t>(d->parteIntera());
+    throw ErroreArchivio(ERR_DATI_NON_VALIDI, "Il campo " + NomeCampo(indice) + " non è numerico");
+}
+
+bool cUniBusCliFor::flag(int indice, const char* vero) {
+    // The text field's bytes as stored: a blank false value reads as itself.
+    return campo(NomeCampo(indice)).Testo() == std::string_view(vero);
+}
+
+void cUniBusCliFor::scriviFlag(int indice, bool v, const char* vero, const char* falso) {
+    scrivi(NomeCampo(indice), testo(v ? vero : falso));
+}
+
+core::Dec cUniBusCliFor::FldProgressivi(int periodo, int tipo) {
+    const std::string nome = NomeCampoProgressivo(periodo, tipo);
+    return campo(nome).Decimale();
+}
+void cUniBusCliFor::ImpostaFldProgressivi(int periodo, int tipo, core::Dec valore) {
+    scrivi(NomeCampoProgressivo(periodo, tipo), valore);
+}
+core::Dec cUniBusCliFor::FldScostamenti(int tipo) {
+    return campo(NomeCampoScostamento(tipo)).Decimale();
+}
+void cUniBusCliFor::ImpostaFldScostamenti(int tipo, core::Dec valore) {
+    scrivi(NomeCampoScostamento(tipo), valore);
+}
+
+}  // namespace kal::archivi

@@ -1,0 +1,417 @@
+// The master data of customers and suppliers on fixture archives "CFAna" and "CFAnaV" of company
+// 12: names and paths, the balance fields appended at run time, field forms, the change stamp,
+// the keys of both archives with the mode warning, and loads with their item keys.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "archive_objects/base/servizi_contabili.hpp"
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+constexpr int AZIENDA = 12;
+
+void costruisci(const std::string& percorso, const pds::Tracciato& t) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+}
+
+struct Soggetto {
+    const char* tipo;
+    int codice;
+    const char* cognome;
+    const char* nome;
+    const char* partitaIva;
+    const char* codiceFiscale;
+};
+const Soggetto SOGGETTI[] = {
+    {"C", 1, "ROSSI", "MARIO", "", "RSSMRA80A01H501U"},
+    {"C", 2, "BIANCHI", "LAURA", "", "BNCLRA85M41F205C"},
+    {"C", 5, "EDILIZIA ALFA SRL", "", "01234567897", "01234567897"},
+    {"F", 1, "FORNITURE BETA SPA", "", "12345678903", "12345678903"},
+};
+
+class AnagraficheClientiFornitori : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        costruisci(radice.dati() + "/Cont/00012/CFAna", pds::uniarc01::cfana::anagrafiche);
+        costruisci(radice.dati() + "/Cont/00012/CFAnaV", pds::uniarc01::cfana::variazioni);
+        cUniBusCFANA a;
+        a.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+        for (const auto& s : SOGGETTI) {
+            a.SetDefault(a.GetEnumTipoRecordFromValue(s.tipo), true);
+            a.SetKey0(s.tipo, s.codice);
+            a.ImpostaFldCognomeCF(s.cognome);
+            a.ImpostaFldCognomeKey(s.cognome);
+            a.ImpostaFldNomeCF(s.nome);
+            a.ImpostaFldPartitaIvaCF(s.partitaIva);
+            a.ImpostaFldCodiceFiscaleCF(s.codiceFiscale);
+            ASSERT_EQ(a.Save(2), 0);
+        }
+        // ROSSI moved on 1/3/2024 and again on 15/6/2024; the supplier BETA on 1/1/2024.
+        cUniBusCFANA v;
+        v.ImpostaCodiceAzienda(AZIENDA);
+        v.ImpostaVariazioni(true);
+        ASSERT_GE(v.OpenArchivioV(3, 1, 0), 0);
+        struct Variazione {
+            const char* tipo;
+            int codice;
+            int32_t data;
+            const char* indirizzo;
+        };
+        for (const Variazione& x :
+             {Variazione{"C", 1, core::numeroGiorno(2024, 3, 1), "VIA APPIA NUOVA 12"},
+              Variazione{"C", 1, core::numeroGiorno(2024, 6, 15), "VIA TUSCOLANA 100"},
+              Variazione{"F", 1, core::numeroGiorno(2024, 1, 1), "VIA EMILIA 200"}}) {
+            v.SetDefault(v.GetEnumTipoRecordFromValue(x.tipo), true);
+            v.SetKeyV0(x.tipo, x.codice, x.data);
+            v.ImpostaFldIndirizzoCF(x.indirizzo);
+            ASSERT_EQ(v.Save(2), 0) << v.GetIsErrNo();
+        }
+        ASSERT_EQ(a.Error()->ErrorCount() + v.Error()->ErrorCount(), 0);
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(AnagraficheClientiFornitori, NomiPercorsiETipi) {
+    cUniBusCFANA a;
+    EXPECT_EQ(a.GetNomeArchivio(), "CFAna");
+    EXPECT_EQ(a.GetSizeRecordArchivio(), 1280);
+    EXPECT_EQ(a.CodiceAzienda(), -1);
+    EXPECT_TRUE(a.IsArchivioClosed());
+    a.ImpostaVariazioni(true);
+    EXPECT_EQ(a.GetNomeArchivio(), "CFAnaV");
+    a.ImpostaVariazioni(false);
+    a.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(a.GetPathArchivio(false), radice.dati() + "/Cont/00012/CFAna");
+    EXPECT_EQ(a.GetPathArchivio(true), radice.dati() + "/Cont/Idx/CFAna");
+    EXPECT_EQ(cUniBusCFANA::TipoRecord(1), "C");
+    EXPECT_EQ(cUniBusCFANA::TipoRecord(2), "F");
+    EXPECT_EQ(cUniBusCFANA::TipoRecord(3), "");
+    a.ImpostaFldTipoRecord("D");
+    EXPECT_EQ(a.TipoSoggetto(), 0);
+    EXPECT_EQ(a.GetEnumTipoRecordFromValue("D"), 1);
+    EXPECT_EQ(a.GetEnumTipoRecordFromValue("G"), 2);
+    EXPECT_EQ(a.GetEnumTipoRecordFromValue("c"), 0);
+    EXPECT_EQ(a.GetDescrizioneCliFor(2, true, false, true), "FORNITORI");
+    EXPECT_EQ(a.GetDescrizioneCliFor(1, false, true, true), "cliente");
+    EXPECT_EQ(a.GetDescrizioneCliFor(3), "");
+}
+
+TEST_F(AnagraficheClientiFornitori, ICampiDeiSaldiSiAccodanoAOgniAssegnazione) {
+    cUniBusCFANA a;
+    const int32_t iniziale = a.LenMaxBuffer();
+    EXPECT_EQ(iniziale, pds::uniarc01::cfana::LUNGHEZZA_RECORD);
+    a.ImpostaIncludiSaldi(false);
+    // Fifteen fields of 11 bytes and two of 7.
+    EXPECT_EQ(a.LenMaxBuffer(), iniziale + 179);
+    EXPECT_EQ(a.PosizioniSaldi()[0], iniziale + 33);
+    EXPECT_EQ(static_cast<int32_t>(a.Buffer().size()), a.LenMaxBuffer());
+    a.ImpostaFldProgressivi(1, 9, core::Dec::daIntero(300));
+    EXPECT_EQ(a.FldProgressivi(1, 9), core::Dec::daIntero(300));
+    EXPECT_THROW(a.FldProgressivi(2, 9), ErroreArchivio);
+    a.ImpostaIncludiSaldi(true);
+    EXPECT_EQ(a.LenMaxBuffer(), iniziale + 2 * 179);
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+TEST_F(AnagraficheClientiFornitori, FormeDeiCampi) {
+    cUniBusCFANA a;
+    auto testoDi = [&](const char* nome) { return std::string(a.Record()->Campo(nome)->Testo()); };
+    a.ImpostaFldEsclusoEsterometro(false);
+    EXPECT_EQ(a.Record()->Campo("CFANAESLTRANS")->Valore(), "");
+    for (auto imposta : {&cUniBusCFANA::ImpostaFldSoggettoDismesso,
+                         &cUniBusCFANA::ImpostaFldCliForFittizioDocRiepilogativi,
+                         &cUniBusCFANA::ImpostaFldCliForFittizioSchedaCarburante}) {
+        (a.*imposta)(false);
+    }
+    EXPECT_EQ(testoDi("CFANADISMESSO"), " ");
+    EXPECT_EQ(testoDi("CFANAFITTDIEP"), " ");
+    a.ImpostaFldSoggettoDismesso(true);
+    EXPECT_EQ(testoDi("CFANADISMESSO"), "X");
+    // True itself writes "S"; another value that is not zero writes "N" (a plain flag "S").
+    a.ImpostaFldDichiarazioneIntento(1);
+    EXPECT_EQ(testoDi("CFANADICINT"), "N");
+    a.ImpostaFldDichiarazioneIntento(-1);
+    EXPECT_EQ(testoDi("CFANADICINT"), "S");
+    a.ImpostaFldConsumatoreFinale(1);
+    EXPECT_EQ(testoDi("CFANACONSUMFIN"), "S");
+    for (const char* v : {"s", " ", ""}) {
+        a.Record()->Campo("CFANAPERCIP")->ImpostaValore(v);
+        EXPECT_FALSE(a.FldPercepiente()) << v;
+    }
+    a.ImpostaFldCapNascita("00100");
+    EXPECT_EQ(a.FldCapNascita(), "");
+
+    struct Ora {
+        const char* scritto;
+        const char* memorizzato;
+    };
+    for (const Ora& o :
+         {Ora{"14.3", "1430"}, Ora{"9.05", "0905"}, Ora{"0.5", "0050"}, Ora{"0", "0000"},
+          Ora{"-2", "0000"}, Ora{"25", "0000"}, Ora{"24.999", "2500"}, Ora{"14.75", "1475"}}) {
+        a.ImpostaFldOraUltimaModifica(*core::Dec::daTesto(o.scritto));
+        EXPECT_EQ(testoDi("CFANAORAMOD"), o.memorizzato) << o.scritto;
+    }
+    a.Record()->Campo("CFANAORAMOD")->ImpostaValore("1430");
+    EXPECT_EQ(a.FldOraUltimaModifica(), *core::Dec::daTesto("14.3"));
+    a.Record()->Campo("CFANAORAMOD")->ImpostaValore("");
+    EXPECT_EQ(a.FldOraUltimaModifica(), core::Dec{});
+
+    a.ImpostaFldDittaIndividuale(3);
+    EXPECT_EQ(a.FldDittaIndividuale(), 0);
+    EXPECT_EQ(a.GetDescrizioneDittaIndividuale(0), "");
+    a.Record()->Campo("CFANASESSONAS")->ImpostaValore("m");
+    EXPECT_EQ(a.FldSessoNascita(), 0);
+    a.ImpostaFldSessoNascita(70);
+    EXPECT_EQ(testoDi("CFANASESSONAS"), "F");
+    EXPECT_EQ(a.FldSessoNascita(), 70);
+    a.Record()->Campo("CFANARESIDENTE")->ImpostaValore("E");
+    EXPECT_EQ(a.FldSoggettoResidenteDescrizione(), "Residente CEE");
+    EXPECT_EQ(a.FldSoggettoResidenteDescrizione(2, true, true), "Non residente");
+    EXPECT_EQ(a.FldSoggettoResidenteDescrizione(0), "");
+    EXPECT_EQ(a.FldNaturaDescrizione(2), "Società");
+    EXPECT_EQ(a.FldTipoSoggettoDescrizione(1), "Titolare partita IVA");
+}
+
+TEST_F(AnagraficheClientiFornitori, IlSalvataggioTimbraDataEOraDellaModifica) {
+    base::impostaGiornoCorrente(core::numeroGiorno(2024, 5, 20));
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+    a.SetKey0("C", 2);
+    ASSERT_EQ(a.Read(), 0);
+    a.ImpostaFldeMailCF("laura.bianchi@example.it");
+    EXPECT_EQ(a.Save(3), 0);
+    a.SetDefault(0, true);
+    a.SetKey0("C", 2);
+    ASSERT_EQ(a.Read(), 0);
+    base::impostaGiornoCorrente(0);
+    EXPECT_EQ(a.FldeMailCF(), "laura.bianchi@example.it");
+    EXPECT_EQ(a.FldDataUltimaModifica(), core::numeroGiorno(2024, 5, 20));
+    const std::string ora(a.Record()->Campo("CFANAORAMOD")->Testo());
+    ASSERT_EQ(ora.size(), 4u);
+    EXPECT_LT(std::stoi(ora.substr(0, 2)), 24);
+    EXPECT_LT(std::stoi(ora.substr(2, 2)), 60);
+    // A new subject's flags take their false form; the code and the rest stay.
+    a.SetDefault(2, false);
+    EXPECT_EQ(a.FldTipoRecord(), "F");
+    EXPECT_EQ(a.FldCodiceCF(), 2);
+    EXPECT_EQ(a.Record()->Campo("CFANAPERCIP")->Valore(), "N");
+    EXPECT_EQ(a.Record()->Campo("CFANADICINT")->Valore(), "N");
+}
+
+TEST_F(AnagraficheClientiFornitori, LaValidazioneNonDisponibileSiRifiuta) {
+    cUniBusCFANA a;
+    EXPECT_EQ(a.IsValid(0), -1);
+    ASSERT_EQ(a.Error()->ErrorCount(), 1);
+    EXPECT_EQ(a.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCFANA.IsValid()");
+    EXPECT_NE(a.Error()->Voci()[0].descrizione.find("non e' ancora disponibile"),
+              std::string::npos);
+    EXPECT_EQ(a.IsValid(1), 0);
+}
+
+TEST_F(AnagraficheClientiFornitori, UnaChiaveDellAltroArchivioAvverteEProsegue) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Metodo KalArchiveObjects.cUniBusCFANA.OpenArchivioV(Key=0) non valido.");
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA);
+    // Variations asked of the master data: the warning, then "CFAna" opens all the same.
+    ASSERT_GE(a.OpenArchivioV(), 0);
+    a.SetKey0("C", 5);
+    ASSERT_EQ(a.Read(), 0);
+    EXPECT_EQ(a.FldCognomeCF(), "EDILIZIA ALFA SRL");
+    EXPECT_TRUE(prompt.esaurito());
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Metodo KalArchiveObjects.cUniBusCFANA.SetKeyV0() non valido.");
+    a.SetKeyV0("C", 9, core::numeroGiorno(2024, 1, 1), true);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(a.FldCodiceCF(), 5);
+}
+
+TEST_F(AnagraficheClientiFornitori, CaricamentiDelleAnagraficheEDelleVariazioni) {
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA);
+    a.Progress()->ImpostaVisible(true);
+    ASSERT_GE(a.OpenArchivio(), 0);
+    a.SetKey0("C", 1);
+    a.SetKey0("C", 99999, true);
+    ASSERT_EQ(a.Load("", true, true), 0);
+    std::vector<std::string> chiavi;
+    for (const auto& i : *a.Items())
+        chiavi.push_back(i->Key());
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"K|C|1", "K|C|2", "K|C|5"}));
+    EXPECT_EQ(a.Progress()->Corse().back(), "cUniBusCFANA.Load");
+    EXPECT_EQ(a.Progress()->Testo(1), "Caricamento Cliente");
+    EXPECT_EQ(a.Progress()->Testo(3), "1 FORNITURE BETA SPA ");
+    EXPECT_EQ(static_cast<int32_t>(a.Items()->Item("K|C|2")->Buffer().size()), a.LenMaxBuffer());
+    // A key and an empty buffer copy the record into the current item, not the keyed one.
+    a.ImpostaItem(a.Items()->Item("K|C|1"));
+    a.ImpostaFldNomeCF("MARIO ANTONIO");
+    a.SyncBufferItem("K|C|5");
+    a.ImpostaItem(a.Items()->Item("K|C|5"));
+    EXPECT_EQ(a.FldNomeCF(), "");
+    a.ImpostaItem(a.Items()->Item("K|C|1"));
+    EXPECT_EQ(a.FldNomeCF(), "MARIO ANTONIO");
+    a.CloseArchivio();
+
+    cUniBusCFANA v;
+    v.ImpostaCodiceAzienda(AZIENDA);
+    v.ImpostaVariazioni(true);
+    ASSERT_GE(v.OpenArchivioV(), 0);
+    v.SetKeyV0("C", 1, 0);
+    v.SetKeyV0("C", 1, cUniEnv01::MAX_DATE(), true);
+    ASSERT_EQ(v.Load("", true, true), 0);
+    chiavi.clear();
+    for (const auto& i : *v.Items())
+        chiavi.push_back(i->Key());
+    EXPECT_EQ(chiavi, (std::vector<std::string>{"K|C|1|01/03/2024", "K|C|1|15/06/2024"}));
+    EXPECT_EQ(v.GetItemKeyV("F", 3, core::numeroGiorno(2024, 12, 31)), "K|F|3|31/12/2024");
+    EXPECT_EQ(a.Error()->ErrorCount() + v.Error()->ErrorCount(), 0);
+}
+
+TEST_F(AnagraficheClientiFornitori, ChiaviPerNomeCodiceFiscaleEPartitaIva) {
+    struct Caso {
+        int chiave;
+        std::function<void(cUniBusCFANA&)> intervallo;
+        std::vector<std::string> attese;
+    };
+    const Caso casi[] = {
+        {1,
+         [](cUniBusCFANA& a) {
+             a.SetKey1("C", "B");
+             a.SetKey1("C", "C", true);
+         },
+         {"K|C|2"}},
+        {4,
+         [](cUniBusCFANA& a) {
+             a.SetKey4("C", "R");
+             a.SetKey4("C", cUniEnv01::MAX_STRING(16), true);
+         },
+         {"K|C|1"}},
+        {8,
+         [](cUniBusCFANA& a) {
+             a.SetKey8("C", "0", "");
+             a.SetKey8("C", cUniEnv01::MAX_STRING(11), cUniEnv01::MAX_STRING(16), true);
+         },
+         {"K|C|5"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.chiave);
+        cUniBusCFANA a;
+        a.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(a.OpenArchivio(1, 1, caso.chiave), 0);
+        caso.intervallo(a);
+        a.Load("", true, true);
+        std::vector<std::string> chiavi;
+        for (const auto& i : *a.Items())
+            chiavi.push_back(i->Key());
+        EXPECT_EQ(chiavi, caso.attese);
+    }
+}
+
+TEST_F(AnagraficheClientiFornitori, LaVariazioneInVigoreAUnaData) {
+    struct Caso {
+        int tipo, codice;
+        int32_t data;
+        int esito;
+        const char* indirizzo;
+    };
+    const Caso casi[] = {
+        {1, 1, core::numeroGiorno(2024, 6, 15), 0, "VIA TUSCOLANA 100"},
+        {1, 1, core::numeroGiorno(2024, 6, 14), 0, "VIA APPIA NUOVA 12"},
+        {1, 1, core::numeroGiorno(2024, 3, 1), 0, "VIA APPIA NUOVA 12"},
+        // Before the subject's first variation, and a subject without variations.
+        {1, 1, core::numeroGiorno(2024, 2, 29), 1, nullptr},
+        {1, 2, core::numeroGiorno(2024, 7, 1), 1, nullptr},
+        // After every variation of the archive's last subject: found through the last record.
+        {2, 1, core::numeroGiorno(2025, 1, 1), 0, "VIA EMILIA 200"},
+        {2, 1, core::numeroGiorno(2023, 12, 31), 1, nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        cUniBusCFANA v;
+        v.ImpostaCodiceAzienda(AZIENDA);
+        v.ImpostaVariazioni(true);
+        EXPECT_EQ(v.CFV_FindVariazione(c.tipo, c.codice, c.data), c.esito);
+        if (c.indirizzo) {
+            EXPECT_EQ(v.FldIndirizzoCF(), c.indirizzo);
+        }
+        // The archive the search opened is closed again.
+        EXPECT_TRUE(v.IsArchivioClosed());
+        EXPECT_EQ(v.Error()->ErrorCount(), 0);
+    }
+}
+
+TEST_F(AnagraficheClientiFornitori, LaVariazioneSiSovrapponeAlRecordFinoA1280Caratteri) {
+    cUniBusCFANA a;
+    a.ImpostaIncludiSaldi(true);
+    a.ImpostaFldProgressivi(1, 1, core::Dec::daIntero(1500));
+    std::string variazione(2000, 'Q');
+    variazione.replace(0, 1, "C");
+    a.SyncBufferFromVariazioni(variazione);
+    EXPECT_EQ(a.FldTipoRecord(), "C");
+    EXPECT_EQ(a.FldProgressivi(1, 1), core::Dec::daIntero(1500));
+    a.SyncBufferFromVariazioni("F");
+    EXPECT_EQ(a.FldTipoRecord(), "F");
+    EXPECT_EQ(a.FldCognomeCF(), std::string(40, 'Q'));
+}
+
+TEST_F(AnagraficheClientiFornitori, LAllineamentoDelleVariazioniPassaPerIServiziContabili) {
+    cUniBusCFANA v;
+    v.ImpostaCodiceAzienda(AZIENDA);
+    v.ImpostaVariazioni(true);
+    // Without the services installed: a trapped failure, result 1.
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C"), 1);
+    ASSERT_EQ(v.Error()->ErrorCount(), 1);
+    EXPECT_EQ(v.Error()->Voci()[0].membro,
+              "KalArchiveObjects.cUniBusCFANA.CFV_AllineaVariazioni()");
+    EXPECT_TRUE(v.IsArchivioClosed());
+
+    int32_t aziendaVista = 0, fdVisto = 0;
+    int32_t risposta = 7;
+    ServiziContabili servizi;
+    servizi.WfnAllineaDatiVariazioni = [&](int32_t azienda, char*, int32_t fd, char* m) {
+        aziendaVista = azienda;
+        fdVisto = fd;
+        if (risposta == -1) std::memcpy(m, "Variazione non allineata", 24);
+        return risposta;
+    };
+    impostaServiziContabili(servizi);
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C", 55), 7);
+    EXPECT_EQ(aziendaVista, AZIENDA);
+    EXPECT_EQ(fdVisto, 55);
+    // A handle given leaves the object's archive alone.
+    EXPECT_TRUE(v.IsArchivioClosed());
+    risposta = -1;
+    v.Error()->Clear();
+    EXPECT_EQ(v.CFV_AllineaVariazioni("C"), -1);
+    ASSERT_EQ(v.Error()->ErrorCount(), 1);
+    EXPECT_EQ(v.Error()->Voci()[0].numero, 1001);
+    EXPECT_EQ(v.Error()->Voci()[0].descrizione, "Variazione non allineata");
+    EXPECT_TRUE(v.Error()->Trace().empty());
+    EXPECT_TRUE(v.IsArchivioClosed());
+    impostaServiziContabili({});
+}
+
+}  // namespace
+}  // namespace kal::archivi

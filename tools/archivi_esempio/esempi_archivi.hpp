@@ -1,0 +1,34 @@
+#pragma once
+// The sample accounting data root: for each family of archive classes a writer that builds its
+// archives (empty templates in the "Idx" folders, then the company's data) and fills them through
+// the classes themselves. One line a family in the list.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::archivi::esempio {
+
+// The company of the sample accounting data.
+inline constexpr int AZIENDA_ESEMPIO = 12;
+
+struct EsempioArchivi {
+    std::string_view nome;
+    // Writes the family's archives below the data root of the open installation; an empty text
+    // when done, else what failed.
+    std::function<std::string(const std::string& radiceDati)> scrivi;
+};
+
+std::span<const EsempioArchivi> esempiArchivi();
+
+// Builds an empty archive of the layout at `percorso` (no extension), replacing one there, with
+// its folder; an empty text when built.
+std::string costruisciArchivio(const std::string& percorso, const pds::Tracciato& tracciato);
+
+// The writer of the customers and suppliers.
+std::string scriviClientiFornitori(const std::string& radiceDati);
+
+}  // namespace kal::archivi::esempio
