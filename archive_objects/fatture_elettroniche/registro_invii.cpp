@@ -1,0 +1,402 @@
+#include "archive_objects/fatture_elettroniche/registro_invii.hpp"
+
+#include <fmt/format.h>
+
+#include <variant>
+
+#include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
+#include "platform/descriptors/uniarc01/prgfat.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+constexpr int ID_ARCHIVIO_PRGFAT = 20;
+
+// The record fields by the class's field number.
+constexpr const char* kCampi[] = {
+    "PRGFATTIPOREC",  "PRGFATANNO",      "PRGFATCODICE",    "PRGFATNUMDOC",    "PRGFATDATDOCUM",
+    "PRGFATNUMXML",   "PRGFATSEZXML",    "PRGFATNUMELEM",   "PRGFATPROGRE",    "PRGFATNOMEXML",
+    "PRGFATCODCED",   "PRGFATRAGSOCCED", "PRGFATNOMECED",   "PRGFATCODCESL",   "PRGFATRAGSOCCES",
+    "PRGFATNOMECESS", "PRGFATPROVEN",    "PRGFATSTATOIN",   "PRGFATFIRMA",     "PRGFATTIPODOC",
+    "PRGFATDATARIC",  "PRGFATCODPEC",    "PRGFATTOTDOC",    "PRGFATVERSIONE",  "PRGFATATTIVITA",
+    "PRGFATCODFIL",   "PRGFATCODNUM",    "PRGFATTIPDOCFAT", "PRGFATPREFISSO",  "PRGFATALLEGATI",
+    "PRGFATARCHIVIA", "PRGFATMSGID",     "PRGFATSEZIONALE", "PRGFATRICHIESTA", "PRGFATTIPOFIRMA",
+    "PRGFATSTATOWEB", "PRGFATWEBID",     "PRGFATDATAWEB",   "PRGFATSERVWEB",   "PRGFATFORMATO",
+    "PRGFATARRIC",    "PRGFATNOMEACQ",   "PRGFATNDOCACQ",   "PRGFATAUTOFTNEG",
+};
+// Field numbers of the key fields.
+constexpr int TIPOREC = 0, ANNO = 1, CODICE = 2, NUMXML = 5, SEZXML = 6, NUMELEM = 7, CODCED = 10,
+              CODCESL = 13, NOMEACQ = 41;
+
+std::string comeTesto(const Valore& v) {
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    return testoValore(v);
+}
+int32_t comeNumero(const Valore& v) {
+    if (const auto* n = std::get_if<int32_t>(&v)) return *n;
+    return 0;
+}
+
+// A notification file is named by its row: only a plain file name inside the notifications
+// folder is ever deleted, never a path that leads elsewhere.
+bool nomeFileSemplice(const std::string& nome) {
+    return !nome.empty() && nome != "." && nome != ".." &&
+           nome.find_first_of("/\\") == std::string::npos && nome.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+cUniBusPrgFat::cUniBusPrgFat()
+    : IUniBusArchivio({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::prgfat::LAYOUT}) {}
+
+std::string cUniBusPrgFat::TipoSezioneNotifiche() const {
+    return fnValueSezioneXmlFromEnum(2);
+}
+
+std::string cUniBusPrgFat::GetMacro(int indice) const {
+    return indice >= 0 && indice < static_cast<int>(std::size(kCampi)) ? kCampi[indice] : "";
+}
+
+std::vector<int> cUniBusPrgFat::campiChiave(int chiave) const {
+    switch (chiave) {
+        case 0:
+            return {TIPOREC, ANNO, CODICE, NUMXML, SEZXML, NUMELEM};
+        case 1:
+            return {TIPOREC, ANNO, CODICE, CODCESL, CODCED};
+        case 2:
+            return {TIPOREC, CODICE, NOMEACQ, ANNO};
+        default:
+            return {};
+    }
+}
+
+std::string cUniBusPrgFat::testoCampo(std::string_view nome) {
+    return comeTesto(valore(nome));
+}
+int32_t cUniBusPrgFat::numeroCampo(std::string_view nome) {
+    return comeNumero(valore(nome));
+}
+bool cUniBusPrgFat::flagCampo(std::string_view nome) {
+    return testoCampo(nome) == "X";
+}
+
+std::string cUniBusPrgFat::FldTipoRecord() {
+    return testoCampo("PRGFATTIPOREC");
+}
+void cUniBusPrgFat::ImpostaFldTipoRecord(const std::string& v) {
+    scrivi("PRGFATTIPOREC", testo(v));
+}
+int32_t cUniBusPrgFat::FldAnno() {
+    return numeroCampo("PRGFATANNO");
+}
+void cUniBusPrgFat::ImpostaFldAnno(int32_t v) {
+    scrivi("PRGFATANNO", v);
+}
+int32_t cUniBusPrgFat::FldCodice() {
+    return numeroCampo("PRGFATCODICE");
+}
+void cUniBusPrgFat::ImpostaFldCodice(int32_t v) {
+    scrivi("PRGFATCODICE", v);
+}
+int32_t cUniBusPrgFat::FldNumeroXml() {
+    return numeroCampo("PRGFATNUMXML");
+}
+void cUniBusPrgFat::ImpostaFldNumeroXml(int32_t v) {
+    scrivi("PRGFATNUMXML", v);
+}
+int32_t cUniBusPrgFat::FldSezioneXml() {
+    return fnEnumSezioneXmlFromValue(testoCampo("PRGFATSEZXML"));
+}
+void cUniBusPrgFat::ImpostaFldSezioneXml(int32_t v) {
+    scrivi("PRGFATSEZXML", testo(fnValueSezioneXmlFromEnum(v)));
+}
+int32_t cUniBusPrgFat::FldNumeroSezioneXml() {
+    return numeroCampo("PRGFATNUMELEM");
+}
+void cUniBusPrgFat::ImpostaFldNumeroSezioneXml(int32_t v) {
+    scrivi("PRGFATNUMELEM", v);
+}
+std::string cUniBusPrgFat::FldProgressivoInvio() {
+    return testoCampo("PRGFATPROGRE");
+}
+void cUniBusPrgFat::ImpostaFldProgressivoInvio(const std::string& v) {
+    scrivi("PRGFATPROGRE", testo(v));
+}
+std::string cUniBusPrgFat::FldNomeXml() {
+    return testoCampo("PRGFATNOMEXML");
+}
+void cUniBusPrgFat::ImpostaFldNomeXml(const std::string& v) {
+    scrivi("PRGFATNOMEXML", testo(v));
+}
+int32_t cUniBusPrgFat::FldStato() {
+    return numeroCampo("PRGFATSTATOIN");
+}
+void cUniBusPrgFat::ImpostaFldStato(int32_t v) {
+    scrivi("PRGFATSTATOIN", v);
+}
+int32_t cUniBusPrgFat::FldTipoDocumento() {
+    return fnEnumTipoDocumentoPrgFatFromValue(testoCampo("PRGFATTIPODOC"));
+}
+void cUniBusPrgFat::ImpostaFldTipoDocumento(int32_t v) {
+    scrivi("PRGFATTIPODOC", testo(fnValueTipoDocumentoPrgFatFromEnum(v)));
+}
+int32_t cUniBusPrgFat::FldVersione() {
+    return numeroCampo("PRGFATVERSIONE");
+}
+void cUniBusPrgFat::ImpostaFldVersione(int32_t v) {
+    scrivi("PRGFATVERSIONE", v);
+}
+int32_t cUniBusPrgFat::FldFormatoFileXML() {
+    return numeroCampo("PRGFATFORMATO");
+}
+void cUniBusPrgFat::ImpostaFldFormatoFileXML(int32_t v) {
+    scrivi("PRGFATFORMATO", v);
+}
+bool cUniBusPrgFat::FldFirma() {
+    return flagCampo("PRGFATFIRMA");
+}
+void cUniBusPrgFat::ImpostaFldFirma(bool v) {
+    scrivi("PRGFATFIRMA", testo(v ? "X" : " "));
+}
+bool cUniBusPrgFat::FldAutoFattNegativa() {
+    return flagCampo("PRGFATAUTOFTNEG");
+}
+void cUniBusPrgFat::ImpostaFldAutoFattNegativa(bool v) {
+    scrivi("PRGFATAUTOFTNEG", testo(v ? "X" : " "));
+}
+
+std::string cUniBusPrgFat::FldStatoDescrizione(int32_t tipo, bool abbreviata, bool maiuscole) {
+    std::string d = fnDescrizioneStatoPrgFat(tipo != 0 ? tipo : FldStato(), abbreviata);
+    return maiuscole && !d.empty() ? maiuscolo(d) : d;
+}
+
+std::string cUniBusPrgFat::FldTipoDocumentoDescrizione(int32_t tipo, bool abbreviata,
+                                                       bool maiuscole) {
+    std::string d =
+        fnDescrizioneTipoDocumentoPrgFat(tipo != 0 ? tipo : FldTipoDocumento(), abbreviata);
+    if (maiuscole && !d.empty()) d = maiuscolo(d);
+    // The suffix follows the record also when the type is given, and keeps its own case.
+    if (testoCampo("PRGFATAUTOFTNEG") == "X") d += " - Negativa";
+    return d;
+}
+
+void cUniBusPrgFat::SetKey0(const std::string& tipoRecord, int32_t anno, int32_t codice,
+                            int32_t numeroXml, const std::string& sezioneXml,
+                            int32_t numeroSezioneXml, bool filtro) {
+    SetKey(0, {testo(tipoRecord), anno, codice, numeroXml, testo(sezioneXml), numeroSezioneXml},
+           filtro);
+}
+
+void cUniBusPrgFat::SetKey1(const std::string& tipoRecord, int32_t anno, int32_t codice,
+                            int32_t codCessionario, int32_t codCedente, bool filtro) {
+    SetKey(1, {testo(tipoRecord), anno, codice, codCessionario, codCedente}, filtro);
+}
+
+void cUniBusPrgFat::SetKey2(const std::string& tipoRecord, int32_t codice,
+                            const std::string& nomeFileOrigine, int32_t anno, bool filtro) {
+    SetKey(2, {testo(tipoRecord), codice, testo(nomeFileOrigine), anno}, filtro);
+}
+
+std::string cUniBusPrgFat::testoRecordAvanzamento() {
+    return fmt::format("{} {} {}", FldTipoRecord(), FldAnno(), FldCodice());
+}
+
+void cUniBusPrgFat::scriviDefault() {
+    scrivi("PRGFATTIPOREC", testo(TipoRecord()));
+}
+
+void cUniBusPrgFat::controlli(int operazione) {
+    if (operazione != 0) return;
+    const std::string p = FldProgressivoInvio();
+    const auto errore = [this](const char* t) { AddMessage("PRGFATPROGRE", t, 2); };
+    if (p.empty()) return errore("Non \xe8 stato indicato il codice del progressivo invio.");
+    if (p.size() != 5)
+        return errore("Il codice del progressivo invio deve avere lunghezza di 5 caratteri.");
+    if (p.back() < '0' || p.back() > '9')
+        return errore("L'ultimo carattere del codice progessivo deve essere numerico.");
+    bool cifraVista = false;
+    for (char c : p) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool cifra = u >= '0' && u <= '9';
+        const bool lettera = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        if (!cifra && !lettera)
+            return errore(
+                "Il codice del progressivo invio pu\xf2 contenere solo numeri e lettere.");
+        if (lettera && cifraVista)
+            return errore(
+                "Nel codice progessivo invio le lettere devono precedere le cifre numeriche.");
+        cifraVista = cifraVista || cifra;
+    }
+}
+
+int cUniBusPrgFat::LockProgressivo(int32_t codice, int32_t anno) {
+    int esito = 1;
+    try {
+        SetKey0(TipoRecordProgressivo(), anno, codice, 0, "", 0);
+        esito = Read(true, false);
+        if (esito == 1) {
+            SetDefault(true);
+            ImpostaFldTipoRecord(TipoRecordProgressivo());
+            ImpostaFldAnno(anno);
+            ImpostaFldCodice(codice);
+            ImpostaFldProgressivoInvio("00000");
+            // The row is appended, never saved over: when another process has created it in the
+            // meantime (and may already have numbered from it) the append finds its key and
+            // leaves it as it is, and the locked read below takes that row.
+            const int salvataggio = Save(2);
+            if (salvataggio >= 0) esito = Read(true, false);
+        }
+        if (esito == -1) Error()->Trace().push_back(membro(".LockProgressivo()"));
+        return esito;
+    } catch (...) {
+        Error()->AddError(membro(".LockProgressivo()"));
+        return esito;
+    }
+}
+
+int32_t cUniBusPrgFat::GetNextProgressivoXml(int32_t anno, int32_t codiceTrasmittente) {
+    const std::string testoMembro = membro(".GetNextProgressivoXml()");
+    int32_t esito = 1;
+    try {
+        if (anno == 0 || codiceTrasmittente == 0) {
+            Error()->AddIsamError(testoMembro, ERR_DATI_NON_VALIDI, "Dati non validi",
+                                  GetPathArchivio(false), "", ERR_DATI_NON_VALIDI);
+            return -1;
+        }
+        UsoArchivio uso(*this, 0, true);
+        if (!uso.aperto()) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        // The row just before the first key of the next transmitter is the highest XML number of
+        // this kind, year and transmitter, whenever there is one.
+        SetKey0(TipoRecord(), anno, codiceTrasmittente + 1, 0, "", 0);
+        auto& r = record();
+        bool candidato = false;
+        const int stato = r.Requery();
+        if (stato == 0) {
+            const int prima = r.MovePrevious();
+            if (prima == 0) {
+                candidato = true;
+            } else if (prima < 0) {
+                segnalaArchivio(".GetNextProgressivoXml()", true, "<MovePrevious>");
+                esito = -1;
+            }
+        } else if (stato > 0) {
+            candidato = r.MoveLast() == 0;
+        } else {
+            segnalaArchivio(".GetNextProgressivoXml()", true, "<Requery>");
+            esito = -1;
+        }
+        if (candidato && FldTipoRecord() == TipoRecord() && FldCodice() == codiceTrasmittente &&
+            FldAnno() == anno)
+            esito = FldNumeroXml() + 1;
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+std::string cUniBusPrgFat::GetDescrizioneVersioneXML(int32_t versione) {
+    if (versione < 0) versione = FldVersione();
+    switch (versione) {
+        case 0:
+            return "1.0";
+        case 1:
+            return "1.1";
+        case 2:
+            return "1.2";
+        default:
+            return {};
+    }
+}
+
+std::string cUniBusPrgFat::GetPathFolderFoglioStileXml() {
+    return Env()->RadiceProdotto() + "/Support/oledotnet/fatturapa_v1.0.xsl";
+}
+
+std::string cUniBusPrgFat::GetPathFolderFileValidazione() {
+    return Env()->RadiceProdotto() + "/Support/oledotnet/fatturapa_v1.0.xsd";
+}
+
+std::string cUniBusPrgFat::GetPathFolderFoglioStileXmlPersonalizzato(const std::string& nomeFile) {
+    return Env()->RadiceProdotto() + "/Support/oledotnet/" + nomeFile;
+}
+
+std::string cUniBusPrgFat::GetPathFolderFoglioStileXmlEx(int32_t versione) {
+    const int32_t formato = FldFormatoFileXML();
+    const char* radice = formato == 2   ? "fatturaprs_v"
+                         : formato == 1 ? "fatturapro_v"
+                                        : "fatturapa_v";
+    return Env()->RadiceProdotto() + "/Support/oledotnet/" + radice +
+           GetDescrizioneVersioneXML(versione) + ".xsl";
+}
+
+std::string cUniBusPrgFat::GetPathFolderFileValidazioneEx(int32_t versione) {
+    const char* radice = FldFormatoFileXML() == 2 ? "fatturaprs_v" : "fatturapa_v";
+    return Env()->RadiceProdotto() + "/Support/oledotnet/" + radice +
+           GetDescrizioneVersioneXML(versione) + ".xsd";
+}
+
+std::string cUniBusPrgFat::GetPathFolderXml() {
+    return Env()->RadiceDati() + "/Tele/FatEle";
+}
+
+std::string cUniBusPrgFat::GetPathFolderXmlAnno(int32_t anno) {
+    return GetPathFolderXml() + "/" + std::to_string(anno);
+}
+
+std::string cUniBusPrgFat::GetPathFolderXmlTrasmittente(int32_t anno, int32_t trasmittente) {
+    if (anno <= 0 || trasmittente <= 0) return {};
+    return GetPathFolderXmlAnno(anno) + fmt::format("/{:05d}", trasmittente);
+}
+
+std::string cUniBusPrgFat::GetPathFolderNotificheXmlTrasmittente(int32_t anno,
+                                                                 int32_t trasmittente) {
+    const std::string cartella = GetPathFolderXmlTrasmittente(anno, trasmittente);
+    return cartella.empty() ? cartella : cartella + "/Ricevute";
+}
+
+int cUniBusPrgFat::fnCancellaNotifiche(int32_t anno, int32_t codiceTrasmittente,
+                                       int32_t progressivoXml) {
+    int esito = 0;
+    if (OpenArchivio(3, 1, 0) < 0) return 0;
+    SetDefault(true);
+    const std::string sezione = TipoSezioneNotifiche();
+    SetKey0(TipoRecord(), anno, codiceTrasmittente, progressivoXml, sezione, 0);
+    SetKey0(TipoRecord(), anno, codiceTrasmittente, progressivoXml, sezione, cUniEnv01::MAX_INT,
+            true);
+    if (Load({}, true, true, false, false) == 0 && Items()->Count() > 0) {
+        auto& r = record();
+        r.ImpostaEnabledBinding(false);
+        const std::string cartella =
+            GetPathFolderNotificheXmlTrasmittente(anno, codiceTrasmittente);
+        for (const auto& item : *Items()) {
+            try {
+                ImpostaItem(item);
+                SetKey0(FldTipoRecord(), FldAnno(), FldCodice(), FldNumeroXml(), sezione,
+                        FldNumeroSezioneXml());
+                if (Read(false, false) != 0) continue;
+                const std::string nome = FldNomeXml();
+                // A file that cannot be deleted, or whose name leads out of the folder, does not
+                // keep its row.
+                if (nomeFileSemplice(nome)) {
+                    const std::string file = cartella + "/" + nome;
+                    if (Env()->GetFileSystemObject()->FileExists(file))
+                        Env()->GetFileSystemObject()->DeleteFile(file, false);
+                }
+                esito = Delete();
+            } catch (...) {
+                // A failing step is passed over and the walk goes on with the next row.
+            }
+        }
+        r.ImpostaEnabledBinding(true);
+    }
+    CloseArchivio();
+    return esito;
+}
+
+}  // namespace kal::archivi

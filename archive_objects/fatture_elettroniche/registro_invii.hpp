@@ -1,0 +1,118 @@
+#pragma once
+// The register of electronic-invoice sendings (`cUniBusPrgFat`, archive "PrgFat", one for the
+// whole installation): for each transmitter and year the last sending progressive handed out;
+// for each management type, year and transmitter the numbered XML files with one row per
+// document; one row per notification received for a file. It names the folders of the XML files
+// and their notifications and the stylesheets and schemas of the XML formats, numbers the
+// sendings under a record lock and deletes the notifications of a file with their files.
+
+#include <cstdint>
+#include <string>
+
+#include "archive_objects/base/archivio_base.hpp"
+
+namespace kal::archivi {
+
+class cUniBusPrgFat : public IUniBusArchivio {
+  public:
+    cUniBusPrgFat();
+
+    // The kind of the sending-progressive row, whatever the management type.
+    std::string TipoRecordProgressivo() const { return "A"; }
+    // The section of the notification rows.
+    std::string TipoSezioneNotifiche() const;
+    // The management type: 1 makes the XML files' rows of kind "B", any other value kind "A".
+    void ImpostaTipoGestione(int32_t tipo) { tipoGestione_ = tipo; }
+    std::string TipoRecord() const { return tipoGestione_ == 1 ? "B" : "A"; }
+
+    // --- Fields of the current record ---
+    std::string FldTipoRecord();
+    void ImpostaFldTipoRecord(const std::string& v);
+    int32_t FldAnno();
+    void ImpostaFldAnno(int32_t v);
+    int32_t FldCodice();
+    void ImpostaFldCodice(int32_t v);
+    int32_t FldNumeroXml();
+    void ImpostaFldNumeroXml(int32_t v);
+    // Section of the row: 1 documents ("A"), 2 notifications ("N"), 0 anything else.
+    int32_t FldSezioneXml();
+    void ImpostaFldSezioneXml(int32_t v);
+    int32_t FldNumeroSezioneXml();
+    void ImpostaFldNumeroSezioneXml(int32_t v);
+    std::string FldProgressivoInvio();
+    void ImpostaFldProgressivoInvio(const std::string& v);
+    std::string FldNomeXml();
+    void ImpostaFldNomeXml(const std::string& v);
+    int32_t FldStato();
+    void ImpostaFldStato(int32_t v);
+    int32_t FldTipoDocumento();
+    void ImpostaFldTipoDocumento(int32_t v);
+    int32_t FldVersione();
+    void ImpostaFldVersione(int32_t v);
+    int32_t FldFormatoFileXML();
+    void ImpostaFldFormatoFileXML(int32_t v);
+    bool FldFirma();
+    void ImpostaFldFirma(bool v);
+    bool FldAutoFattNegativa();
+    void ImpostaFldAutoFattNegativa(bool v);
+    // Descriptions of the sending state and of the document type (of the record's value when
+    // `tipo` is 0); the document type of a negative self-invoice ends in " - Negativa".
+    std::string FldStatoDescrizione(int32_t tipo = 0, bool abbreviata = false,
+                                    bool maiuscolo = false);
+    std::string FldTipoDocumentoDescrizione(int32_t tipo = 0, bool abbreviata = false,
+                                            bool maiuscolo = false);
+
+    // --- Keys ---
+    void SetKey0(const std::string& tipoRecord, int32_t anno, int32_t codice, int32_t numeroXml,
+                 const std::string& sezioneXml, int32_t numeroSezioneXml, bool filtro = false);
+    void SetKey1(const std::string& tipoRecord, int32_t anno, int32_t codice,
+                 int32_t codCessionario, int32_t codCedente, bool filtro = false);
+    void SetKey2(const std::string& tipoRecord, int32_t codice, const std::string& nomeFileOrigine,
+                 int32_t anno, bool filtro = false);
+
+    // --- Sending progressives ---
+    // Reads the progressive row of the transmitter and year with a record lock, creating it with
+    // "00000" when it is missing. 0 the row is in the record and locked; 1 missing and not
+    // created; negative, the locked read failed (another process holds the row: 141). The archive
+    // must be open.
+    int LockProgressivo(int32_t codice, int32_t anno = 0);
+    // The next XML number (1 or more) of the record kind, year and transmitter; -1 on failure.
+    // It reserves nothing.
+    int32_t GetNextProgressivoXml(int32_t anno, int32_t codiceTrasmittente);
+
+    // --- Folders of the XML files, stylesheets and schemas ---
+    std::string GetPathFolderFoglioStileXml();
+    std::string GetPathFolderFileValidazione();
+    std::string GetPathFolderFoglioStileXmlPersonalizzato(const std::string& nomeFile);
+    std::string GetPathFolderFoglioStileXmlEx(int32_t versione = -1);
+    std::string GetPathFolderFileValidazioneEx(int32_t versione = -1);
+    std::string GetDescrizioneVersioneXML(int32_t versione = -1);
+    std::string GetPathFolderXml();
+    std::string GetPathFolderXmlAnno(int32_t anno);
+    std::string GetPathFolderXmlTrasmittente(int32_t anno, int32_t trasmittente);
+    std::string GetPathFolderNotificheXmlTrasmittente(int32_t anno, int32_t trasmittente);
+
+    // Deletes the notification rows of one XML file and their notification files; the result
+    // of the last row deletion, 0 when none was deleted.
+    int fnCancellaNotifiche(int32_t anno, int32_t codiceTrasmittente, int32_t progressivoXml);
+
+  protected:
+    std::string GetMacro(int indice) const override;
+    std::vector<int> campiChiave(int chiave) const override;
+    void scriviDefault() override;
+    void controlli(int operazione) override;
+    std::string titoloCaricamento() const override { return "Caricamento Personalizzazioni"; }
+    std::string titoloElementi() const override { return "Caricamento tabella "; }
+    std::string testoLettura() const override { return "Load Xxxxxxx "; }
+    // Kind, year and transmitter of the row.
+    std::string testoRecordAvanzamento() override;
+
+  private:
+    std::string testoCampo(std::string_view nome);
+    int32_t numeroCampo(std::string_view nome);
+    bool flagCampo(std::string_view nome);
+
+    int32_t tipoGestione_ = 0;
+};
+
+}  // namespace kal::archivi

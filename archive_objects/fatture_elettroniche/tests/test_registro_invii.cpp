@@ -1,0 +1,316 @@
+// The e-invoice sending register on a temporary installation: folders and schema names, field
+// codes, the progressive row under its record lock (also between two processes numbering at
+// once), the next XML number, the progressive's check and the clean-up of notifications.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "archive_objects/fatture_elettroniche/progressivo_invio.hpp"
+#include "archive_objects/fatture_elettroniche/registro_invii.hpp"
+#include "platform/descriptors/uniarc01/prgfat.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Builds the empty register where the class looks for it.
+void costruisciRegistro() {
+    cUniBusPrgFat c;
+    const std::string percorso = c.GetPathArchivio(false);
+    fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
+    const auto chiavi = pds::descrizioniChiavi(pds::prgfat::tracciato);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::prgfat::tracciato.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+}
+
+// Adds a row of an XML file: kind, year, transmitter, XML number, section, element, file name.
+void aggiungiRiga(cUniBusPrgFat& c, const std::string& tipo, int anno, int trasmittente,
+                  int numeroXml, const std::string& sezione, int elemento,
+                  const std::string& nome = {}) {
+    c.Record()->Svuota();
+    c.SetKey0(tipo, anno, trasmittente, numeroXml, sezione, elemento);
+    c.ImpostaFldNomeXml(nome);
+    ASSERT_EQ(c.Save(2), 0) << tipo << anno << trasmittente << numeroXml << sezione << elemento;
+}
+
+class RegistroInvii : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        costruisciRegistro();
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(RegistroInvii, CartelleDeiFileXmlEDegliSchemi) {
+    cUniBusPrgFat c;
+    const std::string xml = radice.dati() + "/Tele/FatEle";
+    EXPECT_EQ(c.GetPathFolderXml(), xml);
+    EXPECT_EQ(c.GetPathFolderXmlAnno(0), xml + "/0");
+    EXPECT_EQ(c.GetPathFolderXmlAnno(-3), xml + "/-3");
+    EXPECT_EQ(c.GetPathFolderXmlTrasmittente(2024, 123), xml + "/2024/00123");
+    EXPECT_EQ(c.GetPathFolderXmlTrasmittente(2024, 123456), xml + "/2024/123456");
+    EXPECT_EQ(c.GetPathFolderNotificheXmlTrasmittente(2024, 7), xml + "/2024/00007/Ricevute");
+    for (auto [anno, trasmittente] : {std::pair{0, 5}, {2024, 0}, {2024, -1}}) {
+        EXPECT_EQ(c.GetPathFolderXmlTrasmittente(anno, trasmittente), "");
+        EXPECT_EQ(c.GetPathFolderNotificheXmlTrasmittente(anno, trasmittente), "");
+    }
+    const std::string supporto = radice.programmi() + "/Support/oledotnet/";
+    c.ImpostaFldFormatoFileXML(1);
+    c.ImpostaFldVersione(2);
+    EXPECT_EQ(c.GetPathFolderFoglioStileXmlEx(), supporto + "fatturapro_v1.2.xsl");
+    EXPECT_EQ(c.GetPathFolderFileValidazioneEx(), supporto + "fatturapa_v1.2.xsd");
+    c.ImpostaFldFormatoFileXML(2);
+    EXPECT_EQ(c.GetPathFolderFoglioStileXmlEx(2), supporto + "fatturaprs_v1.2.xsl");
+    c.ImpostaFldVersione(3);
+    EXPECT_EQ(c.GetPathFolderFoglioStileXmlEx(), supporto + "fatturaprs_v.xsl");
+    EXPECT_EQ(c.GetPathFolderFileValidazione(), supporto + "fatturapa_v1.0.xsd");
+    EXPECT_EQ(c.GetPathFolderFoglioStileXml(), supporto + "fatturapa_v1.0.xsl");
+    EXPECT_EQ(c.GetPathFolderFoglioStileXmlPersonalizzato(""), supporto);
+}
+
+TEST_F(RegistroInvii, CodiciDeiCampi) {
+    cUniBusPrgFat c;
+    EXPECT_EQ(c.TipoRecord(), "A");
+    c.ImpostaTipoGestione(1);
+    EXPECT_EQ(c.TipoRecord(), "B");
+    EXPECT_EQ(c.TipoRecordProgressivo(), "A");
+    c.ImpostaTipoGestione(2);
+    EXPECT_EQ(c.TipoRecord(), "A");
+    EXPECT_EQ(c.TipoSezioneNotifiche(), "N");
+    c.ImpostaFldSezioneXml(3);
+    EXPECT_EQ(c.FldSezioneXml(), 0);
+    c.ImpostaFldSezioneXml(2);
+    EXPECT_EQ(c.FldSezioneXml(), 2);
+    c.ImpostaFldTipoDocumento(8388608);
+    EXPECT_EQ(c.FldTipoDocumento(), 8388608);
+    c.ImpostaFldTipoDocumento(1048576);
+    EXPECT_EQ(c.FldTipoDocumento(), 0);
+    EXPECT_EQ(c.FldStatoDescrizione(16), "");
+    EXPECT_EQ(c.FldStatoDescrizione(32, true), "Rif. SDI");
+    EXPECT_EQ(c.FldStatoDescrizione(2, false, true), "INVIATO");
+    c.ImpostaFldAutoFattNegativa(true);
+    EXPECT_EQ(c.FldTipoDocumentoDescrizione(4, true, true), "N. CRE. - Negativa");
+    EXPECT_EQ(c.FldTipoDocumentoDescrizione(3), " - Negativa");
+    c.ImpostaFldFirma(true);
+    EXPECT_TRUE(c.FldFirma());
+}
+
+TEST_F(RegistroInvii, ControlloDelProgressivo) {
+    struct Caso {
+        const char* progressivo;
+        const char* messaggio;  // null: valid
+    };
+    const Caso casi[] = {
+        {"", "Non \xe8 stato indicato il codice del progressivo invio."},
+        {"1234", "Il codice del progressivo invio deve avere lunghezza di 5 caratteri."},
+        {"1234A", "L'ultimo carattere del codice progessivo deve essere numerico."},
+        {"12A45", "Nel codice progessivo invio le lettere devono precedere le cifre numeriche."},
+        {"AB-12", "Il codice del progressivo invio pu\xf2 contenere solo numeri e lettere."},
+        {"A\xe8"
+         "123",
+         "Il codice del progressivo invio pu\xf2 contenere solo numeri e lettere."},
+        {"00042", nullptr},
+        {"AB123", nullptr},
+        {"zzzz9", nullptr},
+    };
+    cUniBusPrgFat c;
+    for (const auto& caso : casi) {
+        c.ImpostaFldProgressivoInvio(caso.progressivo);
+        const int esito = c.IsValid(0);
+        if (caso.messaggio == nullptr) {
+            EXPECT_EQ(esito, 0) << caso.progressivo;
+            EXPECT_EQ(c.Messages()->Count(), 0) << caso.progressivo;
+        } else {
+            EXPECT_EQ(esito, 1) << caso.progressivo;
+            ASSERT_EQ(c.Messages()->Count(), 1) << caso.progressivo;
+            EXPECT_EQ(c.Messages()->Item(0)->Testo(), caso.messaggio);
+            EXPECT_EQ(c.Messages()->Item(0)->Campo(), "PRGFATPROGRE");
+        }
+        EXPECT_EQ(c.IsValid(2), 0) << "deletion checks nothing: " << caso.progressivo;
+    }
+}
+
+TEST_F(RegistroInvii, LaRigaDelProgressivoNasceA00000EBloccata) {
+    cUniBusPrgFat c;
+    ASSERT_GE(c.OpenArchivio(3, 2, 0), 0);
+    ASSERT_EQ(c.LockProgressivo(12, 2024), 0);
+    EXPECT_EQ(c.FldProgressivoInvio(), "00000");
+    EXPECT_EQ(c.FldTipoRecord(), "A");
+    EXPECT_EQ(c.FldNumeroXml(), 0);
+    c.ImpostaFldProgressivoInvio(GetNextProgressivoInvio(c.FldProgressivoInvio()));
+    ASSERT_EQ(c.Save(1), 0);
+    // An existing row is read, not written again.
+    ASSERT_EQ(c.LockProgressivo(12, 2024), 0);
+    EXPECT_EQ(c.FldProgressivoInvio(), "00001");
+    EXPECT_EQ(c.GetNumberRecordArchivio(), 1);
+    // Year omitted: year 0.
+    ASSERT_EQ(c.LockProgressivo(12), 0);
+    EXPECT_EQ(c.FldAnno(), 0);
+    EXPECT_EQ(c.GetNumberRecordArchivio(), 2);
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
+}
+
+TEST_F(RegistroInvii, ProssimoNumeroXml) {
+    {
+        cUniBusPrgFat c;
+        ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+        ASSERT_EQ(c.LockProgressivo(12, 2024), 0);
+        aggiungiRiga(c, "A", 2024, 5, 3, "A", 1);
+        aggiungiRiga(c, "B", 2024, 12, 4, "A", 1);
+    }
+    cUniBusPrgFat c;
+    // Only the progressive row of the transmitter and year: the first file is number 1.
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 12), 1);
+    EXPECT_TRUE(c.IsArchivioClosed());
+    {
+        cUniBusPrgFat scrittore;
+        ASSERT_GE(scrittore.OpenArchivio(3, 1, 0), 0);
+        for (int n = 1; n <= 7; ++n)
+            aggiungiRiga(scrittore, "A", 2024, 12, n, "A", 1);
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "N", 1, "ricevuta.xml");
+        aggiungiRiga(scrittore, "A", 2024, 13, 2, "A", 1);
+    }
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 12), 8);
+    // Transmitter 13 holds the last rows of the file: found through the last row.
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 13), 3);
+    EXPECT_EQ(c.GetNextProgressivoXml(2023, 12), 1);
+    // Management type 1 counts only kind "B" rows.
+    c.ImpostaTipoGestione(1);
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 12), 5);
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 5), 1);
+    c.ImpostaOttimizzaCicli(true);
+    c.ImpostaTipoGestione(0);
+    EXPECT_EQ(c.GetNextProgressivoXml(2024, 5), 4);
+    EXPECT_FALSE(c.IsArchivioClosed());
+    c.CloseArchivio();
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
+    for (auto [anno, trasmittente] : {std::pair{0, 5}, {2024, 0}}) {
+        cUniBusPrgFat d;
+        EXPECT_EQ(d.GetNextProgressivoXml(anno, trasmittente), -1);
+        EXPECT_TRUE(d.IsArchivioClosed());
+        ASSERT_EQ(d.Error()->ErrorCount(), 1);
+        const auto& voce = d.Error()->Voci().front();
+        EXPECT_EQ(voce.membro, "KalArchiveObjects.cUniBusPrgFat.GetNextProgressivoXml()");
+        EXPECT_EQ(voce.descrizione, "Dati non validi");
+        EXPECT_EQ(voce.numero, static_cast<long>(ERR_DATI_NON_VALIDI));
+        EXPECT_EQ(voce.codice, ERR_DATI_NON_VALIDI);
+    }
+}
+
+TEST_F(RegistroInvii, CancellazioneDelleNotifiche) {
+    cUniBusPrgFat c;
+    const std::string ricevute = c.GetPathFolderNotificheXmlTrasmittente(2024, 12);
+    fs::create_directories(ricevute);
+    for (const char* nome : {"n1.xml", "n2.xml", "altro.xml"})
+        std::ofstream(ricevute + "/" + nome) << "x";
+    // A file beside the register's folders that a row's name points at.
+    const std::string fuori = radice.dati() + "/Tele/FatEle/2024/esterno.xml";
+    std::ofstream(fuori) << "x";
+    {
+        cUniBusPrgFat scrittore;
+        ASSERT_GE(scrittore.OpenArchivio(3, 1, 0), 0);
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "A", 1, "IT01234567890_00001.xml");
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "N", 1, "n1.xml");
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "N", 2, "n2.xml");
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "N", 3, "mancante.xml");
+        aggiungiRiga(scrittore, "A", 2024, 12, 7, "N", 4, "../esterno.xml");
+        aggiungiRiga(scrittore, "A", 2024, 12, 8, "N", 1, "altro.xml");
+    }
+    EXPECT_EQ(c.fnCancellaNotifiche(2024, 12, 6), 0);
+    EXPECT_EQ(c.fnCancellaNotifiche(2024, 12, 7), 0);
+    EXPECT_FALSE(fs::exists(ricevute + "/n1.xml"));
+    EXPECT_FALSE(fs::exists(ricevute + "/n2.xml"));
+    EXPECT_TRUE(fs::exists(ricevute + "/altro.xml"));
+    EXPECT_TRUE(fs::exists(fuori)) << "a name that leads out of the folder deletes nothing";
+    EXPECT_TRUE(c.IsArchivioClosed());
+    ASSERT_GE(c.OpenArchivio(1, 1, 0), 0);
+    EXPECT_EQ(c.GetNumberRecordArchivio(), 2);  // the document row and file 8's notification
+    c.SetKey0("A", 2024, 12, 7, "A", 1);
+    EXPECT_EQ(c.Read(), 0);
+    c.SetKey0("A", 2024, 12, 8, "N", 1);
+    EXPECT_EQ(c.Read(), 0);
+}
+
+// The numbering of one process, run by the test below in its own program: `quanti` sendings of
+// transmitter 12 in 2024, each under the progressive row's lock, written one a line to the file
+// KAL_PROGRESSIVI_USCITA names. A row another process holds is asked for again.
+TEST(RegistroInviiProcesso, DISABLED_Numera) {
+    const char* uscita = std::getenv("KAL_PROGRESSIVI_USCITA");
+    ASSERT_NE(uscita, nullptr);
+    const int quanti = std::atoi(std::getenv("KAL_PROGRESSIVI_QUANTI"));
+    std::ofstream file(uscita);
+    cUniBusPrgFat c;
+    for (int fatti = 0; fatti < quanti;) {
+        ASSERT_GE(c.OpenArchivio(3, 2, 0), 0);
+        if (c.LockProgressivo(12, 2024) == 0) {
+            const std::string numero = GetNextProgressivoInvio(c.FldProgressivoInvio());
+            c.ImpostaFldProgressivoInvio(numero);
+            ASSERT_EQ(c.Save(3), 0);
+            file << numero << '\n';
+            ++fatti;
+        }
+        c.CloseArchivio();
+    }
+}
+
+TEST_F(RegistroInvii, DueProcessiNonHannoMaiLoStessoNumero) {
+    constexpr int PER_PROCESSO = 150;
+    std::vector<pid_t> figli;
+    std::vector<std::string> uscite;
+    for (int i = 0; i < 2; ++i) {
+        uscite.push_back(radice.cartella() + "/numeri" + std::to_string(i) + ".txt");
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("KAL_RADICE_PROGRAMMI", radice.programmi().c_str(), 1);
+            setenv("KAL_PROGRESSIVI_USCITA", uscite.back().c_str(), 1);
+            setenv("KAL_PROGRESSIVI_QUANTI", std::to_string(PER_PROCESSO).c_str(), 1);
+            execl("/proc/self/exe", "numera", "--gtest_also_run_disabled_tests",
+                  "--gtest_filter=RegistroInviiProcesso.DISABLED_Numera", nullptr);
+            _exit(127);
+        }
+        figli.push_back(pid);
+    }
+    for (pid_t pid : figli) {
+        int stato = 0;
+        ASSERT_EQ(waitpid(pid, &stato, 0), pid);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "numbering process failed";
+    }
+    std::set<std::string> numeri;
+    std::size_t letti = 0;
+    for (const auto& u : uscite) {
+        std::ifstream file(u);
+        for (std::string riga; std::getline(file, riga); ++letti)
+            EXPECT_TRUE(numeri.insert(riga).second) << riga << " handed out twice";
+    }
+    EXPECT_EQ(letti, 2U * PER_PROCESSO);
+    // Every number from 00001 to 00300 went to exactly one sending, and the row holds the last.
+    EXPECT_EQ(*numeri.begin(), "00001");
+    EXPECT_EQ(*numeri.rbegin(), "00300");
+    cUniBusPrgFat c;
+    ASSERT_GE(c.OpenArchivio(1, 1, 0), 0);
+    c.SetKey0("A", 2024, 12, 0, "", 0);
+    ASSERT_EQ(c.Read(), 0);
+    EXPECT_EQ(c.FldProgressivoInvio(), "00300");
+}
+
+}  // namespace
+}  // namespace kal::archivi

@@ -1,0 +1,9 @@
+#include "platform/descriptors/uniarc01/unitcc.hpp"
+
+#include "platform/descriptors/insiemi_descrittori.hpp"
+
+namespace kal::pds::unitcc {
+
+const RegistrazioneLayout registrazione{"UniArc01", LAYOUT, tracciato};
+
+}  // namespace kal::pds::unitcc
