@@ -116,7 +116,10 @@ std::string ServizioFinto::rispondi(const std::string& chiamata, const std::stri
     } else if (chiamata == "VOKIsDownloadInProgress") {
         r["result"] = copione_.downloadInCorso;
     } else if (chiamata == "Lock") {
-        r["result"] = copione_.bloccoConcesso ? 0 : 1;
+        ++prove_;
+        const bool concesso = copione_.bloccoAllaProva > 0 ? prove_ >= copione_.bloccoAllaProva
+                                                           : copione_.bloccoConcesso;
+        r["result"] = concesso ? 0 : 1;
     } else if (chiamata == "UnLock") {
         r["result"] = 0;
     }

@@ -18,6 +18,7 @@ struct CopioneServizio {
     std::string cartellaCondivisa;
     std::vector<QueueEntry> voci;
     bool bloccoConcesso = true;
+    int bloccoAllaProva = 0;  // above 0: the lock is granted from that try on
     bool downloadInCorso = false;
     int esitoVersioni = 0;
 };
@@ -41,6 +42,7 @@ class ServizioFinto {
     std::atomic<bool> fine_{false};
     std::mutex mutex_;
     std::vector<std::string> chiamate_;
+    int prove_ = 0;
     std::thread thread_;
 };
 
