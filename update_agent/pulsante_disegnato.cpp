@@ -44,3 +44,62 @@ char TastoAccesso(std::string_view caption) {
 }
 
 }  // namespace kal::update
+
+namespace kal::update {
+
+void ComportamentoPulsante::dipingi(int stato, bool forzato) {
+    stato_ = stato;
+    if (Altezza == 0 || (!forzato && stato == ultimoDipinto_)) return;
+    ultimoDipinto_ = stato;
+    ++disegni_;
+}
+
+void ComportamentoPulsante::MouseDown(int pulsante) {
+    pulsanteRicordato_ = pulsante;
+    if (pulsante != DESTRO) dipingi(2, false);
+    eventi_.push_back(Evento::MouseDown);
+}
+
+void ComportamentoPulsante::MouseMove(int pulsante, float x, float y) {
+    if (pulsante == 0 || pulsante == SINISTRO) {
+        const bool fuori =
+            x < 0 || x > static_cast<float>(Larghezza) || y < 0 || y > static_cast<float>(Altezza);
+        if (fuori)
+            dipingi(0, false);
+        else if (pulsante == SINISTRO)
+            dipingi(2, false);
+    }
+    eventi_.push_back(Evento::MouseMove);
+}
+
+void ComportamentoPulsante::MouseUp(int pulsante) {
+    if (pulsante != DESTRO) dipingi(0, false);
+    eventi_.push_back(Evento::MouseUp);
+}
+
+void ComportamentoPulsante::ClickFinestra() {
+    if (pulsanteRicordato_ != SINISTRO || !Enabled) return;
+    dipingi(0, true);
+    eventi_.push_back(Evento::Click);
+}
+
+void ComportamentoPulsante::KeyDown(int codice) {
+    eventi_.push_back(Evento::KeyDown);
+    tastoRicordato_ = codice;
+    if (codice == SPAZIO) MouseDown(SINISTRO);
+}
+
+void ComportamentoPulsante::KeyUp(int codice) {
+    eventi_.push_back(Evento::KeyUp);
+    if (tastoRicordato_ == SPAZIO && codice == SPAZIO) {
+        MouseUp(SINISTRO);
+        pulsanteRicordato_ = SINISTRO;
+        ClickFinestra();
+    }
+}
+
+void ComportamentoPulsante::TastoAccesso() {
+    ClickFinestra();
+}
+
+}  // namespace kal::update

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kal::update {
 
@@ -38,5 +39,45 @@ ColoriPulsante ColoriSchema(int schema, Colore sfondo, Colore testo);
 // The access key of a caption (lower case), or 0: the character after the first single "&"
 // that is not the last character ("&&" is a literal ampersand).
 char TastoAccesso(std::string_view caption);
+
+}  // namespace kal::update
+
+namespace kal::update {
+
+// The button's behaviour under the mouse and the keyboard: which look it shows (0 up, 2
+// pressed) and which events it raises to its host, in order. Painting is skipped unless forced
+// or the state changed, so mouse moves inside the pressed button draw nothing.
+class ComportamentoPulsante {
+  public:
+    enum class Evento { Click, MouseDown, MouseMove, MouseUp, KeyPress, KeyDown, KeyUp };
+    static constexpr int SINISTRO = 1, DESTRO = 2;
+    static constexpr int SPAZIO = 32;
+
+    bool Enabled = true;
+    int Larghezza = 80, Altezza = 29;
+
+    void MouseDown(int pulsante);
+    void MouseMove(int pulsante, float x, float y);
+    void MouseUp(int pulsante);
+    // The window's click (after a press and release of the button).
+    void ClickFinestra();
+    void KeyDown(int codice);
+    void KeyUp(int codice);
+    void TastoAccesso();
+
+    int Stato() const { return stato_; }
+    int Disegni() const { return disegni_; }  // paintings done
+    const std::vector<Evento>& Eventi() const { return eventi_; }
+
+  private:
+    void dipingi(int stato, bool forzato);
+
+    int stato_ = 0;
+    int ultimoDipinto_ = -1;
+    int disegni_ = 0;
+    int pulsanteRicordato_ = SINISTRO;
+    int tastoRicordato_ = 0;
+    std::vector<Evento> eventi_;
+};
 
 }  // namespace kal::update

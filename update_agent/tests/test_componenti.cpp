@@ -272,6 +272,44 @@ TEST(ParteAgente, ColoriDelPulsante) {
     EXPECT_EQ(TastoAccesso("Esci&"), 0);
 }
 
+TEST(ParteAgente, ComportamentoDelPulsante) {
+    using E = ComportamentoPulsante::Evento;
+    {
+        ComportamentoPulsante p;
+        p.MouseDown(ComportamentoPulsante::SINISTRO);
+        EXPECT_EQ(p.Stato(), 2);
+        p.MouseMove(ComportamentoPulsante::SINISTRO, 10, 10);
+        EXPECT_EQ(p.Disegni(), 1);  // inside the pressed button nothing is drawn again
+        p.MouseMove(ComportamentoPulsante::SINISTRO, 200, 10);
+        EXPECT_EQ(p.Stato(), 0);
+        p.MouseMove(ComportamentoPulsante::SINISTRO, 10, 10);
+        EXPECT_EQ(p.Stato(), 2);
+        p.MouseMove(ComportamentoPulsante::SINISTRO, 200, 10);
+        p.MouseUp(ComportamentoPulsante::SINISTRO);
+        EXPECT_EQ(p.Stato(), 0);
+        EXPECT_EQ(p.Eventi().back(), E::MouseUp);
+    }
+    {
+        ComportamentoPulsante p;
+        p.MouseDown(ComportamentoPulsante::DESTRO);
+        EXPECT_EQ(p.Stato(), 0);
+        p.MouseUp(ComportamentoPulsante::DESTRO);
+        p.ClickFinestra();
+        EXPECT_EQ(std::count(p.Eventi().begin(), p.Eventi().end(), E::Click), 0);
+    }
+    for (const bool abilitato : {true, false}) {
+        ComportamentoPulsante p;
+        p.Enabled = abilitato;
+        p.KeyDown(ComportamentoPulsante::SPAZIO);
+        EXPECT_EQ(p.Stato(), 2);
+        p.KeyUp(ComportamentoPulsante::SPAZIO);
+        EXPECT_EQ(p.Stato(), 0);
+        std::vector<E> attesi = {E::KeyDown, E::MouseDown, E::KeyUp, E::MouseUp};
+        if (abilitato) attesi.push_back(E::Click);
+        EXPECT_EQ(p.Eventi(), attesi) << abilitato;
+    }
+}
+
 // A helper that answers the window's questions from a script.
 class HelperFinestra final : public UpdHlp {
   public:
