@@ -9,11 +9,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace kal::update {
@@ -32,6 +34,112 @@ QColor colore(Colore c) {
 int px(int twips) {
     return twips / 15;
 }
+
+// The owner-drawn button of style 5: a flat face lighter than the back colour, a highlight frame
+// inside a darker outline, two shadow dots at the corners, the caption in bold; pressed, a darker
+// face with the highlight at the right and bottom edges.
+class PulsanteDisegnato : public QWidget {
+  public:
+    explicit PulsanteDisegnato(QWidget* genitore, std::function<void()> click)
+        : QWidget(genitore), click_(std::move(click)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    void Imposta(const std::string& caption, const ColoriPulsante& colori) {
+        caption_ = qt(caption);
+        colori_ = colori;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int w = width(), h = height();
+        const ColoriPulsante& c = colori_;
+        p.fillRect(0, 0, w, h, colore(c.F));
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        auto cornice = [&](int x, int y, int cw, int ch, Colore col) {
+            p.setPen(colore(col));
+            p.drawRect(x, y, cw - 1, ch - 1);
+        };
+        if (!isEnabled()) {
+            p.setPen(colore(c.S));
+            p.drawText(rect(), Qt::AlignCenter, caption_);
+            cornice(0, 0, w, h, c.S);
+            return;
+        }
+        if (comportamento_.Stato() == 2) {
+            p.fillRect(1, 1, w - 2, h - 2, colore(shade(c.S, 16)));
+            cornice(0, 0, w - 1, h - 1, shade(c.S, -26));
+            p.setPen(colore(c.Hi));
+            p.drawLine(w - 1, 1, w - 1, h - 1);
+            p.drawLine(1, h - 1, w - 2, h - 1);
+        } else {
+            p.fillRect(1, 1, w - 1, h - 1, colore(shade(c.F, 12)));
+            cornice(1, 1, w - 1, h - 1, c.Hi);
+            cornice(0, 0, w - 1, h - 1, shade(c.S, -26));
+            p.setPen(colore(shade(c.S, 26)));
+            p.drawPoint(1, h - 2);
+            p.drawPoint(w - 2, 1);
+        }
+        p.setPen(colore(c.T));
+        p.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+    static int pulsante(Qt::MouseButton b) {
+        return b == Qt::LeftButton    ? ComportamentoPulsante::SINISTRO
+               : b == Qt::RightButton ? ComportamentoPulsante::DESTRO
+                                      : 4;
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        comportamento_.MouseDown(pulsante(e->button()));
+        update();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        comportamento_.Larghezza = width();
+        comportamento_.Altezza = height();
+        const int b = e->buttons() & Qt::LeftButton ? ComportamentoPulsante::SINISTRO : 0;
+        comportamento_.MouseMove(b, static_cast<float>(e->position().x()),
+                                 static_cast<float>(e->position().y()));
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        comportamento_.MouseUp(pulsante(e->button()));
+        if (rect().contains(e->position().toPoint())) cliccato();
+        update();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return QWidget::keyPressEvent(e);
+        comportamento_.KeyDown(ComportamentoPulsante::SPAZIO);
+        update();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return QWidget::keyReleaseEvent(e);
+        const auto prima = comportamento_.Eventi().size();
+        comportamento_.KeyUp(ComportamentoPulsante::SPAZIO);
+        segnala(prima);
+        update();
+    }
+
+  private:
+    void cliccato() {
+        comportamento_.Enabled = isEnabled();
+        const auto prima = comportamento_.Eventi().size();
+        comportamento_.ClickFinestra();
+        segnala(prima);
+    }
+    // Acts on a Click the behaviour raised since `prima`.
+    void segnala(std::size_t prima) {
+        const auto& ev = comportamento_.Eventi();
+        for (std::size_t i = prima; i < ev.size(); ++i)
+            if (ev[i] == ComportamentoPulsante::Evento::Click && click_) click_();
+    }
+
+    std::function<void()> click_;
+    QString caption_;
+    ColoriPulsante colori_ = ColoriSchema(2, RGB(240, 240, 240), RGB(0, 0, 0));
+    ComportamentoPulsante comportamento_;
+};
 
 class DialogoDownload : public QDialog {
   public:
@@ -55,14 +163,13 @@ class DialogoDownload : public QDialog {
         QFont grande("Tahoma", 10);
         etichetta0_->setFont(grande);
         etichetta1_->setFont(grande);
-        pulsante_ = new QPushButton(this);
+        pulsante_ = new PulsanteDisegnato(this, [this] {
+            if (chiudibile()) accept();
+        });
         pulsante_->setGeometry(px(8100), px(4680), px(1215), px(435));
         QFont grassetto("Tahoma", 8);
         grassetto.setBold(true);
         pulsante_->setFont(grassetto);
-        connect(pulsante_, &QPushButton::clicked, this, [this] {
-            if (chiudibile()) accept();
-        });
         connect(&timer_, &QTimer::timeout, this, [this] {
             modello_.TimerTick();
             aggiorna();
@@ -115,13 +222,9 @@ class DialogoDownload : public QDialog {
         }
         etichetta0_->setText(qt(modello_.Etichetta0()));
         etichetta1_->setText(qt(modello_.Etichetta1()));
-        pulsante_->setText(qt(modello_.CaptionPulsante()));
-        const ColoriPulsante c =
-            ColoriSchema(modello_.SchemaPulsante(), modello_.SfondoPulsante(), RGB(0, 0, 0));
-        pulsante_->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px "
-                                         "solid %3; }")
-                                     .arg(colore(shade(c.F, 12)).name(), colore(c.T).name(),
-                                          colore(shade(c.S, -26)).name()));
+        pulsante_->Imposta(
+            modello_.CaptionPulsante(),
+            ColoriSchema(modello_.SchemaPulsante(), modello_.SfondoPulsante(), RGB(0, 0, 0)));
         if (modello_.TimerAttivo() && !timer_.isActive())
             timer_.start(modello_.IntervalloTimerMs());
         if (!modello_.TimerAttivo()) timer_.stop();
@@ -135,7 +238,7 @@ class DialogoDownload : public QDialog {
     QTableWidget* griglia_;
     QLabel* etichetta0_;
     QLabel* etichetta1_;
-    QPushButton* pulsante_;
+    PulsanteDisegnato* pulsante_;
     QTimer timer_;
 };
 

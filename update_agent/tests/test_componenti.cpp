@@ -12,6 +12,7 @@
 #include "update_agent/pulsante_disegnato.hpp"
 #include "update_agent/stato_aggiornamento.hpp"
 #include "update_agent/unzip.hpp"
+#include "update_agent/utilita_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,43 @@ TEST(ParteAgente, BloccoFile) {
     EXPECT_FALSE(fs::exists(nome));
     LockProcess inCartellaAssente;
     EXPECT_FALSE(inCartellaAssente.Lock(1, (d.p / "assente" / "upgsw_lock").string()));
+}
+
+TEST(ParteAgente, FileECartelle) {
+    CartellaProva d;
+    CreateFolderTree((d.p / "a" / "b").string());
+    EXPECT_TRUE(IsFolder((d.p / "a" / "b").string()));
+    ScriviFile(d.p / "sorgente", "nuovo");
+    ScriviFile(d.p / "destinazione", "vecchio");
+    fs::permissions(d.p / "destinazione", fs::perms::owner_read);
+    EXPECT_FALSE(
+        FsoFileCopy((d.p / "sorgente").string(), (d.p / "destinazione").string(), false, 0));
+    EXPECT_EQ(LeggiFile(d.p / "destinazione"), "vecchio");
+    EXPECT_TRUE(FsoFileCopy((d.p / "sorgente").string(), (d.p / "destinazione").string(), true, 0));
+    EXPECT_EQ(LeggiFile(d.p / "destinazione"), "nuovo");
+    EXPECT_FALSE(FsoFileCopy((d.p / "sorgente").string(), "", true, 0));
+    EXPECT_EQ(LeggiFile(d.p / "sorgente"), "nuovo");
+    // A link is never copied in place of a file.
+    fs::create_symlink(d.p / "sorgente", d.p / "collegamento");
+    EXPECT_FALSE(FsoFileCopy((d.p / "collegamento").string(), (d.p / "copia").string(), true, 0));
+    const std::string guid = NewGuidString();
+    ASSERT_EQ(guid.size(), 36u);
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(guid[i], '-');
+        else
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(guid[i])) ||
+                        (guid[i] >= 'A' && guid[i] <= 'F'))
+                << guid;
+    }
+    std::string temporanea;
+    {
+        cTempFolder t;
+        temporanea = t.Path();
+        ASSERT_TRUE(IsFolder(temporanea));
+        ScriviFile(fs::path(temporanea) / "MANIFEST.INI", "x");
+    }
+    EXPECT_FALSE(fs::exists(temporanea));
 }
 
 TEST(ParteAgente, ColoriDelPulsante) {
