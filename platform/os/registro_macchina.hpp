@@ -1,0 +1,63 @@
+#pragma once
+// The machine's key store, standing where the system registry stood: keys under a root ("
+// HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", ...) with text values. Each root is one file
+// "<root>.ini" of the store's folder ($KAL_REGISTRO_MACCHINA, else /var/lib/kal/registro): a
+// "[key path]" section per key (backslashes as written, letter case ignored), "name=value" lines
+// under it. Every write saves the file whole through a temporary file renamed over it, with
+// owner-only permissions, under a lock on the file, so two writers never lose each other's keys.
+//
+// `cRegistry` keeps the registry object's members: set the root, key and value, then read the
+// value, test or delete the key.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kal::os {
+
+inline constexpr std::uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
+inline constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001u;
+inline constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
+inline constexpr std::uint32_t HKEY_USERS = 0x80000003u;
+inline constexpr std::int32_t REG_SZ = 1;
+
+// A failure of the key store: number 26001 for a key that cannot be created or deleted.
+class ErroreRegistro : public std::runtime_error {
+  public:
+    ErroreRegistro(int numero, const std::string& sorgente, const std::string& descrizione)
+        : std::runtime_error(descrizione), numero_(numero), sorgente_(sorgente) {}
+    int Numero() const { return numero_; }
+    const std::string& Sorgente() const { return sorgente_; }
+
+  private:
+    int numero_;
+    std::string sorgente_;
+};
+
+// The folder of the store.
+std::string fnCartellaRegistroMacchina();
+
+class cRegistry {
+  public:
+    std::uint32_t ClassKey = 0;
+    std::string SectionKey;
+    std::string ValueKey;
+    std::int32_t ValueType = 0;
+    std::string Default;
+    // The program's name, the source of the errors raised ("<program>.cRegistry").
+    std::string Programma = "Kal";
+
+    // True when the key exists; nothing is changed.
+    bool KeyExists() const;
+    // Creates the key (true), or raises 26001.
+    bool CreateKey() const;
+    // Deletes the key with its values; a key with subkeys, or a store that cannot be written,
+    // raises 26001 "Failed to delete registry Key: '<root>',Section: '<key>".
+    bool DeleteKey() const;
+    // The value, or `Default` when the key or the value is absent.
+    std::string Value() const;
+    // Stores the value as text (creating the key); raises 26001 when it cannot be stored.
+    void ImpostaValore(const std::string& valore) const;
+};
+
+}  // namespace kal::os

@@ -1,0 +1,83 @@
+#pragma once
+// The colour rules of the owner-drawn button of the agent's window: colours are 0x00BBGGRR
+// (red in the low byte), shading clamps each component to 0..255, and the relative shade changes
+// blue in proportion to itself.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kal::update {
+
+using Colore = std::uint32_t;
+
+constexpr Colore RGB(int r, int g, int b) {
+    return static_cast<Colore>(r) | (static_cast<Colore>(g) << 8) | (static_cast<Colore>(b) << 16);
+}
+constexpr int Rosso(Colore c) {
+    return static_cast<int>(c & 255u);
+}
+constexpr int Verde(Colore c) {
+    return static_cast<int>((c >> 8) & 255u);
+}
+constexpr int Blu(Colore c) {
+    return static_cast<int>((c >> 16) & 255u);
+}
+
+Colore shade(Colore c, int d);
+Colore rshade(Colore c, int d);
+
+// The six drawing colours: face, light, highlight, shadow, dark shadow, text.
+struct ColoriPulsante {
+    Colore F, L, Hi, S, D, T;
+};
+// Scheme 2 from the back and fore colours, 3 the fixed grey set, any other the system's button
+// colours (here the classic light-grey set).
+ColoriPulsante ColoriSchema(int schema, Colore sfondo, Colore testo);
+
+// The access key of a caption (lower case), or 0: the character after the first single "&"
+// that is not the last character ("&&" is a literal ampersand).
+char TastoAccesso(std::string_view caption);
+
+}  // namespace kal::update
+
+namespace kal::update {
+
+// The button's behaviour under the mouse and the keyboard: which look it shows (0 up, 2
+// pressed) and which events it raises to its host, in order. Painting is skipped unless forced
+// or the state changed, so mouse moves inside the pressed button draw nothing.
+class ComportamentoPulsante {
+  public:
+    enum class Evento { Click, MouseDown, MouseMove, MouseUp, KeyPress, KeyDown, KeyUp };
+    static constexpr int SINISTRO = 1, DESTRO = 2;
+    static constexpr int SPAZIO = 32;
+
+    bool Enabled = true;
+    int Larghezza = 80, Altezza = 29;
+
+    void MouseDown(int pulsante);
+    void MouseMove(int pulsante, float x, float y);
+    void MouseUp(int pulsante);
+    // The window's click (after a press and release of the button).
+    void ClickFinestra();
+    void KeyDown(int codice);
+    void KeyUp(int codice);
+    void TastoAccesso();
+
+    int Stato() const { return stato_; }
+    int Disegni() const { return disegni_; }  // paintings done
+    const std::vector<Evento>& Eventi() const { return eventi_; }
+
+  private:
+    void dipingi(int stato, bool forzato);
+
+    int stato_ = 0;
+    int ultimoDipinto_ = -1;
+    int disegni_ = 0;
+    int pulsanteRicordato_ = SINISTRO;
+    int tastoRicordato_ = 0;
+    std::vector<Evento> eventi_;
+};
+
+}  // namespace kal::update
