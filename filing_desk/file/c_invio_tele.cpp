@@ -13,6 +13,7 @@
 #include "filing_desk/core/carica_xml.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/file/c_val_aut_uniem.hpp"
 #include "filing_desk/file/causali_info_aggiuntive.hpp"
 #include "filing_desk/file/controllo_schema_invio.hpp"
 #include "filing_desk/file/regole_famiglie.hpp"
@@ -410,6 +411,15 @@ int cInvioTele::InvioTelematico() {
             m_hEtichettaProgresso = 0;
         }
         oPds_->Sincronizza();
+        // The automatic check by INPS's validator of the file just saved, when asked for.
+        if (opzione("TMPQUADM") == "S") {
+            traccia("InvioTelematico", " - prima di avviare il validatore");
+            if (!m_sFileSalvato.empty()) {
+                cValAutUniem validazione;
+                traccia("InvioTelematico", " - Esegui validatore sul file " + m_sFileSalvato);
+                validazione.Esegui(m_sFileSalvato);
+            }
+        }
     } catch (const std::exception& e) {
         traccia("InvioTelematico", fmt::format(" - Errore 0 ({})", e.what()));
         if (oPds_ != nullptr) oPds_->Sincronizza();
@@ -524,12 +534,6 @@ int cInvioTele::sbFunzioneInvioTelematico() {
                         testo += fmt::format("\n... (vedere {})", NOME_LOG_ERRORI_UNIEMENS);
                     messaggioErrore(testo, titolo());
                 }
-                // The automatic check of the saved file by INPS's rules is not part of this
-                // version: the report says so rather than let the option pass unnoticed.
-                if (opzione("TMPQUADM") == "S")
-                    riga(
-                        "Controllo automatico del file non eseguito: non disponibile in questa "
-                        "versione");
             } else {
                 esito = InvioSalvataggioFallito;
                 erroreLog("File UniEmens non salvato: nessun lavoratore segnato come inviato");

@@ -11,6 +11,7 @@
 
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
+#include "filing_desk/file/c_val_aut_uniem.hpp"
 #include "filing_desk/file/controllo_schema_invio.hpp"
 #include "filing_desk/tests/schema_uniemens.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -27,9 +28,11 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/os/registro_utente.hpp"
 #include "platform/toolbox/descrittori.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::desk {
@@ -2398,21 +2401,34 @@ TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
     passaLoSchema();
 }
 
-// The automatic check of the saved file is asked for but not available: the report says so, and
-// only then.
-TEST_F(InvioFileRighe, ControlloAutomaticoNonDisponibileNelReport) {
+// With the automatic check asked for, INPS's validator runs on exactly the file the run saved (the
+// file it produces lands beside it); without it, never.
+TEST_F(InvioFileRighe, ControlloAutomaticoDelFileSalvato) {
     datiRetributivi({});
-    const auto conRiga = [this] {
-        const auto righe = righeReport();
-        return std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-            return r.starts_with("Controllo automatico del file non eseguito");
-        });
-    };
+    const std::string configurazione = radice_.home() + "/config";
+    const std::string scenario = radice_.cartella() + "/scenario.txt";
+    const std::string registro = radice_.cartella() + "/registro.txt";
+    ::setenv("XDG_CONFIG_HOME", configurazione.c_str(), 1);
+    ::setenv("KAL_SCENARIO_VALIDATORE", scenario.c_str(), 1);
+    std::ofstream(scenario) << "uniem=S\nregistro=" << registro << "\n";
+    os::SalvaImpostazioneUtente("Kal", SEZIONE_VALIDATORE, "PathExe", KAL_VALIDATORE_FINTO);
     ASSERT_EQ(esegui(), InvioSalvato);
-    EXPECT_FALSE(conRiga());
+    EXPECT_FALSE(std::filesystem::exists(registro));
     opzioni_->Campo("TMPQUADM")->ImpostaValore("S");
-    ASSERT_EQ(esegui(), InvioSalvato);
-    EXPECT_TRUE(conRiga());
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Avviso, "Elaborazione terminata con successo");
+        ASSERT_EQ(esegui(), InvioSalvato);
+    }
+    ::unsetenv("KAL_SCENARIO_VALIDATORE");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(std::filesystem::exists(registro));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(fileSalvato_).replace_extension(".UniEM")));
+    const auto righe = righeReport();
+    EXPECT_TRUE(std::none_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("Controllo automatico del file non eseguito");
+    }));
 }
 
 // A choice kind "IQ" leaves out both choices; a percentage of 100 leaves out the treasury fund's
