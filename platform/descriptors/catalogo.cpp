@@ -95,6 +95,7 @@
 #include "platform/descriptors/lav/lavinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
@@ -508,6 +509,7 @@ constexpr const Tracciato* catalogo[] = {
     &chiave_lavoro_busta::tracciato,
     &lavmente::tracciato,
     &lavmente_esecuzione::tracciato,
+    &lavmente_stampa::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
     &scadip::tracciato,

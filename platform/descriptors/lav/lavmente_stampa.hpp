@@ -1,0 +1,29 @@
+#pragma once
+// lavmente_stampa: the options record of the declaration prints (layout 0 of "lavmente" as the
+// print jobs use it, 512 bytes). Year, month, company and INPS position lie where the monthly
+// computation has them; the print's choices lie where the engine's prints read them. The jobs
+// append their run-time fields after byte 512.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::lavmente_stampa {
+
+inline constexpr Campo TMPANNO{"TMPANNO", 19, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TMPMESE{"TMPMESE", 21, 2, TipoCampo::Intero, 0};
+// Company of a one-company run, and the company being printed.
+inline constexpr Campo TMPCODAZ{"TMPCODAZ", 111, 2, TipoCampo::Intero, 0};
+// Code lines of the reconciliation prints: "1" every code, "2" the chosen codes, "3" none.
+inline constexpr Campo TMPSESS{"TMPSESS", 163, 1, TipoCampo::Testo, 0};
+// "S": the reconciliation prints add the totals of each position ("Riporto quadratura").
+inline constexpr Campo TMPLICEN{"TMPLICEN", 324, 1, TipoCampo::Testo, 0};
+// INPS position (blank: every position of the company).
+inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {TMPANNO, TMPMESE, TMPCODAZ, TMPSESS, TMPLICEN, TMPINPS};
+
+inline constexpr int LUNGHEZZA_DESCRITTORE = 512;
+
+inline constexpr Tracciato tracciato{"lavmente_stampa", LUNGHEZZA_DESCRITTORE, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::lavmente_stampa
