@@ -92,8 +92,10 @@ void chiaveBusta(int azienda, const char* busta, const char* nuovoConguaglio,
                                                                      &media);
     std::vector<char> elemento;
     if (media <= 0 || !elementoDatato(*primo, *secondo, busta, elemento)) return;
-    if (media >= pds::intero(elemento.data(), is::IS_REQUISITO_MINIMO) &&
-        media <= pds::intero(elemento.data(), is::IS_REQUISITO_MASSIMO))
+    // A band without an upper bound sets no workforce requirement.
+    const int massimo = pds::intero(elemento.data(), is::IS_REQUISITO_MASSIMO);
+    if (massimo <= 0 ||
+        (media >= pds::intero(elemento.data(), is::IS_REQUISITO_MINIMO) && media <= massimo))
         return;
     int settore = 0, fascia = 0;
     if (fnCercaSettoreIdsett(elemento.data(), media, &settore, &fascia) == 1) {

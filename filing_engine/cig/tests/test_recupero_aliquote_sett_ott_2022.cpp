@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,16 +15,19 @@
 #include "filing_engine/cig/recupero_aliquote_sett_ott_2022.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -188,6 +192,76 @@ TEST_F(RecuperoAliquoteSettOtt, SenzaLaVoceONelMeseSbagliatoNulla) {
     corrente = busta(8, 2, "0", "9.49");
     recupero(10500, "L027");
     EXPECT_EQ(voci(), "") << "no item 10501; August is not a month of this recovery";
+}
+
+// A renewed payslip of January (sector 40, band 1 of the sector table: up to 15 workers, whose
+// element took effect on 1 January 2022) in a company of 20 workers is judged on the band that
+// holds them, band 3, whose element of 1 July 2022 gives the first rate 0.27: 1,000.00 x 0.27 %
+// - 1,000.00 x 0.90 % = 6.30 (L027). With 12 workers the payslip stays in band 1, whose element
+// is not the July one: no rates, no item.
+TEST_F(RecuperoAliquoteSettOtt, ForzaFuoriDalRequisitoLaFasciaCheLaContiene) {
+    kal::testing::creaArchivio("idsett", "/usr/pag/base/idsett");
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    struct Fascia {
+        int numero;
+        const char* descrizione;
+        int minimo, massimo, decorrenzaMese;
+    };
+    for (const Fascia& f : {Fascia{1, "Industria (fino a 15 dipendenti)", 0, 15, 1},
+                            Fascia{3, "Industria (oltre 15 dipendenti)", 16, 9999, 7}}) {
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett",
+                                               kal::testing::CostruttoreRecord("idsett")
+                                                   .testo("IS_TIPO", "B")
+                                                   .intero("IS_SETTORE", 40)
+                                                   .intero("IS_FASCIA", f.numero)
+                                                   .testo("IS_DESCRIZIONE", f.descrizione)
+                                                   .intero("IS_FASCIA_MINIMO", f.minimo)
+                                                   .intero("IS_FASCIA_MASSIMO", f.massimo)
+                                                   .dati()),
+                  0);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett",
+                                               kal::testing::CostruttoreRecord("idsett")
+                                                   .testo("IS_TIPO", "D")
+                                                   .intero("IS_SETTORE", 40)
+                                                   .intero("IS_FASCIA", f.numero)
+                                                   .intero("IS_ELEMENTO", 1)
+                                                   .data("IS_DECORRENZA", 2022, f.decorrenzaMese, 1)
+                                                   .decimale("IS_ALIQUOTA_126", "0.27")
+                                                   .intero("IS_REQUISITO_MINIMO", f.minimo)
+                                                   .intero("IS_REQUISITO_MASSIMO", f.massimo)
+                                                   .dati()),
+                  0);
+    }
+    std::string gennaio = busta(1, 2, "1000.00", "9.49");
+    pds::setData(gennaio.data(), pds::buste::BU_DATA, core::numeroGiorno(2022, 1, 27));
+    {
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        ASSERT_TRUE(buste);
+        ASSERT_EQ(buste.riscrivi(gennaio), 0);
+    }
+    std::string rinnovo(2048, '\0');
+    std::memcpy(rinnovo.data(), gennaio.data(), 10);
+    *pds::posto(rinnovo.data(), pds::abuste::AB_TIPO) = 'E';
+    pds::setIntero(rinnovo.data(), pds::abuste::AB_SETTORE, 40);
+    pds::setIntero(rinnovo.data(), pds::abuste::AB_FASCIA, 1);
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(gennaio.data(), rinnovo.data(),
+                                                               labor::files::MODO_SCRIVI, 0),
+              0);
+    for (auto [forza, attese] :
+         {std::pair{"12", ""}, std::pair{"20", "L027 1/2022 1000.00 6.30;"}}) {
+        isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+        ASSERT_TRUE(ditte);
+        const std::string d = kal::testing::CostruttoreRecord("ditte")
+                                  .testo("DT_TIPO", "A")
+                                  .intero("DT_DITTA", AZIENDA)
+                                  .decimale("DT_FORZA_AZIENDALE", forza)
+                                  .dati();
+        if (ditte.riscrivi(d) != 0) {
+            ASSERT_EQ(ditte.aggiungi(d), 0);
+        }
+        recupero(10500, "L027");
+        EXPECT_EQ(voci(), attese) << forza << " workers";
+    }
 }
 
 // The whole September 2022 computation of a generated company: its clerk's September payslip
