@@ -16,6 +16,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -124,6 +126,49 @@ TEST_F(EventoPTAMese, SettimaneEPagaPersaDelPartTimeAgevolato) {
     const std::string r = recordDelMese();
     EXPECT_EQ(settimane(r), "2 PTA;2 PTA;2 PTA;2 PTA;2 PTA;2 PTA;");
     EXPECT_EQ(eventiMese(r), "PTA 526.77;");
+}
+
+// An additional payslip of the month over the same period (100.00 more, declared with the base
+// payslip: 972.50 + 100.00 = 1,072.50) does not declare the lost pay of the period a second time:
+// still 526.77, not 1,053.54.
+TEST_F(EventoPTAMese, LaBustaAggiuntivaNonRaddoppiaLaPagaPersa) {
+    voceBusta(VOCE_BONUS);
+    namespace bu = pds::buste;
+    namespace cb = pds::cbuste;
+    {
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        ASSERT_TRUE(buste);
+        std::string b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+        ASSERT_EQ(buste.leggiPrimo(b), 0);
+        pds::setTesto(b.data(), bu::BU_GENERE, "A");
+        pds::setIntero(b.data(), bu::BU_NUMERO, 1);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *Dec::daTesto("100.00"));
+        ASSERT_EQ(buste.aggiungi(b), 0);
+        isam::ArchivioAperto cbuste("/usr/pag/0001/cbuste", 'u', 'm');
+        ASSERT_TRUE(cbuste);
+        std::string c(static_cast<std::size_t>(cbuste.lunghezzaRecord()), '\0');
+        ASSERT_EQ(cbuste.leggiPrimo(c), 0);
+        pds::setTesto(c.data(), cb::CB_GENERE, "A");
+        pds::setIntero(c.data(), cb::CB_NUMERO, 1);
+        for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i)
+            pds::setIntero(c.data(), cb::CB_CODICE, 0, i);
+        pds::setIntero(c.data(), cb::CB_CODICE, 1, 0);
+        pds::setDec(c.data(), cb::CB_IMPORTO, *Dec::daTesto("100.00"), 0);
+        ASSERT_EQ(cbuste.aggiungi(c), 0);
+        // Its other data, adjustment and S data as the base payslip's.
+        for (const char* nome : {"abuste", "sbuste"}) {
+            const std::string percorso = std::string("/usr/pag/0001/") + nome;
+            for (std::string d : prova::tutti(percorso)) {
+                pds::setTesto(d.data(), pds::abuste::AB_GENERE, "A");
+                pds::setIntero(d.data(), pds::abuste::AB_NUMERO, 1);
+                ASSERT_EQ(kal::testing::aggiungiRecord(percorso, d), 0) << nome;
+            }
+        }
+    }
+    const std::string r = recordDelMese();
+    EXPECT_EQ(eventiMese(r), "PTA 526.77;");
+    EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE).testo(2), "1072.50")
+        << "both payslips declared";
 }
 
 // Without the bonus item the month is declared as before.
