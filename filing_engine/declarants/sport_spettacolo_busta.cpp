@@ -6,6 +6,7 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/declarants/eventi_assenza_enpals.hpp"
 #include "filing_engine/declarants/eventi_infortunio.hpp"
 #include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
 #include "filing_engine/declarants/sport_spettacolo_o.hpp"
@@ -78,7 +79,11 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
             : -1;
     sbTabellaImportiMalattiaSpettacolo(azienda, dipendente, busta, voci, enteSettore,
                                        tabella.data(), chiaveLavoratore);
-    if (!pds::inizia(busta, bu::BU_MALATTIA, "S") && pds::inizia(busta, bu::BU_INFORTUNIO, "S"))
+    // The absences the payslip settles: its sickness, maternity and leave payslips of the month,
+    // or else its injury records.
+    if (pds::inizia(busta, bu::BU_MALATTIA, "S"))
+        sbRaccogliEventiMalattia(azienda, dipendente, busta, tabella.data(), chiaveLavoratore);
+    else if (pds::inizia(busta, bu::BU_INFORTUNIO, "S"))
         sbRaccogliEventiInfortunio(azienda, dipendente, busta, tabella.data(), chiaveLavoratore);
 
     if (!pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero()) {

@@ -41,6 +41,7 @@
 #include "filing_engine/driver/messaggi_lavoratori.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
@@ -349,6 +350,13 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
         for (int k = 0; k < NUMERO_INDICATORI_SEZIONE; ++k)
             if (periodi[k] == 'S') sbImpostaIndicatoreSezione(k);
     }
+    // The assisted part-time event of the month's base payslip with a "BONUSP" item, in the
+    // weeks its period closes, once the pay records of the month and of the earlier periods are
+    // written. Only the base payslip declares it, as in the daily calendar: an additional payslip
+    // over the same period would add the period's lost pay a second time.
+    if (*pds::posto(busta, bu::BU_GENERE) == 'B')
+        sbImpostaEventoPTA_TeleR(parametri, recordAzienda, mteleHandle, r, persona,
+                                 datiSupplementari, busta, altriDati, causali);
     if (annoParametri(parametri) >= ANNO_DAL_QUALE_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);

@@ -35,6 +35,7 @@
 #include "filing_engine/cig/adattatori_tabelle_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
 #include "filing_engine/cig/recupero_aliquote_bis_2022.hpp"
+#include "filing_engine/cig/recupero_aliquote_sett_ott_2022.hpp"
 #include "filing_engine/cig/recupero_luglio_2022.hpp"
 #include "filing_engine/cig/recupero_m026_2022.hpp"
 #include "filing_engine/cig/unicig_completamento.hpp"
@@ -862,6 +863,10 @@ void sbVociUlterioriRetributivi(const DatiRetributivi& d) {
                                    nuovoConguaglio, r, "M026", 0);
     sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
                                    nuovoConguaglio, r, "M032", 1);
+    for (const auto& [voce, codice] : {std::pair{10500, "L027"}, std::pair{10501, "L028"},
+                                       std::pair{10502, "M027"}, std::pair{10503, "M032"}})
+        sbRecuperoAliquoteSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
+                                      d.altriDati, nuovoConguaglio, r, voce, codice);
     sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
                              "M026");
     for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},

@@ -8,6 +8,7 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
+#include "filing_engine/exemptions/tipo_esonero_busta.hpp"
 #include "filing_engine/exemptions/tipo_esonero_tele_rv.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -56,16 +57,16 @@ Dec imponibileMese(int azienda, const char* busta) {
     return totale;
 }
 
-void posta(const char* parametri, const char* mtele, const char* datiSupplementari,
-           const char* datiDisabile, const char* busta, const char* qualifica, const char* codice,
-           const char* importo) {
+void posta(const char* parametri, const char* mtele, const char* datiDisabile, const char* busta,
+           const char* qualifica, const char* codice, const char* importo) {
     auto voce = std::make_unique<VoceDM10>();
     sbInizializzaVoceDM10(voce.get(), parametri, mtele);
     voce->RecordQualifica = qualifica;
     std::memcpy(voce->Codice, codice, 4);
     std::memcpy(voce->Importo, importo, LUNGHEZZA_DECIMALE);
-    // The exemptions declared as worker items take the incentive with them.
-    if (fnIsTipoEsonero27_41(fnTipoEsoneroDipendente(datiSupplementari)) == 1) {
+    // The exemptions declared as worker items take the incentive with them, in the months the
+    // payslip was computed under one.
+    if (fnIsTipoEsonero27_41(fnTipoEsoneroBusta(busta)) == 1) {
         voce->Sezione = SEZIONE_VOCI_LAVORATORE;
         std::memcpy(voce->Testo, pds::posto(datiDisabile, pds::dipa::DA_CODICE_ESONERO),
                     pds::dipa::DA_CODICE_ESONERO.lunghezza);
@@ -144,7 +145,7 @@ void sbPostaIncentivoDisabili(const char* parametri, const char* mtele,
     imponibileMese(azienda, busta).salva(imponibile, LUNGHEZZA_DECIMALE);
     const char* massimale = pds::posto(datiDisabile, pds::dipa::DA_MASSIMALE_DISABILE);
     sbImportoIncentivoDisabili(imponibile, percentuale, massimale, importo);
-    posta(parametri, mtele, datiSupplementari, datiDisabile, busta, qualifica, codice, importo);
+    posta(parametri, mtele, datiDisabile, busta, qualifica, codice, importo);
 
     // The first declaration of these incentives, June 2016, also declares the months of 2016
     // before it when none of them was declared yet.
@@ -156,7 +157,7 @@ void sbPostaIncentivoDisabili(const char* parametri, const char* mtele,
     char arretrato[LUNGHEZZA_DECIMALE];
     (Dec{} - (carica(massimale) * Dec::daIntero(precedenti) - maggio))
         .salva(arretrato, LUNGHEZZA_DECIMALE);
-    posta(parametri, mtele, datiSupplementari, datiDisabile, busta, qualifica, codice, arretrato);
+    posta(parametri, mtele, datiDisabile, busta, qualifica, codice, arretrato);
 }
 
 }  // namespace kal::filing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -300,6 +302,40 @@ TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
         }
     }
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
+}
+
+// A payslip that settles the worker's maternity payslip of the month (flag 119): the maternity
+// indemnity of 400.00 over 5 days is an "IN" record of code "MT", and the body's pay of the 'O'
+// record leaves it out: 2,000.00 - 400.00 = 1,600.00.
+TEST_F(SezioniSpettacolo, SezioniConLaBustaDiMaternitaDelMese) {
+    kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    namespace as = pds::assenza;
+    std::string maternita(2048, '\0');
+    pds::setTesto(maternita.data(), as::AS_TIPO, "B");
+    pds::setIntero(maternita.data(), as::AS_ANNO, 2024);
+    pds::setIntero(maternita.data(), as::AS_MESE, 3);
+    pds::setTesto(maternita.data(), as::AS_GENERE, "N");
+    pds::setTesto(maternita.data(), as::AS_TIPO_ASSENZA, "2");
+    pds::setData(maternita.data(), as::AS_INIZIO, giorno(2024, 3, 11));
+    pds::setData(maternita.data(), as::AS_FINE, giorno(2024, 3, 15));
+    pds::setDec(maternita.data(), as::AS_IMPORTI, dec("5"));
+    pds::setDec(maternita.data(), as::AS_IMPORTO, dec("400"));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", maternita), 0);
+    pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
+    pds::setTesto(busta.data(), bu::BU_MALATTIA, "S");
+    ASSERT_EQ(
+        sbSezioniSpettacoloDaBusta(chiave.data(), teleP.data(), parametri.data(), azienda.data(),
+                                   dipendente.data(), busta.data(), altriDati.data(), voci.data()),
+        0);
+    std::vector<std::string> sezioni;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_s"))
+        sezioni.push_back(pds::inizia(r.data(), ts::TS_TIPO, "O")
+                              ? "O " + kal::testing::importo(r.data(), ts::TS_IMPORTO)
+                              : std::string(pds::testo(r.data(), ts::TS_243)) + " " +
+                                    std::string(pds::testo(r.data(), ts::TS_277)) + " " +
+                                    kal::testing::importo(r.data(), ts::TS_245));
+    std::sort(sezioni.begin(), sezioni.end());
+    EXPECT_EQ(sezioni, (std::vector<std::string>{"IN MT 400.00", "O 1600.00"}));
 }
 
 TEST_F(SezioniSpettacolo, NessunaSezione) {

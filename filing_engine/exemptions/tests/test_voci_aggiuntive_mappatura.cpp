@@ -17,6 +17,7 @@
 #include "filing_engine/exemptions/incentivo_disabili.hpp"
 #include "filing_engine/exemptions/incentivo_gargio_2016.hpp"
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
+#include "filing_engine/exemptions/tipo_esonero_busta.hpp"
 #include "filing_engine/exemptions/tipo_esonero_tele_rv.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/voce_sezione13_busta.hpp"
@@ -36,9 +37,11 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -205,6 +208,35 @@ TEST_F(IncentivoDisabili, SenzaContrassegnoOSenzaTipoNulla) {
     tipo(0);
     posta();
     EXPECT_EQ(vociTeleDA(false), "");
+}
+
+// A payslip computed under a hiring exemption declared as worker items (kinds 27 to 41, the kind
+// the payroll kept in the payslip's S data) takes the incentive among the worker's items, with
+// the exemption's code; a payslip without one leaves it in the company section.
+TEST_F(IncentivoDisabili, ConLEsoneroDellaBustaTraLeVociDelLavoratore) {
+    kal::testing::creaArchivio("sbuste", "/usr/pag/0001/sbuste");
+    bustaDelMese('B', 0, "100.00");
+    tipo(1);
+    pds::setTesto(disabile.data(), pds::dipa::DA_CODICE_ESONERO, "EG36");
+    struct Caso {
+        int tipoEsonero;
+        const char* teleDA;
+        std::size_t vociLavoratore;
+    };
+    for (const Caso& c : {Caso{0, "DI79 70.00;", 0}, Caso{38, "", 1}}) {
+        svuotaTeleDA();
+        std::string s(labor::files::LUNGHEZZA_RECORD_SBUSTE, '\0');
+        std::memcpy(s.data(), busta.data(), 10);
+        *pds::posto(s.data(), pds::sbuste::SB_TIPO) = 'S';
+        pds::setIntero(s.data(), pds::sbuste::SB_TIPO_ESONERO, c.tipoEsonero);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(
+                      busta.data(), s.data(), labor::files::MODO_SCRIVI_ESTESO, 0),
+                  0);
+        posta();
+        EXPECT_EQ(fnTipoEsoneroBusta(busta.data()), c.tipoEsonero);
+        EXPECT_EQ(vociTeleDA(false), c.teleDA) << c.tipoEsonero;
+        EXPECT_EQ(tutti(radice.home() + "/telrvtmp").size(), c.vociLavoratore) << c.tipoEsonero;
+    }
 }
 
 TEST(TipoEsoneroTeleRV, DaVentisetteAQuarantuno) {
