@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -464,6 +465,82 @@ TEST_F(UnioneTele, FileDelCostruttoreUnitoPassaLoSchema) {
     const std::string r = unisci();
     EXPECT_TRUE(contiene(r, "ESEGUITA CORRETTAMENTE")) << r;
     prova::filePassaLoSchemaUniemens(destinazione());
+}
+
+// Files damaged in every way a file from outside can be: elements taken out, repeated or moved,
+// totals that are not numbers or too large, huge texts, deep nesting, a document type, a cut
+// text. The merge never fails on them, never changes an input, and what it saves is a document.
+TEST_F(UnioneTele, FileGuastiNonRomponoLUnione) {
+    SalvataggioScriptato dialogo(destinazione());
+    const std::string base = fileUniemens(
+        STUDIO,
+        azienda(
+            DITTA, "2024-03",
+            posizione("1234567890", denunciaAziendale(3, 1200, "12.5") +
+                                        dipendente(ROSSI, "F", 2500, "229.75", {10}, {5})),
+            "<ListaCollaboratori>" + collaboratore(BIANCHI, "33.72") + "</ListaCollaboratori>"));
+    std::mt19937 caso(424242);
+    const char* testi[] = {"", "x", "99999999999999999999", "-", "1.5.5", "S"};
+    constexpr int TENTATIVI = 300;
+    for (int i = 0; i < TENTATIVI; ++i) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(base.c_str()));
+        std::vector<pugi::xml_node> nodi;
+        for (const pugi::xpath_node& n : doc.select_nodes("//*"))
+            nodi.push_back(n.node());
+        for (int passo = 0; passo < 3; ++passo) {
+            pugi::xml_node n = nodi[caso() % nodi.size()];
+            if (!n.parent() || n.parent().type() == pugi::node_document) continue;
+            switch (caso() % 6) {
+                case 0:
+                    n.parent().remove_child(n);
+                    nodi.erase(std::remove(nodi.begin(), nodi.end(), n), nodi.end());
+                    break;
+                case 1:
+                    n.parent().append_copy(n);
+                    break;
+                case 2:
+                    n.text().set(testi[caso() % std::size(testi)]);
+                    break;
+                case 3:
+                    n.text().set(std::string(100000, 'A').c_str());
+                    break;
+                case 4: {
+                    pugi::xml_node fondo = n;
+                    for (int k = 0; k < 40; ++k)
+                        fondo = fondo.append_child("Livello");
+                    break;
+                }
+                default:
+                    doc.document_element().append_copy(n);
+                    break;
+            }
+        }
+        std::ostringstream uscita;
+        doc.save(uscita);
+        std::string testo = uscita.str();
+        if (caso() % 10 == 0) testo = "<!DOCTYPE d [<!ENTITY a \"b\">]>" + testo;
+        if (caso() % 10 == 1) testo.resize(caso() % testo.size());
+        const bool primo = caso() % 4 == 0;
+        files({{"1.xml", primo ? testo : base}, {"2.xml", primo ? base : testo}});
+        std::filesystem::remove(destinazione());
+        // A file that does not load is told in a box; the conflict question is answered yes.
+        struct RispostaSi : base::ServizioMessaggi {
+            RispostaSi() : precedente(&base::servizioMessaggi()) {
+                base::impostaServizioMessaggi(this);
+            }
+            ~RispostaSi() override { base::impostaServizioMessaggi(precedente); }
+            int mostra(const base::Messaggio&) override { return 0; }
+            base::ServizioMessaggi* precedente;
+        } risposta;
+        unisci();
+        EXPECT_EQ(prova::contenutoFile(radice_.home() + "/1.xml"), primo ? testo : base) << i;
+        EXPECT_EQ(prova::contenutoFile(radice_.home() + "/2.xml"), primo ? base : testo) << i;
+        if (!salvato_.empty()) {
+            pugi::xml_document salvato;
+            EXPECT_TRUE(salvato.load_file(salvato_.c_str())) << i;
+        }
+    }
 }
 
 }  // namespace
