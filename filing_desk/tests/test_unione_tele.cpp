@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_unione.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/xml/schema_xdr.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -541,6 +544,65 @@ TEST_F(UnioneTele, FileGuastiNonRomponoLUnione) {
             EXPECT_TRUE(salvato.load_file(salvato_.c_str())) << i;
         }
     }
+}
+
+// The merge rules of the export template follow INPS's schema: inside the pay data of a worker,
+// every repeated element that the schema keeps unique by some fields is told apart by those
+// fields, and every key list the template gives is one of the schema's, so that a merge never
+// adds an occurrence the schema refuses.
+TEST(ModelloUnione, ChiaviComeLoSchema) {
+    pugi::xml_document xsd;
+    ASSERT_TRUE(
+        xsd.load_file((prova::origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd").c_str()));
+    // (parent element, child element) -> the field lists the schema keeps unique.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> uniche;
+    for (const pugi::xpath_node& u : xsd.select_nodes("//*[local-name()='unique']")) {
+        const std::string selettore =
+            u.node()
+                .find_child([](pugi::xml_node n) {
+                    return std::string_view(n.name()).ends_with("selector");
+                })
+                .attribute("xpath")
+                .value();
+        if (selettore.rfind("./", 0) != 0 || selettore.find('/', 2) != std::string::npos) continue;
+        std::string campi;
+        for (pugi::xml_node f : u.node().children())
+            if (std::string_view(f.name()).ends_with("field"))
+                campi += (campi.empty() ? "" : ",") + std::string(f.attribute("xpath").value());
+        uniche[{u.node().parent().attribute("name").value(), selettore.substr(2)}].insert(campi);
+    }
+    ASSERT_FALSE(uniche.empty());
+
+    xml::SchemaXdr modello;
+    std::string errore;
+    ASSERT_TRUE(
+        modello.Carica((prova::origineSorgenti() / "data/lav/base/uniemens.xml").string(), errore))
+        << errore;
+    const xml::ElementoXdr* ramo = nullptr;
+    for (const xml::ElementoXdr* d : modello.Definizioni("DatiRetributivi"))
+        if (d->Padre() != nullptr && d->Padre()->Nome() == "DenunciaIndividuale") ramo = d;
+    ASSERT_NE(ramo, nullptr);
+    int controllati = 0;
+    auto visita = [&](auto&& self, const xml::ElementoXdr& d) -> void {
+        const auto it =
+            d.Padre() != nullptr ? uniche.find({d.Padre()->Nome(), d.Nome()}) : uniche.end();
+        // A day is matched by its number, whatever its rule.
+        if (d.Nome() != "Giorno") {
+            if (it != uniche.end()) {
+                ++controllati;
+                EXPECT_EQ(d.RegolaUnione(), "RM") << d.Padre()->Nome() << "/" << d.Nome();
+                EXPECT_TRUE(it->second.count(d.Chiavi()))
+                    << d.Padre()->Nome() << "/" << d.Nome() << ": " << d.Chiavi();
+            } else if (!d.Chiavi().empty() && d.Chiavi() != "NOKEY") {
+                ADD_FAILURE() << d.Nome() << ": chiavi " << d.Chiavi()
+                              << " senza un vincolo dello schema";
+            }
+        }
+        for (const xml::ElementoXdr* f : d.Figli())
+            self(self, *f);
+    };
+    visita(visita, *ramo);
+    EXPECT_GT(controllati, 10);
 }
 
 }  // namespace
