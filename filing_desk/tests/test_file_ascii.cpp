@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ TEST(FileAscii, TracciatiAlloroPosto) {
         EXPECT_EQ(campo->lunghezza, c.lunghezza) << c.nome;
     }
     EXPECT_EQ(riga_ind::tracciato.campi.size(), 444u);
+    for (const TracciatoRiga* t :
+         {&riga_mit::tracciato, &riga_azi::tracciato, &riga_ind::tracciato}) {
+        std::set<std::string_view> nomi;
+        for (const CampoRiga& c : t->campi)
+            EXPECT_TRUE(nomi.insert(c.nome).second) << c.nome;
+    }
     EXPECT_EQ(riga_ind::tracciato.lunghezza, 1684);
     EXPECT_EQ(trovaCampoRiga(riga_ind::tracciato, "SETTIMCOEVENTO6_20"), nullptr);
 }

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_unione.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/xml/schema_xdr.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -464,6 +468,141 @@ TEST_F(UnioneTele, FileDelCostruttoreUnitoPassaLoSchema) {
     const std::string r = unisci();
     EXPECT_TRUE(contiene(r, "ESEGUITA CORRETTAMENTE")) << r;
     prova::filePassaLoSchemaUniemens(destinazione());
+}
+
+// Files damaged in every way a file from outside can be: elements taken out, repeated or moved,
+// totals that are not numbers or too large, huge texts, deep nesting, a document type, a cut
+// text. The merge never fails on them, never changes an input, and what it saves is a document.
+TEST_F(UnioneTele, FileGuastiNonRomponoLUnione) {
+    SalvataggioScriptato dialogo(destinazione());
+    const std::string base = fileUniemens(
+        STUDIO,
+        azienda(
+            DITTA, "2024-03",
+            posizione("1234567890", denunciaAziendale(3, 1200, "12.5") +
+                                        dipendente(ROSSI, "F", 2500, "229.75", {10}, {5})),
+            "<ListaCollaboratori>" + collaboratore(BIANCHI, "33.72") + "</ListaCollaboratori>"));
+    std::mt19937 caso(424242);
+    const char* testi[] = {"", "x", "99999999999999999999", "-", "1.5.5", "S"};
+    constexpr int TENTATIVI = 300;
+    for (int i = 0; i < TENTATIVI; ++i) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(base.c_str()));
+        std::vector<pugi::xml_node> nodi;
+        for (const pugi::xpath_node& n : doc.select_nodes("//*"))
+            nodi.push_back(n.node());
+        for (int passo = 0; passo < 3; ++passo) {
+            pugi::xml_node n = nodi[caso() % nodi.size()];
+            if (!n.parent() || n.parent().type() == pugi::node_document) continue;
+            switch (caso() % 6) {
+                case 0:
+                    n.parent().remove_child(n);
+                    nodi.erase(std::remove(nodi.begin(), nodi.end(), n), nodi.end());
+                    break;
+                case 1:
+                    n.parent().append_copy(n);
+                    break;
+                case 2:
+                    n.text().set(testi[caso() % std::size(testi)]);
+                    break;
+                case 3:
+                    n.text().set(std::string(100000, 'A').c_str());
+                    break;
+                case 4: {
+                    pugi::xml_node fondo = n;
+                    for (int k = 0; k < 40; ++k)
+                        fondo = fondo.append_child("Livello");
+                    break;
+                }
+                default:
+                    doc.document_element().append_copy(n);
+                    break;
+            }
+        }
+        std::ostringstream uscita;
+        doc.save(uscita);
+        std::string testo = uscita.str();
+        if (caso() % 10 == 0) testo = "<!DOCTYPE d [<!ENTITY a \"b\">]>" + testo;
+        if (caso() % 10 == 1) testo.resize(caso() % testo.size());
+        const bool primo = caso() % 4 == 0;
+        files({{"1.xml", primo ? testo : base}, {"2.xml", primo ? base : testo}});
+        std::filesystem::remove(destinazione());
+        // A file that does not load is told in a box; the conflict question is answered yes.
+        struct RispostaSi : base::ServizioMessaggi {
+            RispostaSi() : precedente(&base::servizioMessaggi()) {
+                base::impostaServizioMessaggi(this);
+            }
+            ~RispostaSi() override { base::impostaServizioMessaggi(precedente); }
+            int mostra(const base::Messaggio&) override { return 0; }
+            base::ServizioMessaggi* precedente;
+        } risposta;
+        unisci();
+        EXPECT_EQ(prova::contenutoFile(radice_.home() + "/1.xml"), primo ? testo : base) << i;
+        EXPECT_EQ(prova::contenutoFile(radice_.home() + "/2.xml"), primo ? base : testo) << i;
+        if (!salvato_.empty()) {
+            pugi::xml_document salvato;
+            EXPECT_TRUE(salvato.load_file(salvato_.c_str())) << i;
+        }
+    }
+}
+
+// The merge rules of the export template follow INPS's schema: inside the pay data of a worker,
+// every repeated element that the schema keeps unique by some fields is told apart by those
+// fields, and every key list the template gives is one of the schema's, so that a merge never
+// adds an occurrence the schema refuses.
+TEST(ModelloUnione, ChiaviComeLoSchema) {
+    pugi::xml_document xsd;
+    ASSERT_TRUE(
+        xsd.load_file((prova::origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd").c_str()));
+    // (parent element, child element) -> the field lists the schema keeps unique.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> uniche;
+    for (const pugi::xpath_node& u : xsd.select_nodes("//*[local-name()='unique']")) {
+        const std::string selettore =
+            u.node()
+                .find_child([](pugi::xml_node n) {
+                    return std::string_view(n.name()).ends_with("selector");
+                })
+                .attribute("xpath")
+                .value();
+        if (selettore.rfind("./", 0) != 0 || selettore.find('/', 2) != std::string::npos) continue;
+        std::string campi;
+        for (pugi::xml_node f : u.node().children())
+            if (std::string_view(f.name()).ends_with("field"))
+                campi += (campi.empty() ? "" : ",") + std::string(f.attribute("xpath").value());
+        uniche[{u.node().parent().attribute("name").value(), selettore.substr(2)}].insert(campi);
+    }
+    ASSERT_FALSE(uniche.empty());
+
+    xml::SchemaXdr modello;
+    std::string errore;
+    ASSERT_TRUE(
+        modello.Carica((prova::origineSorgenti() / "data/lav/base/uniemens.xml").string(), errore))
+        << errore;
+    const xml::ElementoXdr* ramo = nullptr;
+    for (const xml::ElementoXdr* d : modello.Definizioni("DatiRetributivi"))
+        if (d->Padre() != nullptr && d->Padre()->Nome() == "DenunciaIndividuale") ramo = d;
+    ASSERT_NE(ramo, nullptr);
+    int controllati = 0;
+    auto visita = [&](auto&& self, const xml::ElementoXdr& d) -> void {
+        const auto it =
+            d.Padre() != nullptr ? uniche.find({d.Padre()->Nome(), d.Nome()}) : uniche.end();
+        // A day is matched by its number, whatever its rule.
+        if (d.Nome() != "Giorno") {
+            if (it != uniche.end()) {
+                ++controllati;
+                EXPECT_EQ(d.RegolaUnione(), "RM") << d.Padre()->Nome() << "/" << d.Nome();
+                EXPECT_TRUE(it->second.count(d.Chiavi()))
+                    << d.Padre()->Nome() << "/" << d.Nome() << ": " << d.Chiavi();
+            } else if (!d.Chiavi().empty() && d.Chiavi() != "NOKEY") {
+                ADD_FAILURE() << d.Nome() << ": chiavi " << d.Chiavi()
+                              << " senza un vincolo dello schema";
+            }
+        }
+        for (const xml::ElementoXdr* f : d.Figli())
+            self(self, *f);
+    };
+    visita(visita, *ramo);
+    EXPECT_GT(controllati, 10);
 }
 
 }  // namespace

@@ -35,18 +35,15 @@ struct TracciatoRiga {
 };
 
 void erroreTracciatoNonContiguo();
-void erroreNomeCampoRipetuto();
 
 // True when the fields, in their order, cover the line from its first to its last character
-// exactly once and no name repeats; otherwise the build stops.
+// exactly once; otherwise the build stops. (That no name repeats is checked by the tests: the
+// comparison of every pair of 444 names is beyond what a compiler evaluates while compiling.)
 consteval bool tracciatoContiguo(const TracciatoRiga& t) {
     int atteso = 0;
-    for (std::size_t i = 0; i < t.campi.size(); ++i) {
-        const CampoRiga& c = t.campi[i];
+    for (const CampoRiga& c : t.campi) {
         if (c.offset != atteso || c.lunghezza < 1) erroreTracciatoNonContiguo();
         atteso = c.offset + c.lunghezza;
-        for (std::size_t j = 0; j < i; ++j)
-            if (t.campi[j].nome == c.nome) erroreNomeCampoRipetuto();
     }
     if (atteso != t.lunghezza) erroreTracciatoNonContiguo();
     return true;
