@@ -17,6 +17,7 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -27,6 +28,7 @@
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
@@ -625,6 +627,92 @@ TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
         EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
         EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), attesi);
     }
+}
+
+// The same entertainment worker, whose March payslip settles his maternity statement of the
+// month (payslip flag 119; a statement of kind 'N' with an indemnity of 400.00 over 5 days):
+// his sections get an 'P' record "IN" of code "MT" with the 400.00, and the 'O' record's pay
+// leaves it out: 2,000.00 - 400.00 = 1,600.00.
+TEST_F(MeseCompleto, MaternitaDelMeseNelleSezioniSpettacolo) {
+    constexpr int SETTORE_SPETTACOLO = 4;
+    kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    kal::testing::aggiungiRecord("/usr/pag/base/ditte", CostruttoreRecord("ditte")
+                                                            .testo("DT_TIPO", "A")
+                                                            .intero("DT_DITTA", 1)
+                                                            .testo("DT_ORARIO_CALCOLATO", "S")
+                                                            .dati());
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae",
+                                 CostruttoreRecord("tabae")
+                                     .testo("TB_TIPO", "A")
+                                     .intero("TB_SETTORE", SETTORE_SPETTACOLO)
+                                     .testo("TB_CODICE_ENTE_MAPPATO", "0001", 0)
+                                     .decimale("TB_ALIQUOTA_ENTE", "33", 0)
+                                     .decimale("TB_ALIQUOTA_LAVORATORE", "9.19", 0)
+                                     .dati());
+    kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    kal::testing::aggiungiRecord("/usr/pag/0001/dip",
+                                 CostruttoreRecord("dip")
+                                     .testo("DIP_TIPO", "A")
+                                     .intero("DIP_NUMERO", 1)
+                                     .intero("DIP_ANNO", 2024)
+                                     .testo("DIP_COGNOME", "ROSSI")
+                                     .testo("DIP_NOME", "MARIO")
+                                     .testo("DIP_CODICE_LAVORATORE", codiceRossi)
+                                     .testo("DIP_CONTRATTO", "01")
+                                     .testo("DIP_LIVELLO", "A")
+                                     .testo("DIP_SPETTACOLO", "S")
+                                     .testo("DIP_CATEGORIA", "SY")
+                                     .testo("DIP_TIPO_RETRIBUZIONE", "RN")
+                                     .dati());
+    const CostruttoreRecord busta = bustaRossi()
+                                        .intero("BU_SETTORE", SETTORE_SPETTACOLO)
+                                        .data("BU_PERIODO_INIZIO", 2024, 3, 1)
+                                        .data("BU_PERIODO_FINE", 2024, 3, 31)
+                                        .testo("BU_MALATTIA", "S");
+    sostituisciBusta(busta);
+    std::string maternita(2048, '\0');
+    namespace as = pds::assenza;
+    pds::setTesto(maternita.data(), as::AS_TIPO, "B");
+    pds::setIntero(maternita.data(), as::AS_ANNO, 2024);
+    pds::setIntero(maternita.data(), as::AS_DIPENDENTE, 1);
+    pds::setIntero(maternita.data(), as::AS_MESE, 3);
+    pds::setTesto(maternita.data(), as::AS_GENERE, "N");
+    pds::setTesto(maternita.data(), as::AS_TIPO_ASSENZA, "2");
+    pds::setData(maternita.data(), as::AS_INIZIO, core::numeroGiorno(2024, 3, 11));
+    pds::setData(maternita.data(), as::AS_FINE, core::numeroGiorno(2024, 3, 15));
+    pds::setDec(maternita.data(), as::AS_IMPORTI, dec("5"));
+    pds::setDec(maternita.data(), as::AS_IMPORTO, dec("400"));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste", maternita);
+    kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+    for (const char lettera : {'D', 'E'}) {
+        CostruttoreRecord altri("abuste");
+        if (lettera == 'E')
+            altri.intero("AB_SETTORE", prova::SETTORE_INDUSTRIA)
+                .intero("AB_FASCIA", prova::FASCIA_FINO_A_15);
+        std::string a = altri.dati();
+        if (lettera == 'D') {
+            pds::setIntero(a.data(), pds::abuste::AB_PROGRESSIVI_POSIZIONE, 1, 0);
+            pds::setDec(a.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec("2000"), 0);
+        }
+        a.replace(0, 10, busta.dati(), 0, 10);
+        a[0] = lettera;
+        kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
+    }
+    for (const char* a : {"mtele", "tele_r", "tele_p", "tele_s"})
+        kal::testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    calcolaMese(MODULO_SPETTACOLO_SPORT);
+    auto archivi = archiviAzienda();
+    std::vector<std::string> sezioni;
+    for (const std::string& r : archivi["tele_s"])
+        sezioni.push_back(pds::inizia(r.data(), pds::tele_s::TS_TIPO, "O")
+                              ? "O " + pds::dec(r.data(), pds::tele_s::TS_IMPORTO).testo(2)
+                              : std::string(pds::testo(r.data(), pds::tele_s::TS_243)) + " " +
+                                    std::string(pds::testo(r.data(), pds::tele_s::TS_277)) + " " +
+                                    pds::dec(r.data(), pds::tele_s::TS_245).testo(2));
+    std::sort(sezioni.begin(), sezioni.end());
+    EXPECT_EQ(sezioni, (std::vector<std::string>{"IN MT 400.00", "O 1600.00"}))
+        << testoReport(registro_);
 }
 
 // The month computed again declares its CIG events again: before the employees, the March events
