@@ -27,3 +27,18 @@ inline constexpr Tracciato tracciato{"lavmente_stampa", LUNGHEZZA_DESCRITTORE, c
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::lavmente_stampa
+
+// The run-time fields the reconciliation print jobs append after those 512 bytes: the codes the
+// user chose for "Riporto codici" "2" ("TMPCODM10_1" ... "TMPCODM10_20") and their descriptions
+// ("TMPDESC1" ... "TMPDESC20"). A work layout of the jobs only.
+namespace kal::pds::lavmente_stampa_codici {
+
+inline constexpr Campo TMPCODM10{"TMPCODM10", 512, 4, TipoCampo::Testo, 0, "", 20, 4};
+inline constexpr Campo TMPDESC{"TMPDESC", 592, 50, TipoCampo::Testo, 0, "", 20, 50};
+
+inline constexpr Campo campi[] = {TMPCODM10, TMPDESC};
+
+inline constexpr Tracciato tracciato{"lavmente_stampa_codici", 1592, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::lavmente_stampa_codici

@@ -1,0 +1,19 @@
+#pragma once
+// The print entry points of the declaration engine that the print jobs call, bound by name in the
+// engine library; a name the library does not export stays null, and the job refuses to print.
+// Tests install a table of their own.
+
+#include <cstdint>
+
+namespace kal::desk {
+
+struct RoutineStampa {
+    // The company reconciliation print by item code of the companies of the print record.
+    void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
+};
+
+const RoutineStampa& routineStampa();
+// Installs a table (the caller keeps it alive); null puts the engine library's back.
+void impostaRoutineStampa(const RoutineStampa* routine);
+
+}  // namespace kal::desk
