@@ -184,7 +184,7 @@ TEST_F(StampaQuadraturaAziendale, NonPresidiataStampaLaPosizioneConITotaliEIlLav
               "2024|Posizione INPS|Totale a debito|Totale a credito|Differenza");
     EXPECT_EQ(righe[1], "PPB: 1111111111|4.211,47|1.000,00|3.211,00");
     EXPECT_EQ(righe[3], "DEC: M202|CONTRIBUTO|912,30|");
-    EXPECT_NE(std::find(righe.begin(), righe.end(), "PPD: ROSSI MARIO"), righe.end());
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "DED: ROSSI MARIO|M202||912,30|"), righe.end());
     EXPECT_EQ(righe.back(), "PIE: Pagina|1");
     ASSERT_EQ(consegna.destinazioni.size(), 1u);
     EXPECT_EQ(consegna.destinazioni[0].stampante, ui::STAMPANTE_PDF);
