@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +28,10 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/registro_progid.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/motore_stampa.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -241,6 +245,61 @@ TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
     job.setBuffer(opzioni("3"));
     job.Show(0, {int32_t{0}, false, std::string("BYLINK")});
     EXPECT_TRUE(consegna.documenti.empty());
+}
+
+// Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
+// 0); a round that leaves the window open is cancelled, so that a faulty script never blocks.
+class GuidaWizard {
+  public:
+    GuidaWizard(cJobStampa& job, std::function<void(ui::DialogoWizard&, int)> turno)
+        : job_(job), turno_(std::move(turno)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { passo(); });
+        timer_.start(0);
+    }
+    int turni() const { return turni_; }
+
+  private:
+    void passo() {
+        ui::WizardProcedura* wizard = job_.Wizard();
+        if (occupato_ || wizard == nullptr || wizard->finestra() == nullptr ||
+            !wizard->finestra()->isVisible())
+            return;
+        occupato_ = true;
+        ui::DialogoWizard& finestra = *wizard->finestra();
+        turno_(finestra, turni_++);
+        if (job_.Wizard() != nullptr && job_.Wizard()->finestra() == &finestra &&
+            finestra.isVisible())
+            finestra.reject();
+        occupato_ = false;
+    }
+    cJobStampa& job_;
+    std::function<void(ui::DialogoWizard&, int)> turno_;
+    QTimer timer_;
+    int turni_ = 0;
+    bool occupato_ = false;
+};
+
+TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        ASSERT_NE(finestra.findChild<ucQuaAziSt*>(), nullptr) << "the options page at step 4";
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        finestra.Avanti();
+        finestra.Avanti();
+    });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(guida.turni(), 2) << "after the print the wizard comes back";
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    EXPECT_EQ(job.Wizard(), nullptr) << "cancelling the wizard ends the job";
+    EXPECT_FALSE(job.IsActive());
 }
 
 TEST_F(StampaQuadraturaAziendale, IlJobSiCreaPerProgId) {
