@@ -231,7 +231,8 @@ void cJobStampa::IniziaElaborazioneStampa() {
     if (!fnApriFormatoStampa(*dialogo_, formato, finestra_, opk_, dati_.sezioneStampante)) return;
     const std::string copiaOpzioni = opzioni_->Buffer();
     {
-        ProgressoElaborazione progresso(*contesto_, *pds_, titolo_ + " UNIEMENS", finestra_);
+        ProgressoElaborazione progresso(*contesto_, *pds_, titolo_ + dati_.suffissoTitolo,
+                                        finestra_);
         sbAzzeraStampaParametri();
         char* stampa = StampaParametri().data();
         try {
@@ -261,12 +262,12 @@ void cJobStampa::OnStep(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl, i
         }
         oRecord = opzioni_.get();
     }
-    wizard_->Titolo(titolo_ + " UNIEMENS");
+    wizard_->Titolo(titolo_ + dati_.suffissoTitolo);
 }
 
 void cJobStampa::OnBack(int, int, ui::PaginaWizard*, std::string&, std::string&) {
     wizard_->AnnoSelezione(0);
-    wizard_->Titolo(titolo_ + " UNIEMENS");
+    wizard_->Titolo(titolo_ + dati_.suffissoTitolo);
 }
 
 void cJobStampa::OnSuccessivo(int, bool&) {

@@ -36,6 +36,7 @@ struct DatiJobStampa {
     const char* pagina;            // the ProgID of the options page
     const char* formato;           // the format, under the data root's "formati/lav/srp"
     const char* sezioneStampante;  // the section of "opk_stampanti.ini" of unattended runs
+    const char* suffissoTitolo;    // added to the title in the wizard and the progress window
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {

@@ -20,8 +20,8 @@ namespace kal::desk {
 
 namespace {
 
-constexpr DatiJobStampa DATI{"cQuaAziSt",  "Stampa quadratura", "QuaAziSt_A",
-                             "ucQuaAziSt", "quaazist.eme",      "UNI_QUA"};
+constexpr DatiJobStampa DATI{"cQuaAziSt",    "Stampa quadratura", "QuaAziSt_A", "ucQuaAziSt",
+                             "quaazist.eme", "UNI_QUA",           " UNIEMENS"};
 constexpr const char* PROGID_HOST_PAGINA = "KalFilingDesk.ucBase";
 constexpr int LIVELLO_ERRORE = 2;
 

@@ -12,6 +12,7 @@ RoutineStampa legaLibreria() {
     void* libreria = fnLibreriaMotore();
     RoutineStampa r;
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziW32, "sbStampaQuadraturaAziW32");
+    legaRoutineMotore(libreria, r.sbStampaQuadraturaAziCauW32, "sbStampaQuadraturaAziCauW32");
     return r;
 }
 

@@ -10,6 +10,8 @@ namespace kal::desk {
 struct RoutineStampa {
     // The company reconciliation print by item code of the companies of the print record.
     void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
+    // The same with the detail by pay-item cause.
+    void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
 };
 
 const RoutineStampa& routineStampa();

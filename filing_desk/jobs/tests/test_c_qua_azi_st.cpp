@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "filing_desk/core/lista_ditte.hpp"
+#include "filing_desk/jobs/c_qua_azi_cau_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
@@ -80,6 +81,7 @@ class StampaQuadraturaAziendale : public ::testing::Test {
         prova::assicuraApplicazioneQt();
         base::impostaGiornoCorrente(core::numeroGiorno(2024, 4, 15));
         routine.sbStampaQuadraturaAziW32 = &sbStampaQuadraturaAziW32;
+        routine.sbStampaQuadraturaAziCauW32 = &sbStampaQuadraturaAziCauW32;
         impostaRoutineStampa(&routine);
         for (const char* c :
              {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base", "/usr/sub/base"})
@@ -302,10 +304,43 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
     EXPECT_FALSE(job.IsActive());
 }
 
+TEST_F(StampaQuadraturaAziendale, PerCausaleLaPaginaDelWizardELaStampaDellaPosizione) {
+    // The causes are the month's worker declarations: there are none, so no cause line.
+    testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    cQuaAziCauSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        ASSERT_NE(finestra.findChild<ucQuaAziSt*>(), nullptr)
+            << "the step's page \"ucQuaAziCauSt\" is served by the reconciliation page";
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        job.RecordOpzioni()->Campo("TMPSESS")->ImpostaValore("3");
+        job.RecordOpzioni()->Campo("TMPLICEN")->ImpostaValore("S");
+        finestra.Avanti();
+        finestra.Avanti();
+    });
+    job.Show(0, {int32_t{0}, false});
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    ASSERT_FALSE(consegna.documenti[0].pagine.empty());
+    std::string testi;
+    for (const auto& e : consegna.documenti[0].pagine[0].elementi)
+        testi += e.testo + "|";
+    EXPECT_NE(testi.find("Quadratura aziendale UniEmens per causale|"), std::string::npos) << testi;
+    EXPECT_NE(testi.find("1111111111|4.211,47|1.000,00|3.211,00|"), std::string::npos) << testi;
+}
+
 TEST_F(StampaQuadraturaAziendale, IlJobSiCreaPerProgId) {
-    auto job = shell::CreaOggetto(PROGID_QUA_AZI_ST);
-    ASSERT_NE(job, nullptr);
-    EXPECT_FALSE(job->RequireSelection());
+    for (const char* progId : {PROGID_QUA_AZI_ST, PROGID_QUA_AZI_CAU_ST}) {
+        auto job = shell::CreaOggetto(progId);
+        ASSERT_NE(job, nullptr) << progId;
+        EXPECT_FALSE(job->RequireSelection());
+    }
 }
 
 class PaginaQuadratura : public ::testing::Test {
