@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
 #include "platform/shell/registro_progid.hpp"
 
 namespace kal::desk {
@@ -18,7 +19,6 @@ constexpr DatiJobStampa DATI{"cQuaAziCauSt",
                              "quaazicaust.eme",
                              "UNI_QUA",
                              ""};
-constexpr const char* PROGID_HOST_PAGINA = "KalFilingDesk.ucBase";
 
 const shell::RegistrazioneProgId registrazione{PROGID_QUA_AZI_CAU_ST,
                                                [] { return std::make_unique<cQuaAziCauSt>(); }};
@@ -44,10 +44,13 @@ void cQuaAziCauSt::sbImpostaCollegamento() {
 }
 
 ui::PaginaWizard* cQuaAziCauSt::fnCreaPagina(const std::string& progId) {
-    if (!stessoNome(progId, PROGID_HOST_PAGINA)) return nullptr;
-    auto* pagina = new ucQuaAziSt();
-    pagina->Anno(QDate::currentDate().year());
-    return pagina;
+    if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
+    return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
+        if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziCauSt")) return nullptr;
+        auto* uc = new ucQuaAziSt();
+        uc->Anno(QDate::currentDate().year());
+        return uc;
+    });
 }
 
 bool cQuaAziCauSt::fnChiamaStampa(char* stampa) {

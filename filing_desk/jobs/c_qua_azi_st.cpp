@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_check.hpp"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr DatiJobStampa DATI{"cQuaAziSt",    "Stampa quadratura", "QuaAziSt_A", "ucQuaAziSt",
                              "quaazist.eme", "UNI_QUA",           " UNIEMENS"};
-constexpr const char* PROGID_HOST_PAGINA = "KalFilingDesk.ucBase";
 constexpr int LIVELLO_ERRORE = 2;
 
 const shell::RegistrazioneProgId registrazione{PROGID_QUA_AZI_ST,
@@ -66,10 +66,13 @@ void cQuaAziSt::sbImpostaCollegamento() {
 }
 
 ui::PaginaWizard* cQuaAziSt::fnCreaPagina(const std::string& progId) {
-    if (!stessoNome(progId, PROGID_HOST_PAGINA)) return nullptr;
-    auto* pagina = new ucQuaAziSt();
-    pagina->Anno(QDate::currentDate().year());
-    return pagina;
+    if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
+    return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
+        if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziSt")) return nullptr;
+        auto* uc = new ucQuaAziSt();
+        uc->Anno(QDate::currentDate().year());
+        return uc;
+    });
 }
 
 bool cQuaAziSt::fnChiamaStampa(char* stampa) {

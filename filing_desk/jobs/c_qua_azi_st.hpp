@@ -40,7 +40,10 @@ class ucQuaAziSt : public ui::PaginaWizard {
   public:
     explicit ucQuaAziSt(QWidget* genitore = nullptr);
 
-    void Anno(int anno) { anno_ = anno; }
+    // The first year other than 0 is kept.
+    void Anno(int anno) {
+        if (anno_ == 0) anno_ = anno;
+    }
     int Anno() const { return anno_; }
 
     void Load() override;

@@ -202,6 +202,10 @@ TEST_F(StampaQuadraturaAziendale, IlRecordDiStampaPortaOpzioniDataEListaDelleAzi
     job.ImpostaDialogo(std::make_unique<DialogoPdf>());
     std::string buffer = opzioni("3");
     job.setBuffer(buffer);
+    // A previous print of workers left its list and count in the process's record: this print
+    // must not carry them.
+    pds::setTesto(StampaParametri().data(), sp::SP_LISTA_DIPENDENTI, "/vecchia/lista");
+    pds::setIntero(StampaParametri().data(), sp::SP_NUMERO_DIPENDENTI, 7);
     job.Show(0, {int32_t{0}, false, std::string("bylink")});
     const char* stampa = StampaParametri().data();
     const shell::ClsClientApplication contesto;
@@ -251,6 +255,13 @@ TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
 
 // Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
 // 0); a round that leaves the window open is cancelled, so that a faulty script never blocks.
+// The reconciliation page shown by the step's host.
+ucQuaAziSt* paginaQuadratura(QWidget& finestra) {
+    for (auto* pagina : finestra.findChildren<ui::PaginaWizard*>())
+        if (auto* uc = dynamic_cast<ucQuaAziSt*>(pagina)) return uc;
+    return nullptr;
+}
+
 class GuidaWizard {
   public:
     GuidaWizard(cJobStampa& job, std::function<void(ui::DialogoWizard&, int)> turno)
@@ -291,7 +302,7 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
         }
         finestra.selezioneDitte().scegli(1);
         finestra.Avanti();
-        ASSERT_NE(finestra.findChild<ucQuaAziSt*>(), nullptr) << "the options page at step 4";
+        ASSERT_NE(paginaQuadratura(finestra), nullptr) << "the options page at step 4";
         job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
         job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
         finestra.Avanti();
@@ -316,7 +327,7 @@ TEST_F(StampaQuadraturaAziendale, PerCausaleLaPaginaDelWizardELaStampaDellaPosiz
         }
         finestra.selezioneDitte().scegli(1);
         finestra.Avanti();
-        ASSERT_NE(finestra.findChild<ucQuaAziSt*>(), nullptr)
+        ASSERT_NE(paginaQuadratura(finestra), nullptr)
             << "the step's page \"ucQuaAziCauSt\" is served by the reconciliation page";
         job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
         job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
