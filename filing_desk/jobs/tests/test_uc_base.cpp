@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,62 +33,66 @@ class PaginaProva : public ui::PaginaWizard {
 
 class HostPagine : public ::testing::Test {
   protected:
-    HostPagine() { prova::assicuraApplicazioneQt(); }
-    ucBase host{[this](const std::string& progId) -> ui::PaginaWizard* {
-        creati.push_back(progId);
-        if (progId == "KalFilingDesk.ucGrande") return new PaginaProva({400, 100}, true);
-        if (progId == "KalFilingDesk.ucPiccola") return new PaginaProva({100, 60}, false);
-        return nullptr;
-    }};
+    HostPagine() {
+        prova::assicuraApplicazioneQt();
+        host_ = std::make_unique<ucBase>([this](const std::string& progId) -> ui::PaginaWizard* {
+            creati.push_back(progId);
+            if (progId == "KalFilingDesk.ucGrande") return new PaginaProva({400, 100}, true);
+            if (progId == "KalFilingDesk.ucPiccola") return new PaginaProva({100, 60}, false);
+            return nullptr;
+        });
+    }
+    std::unique_ptr<ucBase> host_;
     std::vector<std::string> creati;
 };
 
 TEST_F(HostPagine, UnaPaginaSiCreaUnaVoltaPerNome) {
-    host.ControlName("ucGrande");
-    auto* grande = host.PaginaCorrente();
-    host.ControlName("ucPiccola");
-    host.ControlName("ucGrande");
-    EXPECT_EQ(host.PaginaCorrente(), grande);
+    host_->ControlName("ucGrande");
+    auto* grande = host_->PaginaCorrente();
+    host_->ControlName("ucPiccola");
+    host_->ControlName("ucGrande");
+    EXPECT_EQ(host_->PaginaCorrente(), grande);
     EXPECT_EQ(creati,
               (std::vector<std::string>{"KalFilingDesk.ucGrande", "KalFilingDesk.ucPiccola"}));
-    host.ControlName("ucCheNonCe");
-    EXPECT_EQ(host.PaginaCorrente(), grande) << "a page that cannot be made leaves the current one";
-    EXPECT_EQ(host.ControlName(), "ucCheNonCe");
+    host_->ControlName("ucCheNonCe");
+    EXPECT_EQ(host_->PaginaCorrente(), grande)
+        << "a page that cannot be made leaves the current one";
+    EXPECT_EQ(host_->ControlName(), "ucCheNonCe");
 }
 
 TEST_F(HostPagine, LOspiteSiAllargaSoloDoveLaPaginaEPiuGrande) {
     // Design size 3,285 x 2,670 twips: 219 x 178 pixels at 15 twips a pixel.
-    host.ControlName("ucPiccola");
-    host.ControlName("ucGrande");
-    host.show();
+    host_->ControlName("ucPiccola");
+    host_->ControlName("ucGrande");
+    host_->show();
     QApplication::processEvents();
-    EXPECT_EQ(host.size(), QSize(400, 178));
-    EXPECT_EQ(host.PaginaCorrente()->pos(), QPoint(0, 39)) << "(178 - 100) / 2";
-    EXPECT_TRUE(host.PaginaCorrente()->isVisible());
-    EXPECT_FALSE(host.Pagine().at("ucPiccola")->isVisible()) << "only the current page shows";
-    host.ControlName("ucPiccola");
-    host.hide();
-    host.show();
+    EXPECT_EQ(host_->size(), QSize(400, 178));
+    EXPECT_EQ(host_->PaginaCorrente()->pos(), QPoint(0, 39)) << "(178 - 100) / 2";
+    EXPECT_TRUE(host_->PaginaCorrente()->isVisible());
+    EXPECT_FALSE(host_->Pagine().at("ucPiccola")->isVisible()) << "only the current page shows";
+    host_->ControlName("ucPiccola");
+    host_->hide();
+    host_->show();
     QApplication::processEvents();
-    EXPECT_EQ(host.size(), QSize(400, 178)) << "the host never shrinks";
-    EXPECT_EQ(host.PaginaCorrente()->pos(), QPoint(150, 59));
+    EXPECT_EQ(host_->size(), QSize(400, 178)) << "the host never shrinks";
+    EXPECT_EQ(host_->PaginaCorrente()->pos(), QPoint(150, 59));
 }
 
 TEST_F(HostPagine, IMembriPassanoAllaPaginaCorrente) {
-    host.Load();
-    host.OnStep();
-    EXPECT_FALSE(host.Validate()) << "no page: the step is not left";
-    host.ControlName("ucGrande");
-    host.NumeroDitte(2);
-    host.CodiceAzienda(0);
-    host.Load();
-    host.OnStep();
-    auto* pagina = static_cast<PaginaProva*>(host.PaginaCorrente());
+    host_->Load();
+    host_->OnStep();
+    EXPECT_FALSE(host_->Validate()) << "no page: the step is not left";
+    host_->ControlName("ucGrande");
+    host_->NumeroDitte(2);
+    host_->CodiceAzienda(0);
+    host_->Load();
+    host_->OnStep();
+    auto* pagina = static_cast<PaginaProva*>(host_->PaginaCorrente());
     EXPECT_EQ(pagina->chiamate, (std::vector<std::string>{"Load", "OnStep"}));
     EXPECT_EQ(pagina->NumeroDitte(), 2);
-    EXPECT_TRUE(host.Validate());
-    host.ControlName("ucPiccola");
-    EXPECT_FALSE(host.Validate());
+    EXPECT_TRUE(host_->Validate());
+    host_->ControlName("ucPiccola");
+    EXPECT_FALSE(host_->Validate());
 }
 
 TEST(PaginaQuadraturaAnno, TieneIlPrimoAnnoDatoleDiverseDaZero) {
