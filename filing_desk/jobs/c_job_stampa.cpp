@@ -214,7 +214,8 @@ int cJobStampa::fnImpostaParametriStampa(char* stampa, uint32_t finestraProgress
     char* o = pds::posto(stampa, sp::SP_OPZIONI);
     std::memset(o, ' ', sp::SP_OPZIONI.lunghezza);
     std::memcpy(o, opzioni.data(), std::min<std::size_t>(opzioni.size(), sp::SP_OPZIONI.lunghezza));
-    std::memcpy(pds::posto(stampa, sp::SP_CODICE_LAVORO), dataStampa_.data(), dataStampa_.size());
+    const std::array<char, 4> data = fnDataStampa();
+    std::memcpy(pds::posto(stampa, sp::SP_CODICE_LAVORO), data.data(), data.size());
     pds::setIntero(stampa, sp::SP_FINESTRA, static_cast<long>(finestraProgresso));
     char* lista = pds::posto(stampa, sp::SP_LISTA_DITTE);
     std::memset(lista, ' ', sp::SP_LISTA_DITTE.lunghezza);
@@ -254,6 +255,7 @@ void cJobStampa::IniziaElaborazioneStampa() {
 void cJobStampa::OnStep(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl, int& StepAction,
                         std::string& sCtlStep, toolbox::AISRecord*& oRecord, int& DisplaySize,
                         std::string& lblStepTitle, std::string& lblStepDesc) {
+    sbPassoOpzioni();
     if (iNumStep == PASSO_OPZIONI) {
         if (oStepCtl == nullptr) {
             DisplaySize = 1;

@@ -85,6 +85,12 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     virtual void sbImpostaCollegamento() {}
     // The page of step 4 for the ProgID the step asks for; null when unknown.
     virtual ui::PaginaWizard* fnCreaPagina(const std::string& progId) = 0;
+    // The company list file's name (in the wizard folder).
+    const std::string& NomeListaAziende() const { return fileAziende_; }
+    // The print date the print record carries: the run's date (the selections' print date).
+    virtual std::array<char, 4> fnDataStampa() const { return dataStampa_; }
+    // When the step of the options is entered (the job's run-time fields).
+    virtual void sbPassoOpzioni() {}
     // Calls the engine's print entry point with the print record; false when the engine does
     // not offer it.
     virtual bool fnChiamaStampa(char* stampa) = 0;

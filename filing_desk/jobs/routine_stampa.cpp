@@ -13,6 +13,7 @@ RoutineStampa legaLibreria() {
     RoutineStampa r;
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziW32, "sbStampaQuadraturaAziW32");
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziCauW32, "sbStampaQuadraturaAziCauW32");
+    legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
     return r;
 }
 

@@ -12,6 +12,8 @@ struct RoutineStampa {
     void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
     // The same with the detail by pay-item cause.
     void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
+    // The virtual DM10 statement of each INPS position of the companies.
+    void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
 };
 
 const RoutineStampa& routineStampa();

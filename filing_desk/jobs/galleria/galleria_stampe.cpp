@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "filing_desk/jobs/c_dm10_virt_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -25,6 +28,24 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     pagina.show();
     fotografa(pagina, "opzioni_stampa_quadratura");
     pagina.Record(nullptr);
+
+    toolbox::AISRecord dm10(pds::lavmente_stampa::tracciato);
+    namespace le = pds::lavmente_esecuzione;
+    dm10.AggiungiCampo(le::NUMERODITTEVALIDE.nome, 1, le::NUMERODITTEVALIDE.offset, 2, 4, 0);
+    dm10.AggiungiCampo(le::PATHGENERICOWIZ.nome, 0, le::PATHGENERICOWIZ.offset, 260, 260, 0);
+    desk::ucDm10VirtSt paginaDm10;
+    paginaDm10.Anno(2024);
+    paginaDm10.NumeroDitte(1);
+    paginaDm10.CodiceAzienda(1);
+    paginaDm10.Record(&dm10);
+    paginaDm10.Load();
+    dm10.Campo("TMPMESE")->ImpostaIntero(3);
+    dm10.Campo("TMPINPS")->ImpostaValore("7000428596");
+    dm10.Campo("TMPDATSTA")->ImpostaIntero(core::numeroGiorno(2024, 4, 15));
+    paginaDm10.resize(480, 200);
+    paginaDm10.show();
+    fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
+    paginaDm10.Record(nullptr);
 }
 
 }  // namespace kal::galleria

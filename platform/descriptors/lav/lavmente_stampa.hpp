@@ -18,8 +18,11 @@ inline constexpr Campo TMPSESS{"TMPSESS", 163, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TMPLICEN{"TMPLICEN", 324, 1, TipoCampo::Testo, 0};
 // INPS position (blank: every position of the company).
 inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
+// The print date the user gives on the pages that ask for it ("Data di stampa").
+inline constexpr Campo TMPDATSTA{"TMPDATSTA", 481, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {TMPANNO, TMPMESE, TMPCODAZ, TMPSESS, TMPLICEN, TMPINPS};
+inline constexpr Campo campi[] = {TMPANNO,  TMPMESE, TMPCODAZ, TMPSESS,
+                                  TMPLICEN, TMPINPS, TMPDATSTA};
 
 inline constexpr int LUNGHEZZA_DESCRITTORE = 512;
 
