@@ -11,6 +11,7 @@
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/shell/cls_client_application.hpp"
@@ -69,9 +70,8 @@ void cDm10VirtSt::sbPassoOpzioni() {
 
 std::array<char, 4> cDm10VirtSt::fnDataStampa() const {
     std::array<char, 4> data{};
-    const std::string& b = opzioni_->Buffer();
-    const auto& campo = pds::lavmente_stampa::TMPDATSTA;
-    std::memcpy(data.data(), b.data() + campo.offset, data.size());
+    std::memcpy(data.data(), pds::posto(opzioni_->Buffer().data(), pds::lavmente_stampa::TMPDATSTA),
+                data.size());
     return data;
 }
 
@@ -150,7 +150,7 @@ void ucDm10VirtSt::Load() {
     r->Campo("TMPMESE")->ImpostaIntero(QDate::currentDate().month());
     r->Campo("TMPSESS")->ImpostaValore("T");
     sbAbilitaMatricolaInps();
-    std::memcpy(r->Dati() + pds::lavmente_stampa::TMPDATSTA.offset, dataStampa_.data(),
+    std::memcpy(pds::posto(r->Dati(), pds::lavmente_stampa::TMPDATSTA), dataStampa_.data(),
                 dataStampa_.size());
     dataInput_->CampoAggiornato();
 }

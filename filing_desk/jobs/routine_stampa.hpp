@@ -1,7 +1,7 @@
 #pragma once
-// The print entry points of the declaration engine that the print jobs call, bound by name in the
-// engine library; a name the library does not export stays null, and the job refuses to print.
-// Tests install a table of their own.
+// The print entry points of the declaration engine that the print and reset jobs call, bound by
+// name in the engine library; a name the library does not export stays null, and the job refuses to
+// print. Tests install a table of their own.
 
 #include <cstdint>
 
@@ -14,6 +14,11 @@ struct RoutineStampa {
     void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
     // The virtual DM10 statement of each INPS position of the companies.
     void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
+    // Deletes the computed months of the period and kind of the parameters for the listed
+    // companies.
+    void (*sbAzzeramentoMensilizzazioneW32)(char* parametri, int32_t numeroDitte,
+                                            const char* pathListaDitte,
+                                            uint32_t finestraProgresso) = nullptr;
 };
 
 const RoutineStampa& routineStampa();
