@@ -1,6 +1,9 @@
 // The options pages of the print jobs, on an options record of March 2024.
 
+#include <QApplication>
+#include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -10,6 +13,7 @@
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/dialogo_stampante.hpp"
 
 namespace kal::galleria {
 
@@ -46,6 +50,17 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The printer dialog of the interactive prints, photographed while it waits for the user.
+    ui::DialogoStampante dialogo;
+    dialogo.Copie = 2;
+    QTimer::singleShot(0, [&fotografa] {
+        if (auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fotografa(*finestra, "dialogo_stampante");
+            finestra->reject();
+        }
+    });
+    dialogo.Mostra("", nullptr);
 }
 
 }  // namespace kal::galleria
