@@ -109,11 +109,26 @@ run: build-run
 	  else \
 	    echo "Validazione con lo schema INPS del file unito $$unito: file NON valido"; exit 1; \
 	  fi
+	$(MAKE) --no-print-directory stampa-quadratura
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
 	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
 	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
 	  elenca clienti
+
+# The company reconciliation of March 2024 of the sample's companies, printed unattended into a
+# PDF file of the work folder (the printer settings of the print say so); the run prints where the
+# file is, and a run without its file fails the target.
+.PHONY: stampa-quadratura
+stampa-quadratura:
+	mkdir -p $(SAMPLE)/home/wizard
+	printf '%s\n' $(DITTE_ESEMPIO) > $(SAMPLE)/home/wizard/quadratura_esempio.lst
+	printf '[UNI_QUA]\nDEVICENAME=File PDF\nVIDEO=N\nCOPIES=1\n' > $(SAMPLE)/dati/opk_stampanti.ini
+	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.cQuaAziSt --ditte $(SAMPLE)/home/wizard/quadratura_esempio.lst \
+	  --descrittore lavmente_stampa --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPSESS=1 \
+	  2> $(SAMPLE)/home/stampa_quadratura.txt; esito=$$?; cat $(SAMPLE)/home/stampa_quadratura.txt; \
+	  test $$esito -eq 0 && grep -q '^.*Stampa salvata nel file: .*\.pdf' $(SAMPLE)/home/stampa_quadratura.txt
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low

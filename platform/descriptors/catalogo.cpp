@@ -510,6 +510,7 @@ constexpr const Tracciato* catalogo[] = {
     &lavmente::tracciato,
     &lavmente_esecuzione::tracciato,
     &lavmente_stampa::tracciato,
+    &lavmente_stampa_codici::tracciato,
     &unitop::tracciato,
     &unitop::tracciato2,
     &scadip::tracciato,

@@ -5,6 +5,7 @@
 
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_stampa.hpp"
 
 namespace kal::toolbox {
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavmente", "DENUNCIA MENSILE", "", &pds::lavmente::tracciato},
+    // The deletion of computed months: its options lie where the monthly computation reads them.
+    {"lavazmen", "AZZERAMENTO MENSILIZZAZIONI", "", &pds::lavmente::tracciato},
+    // The same options as the declaration prints read them.
+    {"lavmente_stampa", "STAMPE DENUNCIA MENSILE", "", &pds::lavmente_stampa::tracciato},
     {"unicainp", "CAUSALI INPS", "", &pds::cauinps::tracciato},
 };
 

@@ -123,8 +123,6 @@ void MotoreStampa::nuovaPagina() {
     documento_.pagine.emplace_back();
     paginaAperta_ = true;
     usata_ = 0;
-    for (AreaStampa& a : aree_)
-        if (a.Tipo() == 2) a.Stampata(false);
     trascrizione_.push_back(fmt::format("pagina {}", numero));
 }
 
@@ -138,6 +136,9 @@ void MotoreStampa::chiudiPagina() {
             disponi(*it, fondo, it->Altezza());
         }
     paginaAperta_ = false;
+    // The pending areas are printed again on the next page.
+    for (AreaStampa& a : aree_)
+        if (a.Tipo() == 2) a.Stampata(false);
 }
 
 std::string MotoreStampa::testoVoce(const AreaStampa& area, const VoceArea& voce) {

@@ -23,12 +23,12 @@ class PaginaWizard : public QWidget {
     virtual void Record(toolbox::AISRecord* record) { record_ = record; }
     toolbox::AISRecord* Record() const { return record_; }
     // The name the step gave its control.
-    void ControlName(const std::string& nome) { controlName_ = nome; }
+    virtual void ControlName(const std::string& nome) { controlName_ = nome; }
     const std::string& ControlName() const { return controlName_; }
     // The wizard's selection: number of companies, the company when one was chosen, the year.
-    void NumeroDitte(int numero) { numeroDitte_ = numero; }
+    virtual void NumeroDitte(int numero) { numeroDitte_ = numero; }
     int NumeroDitte() const { return numeroDitte_; }
-    void CodiceAzienda(int codice) { codiceAzienda_ = codice; }
+    virtual void CodiceAzienda(int codice) { codiceAzienda_ = codice; }
     int CodiceAzienda() const { return codiceAzienda_; }
 
     // Once, after the data members were first set.

@@ -275,8 +275,9 @@ TEST_F(QuadraturaPerCausale, CausaliSommateSuiLavoratoriDellaPosizione) {
     // The debit total sums the debit lines only, the credit total the credit lines only.
     EXPECT_EQ(dare, "2.252,25");
     EXPECT_EQ(avere, "75,00");
-    // No print job in the desk: no print offered. The work archive goes with the window.
-    EXPECT_FALSE(stampaOfferta);
+    // The desk has the print by cause: the print is offered. The work archive goes with the
+    // window.
+    EXPECT_TRUE(stampaOfferta);
     EXPECT_EQ(lavoro, radice.home() + "/quaziext");
     EXPECT_FALSE(archivioPresente(lavoro));
 }

@@ -18,8 +18,11 @@ inline constexpr Campo TMPSESS{"TMPSESS", 163, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TMPLICEN{"TMPLICEN", 324, 1, TipoCampo::Testo, 0};
 // INPS position (blank: every position of the company).
 inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
+// The print date the user gives on the pages that ask for it ("Data di stampa").
+inline constexpr Campo TMPDATSTA{"TMPDATSTA", 481, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {TMPANNO, TMPMESE, TMPCODAZ, TMPSESS, TMPLICEN, TMPINPS};
+inline constexpr Campo campi[] = {TMPANNO,  TMPMESE, TMPCODAZ, TMPSESS,
+                                  TMPLICEN, TMPINPS, TMPDATSTA};
 
 inline constexpr int LUNGHEZZA_DESCRITTORE = 512;
 
@@ -27,3 +30,18 @@ inline constexpr Tracciato tracciato{"lavmente_stampa", LUNGHEZZA_DESCRITTORE, c
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::lavmente_stampa
+
+// The run-time fields the reconciliation print jobs append after those 512 bytes: the codes the
+// user chose for "Riporto codici" "2" ("TMPCODM10_1" ... "TMPCODM10_20") and their descriptions
+// ("TMPDESC1" ... "TMPDESC20"). A work layout of the jobs only.
+namespace kal::pds::lavmente_stampa_codici {
+
+inline constexpr Campo TMPCODM10{"TMPCODM10", 512, 4, TipoCampo::Testo, 0, "", 20, 4};
+inline constexpr Campo TMPDESC{"TMPDESC", 592, 50, TipoCampo::Testo, 0, "", 20, 50};
+
+inline constexpr Campo campi[] = {TMPCODM10, TMPDESC};
+
+inline constexpr Tracciato tracciato{"lavmente_stampa_codici", 1592, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::lavmente_stampa_codici

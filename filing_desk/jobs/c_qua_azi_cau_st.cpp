@@ -1,0 +1,63 @@
+#include "filing_desk/jobs/c_qua_azi_cau_st.hpp"
+
+#include <QDate>
+#include <algorithm>
+#include <cctype>
+
+#include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
+#include "platform/shell/registro_progid.hpp"
+
+namespace kal::desk {
+
+namespace {
+
+constexpr DatiJobStampa DATI{"cQuaAziCauSt",
+                             "Stampa quadratura UNIEMENS - Dettaglio per causale",
+                             "QuaAziCauSt_A",
+                             "ucQuaAziCauSt",
+                             "quaazicaust.eme",
+                             "UNI_QUA",
+                             ""};
+
+const shell::RegistrazioneProgId registrazione{PROGID_QUA_AZI_CAU_ST,
+                                               [] { return std::make_unique<cQuaAziCauSt>(); }};
+
+bool stessoNome(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+cQuaAziCauSt::cQuaAziCauSt() : cJobStampa(DATI) {}
+
+void cQuaAziCauSt::sbAggiungiCampiRunTime() {
+    sbAggiungiCampiCodici(*opzioni_);
+}
+
+void cQuaAziCauSt::sbImpostaCollegamento() {
+    // Every print by link or unattended carries the detail by cause.
+    opzioni_->Campo("TMPLICEN")->ImpostaValore("S");
+}
+
+ui::PaginaWizard* cQuaAziCauSt::fnCreaPagina(const std::string& progId) {
+    if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
+    return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
+        if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziCauSt")) return nullptr;
+        auto* uc = new ucQuaAziSt();
+        uc->Anno(QDate::currentDate().year());
+        return uc;
+    });
+}
+
+bool cQuaAziCauSt::fnChiamaStampa(char* stampa) {
+    const auto stampaQuadratura = routineStampa().sbStampaQuadraturaAziCauW32;
+    if (stampaQuadratura == nullptr) return false;
+    stampaQuadratura(stampa);
+    return true;
+}
+
+}  // namespace kal::desk

@@ -1,0 +1,66 @@
+// The options pages of the print jobs, on an options record of March 2024.
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "filing_desk/jobs/c_dm10_virt_st.hpp"
+#include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/descriptors/lav/lavmente_stampa.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/dialogo_stampante.hpp"
+
+namespace kal::galleria {
+
+void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& fotografa) {
+    toolbox::AISRecord opzioni(pds::lavmente_stampa::tracciato);
+    desk::sbAggiungiCampiCodici(opzioni);
+    desk::ucQuaAziSt pagina;
+    pagina.Anno(2024);
+    pagina.NumeroDitte(1);
+    pagina.CodiceAzienda(1);
+    pagina.Record(&opzioni);
+    pagina.Load();
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    opzioni.Campo("TMPLICEN")->ImpostaValore("S");
+    pagina.resize(480, 200);
+    pagina.show();
+    fotografa(pagina, "opzioni_stampa_quadratura");
+    pagina.Record(nullptr);
+
+    toolbox::AISRecord dm10(pds::lavmente_stampa::tracciato);
+    namespace le = pds::lavmente_esecuzione;
+    dm10.AggiungiCampo(le::NUMERODITTEVALIDE.nome, 1, le::NUMERODITTEVALIDE.offset, 2, 4, 0);
+    dm10.AggiungiCampo(le::PATHGENERICOWIZ.nome, 0, le::PATHGENERICOWIZ.offset, 260, 260, 0);
+    desk::ucDm10VirtSt paginaDm10;
+    paginaDm10.Anno(2024);
+    paginaDm10.NumeroDitte(1);
+    paginaDm10.CodiceAzienda(1);
+    paginaDm10.Record(&dm10);
+    paginaDm10.Load();
+    dm10.Campo("TMPMESE")->ImpostaIntero(3);
+    dm10.Campo("TMPINPS")->ImpostaValore("7000428596");
+    dm10.Campo("TMPDATSTA")->ImpostaIntero(core::numeroGiorno(2024, 4, 15));
+    paginaDm10.resize(480, 200);
+    paginaDm10.show();
+    fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
+    paginaDm10.Record(nullptr);
+
+    // The printer dialog of the interactive prints, photographed while it waits for the user.
+    ui::DialogoStampante dialogo;
+    dialogo.Copie = 2;
+    QTimer::singleShot(0, [&fotografa] {
+        if (auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fotografa(*finestra, "dialogo_stampante");
+            finestra->reject();
+        }
+    });
+    dialogo.Mostra("", nullptr);
+}
+
+}  // namespace kal::galleria

@@ -1,0 +1,28 @@
+#pragma once
+// The print entry points of the declaration engine that the print and reset jobs call, bound by
+// name in the engine library; a name the library does not export stays null, and the job refuses to
+// print. Tests install a table of their own.
+
+#include <cstdint>
+
+namespace kal::desk {
+
+struct RoutineStampa {
+    // The company reconciliation print by item code of the companies of the print record.
+    void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
+    // The same with the detail by pay-item cause.
+    void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
+    // The virtual DM10 statement of each INPS position of the companies.
+    void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
+    // Deletes the computed months of the period and kind of the parameters for the listed
+    // companies.
+    void (*sbAzzeramentoMensilizzazioneW32)(char* parametri, int32_t numeroDitte,
+                                            const char* pathListaDitte,
+                                            uint32_t finestraProgresso) = nullptr;
+};
+
+const RoutineStampa& routineStampa();
+// Installs a table (the caller keeps it alive); null puts the engine library's back.
+void impostaRoutineStampa(const RoutineStampa* routine);
+
+}  // namespace kal::desk

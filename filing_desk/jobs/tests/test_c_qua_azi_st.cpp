@@ -1,0 +1,430 @@
+// The company reconciliation print job: its unattended and by-link runs through the engine's
+// print into the report engine, the print record it hands over, and its options page.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filing_desk/core/lista_ditte.hpp"
+#include "filing_desk/jobs/c_qua_azi_cau_st.hpp"
+#include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/modulo_stampa.hpp"
+#include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/stampe.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavmente_stampa.hpp"
+#include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/shell/registro_progid.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/motore_stampa.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+namespace sp = pds::stampa_parametri;
+
+constexpr const char* POSIZIONE = "1111111111";
+
+class ConsegnaRegistrata : public ui::ConsegnaStampa {
+  public:
+    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
+    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
+    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa& dest,
+                  std::string&) override {
+        documenti.push_back(d);
+        destinazioni.push_back(dest);
+        return true;
+    }
+    bool stampanteDisponibile(std::string_view) override { return true; }
+    std::vector<ui::DocumentoStampa> documenti;
+    std::vector<ui::DestinazioneStampa> destinazioni;
+};
+
+// The printer dialog of a by-link run: the PDF file is chosen.
+class DialogoPdf : public ui::DialogoStampante {
+  public:
+    int Mostra(const std::string&, QWidget*) override {
+        NomeDispositivo = ui::STAMPANTE_PDF;
+        TipoUscita = ui::USCITA_STAMPANTE;
+        return 0;
+    }
+};
+
+// Company 1 "ALFA SRL" with its INPS position in March 2024: the month's debit of 4,211.47 and
+// credit of 1,000.00; the balance is taken between the totals rounded to the euro as the company
+// declaration states them, 4,211 - 1,000 = 3,211.00. ROSSI MARIO's reconciliation line holds the
+// contribution code M202 for 912.30.
+class StampaQuadraturaAziendale : public ::testing::Test {
+  protected:
+    StampaQuadraturaAziendale() {
+        prova::assicuraApplicazioneQt();
+        base::impostaGiornoCorrente(core::numeroGiorno(2024, 4, 15));
+        routine.sbStampaQuadraturaAziW32 = &sbStampaQuadraturaAziW32;
+        routine.sbStampaQuadraturaAziCauW32 = &sbStampaQuadraturaAziCauW32;
+        impostaRoutineStampa(&routine);
+        for (const char* c :
+             {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base", "/usr/lav/base", "/usr/sub/base"})
+            radice.cartellaDati(c);
+        testing::creaArchivio("atele", "/usr/lav/base/atele");
+        testing::creaArchivio("tele_ril", "/usr/lav/0001/tele_ril");
+        testing::creaArchivio("tsub_ril", "/usr/lav/0001/tsub_ril");
+        testing::creaArchivio("inps", "/usr/pag/base/inps");
+        testing::creaArchivio("inps", "/usr/sub/base/inps");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        testing::creaArchivio("lavditte", "/usr/lav/base/lavditte");
+        testing::aggiungiRecord("/usr/lav/base/lavditte",
+                                testing::CostruttoreRecord("lavditte")
+                                    .testo("LD_TIPO", "A")
+                                    .intero("LD_DITTA", 1)
+                                    .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
+                                    .dati());
+        testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
+                                                          .testo("IN_TIPO", "A")
+                                                          .intero("IN_DITTA", 1)
+                                                          .intero("IN_NUMERO", 1)
+                                                          .testo("IN_CODICE", POSIZIONE)
+                                                          .dati());
+        std::string codice(512, ' ');
+        pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "M202");
+        pds::setTesto(codice.data(), pds::codm10::CDM_DESCRIZIONE, "CONTRIBUTO");
+        testing::aggiungiRecord("/usr/pag/base/codm10", codice);
+        testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                         .testo("DIP_TIPO", "A")
+                                                         .intero("DIP_NUMERO", 3)
+                                                         .intero("DIP_ANNO", 2024)
+                                                         .testo("DIP_COGNOME", "ROSSI")
+                                                         .testo("DIP_NOME", "MARIO")
+                                                         .dati());
+        std::string at = testing::CostruttoreRecord("atele")
+                             .testo("AT_TIPO", "A")
+                             .intero("AT_ANNO", 2024)
+                             .intero("AT_MESE", 3)
+                             .intero("AT_DITTA", 1)
+                             .testo("AT_POSIZIONE", POSIZIONE)
+                             .testo("AT_CATEGORIA", "P")
+                             .testo("AT_EMENS", "S")
+                             .dati();
+        pds::setDec(at.data(), pds::atele::ATDADATQUADEB, testing::dec("4211.47"));
+        pds::setDec(at.data(), pds::atele::ATDADATQUACRE, testing::dec("1000.00"));
+        testing::aggiungiRecord("/usr/lav/base/atele", at);
+        std::string ril = testing::CostruttoreRecord("tele_ril")
+                              .testo("RIL_TIPO", "A")
+                              .intero("RIL_ANNO", 2024)
+                              .intero("RIL_MESE", 3)
+                              .intero("RIL_NUMERO_POSIZIONE", 1)
+                              .intero("RIL_DIPENDENTE", 3)
+                              .dati();
+        pds::setTesto(ril.data(), pds::tele_ril::RIL_CODICE_DEBITO, "M202", 0);
+        pds::setDec(ril.data(), pds::tele_ril::RIL_IMPORTO_DEBITO, testing::dec("912.30"), 0);
+        testing::aggiungiRecord("/usr/lav/0001/tele_ril", ril);
+        std::ofstream(radice.dati() + "/opk_stampanti.ini")
+            << "[UNI_QUA]\nDEVICENAME=File PDF\nVIDEO=N\nCOPIES=1\n";
+    }
+    ~StampaQuadraturaAziendale() override {
+        impostaRoutineStampa(nullptr);
+        base::impostaGiornoCorrente(0);
+    }
+
+    // The options a caller hands over: March 2024 of company 1, every code's workers.
+    std::string opzioni(const char* riportoCodici) {
+        toolbox::AISRecord r(pds::lavmente_stampa::tracciato);
+        r.Campo("TMPANNO")->ImpostaIntero(2024);
+        r.Campo("TMPMESE")->ImpostaIntero(3);
+        r.Campo("TMPCODAZ")->ImpostaIntero(1);
+        r.Campo("TMPSESS")->ImpostaValore(riportoCodici);
+        r.Campo("TMPLICEN")->ImpostaValore("N");
+        return r.Buffer();
+    }
+    // The texts of the areas placed, as "name: text|text".
+    std::vector<std::string> aree(const cJobStampa& job) const {
+        std::vector<std::string> esito;
+        for (const std::string& riga : job.Motore()->Trascrizione())
+            if (riga.rfind("area ", 0) == 0) {
+                const auto duePunti = riga.find(": ");
+                esito.push_back(riga.substr(5, 3) + ": " + riga.substr(duePunti + 2));
+            }
+        return esito;
+    }
+
+    testing::RadiceTemporanea radice;
+    testing::PromptScriptato prompt;
+    ConsegnaRegistrata consegna;
+    RoutineStampa routine;
+};
+
+TEST_F(StampaQuadraturaAziendale, NonPresidiataStampaLaPosizioneConITotaliEIlLavoratore) {
+    const shell::ClsClientApplication contesto;
+    ASSERT_TRUE(fnScriviListaDitte(contesto.CartellaWizard() + "/scelte.lst", {1}));
+    cQuaAziSt job;
+    job.setBuffer(opzioni("1"));
+    // Only the list's file name counts: it is read from the wizard folder.
+    job.Show(0, {int32_t{0}, false, std::string("opk"), int32_t{1}, int32_t{1},
+                 std::string("/altrove/scelte.lst")});
+    ASSERT_NE(job.Motore(), nullptr);
+    const std::vector<std::string> righe = aree(job);
+    ASSERT_GE(righe.size(), 5u);
+    EXPECT_EQ(righe[0],
+              "DEA: Quadratura aziendale UniEmens|Data stampa|15/04/2024|ALFA SRL||Periodo|Marzo|"
+              "2024|Posizione INPS|Totale a debito|Totale a credito|Differenza");
+    EXPECT_EQ(righe[1], "PPB: 1111111111|4.211,47|1.000,00|3.211,00");
+    EXPECT_EQ(righe[3], "DEC: M202|CONTRIBUTO|912,30|");
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "DED: ROSSI MARIO|M202||912,30|"), righe.end());
+    EXPECT_EQ(righe.back(), "PIE: Pagina|1");
+    ASSERT_EQ(consegna.destinazioni.size(), 1u);
+    EXPECT_EQ(consegna.destinazioni[0].stampante, ui::STAMPANTE_PDF);
+    EXPECT_EQ(consegna.documenti[0].pagine.size(), 1u);
+}
+
+TEST_F(StampaQuadraturaAziendale, IlRecordDiStampaPortaOpzioniDataEListaDelleAziende) {
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    std::string buffer = opzioni("3");
+    job.setBuffer(buffer);
+    // A previous print of workers left its list and count in the process's record: this print
+    // must not carry them.
+    pds::setTesto(StampaParametri().data(), sp::SP_LISTA_DIPENDENTI, "/vecchia/lista");
+    pds::setIntero(StampaParametri().data(), sp::SP_NUMERO_DIPENDENTI, 7);
+    job.Show(0, {int32_t{0}, false, std::string("bylink")});
+    const char* stampa = StampaParametri().data();
+    const shell::ClsClientApplication contesto;
+    const std::string lista = contesto.CartellaWizard() + "/QuaAziSt_A";
+    EXPECT_EQ(fnLeggiListaDitte(lista, 5), std::vector<int32_t>{1}) << "exactly TMPCODAZ";
+    const std::string campoLista(pds::posto(stampa, sp::SP_LISTA_DITTE), 256);
+    EXPECT_EQ(campoLista.substr(0, lista.size()), lista);
+    EXPECT_EQ(campoLista[lista.size()], '\0');
+    EXPECT_EQ(campoLista.find_first_not_of(' ', lista.size() + 1), std::string::npos);
+    EXPECT_EQ(pds::intero(stampa, sp::SP_NUMERO_DITTE), 1);
+    EXPECT_EQ(core::caricaInt32(pds::posto(stampa, sp::SP_CODICE_LAVORO)),
+              core::numeroGiorno(2024, 4, 15));
+    EXPECT_EQ(pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI), 0);
+    EXPECT_EQ(std::string(pds::posto(stampa, sp::SP_LISTA_DIPENDENTI), 4), std::string(4, '\0'));
+    // A by-link run always carries the totals, and gives the options back as they were.
+    EXPECT_EQ(pds::testo(pds::posto(stampa, sp::SP_OPZIONI), pds::lavmente_stampa::TMPLICEN), "S");
+    buffer.replace(pds::lavmente_stampa::TMPLICEN.offset, 1, "S");
+    EXPECT_EQ(job.RecordOpzioni()->Buffer().substr(0, 512), buffer.substr(0, 512));
+}
+
+TEST_F(StampaQuadraturaAziendale, UnSecondoJobVedeIlPrimoAttivoFinoAllaSuaFine) {
+    cQuaAziSt secondo;
+    {
+        cQuaAziSt primo;
+        primo.ImpostaDialogo(std::make_unique<DialogoPdf>());
+        primo.setBuffer(opzioni("3"));
+        primo.Show(0, {int32_t{0}, false, std::string("BYLINK")});
+        EXPECT_TRUE(secondo.IsActive());
+        EXPECT_TRUE(primo.Buffer().empty());
+    }
+    EXPECT_FALSE(secondo.IsActive());
+    prompt.atteso(base::GenereMessaggio::Errore, "Inizializzazione wizard fallita");
+    secondo.setBuffer(opzioni("3"));
+    secondo.Show(0, {int32_t{0}, false, std::string("OPK")});
+    EXPECT_FALSE(secondo.IsActive()) << "a failed Show leaves no registration";
+}
+
+TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
+    routine.sbStampaQuadraturaAziW32 = nullptr;
+    prompt.atteso(base::GenereMessaggio::Errore, "Stampa non disponibile");
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    job.setBuffer(opzioni("3"));
+    job.Show(0, {int32_t{0}, false, std::string("BYLINK")});
+    EXPECT_TRUE(consegna.documenti.empty());
+}
+
+// Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
+// 0); a round that leaves the window open is cancelled, so that a faulty script never blocks.
+// The reconciliation page shown by the step's host.
+ucQuaAziSt* paginaQuadratura(QWidget& finestra) {
+    for (auto* pagina : finestra.findChildren<ui::PaginaWizard*>())
+        if (auto* uc = dynamic_cast<ucQuaAziSt*>(pagina)) return uc;
+    return nullptr;
+}
+
+class GuidaWizard {
+  public:
+    GuidaWizard(cJobStampa& job, std::function<void(ui::DialogoWizard&, int)> turno)
+        : job_(job), turno_(std::move(turno)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { passo(); });
+        timer_.start(0);
+    }
+    int turni() const { return turni_; }
+
+  private:
+    void passo() {
+        ui::WizardProcedura* wizard = job_.Wizard();
+        if (occupato_ || wizard == nullptr || wizard->finestra() == nullptr ||
+            !wizard->finestra()->isVisible())
+            return;
+        occupato_ = true;
+        ui::DialogoWizard& finestra = *wizard->finestra();
+        turno_(finestra, turni_++);
+        if (job_.Wizard() != nullptr && job_.Wizard()->finestra() == &finestra &&
+            finestra.isVisible())
+            finestra.reject();
+        occupato_ = false;
+    }
+    cJobStampa& job_;
+    std::function<void(ui::DialogoWizard&, int)> turno_;
+    QTimer timer_;
+    int turni_ = 0;
+    bool occupato_ = false;
+};
+
+TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        ASSERT_NE(paginaQuadratura(finestra), nullptr) << "the options page at step 4";
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        finestra.Avanti();
+        finestra.Avanti();
+    });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(guida.turni(), 2) << "after the print the wizard comes back";
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    EXPECT_EQ(job.Wizard(), nullptr) << "cancelling the wizard ends the job";
+    EXPECT_FALSE(job.IsActive());
+}
+
+TEST_F(StampaQuadraturaAziendale, PerCausaleLaPaginaDelWizardELaStampaDellaPosizione) {
+    // The causes are the month's worker declarations: there are none, so no cause line.
+    testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    cQuaAziCauSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        ASSERT_NE(paginaQuadratura(finestra), nullptr)
+            << "the step's page \"ucQuaAziCauSt\" is served by the reconciliation page";
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        job.RecordOpzioni()->Campo("TMPSESS")->ImpostaValore("3");
+        job.RecordOpzioni()->Campo("TMPLICEN")->ImpostaValore("S");
+        finestra.Avanti();
+        finestra.Avanti();
+    });
+    job.Show(0, {int32_t{0}, false});
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    ASSERT_FALSE(consegna.documenti[0].pagine.empty());
+    std::string testi;
+    for (const auto& e : consegna.documenti[0].pagine[0].elementi)
+        testi += e.testo + "|";
+    EXPECT_NE(testi.find("Quadratura aziendale UniEmens per causale|"), std::string::npos) << testi;
+    EXPECT_NE(testi.find("1111111111|4.211,47|1.000,00|3.211,00|"), std::string::npos) << testi;
+}
+
+TEST_F(StampaQuadraturaAziendale, IlJobSiCreaPerProgId) {
+    for (const char* progId : {PROGID_QUA_AZI_ST, PROGID_QUA_AZI_CAU_ST}) {
+        auto job = shell::CreaOggetto(progId);
+        ASSERT_NE(job, nullptr) << progId;
+        EXPECT_FALSE(job->RequireSelection());
+    }
+}
+
+class PaginaQuadratura : public ::testing::Test {
+  protected:
+    PaginaQuadratura() : record(pds::lavmente_stampa::tracciato) {
+        prova::assicuraApplicazioneQt();
+        pagina_ = std::make_unique<ucQuaAziSt>();
+        sbAggiungiCampiCodici(record);
+        pagina_->Anno(2024);
+        pagina_->Record(&record);
+        pagina_->NumeroDitte(1);
+        pagina_->CodiceAzienda(1);
+        pagina_->Load();
+    }
+    void codice(const char* c) {
+        record.Campo("TMPCODM10_1")->ImpostaValore(c);
+        record.Campo("TMPDESC1")->ImpostaValore("CONTRIBUTO");
+    }
+    testing::PromptScriptato prompt;
+    prova::LogRegistrato log;
+    toolbox::AISRecord record;
+    std::unique_ptr<ucQuaAziSt> pagina_;
+};
+
+TEST_F(PaginaQuadratura, CaricandoPrendeAnnoMeseECodiciTutti) {
+    EXPECT_EQ(record.Campo("TMPANNO")->Intero(), 2024);
+    EXPECT_GE(record.Campo("TMPMESE")->Intero(), 1);
+    EXPECT_EQ(record.Campo("TMPSESS")->Valore(), "1");
+}
+
+TEST_F(PaginaQuadratura, ControlliDelPasso) {
+    const struct {
+        int anno;
+        const char* riporto;
+        const char* codice;
+        bool valido;
+        const char* messaggio;
+    } casi[] = {
+        {2024, "1", "", true, ""},
+        {2024, "3", "", true, ""},
+        {2024, "2", "M202", true, ""},
+        {2024, "2", "", false, "Riporto codici: inserire i codici da stampare"},
+        {0, "1", "", false, "Anno: campo obbligatorio"},
+    };
+    for (const auto& c : casi) {
+        log.mostrati.clear();
+        record.Campo("TMPANNO")->ImpostaIntero(c.anno);
+        record.Campo("TMPSESS")->ImpostaValore(c.riporto);
+        codice(c.codice);
+        EXPECT_EQ(pagina_->Validate(), c.valido) << c.anno << " " << c.riporto << " " << c.codice;
+        if (!c.valido) {
+            ASSERT_EQ(log.mostrati.size(), 1u);
+            ASSERT_EQ(log.mostrati[0].size(), 1u);
+            EXPECT_EQ(log.mostrati[0][0].testo, c.messaggio);
+            EXPECT_EQ(log.mostrati[0][0].livello, 2);
+        }
+    }
+}
+
+TEST_F(PaginaQuadratura, ICodiciScelteSiAzzeranoSoloSeCambiaLaSelezione) {
+    codice("M202");
+    pagina_->OnStep();
+    EXPECT_EQ(record.Campo("TMPCODM10_1")->Valore(), "M202") << "same single company";
+    pagina_->CodiceAzienda(2);
+    pagina_->OnStep();
+    EXPECT_EQ(record.Campo("TMPCODM10_1")->Valore(), "") << "another single company";
+    pagina_->NumeroDitte(3);
+    pagina_->OnStep();
+    codice("M202");
+    pagina_->OnStep();
+    EXPECT_EQ(record.Campo("TMPCODM10_1")->Valore(), "M202") << "the same count of companies";
+    EXPECT_EQ(record.Campo("TMPDESC1")->Valore().substr(0, 10), "CONTRIBUTO");
+}
+
+}  // namespace
+}  // namespace kal::desk
