@@ -70,8 +70,9 @@ AlberoAgente::AlberoAgente() {
     cartellaProdotto = condivisa / "PELVOK";
     cache = server / "liveupdate" / "cache";
     packed = archivio / "DownloadLiveUpdateVOK" / "UPGRADE" / "Packed";
-    for (const fs::path& p : {programma, server, archivio, cartellaProdotto})
+    for (const fs::path& p : {programma, server, archivio, cartellaProdotto, radice / "tmp"})
         fs::create_directories(p);
+    ::setenv("TMPDIR", (radice / "tmp").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (radice / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (radice / "dati").c_str(), 1);
     ::setenv("HOME", radice.c_str(), 1);

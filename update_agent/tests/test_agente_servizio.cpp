@@ -120,6 +120,35 @@ TEST(AgenteServizio, ServizioNonUsabile) {
         EXPECT_EQ(Stato(a)["last_error"], "Cartella ZOShare non impostata.");
     }
     {
+        // The installed-module description cannot be read.
+        AlberoAgente a;
+        fs::remove(a.server / "ETC" / "install.config");
+        EXPECT_EQ(a.Esegui("P=PEL"), -6);
+        EXPECT_EQ(Stato(a)["upgrade_state"], 1);
+        EXPECT_EQ(Stato(a)["last_error"],
+                  "Si \xc3\xa8 verificato un problema in ricerca informazioni prodotto. ");
+    }
+    {
+        // The service refuses the versions: logged, and the run goes on to its end.
+        AlberoAgente a;
+        CopioneServizio copione;
+        copione.cartellaCondivisa = a.condivisa.string();
+        copione.esitoVersioni = -1;
+        ServizioFinto servizio(copione);
+        PuntaAlServizio(a, servizio);
+        EXPECT_EQ(a.Esegui("P=PEL"), 0);
+        const json s = Stato(a);
+        EXPECT_EQ(s["upgrade_state"], 99);
+        EXPECT_EQ(s["found"], 0);
+        EXPECT_EQ(s["publish_result"], 0);
+        EXPECT_EQ(s["vok_state"]["CustomerCode"], 4711);
+        EXPECT_EQ(s["vok_state"]["ZoShareFolder"], a.cartellaProdotto.string());
+        const std::string log = a.Log();
+        EXPECT_NE(log.find("VOKSetProductVersion fallita. Esito(-1)"), std::string::npos);
+        EXPECT_NE(log.find("Nessun aggiornamento da pubblicare"), std::string::npos);
+        EXPECT_NE(log.find("Richiesta Verifica aggiornamenti VOK UPDServer..."), std::string::npos);
+    }
+    {
         // No client code: the conversion fails after state 1 was written.
         AlberoAgente a;
         ServizioFinto servizio(CopioneServizio{});
@@ -172,6 +201,7 @@ TEST(AgenteServizio, DuePacchettiPubblicatiCartellaSvuotata) {
     EXPECT_FALSE(fs::exists(a.cache / "upgsw_lock"));
     EXPECT_FALSE(fs::exists(a.cache / "lustorage"));
     EXPECT_FALSE(fs::exists(a.cache / "upgsw_response.json.tmp"));
+    EXPECT_TRUE(fs::is_empty(a.radice / "tmp"));  // the manifests' temporary folders are gone
     EXPECT_NE(a.Log().find("Pubblicato tutti i file del tvnet"), std::string::npos);
 }
 
