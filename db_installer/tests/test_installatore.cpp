@@ -367,6 +367,28 @@ TEST(Installatore, RegistroMacchina) {
     EXPECT_EQ(
         fs::status(a.radice / "registro" / "HKEY_LOCAL_MACHINE.ini").permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* sotto : {"\\Beta", "\\Alfa", "\\Beta\\Gamma"}) {
+        os::cRegistry k = r;
+        k.SectionKey += sotto;
+        k.CreateKey();
+    }
+    std::vector<std::string> nomi;
+    std::int32_t quanti = -1;
+    r.EnumerateSections(nomi, quanti);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Beta", "Alfa"}));
+    EXPECT_EQ(quanti, 2);
+    EXPECT_EQ(r.FindInEnumerateSections("lf"), "Alfa");
+    EXPECT_EQ(r.FindInEnumerateSections("LF"), "");
+    EXPECT_THROW(r.DeleteKey(), os::ErroreRegistro);  // it has subkeys
+    r.EnumerateValues(nomi, quanti);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Instance"}));
+    EXPECT_TRUE(r.DeleteValue());
+    EXPECT_THROW(r.DeleteValue(), os::ErroreRegistro);
+    for (const char* sotto : {"\\Beta\\Gamma", "\\Beta", "\\Alfa"}) {
+        os::cRegistry k = r;
+        k.SectionKey += sotto;
+        k.DeleteKey();
+    }
     EXPECT_TRUE(r.DeleteKey());
     EXPECT_FALSE(r.KeyExists());
     try {
