@@ -279,6 +279,38 @@ TEST(AgenteServizio, PubblicazioneParziale) {
     }
 }
 
+// A package whose zip holds entries that climb out, an absolute one, a link and a manifest named
+// through ".." : only its real manifest is read, and nothing is written outside the temporary
+// folder.
+TEST(AgenteServizio, PacchettoConVociFuoriCartella) {
+    AlberoAgente a;
+    const fs::path pacchetto = a.cartellaProdotto / "upd_A0000000001.zip";
+    CreaZip(pacchetto, {{"../../../evil", "x"},
+                        {(a.radice / "assoluto").string(), "x"},
+                        {"collega", a.radice.string(), true},
+                        {"../../MANIFEST.INI", "NOME=Falso\r\nZENDRALECODE=ZFALSO\r\n"},
+                        {"MANIFEST.INI", "NOME=Vero\r\nZENDRALECODE=ZVERO\r\n"}});
+    ScriviFile(a.cartellaProdotto / "Tvnet.ok", "");
+    CopioneServizio copione;
+    copione.cartellaCondivisa = a.condivisa.string();
+    QueueEntry v(ELEMENTI_VOCE_CODA);
+    v[0] = pacchetto.string();
+    v[3] = "24.1.0";
+    v[7] = "1";
+    copione.voci = {v};
+    ServizioFinto servizio(copione);
+    PuntaAlServizio(a, servizio);
+    ASSERT_EQ(a.Esegui("P=PEL AUTO"), 0);
+    EXPECT_EQ(Stato(a)["imported"], 1);
+    const json indice = json::parse(a.IndiceArchivio());
+    ASSERT_EQ(indice.size(), 1u);
+    EXPECT_EQ(indice[0]["code"], "ZVERO");
+    for (const fs::path& p : {a.radice / "evil", a.radice.parent_path() / "evil",
+                              a.condivisa / "evil", a.radice / "assoluto"})
+        EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_empty(a.radice / "tmp"));
+}
+
 // Entries without the marker publish nothing; a refused product lock publishes nothing and the
 // run still ends with 0 and state 99.
 TEST(AgenteServizio, PubblicazioneNonEseguita) {
