@@ -95,7 +95,7 @@ struct AlberoInstallatore {
     void Downloader(int dimensione) {
         Scrivi(suite / "Bin" / "KalCommonWork6.exe",
                "#!/bin/sh\n"
-               "echo \"$VSDOWNLOAD_URL|$VSDOWNLOAD_DESC|$1|$2|$3|$4\" >> '" +
+               "echo \"$VSDOWNLOAD_URL|$VSDOWNLOAD_DESC|$#|$1|$2|$3|$4\" >> '" +
                    (radice / "scaricati").string() +
                    "'\n"
                    "echo cattura > \"$3\"; echo errori > \"$4\"\n"
@@ -152,7 +152,7 @@ TEST(Installatore, InstallazioneCompleta) {
     const std::string scaricati = Leggi(a.radice / "scaricati");
     EXPECT_EQ(std::count(scaricati.begin(), scaricati.end(), '\n'), 1);
     EXPECT_EQ(scaricati.rfind("https://localhost/Files//SQLEXPR_x64_ENU.exe|SQL Server Express "
-                              "2017|download||",
+                              "2017|4|download||",
                               0),
               0u)
         << scaricati;
