@@ -115,7 +115,12 @@ TEST(AgenteServizio, ServizioNonUsabile) {
         AlberoAgente a;
         ServizioFinto servizio(CopioneServizio{});
         PuntaAlServizio(a, servizio);
+        // A proxy of the environment, with its password, is neither used nor written anywhere.
+        ::setenv("http_proxy", "http://utente:segreta@127.0.0.1:9", 1);
         EXPECT_EQ(a.Esegui("P=PEL"), -10);
+        ::unsetenv("http_proxy");
+        EXPECT_EQ(a.Log().find("segreta"), std::string::npos);
+        EXPECT_EQ(LeggiFile(a.FileStato()).find("segreta"), std::string::npos);
         EXPECT_EQ(Stato(a)["upgrade_state"], 3);
         EXPECT_EQ(Stato(a)["last_error"], "Cartella ZOShare non impostata.");
     }
