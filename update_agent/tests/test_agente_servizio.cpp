@@ -351,6 +351,23 @@ TEST(AgenteServizio, PubblicazioneNonEseguita) {
         EXPECT_EQ(servizio.Conta("VOKDeleteFile"), 0u);
         EXPECT_NE(a.Log().find("Non e' stato possibile pubblicare result=1"), std::string::npos);
     }
+    {
+        // The marker cannot be written into the packed folder (a file holds its name): the
+        // publishing ends with an unexpected error of its step 4, the run still ends with 0.
+        AlberoAgente a;
+        CopioneServizio copione;
+        copione.cartellaCondivisa = a.condivisa.string();
+        copione.voci = DueScaricati(a);
+        copione.voci[1][7] = "0";
+        ScriviFile(a.packed, "non una cartella");
+        ServizioFinto servizio(copione);
+        PuntaAlServizio(a, servizio);
+        ASSERT_EQ(a.Esegui("P=PEL AUTO"), 0);
+        EXPECT_EQ(Stato(a)["publish_result"], 0);
+        const std::string log = a.Log();
+        EXPECT_NE(log.find("[PubblicaZoShare-1]: Errore inaspettato Step=4 - "), std::string::npos);
+        EXPECT_NE(log.find("Non e' stato possibile pubblicare result=9"), std::string::npos);
+    }
 }
 
 // The instance lock: a second run while one holds it ends with -4 and leaves the state file of

@@ -3,6 +3,7 @@
 // the download window's model.
 
 #include "albero_prova.hpp"
+#include "update_agent/archivio_aggiornamenti.hpp"
 #include "update_agent/argomenti.hpp"
 #include "update_agent/blocco_processo.hpp"
 #include "update_agent/finestra_download.hpp"
@@ -375,6 +376,39 @@ QueueEntry VoceCoda(const std::string& chiave, const std::string& stato) {
     v[3] = "24.1." + chiave;
     v[7] = stato;
     return v;
+}
+
+// The entry's status decides before anything is read: "1.0" counts as 1, a status outside 0-3
+// does nothing, 2 and 3 are not ready and clear the all-published flag.
+TEST(ParteAgente, StatoDellaVoceDaPubblicare) {
+    AlberoAgente a;
+    Product p;
+    p.Init("PEL");
+    ASSERT_EQ(p.Load(), "");
+    ArchivioAggiornamenti archivio;
+    ASSERT_TRUE(archivio.Carica(p.PathStorage("storage.config")));
+    HelperFinestra h;
+    const ContestoPubblicazione contesto{h, p, a.cartellaProdotto.string()};
+    struct Caso {
+        const char* stato;
+        std::int16_t risultato;
+        std::int16_t pubblicati;
+        bool tutti;
+    };
+    const Caso casi[] = {{"1.0", 0, 1, true}, {"7", 0, 0, true},  {"2", 4, 0, false},
+                         {"3", 4, 0, false},  {"0", 4, 0, false}, {"", 4, 0, false}};
+    for (const Caso& c : casi) {
+        CreaPacchetto(a.cartellaProdotto / "upd.zip", "A0000000001");
+        QueueEntry v(ELEMENTI_VOCE_CODA);
+        v[0] = (a.cartellaProdotto / "upd.zip").string();
+        v[7] = c.stato;
+        std::int16_t pubblicati = 0;
+        bool tutti = true;
+        EXPECT_EQ(PublishSingleUpdate(contesto, archivio, v, pubblicati, tutti), c.risultato)
+            << c.stato;
+        EXPECT_EQ(pubblicati, c.pubblicati) << c.stato;
+        EXPECT_EQ(tutti, c.tutti) << c.stato;
+    }
 }
 
 TEST(ParteAgente, FinestraDownloadMessaggi) {
