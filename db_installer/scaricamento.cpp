@@ -89,7 +89,7 @@ void fnEseguiDownloader(const std::string& programma, const std::string& cartell
     const std::string cattura = cartella.empty() ? "" : cartella + "/Kcw6output.ou1";
     const std::string errori = cartella.empty() ? "" : cartella + "/Kcw6output.err";
     const auto esito =
-        os::EseguiEAttendi(programma, {"download", "", cattura, errori, ""}, cartellaLavoro);
+        os::EseguiEAttendi(programma, {"download", "", cattura, errori}, cartellaLavoro);
     if (esito)
         Traccia(fs::path(programma).filename().string() + " terminato con codice " +
                 std::to_string(*esito));

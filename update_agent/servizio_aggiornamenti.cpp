@@ -11,8 +11,13 @@ namespace {
 
 using nlohmann::json;
 
+// An answer of the service is a few lines of JSON: one past this bound ends the call.
+constexpr std::size_t RISPOSTA_MASSIMA = 16u << 20;
+
 std::size_t raccogli(char* dati, std::size_t dimensione, std::size_t quanti, void* destinazione) {
-    static_cast<std::string*>(destinazione)->append(dati, dimensione * quanti);
+    auto* risposta = static_cast<std::string*>(destinazione);
+    if (risposta->size() + dimensione * quanti > RISPOSTA_MASSIMA) return 0;
+    risposta->append(dati, dimensione * quanti);
     return dimensione * quanti;
 }
 
@@ -108,6 +113,9 @@ class ClientHttp final : public UpdHlp {
         // can never send the agent's calls elsewhere.
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+        // The service runs on this machine or its network: never through a proxy of the
+        // environment, whose address and credentials are thus never used or shown.
+        curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
         curl_easy_setopt(c, CURLOPT_TIMEOUT, 120L);
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

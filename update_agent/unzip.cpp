@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -98,7 +101,8 @@ bool dentro(const fs::path& radice, const fs::path& p) {
 
 // Copies the entry into a new file; false with a reason on a damaged entry or a write failure.
 bool scriviVoce(zip_t* z, zip_uint64_t i, const fs::path& destinazione, bool sovrascrivi,
-                std::uint64_t massimo, std::string& motivo) {
+                std::uint64_t massimo, const std::string* password, bool soloProva,
+                std::string& motivo) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(z, i, 0, &st) != 0) {
@@ -110,21 +114,24 @@ bool scriviVoce(zip_t* z, zip_uint64_t i, const fs::path& destinazione, bool sov
         return false;
     }
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(destinazione, ec))) {
+    if (!soloProva && fs::exists(fs::symlink_status(destinazione, ec))) {
         if (!sovrascrivi) {
             motivo = "file esistente";
             return false;
         }
         fs::remove(destinazione, ec);  // a link in its place is removed, never followed
     }
-    zip_file_t* zf = zip_fopen_index(z, i, 0);
+    zip_file_t* zf = password != nullptr ? zip_fopen_index_encrypted(z, i, 0, password->c_str())
+                                         : zip_fopen_index(z, i, 0);
     if (zf == nullptr) {
         motivo = zip_strerror(z);
         return false;
     }
-    const int fd =
-        ::open(destinazione.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    // A test reads the entry through its CRC and writes nothing.
+    const int fd = soloProva ? -2
+                             : ::open(destinazione.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd == -1) {
         zip_fclose(zf);
         motivo = "file non creato";
         return false;
@@ -146,13 +153,14 @@ bool scriviVoce(zip_t* z, zip_uint64_t i, const fs::path& destinazione, bool sov
             ok = false;
             break;
         }
-        if (::write(fd, blocco, static_cast<std::size_t>(n)) != n) {
+        if (!soloProva && ::write(fd, blocco, static_cast<std::size_t>(n)) != n) {
             motivo = "scrittura fallita";
             ok = false;
             break;
         }
     }
     zip_fclose(zf);
+    if (soloProva) return ok;
     ::close(fd);
     if (!ok) fs::remove(destinazione, ec);
     return ok;
@@ -181,6 +189,7 @@ void cUnzip::Directory() {
             v.FileCompressionRatio = static_cast<std::uint32_t>(
                 std::min<zip_uint64_t>(st.comp_size * 100 / st.size, UINT32_MAX));
         if (st.valid & ZIP_STAT_MTIME) {
+            v.dataModifica = static_cast<std::int64_t>(st.mtime);
             std::tm tm{};
             localtime_r(&st.mtime, &tm);
             v.FileDate = fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:00", tm.tm_mday, tm.tm_mon + 1,
@@ -200,9 +209,9 @@ bool cUnzip::Unzip() {
     if (zip_.empty()) return false;
     Zip z = apri(zip_);
     std::error_code ec;
-    fs::create_directories(UnzipFolder, ec);
+    if (!TestZip) fs::create_directories(UnzipFolder, ec);
     const fs::path radice = fs::weakly_canonical(fs::path(UnzipFolder), ec);
-    if (ec || !fs::is_directory(radice, ec)) {
+    if (!TestZip && (ec || !fs::is_directory(radice, ec))) {
         Messaggi.push_back("Cartella di estrazione non disponibile: " + UnzipFolder);
         return true;
     }
@@ -210,8 +219,20 @@ bool cUnzip::Unzip() {
         std::all_of(voci_.begin(), voci_.end(), [](const VoceZip& v) { return v.FileSelected; }) ||
         std::none_of(voci_.begin(), voci_.end(), [](const VoceZip& v) { return v.FileSelected; });
     bool problemi = false;
+    bool sostituisciTutti = OverwriteExisting, nessunaSostituzione = false;
+    std::optional<std::string> password;
+    bool passwordNegata = false;
+    auto segnala = [&](const std::string& m) {
+        if (Progress) Progress(1, m);
+    };
     for (const VoceZip& v : voci_) {
         if (!tutte && !v.FileSelected) continue;
+        bool annulla = false;
+        if (Cancel) Cancel(v.nomeCompleto, annulla);
+        if (annulla) {
+            Messaggi.push_back("Estrazione annullata");
+            return true;
+        }
         const zip_int64_t i = zip_name_locate(z.get(), v.nomeCompleto.c_str(), 0);
         std::string motivo;
         fs::path relativo;
@@ -221,19 +242,75 @@ bool cUnzip::Unzip() {
             motivo = "collegamento simbolico";
         } else if (!percorsoSicuro(v.nomeCompleto, relativo, motivo)) {
         } else {
+            if (SpaceToUnderScore) {
+                std::string r = relativo.string();
+                std::replace(r.begin(), r.end(), ' ', '_');
+                relativo = r;
+            }
             const fs::path destinazione =
                 UseFolderNames ? radice / relativo : radice / relativo.filename();
-            if (UseFolderNames) fs::create_directories(destinazione.parent_path(), ec);
-            if (!dentro(radice, destinazione.parent_path()) || !dentro(radice, destinazione))
+            bool sovrascrivi = sostituisciTutti;
+            bool salta = false;
+            if (!TestZip && fs::exists(fs::symlink_status(destinazione, ec))) {
+                if (ExtractOnlyNewer) {
+                    const auto esistente = std::chrono::system_clock::to_time_t(
+                        std::chrono::file_clock::to_sys(fs::last_write_time(destinazione, ec)));
+                    salta = static_cast<std::int64_t>(esistente) >= v.dataModifica;
+                    sovrascrivi = !salta;
+                } else if (!sovrascrivi && PromptToOverwrite) {
+                    int risposta = SOSTITUISCI_NO;
+                    if (!nessunaSostituzione && OverwritePrompt)
+                        OverwritePrompt(v.nomeCompleto, risposta);
+                    if (risposta == SOSTITUISCI_TUTTI) sostituisciTutti = true;
+                    if (risposta == SOSTITUISCI_NESSUNO) nessunaSostituzione = true;
+                    sovrascrivi = risposta == SOSTITUISCI_SI || risposta == SOSTITUISCI_TUTTI;
+                    salta = !sovrascrivi;
+                }
+            }
+            if (salta) continue;
+            const std::string* chiave = nullptr;
+            if (v.FileEncrypted) {
+                if (!password && !passwordNegata) {
+                    std::string p;
+                    bool rinuncia = false;
+                    if (PasswordRequest) PasswordRequest(p, rinuncia);
+                    if (rinuncia || p.find_first_not_of(' ') == std::string::npos)
+                        passwordNegata = true;
+                    else
+                        password = p.substr(0, 254);
+                }
+                if (password) chiave = &*password;
+            }
+            if (v.FileEncrypted && chiave == nullptr) {
+                motivo = "password non data";
+            } else if (!TestZip && UseFolderNames) {
+                fs::create_directories(destinazione.parent_path(), ec);
+            }
+            if (!motivo.empty()) {
+            } else if (!TestZip && (!dentro(radice, destinazione.parent_path()) ||
+                                    !dentro(radice, destinazione))) {
                 motivo = "percorso fuori dalla cartella di estrazione";
-            else if (scriviVoce(z.get(), static_cast<zip_uint64_t>(i), destinazione,
-                                OverwriteExisting, DimensioneMassima, motivo))
+            } else if (scriviVoce(z.get(), static_cast<zip_uint64_t>(i), destinazione, sovrascrivi,
+                                  DimensioneMassima, chiave, TestZip, motivo)) {
+                if (MessageLevel == 0)
+                    segnala((TestZip ? "    testing: " : "  inflating: ") + v.nomeCompleto);
                 continue;
+            }
         }
         problemi = true;
         Messaggi.push_back("Voce " + v.nomeCompleto + " non estratta: " + motivo);
+        segnala(Messaggi.back());
     }
     return problemi;
+}
+
+void cUnzip::GetVersion(std::int32_t& lMajor, std::int32_t& lMinor, std::int32_t& lRevision,
+                        std::string& sExtraInfo) const {
+    lMajor = lMinor = lRevision = 0;
+    const std::string versione = zip_libzip_version();
+    std::sscanf(versione.c_str(), "%d.%d.%d", &lMajor, &lMinor, &lRevision);
+    const std::size_t trattino = versione.find_first_not_of("0123456789.");
+    sExtraInfo = trattino == std::string::npos ? std::string() : versione.substr(trattino);
 }
 
 void VerificaArchivioZip(const std::string& percorso) {

@@ -6,6 +6,7 @@
 // through its CRC-32, so a damaged entry is reported, never published.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct VoceZip {
     // The name as the archive holds it, and whether it is a link.
     std::string nomeCompleto;
     bool collegamento = false;
+    std::int64_t dataModifica = 0;  // seconds since 1970
 };
 
 class cUnzip {
@@ -37,9 +39,26 @@ class cUnzip {
         voci_.clear();
     }
     std::string UnzipFolder;
-    bool UseFolderNames = false;
-    bool OverwriteExisting = false;
+    // Options of the extraction.
+    bool ExtractOnlyNewer = false;   // an existing file is replaced only by a newer entry
+    bool SpaceToUnderScore = false;  // blanks of the names become "_"
+    bool PromptToOverwrite = false;  // an existing file: ask `OverwritePrompt`
+    bool TestZip = false;            // read every entry through its CRC, write nothing
+    bool UseFolderNames = false;     // keep the entries' folders; false writes all at the top
+    bool OverwriteExisting = false;  // replace existing files without asking
+    std::int32_t MessageLevel = 0;   // above 0: no progress message for each entry
     std::uint64_t DimensioneMassima = std::uint64_t{1} << 30;
+
+    // Answers of `OverwritePrompt`, starting at 100 (keep the file).
+    static constexpr int SOSTITUISCI_NO = 100, SOSTITUISCI_SI = 102, SOSTITUISCI_TUTTI = 103,
+                         SOSTITUISCI_NESSUNO = 104;
+    // Events raised while `Unzip` runs: before each entry (a set flag ends the extraction),
+    // for an existing file when asked, for the password of encrypted entries (an empty one or
+    // a set flag leaves them out), and a progress message for each entry and each refusal.
+    std::function<void(const std::string& nome, bool& annulla)> Cancel;
+    std::function<void(const std::string& nome, int& risposta)> OverwritePrompt;
+    std::function<void(std::string& password, bool& annulla)> PasswordRequest;
+    std::function<void(int conteggio, const std::string& messaggio)> Progress;
 
     // Lists the archive, appending one entry per file; raises when it cannot be read.
     void Directory();
@@ -52,6 +71,10 @@ class cUnzip {
     // written or `ZipFile` is empty. What was refused is in `Messaggi`.
     bool Unzip();
     std::vector<std::string> Messaggi;
+
+    // The zip library's major, minor and patch numbers and its extra text.
+    void GetVersion(std::int32_t& lMajor, std::int32_t& lMinor, std::int32_t& lRevision,
+                    std::string& sExtraInfo) const;
 
   private:
     std::string zip_;

@@ -95,7 +95,7 @@ struct AlberoInstallatore {
     void Downloader(int dimensione) {
         Scrivi(suite / "Bin" / "KalCommonWork6.exe",
                "#!/bin/sh\n"
-               "echo \"$VSDOWNLOAD_URL|$VSDOWNLOAD_DESC|$1|$2|$3|$4\" >> '" +
+               "echo \"$VSDOWNLOAD_URL|$VSDOWNLOAD_DESC|$#|$1|$2|$3|$4\" >> '" +
                    (radice / "scaricati").string() +
                    "'\n"
                    "echo cattura > \"$3\"; echo errori > \"$4\"\n"
@@ -152,7 +152,7 @@ TEST(Installatore, InstallazioneCompleta) {
     const std::string scaricati = Leggi(a.radice / "scaricati");
     EXPECT_EQ(std::count(scaricati.begin(), scaricati.end(), '\n'), 1);
     EXPECT_EQ(scaricati.rfind("https://localhost/Files//SQLEXPR_x64_ENU.exe|SQL Server Express "
-                              "2017|download||",
+                              "2017|4|download||",
                               0),
               0u)
         << scaricati;
@@ -367,6 +367,28 @@ TEST(Installatore, RegistroMacchina) {
     EXPECT_EQ(
         fs::status(a.radice / "registro" / "HKEY_LOCAL_MACHINE.ini").permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* sotto : {"\\Beta", "\\Alfa", "\\Beta\\Gamma"}) {
+        os::cRegistry k = r;
+        k.SectionKey += sotto;
+        k.CreateKey();
+    }
+    std::vector<std::string> nomi;
+    std::int32_t quanti = -1;
+    r.EnumerateSections(nomi, quanti);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Beta", "Alfa"}));
+    EXPECT_EQ(quanti, 2);
+    EXPECT_EQ(r.FindInEnumerateSections("lf"), "Alfa");
+    EXPECT_EQ(r.FindInEnumerateSections("LF"), "");
+    EXPECT_THROW(r.DeleteKey(), os::ErroreRegistro);  // it has subkeys
+    r.EnumerateValues(nomi, quanti);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"Instance"}));
+    EXPECT_TRUE(r.DeleteValue());
+    EXPECT_THROW(r.DeleteValue(), os::ErroreRegistro);
+    for (const char* sotto : {"\\Beta\\Gamma", "\\Beta", "\\Alfa"}) {
+        os::cRegistry k = r;
+        k.SectionKey += sotto;
+        k.DeleteKey();
+    }
     EXPECT_TRUE(r.DeleteKey());
     EXPECT_FALSE(r.KeyExists());
     try {

@@ -215,3 +215,67 @@ void cRegistry::ImpostaValore(const std::string& valore) const {
 }
 
 }  // namespace kal::os
+
+namespace kal::os {
+
+bool cRegistry::DeleteValue() const {
+    const std::string testo = "Failed to delete registry value: '" + std::to_string(ClassKey) +
+                              "',Section: '" + SectionKey;
+    FileRadice f(ClassKey);
+    if (!f.valido() || !f.blocca()) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    f.leggi();
+    Chiave* c = f.trova(SectionKey);
+    if (c == nullptr) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    const auto prima = c->valori.size();
+    c->valori.erase(std::remove_if(c->valori.begin(), c->valori.end(),
+                                   [&](const auto& p) { return uguali(p.first, ValueKey); }),
+                    c->valori.end());
+    if (c->valori.size() == prima || !f.salva())
+        throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    return true;
+}
+
+bool cRegistry::EnumerateValues(std::vector<std::string>& nomi, std::int32_t& quanti) const {
+    nomi.clear();
+    quanti = 0;
+    FileRadice f(ClassKey);
+    if (!f.valido()) return true;
+    f.leggi();
+    if (const Chiave* c = f.trova(SectionKey); c != nullptr)
+        for (const auto& v : c->valori)
+            nomi.push_back(v.first);
+    quanti = static_cast<std::int32_t>(nomi.size());
+    return true;
+}
+
+bool cRegistry::EnumerateSections(std::vector<std::string>& nomi, std::int32_t& quanti) const {
+    nomi.clear();
+    quanti = 0;
+    FileRadice f(ClassKey);
+    if (!f.valido()) return true;
+    f.leggi();
+    const std::string prefisso = SectionKey + "\\";
+    for (const Chiave& c : f.chiavi()) {
+        if (c.percorso.size() <= prefisso.size() ||
+            !uguali(c.percorso.substr(0, prefisso.size()), prefisso))
+            continue;
+        const std::string resto = c.percorso.substr(prefisso.size());
+        const std::string nome = resto.substr(0, resto.find('\\'));
+        if (std::none_of(nomi.begin(), nomi.end(),
+                         [&](const std::string& n) { return uguali(n, nome); }))
+            nomi.push_back(nome);
+    }
+    quanti = static_cast<std::int32_t>(nomi.size());
+    return true;
+}
+
+std::string cRegistry::FindInEnumerateSections(const std::string& parte) const {
+    std::vector<std::string> nomi;
+    std::int32_t quanti = 0;
+    EnumerateSections(nomi, quanti);
+    for (const std::string& n : nomi)
+        if (n.find(parte) != std::string::npos) return n;
+    return {};
+}
+
+}  // namespace kal::os

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kal::os {
 
@@ -58,6 +59,14 @@ class cRegistry {
     std::string Value() const;
     // Stores the value as text (creating the key); raises 26001 when it cannot be stored.
     void ImpostaValore(const std::string& valore) const;
+    // Deletes the value `ValueKey`; raises 26001 when the key or the value is not there.
+    bool DeleteValue() const;
+    // The names of the key's values, and of its direct subkeys, in their order; always true (a
+    // missing key gives none).
+    bool EnumerateValues(std::vector<std::string>& nomi, std::int32_t& quanti) const;
+    bool EnumerateSections(std::vector<std::string>& nomi, std::int32_t& quanti) const;
+    // The first direct subkey whose name holds `parte` (letter case kept); empty when none does.
+    std::string FindInEnumerateSections(const std::string& parte) const;
 };
 
 }  // namespace kal::os

@@ -32,8 +32,8 @@ std::string LeggiFile(const fs::path& percorso) {
     return s.str();
 }
 
-void CreaZip(const fs::path& percorso, const std::vector<VoceFileZip>& voci,
-             bool senzaCompressione) {
+void CreaZip(const fs::path& percorso, const std::vector<VoceFileZip>& voci, bool senzaCompressione,
+             const std::string& password) {
     fs::create_directories(percorso.parent_path());
     int errore = 0;
     zip_t* z = zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
@@ -44,6 +44,7 @@ void CreaZip(const fs::path& percorso, const std::vector<VoceFileZip>& voci,
         if (i < 0) throw std::runtime_error("voce non aggiunta: " + v.nome);
         const auto indice = static_cast<zip_uint64_t>(i);
         if (senzaCompressione) zip_set_file_compression(z, indice, ZIP_CM_STORE, 0);
+        if (!password.empty()) zip_file_set_encryption(z, indice, ZIP_EM_AES_256, password.c_str());
         if (v.collegamento)
             zip_file_set_external_attributes(z, indice, 0, ZIP_OPSYS_UNIX,
                                              static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
@@ -70,8 +71,9 @@ AlberoAgente::AlberoAgente() {
     cartellaProdotto = condivisa / "PELVOK";
     cache = server / "liveupdate" / "cache";
     packed = archivio / "DownloadLiveUpdateVOK" / "UPGRADE" / "Packed";
-    for (const fs::path& p : {programma, server, archivio, cartellaProdotto})
+    for (const fs::path& p : {programma, server, archivio, cartellaProdotto, radice / "tmp"})
         fs::create_directories(p);
+    ::setenv("TMPDIR", (radice / "tmp").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (radice / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (radice / "dati").c_str(), 1);
     ::setenv("HOME", radice.c_str(), 1);

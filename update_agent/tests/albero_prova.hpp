@@ -18,8 +18,9 @@ struct VoceFileZip {
     std::string contenuto;
     bool collegamento = false;  // a symbolic link whose target is `contenuto`
 };
+// With `password` every entry is encrypted (AES-256).
 void CreaZip(const fs::path& percorso, const std::vector<VoceFileZip>& voci,
-             bool senzaCompressione = false);
+             bool senzaCompressione = false, const std::string& password = {});
 // A package with the manifest of one update of module "LAV".
 void CreaPacchetto(const fs::path& percorso, const std::string& codice);
 

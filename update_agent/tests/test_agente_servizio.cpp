@@ -115,9 +115,43 @@ TEST(AgenteServizio, ServizioNonUsabile) {
         AlberoAgente a;
         ServizioFinto servizio(CopioneServizio{});
         PuntaAlServizio(a, servizio);
+        // A proxy of the environment, with its password, is neither used nor written anywhere.
+        ::setenv("http_proxy", "http://utente:segreta@127.0.0.1:9", 1);
         EXPECT_EQ(a.Esegui("P=PEL"), -10);
+        ::unsetenv("http_proxy");
+        EXPECT_EQ(a.Log().find("segreta"), std::string::npos);
+        EXPECT_EQ(LeggiFile(a.FileStato()).find("segreta"), std::string::npos);
         EXPECT_EQ(Stato(a)["upgrade_state"], 3);
         EXPECT_EQ(Stato(a)["last_error"], "Cartella ZOShare non impostata.");
+    }
+    {
+        // The installed-module description cannot be read.
+        AlberoAgente a;
+        fs::remove(a.server / "ETC" / "install.config");
+        EXPECT_EQ(a.Esegui("P=PEL"), -6);
+        EXPECT_EQ(Stato(a)["upgrade_state"], 1);
+        EXPECT_EQ(Stato(a)["last_error"],
+                  "Si \xc3\xa8 verificato un problema in ricerca informazioni prodotto. ");
+    }
+    {
+        // The service refuses the versions: logged, and the run goes on to its end.
+        AlberoAgente a;
+        CopioneServizio copione;
+        copione.cartellaCondivisa = a.condivisa.string();
+        copione.esitoVersioni = -1;
+        ServizioFinto servizio(copione);
+        PuntaAlServizio(a, servizio);
+        EXPECT_EQ(a.Esegui("P=PEL"), 0);
+        const json s = Stato(a);
+        EXPECT_EQ(s["upgrade_state"], 99);
+        EXPECT_EQ(s["found"], 0);
+        EXPECT_EQ(s["publish_result"], 0);
+        EXPECT_EQ(s["vok_state"]["CustomerCode"], 4711);
+        EXPECT_EQ(s["vok_state"]["ZoShareFolder"], a.cartellaProdotto.string());
+        const std::string log = a.Log();
+        EXPECT_NE(log.find("VOKSetProductVersion fallita. Esito(-1)"), std::string::npos);
+        EXPECT_NE(log.find("Nessun aggiornamento da pubblicare"), std::string::npos);
+        EXPECT_NE(log.find("Richiesta Verifica aggiornamenti VOK UPDServer..."), std::string::npos);
     }
     {
         // No client code: the conversion fails after state 1 was written.
@@ -172,6 +206,7 @@ TEST(AgenteServizio, DuePacchettiPubblicatiCartellaSvuotata) {
     EXPECT_FALSE(fs::exists(a.cache / "upgsw_lock"));
     EXPECT_FALSE(fs::exists(a.cache / "lustorage"));
     EXPECT_FALSE(fs::exists(a.cache / "upgsw_response.json.tmp"));
+    EXPECT_TRUE(fs::is_empty(a.radice / "tmp"));  // the manifests' temporary folders are gone
     EXPECT_NE(a.Log().find("Pubblicato tutti i file del tvnet"), std::string::npos);
 }
 
@@ -249,6 +284,38 @@ TEST(AgenteServizio, PubblicazioneParziale) {
     }
 }
 
+// A package whose zip holds entries that climb out, an absolute one, a link and a manifest named
+// through ".." : only its real manifest is read, and nothing is written outside the temporary
+// folder.
+TEST(AgenteServizio, PacchettoConVociFuoriCartella) {
+    AlberoAgente a;
+    const fs::path pacchetto = a.cartellaProdotto / "upd_A0000000001.zip";
+    CreaZip(pacchetto, {{"../../../evil", "x"},
+                        {(a.radice / "assoluto").string(), "x"},
+                        {"collega", a.radice.string(), true},
+                        {"../../MANIFEST.INI", "NOME=Falso\r\nZENDRALECODE=ZFALSO\r\n"},
+                        {"MANIFEST.INI", "NOME=Vero\r\nZENDRALECODE=ZVERO\r\n"}});
+    ScriviFile(a.cartellaProdotto / "Tvnet.ok", "");
+    CopioneServizio copione;
+    copione.cartellaCondivisa = a.condivisa.string();
+    QueueEntry v(ELEMENTI_VOCE_CODA);
+    v[0] = pacchetto.string();
+    v[3] = "24.1.0";
+    v[7] = "1";
+    copione.voci = {v};
+    ServizioFinto servizio(copione);
+    PuntaAlServizio(a, servizio);
+    ASSERT_EQ(a.Esegui("P=PEL AUTO"), 0);
+    EXPECT_EQ(Stato(a)["imported"], 1);
+    const json indice = json::parse(a.IndiceArchivio());
+    ASSERT_EQ(indice.size(), 1u);
+    EXPECT_EQ(indice[0]["code"], "ZVERO");
+    for (const fs::path& p : {a.radice / "evil", a.radice.parent_path() / "evil",
+                              a.condivisa / "evil", a.radice / "assoluto"})
+        EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_empty(a.radice / "tmp"));
+}
+
 // Entries without the marker publish nothing; a refused product lock publishes nothing and the
 // run still ends with 0 and state 99.
 TEST(AgenteServizio, PubblicazioneNonEseguita) {
@@ -283,6 +350,23 @@ TEST(AgenteServizio, PubblicazioneNonEseguita) {
         EXPECT_EQ(servizio.Conta("UnLock"), 0u);
         EXPECT_EQ(servizio.Conta("VOKDeleteFile"), 0u);
         EXPECT_NE(a.Log().find("Non e' stato possibile pubblicare result=1"), std::string::npos);
+    }
+    {
+        // The marker cannot be written into the packed folder (a file holds its name): the
+        // publishing ends with an unexpected error of its step 4, the run still ends with 0.
+        AlberoAgente a;
+        CopioneServizio copione;
+        copione.cartellaCondivisa = a.condivisa.string();
+        copione.voci = DueScaricati(a);
+        copione.voci[1][7] = "0";
+        ScriviFile(a.packed, "non una cartella");
+        ServizioFinto servizio(copione);
+        PuntaAlServizio(a, servizio);
+        ASSERT_EQ(a.Esegui("P=PEL AUTO"), 0);
+        EXPECT_EQ(Stato(a)["publish_result"], 0);
+        const std::string log = a.Log();
+        EXPECT_NE(log.find("[PubblicaZoShare-1]: Errore inaspettato Step=4 - "), std::string::npos);
+        EXPECT_NE(log.find("Non e' stato possibile pubblicare result=9"), std::string::npos);
     }
 }
 

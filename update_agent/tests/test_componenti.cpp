@@ -3,6 +3,7 @@
 // the download window's model.
 
 #include "albero_prova.hpp"
+#include "update_agent/archivio_aggiornamenti.hpp"
 #include "update_agent/argomenti.hpp"
 #include "update_agent/blocco_processo.hpp"
 #include "update_agent/finestra_download.hpp"
@@ -15,6 +16,7 @@
 #include "update_agent/utilita_file.hpp"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -244,6 +246,104 @@ TEST(ParteAgente, EstrazioneNonEsceDallaCartella) {
     EXPECT_FALSE(vuoto.Unzip());
 }
 
+// The extraction's options and events: a test that writes nothing, the question before an
+// existing file is replaced, newer entries only, blanks into "_", a cancelled run, the password
+// of encrypted entries.
+TEST(ParteAgente, OpzioniDiEstrazione) {
+    CartellaProva d;
+    const fs::path zip = d.p / "pacchetto.zip";
+    CreaZip(zip, {{"uno.txt", "nuovo uno"}, {"due.txt", "nuovo due"}, {"con spazi.txt", "s"}});
+    const fs::path dest = d.p / "dest";
+    auto prepara = [&](cUnzip& u) {
+        u.ZipFile(zip.string());
+        u.Directory();
+        u.UnzipFolder = dest.string();
+    };
+    {
+        cUnzip u;
+        prepara(u);
+        u.TestZip = true;
+        std::vector<std::string> messaggi;
+        u.Progress = [&](int, const std::string& m) { messaggi.push_back(m); };
+        EXPECT_FALSE(u.Unzip());
+        EXPECT_FALSE(fs::exists(dest));
+        EXPECT_EQ(messaggi.front(), "    testing: uno.txt");
+    }
+    struct Caso {
+        int risposta;
+        const char* uno;
+        const char* due;
+    };
+    const Caso casi[] = {{cUnzip::SOSTITUISCI_NO, "vecchio", "vecchio"},
+                         {cUnzip::SOSTITUISCI_SI, "nuovo uno", "nuovo due"},
+                         {cUnzip::SOSTITUISCI_TUTTI, "nuovo uno", "nuovo due"},
+                         {cUnzip::SOSTITUISCI_NESSUNO, "vecchio", "vecchio"}};
+    for (const Caso& c : casi) {
+        fs::remove_all(dest);
+        ScriviFile(dest / "uno.txt", "vecchio");
+        ScriviFile(dest / "due.txt", "vecchio");
+        cUnzip u;
+        prepara(u);
+        u.PromptToOverwrite = true;
+        int domande = 0;
+        u.OverwritePrompt = [&](const std::string&, int& r) {
+            EXPECT_EQ(r, cUnzip::SOSTITUISCI_NO);
+            ++domande;
+            r = c.risposta;
+        };
+        EXPECT_FALSE(u.Unzip()) << c.risposta;
+        EXPECT_EQ(LeggiFile(dest / "uno.txt"), c.uno) << c.risposta;
+        EXPECT_EQ(LeggiFile(dest / "due.txt"), c.due) << c.risposta;
+        // "All" and "none" are asked once, for the first file.
+        const bool ognuno =
+            c.risposta == cUnzip::SOSTITUISCI_NO || c.risposta == cUnzip::SOSTITUISCI_SI;
+        EXPECT_EQ(domande, ognuno ? 2 : 1) << c.risposta;
+    }
+    {
+        ScriviFile(dest / "uno.txt", "piu' recente");
+        fs::last_write_time(dest / "uno.txt",
+                            fs::file_time_type::clock::now() + std::chrono::hours(48));
+        ScriviFile(dest / "due.txt", "piu' vecchio");
+        fs::last_write_time(dest / "due.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(48));
+        cUnzip u;
+        prepara(u);
+        u.ExtractOnlyNewer = true;
+        u.SpaceToUnderScore = true;
+        EXPECT_FALSE(u.Unzip());
+        EXPECT_EQ(LeggiFile(dest / "uno.txt"), "piu' recente");
+        EXPECT_EQ(LeggiFile(dest / "due.txt"), "nuovo due");
+        EXPECT_EQ(LeggiFile(dest / "con_spazi.txt"), "s");
+    }
+    {
+        fs::remove_all(dest);
+        cUnzip u;
+        prepara(u);
+        u.Cancel = [](const std::string&, bool& annulla) { annulla = true; };
+        EXPECT_TRUE(u.Unzip());
+        EXPECT_TRUE(fs::is_empty(dest));
+    }
+    if (zip_encryption_method_supported(ZIP_EM_AES_256, 1) != 0) {
+        const fs::path cifrato = d.p / "cifrato.zip";
+        CreaZip(cifrato, {{"segreto.txt", "contenuto"}}, false, "parola");
+        for (const std::string password : {"", "parola"}) {
+            fs::remove_all(dest);
+            cUnzip u;
+            u.ZipFile(cifrato.string());
+            u.Directory();
+            ASSERT_TRUE(u.Voce(1).FileEncrypted);
+            u.UnzipFolder = dest.string();
+            u.PasswordRequest = [&](std::string& p, bool&) { p = password; };
+            EXPECT_EQ(u.Unzip(), password.empty()) << password;
+            EXPECT_EQ(fs::exists(dest / "segreto.txt"), !password.empty()) << password;
+        }
+    }
+    std::int32_t maggiore = 0, minore = 0, revisione = 0;
+    std::string altro;
+    cUnzip().GetVersion(maggiore, minore, revisione, altro);
+    EXPECT_GE(maggiore, 1);
+}
+
 TEST(ParteAgente, BloccoFile) {
     CartellaProva d;
     const std::string nome = (d.p / "upgsw_lock").string();
@@ -375,6 +475,39 @@ QueueEntry VoceCoda(const std::string& chiave, const std::string& stato) {
     v[3] = "24.1." + chiave;
     v[7] = stato;
     return v;
+}
+
+// The entry's status decides before anything is read: "1.0" counts as 1, a status outside 0-3
+// does nothing, 2 and 3 are not ready and clear the all-published flag.
+TEST(ParteAgente, StatoDellaVoceDaPubblicare) {
+    AlberoAgente a;
+    Product p;
+    p.Init("PEL");
+    ASSERT_EQ(p.Load(), "");
+    ArchivioAggiornamenti archivio;
+    ASSERT_TRUE(archivio.Carica(p.PathStorage("storage.config")));
+    HelperFinestra h;
+    const ContestoPubblicazione contesto{h, p, a.cartellaProdotto.string()};
+    struct Caso {
+        const char* stato;
+        std::int16_t risultato;
+        std::int16_t pubblicati;
+        bool tutti;
+    };
+    const Caso casi[] = {{"1.0", 0, 1, true}, {"7", 0, 0, true},  {"2", 4, 0, false},
+                         {"3", 4, 0, false},  {"0", 4, 0, false}, {"", 4, 0, false}};
+    for (const Caso& c : casi) {
+        CreaPacchetto(a.cartellaProdotto / "upd.zip", "A0000000001");
+        QueueEntry v(ELEMENTI_VOCE_CODA);
+        v[0] = (a.cartellaProdotto / "upd.zip").string();
+        v[7] = c.stato;
+        std::int16_t pubblicati = 0;
+        bool tutti = true;
+        EXPECT_EQ(PublishSingleUpdate(contesto, archivio, v, pubblicati, tutti), c.risultato)
+            << c.stato;
+        EXPECT_EQ(pubblicati, c.pubblicati) << c.stato;
+        EXPECT_EQ(tutti, c.tutti) << c.stato;
+    }
 }
 
 TEST(ParteAgente, FinestraDownloadMessaggi) {
