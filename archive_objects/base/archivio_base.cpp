@@ -507,6 +507,8 @@ void IUniBusArchivio::m_oProgress_Start(const std::string& testo) {
     } else if (testo == classe + ".LoadItems") {
         progress_->ImpostaResult(std::nullopt);
         progress_->ImpostaResult(LoadItemsInternal());
+    } else {
+        altraCorsa(testo);
     }
 }
 

@@ -114,6 +114,8 @@ class IUniBusArchivio {
     // "KalArchiveObjects.<class><testo>".
     std::string membro(std::string_view testo) const;
     const DefinizioneClasse& definizione() const { return definizione_; }
+    // The progress object is the one the class made itself.
+    bool progressProprio() const { return progressProprio_; }
 
     // --- What each class gives ---
     // The environment's identifier of the archive the class works on now (the definition's
@@ -154,6 +156,8 @@ class IUniBusArchivio {
     virtual void chiudiAusiliari() {}
     // Whether an open whose record could not be bound still gives the handle it opened.
     virtual bool handleSeRecordAssente() const { return false; }
+    // A run of the class's progress object other than its loads.
+    virtual void altraCorsa(const std::string& testo) {}
     // Whether a stop by the link object, rather than by the filter, looks for pending errors.
     virtual bool verificaErroriSuArresto() const { return false; }
 

@@ -80,6 +80,9 @@ constexpr std::string_view CAMPI_POSIZIONE[] = {"PCSALDOFIN1",     "PCSALDOFIN2"
                                                 "PCSCOSTPERPER12", "PCSALDOFIN3", "PCSCOSTPER23",
                                                 "PCSCOSTPERPER23"};
 
+// The larger numbering of subjects.
+constexpr int32_t ALTO_CODICE = 9999999;
+
 std::string testoData(int32_t giorno) {
     const core::DataCivile d = core::dataDaNumero(giorno);
     if (d.anno == 0) return "00:00:00";
@@ -91,6 +94,411 @@ std::string testoData(int32_t giorno) {
 cUniBusCFANA::cUniBusCFANA()
     : IUniBusArchivio({"cUniBusCFANA", ID_CFANA, pds::uniarc01::cfana::LAYOUT}) {
     if (Record() != nullptr) lunghezzaBuffer_ = fnLunghezzaBufferRecord(*Record());
+    // From here every failure is passed over: with no company yet the numbering stays 32767.
+    try {
+        moduloFatAbilitato_ = Env()->IsModuloAbilitato(64, 2);
+        ImpostaMaxCodice();
+    } catch (...) {
+    }
+}
+
+void cUniBusCFANA::ImpostaCodiceAzienda(int32_t codice) {
+    if (codice == CodiceAzienda()) return;
+    IUniBusArchivio::ImpostaCodiceAzienda(codice);
+    anagraficaFatVerificata_ = false;
+    esitoAnagraficaFat_ = 1;
+    ImpostaMaxCodice();
+}
+
+void cUniBusCFANA::ImpostaMaxCodice() {
+    maxCodice_ = cUniEnv01::MAX_INT;
+    std::string messaggio, buffer;
+    int32_t errore = 0;
+    // Invoicing from release 02.18.10 with the company among its own.
+    if (Env()->IsModuloAbilitato(64, 2) &&
+        Env()->ControllaVersione(64, "02.18.10", messaggio) == 0 &&
+        Env()->ExistAnagrafica(64, CodiceAzienda(), true, buffer, errore) == 0)
+        maxCodice_ = ALTO_CODICE;
+    if (maxCodice_ != cUniEnv01::MAX_INT) return;
+    // Accounting from release 02.28.90 with the company among its own, unless the company keeps
+    // the accounting module limited to 32,767 subjects.
+    if (!Env()->IsModuloAbilitato(-2, 2) || CodiceAzienda() < 1) return;
+    if (Env()->ControllaVersione(-2, "02.28.90", messaggio) != 0) return;
+    if (Env()->ExistAnagrafica(-2, CodiceAzienda(), true, buffer, errore) != 0) return;
+    maxCodice_ = ALTO_CODICE;
+    auto azienda = creaAzienda();
+    azienda->ImpostaBufferRecord(buffer);
+    if (azienda->GetTipoModuloContabilita() == 1) maxCodice_ = cUniEnv01::MAX_INT;
+}
+
+void cUniBusCFANA::ExistAnagraficaFat() {
+    try {
+        if (anagraficaFatVerificata_) return;
+        anagraficaFatVerificata_ = true;
+        esitoAnagraficaFat_ = 1;
+        std::string buffer;
+        int32_t errore = 0;
+        if (Env()->ExistAnagrafica(64, CodiceAzienda(), true, buffer, errore) == 0)
+            esitoAnagraficaFat_ = 0;
+    } catch (...) {
+        Error()->AddError(membro(".ExistAnagraficaFat()"));
+    }
+}
+
+void cUniBusCFANA::InitIstanceWebLog() {
+    std::string passo;
+    try {
+        if (!moduloFatAbilitato_) return;
+        if (!webLog_) {
+            passo = "Creazione istanza <" + std::string(PROGID_WEBLOG) + ">";
+            webLog_ = creaWebLog();
+            webLog_->ImpostaError(Error());
+            webLog_->DisattivaProgress();
+            passo.clear();
+        }
+        webLog_->ImpostaCodiceAzienda(CodiceAzienda());
+        if (OttimizzaCicli()) webLog_->ImpostaOttimizzaCicli(true);
+        ExistAnagraficaFat();
+    } catch (...) {
+        Error()->AddError(membro(".InitIstance()"), passo);
+    }
+}
+
+void cUniBusCFANA::chiudiAusiliari() {
+    if (webLog_) webLog_->CloseArchivio();
+}
+
+int cUniBusCFANA::ExistInWebLog(int32_t codice) {
+    const std::string testoMembro = membro(".ExistInWebLog()");
+    int esito = 1;
+    try {
+        InitIstanceWebLog();
+        if (!webLogConsultato()) return 1;
+        bool apertoQui = false;
+        int chiave = -1;
+        if (!apriWebLog(apertoQui, chiave)) {
+            esito = -1;
+        } else {
+            for (const char* lettera : {"c", "C"}) {
+                webLog_->SetKey0(lettera, codice, false);
+                const int r = webLog_->Read();
+                if (r == 0 || r < 0) {
+                    esito = r < 0 ? -1 : 0;
+                    break;
+                }
+            }
+            ripristinaWebLog(apertoQui, chiave);
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+bool cUniBusCFANA::apriWebLog(bool& apertoQui, int& chiavePrecedente) {
+    apertoQui = false;
+    chiavePrecedente = -1;
+    if (webLog_->Fd() < 0) {
+        webLog_->OpenArchivio(1, 1, 0);
+        apertoQui = true;
+    } else {
+        chiavePrecedente = webLog_->Index();
+        webLog_->ImpostaIndex(0);
+    }
+    return webLog_->Fd() >= 0;
+}
+
+void cUniBusCFANA::ripristinaWebLog(bool apertoQui, int chiavePrecedente) {
+    if (apertoQui) {
+        if (!OttimizzaCicli()) webLog_->CloseArchivio();
+    } else if (chiavePrecedente >= 0) {
+        webLog_->ImpostaIndex(chiavePrecedente);
+    }
+}
+
+int32_t cUniBusCFANA::NuovoNominativoWebLog(int32_t codice) {
+    const std::string testoMembro = membro(".NuovoNominativoWebLog()");
+    try {
+        InitIstanceWebLog();
+        if (testoCampo(TREC) != "C" || !webLogConsultato()) return codice;
+        if (webLog_->Fd() < 0 || !OttimizzaCicli()) webLog_->OpenArchivio(1, 1, 0);
+        bool fallito = webLog_->Fd() < 0;
+        while (!fallito) {
+            bool trovato = false;
+            for (const char* lettera : {"c", "C"}) {
+                webLog_->SetKey0(lettera, codice, false);
+                const int r = webLog_->Read();
+                if (r < 0) fallito = true;
+                if (r <= 0) {
+                    trovato = r == 0;
+                    break;
+                }
+            }
+            if (fallito) break;
+            if (trovato) ++codice;
+            if (codice >= maxCodice_) {
+                codice = 0;
+                break;
+            }
+            if (!trovato) break;
+        }
+        if (webLog_->Fd() >= 0 && !OttimizzaCicli()) webLog_->CloseArchivio();
+        if (fallito) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        return codice;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+bool cUniBusCFANA::apriChiave0(int& chiavePrecedente) {
+    chiavePrecedente = -1;
+    if (IsArchivioClosed()) {
+        OpenArchivio(1, 1, 0);
+        return true;
+    }
+    chiavePrecedente = Archivio()->IndexKey();
+    Archivio()->ImpostaIndexKey(0);
+    return false;
+}
+
+void cUniBusCFANA::ripristina(bool apertoQui, int chiavePrecedente) {
+    if (apertoQui) {
+        if (!OttimizzaCicli()) CloseArchivio();
+    } else if (chiavePrecedente >= 0) {
+        Archivio()->ImpostaIndexKey(chiavePrecedente);
+    }
+}
+
+int32_t cUniBusCFANA::CF_NewCode(int32_t tipo) {
+    const std::string testoMembro = membro(".CF_NewCode()");
+    int32_t esito = 0;
+    try {
+        const std::string t = TipoRecord(tipo);
+        int chiave = -1;
+        const bool apertoQui = apriChiave0(chiave);
+        if (Archivio()->Handle() < 0) {
+            esito = -1;
+        } else {
+            SetKey0(t, maxCodice_ + 1);
+            auto& r = record();
+            const int stato = r.Requery();
+            int mossa = stato;
+            if (stato == 0)
+                mossa = r.MovePrevious();
+            else if (stato > 0)
+                mossa = r.MoveLast();
+            if (mossa < 0) {
+                esito = -1;
+            } else if (mossa == 0 && testoCampo(TREC) == t) {
+                const int32_t alto = interoCampo(COD);
+                esito = alto == maxCodice_ ? 0 : NuovoNominativoWebLog(alto + 1);
+            } else {
+                esito = 1;
+            }
+            ripristina(apertoQui, chiave);
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+int32_t cUniBusCFANA::CF_GetFirstCodiceDisponibile(int32_t tipo) {
+    try {
+        tipoRicerca_ = tipo;
+        if (progressProprio() && Progress()->Visible()) {
+            Progress()->Run("cUniBusCFANA.FirstCodiceDisponibile");
+            return Progress()->Result().value_or(0);
+        }
+        return CF_GetFirstCodiceDisponibileInternal(tipo);
+    } catch (...) {
+        Error()->AddError(membro(".CF_GetFirstCodiceDisponibile()"));
+        return 0;
+    }
+}
+
+int32_t cUniBusCFANA::CF_GetFirstCodiceDisponibileInternal(int32_t tipo) {
+    const std::string testoMembro = membro(".CF_GetFirstCodiceDisponibileInternal()");
+    int32_t esito = 0;
+    try {
+        const bool visibile = Progress()->Visible();
+        InitIstanceWebLog();
+        const std::string t = TipoRecord(tipo);
+        if (progressProprio()) {
+            Progress()->SetText(1, "Ricerca codice disponibile " + fnDescrizioneCliFor(tipo, true));
+            Progress()->SetText(2, "Lettura anagrafiche");
+        }
+        int chiave = -1;
+        const bool apertoQui = apriChiave0(chiave);
+        if (Archivio()->Handle() < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const bool controllaWebLog = webLogConsultato();
+        bool webLogAperto = false;
+        int chiaveWebLog = -1;
+        bool trovato = false;
+        if (controllaWebLog && !apriWebLog(webLogAperto, chiaveWebLog)) {
+            esito = -1;
+            trovato = true;
+        }
+        if (!trovato) {
+            SetKey0(t, 0);
+            auto& r = record();
+            int stato = r.Requery();
+            int32_t candidato = 1;
+            if (stato > 0) {
+                esito = 1;
+                trovato = true;
+            } else if (stato < 0) {
+                segnalaArchivio(".CF_GetFirstCodiceDisponibileInternal()", true, "<Requery>");
+                esito = -1;
+                trovato = true;
+            }
+            while (!trovato) {
+                if (testoCampo(TREC) != t) break;
+                if (visibile) Progress()->SetText(3, testoRecordAvanzamento());
+                const int32_t codice = interoCampo(COD);
+                while (candidato < codice && !trovato) {
+                    if (!controllaWebLog || TipoSoggetto() != 1) {
+                        esito = candidato;
+                        trovato = true;
+                        break;
+                    }
+                    const int nelLog = ExistInWebLog(candidato);
+                    if (nelLog == 1 || nelLog < 0) {
+                        esito = nelLog == 1 ? candidato : -1;
+                        trovato = true;
+                        break;
+                    }
+                    ++candidato;
+                }
+                if (trovato) break;
+                if (candidato <= codice) candidato = codice + 1;
+                stato = r.MoveNext();
+                if (stato < 0) {
+                    segnalaArchivio(".CF_GetFirstCodiceDisponibileInternal()", true, "<MoveNext>");
+                    esito = -1;
+                    trovato = true;
+                } else if (stato > 0) {
+                    break;
+                }
+            }
+            if (!trovato) {
+                const int32_t alto = candidato - 1;
+                esito = candidato == 1       ? 1
+                        : alto == maxCodice_ ? 0
+                                             : NuovoNominativoWebLog(alto + 1);
+            }
+        }
+        if (controllaWebLog) ripristinaWebLog(webLogAperto, chiaveWebLog);
+        ripristina(apertoQui, chiave);
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+std::vector<int32_t> cUniBusCFANA::GetCodiciDisponibili(int32_t tipo) {
+    return GetCodiciDisponibiliExt(tipo, 0, 0);
+}
+
+std::vector<int32_t> cUniBusCFANA::GetCodiciDisponibiliExt(int32_t tipo, int32_t inizio,
+                                                           int32_t massimo) {
+    try {
+        tipoRicerca_ = tipo;
+        inizioRicerca_ = inizio;
+        massimoRicerca_ = massimo;
+        if (progressProprio() && Progress()->Visible()) {
+            Progress()->Run("cUniBusCFANA.GetCodiciDisponibili");
+            return codiciDisponibili_;
+        }
+        return GetCodiciDisponibili_internal(tipo, inizio, massimo);
+    } catch (...) {
+        Error()->AddError(membro(".GetCodiciDisponibili()"));
+        return {};
+    }
+}
+
+std::vector<int32_t> cUniBusCFANA::GetCodiciDisponibili_internal(int32_t tipo, int32_t inizio,
+                                                                 int32_t massimo) {
+    codiciDisponibili_.clear();
+    const std::string testoMembro = membro(".GetCodiciDisponibili_internal()");
+    // A progress line every 50 records and every 51 candidates of a gap.
+    constexpr int OGNI_RECORD = 50;
+    constexpr int OGNI_CANDIDATO = 51;
+    try {
+        InitIstanceWebLog();
+        int chiave = -1;
+        const bool apertoQui = apriChiave0(chiave);
+        if (Archivio()->Handle() < 0) {
+            Error()->Trace().push_back(testoMembro);
+            return codiciDisponibili_;
+        }
+        int32_t precedente = inizio > 0 ? inizio - 1 : 0;
+        if (progressProprio())
+            Progress()->SetText(1, "Ricerca codici disponibili " + fnDescrizioneCliFor(tipo, true));
+        const bool controllaWebLog = webLogConsultato();
+        bool webLogAperto = false;
+        int chiaveWebLog = -1;
+        if (controllaWebLog && !apriWebLog(webLogAperto, chiaveWebLog)) {
+            Error()->Trace().push_back(testoMembro);
+        } else if (massimo >= 0) {
+            SetKey0(TipoRecord(tipo), inizio);
+            auto& r = record();
+            int stato = r.Requery();
+            int letti = 0;
+            bool basta = false;
+            while (stato == 0 && !basta) {
+                if (tipo != 0 && TipoSoggetto() != tipo) break;
+                if (progressProprio() && letti % OGNI_RECORD == 0)
+                    Progress()->SetText(3, testoRecordAvanzamento());
+                const int32_t codice = interoCampo(COD);
+                int contati = 0;
+                for (int32_t k = precedente + 1; k < codice && codice - precedente > 1;
+                     ++k, ++contati) {
+                    if (progressProprio() && contati % OGNI_CANDIDATO == 0)
+                        Progress()->SetText(3, fmt::format("Controllo codice {} disponibile.", k));
+                    const bool libero =
+                        TipoSoggetto() != 1 || !controllaWebLog || ExistInWebLog(k) == 1;
+                    if (!libero) continue;
+                    if (massimo != 0 &&
+                        static_cast<int32_t>(codiciDisponibili_.size()) >= massimo) {
+                        basta = true;
+                        break;
+                    }
+                    codiciDisponibili_.push_back(k);
+                }
+                precedente = codice;
+                stato = r.MoveNext();
+                ++letti;
+            }
+        }
+        if (controllaWebLog) ripristinaWebLog(webLogAperto, chiaveWebLog);
+        ripristina(apertoQui, chiave);
+        return codiciDisponibili_;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return codiciDisponibili_;
+    }
+}
+
+void cUniBusCFANA::altraCorsa(const std::string& testo) {
+    if (testo == "cUniBusCFANA.FirstCodiceDisponibile") {
+        Progress()->ImpostaResult(CF_GetFirstCodiceDisponibileInternal(tipoRicerca_));
+    } else if (testo == "cUniBusCFANA.GetCodiciDisponibili") {
+        GetCodiciDisponibili_internal(tipoRicerca_, inizioRicerca_, massimoRicerca_);
+    }
 }
 
 std::string cUniBusCFANA::NomeCampo(int indice) {

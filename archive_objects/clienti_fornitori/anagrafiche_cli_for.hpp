@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -232,6 +233,23 @@ class cUniBusCFANA : public IUniBusArchivio {
     // -1 failure, else the services' outcome.
     int CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fdVariazioni = -1);
 
+    // The highest code a customer or supplier may have: 32767, or 9,999,999 when the company
+    // keeps the larger numbering in the invoicing or accounting products.
+    int32_t MaxCodice() const { return maxCodice_; }
+    void ImpostaCodiceAzienda(int32_t codice) override;
+    // 0 when the invoicing product's web log of new subjects holds the customer code, 1 when it
+    // does not or the log is not consulted, -1 on failure.
+    int ExistInWebLog(int32_t codiceCliente);
+    // The code after the type's highest (clear of the web log for customers): 0 none left, -1
+    // failure.
+    int32_t CF_NewCode(int32_t tipo);
+    // The lowest code the type does not use (nor the web log, for customers).
+    int32_t CF_GetFirstCodiceDisponibile(int32_t tipo);
+    // The free codes between used ones, from `inizio`, at most `massimo` of them (0 no limit).
+    std::vector<int32_t> GetCodiciDisponibili(int32_t tipo);
+    std::vector<int32_t> GetCodiciDisponibiliExt(int32_t tipo, int32_t inizio = 0,
+                                                 int32_t massimo = 0);
+
     static std::string NomeCampo(int indice);
 
   protected:
@@ -249,6 +267,23 @@ class cUniBusCFANA : public IUniBusArchivio {
     bool handleSeRecordAssente() const override { return true; }
 
   private:
+    void ImpostaMaxCodice();
+    void ExistAnagraficaFat();
+    void InitIstanceWebLog();
+    bool webLogConsultato() const { return esitoAnagraficaFat_ == 0 && webLog_ != nullptr; }
+    int32_t NuovoNominativoWebLog(int32_t codice);
+    int32_t CF_GetFirstCodiceDisponibileInternal(int32_t tipo);
+    std::vector<int32_t> GetCodiciDisponibili_internal(int32_t tipo, int32_t inizio,
+                                                       int32_t massimo);
+    void altraCorsa(const std::string& testo) override;
+    void chiudiAusiliari() override;
+    // Opens the archive on key 0 when closed (true when opened here), else selects key 0 and
+    // remembers the key it had; the matching restore.
+    bool apriChiave0(int& chiavePrecedente);
+    void ripristina(bool apertoQui, int chiavePrecedente);
+    bool apriWebLog(bool& apertoQui, int& chiavePrecedente);
+    void ripristinaWebLog(bool apertoQui, int chiavePrecedente);
+
     // Warns when an operation of the master data (false) or of the variations (true) is asked
     // of the other archive; the operation goes on.
     void CheckMetodoVariazioni(bool variazioni, const std::string& testoMembro) const;
@@ -266,8 +301,14 @@ class cUniBusCFANA : public IUniBusArchivio {
     int32_t tipoVerifica_ = 0;
     int16_t lunghezzaBuffer_ = 0;
     std::array<int32_t, 7> posizioniSaldi_{};
-    // The record type the current record held when the load began, for its captions.
-    std::string tipoCaricamento_;
+    bool moduloFatAbilitato_ = false;
+    bool anagraficaFatVerificata_ = false;
+    int64_t esitoAnagraficaFat_ = 1;
+    int32_t maxCodice_ = cUniEnv01::MAX_INT;
+    std::unique_ptr<WebLogNominativi> webLog_;
+    // The arguments of a search run through the progress object, and the codes it found.
+    int32_t tipoRicerca_ = 0, inizioRicerca_ = 0, massimoRicerca_ = 0;
+    std::vector<int32_t> codiciDisponibili_;
 };
 
 }  // namespace kal::archivi

@@ -1,5 +1,7 @@
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
@@ -291,6 +293,26 @@ int cUniBusCliFor::FilterKey6(const std::string& t, const std::string& cf) {
 std::string cUniBusCliFor::GetItemKey(const std::string& t, int32_t g, int32_t c, int32_t cod) {
     if (t.empty()) return IUniBusArchivio::GetItemKey();
     return IUniBusArchivio::GetItemKey({testo(t), g, c, cod});
+}
+
+int32_t cUniBusCliFor::NewCode() {
+    // The account codes are counted in a 2-byte integer up to 32000.
+    constexpr int32_t ULTIMO_CODICE = 32000;
+    try {
+        const std::string tipo = FldTipoRecord();
+        ImpostaFldCodice(ULTIMO_CODICE + 1);
+        auto& r = record();
+        const int mossa = r.Requery() == 0 ? r.MovePrevious() : r.MoveLast();
+        if (mossa != 0 || FldTipoRecord() != tipo) return 1;
+        const int32_t codice = FldCodice();
+        if (codice < INT16_MIN || codice >= INT16_MAX)
+            throw ErroreArchivio(ERR_DATI_NON_VALIDI,
+                                 fmt::format("Codice {} fuori dell'intervallo dei conti", codice));
+        return codice == ULTIMO_CODICE ? 0 : codice + 1;
+    } catch (...) {
+        Error()->AddError(membro(".NewCode()"));
+        return 0;
+    }
 }
 
 void cUniBusCliFor::scriviDefault() {

@@ -52,6 +52,10 @@ class cUniBusCliFor : public IUniBusArchivio {
     std::string GetItemKey(const std::string& tipoRecord = {}, int32_t gruppo = 0,
                            int32_t conto = 0, int32_t codice = 0);
 
+    // The code after that of the account preceding the record's key (type, group, account) in
+    // the archive's current key: 1 when no account of the type precedes it, 0 after 32000.
+    int32_t NewCode();
+
     // Converters.
     std::string GetDescrizioneCliFor(int32_t tipo = 0, bool plurale = false, bool minuscolo = false,
                                      bool maiuscolo = false);

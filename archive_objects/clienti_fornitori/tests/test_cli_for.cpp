@@ -389,3 +389,27 @@ TEST_F(ContiClientiFornitori, SincronizzazioneDelBufferDegliItem) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(ContiClientiFornitori, IlNuovoCodiceSegueIlContoCheLoPrecede) {
+    auto c = clienti();
+    ASSERT_GE(c->OpenArchivio(3, 1, 0), 0);
+    // Customers of 4.10 are 27, 28 and 30: the next is 31.
+    c->SetKey0("C", 4, 10, 0);
+    EXPECT_EQ(c->NewCode(), 31);
+    // No supplier account of group 1: the record before the key is a customer's.
+    c->SetKey0("A", 1, 1, 0);
+    EXPECT_EQ(c->NewCode(), 1);
+    // After the code 32000 no code is left.
+    c->SetDefault(true);
+    c->SetKey0("C", 4, 11, 32000);
+    ASSERT_EQ(c->Save(2), 0);
+    c->SetKey0("C", 4, 11, 0);
+    EXPECT_EQ(c->NewCode(), 0);
+    EXPECT_EQ(c->Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi

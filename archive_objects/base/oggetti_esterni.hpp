@@ -1,0 +1,59 @@
+#pragma once
+// The objects of the suite's other libraries that the archive classes make by ProgID and reach
+// by member name: here as small interfaces with only the members the classes use. A program
+// that has such a library installs a maker under the object's ProgID; without one the object
+// cannot be made, which the class reports as the failure of that step.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "archive_objects/base/errore.hpp"
+
+namespace kal::archivi {
+
+// The invoicing product's web log of new subjects ("KalWarehouseObjects.cMagBusWEBLOG"): customer
+// codes under the record types "c" and "C".
+class WebLogNominativi {
+  public:
+    virtual ~WebLogNominativi() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void DisattivaProgress() = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // The archive's handle, negative while closed, and its current key.
+    virtual int Fd() const = 0;
+    virtual int Index() const = 0;
+    virtual void ImpostaIndex(int chiave) = 0;
+    virtual int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual void SetKey0(const std::string& tipoRecord, int32_t codice, bool filtro) = 0;
+    // 0 found, 1 not found, -1 failure.
+    virtual int Read() = 0;
+    virtual void CloseArchivio() = 0;
+};
+
+// The accounting products' company object ("KalLedgerObjects1.cCntBusAZIE").
+class AziendaContabile {
+  public:
+    virtual ~AziendaContabile() = default;
+    virtual void ImpostaBufferRecord(const std::string& buffer) = 0;
+    // The kind of accounting module the company keeps (1 the one limited to 32,767 subjects).
+    virtual int32_t GetTipoModuloContabilita() = 0;
+};
+
+inline constexpr std::string_view PROGID_WEBLOG = "KalWarehouseObjects.cMagBusWEBLOG";
+inline constexpr std::string_view PROGID_AZIENDA = "KalLedgerObjects1.cCntBusAZIE";
+
+using CreaWebLog = std::function<std::unique_ptr<WebLogNominativi>()>;
+using CreaAzienda = std::function<std::unique_ptr<AziendaContabile>()>;
+
+// Installs the makers (empty: the library is not installed).
+void impostaCreaWebLog(CreaWebLog crea);
+void impostaCreaAzienda(CreaAzienda crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<WebLogNominativi> creaWebLog();
+std::unique_ptr<AziendaContabile> creaAzienda();
+
+}  // namespace kal::archivi
