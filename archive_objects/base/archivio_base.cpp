@@ -542,6 +542,42 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
     }
 }
 
+int IUniBusArchivio::primoUltimo(const std::string& testoMembro, int chiave,
+                                 const std::string& tipoRecord, const std::string& campoTipo,
+                                 const std::function<void()>& scriviChiave, bool ultimo,
+                                 bool bloccato, bool chiudiSempre) {
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, chiave, true);
+        if (chiudiSempre) uso.chiudiComunque();
+        if (!uso.aperto() || archivio_->Handle() < 0) {
+            esito = -1;
+        } else {
+            scriviChiave();
+            auto& r = record();
+            const auto delTipo = [&] { return campo(campoTipo).Valore() == tipoRecord; };
+            const int stato = r.Requery();
+            if (stato == 0) {
+                if (delTipo()) {
+                    esito = 0;
+                } else if (ultimo && r.MovePrevious() == 0 && delTipo()) {
+                    esito = 0;
+                }
+            } else if (stato > 0) {
+                if (ultimo && r.MoveLast() == 0 && delTipo()) esito = 0;
+            } else {
+                segnalaArchivio(testoMembro.substr(membro("").size()), true, "<Requery>");
+                esito = -1;
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
 std::vector<std::string> IUniBusArchivio::NomiCampiChiave(int chiave) const {
     std::vector<std::string> nomi;
     for (int c : campiChiave(chiave))
@@ -567,6 +603,7 @@ IUniBusArchivio::UsoArchivio::UsoArchivio(IUniBusArchivio& classe, int chiave,
     }
     chiavePrecedente_ = classe_.archivio_->IndexKey();
     ok_ = classe_.archivio_->ImpostaIndexKey(chiave);
+    if (classe_.record_) classe_.record_->ImpostaNumeroArchivio(classe_.archivio_->Handle());
 }
 
 IUniBusArchivio::UsoArchivio::~UsoArchivio() {

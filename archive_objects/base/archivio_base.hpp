@@ -11,6 +11,7 @@
 // one are virtual. Results: 0 done (found, valid, something taken), 1 nothing, negative failure.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -178,6 +179,13 @@ class IUniBusArchivio {
     void AddMessage(const std::string& nomeCampo, const std::string& testo, int32_t livello);
     // Records an archive failure of the member with the record's (or the archive's) error.
     void segnalaArchivio(std::string_view testoMembro, bool delRecord, std::string_view etichetta);
+    // The first or the last record of a record type in the order of a key: the key written by
+    // `scriviChiave` (lowest values for the first, the bounds for the last), then the record at
+    // or after it, or the one before it, or the archive's last. 0 found (the record current), 1
+    // none, -1 failure (recorded, with `testoMembro` in the trace).
+    int primoUltimo(const std::string& testoMembro, int chiave, const std::string& tipoRecord,
+                    const std::string& campoTipo, const std::function<void()>& scriviChiave,
+                    bool ultimo, bool bloccato, bool chiudiSempre);
     // Binds the record the class loaded later itself.
     void impostaRecord(std::unique_ptr<toolbox::AISRecord> record,
                        std::unique_ptr<toolbox::AISRecord> filtro);
@@ -187,6 +195,8 @@ class IUniBusArchivio {
     class UsoArchivio {
       public:
         UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false);
+        // Closes an archive opened here, also when the class keeps its archives open.
+        void chiudiComunque() { lasciaAperto_ = false; }
         ~UsoArchivio();
         UsoArchivio(const UsoArchivio&) = delete;
         UsoArchivio& operator=(const UsoArchivio&) = delete;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
+#include "archive_objects/base/convertitore.hpp"
 #include "archive_objects/base/misure_record.hpp"
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
@@ -491,6 +492,176 @@ std::vector<int32_t> cUniBusCFANA::GetCodiciDisponibili_internal(int32_t tipo, i
         Error()->AddError(testoMembro);
         return codiciDisponibili_;
     }
+}
+
+int cUniBusCFANA::CF_ReadClienteFornitore(int32_t codice, int32_t tipo, bool bloccato,
+                                          bool riposiziona) {
+    const std::string testoMembro = membro(".CF_ReadClienteFornitore()");
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, 0, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            SetKey0(TipoRecord(tipo), codice);
+            esito = Read(bloccato, riposiziona);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCFANA::CF_ReadClienteFornitorePIVACodFis(int32_t tipo, const std::string& piva,
+                                                    const std::string& cf, bool bloccato,
+                                                    bool riposiziona) {
+    const std::string testoMembro = membro(".CF_ReadClienteFornitorePIVACodFis()");
+    if (piva.empty() && cf.empty()) return 1;
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, piva.empty() ? 4 : 2, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            const std::string t = TipoRecord(tipo);
+            if (!piva.empty() && !cf.empty())
+                SetKey8(t, piva, cf);
+            else if (!piva.empty())
+                SetKey2(t, piva);
+            else
+                SetKey4(t, cf);
+            esito = Read(bloccato, riposiziona);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCFANA::CF_ReadClienteFornitorePIVACodFisEx(int32_t tipo, int chiave,
+                                                      const std::string& piva,
+                                                      const std::string& cf) {
+    const std::string testoMembro = membro(".CF_ReadClienteFornitorePIVACodFisEx()");
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, chiave, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            const std::string t = TipoRecord(tipo);
+            if (chiave == 8) SetKey8(t, piva, cf);
+            if (chiave == 2) SetKey2(t, piva);
+            if (chiave == 4) SetKey4(t, cf);
+            esito = Read(false, false);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCFANA::CF_ReadClienteFornitoreCognomeNome(
+    int32_t tipo, const std::string& cognome, const std::string& nome, const std::string& indirizzo,
+    const std::string& comune, const std::string& cap, const std::string& provincia) {
+    const std::string testoMembro = membro(".CF_ReadClienteFornitoreCognomeNome()");
+    int esito = 1;
+    try {
+        const std::string c = maiuscolo(cognome), n = maiuscolo(nome), i = maiuscolo(indirizzo),
+                          l = maiuscolo(comune), p = maiuscolo(cap), pr = maiuscolo(provincia);
+        UsoArchivio uso(*this, 1, true);
+        if (!uso.aperto()) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        const std::string t = TipoRecord(tipo);
+        SetKey1(t, c);
+        auto& r = record();
+        int stato = r.Requery();
+        if (stato < 0) {
+            segnalaArchivio(".CF_ReadClienteFornitoreCognomeNome()", true, "<Requery>");
+            return -1;
+        }
+        const auto uguale = [](const std::string& dato, const std::string& cercato) {
+            return cercato.empty() || maiuscolo(dato) == cercato;
+        };
+        while (stato == 0) {
+            if (FldTipoRecord() != t || FldCognomeKey() != c) return 1;
+            if (maiuscolo(FldNomeCF()) == n && uguale(FldIndirizzoCF(), i) &&
+                uguale(FldComuneCF(), l) && uguale(FldCap(), p) && uguale(FldProvincia(), pr))
+                return 0;
+            stato = r.MoveNext();
+            if (stato < 0) {
+                segnalaArchivio(".CF_ReadClienteFornitoreCognomeNome()", true, "<MoveNext>");
+                return -1;
+            }
+        }
+        return 1;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+}
+
+int cUniBusCFANA::CF_ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo, bool,
+                                    bool) {
+    const std::string testoMembro = membro(".CF_ExistCapoconto()");
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, 3, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            SetKey3(TipoRecord(tipo), capoGruppo, capoConto, 0);
+            const int stato = record().Requery();
+            if (stato == 0 && FldCapocontoGruppo() == capoGruppo &&
+                FldCapocontoConto() == capoConto)
+                esito = 0;
+            else if (stato < 0)
+                segnalaArchivio(".CF_ExistCapoconto()", true, "<Requery>");
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCFANA::CF_FindFirstLastClienteFornitore(int32_t tipo, bool ultimo) {
+    const std::string t = TipoRecord(tipo);
+    return primoUltimo(
+        membro(".CF_FindFirstLastClienteFornitore()"), 0, t, "CFANATREC",
+        [&] { SetKey0(t, ultimo ? cUniEnv01::MAX_LONG : 0); }, ultimo, false, false);
+}
+
+int cUniBusCFANA::CF_FindFirstLastClienteFornitoreRagSoc(int32_t tipo, bool ultimo) {
+    const std::string t = TipoRecord(tipo);
+    return primoUltimo(
+        membro(".CF_FindFirstLastClienteFornitoreRagSoc()"), 1, t, "CFANATREC",
+        [&] { SetKey1(t, ultimo ? cUniEnv01::MAX_STRING() : ""); }, ultimo, false, false);
+}
+
+int cUniBusCFANA::CF_FindFirstLastClienteFornitorePartitaIva(int32_t tipo, bool ultimo) {
+    const std::string t = TipoRecord(tipo);
+    return primoUltimo(
+        membro(".CF_FindFirstLastClienteFornitorePartitaIva()"), 2, t, "CFANATREC",
+        [&] { SetKey2(t, ultimo ? cUniEnv01::MAX_STRING() : ""); }, ultimo, false, false);
+}
+
+int cUniBusCFANA::CF_FindFirstLastClienteFornitoreCodiceFiscale(int32_t tipo, bool ultimo) {
+    const std::string t = TipoRecord(tipo);
+    return primoUltimo(
+        membro(".CF_FindFirstLastClienteFornitoreCodiceFiscale()"), 4, t, "CFANATREC",
+        [&] { SetKey4(t, ultimo ? cUniEnv01::MAX_STRING() : ""); }, ultimo, false, false);
+}
+
+int cUniBusCFANA::CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ultimo) {
+    const std::string t = TipoRecord(tipo);
+    return primoUltimo(
+        membro(".CF_FindFirstLastClienteFornitoreBarcode()"), 7, t, "CFANATREC",
+        [&] { SetKey7(t, ultimo ? cUniEnv01::MAX_STRING() : ""); }, ultimo, false, false);
 }
 
 void cUniBusCFANA::altraCorsa(const std::string& testo) {

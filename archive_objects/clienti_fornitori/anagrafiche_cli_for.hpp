@@ -233,6 +233,32 @@ class cUniBusCFANA : public IUniBusArchivio {
     // -1 failure, else the services' outcome.
     int CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fdVariazioni = -1);
 
+    // Look-ups: the subject found becomes the current record; 0 found, 1 not found, -1 failure.
+    int CF_ReadClienteFornitore(int32_t codice, int32_t tipo, bool bloccato = false,
+                                bool riposiziona = false);
+    // By VAT number (read on key 2 even when the fiscal code is given too), else by fiscal code.
+    int CF_ReadClienteFornitorePIVACodFis(int32_t tipo, const std::string& partitaIva = {},
+                                          const std::string& codiceFiscale = {},
+                                          bool bloccato = false, bool riposiziona = false);
+    // On the key the caller names (8 both values, 2 VAT number, 4 fiscal code; another key reads
+    // by the key fields the record holds).
+    int CF_ReadClienteFornitorePIVACodFisEx(int32_t tipo, int chiave,
+                                            const std::string& partitaIva = {},
+                                            const std::string& codiceFiscale = {});
+    // The first subject of that surname whose name (and each of address, town, postcode and
+    // province that is given) match, upper case.
+    int CF_ReadClienteFornitoreCognomeNome(int32_t tipo, const std::string& cognome,
+                                           const std::string& nome, const std::string& indirizzo,
+                                           const std::string& comune, const std::string& cap,
+                                           const std::string& provincia);
+    int CF_ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo,
+                          bool bloccato = false, bool riposiziona = false);
+    int CF_FindFirstLastClienteFornitore(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreRagSoc(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitorePartitaIva(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreCodiceFiscale(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ultimo = false);
+
     // The highest code a customer or supplier may have: 32767, or 9,999,999 when the company
     // keeps the larger numbering in the invoicing or accounting products.
     int32_t MaxCodice() const { return maxCodice_; }

@@ -295,6 +295,82 @@ std::string cUniBusCliFor::GetItemKey(const std::string& t, int32_t g, int32_t c
     return IUniBusArchivio::GetItemKey({testo(t), g, c, cod});
 }
 
+int cUniBusCliFor::ReadCliFor(int32_t codice, int32_t tipo, bool bloccato, bool riposiziona) {
+    const std::string testoMembro = membro(".ReadCliFor()");
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, 0, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            SetKey0(fnValueTipoRecordCFFromEnum(tipo == 0 ? TipoArchivio() : tipo), 0, 0, codice);
+            esito = Read(bloccato, riposiziona);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCliFor::ReadCliForPIVACodFis(const std::string& partitaIva,
+                                        const std::string& codiceFiscale, int32_t tipo,
+                                        bool bloccato, bool riposiziona) {
+    const std::string testoMembro = membro(".ReadCliForPIVACodFis()");
+    if (partitaIva.empty() && codiceFiscale.empty()) return 1;
+    int esito = 1;
+    try {
+        const bool perPartitaIva = !partitaIva.empty();
+        UsoArchivio uso(*this, perPartitaIva ? 2 : 6, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            const std::string t = fnValueTipoRecordCFFromEnum(tipo == 0 ? TipoArchivio() : tipo);
+            if (perPartitaIva)
+                SetKey2(t, partitaIva);
+            else
+                SetKey6(t, codiceFiscale);
+            esito = Read(bloccato, riposiziona);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCliFor::ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo, bool, bool) {
+    const std::string testoMembro = membro(".ExistCapoconto()");
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, 3, true);
+        if (!uso.aperto()) {
+            esito = -1;
+        } else {
+            SetKey3(fnValueTipoRecordCFFromEnum(tipo == 0 ? TipoArchivio() : tipo), capoGruppo,
+                    capoConto, 0);
+            const int stato = record().Requery();
+            // The record's type is not compared: the head account alone answers.
+            if (stato == 0 && FldCapocontoGruppo() == capoGruppo &&
+                FldCapocontoConto() == capoConto)
+                esito = 0;
+            else if (stato < 0)
+                segnalaArchivio(".ExistCapoconto()", true, "<Requery>");
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCliFor::FindFirstLastCliFor(bool ultimo, int32_t moneta, bool bloccato) {
+    const std::string t = fnValueTipoRecordCFFromEnum(TipoArchivio(), moneta != 0);
+    return primoUltimo(
+        membro(".FindFirstLastCliFor()"), 0, t, "CFTREC",
+        [&] { SetKey0(t, 0, 0, ultimo ? cUniEnv01::MAX_INT : 0); }, ultimo, bloccato, true);
+}
+
 int32_t cUniBusCliFor::NewCode() {
     // The account codes are counted in a 2-byte integer up to 32000.
     constexpr int32_t ULTIMO_CODICE = 32000;

@@ -52,6 +52,19 @@ class cUniBusCliFor : public IUniBusArchivio {
     std::string GetItemKey(const std::string& tipoRecord = {}, int32_t gruppo = 0,
                            int32_t conto = 0, int32_t codice = 0);
 
+    // Look-ups: the account found becomes the current record; 0 found, 1 not found, -1 failure.
+    // A kind of 0 is the object's own. By code (group and account 0), by VAT number or else by
+    // fiscal code, whether an account carries the head account, the first or last account of the
+    // kind (`moneta` 0 the types "C"/"F", any other value the euro types "D"/"G").
+    int ReadCliFor(int32_t codice, int32_t tipo = 0, bool bloccato = false,
+                   bool riposiziona = false);
+    int ReadCliForPIVACodFis(const std::string& partitaIva = {},
+                             const std::string& codiceFiscale = {}, int32_t tipo = 0,
+                             bool bloccato = false, bool riposiziona = false);
+    int ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo = 0,
+                       bool bloccato = false, bool riposiziona = false);
+    int FindFirstLastCliFor(bool ultimo = false, int32_t moneta = 1, bool bloccato = false);
+
     // The code after that of the account preceding the record's key (type, group, account) in
     // the archive's current key: 1 when no account of the type precedes it, 0 after 32000.
     int32_t NewCode();

@@ -415,3 +415,61 @@ TEST_F(AnagraficheClientiFornitori, LAllineamentoDelleVariazioniPassaPerIServizi
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(AnagraficheClientiFornitori, RicercheDelleAnagrafiche) {
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(a.CF_ReadClienteFornitore(5, 1), 0);
+    EXPECT_EQ(a.FldCognomeCF(), "EDILIZIA ALFA SRL");
+    EXPECT_EQ(a.CF_ReadClienteFornitore(9, 1), 1);
+    EXPECT_TRUE(a.IsArchivioClosed());
+
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1), 1);
+    // VAT number of one subject and fiscal code of another: the VAT number's subject; on key 8
+    // the pair is nobody's.
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1, "01234567897", "RSSMRA80A01H501U"), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 5);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFisEx(1, 8, "01234567897", "RSSMRA80A01H501U"), 1);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFisEx(1, 8, "01234567897", "01234567897"), 0);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1, "", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 2);
+
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "rossi", "mario", "", "", "", ""), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 1);
+    // The first name is always compared, also empty.
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "ROSSI", "", "", "", "", ""), 1);
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "ROSSI", "MARIO", "", "MILANO", "", ""), 1);
+
+    struct PrimoUltimo {
+        const char* nome;
+        int (cUniBusCFANA::*ricerca)(int32_t, bool);
+        int tipo;
+        bool ultimo;
+        int esito;
+        int32_t codice;
+    };
+    const PrimoUltimo casi[] = {
+        {"primo cliente", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 1, false, 0, 1},
+        {"ultimo cliente", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 1, true, 0, 5},
+        {"ultimo fornitore", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 2, true, 0, 1},
+        {"primo per nome", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreRagSoc, 1, false, 0, 2},
+        {"ultimo per nome", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreRagSoc, 1, true, 0, 1},
+        {"ultimo per codice fiscale", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreCodiceFiscale,
+         1, true, 0, 1},
+        {"nessun tipo", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 3, false, 1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ((a.*c.ricerca)(c.tipo, c.ultimo), c.esito);
+        if (c.esito == 0) {
+            EXPECT_EQ(a.FldCodiceCF(), c.codice);
+        }
+    }
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi

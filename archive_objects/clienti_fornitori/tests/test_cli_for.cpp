@@ -413,3 +413,56 @@ TEST_F(ContiClientiFornitori, IlNuovoCodiceSegueIlContoCheLoPrecede) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(ContiClientiFornitori, RicercheDeiConti) {
+    {
+        auto c = clienti();
+        ASSERT_GE(c->OpenArchivio(3, 1, 0), 0);
+        c->SetDefault(true);
+        c->SetKey0("C", 0, 0, 101);
+        c->ImpostaFldCognome("NERI");
+        c->ImpostaFldCapocontoGruppo(4);
+        c->ImpostaFldCapocontoConto(10);
+        ASSERT_EQ(c->Save(2), 0);
+    }
+    auto c = clienti();
+    EXPECT_EQ(c->ReadCliFor(101), 0);
+    EXPECT_EQ(c->FldCognome(), "NERI");
+    EXPECT_EQ(c->ReadCliFor(102), 1);
+    // A supplier code read as a customer's: group and account 0 only.
+    EXPECT_EQ(c->ReadCliFor(5, 2), 1);
+    EXPECT_TRUE(c->IsArchivioClosed());
+
+    EXPECT_EQ(c->ReadCliForPIVACodFis("", ""), 1);
+    EXPECT_TRUE(c->IsArchivioClosed());
+    // The VAT number wins over a fiscal code of another subject.
+    EXPECT_EQ(c->ReadCliForPIVACodFis("01234567897", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(c->FldCognome(), "EDILIZIA ALFA SRL");
+    EXPECT_EQ(c->ReadCliForPIVACodFis("", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(c->FldCognome(), "BIANCHI");
+    EXPECT_EQ(c->ReadCliForPIVACodFis("12345678903"), 1);
+    EXPECT_EQ(c->ReadCliForPIVACodFis("12345678903", "", 2), 0);
+
+    EXPECT_EQ(c->ExistCapoconto(4, 10), 0);
+    EXPECT_EQ(c->ExistCapoconto(5, 1), 1);
+
+    // The euro types by default: none in the archive.
+    EXPECT_EQ(c->FindFirstLastCliFor(false), 1);
+    EXPECT_EQ(c->FindFirstLastCliFor(false, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 101);
+    // The last of the kind is the first account of the type after code 32767 of group 0.
+    EXPECT_EQ(c->FindFirstLastCliFor(true, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 27);
+    c->ImpostaTipoArchivio(2);
+    // The last supplier, the archive's last record, through the last record.
+    EXPECT_EQ(c->FindFirstLastCliFor(true, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 5);
+    EXPECT_TRUE(c->IsArchivioClosed());
+    EXPECT_EQ(c->Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
