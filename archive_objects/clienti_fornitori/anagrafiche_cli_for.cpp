@@ -664,6 +664,53 @@ int cUniBusCFANA::CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ult
         [&] { SetKey7(t, ultimo ? cUniEnv01::MAX_STRING() : ""); }, ultimo, false, false);
 }
 
+void cUniBusCFANA::NormalizzaNatura() {
+    try {
+        // A first name, or a natural person, makes a natural person.
+        const bool fisica = !FldNomeCF().empty() || FldDittaIndividuale() == 16;
+        ImpostaFldNatura(fisica ? 1 : 2);
+    } catch (...) {
+        Error()->AddError(membro(".NormalizzaNatura()"));
+    }
+}
+
+void cUniBusCFANA::NormalizzaSoggettoResidente() {
+    try {
+        const int32_t ditta = FldDittaIndividuale();
+        ImpostaFldSoggettoResidente(ditta == 2 ? 2 : ditta == 4 ? 4 : 1);
+    } catch (...) {
+        Error()->AddError(membro(".NormalizzaSoggettoResidente()"));
+    }
+}
+
+void cUniBusCFANA::NormalizzaTipoSoggetto() {
+    try {
+        const std::string piva = FldPartitaIvaCF();
+        const std::string cf = FldCodiceFiscaleCF();
+        const bool fornitore = FldTipoRecord() == "F";
+        const bool residente = FldSoggettoResidente() == 1;
+        int32_t tipo;
+        if (!piva.empty()) {
+            tipo = 1;
+        } else if (!cf.empty() && cf.find_first_not_of("0123456789") == std::string::npos) {
+            // A company's fiscal code: those beginning with 8 or 9 belong to bodies without a
+            // VAT number.
+            tipo = residente && (cf[0] == '8' || cf[0] == '9') ? 2 : 1;
+        } else if (!cf.empty()) {
+            const std::string iso = FldCodiceIso();
+            if (residente && (iso.empty() || iso == "IT"))
+                tipo = 2;
+            else
+                tipo = fornitore ? 1 : 2;
+        } else {
+            tipo = FldTipoRecord() == "C" ? 2 : 1;
+        }
+        ImpostaFldTipoSoggetto(tipo);
+    } catch (...) {
+        Error()->AddError(membro(".NormalizzaTipoSoggetto()"));
+    }
+}
+
 void cUniBusCFANA::altraCorsa(const std::string& testo) {
     if (testo == "cUniBusCFANA.FirstCodiceDisponibile") {
         Progress()->ImpostaResult(CF_GetFirstCodiceDisponibileInternal(tipoRicerca_));

@@ -259,6 +259,12 @@ class cUniBusCFANA : public IUniBusArchivio {
     int CF_FindFirstLastClienteFornitoreCodiceFiscale(int32_t tipo, bool ultimo = false);
     int CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ultimo = false);
 
+    // The legal nature, the residence and the VAT position derived from the record's other data
+    // (in memory: saving is the caller's).
+    void NormalizzaNatura();
+    void NormalizzaSoggettoResidente();
+    void NormalizzaTipoSoggetto();
+
     // The highest code a customer or supplier may have: 32767, or 9,999,999 when the company
     // keeps the larger numbering in the invoicing or accounting products.
     int32_t MaxCodice() const { return maxCodice_; }

@@ -473,3 +473,70 @@ TEST_F(AnagraficheClientiFornitori, RicercheDelleAnagrafiche) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST(NormalizzazioneAnagrafiche, NaturaResidenzaEPosizioneIva) {
+    testing::RadiceTemporanea radice;
+    cUniBusCFANA a;
+    struct Natura {
+        const char* ditta;
+        const char* nome;
+        const char* natura;
+    };
+    for (const Natura& n :
+         {Natura{"N", "MARIO", "F"}, Natura{"S", "", "F"}, Natura{"D", "", "S"}}) {
+        a.Record()->Campo("CFANAFLAGPF")->ImpostaValore(n.ditta);
+        a.ImpostaFldNomeCF(n.nome);
+        a.NormalizzaNatura();
+        EXPECT_EQ(a.Record()->Campo("CFANANATURA")->Valore(), n.natura) << n.ditta << n.nome;
+    }
+    struct Residenza {
+        const char* ditta;
+        const char* residenza;
+    };
+    for (const Residenza& r : {Residenza{"D", "N"}, Residenza{"E", "E"}, Residenza{"F", "R"},
+                               Residenza{"", "R"}, Residenza{"S", "R"}}) {
+        a.Record()->Campo("CFANAFLAGPF")->ImpostaValore(r.ditta);
+        a.NormalizzaSoggettoResidente();
+        EXPECT_EQ(a.Record()->Campo("CFANARESIDENTE")->Valore(), r.residenza) << r.ditta;
+    }
+    struct Posizione {
+        const char* tipo;
+        const char* residenza;
+        const char* partitaIva;
+        const char* codiceFiscale;
+        const char* iso;
+        const char* atteso;
+    };
+    const Posizione casi[] = {
+        {"C", "R", "01234567897", "RSSMRA80A01H501U", "IT", "T"},
+        {"C", "R", "", "80012345676", "IT", "N"},
+        {"C", "R", "", "90012345675", "IT", "N"},
+        {"C", "R", "", "01234567897", "IT", "T"},
+        {"C", "N", "", "80012345676", "", "T"},
+        {"C", "E", "", "80012345676", "", "T"},
+        {"C", "R", "", "RSSMRA80A01H501U", "IT", "N"},
+        {"F", "R", "", "RSSMRA80A01H501U", "", "N"},
+        {"F", "R", "", "RSSMRA80A01H501U", "FR", "T"},
+        {"C", "R", "", "RSSMRA80A01H501U", "FR", "N"},
+        {"F", "N", "", "RSSMRA80A01H501U", "FR", "T"},
+        {"C", "R", "", "", "", "N"},
+        {"F", "R", "", "", "", "T"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + c.residenza + c.partitaIva + c.codiceFiscale + c.iso);
+        a.ImpostaFldTipoRecord(c.tipo);
+        a.Record()->Campo("CFANARESIDENTE")->ImpostaValore(c.residenza);
+        a.ImpostaFldPartitaIvaCF(c.partitaIva);
+        a.ImpostaFldCodiceFiscaleCF(c.codiceFiscale);
+        a.ImpostaFldCodiceIso(c.iso);
+        a.NormalizzaTipoSoggetto();
+        EXPECT_EQ(a.Record()->Campo("CFANATIPOSOGG")->Valore(), c.atteso);
+    }
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
