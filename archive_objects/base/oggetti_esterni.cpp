@@ -19,7 +19,46 @@ CreaAzienda& makerAzienda() {
         "Impossibile creare l'oggetto " + std::string(progId) + ": la libreria non e' installata");
 }
 
+CreaTabellaPaesi& makerPaesi() {
+    static CreaTabellaPaesi c;
+    return c;
+}
+CreaArchivioCodici& makerCodici() {
+    static CreaArchivioCodici c;
+    return c;
+}
+CreaControlloCodiceABarre& makerBarcode() {
+    static CreaControlloCodiceABarre c;
+    return c;
+}
+
 }  // namespace
+
+void impostaCreaTabellaPaesi(CreaTabellaPaesi crea) {
+    makerPaesi() = std::move(crea);
+}
+void impostaCreaArchivioCodici(CreaArchivioCodici crea) {
+    makerCodici() = std::move(crea);
+}
+void impostaCreaControlloCodiceABarre(CreaControlloCodiceABarre crea) {
+    makerBarcode() = std::move(crea);
+}
+
+std::unique_ptr<TabellaPaesi> creaTabellaPaesi(std::string_view progId) {
+    auto o = makerPaesi() ? makerPaesi()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+std::unique_ptr<ArchivioCodici> creaArchivioCodici(std::string_view progId) {
+    auto o = makerCodici() ? makerCodici()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+std::unique_ptr<ControlloCodiceABarre> creaControlloCodiceABarre() {
+    auto o = makerBarcode() ? makerBarcode()() : nullptr;
+    if (!o) nonInstallato(PROGID_BARCODE);
+    return o;
+}
 
 void impostaCreaWebLog(CreaWebLog crea) {
     makerWebLog() = std::move(crea);

@@ -43,6 +43,62 @@ class AziendaContabile {
     virtual int32_t GetTipoModuloContabilita() = 0;
 };
 
+// A table of countries ("KalCommonSrv2Lib.cArcPaesi", foreign countries by code) or of ISO
+// countries ("KalCommonSrv2Lib.cArcIso", with whether the country is in the European Community).
+class TabellaPaesi {
+  public:
+    virtual ~TabellaPaesi() = default;
+    // False while the table's archive was never opened.
+    virtual bool HaArchivio() const = 0;
+    virtual void OpenArc(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual int Index() const = 0;
+    virtual void ImpostaIndex(int chiave) = 0;
+    virtual void SetKey0(const std::string& codice) = 0;
+    // 0 found (the entry stays current), 1 not found, negative failure.
+    virtual int Read() = 0;
+    virtual std::string Descrizione() const = 0;
+    virtual bool PaeseCEE() const = 0;
+    virtual void CloseArc() = 0;
+};
+
+// The archives of a company's codes that answer one code at a time: groupings
+// ("KalCfObjectsLib.cCntBusRAGGRUP") and withholding codes ("KalCfObjectsLib.cUniBusCFRITACC").
+class ArchivioCodici {
+  public:
+    virtual ~ArchivioCodici() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // 0 found, 1 not found, negative failure.
+    virtual int Leggi(const std::string& codice) = 0;
+    virtual std::string FldDescrizione() const = 0;
+    virtual void CloseArchivio() = 0;
+};
+
+// The bar-code check ("KalCommonSrv1Lib.cBarcode"): 0 when the code is a valid EAN-8 or EAN-13.
+class ControlloCodiceABarre {
+  public:
+    virtual ~ControlloCodiceABarre() = default;
+    virtual int ControllaValiditaBC(const std::string& codice, int tipo, int verifica) = 0;
+};
+
+inline constexpr std::string_view PROGID_PAESI = "KalCommonSrv2Lib.cArcPaesi";
+inline constexpr std::string_view PROGID_ISO = "KalCommonSrv2Lib.cArcIso";
+inline constexpr std::string_view PROGID_RAGGRUPPAMENTI = "KalCfObjectsLib.cCntBusRAGGRUP";
+inline constexpr std::string_view PROGID_RITENUTE = "KalCfObjectsLib.cUniBusCFRITACC";
+inline constexpr std::string_view PROGID_BARCODE = "KalCommonSrv1Lib.cBarcode";
+
+// Makers of these objects by ProgID (empty: the library is not installed).
+using CreaTabellaPaesi = std::function<std::unique_ptr<TabellaPaesi>(std::string_view progId)>;
+using CreaArchivioCodici = std::function<std::unique_ptr<ArchivioCodici>(std::string_view progId)>;
+using CreaControlloCodiceABarre = std::function<std::unique_ptr<ControlloCodiceABarre>()>;
+void impostaCreaTabellaPaesi(CreaTabellaPaesi crea);
+void impostaCreaArchivioCodici(CreaArchivioCodici crea);
+void impostaCreaControlloCodiceABarre(CreaControlloCodiceABarre crea);
+std::unique_ptr<TabellaPaesi> creaTabellaPaesi(std::string_view progId);
+std::unique_ptr<ArchivioCodici> creaArchivioCodici(std::string_view progId);
+std::unique_ptr<ControlloCodiceABarre> creaControlloCodiceABarre();
+
 inline constexpr std::string_view PROGID_WEBLOG = "KalWarehouseObjects.cMagBusWEBLOG";
 inline constexpr std::string_view PROGID_AZIENDA = "KalLedgerObjects1.cCntBusAZIE";
 

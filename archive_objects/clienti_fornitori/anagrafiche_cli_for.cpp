@@ -166,7 +166,15 @@ void cUniBusCFANA::InitIstanceWebLog() {
 }
 
 void cUniBusCFANA::chiudiAusiliari() {
+    // In this order; the bar-code check keeps no archive.
+    if (raggruppamenti_) {
+        raggruppamenti_->ImpostaOttimizzaCicli(false);
+        raggruppamenti_->CloseArchivio();
+    }
+    if (iso_) iso_->CloseArc();
+    if (paesi_) paesi_->CloseArc();
     if (webLog_) webLog_->CloseArchivio();
+    if (ritenute_) ritenute_->CloseArchivio();
 }
 
 int cUniBusCFANA::ExistInWebLog(int32_t codice) {
@@ -850,19 +858,312 @@ int cUniBusCFANA::Save(int modo) {
 }
 
 int cUniBusCFANA::IsValid(int operazione) {
-    LinkObject()->ImpostaOperation(operazione);
-    Messages()->Clear();
-    if (operazione != 0) return 0;
-    // The rules complete the descriptions first and check the ISO codes against the countries'
-    // table: neither is available here, and a subject never checked must not pass as valid.
     try {
-        throw ErroreArchivio(ERR_DATI_NON_VALIDI,
-                             "la validazione delle anagrafiche (completamento delle descrizioni "
-                             "e tabelle dei paesi) non e' ancora disponibile");
+        LinkObject()->ImpostaOperation(operazione);
+        Messages()->Clear();
+        if (operazione != 0) return 0;
+        int32_t completati = 0;
+        DatiCompleti(0, completati);
+        regoleValidita();
     } catch (...) {
         Error()->AddError(membro(".IsValid()"));
     }
-    return -1;
+    return 0;
+}
+
+void cUniBusCFANA::regoleValidita() {
+    const auto vuoto = [](const std::string& t) { return t.empty(); };
+    const int32_t tipo = TipoSoggetto();
+    if (FldCodiceCF() == 0)
+        AddMessage(
+            "CFANACOD",
+            std::string("Indicare un codice ") + (tipo == 1 ? "cliente" : "fornitore") + " valido.",
+            LIVELLO_BLOCCANTE);
+    ExistAnagraficaFat();
+    if (esitoAnagraficaFat_ == 0 && !campo("CFANABARCODE").Vuoto()) {
+        try {
+            if (!codiceABarre_) codiceABarre_ = creaControlloCodiceABarre();
+            if (codiceABarre_->ControllaValiditaBC(FldBarCode(), 1, 1) != 0)
+                AddMessage("CFANABARCODE",
+                           "Codice a barre non conforme alle codifiche EAN8 ed EAN13.",
+                           LIVELLO_BLOCCANTE);
+        } catch (...) {
+            Error()->AddError(membro(".InitIstance()"),
+                              "Creazione istanza <" + std::string(PROGID_BARCODE) + ">");
+        }
+    }
+    const int32_t residente = FldSoggettoResidente();
+    if (residente == 0)
+        AddMessage("CFANARESIDENTE", "Non è stato indicato il campo \"Soggetto residente\".",
+                   LIVELLO_BLOCCANTE);
+    if (FldTipoSoggetto() == 0)
+        AddMessage("CFANATIPOSOGG", "Non è stato indicato il campo \"Tipo soggetto\".",
+                   LIVELLO_BLOCCANTE);
+    if (FldNatura() == 0)
+        AddMessage("CFANANATURA", "Non è stato indicato il campo \"Natura soggetto\".",
+                   LIVELLO_BLOCCANTE);
+    const std::string piva = FldPartitaIvaCF(), cognome = FldCognomeCF(), cf = FldCodiceFiscaleCF(),
+                      nome = FldNomeCF();
+    if (vuoto(piva) && vuoto(cognome) && vuoto(cf))
+        AddMessage("CFANAPARIVA", "Non è stato indicato il campo \"Partita IVA\".",
+                   LIVELLO_BLOCCANTE);
+    if (vuoto(cf) && ((tipo == 2 && FldPercepiente()) || (vuoto(cognome) && vuoto(piva))))
+        AddMessage("CFANACOFIS", "Non è stato indicato il campo \"Codice fiscale\".",
+                   LIVELLO_BLOCCANTE);
+    if (vuoto(cognome) && (!vuoto(nome) || (vuoto(cf) && vuoto(piva))))
+        AddMessage("CFANACOGNOME", "Non è stato indicato il campo \"Ragione sociale o Cognome\".",
+                   LIVELLO_BLOCCANTE);
+    const std::string iso = FldCodiceIso(), isoSede = FldCodiceIsoSede();
+    if (residente == 1) {
+        std::vector<std::string> voci;
+        const std::string estero = FldCodicePaeseEstero();
+        if (!estero.empty() && estero != "086") voci.emplace_back("Codice Stato estero");
+        if (FldProvincia() == "EE") voci.emplace_back("Provincia  sede/residenza");
+        if (!isoSede.empty() && isoSede != "IT") voci.emplace_back("Codice ISO sede/residenza");
+        if (!voci.empty()) {
+            std::string elenco;
+            for (std::size_t k = 0; k < voci.size(); ++k)
+                elenco += (k ? ";\r\n" : "") + voci[k];
+            AddMessage("",
+                       "Il soggetto è 'Residente' ma i dati inseriti sono incongruenti con tale "
+                       "indicazione; controllare i seguenti campi :\r\n" +
+                           elenco + ".",
+                       LIVELLO_AVVISO);
+        }
+    }
+    // Whether the ISO code (of the seat) is found and is a country of the Community.
+    const auto cee = [&](bool sede, bool& trovato) {
+        std::string descrizione;
+        trovato =
+            GetDescrizioneCodiceIso(sede ? isoSede : std::string{}, descrizione, false, sede) == 0;
+        return trovato && iso_ && iso_->PaeseCEE();
+    };
+    bool trovato = false;
+    if (residente == 4) {
+        const std::string testoIso =
+            "Il soggetto è 'Intracomunitario', indicare un 'Codice ISO' "
+            "appartenente ad un paese CEE.";
+        const std::string testoSede =
+            "Il soggetto è 'Intracomunitario', indicare un 'Codice ISO "
+            "sede/residenza' appartenente ad un paese CEE.";
+        if (iso.empty())
+            AddMessage("CFANACODISO", testoIso, LIVELLO_BLOCCANTE);
+        else if (!cee(false, trovato) && trovato)
+            AddMessage("CFANACODISO", testoIso, LIVELLO_AVVISO);
+        if (isoSede.empty())
+            AddMessage("CFANACODISO", testoSede, LIVELLO_AVVISO);
+        else if (!cee(true, trovato) && trovato)
+            AddMessage("CFANACODISO", testoSede, LIVELLO_AVVISO);
+    }
+    if (residente == 2) {
+        if (iso.empty())
+            AddMessage("CFANACODISO",
+                       "Non è stato indicato il campo \"Codice ISO\". La mancanza di tale "
+                       "informazione potrebbe comportare anomalie e scarto dei file inviati "
+                       "telematicamente in numerosi adempimenti.",
+                       LIVELLO_AVVISO);
+        else if (cee(false, trovato))
+            AddMessage("CFANARESIDENTE",
+                       "Il soggetto è 'Dogana\\Non residente', ma il codice ISO indicato "
+                       "appartiene ad un paese CEE.",
+                       LIVELLO_AVVISO);
+        if (isoSede.empty())
+            AddMessage("CFANACODISO", "Non è stato indicato il campo 'Codice ISO sede/residenza'.",
+                       LIVELLO_AVVISO);
+        else if (cee(true, trovato))
+            AddMessage("CFANACODISO",
+                       "“Il soggetto è 'Dogana/Non residente' ma il campo 'Codice ISO "
+                       "sede/residenza' appartiene alla CEE",
+                       LIVELLO_AVVISO);
+    }
+}
+
+TabellaPaesi& cUniBusCFANA::tabella(std::unique_ptr<TabellaPaesi>& t, std::string_view progId) {
+    if (!t) t = creaTabellaPaesi(progId);
+    return *t;
+}
+
+ArchivioCodici& cUniBusCFANA::archivioCodici(std::unique_ptr<ArchivioCodici>& a,
+                                             std::string_view progId) {
+    std::string passo;
+    if (!a) {
+        passo = "Creazione istanza <" + std::string(progId) + ">";
+        a = creaArchivioCodici(progId);
+        a->ImpostaError(Error());
+    }
+    a->ImpostaCodiceAzienda(CodiceAzienda());
+    if (OttimizzaCicli()) a->ImpostaOttimizzaCicli(true);
+    return *a;
+}
+
+int cUniBusCFANA::cercaInTabella(TabellaPaesi& t, const std::string& codice, std::string& trovata,
+                                 bool aggiorna, const std::string& campoDescrizione,
+                                 const std::string& etichetta, const std::string& campoMessaggio,
+                                 const char* nomeMembro) {
+    int esito = 1;
+    bool apertaQui = false;
+    int chiave = -1;
+    try {
+        if (!t.HaArchivio() || !OttimizzaCicli()) {
+            t.OpenArc(1, 1, 0);
+            apertaQui = true;
+        } else {
+            chiave = t.Index();
+            t.ImpostaIndex(0);
+        }
+        t.SetKey0(codice);
+    } catch (...) {
+        Error()->AddError(membro(nomeMembro));
+        return esito;
+    }
+    // From the read to the restoring, a failing call of the table is passed over.
+    try {
+        esito = t.Read();
+    } catch (...) {
+        esito = 0;
+    }
+    try {
+        if (esito == -1) {
+            AddMessage(campoMessaggio, etichetta + ": " + GetDescriptionIsamError(true),
+                       LIVELLO_AVVISO);
+            if (aggiorna) scrivi(campoDescrizione, testo(""));
+        } else if (esito == 0) {
+            trovata = t.Descrizione();
+            if (aggiorna) scrivi(campoDescrizione, testo(trovata));
+        } else if (esito == 1) {
+            AddMessage(campoMessaggio, etichetta + ": Elemento non presente in archivio",
+                       LIVELLO_AVVISO);
+        }
+    } catch (...) {
+    }
+    try {
+        if (apertaQui) {
+            if (!OttimizzaCicli()) t.CloseArc();
+        } else {
+            t.ImpostaIndex(chiave);
+        }
+    } catch (...) {
+        Error()->AddError(membro(nomeMembro));
+    }
+    return esito;
+}
+
+int cUniBusCFANA::GetDescrizionePaeseEstero(std::string codice, std::string& trovata,
+                                            bool aggiorna) {
+    trovata.clear();
+    try {
+        auto& t = tabella(paesi_, PROGID_PAESI);
+        if (codice.empty()) codice = FldCodicePaeseEstero();
+        if (codice.empty()) {
+            if (aggiorna) ImpostaFldCodicePaeseEsteroDescrizione("");
+            return 1;
+        }
+        return cercaInTabella(t, codice, trovata, aggiorna, "CFANADESCRPAESE",
+                              "Codice paese estero", "CFANASTATOESTER",
+                              ".GetDescrizionePaeseEstero()");
+    } catch (...) {
+        Error()->AddError(membro(".GetDescrizionePaeseEstero()"));
+        return 1;
+    }
+}
+
+int cUniBusCFANA::GetDescrizioneCodiceIso(std::string codice, std::string& trovata, bool aggiorna,
+                                          bool sede) {
+    trovata.clear();
+    try {
+        auto& t = tabella(iso_, PROGID_ISO);
+        if (codice.empty()) codice = sede ? FldCodiceIsoSede() : FldCodiceIso();
+        const char* campoDescrizione = sede ? "CFANADESCDISOSE" : "CFANADESCDISO";
+        if (codice.empty()) {
+            if (aggiorna) scrivi(campoDescrizione, testo(""));
+            return 1;
+        }
+        return cercaInTabella(
+            t, codice, trovata, aggiorna, campoDescrizione, sede ? "Codice ISO sede" : "Codice ISO",
+            sede ? "CFANACODISOSEDE" : "CFANACODISO", ".GetDescrizioneCodiceIso()");
+    } catch (...) {
+        Error()->AddError(membro(".GetDescrizioneCodiceIso()"));
+        return 1;
+    }
+}
+
+int cUniBusCFANA::cercaCodice(ArchivioCodici& a, const std::string& codice, bool aggiorna,
+                              const std::string& campoDescrizione, const std::string& etichetta,
+                              const std::string& campoMessaggio) {
+    const int esito = a.Leggi(codice);
+    if (esito == -1) {
+        AddMessage(campoMessaggio, etichetta + ": " + GetDescriptionIsamError(true),
+                   LIVELLO_AVVISO);
+        if (aggiorna) scrivi(campoDescrizione, testo(""));
+    } else if (esito == 0) {
+        if (aggiorna) scrivi(campoDescrizione, testo(a.FldDescrizione()));
+    } else if (esito == 1) {
+        AddMessage(campoMessaggio, etichetta + ": Elemento non presente in archivio",
+                   LIVELLO_AVVISO);
+    }
+    return esito;
+}
+
+int cUniBusCFANA::GetDescrizioneCodiceRaggruppamento(std::string codice, bool aggiorna) {
+    try {
+        auto& a = archivioCodici(raggruppamenti_, PROGID_RAGGRUPPAMENTI);
+        if (codice.empty()) codice = FldCodiceRaggruppamento();
+        if (codice.empty()) {
+            if (aggiorna) ImpostaFldCodiceRaggruppamentoDescrizione("");
+            return 1;
+        }
+        return cercaCodice(a, codice, aggiorna, "CFANADESCODR", "Codice raggruppamento",
+                           "CFANACODRAG");
+    } catch (...) {
+        Error()->AddError(membro(".GetDescrizioneCodiceRaggruppamento()"));
+        return 1;
+    }
+}
+
+int cUniBusCFANA::GetDescrizioneCodiceRitenuta(int32_t codice, bool aggiorna, bool altra) {
+    try {
+        auto& a = archivioCodici(ritenute_, PROGID_RITENUTE);
+        const char* campoDescrizione = altra ? "CFANADESRIT2" : "CFANADESRIT1";
+        if (codice == 0) codice = altra ? FldCodiceAltraRitenuta() : FldCodiceRitenutaAcconto();
+        if (codice == 0) {
+            if (aggiorna) scrivi(campoDescrizione, testo(""));
+            return 1;
+        }
+        return cercaCodice(a, std::to_string(codice), aggiorna, campoDescrizione,
+                           altra ? "Codice altra ritenuta" : "Codice ritenuta",
+                           altra ? "CFANARITENUTA2" : "CFANARITENUTA");
+    } catch (...) {
+        Error()->AddError(membro(".GetDescrizioneCodiceRitenuta()"));
+        return 1;
+    }
+}
+
+int cUniBusCFANA::DatiCompleti(int32_t daCompletare, int32_t& completati) {
+    int esito = 1;
+    try {
+        std::string descrizione;
+        const std::pair<int32_t, std::function<int()>> passi[] = {
+            {1, [&] { return GetDescrizionePaeseEstero({}, descrizione, true); }},
+            {2, [&] { return GetDescrizioneCodiceIso({}, descrizione, true, false); }},
+            {8, [&] { return GetDescrizioneCodiceIso({}, descrizione, true, true); }},
+            {4, [&] { return GetDescrizioneCodiceRaggruppamento({}, true); }},
+            {16, [&] { return GetDescrizioneCodiceRitenuta(0, true, false); }},
+            {32, [&] { return GetDescrizioneCodiceRitenuta(0, true, true); }},
+        };
+        for (const auto& [bit, passo] : passi) {
+            if (daCompletare != 0 && (daCompletare & bit) == 0) continue;
+            const int r = passo();
+            if (r < 0) return -1;
+            if (r == 0) {
+                esito = 0;
+                completati |= bit;
+            }
+        }
+        return esito;
+    } catch (...) {
+        Error()->AddError(membro(".DatiCompleti()"));
+        return esito;
+    }
 }
 
 void cUniBusCFANA::SetDefault(int32_t tipo, bool inizializza) {

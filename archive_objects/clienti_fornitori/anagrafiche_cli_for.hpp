@@ -39,8 +39,15 @@ class cUniBusCFANA : public IUniBusArchivio {
     int OpenArchivioV(int modoApertura = 1, int tipoBlocco = 1, int chiave = 0);
     // Stamps the date and time of the change, then writes.
     int Save(int modo = 1) override;
-    // The checks of a subject before it is saved are not available yet: refused.
+    // The checks of a subject before it is saved (operation 0): the descriptions completed
+    // first, then the rules, each failing one posting a message (level 2 blocking, 1 warning);
+    // always 0, the caller judges by the messages' level.
     int IsValid(int operazione = 0) override;
+    // Fills the description fields from the codes the record holds (flags 1 foreign country,
+    // 2 ISO country, 4 grouping, 8 seat's ISO country, 16 withholding, 32 other withholding; 0
+    // all): 0 at least one found, 1 none, -1 a look-up failed. The flags found are added to
+    // `completati`.
+    int DatiCompleti(int32_t daCompletare, int32_t& completati);
     // Clears the record when asked, writes the record type of `tipo` (when not 0) and the false
     // form of the eight flags of a new subject.
     void SetDefault(int32_t tipo, bool inizializza = false);
@@ -308,6 +315,22 @@ class cUniBusCFANA : public IUniBusArchivio {
     std::vector<int32_t> GetCodiciDisponibili_internal(int32_t tipo, int32_t inizio,
                                                        int32_t massimo);
     void altraCorsa(const std::string& testo) override;
+    int esitoValidita() const override { return 0; }
+    // The description look-ups; an empty code (0) takes the record's.
+    int GetDescrizionePaeseEstero(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceIso(std::string codice, std::string& trovata, bool aggiorna, bool sede);
+    int GetDescrizioneCodiceRaggruppamento(std::string codice, bool aggiorna);
+    int GetDescrizioneCodiceRitenuta(int32_t codice, bool aggiorna, bool altraRitenuta);
+    int cercaInTabella(TabellaPaesi& tabella, const std::string& codice, std::string& trovata,
+                       bool aggiorna, const std::string& campoDescrizione,
+                       const std::string& etichetta, const std::string& campoMessaggio,
+                       const char* nomeMembro);
+    int cercaCodice(ArchivioCodici& archivio, const std::string& codice, bool aggiorna,
+                    const std::string& campoDescrizione, const std::string& etichetta,
+                    const std::string& campoMessaggio);
+    TabellaPaesi& tabella(std::unique_ptr<TabellaPaesi>& t, std::string_view progId);
+    ArchivioCodici& archivioCodici(std::unique_ptr<ArchivioCodici>& a, std::string_view progId);
+    void regoleValidita();
     void chiudiAusiliari() override;
     // Opens the archive on key 0 when closed (true when opened here), else selects key 0 and
     // remembers the key it had; the matching restore.
@@ -338,6 +361,9 @@ class cUniBusCFANA : public IUniBusArchivio {
     int64_t esitoAnagraficaFat_ = 1;
     int32_t maxCodice_ = cUniEnv01::MAX_INT;
     std::unique_ptr<WebLogNominativi> webLog_;
+    std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    std::unique_ptr<ArchivioCodici> raggruppamenti_, ritenute_;
+    std::unique_ptr<ControlloCodiceABarre> codiceABarre_;
     // The arguments of a search run through the progress object, and the codes it found.
     int32_t tipoRicerca_ = 0, inizioRicerca_ = 0, massimoRicerca_ = 0;
     std::vector<int32_t> codiciDisponibili_;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
@@ -217,16 +218,6 @@ TEST_F(AnagraficheClientiFornitori, IlSalvataggioTimbraDataEOraDellaModifica) {
     EXPECT_EQ(a.FldCodiceCF(), 2);
     EXPECT_EQ(a.Record()->Campo("CFANAPERCIP")->Valore(), "N");
     EXPECT_EQ(a.Record()->Campo("CFANADICINT")->Valore(), "N");
-}
-
-TEST_F(AnagraficheClientiFornitori, LaValidazioneNonDisponibileSiRifiuta) {
-    cUniBusCFANA a;
-    EXPECT_EQ(a.IsValid(0), -1);
-    ASSERT_EQ(a.Error()->ErrorCount(), 1);
-    EXPECT_EQ(a.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCFANA.IsValid()");
-    EXPECT_NE(a.Error()->Voci()[0].descrizione.find("non e' ancora disponibile"),
-              std::string::npos);
-    EXPECT_EQ(a.IsValid(1), 0);
 }
 
 TEST_F(AnagraficheClientiFornitori, UnaChiaveDellAltroArchivioAvverteEProsegue) {
@@ -535,6 +526,187 @@ TEST(NormalizzazioneAnagrafiche, NaturaResidenzaEPosizioneIva) {
         a.NormalizzaTipoSoggetto();
         EXPECT_EQ(a.Record()->Campo("CFANATIPOSOGG")->Valore(), c.atteso);
     }
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+// A table of countries from a list: code, description, member of the Community.
+struct TabellaFinta : TabellaPaesi {
+    std::map<std::string, std::pair<std::string, bool>> voci;
+    bool aperta = false;
+    int indice = 0;
+    std::string chiave, descrizione;
+    bool cee = false;
+    bool HaArchivio() const override { return aperta; }
+    void OpenArc(int, int, int k) override {
+        aperta = true;
+        indice = k;
+    }
+    int Index() const override { return indice; }
+    void ImpostaIndex(int k) override { indice = k; }
+    void SetKey0(const std::string& c) override { chiave = c; }
+    int Read() override {
+        const auto v = voci.find(chiave);
+        if (v == voci.end()) return 1;
+        descrizione = v->second.first;
+        cee = v->second.second;
+        return 0;
+    }
+    std::string Descrizione() const override { return descrizione; }
+    bool PaeseCEE() const override { return cee; }
+    void CloseArc() override { aperta = false; }
+};
+
+struct CodiciFinti : ArchivioCodici {
+    std::map<std::string, std::string> voci;
+    std::string trovata;
+    void ImpostaError(Collettore) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    int Leggi(const std::string& c) override {
+        const auto v = voci.find(c);
+        if (v == voci.end()) return 1;
+        trovata = v->second;
+        return 0;
+    }
+    std::string FldDescrizione() const override { return trovata; }
+    void CloseArchivio() override {}
+};
+
+class ValidazioneAnagrafiche : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        impostaCreaTabellaPaesi([](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
+            auto t = std::make_unique<TabellaFinta>();
+            if (progId == PROGID_ISO)
+                t->voci = {{"IT", {"Italia", true}},
+                           {"FR", {"Francia", true}},
+                           {"CH", {"Svizzera", false}}};
+            else
+                t->voci = {{"036", {"Francia", true}}, {"071", {"Svizzera", false}}};
+            return t;
+        });
+        impostaCreaArchivioCodici([](std::string_view progId) -> std::unique_ptr<ArchivioCodici> {
+            auto a = std::make_unique<CodiciFinti>();
+            if (progId == PROGID_RITENUTE)
+                a->voci = {{"1040", "Prestazioni di lavoro autonomo"}};
+            else
+                a->voci = {{"ROMA", "Clienti di Roma"}};
+            return a;
+        });
+    }
+    void TearDown() override {
+        impostaCreaTabellaPaesi({});
+        impostaCreaArchivioCodici({});
+    }
+    static std::vector<std::string> messaggi(cUniBusCFANA& a) {
+        std::vector<std::string> r;
+        for (const auto& m : *a.Messages())
+            r.push_back(m->Campo() + " " + std::to_string(m->Tipo()) + " " + m->Testo());
+        return r;
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(ValidazioneAnagrafiche, UnClienteVuotoHaTuttiIMessaggiBloccanti) {
+    cUniBusCFANA a;
+    a.ImpostaFldTipoRecord("C");
+    EXPECT_EQ(a.IsValid(0), 0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANACOD 2 Indicare un codice cliente valido.",
+                  "CFANARESIDENTE 2 Non è stato indicato il campo \"Soggetto residente\".",
+                  "CFANATIPOSOGG 2 Non è stato indicato il campo \"Tipo soggetto\".",
+                  "CFANANATURA 2 Non è stato indicato il campo \"Natura soggetto\".",
+                  "CFANAPARIVA 2 Non è stato indicato il campo \"Partita IVA\".",
+                  "CFANACOFIS 2 Non è stato indicato il campo \"Codice fiscale\".",
+                  "CFANACOGNOME 2 Non è stato indicato il campo \"Ragione sociale o Cognome\"."}));
+    EXPECT_NE(a.Messages()->Types() & 2, 0);
+    a.ImpostaFldTipoRecord("");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a)[0], "CFANACOD 2 Indicare un codice fornitore valido.");
+    EXPECT_EQ(a.IsValid(1), 0);
+    EXPECT_EQ(a.Messages()->Count(), 0);
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+// A resident customer, complete: codes and descriptions of the look-ups.
+void soggettoCompleto(cUniBusCFANA& a) {
+    a.SetDefault(1, true);
+    a.ImpostaFldCodiceCF(1);
+    a.ImpostaFldCognomeCF("ROSSI");
+    a.ImpostaFldNomeCF("MARIO");
+    a.ImpostaFldCodiceFiscaleCF("RSSMRA80A01H501U");
+    a.ImpostaFldSoggettoResidente(1);
+    a.ImpostaFldTipoSoggetto(2);
+    a.ImpostaFldNatura(1);
+}
+
+TEST_F(ValidazioneAnagrafiche, ResidenzaEPaesiDellaComunita) {
+    cUniBusCFANA a;
+    soggettoCompleto(a);
+    a.ImpostaFldCodicePaeseEstero("086");
+    a.ImpostaFldProvincia("MI");
+    a.ImpostaFldCodiceIsoSede("IT");
+    a.ImpostaFldCodiceIso("IT");
+    a.ImpostaFldCodiceRaggruppamento("ROMA");
+    a.ImpostaFldCodiceRitenutaAcconto(1040);
+    a.IsValid(0);
+    // "086" is no code of the foreign-country table: its warning, and nothing else.
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANASTATOESTER 1 Codice paese estero: Elemento non presente in archivio"}));
+    EXPECT_EQ(a.FldCodiceIsoDescrizione(), "Italia");
+    EXPECT_EQ(a.FldCodiceIsoSedeDescrizione(), "Italia");
+    EXPECT_EQ(a.FldCodiceRaggruppamentoDescrizione(), "Clienti di Roma");
+    EXPECT_EQ(std::string(a.Record()->Campo("CFANADESRIT1")->Valore()),
+              "Prestazioni di lavoro autonomo");
+    int32_t completati = 4;
+    EXPECT_EQ(a.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(completati, 6);
+
+    a.ImpostaFldCodicePaeseEstero("");
+    a.ImpostaFldProvincia("EE");
+    a.ImpostaFldCodiceIsoSede("FR");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  " 1 Il soggetto è 'Residente' ma i dati inseriti sono incongruenti con tale "
+                  "indicazione; controllare i seguenti campi :\r\nProvincia  sede/residenza;\r\n"
+                  "Codice ISO sede/residenza."}));
+
+    // Intra-Community without ISO codes: the code's rule blocks, the seat's warns.
+    soggettoCompleto(a);
+    a.ImpostaFldSoggettoResidente(4);
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANACODISO 2 Il soggetto è 'Intracomunitario', indicare un 'Codice ISO' "
+                  "appartenente ad un paese CEE.",
+                  "CFANACODISO 1 Il soggetto è 'Intracomunitario', indicare un 'Codice ISO "
+                  "sede/residenza' appartenente ad un paese CEE."}));
+    // Intra-Community with a country outside it.
+    a.ImpostaFldCodiceIso("CH");
+    a.ImpostaFldCodiceIsoSede("FR");
+    a.IsValid(0);
+    ASSERT_EQ(a.Messages()->Count(), 1);
+    EXPECT_EQ(a.Messages()->Item(0)->Tipo(), 1);
+
+    // Customs or non-resident with ISO codes of the Community.
+    a.ImpostaFldSoggettoResidente(2);
+    a.ImpostaFldCodiceIso("FR");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANARESIDENTE 1 Il soggetto è 'Dogana\\Non residente', ma il codice ISO "
+                  "indicato appartiene ad un paese CEE.",
+                  "CFANACODISO 1 “Il soggetto è 'Dogana/Non residente' ma il campo 'Codice ISO "
+                  "sede/residenza' appartiene alla CEE"}));
     EXPECT_EQ(a.Error()->ErrorCount(), 0);
 }
 
