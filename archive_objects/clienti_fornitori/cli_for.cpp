@@ -1,6 +1,7 @@
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 
 #include <cstdint>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -369,6 +370,147 @@ int cUniBusCliFor::FindFirstLastCliFor(bool ultimo, int32_t moneta, bool bloccat
     return primoUltimo(
         membro(".FindFirstLastCliFor()"), 0, t, "CFTREC",
         [&] { SetKey0(t, 0, 0, ultimo ? cUniEnv01::MAX_INT : 0); }, ultimo, bloccato, true);
+}
+
+int cUniBusCliFor::cercaInTabella(std::unique_ptr<TabellaPaesi>& tabella, std::string_view progId,
+                                  std::string codice, const char* campoCodice,
+                                  const char* campoDescrizione, std::string& trovata, bool aggiorna,
+                                  const char* nomeMembro) {
+    trovata.clear();
+    int esito = 1;
+    bool apertaQui = false;
+    int chiave = -1;
+    try {
+        if (!tabella) tabella = creaTabellaPaesi(progId);
+        if (codice.empty()) codice = std::get<std::string>(valore(campoCodice));
+        if (codice.empty()) {
+            if (aggiorna) scrivi(campoDescrizione, testo(""));
+            return 1;
+        }
+        if (!tabella->HaArchivio() || !OttimizzaCicli()) {
+            tabella->OpenArc(1, 1, 0);
+            apertaQui = true;
+        } else {
+            chiave = tabella->Index();
+            tabella->ImpostaIndex(0);
+        }
+        tabella->SetKey0(codice);
+    } catch (...) {
+        Error()->AddError(membro(nomeMembro));
+        return esito;
+    }
+    // From the read to the restoring, a failing call of the table is passed over.
+    int r = 0;
+    try {
+        r = tabella->Read();
+    } catch (...) {
+    }
+    try {
+        if (r < 0) {
+            esito = -1;
+            if (aggiorna) scrivi(campoDescrizione, testo(""));
+        } else if (r == 0) {
+            trovata = tabella->Descrizione();
+            if (aggiorna) scrivi(campoDescrizione, testo(trovata));
+            esito = 0;
+        }
+    } catch (...) {
+    }
+    try {
+        if (apertaQui) {
+            if (!OttimizzaCicli()) tabella->CloseArc();
+        } else {
+            tabella->ImpostaIndex(chiave);
+        }
+    } catch (...) {
+        Error()->AddError(membro(nomeMembro));
+    }
+    return esito;
+}
+
+int cUniBusCliFor::GetDescrizionePaeseEstero(std::string codice, std::string& trovata,
+                                             bool aggiorna) {
+    return cercaInTabella(paesi_, PROGID_PAESI, std::move(codice), "CFSTATOESTERO",
+                          "CFDESCRPAESEEST", trovata, aggiorna, ".GetDescrizionePaeseEstero()");
+}
+
+int cUniBusCliFor::GetDescrizioneCodiceIso(std::string codice, std::string& trovata,
+                                           bool aggiorna) {
+    return cercaInTabella(iso_, PROGID_ISO, std::move(codice), "CFCODISO", "CFDESCDISO", trovata,
+                          aggiorna, ".GetDescrizioneCodiceIso()");
+}
+
+int cUniBusCliFor::GetDescrizioneCodiceRaggruppamento(std::string codice, std::string& trovata,
+                                                      bool aggiorna) {
+    trovata.clear();
+    int esito = 1;
+    std::string passo;
+    try {
+        if (!raggruppamenti_) {
+            passo = "Creazione istanza <KalLedgerObjects10.cCntBusRAGGRUP>";
+            raggruppamenti_ = creaArchivioCodici("KalLedgerObjects10.cCntBusRAGGRUP");
+            raggruppamenti_->ImpostaError(Error());
+            passo.clear();
+        }
+        raggruppamenti_->ImpostaCodiceAzienda(CodiceAzienda());
+        if (OttimizzaCicli()) raggruppamenti_->ImpostaOttimizzaCicli(true);
+        if (codice.empty()) codice = FldCodiceRaggruppamento();
+        if (codice.empty()) {
+            if (aggiorna) ImpostaFldCodiceRaggruppamentoDescrizione("");
+            return 1;
+        }
+        const int r = raggruppamenti_->Leggi(codice);
+        if (r < 0) {
+            esito = -1;
+            if (aggiorna) ImpostaFldCodiceRaggruppamentoDescrizione("");
+        } else if (r == 0) {
+            trovata = raggruppamenti_->FldDescrizione();
+            if (aggiorna) ImpostaFldCodiceRaggruppamentoDescrizione(trovata);
+            esito = 0;
+        }
+        return esito;
+    } catch (...) {
+        if (!passo.empty())
+            Error()->AddError(membro(".InitIstance()"), passo);
+        else
+            Error()->AddError(membro(".GetDescrizioneCodiceRaggruppamento()"));
+        return esito;
+    }
+}
+
+int cUniBusCliFor::DatiCompleti(int32_t daCompletare, int32_t& completati) {
+    int esito = 1;
+    try {
+        std::string descrizione;
+        const std::pair<int32_t, std::function<int()>> passi[] = {
+            {1, [&] { return GetDescrizionePaeseEstero({}, descrizione, true); }},
+            {2, [&] { return GetDescrizioneCodiceIso({}, descrizione, true); }},
+            {4, [&] { return GetDescrizioneCodiceRaggruppamento({}, descrizione, true); }},
+        };
+        for (const auto& [bit, passo] : passi) {
+            if (daCompletare != 0 && (daCompletare & bit) == 0) continue;
+            const int r = passo();
+            if (r < 0) return -1;
+            if (r == 0) {
+                esito = 0;
+                completati |= bit;
+            }
+        }
+        return esito;
+    } catch (...) {
+        Error()->AddError(membro(".DatiCompleti()"));
+        return esito;
+    }
+}
+
+void cUniBusCliFor::chiudiAusiliari() {
+    // In this order: grouping, ISO countries, foreign countries.
+    if (raggruppamenti_) {
+        raggruppamenti_->ImpostaOttimizzaCicli(false);
+        raggruppamenti_->CloseArchivio();
+    }
+    if (iso_) iso_->CloseArc();
+    if (paesi_) paesi_->CloseArc();
 }
 
 int32_t cUniBusCliFor::NewCode() {

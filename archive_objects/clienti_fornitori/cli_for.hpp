@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -64,6 +65,11 @@ class cUniBusCliFor : public IUniBusArchivio {
     int ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo = 0,
                        bool bloccato = false, bool riposiziona = false);
     int FindFirstLastCliFor(bool ultimo = false, int32_t moneta = 1, bool bloccato = false);
+
+    // Fills the run-time description fields from the record's codes (flags 1 foreign country,
+    // 2 ISO country, 4 grouping; 0 all): 0 at least one found, 1 none, -1 a look-up failed; the
+    // flags found are added to `completati`.
+    int DatiCompleti(int32_t daCompletare, int32_t& completati);
 
     // The code after that of the account preceding the record's key (type, group, account) in
     // the archive's current key: 1 when no account of the type precedes it, 0 after 32000.
@@ -200,6 +206,15 @@ class cUniBusCliFor : public IUniBusArchivio {
     void scriviFlag(int indice, bool v, const char* vero = "S", const char* falso = "N");
 
   private:
+    int GetDescrizionePaeseEstero(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceIso(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceRaggruppamento(std::string codice, std::string& trovata, bool aggiorna);
+    int cercaInTabella(std::unique_ptr<TabellaPaesi>& tabella, std::string_view progId,
+                       std::string codice, const char* campoCodice, const char* campoDescrizione,
+                       std::string& trovata, bool aggiorna, const char* nomeMembro);
+    void chiudiAusiliari() override;
+    std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    std::unique_ptr<ArchivioCodici> raggruppamenti_;
     std::unique_ptr<toolbox::AISRecord> CloneRecordApe();
     void AddFieldAddizionali(toolbox::AISRecord& record);
     std::string taglia(const std::string& testo) const;

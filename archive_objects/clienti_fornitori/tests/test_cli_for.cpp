@@ -466,3 +466,96 @@ TEST_F(ContiClientiFornitori, RicercheDeiConti) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+// A table that knows one code, or fails every read.
+struct TabellaUnCodice : TabellaPaesi {
+    std::string codice, descrizione, chiave;
+    bool guasta = false, aperta = false;
+    int* aperture = nullptr;
+    bool HaArchivio() const override { return aperta; }
+    void OpenArc(int, int, int) override {
+        aperta = true;
+        if (aperture) ++*aperture;
+    }
+    int Index() const override { return 0; }
+    void ImpostaIndex(int) override {}
+    void SetKey0(const std::string& c) override { chiave = c; }
+    int Read() override { return guasta ? -1 : chiave == codice ? 0 : 1; }
+    std::string Descrizione() const override { return descrizione; }
+    bool PaeseCEE() const override { return false; }
+    void CloseArc() override { aperta = false; }
+};
+
+struct NessunRaggruppamento : ArchivioCodici {
+    int* letture = nullptr;
+    void ImpostaError(Collettore) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    int Leggi(const std::string&) override {
+        ++*letture;
+        return 1;
+    }
+    std::string FldDescrizione() const override { return {}; }
+    void CloseArchivio() override {}
+};
+
+TEST_F(ContiClientiFornitori, LeDescrizioniDeiCodiciDelConto) {
+    bool paesiGuasti = false;
+    int aperture = 0, letture = 0;
+    impostaCreaTabellaPaesi([&](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
+        auto t = std::make_unique<TabellaUnCodice>();
+        t->codice = progId == PROGID_PAESI ? "036" : "FR";
+        t->descrizione = progId == PROGID_PAESI ? "Francia" : "France";
+        t->guasta = paesiGuasti && progId == PROGID_PAESI;
+        t->aperture = &aperture;
+        return t;
+    });
+    impostaCreaArchivioCodici([&](std::string_view) -> std::unique_ptr<ArchivioCodici> {
+        auto a = std::make_unique<NessunRaggruppamento>();
+        a->letture = &letture;
+        return a;
+    });
+    cUniBusCliFor c;
+    c.ImpostaOnlyLoadRecordApe(true);
+    c.ImpostaTipoArchivio(1);
+    c.ImpostaFldCodicePaeseEstero("036");
+    c.ImpostaFldCodiceRaggruppamento("NORD");
+    c.ImpostaFldCodiceIsoDescrizione("VECCHIA");
+    int32_t completati = 0;
+    // Country found, ISO code empty (its description emptied), grouping not found.
+    EXPECT_EQ(c.DatiCompleti(0, completati), 0);
+    EXPECT_EQ(completati, 1);
+    EXPECT_EQ(c.FldCodicePaeseEsteroDescrizione(), "Francia");
+    EXPECT_EQ(c.FldCodiceIsoDescrizione(), "");
+    EXPECT_EQ(letture, 1);
+    // A code not in its table keeps the description it had.
+    c.ImpostaFldCodiceIso("DE");
+    c.ImpostaFldCodiceIsoDescrizione("VECCHIA");
+    completati = 4;
+    EXPECT_EQ(c.DatiCompleti(2, completati), 1);
+    EXPECT_EQ(c.FldCodiceIsoDescrizione(), "VECCHIA");
+    c.ImpostaFldCodiceIso("FR");
+    EXPECT_EQ(c.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(completati, 6);
+    // Each look-up opens and closes its table when the class keeps nothing open.
+    EXPECT_EQ(aperture, 3);
+
+    // The country look-up failing: -1, and neither the ISO nor the grouping look-up runs.
+    paesiGuasti = true;
+    cUniBusCliFor d;
+    d.ImpostaOnlyLoadRecordApe(true);
+    d.ImpostaTipoArchivio(1);
+    d.ImpostaFldCodicePaeseEstero("036");
+    d.ImpostaFldCodiceRaggruppamento("NORD");
+    letture = 0;
+    EXPECT_EQ(d.DatiCompleti(0, completati), -1);
+    EXPECT_EQ(letture, 0);
+    impostaCreaTabellaPaesi({});
+    impostaCreaArchivioCodici({});
+}
+
+}  // namespace
+}  // namespace kal::archivi
