@@ -1552,4 +1552,61 @@ void cUniBusCFANA::scriviFlag(int indice, bool v, const char* vero, const char* 
     scrivi(NomeCampo(indice), testo(v ? vero : falso));
 }
 
+int cUniBusCFANA::InitSyncCF(bool apriArchivi, int32_t codiceOperativo) {
+    const std::string testoMembro = membro(".InitSyncCF()");
+    try {
+        const auto& s = serviziContabili();
+        const int32_t r =
+            chiamaServizio(s.WfnInitSync_CFAna_Ape, "WfnInitSync_CFAna_Ape", *Error(), testoMembro,
+                           ERR_SINCRONIZZAZIONE, CodiceAzienda(), codiceOperativo, int32_t{1});
+        if (r < 0) return -1;
+        if (r == 1 && apriArchivi && OpenArcSyncCF() == -1) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        return r;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+int cUniBusCFANA::OpenArcSyncCF() {
+    const std::string testoMembro = membro(".OpenArcSyncCF()");
+    try {
+        return chiamaServizio(serviziContabili().WfnOpenArcSync_CFAna_Ape,
+                              "WfnOpenArcSync_CFAna_Ape", *Error(), testoMembro, ERR_ARCHIVIO,
+                              CodiceAzienda(), int32_t{1});
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+int cUniBusCFANA::SyncAnaCF(int32_t codice, int32_t tipo, bool forza, int32_t codiceOperativo) {
+    const std::string testoMembro = membro(".SyncAnaCF()");
+    try {
+        return chiamaServizio(serviziContabili().WfnSyncAnagrafica_CFAna_Ape,
+                              "WfnSyncAnagrafica_CFAna_Ape", *Error(), testoMembro, ERR_ARCHIVIO,
+                              CodiceAzienda(), codice, tipo, int32_t{forza ? 1 : 0}, int32_t{1},
+                              codiceOperativo);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+void cUniBusCFANA::CloseArcSyncCF() {
+    try {
+        const auto& f = serviziContabili().WCloseArcSync_CFAna_Ape;
+        if (!f)
+            throw ErroreArchivio(ERR_ARCHIVIO,
+                                 "la libreria dei servizi contabili "
+                                 "(WCloseArcSync_CFAna_Ape) non e' installata");
+        f();
+    } catch (...) {
+        Error()->AddError(membro(".CloseArcSyncCF()"));
+    }
+}
+
 }  // namespace kal::archivi

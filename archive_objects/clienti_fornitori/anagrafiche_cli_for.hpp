@@ -266,6 +266,14 @@ class cUniBusCFANA : public IUniBusArchivio {
     int CF_FindFirstLastClienteFornitoreCodiceFiscale(int32_t tipo, bool ultimo = false);
     int CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ultimo = false);
 
+    // Keeping accounts and master data in step through the accounting services: the
+    // initialisation (opening the services' archives on the answer 1 when asked), the opening,
+    // one subject, the closing. -1 or the services' negative answer on failure.
+    int InitSyncCF(bool apriArchivi = true, int32_t codiceOperativo = 0);
+    int OpenArcSyncCF();
+    int SyncAnaCF(int32_t codice, int32_t tipo, bool forza = true, int32_t codiceOperativo = 0);
+    void CloseArcSyncCF();
+
     // The legal nature, the residence and the VAT position derived from the record's other data
     // (in memory: saving is the caller's).
     void NormalizzaNatura();

@@ -7,6 +7,7 @@
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
 #include "archive_objects/base/misure_record.hpp"
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
 
 namespace kal::archivi {
@@ -607,6 +608,87 @@ core::Dec cUniBusCliFor::FldScostamenti(int tipo) {
 }
 void cUniBusCliFor::ImpostaFldScostamenti(int tipo, core::Dec valore) {
     scrivi(NomeCampoScostamento(tipo), valore);
+}
+
+int cUniBusCliFor::InitSyncCF(bool apriArchivi, int32_t codiceOperativo) {
+    const std::string testoMembro = membro(".InitSyncCF()");
+    try {
+        const auto& s = serviziContabili();
+        const int32_t r =
+            chiamaServizio(s.WfnInitSyncCF, "WfnInitSyncCF", *Error(), testoMembro,
+                           ERR_SINCRONIZZAZIONE, CodiceAzienda(), codiceOperativo, int32_t{1});
+        if (r < 0) return -1;
+        if (r == 1 && apriArchivi && OpenArcSyncCF() == -1) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        return r;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+int cUniBusCliFor::OpenArcSyncCF() {
+    const std::string testoMembro = membro(".OpenArcSyncCF()");
+    try {
+        return chiamaServizio(serviziContabili().WfnOpenArcSyncCF, "WfnOpenArcSyncCF", *Error(),
+                              testoMembro, ERR_ARCHIVIO, CodiceAzienda(), int32_t{1});
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+int cUniBusCliFor::SyncAnaCF(int32_t codice, int32_t tipo, bool forza, int32_t codiceOperativo) {
+    const std::string testoMembro = membro(".SyncAnaCF()");
+    try {
+        return chiamaServizio(serviziContabili().WfnSyncAnagraficaCF, "WfnSyncAnagraficaCF",
+                              *Error(), testoMembro, ERR_ARCHIVIO, CodiceAzienda(), codice, tipo,
+                              int32_t{forza ? 1 : 0}, int32_t{1}, codiceOperativo);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+void cUniBusCliFor::CloseArcSyncCF() {
+    try {
+        const auto& f = serviziContabili().WCloseArcSyncCF;
+        if (!f)
+            throw ErroreArchivio(ERR_ARCHIVIO,
+                                 "la libreria dei servizi contabili "
+                                 "(WCloseArcSyncCF) non e' installata");
+        f();
+    } catch (...) {
+        Error()->AddError(membro(".CloseArcSyncCF()"));
+    }
+}
+
+int cUniBusCliFor::DeleteSyncAnaCF(int32_t codice, int32_t tipo, int32_t codiceOperativo) {
+    const std::string testoMembro = membro(".DeleteSyncAnaCF()");
+    try {
+        return chiamaServizio(serviziContabili().WfnDeleteSyncAnagraficaCF,
+                              "WfnDeleteSyncAnagraficaCF", *Error(), testoMembro, ERR_ARCHIVIO,
+                              CodiceAzienda(), codice, tipo, int32_t{1}, codiceOperativo);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+void cUniBusCliFor::SetFDSyncCF(int32_t tipoArchivio, int16_t fd) {
+    try {
+        if (tipoArchivio != 1) return;
+        const auto& f = serviziContabili().WSetFDSyncCF_Ape_R;
+        if (!f)
+            throw ErroreArchivio(ERR_ARCHIVIO,
+                                 "la libreria dei servizi contabili "
+                                 "(WSetFDSyncCF_Ape_R) non e' installata");
+        f(fd);
+    } catch (...) {
+        Error()->AddError(membro(".SetFDSyncCF()"));
+    }
 }
 
 }  // namespace kal::archivi

@@ -75,6 +75,17 @@ class cUniBusCliFor : public IUniBusArchivio {
     // the archive's current key: 1 when no account of the type precedes it, 0 after 32000.
     int32_t NewCode();
 
+    // Keeping accounts and master data in step through the accounting services: the
+    // initialisation (opening the services' archives on the answer 1 when asked), the opening,
+    // one subject, the closing. -1 or the services' negative answer on failure.
+    int InitSyncCF(bool apriArchivi = true, int32_t codiceOperativo = 0);
+    int OpenArcSyncCF();
+    int SyncAnaCF(int32_t codice, int32_t tipo, bool forza = true, int32_t codiceOperativo = 0);
+    void CloseArcSyncCF();
+    // A deleted subject, and the handle of the accounts archive the caller holds (kind 1).
+    int DeleteSyncAnaCF(int32_t codice, int32_t tipo, int32_t codiceOperativo = 0);
+    void SetFDSyncCF(int32_t tipoArchivio, int16_t fd);
+
     // Converters.
     std::string GetDescrizioneCliFor(int32_t tipo = 0, bool plurale = false, bool minuscolo = false,
                                      bool maiuscolo = false);
