@@ -32,7 +32,21 @@ CreaControlloCodiceABarre& makerBarcode() {
     return c;
 }
 
+CreaPianoDeiConti& makerPiano() {
+    static CreaPianoDeiConti c;
+    return c;
+}
+
 }  // namespace
+
+void impostaCreaPianoDeiConti(CreaPianoDeiConti crea) {
+    makerPiano() = std::move(crea);
+}
+std::unique_ptr<PianoDeiConti> creaPianoDeiConti() {
+    auto o = makerPiano() ? makerPiano()() : nullptr;
+    if (!o) nonInstallato(PROGID_PIANO_CONTI);
+    return o;
+}
 
 void impostaCreaTabellaPaesi(CreaTabellaPaesi crea) {
     makerPaesi() = std::move(crea);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "archive_objects/base/errore.hpp"
+#include "platform/core/decimale.hpp"
 
 namespace kal::archivi {
 
@@ -81,6 +82,23 @@ class ControlloCodiceABarre {
     virtual ~ControlloCodiceABarre() = default;
     virtual int ControllaValiditaBC(const std::string& codice, int tipo, int verifica) = 0;
 };
+
+// The chart of accounts ("KalLedgerObjects1.cCntBusCNTPDS"): the amounts of a balance record of
+// an account, by kind (1 debits, 2 credits, 3 opening, 4 closing, 9 effective closing balance).
+class PianoDeiConti {
+  public:
+    virtual ~PianoDeiConti() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual void ImpostaBufferRecord(const std::string& buffer) = 0;
+    virtual core::Dec FldProgressivi(int tipo) = 0;
+    virtual void CloseArchivio() = 0;
+};
+inline constexpr std::string_view PROGID_PIANO_CONTI = "KalLedgerObjects1.cCntBusCNTPDS";
+using CreaPianoDeiConti = std::function<std::unique_ptr<PianoDeiConti>()>;
+void impostaCreaPianoDeiConti(CreaPianoDeiConti crea);
+std::unique_ptr<PianoDeiConti> creaPianoDeiConti();
 
 inline constexpr std::string_view PROGID_PAESI = "KalCommonSrv2Lib.cArcPaesi";
 inline constexpr std::string_view PROGID_ISO = "KalCommonSrv2Lib.cArcIso";

@@ -37,6 +37,14 @@ struct ServiziContabili {
     Cancella WfnDeleteSyncAnagraficaCF;
     std::function<void()> WCloseArcSyncCF, WCloseArcSync_CFAna_Ape;
     std::function<void(int16_t fd)> WSetFDSyncCF_Ape_R;
+
+    // The deviations between periods written into a record of 2,048 characters from its three
+    // closing balances, at the positions given (closing balances 1, 2, 3, then the deviations
+    // 1-2 amount and percentage, 2-3 amount and percentage).
+    std::function<void(char* record, int32_t saldo1, int32_t saldo2, int32_t saldo3,
+                       int32_t scostamento12, int32_t percentuale12, int32_t scostamento23,
+                       int32_t percentuale23)>
+        WsbCntCalcolaScostamentoPeriodiCliFor;
 };
 
 // The message buffer of a call to the services.

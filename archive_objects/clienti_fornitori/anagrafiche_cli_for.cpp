@@ -10,6 +10,7 @@
 #include "archive_objects/base/misure_record.hpp"
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/clienti_fornitori/saldi_cli_for.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -1606,6 +1607,116 @@ void cUniBusCFANA::CloseArcSyncCF() {
         f();
     } catch (...) {
         Error()->AddError(membro(".CloseArcSyncCF()"));
+    }
+}
+
+PianoDeiConti& cUniBusCFANA::pianoDeiConti() {
+    if (!piano_) {
+        piano_ = creaPianoDeiConti();
+        piano_->ImpostaError(Error());
+    }
+    piano_->ImpostaCodiceAzienda(CodiceAzienda());
+    if (OttimizzaCicli()) piano_->ImpostaOttimizzaCicli(true);
+    return *piano_;
+}
+
+void cUniBusCFANA::RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi,
+                                       bool scostamenti) {
+    try {
+        saldi::aggiorna(*this, pianoDeiConti(), periodo, bufferSaldi);
+        if (scostamenti) {
+            std::string buffer = record().Buffer();
+            saldi::calcolaScostamenti(PosizioniSaldi(), buffer);
+            record().ImpostaBuffer(buffer);
+        }
+    } catch (...) {
+        Error()->AddError(membro(".RefreshSaldiPeriodo()"));
+    }
+}
+
+void cUniBusCFANA::ClearProgressivi(int periodo, bool scostamenti) {
+    try {
+        saldi::azzera(*this, periodo, scostamenti);
+    } catch (...) {
+        Error()->AddError(membro(".ClearProgressivi()"));
+    }
+}
+
+bool cUniBusCFANA::IsMovimentato(int periodo) {
+    try {
+        return saldi::movimentato(*this, periodo);
+    } catch (...) {
+        Error()->AddError(membro(".IsMovimentato()"));
+        return false;
+    }
+}
+
+int cUniBusCFANA::CF_ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto) {
+    std::string testoMembro = membro(".CF_ImpostaCapoConto()");
+    constexpr int OGNI_SOGGETTO = 100;
+    int esito = 0;
+    try {
+        const bool visibile = Progress()->Visible();
+        const std::string etichetta = tipo == 1 ? "Cliente" : tipo == 2 ? "Fornitore" : "";
+        bool apertoQui = false;
+        int chiave = -1;
+        if (IsArchivioClosed() || Archivio()->Handle() < 0) {
+            if (variazioni_)
+                OpenArchivioV(3, 2, 0);
+            else
+                OpenArchivio(3, 2, 0);
+            apertoQui = true;
+        } else {
+            record().ImpostaNumeroArchivio(Archivio()->Handle());
+            chiave = Archivio()->IndexKey();
+            Archivio()->ImpostaIndexKey(0);
+        }
+        if (Archivio()->Handle() < 0) {
+            esito = -1;
+        } else {
+            // The variations take the head account without being synchronised.
+            const bool sincronizza = !variazioni_;
+            if (sincronizza && InitSyncCF(true, 0) == -1) {
+                esito = -1;
+            } else {
+                const std::string t = TipoRecord(tipo);
+                if (variazioni_)
+                    SetKeyV0(t, 0, 0);
+                else
+                    SetKey0(t, 0);
+                auto& r = record();
+                int stato = r.Requery();
+                int contati = 0;
+                while (stato == 0 && FldTipoRecord() == t) {
+                    if (visibile && contati % OGNI_SOGGETTO == 0)
+                        Progress()->SetText(3,
+                                            fmt::format("{} {} - {} {}", etichetta, FldCodiceCF(),
+                                                        FldCognomeCF(), FldNomeCF()));
+                    ++contati;
+                    ImpostaFldCapocontoGruppo(gruppo);
+                    ImpostaFldCapocontoConto(conto);
+                    if (Save(1) == -1 ||
+                        (sincronizza && SyncAnaCF(FldCodiceCF(), tipo, true, 0) == -1)) {
+                        Error()->Trace().push_back(testoMembro);
+                        esito = -1;
+                        break;
+                    }
+                    stato = r.MoveNext();
+                }
+            }
+            if (sincronizza) CloseArcSyncCF();
+            if (apertoQui) {
+                if (!OttimizzaCicli()) CloseArchivio();
+            } else {
+                Archivio()->ImpostaIndexKey(chiave);
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        if (variazioni_) testoMembro += " (Varizioni)";
+        Error()->AddError(testoMembro);
+        return -1;
     }
 }
 

@@ -274,6 +274,15 @@ class cUniBusCFANA : public IUniBusArchivio {
     int SyncAnaCF(int32_t codice, int32_t tipo, bool forza = true, int32_t codiceOperativo = 0);
     void CloseArcSyncCF();
 
+    // The balance block: a period refreshed from a balance record of the chart of accounts
+    // (with the deviations computed when asked), cleared, tested for movements.
+    void RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi, bool scostamenti = false);
+    void ClearProgressivi(int periodo, bool scostamenti = false);
+    bool IsMovimentato(int periodo);
+    // Writes the head account into every subject of the kind, saving and synchronising each
+    // (the variations without synchronisation): 0 done, -1 failure.
+    int CF_ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
+
     // The legal nature, the residence and the VAT position derived from the record's other data
     // (in memory: saving is the caller's).
     void NormalizzaNatura();
@@ -369,6 +378,8 @@ class cUniBusCFANA : public IUniBusArchivio {
     int64_t esitoAnagraficaFat_ = 1;
     int32_t maxCodice_ = cUniEnv01::MAX_INT;
     std::unique_ptr<WebLogNominativi> webLog_;
+    PianoDeiConti& pianoDeiConti();
+    std::unique_ptr<PianoDeiConti> piano_;
     std::unique_ptr<TabellaPaesi> paesi_, iso_;
     std::unique_ptr<ArchivioCodici> raggruppamenti_, ritenute_;
     std::unique_ptr<ControlloCodiceABarre> codiceABarre_;

@@ -8,6 +8,7 @@
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
 #include "archive_objects/base/misure_record.hpp"
 #include "archive_objects/base/servizi_contabili.hpp"
+#include "archive_objects/clienti_fornitori/saldi_cli_for.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
 
 namespace kal::archivi {
@@ -688,6 +689,114 @@ void cUniBusCliFor::SetFDSyncCF(int32_t tipoArchivio, int16_t fd) {
         f(fd);
     } catch (...) {
         Error()->AddError(membro(".SetFDSyncCF()"));
+    }
+}
+
+PianoDeiConti& cUniBusCliFor::pianoDeiConti() {
+    if (!piano_) {
+        piano_ = creaPianoDeiConti();
+        piano_->ImpostaError(Error());
+    }
+    piano_->ImpostaCodiceAzienda(CodiceAzienda());
+    if (OttimizzaCicli()) piano_->ImpostaOttimizzaCicli(true);
+    return *piano_;
+}
+
+void cUniBusCliFor::RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi,
+                                        bool scostamenti) {
+    try {
+        saldi::aggiorna(*this, pianoDeiConti(), periodo, bufferSaldi);
+        if (scostamenti) {
+            std::string buffer = record().Buffer();
+            saldi::calcolaScostamenti(PosizioniSaldi(), buffer);
+            record().ImpostaBuffer(buffer);
+        }
+    } catch (...) {
+        Error()->AddError(membro(".RefreshSaldiPeriodo()"));
+    }
+}
+
+void cUniBusCliFor::ClearProgressivi(int periodo, bool scostamenti) {
+    try {
+        saldi::azzera(*this, periodo, scostamenti);
+    } catch (...) {
+        Error()->AddError(membro(".ClearProgressivi()"));
+    }
+}
+
+bool cUniBusCliFor::IsMovimentato(int periodo) {
+    try {
+        return saldi::movimentato(*this, periodo);
+    } catch (...) {
+        Error()->AddError(membro(".IsMovimentato()"));
+        return false;
+    }
+}
+
+int cUniBusCliFor::scriviCapoConto(const std::string& tipoRecord, int32_t gruppo, int32_t conto,
+                                   bool sincronizza, int32_t tipo, const std::string& testoMembro) {
+    // A progress line every 100 accounts.
+    constexpr int OGNI_CONTO = 100;
+    const bool visibile = Progress()->Visible();
+    const std::string etichetta = tipo == 1 ? "Cliente" : tipo == 2 ? "Fornitore" : "";
+    SetKey0(tipoRecord, 0, 0, 0);
+    auto& r = record();
+    int stato = r.Requery();
+    int contati = 0;
+    while (stato == 0 && FldTipoRecord() == tipoRecord) {
+        if (visibile && contati % OGNI_CONTO == 0)
+            Progress()->SetText(
+                3, fmt::format("{} {} - {} {}", etichetta, FldCodice(), FldCognome(), FldNome()));
+        ++contati;
+        ImpostaFldCapocontoGruppo(gruppo);
+        ImpostaFldCapocontoConto(conto);
+        if (Save(1) == -1 || (sincronizza && SyncAnaCF(FldCodice(), tipo, true, 0) == -1)) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        stato = r.MoveNext();
+    }
+    return 0;
+}
+
+int cUniBusCliFor::ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto) {
+    const std::string testoMembro = membro(".ImpostaCapoConto()");
+    int esito = 0;
+    try {
+        bool apertoQui = false;
+        int chiave = -1;
+        if (IsArchivioClosed() || Archivio()->Handle() < 0) {
+            OpenArchivio(3, 2, 0);
+            apertoQui = true;
+        } else {
+            record().ImpostaNumeroArchivio(Archivio()->Handle());
+            chiave = Archivio()->IndexKey();
+            Archivio()->ImpostaIndexKey(0);
+        }
+        if (Archivio()->Handle() < 0) {
+            esito = -1;
+        } else {
+            if (InitSyncCF(true, 0) == -1) {
+                esito = -1;
+            } else {
+                esito = scriviCapoConto(fnValueTipoRecordCFFromEnum(tipo, false), gruppo, conto,
+                                        true, tipo, testoMembro);
+            }
+            CloseArcSyncCF();
+            if (esito == 0)
+                esito = scriviCapoConto(fnValueTipoRecordCFFromEnum(tipo, true), gruppo, conto,
+                                        false, tipo, testoMembro);
+            if (apertoQui) {
+                if (!OttimizzaCicli()) CloseArchivio();
+            } else {
+                Archivio()->ImpostaIndexKey(chiave);
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return -1;
     }
 }
 

@@ -86,6 +86,15 @@ class cUniBusCliFor : public IUniBusArchivio {
     int DeleteSyncAnaCF(int32_t codice, int32_t tipo, int32_t codiceOperativo = 0);
     void SetFDSyncCF(int32_t tipoArchivio, int16_t fd);
 
+    // The balance block: a period refreshed from a balance record of the chart of accounts
+    // (with the deviations computed when asked), cleared, tested for movements.
+    void RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi, bool scostamenti = false);
+    void ClearProgressivi(int periodo, bool scostamenti = false);
+    bool IsMovimentato(int periodo);
+    // Writes the head account into every account of the kind (then of its euro type), saving
+    // and synchronising each: 0 done, -1 failure.
+    int ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
+
     // Converters.
     std::string GetDescrizioneCliFor(int32_t tipo = 0, bool plurale = false, bool minuscolo = false,
                                      bool maiuscolo = false);
@@ -224,6 +233,10 @@ class cUniBusCliFor : public IUniBusArchivio {
                        std::string codice, const char* campoCodice, const char* campoDescrizione,
                        std::string& trovata, bool aggiorna, const char* nomeMembro);
     void chiudiAusiliari() override;
+    PianoDeiConti& pianoDeiConti();
+    int scriviCapoConto(const std::string& tipoRecord, int32_t gruppo, int32_t conto,
+                        bool sincronizza, int32_t tipo, const std::string& testoMembro);
+    std::unique_ptr<PianoDeiConti> piano_;
     std::unique_ptr<TabellaPaesi> paesi_, iso_;
     std::unique_ptr<ArchivioCodici> raggruppamenti_;
     std::unique_ptr<toolbox::AISRecord> CloneRecordApe();
