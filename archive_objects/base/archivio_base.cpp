@@ -531,7 +531,9 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
         buffer.resize(LUNGHEZZA_BUFFER_VISTA, ' ');
         const std::string vista = nome.empty() ? GetPdsNameVista(tipoVista, false) : nome;
         const std::string archivio = percorso.empty() ? GetPathArchivio(false) : percorso;
-        const int esito = mostraVista(vista, buffer, archivio, chiave);
+        ImpostazioneVista impostazione;
+        preparaVista(tipoVista, impostazione);
+        const int esito = mostraVista(vista, buffer, archivio, chiave, impostazione);
         if (esito != 0) return esito;
         if (syncBuffer) record().ImpostaBuffer(buffer);
         if (bufferScelto) *bufferScelto = buffer;

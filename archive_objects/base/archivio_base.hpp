@@ -22,6 +22,7 @@
 #include "archive_objects/base/errore.hpp"
 #include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/base/valore.hpp"
+#include "archive_objects/base/vista.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -151,6 +152,8 @@ class IUniBusArchivio {
     virtual std::string chiaveItemCaricamento() { return GetItemKey(); }
     // The buffer an item of the load keeps: the whole record unless the class cuts it.
     virtual std::string bufferItem() { return record().Buffer(); }
+    // The hidden columns and the record filter the class adds to a view of that kind.
+    virtual void preparaVista(int tipoVista, ImpostazioneVista& impostazione) {}
     // The view descriptor of a view kind; empty for a kind the class lacks.
     virtual std::string nomeVista(int tipoVista) const { return {}; }
     // Closes the auxiliary archives the class opens for its checks.

@@ -16,9 +16,9 @@ void impostaServizioVista(ServizioVista s) {
 }
 
 int mostraVista(const std::string& nomeVista, std::string& buffer, const std::string& percorso,
-                int chiave) {
+                int chiave, const ImpostazioneVista& impostazione) {
     if (!servizio()) return 1;
-    return servizio()(nomeVista, buffer, percorso, chiave);
+    return servizio()(nomeVista, buffer, percorso, chiave, impostazione);
 }
 
 }  // namespace kal::archivi

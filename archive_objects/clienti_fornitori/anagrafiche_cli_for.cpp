@@ -7,6 +7,7 @@
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
 #include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/base/filtro_vista.hpp"
 #include "archive_objects/base/misure_record.hpp"
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
@@ -1718,6 +1719,44 @@ int cUniBusCFANA::CF_ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t cont
         Error()->AddError(testoMembro);
         return -1;
     }
+}
+
+std::string cUniBusCFANA::nomeVista(int tipoVista) const {
+    static const char* const NOMI[] = {"Unicfv07", "unicfv06", "unicfv05", "UNICFBV3",
+                                       "unicfv06", "unicfv05", "unicfv16"};
+    return tipoVista >= 0 && tipoVista < 7 ? NOMI[tipoVista] : "";
+}
+
+void cUniBusCFANA::preparaVista(int, ImpostazioneVista& impostazione) {
+    namespace cfana = pds::uniarc01::cfana;
+    cReadRecordVista filtro;
+    filtro.ImpostaRecordCFAna(true);
+    bool installato = false;
+    if (filtroCTI_ > 0) {
+        filtro.ImpostaTipoFiltro(8);
+        filtro.ImpostaFiltroCTI(filtroCTI_);
+        impostazione.colonne.push_back(
+            {"CFANARIPORTOCTI", cfana::CFANARIPORTOCTI.offset, cfana::CFANARIPORTOCTI.lunghezza});
+        installato = true;
+    }
+    if (filtroEsteri_) {
+        filtro.ImpostaTipoFiltro(filtro.TipoFiltro() + 16);
+        filtro.ImpostaCliForCodicePaeseEstero(true);
+        impostazione.colonne.push_back(
+            {"CFANARESIDENTE", cfana::CFANARESIDENTE.offset, cfana::CFANARESIDENTE.lunghezza});
+        installato = true;
+    }
+    if (filtroTitolari_ > 0) {
+        filtro.ImpostaTipoFiltro(filtro.TipoFiltro() + 128);
+        filtro.ImpostaFiltroTitolari(filtroTitolari_);
+        impostazione.colonne.push_back(
+            {"CFANATIPOSOGG", cfana::CFANATIPOSOGG.offset, cfana::CFANATIPOSOGG.lunghezza});
+        installato = true;
+    }
+    if (installato)
+        impostazione.filtro = [filtro](const std::string& r) {
+            return filtro.IRecordRead_OnRecordRead(r);
+        };
 }
 
 }  // namespace kal::archivi

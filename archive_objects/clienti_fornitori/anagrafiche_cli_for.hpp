@@ -283,6 +283,13 @@ class cUniBusCFANA : public IUniBusArchivio {
     // (the variations without synchronisation): 0 done, -1 failure.
     int CF_ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
 
+    // Which subjects later views show: CTI flag "S" (bit 1) or anything else (bit 2); foreign
+    // subjects only;
+    // VAT-number holders (bit 1) or non-holders (bit 2), inside the CTI test.
+    void ImpostaFiltroVistaCliForCTI(int32_t filtro) { filtroCTI_ = filtro; }
+    void ImpostaFiltroVistaCliForCodicePaeseEstero(bool soloEsteri) { filtroEsteri_ = soloEsteri; }
+    void ImpostaFiltroVistaCliForTitolariNonTitolari(int32_t filtro) { filtroTitolari_ = filtro; }
+
     // The legal nature, the residence and the VAT position derived from the record's other data
     // (in memory: saving is the caller's).
     void NormalizzaNatura();
@@ -321,6 +328,8 @@ class cUniBusCFANA : public IUniBusArchivio {
     std::string chiaveItemCaricamento() override;
     std::string bufferItem() override;
     bool handleSeRecordAssente() const override { return true; }
+    std::string nomeVista(int tipoVista) const override;
+    void preparaVista(int tipoVista, ImpostazioneVista& impostazione) override;
 
   private:
     void ImpostaMaxCodice();
@@ -381,6 +390,9 @@ class cUniBusCFANA : public IUniBusArchivio {
     PianoDeiConti& pianoDeiConti();
     std::unique_ptr<PianoDeiConti> piano_;
     std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    int32_t filtroCTI_ = 0;
+    bool filtroEsteri_ = false;
+    int32_t filtroTitolari_ = 0;
     std::unique_ptr<ArchivioCodici> raggruppamenti_, ritenute_;
     std::unique_ptr<ControlloCodiceABarre> codiceABarre_;
     // The arguments of a search run through the progress object, and the codes it found.

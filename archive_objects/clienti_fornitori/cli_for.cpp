@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "archive_objects/base/codici_clienti_fornitori.hpp"
+#include "archive_objects/base/filtro_vista.hpp"
 #include "archive_objects/base/misure_record.hpp"
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/saldi_cli_for.hpp"
@@ -798,6 +799,37 @@ int cUniBusCliFor::ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto)
         Error()->AddError(testoMembro);
         return -1;
     }
+}
+
+std::string cUniBusCliFor::nomeVista(int tipoVista) const {
+    static const char* const NOMI[] = {"Unicfvv0", "Unicfvv1", "Unicfvv7",
+                                       "Unicfvv8", "uniclfv5", "uniclfv6"};
+    return tipoVista >= 0 && tipoVista < 6 ? NOMI[tipoVista] : "";
+}
+
+void cUniBusCliFor::preparaVista(int tipoVista, ImpostazioneVista& impostazione) {
+    namespace ape = pds::uniarc01::ape;
+    cReadRecordVista filtro;
+    bool installato = false;
+    if (filtroCTI_ > 0) {
+        filtro.ImpostaTipoFiltro(8);
+        filtro.ImpostaFiltroCTI(filtroCTI_);
+        impostazione.colonne.push_back(
+            {"CFRIPORTOCTI", ape::CFRIPORTOCTI.offset, ape::CFRIPORTOCTI.lunghezza});
+        installato = true;
+    }
+    if (filtroEsteri_) {
+        filtro.ImpostaTipoFiltro(filtro.TipoFiltro() + 16);
+        filtro.ImpostaCliForCodicePaeseEstero(true);
+        if (tipoVista == 0 || tipoVista == 1)
+            impostazione.colonne.push_back(
+                {"CFSTATOESTERO", ape::CFSTATOESTERO.offset, ape::CFSTATOESTERO.lunghezza});
+        installato = true;
+    }
+    if (installato)
+        impostazione.filtro = [filtro](const std::string& r) {
+            return filtro.IRecordRead_OnRecordRead(r);
+        };
 }
 
 }  // namespace kal::archivi

@@ -95,6 +95,11 @@ class cUniBusCliFor : public IUniBusArchivio {
     // and synchronising each: 0 done, -1 failure.
     int ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
 
+    // Which subjects later views show: CTI flag "S" (bit 1) or anything else (bit 2); foreign
+    // subjects only.
+    void ImpostaFiltroVistaCliForCTI(int32_t filtro) { filtroCTI_ = filtro; }
+    void ImpostaFiltroVistaCliForCodicePaeseEstero(bool soloEsteri) { filtroEsteri_ = soloEsteri; }
+
     // Converters.
     std::string GetDescrizioneCliFor(int32_t tipo = 0, bool plurale = false, bool minuscolo = false,
                                      bool maiuscolo = false);
@@ -217,6 +222,8 @@ class cUniBusCliFor : public IUniBusArchivio {
     std::string etichettaAvanzamento() const override { return "cUniBusCLIFOR"; }
     std::string bufferItem() override;
     bool handleSeRecordAssente() const override { return true; }
+    std::string nomeVista(int tipoVista) const override;
+    void preparaVista(int tipoVista, ImpostazioneVista& impostazione) override;
 
     std::string testoCampo(int indice) { return std::get<std::string>(valore(NomeCampo(indice))); }
     void scriviTesto(int indice, const std::string& v) { scrivi(NomeCampo(indice), testo(v)); }
@@ -238,6 +245,8 @@ class cUniBusCliFor : public IUniBusArchivio {
                         bool sincronizza, int32_t tipo, const std::string& testoMembro);
     std::unique_ptr<PianoDeiConti> piano_;
     std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    int32_t filtroCTI_ = 0;
+    bool filtroEsteri_ = false;
     std::unique_ptr<ArchivioCodici> raggruppamenti_;
     std::unique_ptr<toolbox::AISRecord> CloneRecordApe();
     void AddFieldAddizionali(toolbox::AISRecord& record);
