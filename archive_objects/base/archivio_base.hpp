@@ -213,8 +213,17 @@ class IUniBusArchivio {
         bool ok_ = false;
     };
 
+    // The record walk of a load over the kept arguments; a class whose rows are not an
+    // archive's generates them itself.
+    virtual int LoadIternal();
+    struct ArgomentiLoad {
+        std::string idLoad;
+        bool getItems = false, useFilter = true, bloccato = false, enabledBinding = false;
+    };
+    const ArgomentiLoad& argomentiLoad() const { return argomentiLoad_; }
+    bool itemSenzaChiave() const { return itemSenzaChiave_; }
+
   private:
-    int LoadIternal();
     int LoadItemsInternal();
     void m_oProgress_Start(const std::string& testo);
     void ascoltaProgress();
@@ -230,10 +239,7 @@ class IUniBusArchivio {
     bool itemSenzaChiave_ = false;
     bool progressProprio_ = false;
     int gestoreStart_ = 0;
-    struct ArgomentiLoad {
-        std::string idLoad;
-        bool getItems = false, useFilter = true, bloccato = false, enabledBinding = false;
-    } argomentiLoad_;
+    ArgomentiLoad argomentiLoad_;
     struct ArgomentiLoadItems {
         std::string idLoad;
         bool syncBufferRecord = true, syncBufferItem = false, enabledBinding = false;

@@ -9,7 +9,21 @@ ServizioVista& servizio() {
     return s;
 }
 
+ServizioListaStatica& lista() {
+    static ServizioListaStatica s;
+    return s;
+}
+
 }  // namespace
+
+void impostaServizioListaStatica(ServizioListaStatica s) {
+    lista() = std::move(s);
+}
+
+bool mostraListaStatica(const std::string& titolo, const std::string& colonna,
+                        const std::vector<std::string>& voci, std::string& scelta) {
+    return lista() ? lista()(titolo, colonna, voci, scelta) : false;
+}
 
 void impostaServizioVista(ServizioVista s) {
     servizio() = std::move(s);

@@ -31,6 +31,15 @@ using ServizioVista = std::function<int(const std::string& nomeVista, std::strin
                                         const std::string& percorso, int chiave,
                                         const ImpostazioneVista& impostazione)>;
 
+// A static look-up list: a title, one column, the items; true when an item was chosen (its text
+// in `scelta`, which comes in as the current value). Without one nothing is chosen.
+using ServizioListaStatica =
+    std::function<bool(const std::string& titolo, const std::string& colonna,
+                       const std::vector<std::string>& voci, std::string& scelta)>;
+void impostaServizioListaStatica(ServizioListaStatica servizio);
+bool mostraListaStatica(const std::string& titolo, const std::string& colonna,
+                        const std::vector<std::string>& voci, std::string& scelta);
+
 // Installs the process-wide service; an empty one puts the default back.
 void impostaServizioVista(ServizioVista servizio);
 int mostraVista(const std::string& nomeVista, std::string& buffer, const std::string& percorso,
