@@ -37,7 +37,29 @@ CreaPianoDeiConti& makerPiano() {
     return c;
 }
 
+CreaShellUtilita& makerShell() {
+    static CreaShellUtilita c;
+    return c;
+}
+std::unique_ptr<ShellUtilita>& istanzaShell() {
+    static std::unique_ptr<ShellUtilita> s;
+    return s;
+}
+
 }  // namespace
+
+void impostaCreaShellUtilita(CreaShellUtilita crea) {
+    makerShell() = std::move(crea);
+    istanzaShell().reset();
+}
+
+ShellUtilita& shellUtilita() {
+    if (!istanzaShell()) {
+        if (makerShell()) istanzaShell() = makerShell()();
+        if (!istanzaShell()) nonInstallato("ShellUtilita");
+    }
+    return *istanzaShell();
+}
 
 void impostaCreaPianoDeiConti(CreaPianoDeiConti crea) {
     makerPiano() = std::move(crea);

@@ -100,6 +100,17 @@ using CreaPianoDeiConti = std::function<std::unique_ptr<PianoDeiConti>()>;
 void impostaCreaPianoDeiConti(CreaPianoDeiConti crea);
 std::unique_ptr<PianoDeiConti> creaPianoDeiConti();
 
+// The suite's shell utilities ("ShellUtilita"): the number of the user signed in.
+class ShellUtilita {
+  public:
+    virtual ~ShellUtilita() = default;
+    virtual int32_t UtenteCorrente() = 0;
+};
+using CreaShellUtilita = std::function<std::unique_ptr<ShellUtilita>()>;
+void impostaCreaShellUtilita(CreaShellUtilita crea);
+// The one shared instance, made on first use; raises ErroreArchivio when not installed.
+ShellUtilita& shellUtilita();
+
 inline constexpr std::string_view PROGID_PAESI = "KalCommonSrv2Lib.cArcPaesi";
 inline constexpr std::string_view PROGID_ISO = "KalCommonSrv2Lib.cArcIso";
 inline constexpr std::string_view PROGID_RAGGRUPPAMENTI = "KalCfObjectsLib.cCntBusRAGGRUP";

@@ -1,0 +1,30 @@
+#pragma once
+// Layout 22 of "UniArc01": the optional messages of the installation, archive
+// "<data root>/Base/MsgOpz": one record per work area, user and message code, with the message's
+// description, its type and the dates of deletion and restoration. Keys: 0 work area, user,
+// code; 1 work area, user, description.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::uniarc01::messaggi_opzionali {
+
+inline constexpr int LAYOUT = 22;
+inline constexpr Campo UNIMSGOLAVORO{"UNIMSGOLAVORO", 0, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGOUTENTE{"UNIMSGOUTENTE", 4, 10, TipoCampo::Testo, 0};
+inline constexpr Campo UNIMSGOCODICE{"UNIMSGOCODICE", 14, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGODESCR{"UNIMSGODESCR", 18, 80, TipoCampo::Testo, 0};
+inline constexpr Campo UNIMSGOTIPO{"UNIMSGOTIPO", 98, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGODATADEL{"UNIMSGODATADEL", 102, 4, TipoCampo::Data, 0};
+inline constexpr Campo UNIMSGODATARIPR{"UNIMSGODATARIPR", 106, 4, TipoCampo::Data, 0};
+inline constexpr Campo campi[] = {UNIMSGOLAVORO, UNIMSGOUTENTE,  UNIMSGOCODICE,  UNIMSGODESCR,
+                                  UNIMSGOTIPO,   UNIMSGODATADEL, UNIMSGODATARIPR};
+inline constexpr ParteChiave lavoro = parteLong(UNIMSGOLAVORO.offset);
+inline constexpr ParteChiave utente = parteTesto(UNIMSGOUTENTE.offset, UNIMSGOUTENTE.lunghezza);
+inline constexpr ParteChiave chiave0[] = {lavoro, utente, parteLong(UNIMSGOCODICE.offset)};
+inline constexpr ParteChiave chiave1[] = {lavoro, utente,
+                                          parteTesto(UNIMSGODESCR.offset, UNIMSGODESCR.lunghezza)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr Tracciato tracciato{"msgopz", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::messaggi_opzionali
