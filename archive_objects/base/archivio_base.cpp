@@ -388,7 +388,9 @@ int IUniBusArchivio::LoadIternal() {
                 limiti.push_back(leggiValore(campo(recordFiltro(), GetMacro(c))));
         while (stato == 0) {
             if (visibile) progress_->SetText(3, testoRecordAvanzamento());
-            const int risposta = filtra ? FilterKey(chiave, limiti) : 0;
+            const int risposta = filtra        ? FilterKey(chiave, limiti)
+                                 : a.useFilter ? esitoChiaveSenzaFiltro(chiave)
+                                               : 0;
             if (risposta == 0) {
                 std::string chiaveItem = a.getItems ? chiaveItemCaricamento() : std::string{};
                 int azione = 0;

@@ -129,6 +129,8 @@ class IUniBusArchivio {
     virtual std::vector<int> campiChiave(int chiave) const = 0;
     // Whether key `chiave` has a filter test (the load filters only on those).
     virtual bool haFiltro(int chiave) const { return !campiChiave(chiave).empty(); }
+    // The filter answer, in a filtered load, of a key without a bound test: 0 every record passes.
+    virtual int esitoChiaveSenzaFiltro(int chiave) const { return 0; }
     // The class's defaults, written by SetDefault after the optional clearing.
     virtual void scriviDefault() {}
     // The class's checks for an operation; each failing check posts a message.
