@@ -8,6 +8,8 @@ namespace {
 
 const RegistrazioneLayout registrazioneMessaggiOpzionali{"UniArc01", messaggi_opzionali::LAYOUT,
                                                          messaggi_opzionali::tracciato};
+const RegistrazioneLayout registrazionePercorsiCartelle{"UniArc01", percorsi_cartelle::LAYOUT,
+                                                        percorsi_cartelle::tracciato};
 
 }  // namespace
 

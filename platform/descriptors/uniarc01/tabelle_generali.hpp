@@ -28,3 +28,25 @@ inline constexpr Tracciato tracciato{"msgopz", 128, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::uniarc01::messaggi_opzionali
+
+// Layout 28 of "UniArc01": the configured folder paths of the installation, archive
+// "<data root>/Base/XmlCfg": type "A" (two characters, so that other kinds may sort between the
+// paths and the search key "B"), a progressive number, a description, the path and its user.
+// Key 0: type, number.
+namespace kal::pds::uniarc01::percorsi_cartelle {
+
+inline constexpr int LAYOUT = 28;
+inline constexpr Campo XMLCFGTIPOREC{"XMLCFGTIPOREC", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGPROGRESS{"XMLCFGPROGRESS", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo XMLCFGDESCRIZ{"XMLCFGDESCRIZ", 6, 60, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGPATH{"XMLCFGPATH", 66, 255, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGUTENTE{"XMLCFGUTENTE", 321, 20, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {XMLCFGTIPOREC, XMLCFGPROGRESS, XMLCFGDESCRIZ, XMLCFGPATH,
+                                  XMLCFGUTENTE};
+inline constexpr ParteChiave chiave0[] = {parteTesto(XMLCFGTIPOREC.offset, XMLCFGTIPOREC.lunghezza),
+                                          parteLong(XMLCFGPROGRESS.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr Tracciato tracciato{"xmlcfg", 384, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::percorsi_cartelle
