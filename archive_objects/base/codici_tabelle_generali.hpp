@@ -14,4 +14,11 @@ std::string fnValueTipoRecordValutaFromEnum(int32_t valore);
 int32_t fnEnumTipoValutaFromValue(std::string_view codice);
 std::string fnValueTipoValutaFromEnum(int32_t valore);
 
+// The general tables: 1 "RF" fiscal regimes, 2 "CP" pension funds, 3 "MP" payment modes, 4 "CM"
+// payment causals, 5 "UM" units of measure, 6 "CD" document characteristics, 7 "TF" tax
+// treatments, 8 "TP" payment types, 9 "SP" ancillary expenses.
+std::string fnValueTipoTabellaFromEnum(int32_t tipo);
+int32_t fnEnumTipoTabellaFromValue(std::string_view codice);
+std::string fnDescrizioneTipoTabella(int32_t tipo);
+
 }  // namespace kal::archivi

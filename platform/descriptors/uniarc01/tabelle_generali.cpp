@@ -8,6 +8,8 @@ namespace {
 
 const RegistrazioneLayout registrazioneMessaggiOpzionali{"UniArc01", messaggi_opzionali::LAYOUT,
                                                          messaggi_opzionali::tracciato};
+const RegistrazioneLayout registrazioneTabelleGenerali{"UniArc01", tabelle_generali::LAYOUT,
+                                                       tabelle_generali::tracciato};
 const RegistrazioneLayout registrazionePercorsiCartelle{"UniArc01", percorsi_cartelle::LAYOUT,
                                                         percorsi_cartelle::tracciato};
 

@@ -29,6 +29,33 @@ static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::uniarc01::messaggi_opzionali
 
+// Layout 17 of "UniArc01": the general coded tables ("<data root>/Base/TabGen", and the units of
+// measure in "<data root>/Base/Unita"): a two-letter table code, a year, a numeric and an
+// alphanumeric code, a description, and two fields the views' filter record carries (the table
+// and the year shown). Keys: 0 table, year, numeric code; 1 table, year, alphanumeric code.
+namespace kal::pds::uniarc01::tabelle_generali {
+
+inline constexpr int LAYOUT = 17;
+inline constexpr Campo TABGENTIPOREC{"TABGENTIPOREC", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENANNO{"TABGENANNO", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo TABGENCODICE{"TABGENCODICE", 6, 4, TipoCampo::Long, 0};
+inline constexpr Campo TABGENCODALFA{"TABGENCODALFA", 10, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENDESCRIZ{"TABGENDESCRIZ", 20, 80, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENFILTROTAB{"TABGENFILTROTAB", 100, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENFILTROANN{"TABGENFILTROANN", 102, 4, TipoCampo::Long, 0};
+inline constexpr Campo campi[] = {TABGENTIPOREC, TABGENANNO,      TABGENCODICE,   TABGENCODALFA,
+                                  TABGENDESCRIZ, TABGENFILTROTAB, TABGENFILTROANN};
+inline constexpr ParteChiave tabella = parteTesto(TABGENTIPOREC.offset, TABGENTIPOREC.lunghezza);
+inline constexpr ParteChiave anno = parteLong(TABGENANNO.offset);
+inline constexpr ParteChiave chiave0[] = {tabella, anno, parteLong(TABGENCODICE.offset)};
+inline constexpr ParteChiave chiave1[] = {
+    tabella, anno, parteTesto(TABGENCODALFA.offset, TABGENCODALFA.lunghezza)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr Tracciato tracciato{"tabgen", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::tabelle_generali
+
 // Layout 28 of "UniArc01": the configured folder paths of the installation, archive
 // "<data root>/Base/XmlCfg": type "A" (two characters, so that other kinds may sort between the
 // paths and the search key "B"), a progressive number, a description, the path and its user.
