@@ -88,13 +88,13 @@ class BustaCollaboratore : public ::testing::Test {
         env::impostaCartellaCorrente("");
     }
 
-    // The company rounds the net pay to the nearest euro (mode '1').
-    void ditta() {
+    // The company rounds the net pay to the nearest euro (mode '1'), or by the mode given.
+    void ditta(const char* modo = "1") {
         pds::Record d(pds::sub_ditte::tracciato);
         d.setTesto(pds::sub_ditte::DS_TIPO, "A");
         d.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
         d.setTesto(pds::sub_ditte::DS_ARROTONDA_NETTO, "S");
-        d.setTesto(pds::sub_ditte::DS_MODO_ARROTONDAMENTO, "1");
+        d.setTesto(pds::sub_ditte::DS_MODO_ARROTONDAMENTO, modo);
         testing::creaArchivio("sub_ditte", "/usr/sub/base/ditte");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ditte", d.immagine()), 0);
     }
@@ -271,6 +271,27 @@ TEST_F(BustaCollaboratore, NuovaBustaCalcolataFinoAlNetto) {
     EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
     EXPECT_EQ(campo(sb::SB_ARROTONDAMENTO_OPPOSTO), dec("0.04"));
     EXPECT_EQ(campo(sb::SB_NETTO), dec("4093275"));
+}
+
+// The company's rounding of the net of 2,114.04 (the case above) by its mode: '1' to the nearest
+// euro, '2' up to the euro, '3' to the whole euro, any other up to the half euro; the difference
+// is the rounded net less the net.
+TEST_F(BustaCollaboratore, ArrotondamentoDelNettoPerModoDellAzienda) {
+    struct Caso {
+        const char *modo, *netto, *differenza;
+    } casi[] = {
+        {"1", "2114", "-0.04"},
+        {"2", "2115", "0.96"},
+        {"3", "2114", "-0.04"},
+        {"4", "2114.50", "0.46"},
+    };
+    for (const Caso& c : casi) {
+        ditta(c.modo);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << c.modo;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.modo;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec(c.differenza)) << c.modo;
+    }
 }
 
 // The ceiling of 119,650.00 bounds the year's base: with 118,000.00 already reached only
