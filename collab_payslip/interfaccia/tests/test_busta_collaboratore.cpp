@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -316,19 +317,37 @@ TEST_F(BustaCollaboratore, MassimaleAnnuo) {
     }
 }
 
-// A set-up that cannot read the company or the collaborator fails (1, never the 0 of a payslip
-// done) and leaves the caller's rows as they were; a missing company is named in the message.
+// A set-up that cannot read the company archive, the company or the collaborator fails (1, never
+// the 0 of a payslip done) and leaves the caller's rows as they were; the archive and the company
+// are named in the message, a missing collaborator shows none.
 TEST_F(BustaCollaboratore, ImpostazioneFallita) {
-    std::memset(righe_.data(), 'Z', righe_.size());
-    pds::setIntero(busta(), sb::SB_COLLABORATORE, 99);
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_EQ(righe_.find_first_not_of('Z'), std::string::npos);
-    pds::setIntero(busta(), sb::SB_COLLABORATORE, COLLABORATORE);
-    scriviParola(record_.data(), bh::BH_AZIENDA, 5);
-    prompt_.atteso(GenereMessaggio::Errore, "Azienda <5> non e' piu' presente in archivio");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_EQ(righe_.find_first_not_of('Z'), std::string::npos);
-    EXPECT_TRUE(prompt_.esaurito());
+    struct Caso {
+        const char* motivo;
+        int azienda, collaboratore;
+        bool senzaDitte;
+        const char* messaggio;  // null: no message
+    } casi[] = {
+        {"archivio delle ditte assente", AZIENDA, COLLABORATORE, true,
+         "Errore <2> in apertura archivio /usr/sub/base/ditte: "},
+        {"ditta assente", 5, COLLABORATORE, false, "Azienda <5> non e' piu' presente in archivio"},
+        {"collaboratore assente", AZIENDA, 99, false, nullptr},
+    };
+    for (const Caso& c : casi) {
+        if (c.senzaDitte) {
+            std::error_code e;
+            for (const char* f : {"/ditte.dat", "/ditte.idx"})
+                std::filesystem::remove(radice_.cartellaDati("/usr/sub/base") + f, e);
+        } else {
+            ditta();
+        }
+        std::memset(righe_.data(), 'Z', righe_.size());
+        scriviParola(record_.data(), bh::BH_AZIENDA, c.azienda);
+        pds::setIntero(busta(), sb::SB_COLLABORATORE, c.collaboratore);
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Errore, c.messaggio);
+        EXPECT_EQ(chiama(), 1) << c.motivo;
+        EXPECT_EQ(righe_.find_first_not_of('Z'), std::string::npos) << c.motivo;
+        EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+    }
 }
 
 // A step this engine does not compute yet stops the payslip with its reason, never a part of it:
