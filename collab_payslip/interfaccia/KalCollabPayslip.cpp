@@ -12,6 +12,22 @@ int32_t fnDipDeceduto_NumeroBusta(const char* busta) {
     return busta == nullptr ? 1 : kal::collab::fnIsBustaSecondariaSub(busta);
 }
 
+int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaGGDetrazione(ambiente, hostRecord);
+}
+int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaGGRetribuiti(ambiente, hostRecord);
+}
+int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord) {
+    return kal::collab::fnTotalizzaGGDetrazioni(ambiente, hostRecord);
+}
+int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaPrecedenteBusta(ambiente, hostRecord);
+}
+void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
+    kal::collab::sbCalcolaDetrazioniAssegni(ambiente, hostRecord);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -26,6 +42,16 @@ const VoceEsportazione esportazioni[] = {
     {"_fnGestioneBustaW32@8", voce(&::fnGestioneBusta)},
     {"fnDipDeceduto_NumeroBusta", voce(&::fnDipDeceduto_NumeroBusta)},
     {"_fnDipDeceduto_NumeroBustaW32@4", voce(&::fnDipDeceduto_NumeroBusta)},
+    {"fnControllaGGDetrazione", voce(&::fnControllaGGDetrazione)},
+    {"_fnControllaGGDetrazioneW32@8", voce(&::fnControllaGGDetrazione)},
+    {"fnControllaGGRetribuiti", voce(&::fnControllaGGRetribuiti)},
+    {"_fnControllaGGRetribuitiW32@8", voce(&::fnControllaGGRetribuiti)},
+    {"fnTotalizzaGGDetrazioni", voce(&::fnTotalizzaGGDetrazioni)},
+    {"_fnTotalizzaGGDetrazioniW32@8", voce(&::fnTotalizzaGGDetrazioni)},
+    {"fnVerificaPrecedenteBusta", voce(&::fnVerificaPrecedenteBusta)},
+    {"_fnVerificaPrecedenteBustaW32@8", voce(&::fnVerificaPrecedenteBusta)},
+    {"sbCalcolaDetrazioniAssegni", voce(&::sbCalcolaDetrazioniAssegni)},
+    {"_sbCalcolaDetrazioniAssegniW32@8", voce(&::sbCalcolaDetrazioniAssegni)},
 };
 
 // The exports whose operations are still being built: pay-item entry, save and deletion, the
@@ -48,12 +74,6 @@ constexpr const char* inSospeso[] = {
     "_fnGestioneDopoCaseW32@8",
     "fnControllaContrattoSelezionato",
     "_fnControllaContrattoSelezionatoW32@8",
-    "fnVerificaPrecedenteBusta",
-    "_fnVerificaPrecedenteBustaW32@8",
-    "fnTotalizzaGGDetrazioni",
-    "_fnTotalizzaGGDetrazioniW32@8",
-    "sbCalcolaDetrazioniAssegni",
-    "_sbCalcolaDetrazioniAssegniW32@8",
     "fnAzzeraConguaglio",
     "_fnAzzeraConguaglioW32@8",
     "fnTrovaDipIdoneo",
@@ -64,8 +84,6 @@ constexpr const char* inSospeso[] = {
     "_fnSettaiMesiW32@8",
     "fnControllaAlmenoUnMesediErogazione",
     "_fnControllaAlmenoUnMesediErogazioneW32@8",
-    "fnControllaGGDetrazione",
-    "_fnControllaGGDetrazioneW32@8",
     "fnVerificaAggiornamento",
     "_fnVerificaAggiornamentoW32@8",
     "fnControllaDataFinePeriodo",
@@ -109,8 +127,6 @@ constexpr const char* inSospeso[] = {
     "_fnControllaComponentiFamiliariW32@16",
     "fnControllaCampoIncapienzaImpostaAssFisc",
     "_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
-    "fnControllaGGRetribuiti",
-    "_fnControllaGGRetribuitiW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -10,6 +10,11 @@
 
 KAL_ESPORTA_SUB int32_t fnGestioneBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnDipDeceduto_NumeroBusta(const char* busta);
+KAL_ESPORTA_SUB int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

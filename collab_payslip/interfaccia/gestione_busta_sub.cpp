@@ -6,8 +6,12 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/imposta/controllo_giorni_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
+#include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -41,7 +45,54 @@ void riportaRisultati(const CalcoloBustaSubContext* ctx, char* hostRecord) {
     *pds::posto(op, bho::BHO_TERZO_SEGNO_CONGUAGLIO) = ctx->flagHost3;
 }
 
+// The two-pointer frame: a context over the caller's record and rows, the set-up, the operation,
+// the rows back. A set-up that fails leaves the rows as they were and answers `seFallisce`.
+template <class Operazione>
+int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione) {
+    if (hostRecord == nullptr) return seFallisce;
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    char* tabella = fnTabellaRigheHostSub(ambiente);
+    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return seFallisce;
+    const int32_t esito = operazione(ctx.get());
+    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    return esito;
+}
+
 }  // namespace
+
+int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnControllaGiorniDetrazioneSub(ctx, ctx->altriDati);
+    });
+}
+
+int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnControllaGiorniRetribuitiSub(ctx, ctx->altriDati);
+    });
+}
+
+int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord) {
+    const int32_t modo =
+        hostRecord == nullptr ? 0 : pds::host_busta::leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+    return conContesto(ambiente, hostRecord, 0, [modo](CalcoloBustaSubContext* ctx) {
+        return fnGiorniDetrazioneContrattoSub(ctx, modo);
+    });
+}
+
+int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
+    conContesto(ambiente, hostRecord, 0,
+                [](CalcoloBustaSubContext* ctx) { return sbMesiDetrazioneAltreBusteSub(ctx); });
+    return 0;
+}
+
+void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
+    conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        sbCalcolaDetrazioniMeseSub(ctx, ctx->altriDati);
+        return 0;
+    });
+}
 
 int32_t fnIsBustaSecondariaSub(const char* busta) {
     return pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0 ? 0

@@ -124,6 +124,14 @@ int fnCalcolaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx, int modo) {
     return 0;
 }
 
+int fnGiorniDetrazioneContrattoSub(CalcoloBustaSubContext* ctx, int modo) {
+    const int giorni = fnCalcolaGiorniDetrazioneSub(ctx, modo);
+    if (modo == 0 &&
+        pds::intero(ctx->busta, sb::SB_ANNO_CONTRATTO) < pds::intero(ctx->busta, sb::SB_ANNO))
+        pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE, 0);
+    return modo == 1 ? giorni : 0;
+}
+
 void sbImpostaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx) {
     const char tipo = pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE);
     if (tipo == '3' || tipo == '2') {

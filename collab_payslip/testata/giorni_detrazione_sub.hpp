@@ -14,6 +14,9 @@ int fnCalcolaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx, int modo);
 void sbImpostaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx);
 // The days of a new payslip rebuilt by "DIP1", "DIP2" and "DIP3".
 void sbImpostaGiorniDetrazioneDIPSub(CalcoloBustaSubContext* ctx);
+// The deduction days of the contract (mode 1 answers them, mode 0 stores them, 0 for a contract of
+// an earlier year).
+int fnGiorniDetrazioneContrattoSub(CalcoloBustaSubContext* ctx, int modo);
 // The calendar days of the payslip's period, both ends included.
 int fnGiorniCalendarioPeriodoSub(const CalcoloBustaSubContext* ctx);
 

@@ -295,6 +295,32 @@ TEST_F(BustaCollaboratore, ArrotondamentoDelNettoPerModoDellAzienda) {
     }
 }
 
+// The deduction days the user types: more than March's 31 calendar days are refused; a number
+// other than the contract's 31 is accepted with a warning; either accepted number gives the
+// month's work deduction again: 1,215.33 / 365 = 3.32967 x 20 = 66.5934 -> 66.59, x 31 ->
+// 103.22.
+TEST_F(BustaCollaboratore, GiorniDetrazioneDigitati) {
+    struct Caso {
+        int giorni;
+        int esito;
+        const char* messaggio;  // null: none
+        const char* detrazione;
+    } casi[] = {
+        {40, 1, "superiore al totale giorni di calendario", "0"},
+        {20, 0, "diverso da quello calcolato", "66.59"},
+        {31, 0, nullptr, "103.22"},
+    };
+    for (const Caso& c : casi) {
+        richiesta();
+        pds::setIntero(busta(), sb::SB_GIORNI_DETRAZIONE, c.giorni);
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(fnControllaGGDetrazione(&puntatoreAmbiente_, record_.data()), c.esito)
+            << c.giorni;
+        EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec(c.detrazione)) << c.giorni;
+        EXPECT_TRUE(prompt_.esaurito()) << c.giorni;
+    }
+}
+
 // The ceiling of 119,650.00 bounds the year's base: with 118,000.00 already reached only
 // 1,650.00 of the 3,000.00 bears contributions (185.46 and 370.92), and with the ceiling
 // reached none does, while the payslip's own base (3,000.00) is still recorded.
