@@ -12,12 +12,12 @@ FUZZBUILD ?= build/fuzz
 FUZZ_SECONDS ?= 30
 
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
-# host, the sample data tool, the payslip engine and its command-line front, the front of the
-# UniEmens file merge; no test
-# or benchmark program.
+# host, the sample data tool, the payslip engines and their command-line fronts, the front of the
+# UniEmens file merge, the accounting archives' sample tool and front; no test or benchmark program.
 RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese \
                kal_unione_uniemens \
-               kal_archivi_esempio kal_archivi_contabili
+               kal_archivi_esempio kal_archivi_contabili \
+               KalCollabPayslip kal_busta_collaboratore
 
 .PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
@@ -50,7 +50,11 @@ build-test: deps
 # engine: his January and February, each carried onto his numeric card, and his termination
 # payslip of March with its tax adjustment over the year (a payslip not registered fails the
 # target). The month's payslips of the companies are then listed with who made them; any
-# payslip the engine should have computed and did not fails the target.
+# payslip the engine should have computed and did not fails the target. After the companies'
+# March, the collaborators' engine computes the March payslips of company 0001's two
+# collaborators and prints their figures (not registered: their save is not built yet): the
+# director's is computed to its net (a failure fails the target); the sports collaborator's stops
+# at the sports workers' exemption, which that engine does not compute yet, with its reason.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
@@ -75,6 +79,10 @@ run: build-run
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_mese/kal_busta_mese --radice $(SAMPLE) \
 	    --ditta $$ditta --anno 2024 --mese 3 --lotto 2 || exit 1; \
 	done
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
+	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500
+	-TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
+	  --radice $(SAMPLE) --ditta 1 --collaboratore 2 --anno 2024 --mese 3 --compenso 800
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --anno-cessati
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --riporta-numerica-impiegata 3

@@ -16,6 +16,7 @@
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/record_log.hpp"
+#include "platform/calctrace/righe_log_busta.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -26,10 +27,6 @@
 namespace kal::payslip {
 
 namespace {
-
-using calclog::LUNGHEZZA_RECORD_LOG;
-namespace bl = pds::bustelog;
-static_assert(bl::tracciato.lunghezza == LUNGHEZZA_RECORD_LOG);
 
 // Module-wide values of the log: rewritten by every operation, which come one at a time.
 struct StatoLog {
@@ -65,42 +62,8 @@ StatoLog& statoLog() {
     return s;
 }
 
-// The search key of a payslip's log records: the payslip key, the section, line 0.
-void chiaveRicerca(char* record, const char* chiaveBusta, int sezione) {
-    std::memset(record, 0, LUNGHEZZA_RECORD_LOG);
-    std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
-                bl::BL_CHIAVE_BUSTA.lunghezza);
-    pds::setIntero(record, bl::BL_SEZIONE, sezione);
-    pds::setIntero(record, bl::BL_RIGA, 0);
-}
-
-bool stessaBusta(const char* record, const char* chiaveBusta) {
-    return std::memcmp(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
-                       bl::BL_CHIAVE_BUSTA.lunghezza) == 0;
-}
-
 void erroreArchivioLog(const char* formato) {
     sbErroreBusta(99, fmt::format(fmt::runtime(formato), isam::get_iserrno()).c_str());
-}
-
-// Copies the payslip's log records from one archive to the other, every section included (the
-// walk starts below the lowest section, so that lines filed under a negative section are kept
-// too). -1 when at least one record was copied, 0 when none; a failed write stops the copy.
-int fnCopiaRigheLogBusta(const char* chiaveBusta, int sorgente, int destinazione,
-                         const char* messaggio) {
-    char record[LUNGHEZZA_RECORD_LOG];
-    chiaveRicerca(record, chiaveBusta, INT16_MIN);
-    int copiato = 0;
-    int rc = isam::isamrg(sorgente, record, 0);
-    while (rc == 0 && stessaBusta(record, chiaveBusta)) {
-        copiato = -1;
-        if (isam::isamwa(destinazione, record) != 0) {
-            erroreArchivioLog(messaggio);
-            break;
-        }
-        rc = isam::isamrn(sorgente, record, 0);
-    }
-    return copiato;
 }
 
 }  // namespace
@@ -203,44 +166,23 @@ int fnDescrizioneCampoLog(LogCalcoliBinding binding, const char* record, int off
 }
 
 int fnCancellaRigheLogBusta(const char* chiaveBusta, int archivio, int sezione) {
-    char record[LUNGHEZZA_RECORD_LOG];
-    chiaveRicerca(record, chiaveBusta, sezione);
-    int rc = isam::isamrg(archivio, record, 0);
-    while (rc == 0 && stessaBusta(record, chiaveBusta) &&
-           pds::intero(record, bl::BL_SEZIONE) == sezione) {
-        if (isam::isamdr(archivio, record) != 0) {
-            erroreArchivioLog("Errore <{}> in cancellazione archivio log");
-        }
-        rc = isam::isamrn(archivio, record, 0);
-    }
-    return rc;
+    return calclog::fnCancellaRigheLog(chiaveBusta, archivio, sezione, erroreArchivioLog);
 }
 
 void sbScriviRigaLog(const char* chiaveBusta, int sezione, int riga, const char* testo,
                      int archivio) {
-    char record[LUNGHEZZA_RECORD_LOG] = {};
-    std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
-                bl::BL_CHIAVE_BUSTA.lunghezza);
-    pds::setIntero(record, bl::BL_SEZIONE, sezione);
-    pds::setIntero(record, bl::BL_RIGA, riga);
-    base::cfinit(record, bl::BL_TESTO.offset, bl::BL_TESTO.lunghezza, base::TIPO_CARATTERI);
-    if (testo != nullptr) {
-        std::memcpy(pds::posto(record, bl::BL_TESTO), testo,
-                    strnlen(testo, bl::BL_TESTO.lunghezza));
-    }
-    if (isam::isamwa(archivio, record) != 0) {
-        erroreArchivioLog("Errore <{}> in scrittura file log");
-    }
+    calclog::sbScriviRigaLogArchivio(chiaveBusta, sezione, riga, testo, archivio,
+                                     erroreArchivioLog);
 }
 
 int fnBackupLogBusta(const char* chiaveBusta, int sorgente, int destinazione) {
-    return fnCopiaRigheLogBusta(chiaveBusta, sorgente, destinazione,
-                                "Errore <{}> in scrittura backup log");
+    return calclog::fnCopiaRigheLog(chiaveBusta, sorgente, destinazione,
+                                    "Errore <{}> in scrittura backup log", erroreArchivioLog);
 }
 
 int fnRipristinoLogBusta(const char* chiaveBusta, int sorgente, int destinazione) {
-    return fnCopiaRigheLogBusta(chiaveBusta, sorgente, destinazione,
-                                "Errore <{}> in ripristino backup log");
+    return calclog::fnCopiaRigheLog(chiaveBusta, sorgente, destinazione,
+                                    "Errore <{}> in ripristino backup log", erroreArchivioLog);
 }
 
 void sbCancellaLogBusta(CalcoloBustaContext* ctx) {

@@ -11,11 +11,13 @@
 
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
 
 namespace kal::payslip {
 
+using pds::host_busta::TabellaRigheCausali;
+
 struct CalcoloBustaContext;
-struct TabellaRigheCausali;
 
 enum TipoCalcoloDetrazioni : int {
     DETRAZIONI_BUSTA = 1,

@@ -14,12 +14,14 @@
 #include <string_view>
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
 
 namespace kal::payslip {
 
+using pds::host_busta::TabellaRigheCausali;
+
 struct CalcoloBustaContext;
 struct StrutturaCalcoloDetrazioni;
-struct TabellaRigheCausali;
 
 // The estimate into the computation's total income, deductible charges and exclusions (the
 // income for the deductions is set by the codes 'N' and 'F' only). The employee's payslips of the

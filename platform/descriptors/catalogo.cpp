@@ -229,12 +229,16 @@
 #include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/contrmin.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
 // The loans repaid through the payslip.
 #include "platform/descriptors/pag/prestiti.hpp"
 // The variation copies of a payslip.
@@ -486,6 +490,11 @@ constexpr const Tracciato* catalogo[] = {
     &sub_contrmin::tracciato,
     &sub_dip::tracciato,
     &sub_rbuste::tracciato,
+    // The work fields of a collaborators' payslip slot and the collaborators' general table.
+    &sub_buste_lavoro::tracciato,
+    &sub_tabe::tracciato,
+    &sub_dati_conguaglio::tracciato,
+    &sub_numerica::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,
     &mtele::tracciatoM,

@@ -47,6 +47,18 @@ std::string_view nomeTabella(std::string_view percorso) {
     return barra == std::string_view::npos ? percorso : percorso.substr(barra + 1);
 }
 
+// The layout of a shared table: a table of the collaborators' payroll ("/usr/sub/...") that has a
+// layout of its own ("sub_tabe", "sub_contrib") is read by it; any other by its file's name.
+const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
+    const std::string_view nome = nomeTabella(percorso);
+    if (percorso.size() > 9 && strncasecmp(percorso.data(), "/usr/sub/", 9) == 0) {
+        thread_local std::string proprio;
+        proprio.assign("sub_").append(nome);
+        if (const pds::Tracciato* t = pds::trovaTracciato(proprio)) return t;
+    }
+    return pds::trovaTracciato(nome);
+}
+
 // The record's amounts in lire, rounded to the lira.
 void convertiInLire(const pds::Tracciato& tracciato, char* record) {
     for (const ImportiTabella& voce : importiTabelle) {
@@ -166,7 +178,7 @@ int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int l
 int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,
                            char* record, int conversione) {
     if (percorso == nullptr || record == nullptr) return -1;
-    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeTabella(percorso));
+    const pds::Tracciato* tracciato = tracciatoTabella(percorso);
     if (tracciato == nullptr || tracciato->chiavi.empty()) return -1;
     // The key: the record kind, then one or two number parts built here, or parts the caller
     // has already written into the record (a key with text parts after the kind).
@@ -245,18 +257,32 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
 
 int fnArrotondLire_EuroW32(char* importo, int modo, int flagEuro) {
     if (importo == nullptr) return -1;
-    int decimali;
+    using M = core::ModoArrotondamento;
+    const core::Dec valore = core::Dec::carica(importo, 7);
+    // The unit of the net pay's roundings: the euro, or a thousand lire.
+    const core::Dec unita = flagEuro == 1 ? core::Dec::daIntero(1) : core::Dec::daIntero(1000);
+    core::Dec arrotondato;
     switch (modo) {
         case 0:
-            decimali = flagEuro == 1 ? 2 : 0;
+        case 12:
+            arrotondato = valore.arrotondato(flagEuro == 1 ? 2 : 0);
             break;
         case 1:
-            decimali = 0;
+            arrotondato = valore.arrotondato(0);
+            break;
+        case 2:
+            arrotondato = valore.arrotondatoA(unita, M::Vicino);
+            break;
+        case 3:
+            arrotondato = valore.arrotondatoA(unita, M::Eccesso);
+            break;
+        case 4:
+            arrotondato = valore.arrotondatoA(
+                flagEuro == 1 ? core::Dec::daScalato(50000) : core::Dec::daIntero(500), M::Eccesso);
             break;
         default:
             return -1;
     }
-    const core::Dec arrotondato = core::Dec::carica(importo, 7).arrotondato(decimali);
     if (!arrotondato.entraIn(7)) return -1;
     arrotondato.salva(importo, 7);
     return 0;

@@ -51,7 +51,10 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
 // half away from zero:
 //   mode 0 amounts: euro to the cent, lire to the unit;
 //   mode 1 contribution bases and item amounts of the declaration: to the whole euro (to the
-//          unit in lire).
+//          unit in lire);
+//   mode 12 the contribution bases of pay items: as mode 0;
+//   modes 2, 3 and 4, the company's roundings of the net pay: to the nearest euro, up to the
+//          euro, up to the half euro (a thousand lire, a thousand lire up, five hundred lire up).
 // 0 done; -1 for another mode or a missing amount (the amount is left unchanged).
 int fnArrotondLire_EuroW32(char* importo, int modo, int flagEuro);
 

@@ -19,6 +19,7 @@
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/azienda_spettacolo.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
+#include "tools/dati_esempio/collaboratori_esempio.hpp"
 #include "tools/dati_esempio/detrazioni_2024.hpp"
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/dicembre_esempio.hpp"
@@ -142,6 +143,9 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviVociFestivita2024(); esito != 0) return esito;
     if (int esito = scriviInail2024(); esito != 0) return esito;
     if (int esito = scriviDetrazioni2024(); esito != 0) return esito;
+    if (lavoratori == 0) {
+        if (int esito = scriviCollaboratori2024(); esito != 0) return esito;
+    }
     if (int esito = scriviContributiInps2024(); esito != 0) return esito;
     if (int esito = scriviImposte2024(); esito != 0) return esito;
     // The code tables the declarations editor lists and checks.

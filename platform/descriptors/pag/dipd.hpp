@@ -43,6 +43,10 @@ inline constexpr Campo DD_ACCONTO_RIFERIMENTO_MINIMO{"DD_ACCONTO_RIFERIMENTO_MIN
 inline constexpr Campo DD_RATEI_TREDICESIMA_1{"DD_RATEI_TREDICESIMA_1", 6, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DD_RATEI_TREDICESIMA_2{"DD_RATEI_TREDICESIMA_2", 70, 2, TipoCampo::Intero, 0};
 
+// The number of instalments of the tax assistance's (730) balance of the year.
+inline constexpr Campo DD_RATE_ASSISTENZA_FISCALE{"DD_RATE_ASSISTENZA_FISCALE", 363, 2,
+                                                  TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DD_ANNO, DD_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};

@@ -22,7 +22,41 @@ inline constexpr Campo SA_PRIMO_IMPORTO_FASCIA{
 inline constexpr Campo SA_SECONDO_IMPORTO_FASCIA{
     "SA_SECONDO_IMPORTO_FASCIA", 1371, 7, TipoCampo::Decimale, 5, "", NUMERO_FASCE, 7};
 
+// "Ritenute Altri Enti N.1": withholdings for other bodies.
+inline constexpr Campo SA_RITENUTE_ALTRI_ENTI{"SA_RITENUTE_ALTRI_ENTI", 136, 7, TipoCampo::Decimale,
+                                              5};
+// The year of the municipal surtax withheld in the payslip (0: none).
+inline constexpr Campo SA_ANNO_ADDIZIONALE{"SA_ANNO_ADDIZIONALE", 430, 2, TipoCampo::Intero, 0};
+
+// The other costs of the wage-cost survey: three amounts, the percentage taken off them, an
+// amount a day and an amount taken off.
+inline constexpr Campo SA_ALTRI_COSTI{
+    "SA_ALTRI_COSTI", 1371, 7, TipoCampo::Decimale, 5, "SA_SECONDO_IMPORTO_FASCIA", 3, 7};
+inline constexpr Campo SA_PERCENTUALE_COSTI{"SA_PERCENTUALE_COSTI", 255, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_COSTO_GIORNALIERO{"SA_COSTO_GIORNALIERO", 262, 7, TipoCampo::Decimale, 5};
+
+// The regional and municipal surtaxes of the other data: due, withheld, and the balance still to
+// withhold.
+inline constexpr Campo SA_REGIONALE_DOVUTA{"SA_REGIONALE_DOVUTA", 1179, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_REGIONALE_TRATTENUTA{"SA_REGIONALE_TRATTENUTA", 1186, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SA_COMUNALE_DOVUTA{"SA_COMUNALE_DOVUTA", 1200, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_COMUNALE_TRATTENUTA{"SA_COMUNALE_TRATTENUTA", 1207, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SA_SALDO_REGIONALE{"SA_SALDO_REGIONALE", 1223, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_SALDO_COMUNALE{"SA_SALDO_COMUNALE", 1230, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SA_TIPO,
+                                  SA_REGIONALE_DOVUTA,
+                                  SA_REGIONALE_TRATTENUTA,
+                                  SA_COMUNALE_DOVUTA,
+                                  SA_COMUNALE_TRATTENUTA,
+                                  SA_SALDO_REGIONALE,
+                                  SA_SALDO_COMUNALE,
+                                  SA_PERCENTUALE_COSTI,
+                                  SA_COSTO_GIORNALIERO,
+                                  SA_RITENUTE_ALTRI_ENTI,
+                                  SA_ANNO_ADDIZIONALE,
                                   SA_TOTALE,
                                   SA_206,
                                   SA_DEDUZIONE,

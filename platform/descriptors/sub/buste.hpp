@@ -59,7 +59,276 @@ inline constexpr Campo SB_FINE_COLLABORAZIONE{"SB_FINE_COLLABORAZIONE", 1920, 1,
 inline constexpr Campo SB_IMPONIBILE_SECONDO_RECORD{"SB_IMPONIBILE_SECONDO_RECORD", 1854, 7,
                                                     TipoCampo::Decimale, 5};
 
+// The payment date of the payslip's pay as the header keeps it.
+inline constexpr Campo SB_DATA_RETRIBUZIONE{"SB_DATA_RETRIBUZIONE", 33, 4, TipoCampo::Data, 0};
+// The two reference codes of the payslip (the contracts' codes at 281 and 283).
+inline constexpr Campo SB_CODICE_RIFERIMENTO_1{"SB_CODICE_RIFERIMENTO_1", 112, 2, TipoCampo::Intero,
+                                               0};
+inline constexpr Campo SB_CODICE_RIFERIMENTO_2{"SB_CODICE_RIFERIMENTO_2", 114, 2, TipoCampo::Intero,
+                                               0};
+// The deduction days of the payslip.
+inline constexpr Campo SB_GIORNI_DETRAZIONE{"SB_GIORNI_DETRAZIONE", 10, 2, TipoCampo::Intero, 0};
+// The collaborator's INAIL withholding.
+inline constexpr Campo SB_RITENUTE_INAIL{"SB_RITENUTE_INAIL", 71, 7, TipoCampo::Decimale, 5};
+// 'S' while the payslip is the latest of its month and can be computed again.
+inline constexpr Campo SB_RICALCOLABILE{"SB_RICALCOLABILE", 106, 1, TipoCampo::Testo, 0};
+// The host's second adjustment mark.
+inline constexpr Campo SB_FLAG_HOST{"SB_FLAG_HOST", 107, 1, TipoCampo::Testo, 0};
+// 'C': the payslip of the year-end adjustment.
+inline constexpr Campo SB_CONGUAGLIO{"SB_CONGUAGLIO", 109, 1, TipoCampo::Testo, 0};
+// 'N': the collaborator bears no share of the separate-management contributions.
+inline constexpr Campo SB_SENZA_QUOTA_COLLABORATORE{"SB_SENZA_QUOTA_COLLABORATORE", 118, 1,
+                                                    TipoCampo::Testo, 0};
+// 'S': carried onto the collaborator's numeric sheet.
+inline constexpr Campo SB_AGGIORNATA{"SB_AGGIORNATA", 120, 1, TipoCampo::Testo, 0};
+// 'S': the INPS separate-management contributions apply.
+inline constexpr Campo SB_GESTIONE_SEPARATA{"SB_GESTIONE_SEPARATA", 121, 1, TipoCampo::Testo, 0};
+// The company's separate-management contributions of the payslip.
+inline constexpr Campo SB_CONTRIBUTI_AZIENDA{"SB_CONTRIBUTI_AZIENDA", 122, 7, TipoCampo::Decimale,
+                                             5};
+// The deduction days of the year the work deduction is proportioned to.
+inline constexpr Campo SB_GIORNI_DETRAZIONE_ANNO{"SB_GIORNI_DETRAZIONE_ANNO", 150, 2,
+                                                 TipoCampo::Intero, 0};
+// The year of the deduction table the payslip is computed with.
+inline constexpr Campo SB_ANNO_DETRAZIONI{"SB_ANNO_DETRAZIONI", 166, 2, TipoCampo::Intero, 0};
+// 'P' paid (a payment date is set), 'E' processed only.
+inline constexpr Campo SB_STATO_PAGAMENTO{"SB_STATO_PAGAMENTO", 184, 1, TipoCampo::Testo, 0};
+// 'S': the year-end or end-of-collaboration adjustment is asked for.
+inline constexpr Campo SB_CONGUAGLIO_RICHIESTO{"SB_CONGUAGLIO_RICHIESTO", 185, 1, TipoCampo::Testo,
+                                               0};
+// The collaborator master's deduction switch, copied at the loading of the year's tables.
+inline constexpr Campo SB_DETRAZIONI_ANAGRAFICA{"SB_DETRAZIONI_ANAGRAFICA", 186, 1,
+                                                TipoCampo::Testo, 0};
+// 'X': the adjustment figures of the numeric sheet are reloaded when the request changes.
+inline constexpr Campo SB_RICARICA_CONGUAGLIO{"SB_RICARICA_CONGUAGLIO", 200, 1, TipoCampo::Testo,
+                                              0};
+// 'S': a net made only of pay items (no gross).
+inline constexpr Campo SB_NETTO_DA_CAUSALI{"SB_NETTO_DA_CAUSALI", 216, 1, TipoCampo::Testo, 0};
+// '1' historicised, '0' a new payslip.
+inline constexpr Campo SB_STORICIZZATA{"SB_STORICIZZATA", 217, 1, TipoCampo::Testo, 0};
+// The collaborator's type as of the payslip (master status).
+inline constexpr Campo SB_TIPO_COLLABORATORE{"SB_TIPO_COLLABORATORE", 218, 1, TipoCampo::Testo, 0};
+// 'N' when blank: set by the new payslip's header.
+inline constexpr Campo SB_PRESENZA_219{"SB_PRESENZA_219", 219, 1, TipoCampo::Testo, 0};
+// "Detrazione lavoro dipendente spettante": the work deduction of the year's days.
+inline constexpr Campo SB_DETRAZIONE_LAVORO_SPETTANTE{"SB_DETRAZIONE_LAVORO_SPETTANTE", 321, 7,
+                                                      TipoCampo::Decimale, 5};
+// The payslip's contribution base in the first and in the second band.
+inline constexpr Campo SB_BASE_FASCIA{"SB_BASE_FASCIA", 349, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// The net pay in euro.
+inline constexpr Campo SB_NETTO_EURO{"SB_NETTO_EURO", 419, 7, TipoCampo::Decimale, 5};
+// The first four amounts of the compensation block, rounded with "Compenso".
+inline constexpr Campo SB_IMPORTI_COMPENSO{
+    "SB_IMPORTI_COMPENSO", 475, 7, TipoCampo::Decimale, 5, "", 4, 7};
+// Extra company contribution added to the band-1 share.
+inline constexpr Campo SB_CONTRIBUTO_AGGIUNTIVO_AZIENDA{"SB_CONTRIBUTO_AGGIUNTIVO_AZIENDA", 503, 7,
+                                                        TipoCampo::Decimale, 5};
+// Extra collaborator contribution added to the band-1 share.
+inline constexpr Campo SB_CONTRIBUTO_AGGIUNTIVO_COLLABORATORE{
+    "SB_CONTRIBUTO_AGGIUNTIVO_COLLABORATORE", 510, 7, TipoCampo::Decimale, 5};
+// The room of the first band (less the sportsmen's franchise) and of the second band used by the
+// payslip.
+inline constexpr Campo SB_MARGINE_FASCIA{
+    "SB_MARGINE_FASCIA", 524, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// "Detrazione coniuge" of the month.
+inline constexpr Campo SB_DETRAZIONE_CONIUGE{"SB_DETRAZIONE_CONIUGE", 559, 7, TipoCampo::Decimale,
+                                             5};
+// "Detrazione figli" of the month.
+inline constexpr Campo SB_DETRAZIONE_FIGLI{"SB_DETRAZIONE_FIGLI", 566, 7, TipoCampo::Decimale, 5};
+// "Detrazione altri familiari" of the month.
+inline constexpr Campo SB_DETRAZIONE_ALTRI_FAMILIARI{"SB_DETRAZIONE_ALTRI_FAMILIARI", 573, 7,
+                                                     TipoCampo::Decimale, 5};
+// The opposite of the net's rounding difference.
+inline constexpr Campo SB_ARROTONDAMENTO_OPPOSTO{"SB_ARROTONDAMENTO_OPPOSTO", 586, 7,
+                                                 TipoCampo::Decimale, 5};
+// "Totale Lordo".
+inline constexpr Campo SB_TOTALE_LORDO{"SB_TOTALE_LORDO", 656, 7, TipoCampo::Decimale, 5};
+// The collaborator's rate of the first and of the second band, when the band has contributions.
+inline constexpr Campo SB_ALIQUOTA_COLLABORATORE_FASCIA{
+    "SB_ALIQUOTA_COLLABORATORE_FASCIA", 663, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// "Imponibile arrotondato": the contribution taxable.
+inline constexpr Campo SB_IMPONIBILE_ARROTONDATO{"SB_IMPONIBILE_ARROTONDATO", 677, 7,
+                                                 TipoCampo::Decimale, 5};
+// "Imponibile Previdenziale Non Arrot.".
+inline constexpr Campo SB_IMPONIBILE_NON_ARROTONDATO{"SB_IMPONIBILE_NON_ARROTONDATO", 684, 7,
+                                                     TipoCampo::Decimale, 5};
+// "Imponibile INAIL".
+inline constexpr Campo SB_IMPONIBILE_INAIL{"SB_IMPONIBILE_INAIL", 691, 7, TipoCampo::Decimale, 5};
+// "Ritenute Inps": the collaborator's separate-management contributions.
+inline constexpr Campo SB_RITENUTE_INPS{"SB_RITENUTE_INPS", 705, 7, TipoCampo::Decimale, 5};
+// The collaborator's rate shown for the payslip.
+inline constexpr Campo SB_ALIQUOTA_COLLABORATORE{"SB_ALIQUOTA_COLLABORATORE", 712, 7,
+                                                 TipoCampo::Decimale, 5};
+// The total rate shown for the payslip.
+inline constexpr Campo SB_ALIQUOTA_TOTALE{"SB_ALIQUOTA_TOTALE", 719, 7, TipoCampo::Decimale, 5};
+// The share (percent) of the first band's room when another employment shares the month.
+inline constexpr Campo SB_PERCENTUALE_FASCIA_1{"SB_PERCENTUALE_FASCIA_1", 761, 7,
+                                               TipoCampo::Decimale, 5};
+// The tax reduction used.
+inline constexpr Campo SB_RIDUZIONE_USATA{"SB_RIDUZIONE_USATA", 775, 7, TipoCampo::Decimale, 5};
+// The tax credit set against the net IRPEF.
+inline constexpr Campo SB_CREDITO_USATO{"SB_CREDITO_USATO", 782, 7, TipoCampo::Decimale, 5};
+// The share (percent) of the second band's room.
+inline constexpr Campo SB_PERCENTUALE_FASCIA_2{"SB_PERCENTUALE_FASCIA_2", 810, 7,
+                                               TipoCampo::Decimale, 5};
+// The contribution taxable of the payslip and of the other employments of the month, twice.
+inline constexpr Campo SB_IMPONIBILE_MESE{
+    "SB_IMPONIBILE_MESE", 817, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// The contribution taxable of other employments in the payslip month.
+inline constexpr Campo SB_IMPONIBILE_ALTRI_RAPPORTI{"SB_IMPONIBILE_ALTRI_RAPPORTI", 831, 7,
+                                                    TipoCampo::Decimale, 5};
+// "Imponibile fiscale".
+inline constexpr Campo SB_IMPONIBILE_FISCALE{"SB_IMPONIBILE_FISCALE", 838, 7, TipoCampo::Decimale,
+                                             5};
+// The gross IRPEF.
+inline constexpr Campo SB_IRPEF_LORDA{"SB_IRPEF_LORDA", 845, 7, TipoCampo::Decimale, 5};
+// The net IRPEF.
+inline constexpr Campo SB_IRPEF_NETTA{"SB_IRPEF_NETTA", 852, 7, TipoCampo::Decimale, 5};
+// The income taxed separately.
+inline constexpr Campo SB_REDDITO_TASSAZIONE_SEPARATA{"SB_REDDITO_TASSAZIONE_SEPARATA", 873, 7,
+                                                      TipoCampo::Decimale, 5};
+// The net pay (in lire once the net is set in both currencies).
+inline constexpr Campo SB_NETTO{"SB_NETTO", 887, 7, TipoCampo::Decimale, 5};
+// The rounding difference of the net (rounded net less net).
+inline constexpr Campo SB_DIFFERENZA_ARROTONDAMENTO{"SB_DIFFERENZA_ARROTONDAMENTO", 894, 7,
+                                                    TipoCampo::Decimale, 5};
+// The amount carried from the previous payslip.
+inline constexpr Campo SB_RIPORTO_PRECEDENTE{"SB_RIPORTO_PRECEDENTE", 901, 7, TipoCampo::Decimale,
+                                             5};
+// The tax on the income taxed separately.
+inline constexpr Campo SB_IMPOSTA_TASSAZIONE_SEPARATA{"SB_IMPOSTA_TASSAZIONE_SEPARATA", 992, 7,
+                                                      TipoCampo::Decimale, 5};
+// An amount added to the contribution taxable.
+inline constexpr Campo SB_IMPORTO_AGGIUNTO_IMPONIBILE{"SB_IMPORTO_AGGIUNTO_IMPONIBILE", 1027, 7,
+                                                      TipoCampo::Decimale, 5};
+// The tax reduction of the payslip.
+inline constexpr Campo SB_RIDUZIONE{"SB_RIDUZIONE", 1041, 7, TipoCampo::Decimale, 5};
+// The tax reduction from the deduction table.
+inline constexpr Campo SB_RIDUZIONE_DA_TABELLA{"SB_RIDUZIONE_DA_TABELLA", 1048, 7,
+                                               TipoCampo::Decimale, 5};
+// The pay items' contribution bases.
+inline constexpr Campo SB_BASE_CAUSALI{
+    "SB_BASE_CAUSALI", 1055, 7, TipoCampo::Decimale, 5, "", 2, 7};
+// The amount carried to the next payslip.
+inline constexpr Campo SB_DA_RIPORTARE{"SB_DA_RIPORTARE", 1069, 7, TipoCampo::Decimale, 5};
+// The amount taken back this month.
+inline constexpr Campo SB_RECUPERATO{"SB_RECUPERATO", 1076, 7, TipoCampo::Decimale, 5};
+// The total of the deductions and credits.
+inline constexpr Campo SB_TOTALE_DETRAZIONI_CREDITI{"SB_TOTALE_DETRAZIONI_CREDITI", 1174, 7,
+                                                    TipoCampo::Decimale, 5};
+// The tax credit left over.
+inline constexpr Campo SB_CREDITO_RESIDUO{"SB_CREDITO_RESIDUO", 1181, 7, TipoCampo::Decimale, 5};
+// "Imponibile Prev. per Assogg.5 su Caus.".
+inline constexpr Campo SB_IMPONIBILE_PREV_ASSOGG5{"SB_IMPONIBILE_PREV_ASSOGG5", 1244, 7,
+                                                  TipoCampo::Decimale, 5};
+// An amount added to the contribution of the band that has one.
+inline constexpr Campo SB_CONTRIBUTO_AGGIUNTO_FASCIA{"SB_CONTRIBUTO_AGGIUNTO_FASCIA", 1251, 7,
+                                                     TipoCampo::Decimale, 5};
+// The tax of the items taxed at their own rate.
+inline constexpr Campo SB_IMPOSTA_ALIQUOTA_PROPRIA{"SB_IMPOSTA_ALIQUOTA_PROPRIA", 1265, 7,
+                                                   TipoCampo::Decimale, 5};
+// "Detrazione figlio sostituzione coniuge" of the month.
+inline constexpr Campo SB_DETRAZIONE_FIGLIO_SOSTITUZIONE{"SB_DETRAZIONE_FIGLIO_SOSTITUZIONE", 1574,
+                                                         7, TipoCampo::Decimale, 5};
+// 'S', 'N' or blank: the payslip's choice of the minimum deduction.
+inline constexpr Campo SB_DETRAZIONE_MINIMA{"SB_DETRAZIONE_MINIMA", 1581, 1, TipoCampo::Testo, 0};
+// The tax code of the withholding, copied from the master.
+inline constexpr Campo SB_CODICE_TRIBUTO{"SB_CODICE_TRIBUTO", 1582, 4, TipoCampo::Testo, 0};
+// The output area of the municipal surtax's set-up.
+inline constexpr Campo SB_ESITO_ADDIZIONALE{"SB_ESITO_ADDIZIONALE", 1684, 4, TipoCampo::Testo, 0};
+// "Detrazione lavoro dipendente" of the month.
+inline constexpr Campo SB_DETRAZIONE_LAVORO{"SB_DETRAZIONE_LAVORO", 1691, 7, TipoCampo::Decimale,
+                                            5};
+// The income the annual bonus and the integrative treatment test.
+inline constexpr Campo SB_REDDITO_DETRAZIONI_2{"SB_REDDITO_DETRAZIONI_2", 1789, 7,
+                                               TipoCampo::Decimale, 5};
+// '#': the host is not asked about the ceiling.
+inline constexpr Campo SB_SENZA_DOMANDA_MASSIMALE{"SB_SENZA_DOMANDA_MASSIMALE", 1797, 1,
+                                                  TipoCampo::Testo, 0};
+// The income the deductions depend on.
+inline constexpr Campo SB_REDDITO_DETRAZIONI{"SB_REDDITO_DETRAZIONI", 1868, 7, TipoCampo::Decimale,
+                                             5};
+// The month marks of the deductions, January to December: 'X' when the month counts. They lie
+// apart because other fields sit between them.
+inline constexpr Campo SB_DETRAZIONE_GENNAIO{"SB_DETRAZIONE_GENNAIO", 1468, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_FEBBRAIO{"SB_DETRAZIONE_FEBBRAIO", 1480, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo SB_DETRAZIONE_MARZO{"SB_DETRAZIONE_MARZO", 1511, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_APRILE{"SB_DETRAZIONE_APRILE", 1525, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_MAGGIO{"SB_DETRAZIONE_MAGGIO", 1530, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_GIUGNO{"SB_DETRAZIONE_GIUGNO", 1531, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_LUGLIO{"SB_DETRAZIONE_LUGLIO", 1539, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_AGOSTO{"SB_DETRAZIONE_AGOSTO", 1544, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_SETTEMBRE{"SB_DETRAZIONE_SETTEMBRE", 1545, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo SB_DETRAZIONE_OTTOBRE{"SB_DETRAZIONE_OTTOBRE", 1553, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_DETRAZIONE_NOVEMBRE{"SB_DETRAZIONE_NOVEMBRE", 1558, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo SB_DETRAZIONE_DICEMBRE{"SB_DETRAZIONE_DICEMBRE", 1559, 1, TipoCampo::Testo,
+                                              0};
+
+// The INAIL rate (per thousand) the contract gives the payslip.
+inline constexpr Campo SB_ALIQUOTA_INAIL_CONTRATTO{"SB_ALIQUOTA_INAIL_CONTRATTO", 85, 7,
+                                                   TipoCampo::Decimale, 5};
+// The collaborator's INAIL rate the contract gives the payslip.
+inline constexpr Campo SB_ALIQUOTA_INAIL_COLLABORATORE{"SB_ALIQUOTA_INAIL_COLLABORATORE", 99, 7,
+                                                       TipoCampo::Decimale, 5};
+// 'S': previous employments count for INAIL.
+inline constexpr Campo SB_PREVIDENZE_PRECEDENTI{"SB_PREVIDENZE_PRECEDENTI", 119, 1,
+                                                TipoCampo::Testo, 0};
+// A master code kept in the payslip (the master's at 1393, or at 235).
+inline constexpr Campo SB_CODICE_168{"SB_CODICE_168", 168, 2, TipoCampo::Intero, 0};
+// A master code kept in the payslip (the master's at 263).
+inline constexpr Campo SB_CODICE_172{"SB_CODICE_172", 172, 2, TipoCampo::Intero, 0};
+// A master code kept in the payslip (the master's at 260).
+inline constexpr Campo SB_CODICE_1481{"SB_CODICE_1481", 1481, 2, TipoCampo::Intero, 0};
+
+// The collaborator's rate of the half-base regime (the total one is at 1740).
+inline constexpr Campo SB_ALIQUOTA_META_COLLABORATORE{"SB_ALIQUOTA_META_COLLABORATORE", 1749, 7,
+                                                      TipoCampo::Decimale, 5};
+// The end-of-mandate indemnity total of the payslip.
+inline constexpr Campo SB_TOTALE_INDENNITA_FINE_MANDATO{"SB_TOTALE_INDENNITA_FINE_MANDATO", 593, 7,
+                                                        TipoCampo::Decimale, 5};
+// The INAIL position code of the payslip (the INAIL tariff carried from the contract).
+inline constexpr Campo SB_CODICE_INAIL{"SB_CODICE_INAIL", 1675, 2, TipoCampo::Intero, 0};
+
+// The regional and municipal surtax balances still to withhold.
+inline constexpr Campo SB_SALDO_ADDIZIONALE_REGIONALE{"SB_SALDO_ADDIZIONALE_REGIONALE", 1798, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_SALDO_ADDIZIONALE_COMUNALE{"SB_SALDO_ADDIZIONALE_COMUNALE", 412, 7,
+                                                     TipoCampo::Decimale, 5};
+
+// The regional surtax withheld and due, and the municipal surtax due and withheld: the balances
+// at 1798 and 412 are what is due less what was withheld.
+inline constexpr Campo SB_ADDIZIONALE_REGIONALE_TRATTENUTA{"SB_ADDIZIONALE_REGIONALE_TRATTENUTA",
+                                                           202, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ADDIZIONALE_REGIONALE_DOVUTA{"SB_ADDIZIONALE_REGIONALE_DOVUTA", 209, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ADDIZIONALE_COMUNALE_DOVUTA{"SB_ADDIZIONALE_COMUNALE_DOVUTA", 398, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ADDIZIONALE_COMUNALE_TRATTENUTA{"SB_ADDIZIONALE_COMUNALE_TRATTENUTA", 405,
+                                                          7, TipoCampo::Decimale, 5};
+// The income option of the deductions ('N' none, 'F' the master's fixed amount, other projected).
+inline constexpr Campo SB_OPZIONE_REDDITO{"SB_OPZIONE_REDDITO", 221, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_ADDIZIONALE_REGIONALE_DOVUTA,
+                                  SB_ADDIZIONALE_REGIONALE_TRATTENUTA,
+                                  SB_ADDIZIONALE_COMUNALE_TRATTENUTA,
+                                  SB_ADDIZIONALE_COMUNALE_DOVUTA,
+                                  SB_OPZIONE_REDDITO,
+                                  SB_SALDO_ADDIZIONALE_REGIONALE,
+                                  SB_SALDO_ADDIZIONALE_COMUNALE,
+                                  SB_ALIQUOTA_META_COLLABORATORE,
+                                  SB_TOTALE_INDENNITA_FINE_MANDATO,
+                                  SB_CODICE_INAIL,
+                                  SB_ALIQUOTA_INAIL_CONTRATTO,
+                                  SB_ALIQUOTA_INAIL_COLLABORATORE,
+                                  SB_PREVIDENZE_PRECEDENTI,
+                                  SB_CODICE_168,
+                                  SB_CODICE_172,
+                                  SB_CODICE_1481,
+
                                   SB_ANNO,
                                   SB_COLLABORATORE,
                                   SB_MESE,
@@ -86,11 +355,103 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DATA_FINE,
                                   SB_ALIQUOTA_SECONDO_RECORD,
                                   SB_DATA_CESSAZIONE,
-                                  SB_FINE_COLLABORAZIONE};
+                                  SB_FINE_COLLABORAZIONE,
+                                  SB_DATA_RETRIBUZIONE,
+                                  SB_CODICE_RIFERIMENTO_1,
+                                  SB_CODICE_RIFERIMENTO_2,
+                                  SB_GIORNI_DETRAZIONE,
+                                  SB_RITENUTE_INAIL,
+                                  SB_RICALCOLABILE,
+                                  SB_FLAG_HOST,
+                                  SB_CONGUAGLIO,
+                                  SB_SENZA_QUOTA_COLLABORATORE,
+                                  SB_AGGIORNATA,
+                                  SB_GESTIONE_SEPARATA,
+                                  SB_CONTRIBUTI_AZIENDA,
+                                  SB_GIORNI_DETRAZIONE_ANNO,
+                                  SB_ANNO_DETRAZIONI,
+                                  SB_STATO_PAGAMENTO,
+                                  SB_CONGUAGLIO_RICHIESTO,
+                                  SB_DETRAZIONI_ANAGRAFICA,
+                                  SB_RICARICA_CONGUAGLIO,
+                                  SB_NETTO_DA_CAUSALI,
+                                  SB_STORICIZZATA,
+                                  SB_TIPO_COLLABORATORE,
+                                  SB_PRESENZA_219,
+                                  SB_DETRAZIONE_LAVORO_SPETTANTE,
+                                  SB_BASE_FASCIA,
+                                  SB_NETTO_EURO,
+                                  SB_IMPORTI_COMPENSO,
+                                  SB_CONTRIBUTO_AGGIUNTIVO_AZIENDA,
+                                  SB_CONTRIBUTO_AGGIUNTIVO_COLLABORATORE,
+                                  SB_MARGINE_FASCIA,
+                                  SB_DETRAZIONE_CONIUGE,
+                                  SB_DETRAZIONE_FIGLI,
+                                  SB_DETRAZIONE_ALTRI_FAMILIARI,
+                                  SB_ARROTONDAMENTO_OPPOSTO,
+                                  SB_TOTALE_LORDO,
+                                  SB_ALIQUOTA_COLLABORATORE_FASCIA,
+                                  SB_IMPONIBILE_ARROTONDATO,
+                                  SB_IMPONIBILE_NON_ARROTONDATO,
+                                  SB_IMPONIBILE_INAIL,
+                                  SB_RITENUTE_INPS,
+                                  SB_ALIQUOTA_COLLABORATORE,
+                                  SB_ALIQUOTA_TOTALE,
+                                  SB_PERCENTUALE_FASCIA_1,
+                                  SB_RIDUZIONE_USATA,
+                                  SB_CREDITO_USATO,
+                                  SB_PERCENTUALE_FASCIA_2,
+                                  SB_IMPONIBILE_MESE,
+                                  SB_IMPONIBILE_ALTRI_RAPPORTI,
+                                  SB_IMPONIBILE_FISCALE,
+                                  SB_IRPEF_LORDA,
+                                  SB_IRPEF_NETTA,
+                                  SB_REDDITO_TASSAZIONE_SEPARATA,
+                                  SB_NETTO,
+                                  SB_DIFFERENZA_ARROTONDAMENTO,
+                                  SB_RIPORTO_PRECEDENTE,
+                                  SB_IMPOSTA_TASSAZIONE_SEPARATA,
+                                  SB_IMPORTO_AGGIUNTO_IMPONIBILE,
+                                  SB_RIDUZIONE,
+                                  SB_RIDUZIONE_DA_TABELLA,
+                                  SB_BASE_CAUSALI,
+                                  SB_DA_RIPORTARE,
+                                  SB_RECUPERATO,
+                                  SB_TOTALE_DETRAZIONI_CREDITI,
+                                  SB_CREDITO_RESIDUO,
+                                  SB_IMPONIBILE_PREV_ASSOGG5,
+                                  SB_CONTRIBUTO_AGGIUNTO_FASCIA,
+                                  SB_IMPOSTA_ALIQUOTA_PROPRIA,
+                                  SB_DETRAZIONE_FIGLIO_SOSTITUZIONE,
+                                  SB_DETRAZIONE_MINIMA,
+                                  SB_CODICE_TRIBUTO,
+                                  SB_ESITO_ADDIZIONALE,
+                                  SB_DETRAZIONE_LAVORO,
+                                  SB_REDDITO_DETRAZIONI_2,
+                                  SB_SENZA_DOMANDA_MASSIMALE,
+                                  SB_REDDITO_DETRAZIONI,
+                                  SB_DETRAZIONE_GENNAIO,
+                                  SB_DETRAZIONE_FEBBRAIO,
+                                  SB_DETRAZIONE_MARZO,
+                                  SB_DETRAZIONE_APRILE,
+                                  SB_DETRAZIONE_MAGGIO,
+                                  SB_DETRAZIONE_GIUGNO,
+                                  SB_DETRAZIONE_LUGLIO,
+                                  SB_DETRAZIONE_AGOSTO,
+                                  SB_DETRAZIONE_SETTEMBRE,
+                                  SB_DETRAZIONE_OTTOBRE,
+                                  SB_DETRAZIONE_NOVEMBRE,
+                                  SB_DETRAZIONE_DICEMBRE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr const Campo* mesiDetrazione[] = {
+    &SB_DETRAZIONE_GENNAIO, &SB_DETRAZIONE_FEBBRAIO, &SB_DETRAZIONE_MARZO,
+    &SB_DETRAZIONE_APRILE,  &SB_DETRAZIONE_MAGGIO,   &SB_DETRAZIONE_GIUGNO,
+    &SB_DETRAZIONE_LUGLIO,  &SB_DETRAZIONE_AGOSTO,   &SB_DETRAZIONE_SETTEMBRE,
+    &SB_DETRAZIONE_OTTOBRE, &SB_DETRAZIONE_NOVEMBRE, &SB_DETRAZIONE_DICEMBRE};
 
 inline constexpr Tracciato tracciato{"sub_buste", 2048, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -31,7 +31,46 @@ inline constexpr Campo CO_CODICE_MINIMALI{"CO_CODICE_MINIMALI", 290, 2, TipoCamp
 inline constexpr Campo CO_POSIZIONE_INPS{"CO_POSIZIONE_INPS", 292, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CO_TIPO_SECONDO{"CO_TIPO_SECONDO", 315, 2, TipoCampo::Testo, 0};
 
+// The contract's descriptive text the payslip carries (at 2108 of its slot).
+inline constexpr Campo CO_DESCRIZIONE{"CO_DESCRIZIONE", 7, 37, TipoCampo::Testo, 0};
+inline constexpr Campo CO_IMPORTO_47{"CO_IMPORTO_47", 47, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CO_CODICE_64{"CO_CODICE_64", 64, 2, TipoCampo::Intero, 0};
+// The INAIL tariff code the payslip carries.
+inline constexpr Campo CO_TARIFFA_INAIL{"CO_TARIFFA_INAIL", 221, 2, TipoCampo::Intero, 0};
+// The flags the payslip takes when its own are blank: at 119 (227), at 118 (228).
+inline constexpr Campo CO_FLAG_227{"CO_FLAG_227", 227, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CO_FLAG_228{"CO_FLAG_228", 228, 1, TipoCampo::Testo, 0};
+// The INAIL rate (per thousand) and the collaborator's INAIL rate; the payslip takes them as its
+// amounts at 85 and 99 when its own are zero.
+inline constexpr Campo CO_ALIQUOTA_INAIL{"CO_ALIQUOTA_INAIL", 236, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CO_ALIQUOTA_INAIL_COLLABORATORE{"CO_ALIQUOTA_INAIL_COLLABORATORE", 243, 7,
+                                                       TipoCampo::Decimale, 5};
+// 'S': the contract is left out of the income projection.
+inline constexpr Campo CO_ESCLUSO_PREVISIONE{"CO_ESCLUSO_PREVISIONE", 250, 1, TipoCampo::Testo, 0};
+// 'S': the sports exemption from 1 July 2023 applies (the payslip's separate-management mark
+// takes it when blank).
+inline constexpr Campo CO_ESENZIONE_SPORTIVI{"CO_ESENZIONE_SPORTIVI", 251, 1, TipoCampo::Testo, 0};
+// The contribution code of "/usr/sub/base/contrib".
+inline constexpr Campo CO_CODICE_CONTRIBUTO{"CO_CODICE_CONTRIBUTO", 252, 2, TipoCampo::Intero, 0};
+// 'S': INAIL applies to the contract; 'S': its INAIL rates are the contract's own.
+inline constexpr Campo CO_INAIL{"CO_INAIL", 274, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CO_ALIQUOTE_INAIL_PROPRIE{"CO_ALIQUOTE_INAIL_PROPRIE", 285, 1,
+                                                 TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CO_TIPO,
+                                  CO_DESCRIZIONE,
+                                  CO_IMPORTO_47,
+                                  CO_CODICE_64,
+                                  CO_TARIFFA_INAIL,
+                                  CO_FLAG_227,
+                                  CO_FLAG_228,
+                                  CO_ALIQUOTA_INAIL,
+                                  CO_ALIQUOTA_INAIL_COLLABORATORE,
+                                  CO_ESCLUSO_PREVISIONE,
+                                  CO_ESENZIONE_SPORTIVI,
+                                  CO_CODICE_CONTRIBUTO,
+                                  CO_INAIL,
+                                  CO_ALIQUOTE_INAIL_PROPRIE,
                                   CO_ANNO,
                                   CO_COLLABORATORE,
                                   CO_NUMERO,

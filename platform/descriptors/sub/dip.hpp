@@ -45,7 +45,149 @@ inline constexpr Campo SD_CODICE_DENUNCIA{"SD_CODICE_DENUNCIA", 1970, 4, TipoCam
 // 'X': the amount posted for a suspended contribution keeps the shared amount.
 inline constexpr Campo SD_2040{"SD_2040", 2040, 1, TipoCampo::Testo, 0};
 
+// 'X': the withholdings are not taken off the fiscal taxable (with the mark at 1725).
+inline constexpr Campo SD_RITENUTE_DAL_LORDO{"SD_RITENUTE_DAL_LORDO", 170, 1, TipoCampo::Testo, 0};
+// 'S': the annual income-tax bonus applies.
+inline constexpr Campo SD_BONUS_ANNUALE{"SD_BONUS_ANNUALE", 232, 1, TipoCampo::Testo, 0};
+// The number of the municipality of residence (with its code at 919).
+inline constexpr Campo SD_NUMERO_COMUNE{"SD_NUMERO_COMUNE", 233, 2, TipoCampo::Intero, 0};
+// The collaborator's status ('1', '4', '6' in service, '3' no longer, '5' ended).
+inline constexpr Campo SD_STATO{"SD_STATO", 194, 1, TipoCampo::Testo, 0};
+// 'S': the family deductions apply.
+inline constexpr Campo SD_DETRAZIONI_FAMILIARI{"SD_DETRAZIONI_FAMILIARI", 297, 1, TipoCampo::Testo,
+                                               0};
+// The number of the municipality of the address at 1860.
+inline constexpr Campo SD_NUMERO_COMUNE_DOMICILIO{"SD_NUMERO_COMUNE_DOMICILIO", 555, 2,
+                                                  TipoCampo::Intero, 0};
+// 'S': the work-income deduction applies.
+inline constexpr Campo SD_DETRAZIONE_LAVORO{"SD_DETRAZIONE_LAVORO", 574, 1, TipoCampo::Testo, 0};
+// The income for the deductions entered by hand.
+inline constexpr Campo SD_REDDITO_DETRAZIONI{"SD_REDDITO_DETRAZIONI", 575, 7, TipoCampo::Decimale,
+                                             5};
+// "Altri compensi lordi da Anagrafica".
+inline constexpr Campo SD_ALTRI_COMPENSI{"SD_ALTRI_COMPENSI", 582, 7, TipoCampo::Decimale, 5};
+// The collaborator's own tax rate (sports workers).
+inline constexpr Campo SD_ALIQUOTA_PROPRIA{"SD_ALIQUOTA_PROPRIA", 635, 7, TipoCampo::Decimale, 5};
+// The second deduction switch: with the one at 574 both 'N', no deduction days.
+inline constexpr Campo SD_DETRAZIONI_GIORNI{"SD_DETRAZIONI_GIORNI", 665, 1, TipoCampo::Testo, 0};
+// 'S': the income at 575 is the income for the deductions.
+inline constexpr Campo SD_USA_REDDITO_ANAGRAFICA{"SD_USA_REDDITO_ANAGRAFICA", 669, 1,
+                                                 TipoCampo::Testo, 0};
+// 'S': a sports worker.
+inline constexpr Campo SD_SPORTIVO{"SD_SPORTIVO", 670, 1, TipoCampo::Testo, 0};
+// 'S': the sports franchise applies.
+inline constexpr Campo SD_FRANCHIGIA{"SD_FRANCHIGIA", 671, 1, TipoCampo::Testo, 0};
+// 'S': the franchise counts gross amounts.
+inline constexpr Campo SD_FRANCHIGIA_LORDA{"SD_FRANCHIGIA_LORDA", 672, 1, TipoCampo::Testo, 0};
+// 'S': the integrative treatment applies.
+inline constexpr Campo SD_TRATTAMENTO_INTEGRATIVO{"SD_TRATTAMENTO_INTEGRATIVO", 675, 1,
+                                                  TipoCampo::Testo, 0};
+// The municipality code of the surtax.
+inline constexpr Campo SD_COMUNE_ADDIZIONALE{"SD_COMUNE_ADDIZIONALE", 919, 4, TipoCampo::Testo, 0};
+// 'S': the collaborator moved to the sports regime of 1 July 2023.
+inline constexpr Campo SD_REGIME_SPORT_2023{"SD_REGIME_SPORT_2023", 1197, 1, TipoCampo::Testo, 0};
+// The tax code of the withholding.
+inline constexpr Campo SD_CODICE_TRIBUTO{"SD_CODICE_TRIBUTO", 1441, 4, TipoCampo::Testo, 0};
+// 'S': IRPEF and surtaxes suspended.
+inline constexpr Campo SD_IRPEF_SOSPESA{"SD_IRPEF_SOSPESA", 1722, 1, TipoCampo::Testo, 0};
+// 'S' with the mark at 170: the withholdings still come off the taxable.
+inline constexpr Campo SD_RITENUTE_DAL_LORDO_CONFERMA{"SD_RITENUTE_DAL_LORDO_CONFERMA", 1725, 1,
+                                                      TipoCampo::Testo, 0};
+// 'S': no tax computation for the collaborator.
+inline constexpr Campo SD_SENZA_IMPOSTA{"SD_SENZA_IMPOSTA", 1794, 1, TipoCampo::Testo, 0};
+// The municipality code of the address.
+inline constexpr Campo SD_COMUNE_DOMICILIO{"SD_COMUNE_DOMICILIO", 1860, 4, TipoCampo::Testo, 0};
+// 'R': the annual deduction is spread up to the month of the end of the collaboration.
+inline constexpr Campo SD_RIPARTIZIONE_FINE{"SD_RIPARTIZIONE_FINE", 1876, 1, TipoCampo::Testo, 0};
+
+// A default code of the collaborator's payslips (before the one at 1393).
+inline constexpr Campo SD_CODICE_235{"SD_CODICE_235", 235, 2, TipoCampo::Intero, 0};
+// A default code of the collaborator's payslips.
+inline constexpr Campo SD_CODICE_260{"SD_CODICE_260", 260, 2, TipoCampo::Intero, 0};
+// A default code of the collaborator's payslips.
+inline constexpr Campo SD_CODICE_263{"SD_CODICE_263", 263, 2, TipoCampo::Intero, 0};
+// The default of the new-adjustment data's code at 584.
+inline constexpr Campo SD_CODICE_553{"SD_CODICE_553", 553, 2, TipoCampo::Intero, 0};
+// A default code of the collaborator's payslips.
+inline constexpr Campo SD_CODICE_1393{"SD_CODICE_1393", 1393, 2, TipoCampo::Intero, 0};
+// The ten standing pay items: code, quantity, percentage, unit amount, row type and validity date.
+inline constexpr Campo SD_VOCE_FISSA_CODICE{
+    "SD_VOCE_FISSA_CODICE", 313, 2, TipoCampo::Intero, 0, "", 10, 2};
+
+inline constexpr Campo SD_VOCE_FISSA_QUANTITA{
+    "SD_VOCE_FISSA_QUANTITA", 333, 7, TipoCampo::Decimale, 5, "", 10, 7};
+
+inline constexpr Campo SD_VOCE_FISSA_PERCENTUALE{
+    "SD_VOCE_FISSA_PERCENTUALE", 403, 7, TipoCampo::Decimale, 5, "", 10, 7};
+
+inline constexpr Campo SD_VOCE_FISSA_IMPORTO{
+    "SD_VOCE_FISSA_IMPORTO", 473, 7, TipoCampo::Decimale, 5, "", 10, 7};
+
+inline constexpr Campo SD_VOCE_FISSA_TIPO{
+    "SD_VOCE_FISSA_TIPO", 543, 1, TipoCampo::Testo, 0, "", 10, 1};
+
+inline constexpr Campo SD_VOCE_FISSA_VALIDITA{
+    "SD_VOCE_FISSA_VALIDITA", 1522, 4, TipoCampo::Data, 0, "", 10, 4};
+
+// 'S': the sports franchise also reduces the contribution base.
+inline constexpr Campo SD_FRANCHIGIA_CONTRIBUTI{"SD_FRANCHIGIA_CONTRIBUTI", 1718, 1,
+                                                TipoCampo::Testo, 0};
+
+// A date of the master that bounds the days its contracts cover in the year.
+inline constexpr Campo SD_DATA_1433{"SD_DATA_1433", 1433, 4, TipoCampo::Data, 0};
+// 'S': the integrative treatment is not given on monthly payslips after 2020.
+inline constexpr Campo SD_SENZA_TRATTAMENTO_MENSILE{"SD_SENZA_TRATTAMENTO_MENSILE", 834, 1,
+                                                    TipoCampo::Testo, 0};
+
+// 'S': the further deduction of D.L. 3/2020 applies (before 2022).
+inline constexpr Campo SD_ULTERIORE_DL3{"SD_ULTERIORE_DL3", 712, 1, TipoCampo::Testo, 0};
+
+// Three characters the new-adjustment data keep (at their 2028).
+inline constexpr Campo SD_CODICE_1919{"SD_CODICE_1919", 1919, 3, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {SD_TIPO,
+                                  SD_CODICE_1919,
+                                  SD_ULTERIORE_DL3,
+                                  SD_DATA_1433,
+                                  SD_SENZA_TRATTAMENTO_MENSILE,
+                                  SD_FRANCHIGIA_CONTRIBUTI,
+                                  SD_CODICE_235,
+                                  SD_CODICE_260,
+                                  SD_CODICE_263,
+                                  SD_CODICE_553,
+                                  SD_CODICE_1393,
+                                  SD_VOCE_FISSA_CODICE,
+                                  SD_VOCE_FISSA_QUANTITA,
+                                  SD_VOCE_FISSA_PERCENTUALE,
+                                  SD_VOCE_FISSA_IMPORTO,
+                                  SD_VOCE_FISSA_TIPO,
+                                  SD_VOCE_FISSA_VALIDITA,
+
+                                  SD_RITENUTE_DAL_LORDO,
+                                  SD_BONUS_ANNUALE,
+                                  SD_NUMERO_COMUNE,
+                                  SD_STATO,
+                                  SD_DETRAZIONI_FAMILIARI,
+                                  SD_NUMERO_COMUNE_DOMICILIO,
+                                  SD_DETRAZIONE_LAVORO,
+                                  SD_REDDITO_DETRAZIONI,
+                                  SD_ALTRI_COMPENSI,
+                                  SD_ALIQUOTA_PROPRIA,
+                                  SD_DETRAZIONI_GIORNI,
+                                  SD_USA_REDDITO_ANAGRAFICA,
+                                  SD_SPORTIVO,
+                                  SD_FRANCHIGIA,
+                                  SD_FRANCHIGIA_LORDA,
+                                  SD_TRATTAMENTO_INTEGRATIVO,
+                                  SD_COMUNE_ADDIZIONALE,
+                                  SD_REGIME_SPORT_2023,
+                                  SD_CODICE_TRIBUTO,
+                                  SD_IRPEF_SOSPESA,
+                                  SD_RITENUTE_DAL_LORDO_CONFERMA,
+                                  SD_SENZA_IMPOSTA,
+                                  SD_COMUNE_DOMICILIO,
+                                  SD_RIPARTIZIONE_FINE,
+
                                   SD_CODICE,
                                   SD_COGNOME,
                                   SD_NOME,

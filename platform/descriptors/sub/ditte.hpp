@@ -13,7 +13,28 @@ inline constexpr Campo DS_DITTA{"DS_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DS_MESE_RECUPERO_2022{"DS_MESE_RECUPERO_2022", 1431, 2, TipoCampo::Intero,
                                              0};
 
-inline constexpr Campo campi[] = {DS_TIPO, DS_DITTA, DS_MESE_RECUPERO_2022};
+// 'S': the net pay is rounded, by the mode at 340 ('1', '2', '3' or another).
+inline constexpr Campo DS_ARROTONDA_NETTO{"DS_ARROTONDA_NETTO", 339, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DS_MODO_ARROTONDAMENTO{"DS_MODO_ARROTONDAMENTO", 340, 1, TipoCampo::Testo,
+                                              0};
+// The month of the year-end adjustment: 0 December, 1 or 2 the previous year's in January or
+// February.
+inline constexpr Campo DS_MESE_CONGUAGLIO{"DS_MESE_CONGUAGLIO", 389, 2, TipoCampo::Intero, 0};
+// A reference code of the company that the payslip's context keeps.
+inline constexpr Campo DS_PARAMETRO_466{"DS_PARAMETRO_466", 466, 2, TipoCampo::Intero, 0};
+
+// 'S': the deductions are recomputed when a payslip is handed back.
+inline constexpr Campo DS_RICALCOLO_DETRAZIONI{"DS_RICALCOLO_DETRAZIONI", 576, 1, TipoCampo::Testo,
+                                               0};
+
+inline constexpr Campo campi[] = {DS_TIPO,
+                                  DS_RICALCOLO_DETRAZIONI,
+                                  DS_DITTA,
+                                  DS_MESE_RECUPERO_2022,
+                                  DS_ARROTONDA_NETTO,
+                                  DS_MODO_ARROTONDAMENTO,
+                                  DS_MESE_CONGUAGLIO,
+                                  DS_PARAMETRO_466};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

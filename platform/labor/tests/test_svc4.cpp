@@ -41,6 +41,15 @@ TEST(ArrotondamentoValuta, ModiPerValuta) {
         {"-99.50", 1, 1, "-100", 0},      //
         {"99.49", 1, 1, "99", 0},         //
         {"1500.5", 1, 0, "1501", 0},      // lire to the unit
+        {"12.345", 12, 1, "12.35", 0},    // the pay items' contribution bases: as amounts
+        {"1234.50", 2, 1, "1235", 0},     // net pay: to the nearest euro
+        {"1234.49", 2, 1, "1234", 0},     //
+        {"1234.01", 3, 1, "1235", 0},     // up to the euro
+        {"1234.01", 4, 1, "1234.50", 0},  // up to the half euro
+        {"1234.51", 4, 1, "1235", 0},     //
+        {"2500", 2, 0, "3000", 0},        // lire: to the thousand
+        {"2001", 3, 0, "3000", 0},        // up to the thousand
+        {"2001", 4, 0, "2500", 0},        // up to five hundred
         {"12.345", 5, 1, "12.345", -1},   // another mode leaves the amount alone
         {"12.345", -1, 1, "12.345", -1},  //
     };

@@ -1,0 +1,127 @@
+#include "apps/busta_collaboratore/busta_collaboratore.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/env/ambiente.hpp"
+
+namespace kal::app {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace sb = pds::sub_buste;
+namespace host = pds::host_busta::host;
+using pds::host_busta::leggiParola;
+using pds::host_busta::scriviParola;
+
+// The front's host: the header goes on as it is, and the deduction days of the year are those
+// the engine proposes.
+int32_t rispostaHost(char* record, int32_t azione) {
+    if (azione == 17) return leggiParola(record, bh::BH_ARGOMENTO_1);
+    return 1;
+}
+using Callback = int32_t (*)(char*, int32_t);
+Callback callbackFront = rispostaHost;
+
+// The messages of the engine on the console; questions are answered yes.
+class MessaggiConsole : public base::ServizioMessaggi {
+  public:
+    explicit MessaggiConsole(std::FILE* uscita) : uscita_(uscita) {}
+    int mostra(const base::Messaggio& m) override {
+        std::fprintf(uscita_, "  messaggio: %s\n", m.testo.c_str());
+        return 0;
+    }
+
+  private:
+    std::FILE* uscita_;
+};
+
+std::string importo(const char* b, const pds::Campo& c, int k = 0) {
+    return pds::dec(b, c, k).testo(2);
+}
+
+}  // namespace
+
+int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* uscita) {
+    env::impostaCartellaCorrente(env::percorsoReale(fmt::format("/usr/sub/{:04d}", r.ditta)));
+    MessaggiConsole console(uscita);
+    base::ServizioMessaggi* precedente = &base::servizioMessaggi();
+    base::impostaServizioMessaggi(&console);
+
+    std::vector<char> righe(sizeof(pds::host_busta::TabellaRigheCausali), '\0');
+    const uint32_t tabella =
+        core::registraHandle(reinterpret_cast<pds::host_busta::TabellaRigheCausali*>(righe.data()));
+    std::vector<char> ambiente(pds::host_busta::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    scriviParola(ambiente.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                 static_cast<int32_t>(tabella));
+    void* puntatore = ambiente.data();
+    std::vector<char> record(host::DIMENSIONE, '\0');
+    scriviParola(record.data(), bh::BH_AZIENDA, r.ditta);
+    scriviParola(record.data(), bh::BH_VALUTA, 1);
+    scriviParola(record.data(), bh::BH_MODO, 0);
+    const uint32_t callback = core::registraHandle(&callbackFront);
+    scriviParola(record.data(), bh::BH_CALLBACK, static_cast<int32_t>(callback));
+    std::memcpy(pds::posto(host::operazione(record.data()), bho::BHO_TIPO_OPERAZIONE), "IMM", 3);
+    char* b = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    const int32_t fineMese =
+        core::numeroGiorno(r.anno, r.mese, core::giorniNelMese(r.anno, r.mese));
+    pds::setTesto(b, sb::SB_TIPO, "B");
+    pds::setIntero(b, sb::SB_ANNO, r.anno);
+    pds::setIntero(b, sb::SB_COLLABORATORE, r.collaboratore);
+    pds::setIntero(b, sb::SB_MESE, r.mese);
+    pds::setTesto(b, sb::SB_GENERE, "B");
+    pds::setIntero(b, sb::SB_NUMERO_CONTRATTO, r.contratto);
+    pds::setIntero(b, sb::SB_ANNO_CONTRATTO, r.anno);
+    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, fineMese);
+    pds::setData(b, sb::SB_DATA_PAGAMENTO, fineMese);
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(r.anno, r.mese, 1));
+    pds::setData(b, sb::SB_DATA_FINE, fineMese);
+    pds::setTesto(b, *sb::mesiDetrazione[r.mese - 1], "X");
+    pds::setDec(b, sb::SB_IMPORTO_517, r.compenso);
+    pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
+
+    const int esito = fnGestioneBusta(&puntatore, record.data());
+    base::impostaServizioMessaggi(precedente);
+    core::rilasciaHandle(callback);
+    core::rilasciaHandle(tabella);
+    if (esito != 0) {
+        std::fprintf(uscita, "Busta del collaboratore %d di %02d/%04d non calcolata\n",
+                     r.collaboratore, r.mese, r.anno);
+        return 1;
+    }
+    std::fprintf(uscita, "Busta del collaboratore %d di %02d/%04d (%s)\n", r.collaboratore, r.mese,
+                 r.anno, std::string(pds::testo(b, pds::sub_buste_lavoro::SBL_STATO)).c_str());
+    std::fprintf(uscita, "  Compenso %s  Totale Lordo %s\n", importo(b, sb::SB_IMPORTO_517).c_str(),
+                 importo(b, sb::SB_TOTALE_LORDO).c_str());
+    std::fprintf(
+        uscita, "  Imponibile INPS %s  aliquota %s  Ritenute Inps %s  contributi azienda %s\n",
+        importo(b, sb::SB_IMPONIBILE_INPS).c_str(), importo(b, sb::SB_ALIQUOTA, 0).c_str(),
+        importo(b, sb::SB_RITENUTE_INPS).c_str(), importo(b, sb::SB_CONTRIBUTI_AZIENDA).c_str());
+    std::fprintf(uscita,
+                 "  Imponibile fiscale %s  IRPEF lorda %s  detrazione lavoro %s (giorni %d)"
+                 "  IRPEF netta %s\n",
+                 importo(b, sb::SB_IMPONIBILE_FISCALE).c_str(),
+                 importo(b, sb::SB_IRPEF_LORDA).c_str(),
+                 importo(b, sb::SB_DETRAZIONE_LAVORO).c_str(),
+                 pds::intero(b, sb::SB_GIORNI_DETRAZIONE), importo(b, sb::SB_IRPEF_NETTA).c_str());
+    std::fprintf(uscita, "  Netto %s (arrotondamento %s)\n", importo(b, sb::SB_NETTO_EURO).c_str(),
+                 importo(b, sb::SB_DIFFERENZA_ARROTONDAMENTO).c_str());
+    return 0;
+}
+
+}  // namespace kal::app

@@ -1,0 +1,23 @@
+#pragma once
+// One new collaborator payslip computed through the collaborators' engine by a host of this
+// front: the payslip of the month paid on its last day for the whole month, with the fee given.
+
+#include <cstdio>
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::app {
+
+struct RichiestaBustaCollaboratore {
+    int ditta = 0;
+    int collaboratore = 0;
+    int anno = 0;
+    int mese = 0;
+    int contratto = 1;
+    core::Dec compenso;
+};
+
+// 0 computed (the figures printed), 1 refused or failed (the engine's reason printed).
+int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* uscita);
+
+}  // namespace kal::app

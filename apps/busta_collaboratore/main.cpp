@@ -1,0 +1,78 @@
+// Computes one new collaborator payslip of an installation through the collaborators' payslip
+// engine and prints what it holds:
+//   kal_busta_collaboratore --radice DIR --ditta N --collaboratore N --anno AAAA --mese MM
+//                           --compenso IMPORTO [--contratto N]
+// DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
+// The payslip is that of the month, paid on its last day for the whole month under the
+// collaborator's contract of the year (1 unless given), with the separate management applying.
+// The engine's messages are printed and its questions answered yes. The payslip is computed, not
+// registered: the save of a collaborator payslip is not built yet.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "apps/busta_collaboratore/busta_collaboratore.hpp"
+#include "apps/calcolo_mensile/installazione.hpp"
+
+namespace {
+
+int uso(const char* programma) {
+    std::fprintf(stderr,
+                 "uso: %s --radice CARTELLA --ditta N --collaboratore N --anno AAAA --mese MM "
+                 "--compenso IMPORTO [--contratto N]\n",
+                 programma);
+    return 2;
+}
+
+bool numero(const char* testo, int minimo, int massimo, int& valore) {
+    char* fine = nullptr;
+    const long v = std::strtol(testo, &fine, 10);
+    if (fine == testo || *fine != '\0' || v < minimo || v > massimo) return false;
+    valore = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string radice;
+    kal::app::RichiestaBustaCollaboratore r;
+    bool conCompenso = false;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 >= argc) return uso(argv[0]);
+        const char* opzione = argv[i];
+        const char* valore = argv[++i];
+        bool valido = true;
+        if (std::strcmp(opzione, "--radice") == 0) {
+            radice = valore;
+        } else if (std::strcmp(opzione, "--ditta") == 0) {
+            valido = numero(valore, 1, 9999, r.ditta);
+        } else if (std::strcmp(opzione, "--collaboratore") == 0) {
+            valido = numero(valore, 1, 32767, r.collaboratore);
+        } else if (std::strcmp(opzione, "--anno") == 0) {
+            valido = numero(valore, 1900, 2999, r.anno);
+        } else if (std::strcmp(opzione, "--mese") == 0) {
+            valido = numero(valore, 1, 12, r.mese);
+        } else if (std::strcmp(opzione, "--contratto") == 0) {
+            valido = numero(valore, 1, 32767, r.contratto);
+        } else if (std::strcmp(opzione, "--compenso") == 0) {
+            const auto c = kal::core::Dec::daTesto(valore);
+            valido = c.has_value() && *c >= kal::core::Dec();
+            if (valido) r.compenso = *c;
+            conCompenso = valido;
+        } else {
+            valido = false;
+        }
+        if (!valido) return uso(argv[0]);
+    }
+    if (radice.empty() || r.ditta == 0 || r.collaboratore == 0 || r.anno == 0 || r.mese == 0 ||
+        !conCompenso)
+        return uso(argv[0]);
+    if (!kal::app::apriInstallazione(radice)) {
+        std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
+        return 1;
+    }
+    return kal::app::calcolaBustaCollaboratore(r, stdout);
+}

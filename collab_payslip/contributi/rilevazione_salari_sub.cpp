@@ -1,0 +1,96 @@
+#include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sa = pds::sub_abuste;
+namespace sr = pds::sub_rbuste;
+
+Dec arrotondato(Dec v) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+Dec assoluto(Dec v) {
+    return v.segno() < 0 ? -v : v;
+}
+
+}  // namespace
+
+void sbRilevazioneSalariSub(CalcoloBustaSubContext* ctx, int /*modo*/) {
+    const char* b = ctx->busta;
+    const char* d = ctx->altriDati;
+    char* r = ctx->datiRBuste;
+    for (int k = 0; k < 3; ++k) {
+        pds::setIntero(r, sr::SR_CODICE_COSTO, 0, k);
+        pds::setDec(r, sr::SR_IMPORTO_COSTO, Dec{}, k);
+    }
+    pds::setDec(r, sr::SR_TOTALE_COSTI, Dec{});
+    pds::setDec(r, sr::SR_COSTO_INAIL, Dec{});
+    if (ctx->datiContratto.presente && ctx->datiContratto.codiceMinimali > 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "I contributi minimi del contratto nella rilevazione salari del "
+                            "collaboratore non sono ancora disponibili");
+        return;
+    }
+    int posto = 0;
+    auto metti = [&](int codice, Dec importo) {
+        pds::setIntero(r, sr::SR_CODICE_COSTO, codice, posto);
+        pds::setDec(r, sr::SR_IMPORTO_COSTO, importo, posto);
+        ++posto;
+    };
+    const Dec paga = arrotondato(pds::dec(b, sb::SB_TOTALE_LORDO) -
+                                 pds::dec(b, sb::SB_TOTALE_INDENNITA_FINE_MANDATO));
+    if (!paga.zero()) metti(1, paga);
+    Dec contributi = pds::dec(b, sb::SB_IMPORTO_A, 0) + pds::dec(b, sb::SB_IMPORTO_A, 1);
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0; ++k) {
+        if (personalizzazioneE(ctx->righe[k], "DIFCOD"))
+            contributi = contributi + assoluto(importoRiga(ctx->righe[k]));
+        else if (personalizzazioneE(ctx->righe[k], "DIFCOC"))
+            contributi = contributi - assoluto(importoRiga(ctx->righe[k]));
+    }
+    contributi = arrotondato(contributi);
+    const int postoContributi = contributi.zero() ? -1 : posto;
+    if (!contributi.zero()) metti(2, contributi);
+    Dec altri = pds::dec(d, sa::SA_ALTRI_COSTI, 0) + pds::dec(d, sa::SA_ALTRI_COSTI, 1) +
+                pds::dec(d, sa::SA_ALTRI_COSTI, 2);
+    altri = altri - Dec::dividi(altri * pds::dec(d, sa::SA_PERCENTUALE_COSTI), Dec::daIntero(100)) +
+            Dec::daIntero(pds::intero(b, sb::SB_GIORNI)) * pds::dec(d, sa::SA_COSTO_GIORNALIERO) -
+            pds::dec(d, sa::SA_DEDUZIONE);
+    if (altri.segno() < 0) altri = Dec{};
+    altri = arrotondato(altri);
+    if (!altri.zero()) {
+        if (pds::intero(b, sb::SB_ANNO) <= 2014)
+            metti(3, altri);
+        else if (postoContributi < 0)
+            metti(2, altri);
+        else
+            pds::setDec(r, sr::SR_IMPORTO_COSTO,
+                        pds::dec(r, sr::SR_IMPORTO_COSTO, postoContributi) + altri,
+                        postoContributi);
+    }
+    Dec totale;
+    for (int k = 0; k < 3; ++k)
+        totale = totale + pds::dec(r, sr::SR_IMPORTO_COSTO, k);
+    pds::setDec(r, sr::SR_TOTALE_COSTI, totale);
+    if (pds::intero(b, sb::SB_CODICE_INAIL) != 0 && ctx->datiContratto.inail == 'S')
+        sbRifiutaCalcoloSub(ctx,
+                            "Il costo INAIL della rilevazione salari del collaboratore non "
+                            "e' ancora disponibile");
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,240 @@
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "collab_payslip/contesto/chiamata_host_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/testata/giorni_contratto_sub.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace dz = pds::detraz;
+namespace st = pds::sub_tabe;
+
+constexpr int CODICE_DETRAZ_I = 'I';
+constexpr int CODICE_TABE = '1';
+// The log section of the work deduction of the month.
+constexpr int SEZIONE_LAVORO = 9;
+
+Dec arrotondato(Dec v) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+// A coefficient of the bands, truncated to four decimals before it multiplies.
+Dec coefficiente(Dec numeratore, Dec denominatore) {
+    if (denominatore.zero()) return {};
+    return Dec::dividi(numeratore, denominatore).arrotondato(4, core::ModoArrotondamento::Difetto);
+}
+
+// The correction of a band of the deduction table's second table of corrections.
+Dec correttivo(const char* tabella, Dec reddito) {
+    for (int i = 0; i < 5; ++i) {
+        const Dec da = pds::dec(tabella, dz::DZ_LAVORO_FASCIA_DA, i);
+        const Dec a = pds::dec(tabella, dz::DZ_LAVORO_FASCIA_A, i);
+        if (da <= reddito && reddito <= a) return pds::dec(tabella, dz::DZ_LAVORO_CORRETTIVO, i);
+    }
+    return {};
+}
+
+// The income for the deductions of the month: the payslip's, or the one entered on the master.
+Dec redditoDetrazioni(const CalcoloBustaSubContext* ctx, const char* anagrafica) {
+    const Dec busta = pds::dec(ctx->busta, sb::SB_REDDITO_DETRAZIONI);
+    if (!busta.zero()) return busta;
+    if (pds::lettera(anagrafica, sd::SD_USA_REDDITO_ANAGRAFICA) == 'S')
+        return pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
+    return {};
+}
+
+// The deduction days of the year: the numeric sheet's, or those the host confirms (the
+// contract days proposed), from 1 to 365.
+void giorniAnno(CalcoloBustaSubContext* ctx, const char* numerica) {
+    char* b = ctx->busta;
+    const int dallaScheda = pds::intero(numerica, ns::NS_GIORNI_DETRAZIONE);
+    if (dallaScheda != 0) {
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, dallaScheda);
+        return;
+    }
+    if (pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO) != 0 || ctx->callbackHost == 0) return;
+    int proposta = fnGiorniContrattoAnnoSub(ctx, b);
+    for (int giri = 0; giri < 100; ++giri) {
+        ArgomentiHostSub arg;
+        arg.a = proposta;
+        const int risposta = fnChiamaHostSub(ctx, 17, arg);
+        if (risposta >= 1 && risposta <= 365) {
+            pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE_ANNO, risposta);
+            return;
+        }
+        if (risposta < 0) return;
+        proposta = risposta;
+    }
+}
+
+// The bonuses of the income that depend on the year: the annual bonus (payslips from May 2014 to
+// June 2020), the integrative treatment (from July 2020, when the master asks for it) and the
+// further deduction of D.L. 3/2020 (until the table year 2021). False when one of them is due
+// and this engine cannot compute it yet.
+bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
+    const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
+    const int mese = pds::intero(ctx->busta, sb::SB_MESE);
+    const int periodo = anno * 100 + mese;
+    const bool bonusAnnuale = (pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'S' ||
+                               pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S') &&
+                              periodo >= 201405 && periodo <= 202006;
+    const bool trattamento =
+        pds::lettera(anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S' && periodo >= 202007 &&
+        !(anno > 2020 && pds::lettera(anagrafica, sd::SD_SENZA_TRATTAMENTO_MENSILE) == 'S');
+    const bool ulteriore = pds::lettera(anagrafica, sd::SD_ULTERIORE_DL3) == 'S' &&
+                           periodo >= 202007 &&
+                           pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) <= 2021;
+    if (!bonusAnnuale && !trattamento && !ulteriore) return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "Il bonus IRPEF, il trattamento integrativo e l'ulteriore detrazione "
+                        "del D.L. 3/2020 del collaboratore non sono ancora disponibili");
+    return false;
+}
+
+}  // namespace
+
+Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int giorni,
+                          const char* numerica) {
+    sbCancellaSezioneLog(ctx, SEZIONE_LAVORO);
+    const int annoTabella = pds::intero(t, dz::DZ_ANNO);
+    const Dec primo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 0);
+    const Dec secondo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 1);
+    const Dec terzo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 2);
+    const Dec base = pds::dec(t, dz::DZ_LAVORO_BASE);
+    const Dec aggiuntiva = pds::dec(t, dz::DZ_LAVORO_AGGIUNTIVA);
+    Dec d, c;
+    if (r <= primo) {
+        d = annoTabella >= 2022 ? pds::dec(t, dz::DZ_LAVORO_MINIMA) : base + aggiuntiva;
+    } else if (r <= secondo) {
+        d = base + aggiuntiva * coefficiente(secondo - r, secondo - primo);
+    } else if (r <= terzo) {
+        c = correttivo(t, r);
+        d = base * coefficiente(terzo - r, terzo - secondo);
+    }
+    if (annoTabella >= 2022 && d.segno() > 0 && pds::dec(t, dz::DZ_ULTERIORE_DA) <= r &&
+        r <= pds::dec(t, dz::DZ_ULTERIORE_A))
+        d = d + pds::dec(t, dz::DZ_ULTERIORE_DETRAZIONE);
+    d = Dec::dividi(d, Dec::daIntero(365)) * Dec::daIntero(giorni);
+    d = arrotondato(d + c);
+    // The minimum work deduction of the collaborators: 1,380 a year.
+    if (r <= primo && numerica != nullptr &&
+        pds::lettera(numerica, ns::NS_DETRAZIONE_MINIMA) == 'S') {
+        Dec minima = Dec::daIntero(1380);
+        if (d < minima) {
+            sbCancellaSezioneLog(ctx, SEZIONE_LAVORO);
+            std::vector<char> tabe(st::tracciato.lunghezza, '\0');
+            if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABE, "/usr/sub/base/tabe",
+                                                    tabe.data(), 0) > 0 &&
+                pds::lettera(tabe.data(), st::ST_MINIMA_A_GIORNI) == 'S')
+                minima = Dec::dividi(minima, Dec::daIntero(365)) * Dec::daIntero(giorni);
+            d = minima;
+        }
+    }
+    return d;
+}
+
+void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+    char* b = ctx->busta;
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
+        pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0)
+        return;
+    char mesi[12];
+    if (ctx->mesiDetrazioneFissati == 1) {
+        std::memcpy(mesi, ctx->mesiDetrazioneCopia, 12);
+    } else {
+        sbMesiDetrazioneBustaSub(mesi, b);
+        std::memcpy(ctx->mesiDetrazione, mesi, 12);
+        std::memcpy(ctx->mesiDetrazioneCopia, mesi, 12);
+    }
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    if (anno < 2007) return;
+    // The month's deduction fields are cleared before they are computed again.
+    for (const pds::Campo* c :
+         {&sb::SB_DETRAZIONE_LAVORO, &sb::SB_DETRAZIONE_CONIUGE,
+          &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, &sb::SB_DETRAZIONE_FIGLI,
+          &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, &sb::SB_DETRAZIONE_LAVORO_SPETTANTE})
+        pds::setDec(b, *c, Dec{});
+    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica.data(), anno, pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
+        return;
+    const char* a = anagrafica.data();
+    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') return;
+    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), anno, pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
+        return;
+    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le detrazioni per familiari a carico del collaboratore non sono "
+                            "ancora disponibili");
+        return;
+    }
+    const bool lavoro = pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) == 'S';
+    if (lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
+        pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
+        giorniAnno(ctx, numerica.data());
+    if (pds::data(b, sb::SB_DATA_CESSAZIONE) != 0 ||
+        pds::lettera(a, sd::SD_RIPARTIZIONE_FINE) == 'R') {
+        sbRifiutaCalcoloSub(ctx,
+                            "La ripartizione delle detrazioni fino alla fine della "
+                            "collaborazione non e' ancora disponibile");
+        return;
+    }
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0
+                                                ? pds::intero(b, sb::SB_ANNO_DETRAZIONI)
+                                                : anno,
+                                            0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
+                                            pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
+        return;
+    const Dec reddito = redditoDetrazioni(ctx, a);
+    pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, reddito);
+    pds::setDec(b, sb::SB_REDDITO_DETRAZIONI_2, reddito);
+    if (!bonusReddito(ctx, a)) return;
+    if (!lavoro) return;
+    const int giorniScheda = pds::intero(numerica.data(), ns::NS_GIORNI_DETRAZIONE);
+    const bool daScheda = giorniScheda != 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
+                          reddito == pds::dec(a, sd::SD_REDDITO_DETRAZIONI);
+    const int giorniAnnui = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
+    Dec annua = daScheda ? pds::dec(numerica.data(), ns::NS_DETRAZIONE_LAVORO)
+                         : fnDetrazioneLavoroSub(ctx, tabella.data(), reddito, giorniAnnui,
+                                                 numerica.data());
+    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, annua);
+    // The month's share: the deduction of the year's days, by the payslip's days.
+    const int giorni = giorniScheda != 0 ? giorniScheda : giorniAnnui;
+    if (giorni == 0 || fnContaMesiSub(mesi) == 0) return;
+    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO, Dec{});
+    sbImpostaLog(ctx, SEZIONE_LAVORO, "&", b, sb::SB_DETRAZIONE_LAVORO,
+                 Dec::dividi(annua, Dec::daIntero(giorni)),
+                 "Detrazione lavoro dipendente ricalcolata");
+    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO,
+                arrotondato(pds::dec(b, sb::SB_DETRAZIONE_LAVORO) *
+                            Dec::daIntero(pds::intero(b, sb::SB_GIORNI_DETRAZIONE))));
+}
+
+}  // namespace kal::collab

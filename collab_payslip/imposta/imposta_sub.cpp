@@ -1,0 +1,184 @@
+#include "collab_payslip/imposta/imposta_sub.hpp"
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace sa = pds::sub_abuste;
+namespace sc = pds::sub_dati_conguaglio;
+
+constexpr int SEZIONE_FISCALE = 0;
+
+Dec val(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c);
+}
+
+Dec arrotondato(Dec v) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+Dec perc(Dec base, Dec aliquota) {
+    return Dec::dividi(base * aliquota, Dec::daIntero(100));
+}
+
+bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
+    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
+           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
+           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
+}
+
+// The tax of the taxable by the year's bands, each band's monthly width times the months.
+Dec impostaProgressiva(const CalcoloBustaSubContext* ctx, Dec imponibile, int mesi) {
+    Dec imposta, resto = imponibile;
+    for (int i = 0; i < 10; ++i) {
+        const Dec ampiezza = ctx->importiDetrazioniI[static_cast<std::size_t>(i)];
+        if (ampiezza.zero()) break;
+        const Dec fascia = ampiezza * Dec::daIntero(mesi);
+        const Dec aliquota = ctx->importiDetrazioniI[static_cast<std::size_t>(10 + i)];
+        if (resto > fascia) {
+            imposta = imposta + perc(fascia, aliquota);
+            resto = resto - fascia;
+        } else {
+            imposta = imposta + perc(resto, aliquota);
+            break;
+        }
+    }
+    return imposta;
+}
+
+}  // namespace
+
+int sbCompensaCreditoImpostaSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    pds::setDec(b, sb::SB_CREDITO_USATO, Dec{});
+    const Dec c1 = ctx->residuoCreditoGiorni;
+    if (pds::intero(b, sb::SB_NUMERO) > 0) ctx->totaleB = ctx->totaleA;
+    const Dec c2 = ctx->totaleB;
+    const Dec netta = val(b, sb::SB_IRPEF_NETTA);
+    const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
+    auto compensa = [&](Dec credito, bool eccezione) {
+        Dec usato, residuo, nuovaNetta;
+        if (credito > netta) {
+            residuo = credito - netta;
+            usato = netta;
+        } else if (credito == netta) {
+            usato = netta;
+        } else {
+            nuovaNetta = netta - credito;
+            usato = credito;
+        }
+        pds::setDec(b, sb::SB_IRPEF_NETTA, nuovaNetta);
+        pds::setDec(b, sb::SB_CREDITO_USATO, eccezione ? Dec{} : usato);
+        pds::setDec(b, sb::SB_CREDITO_RESIDUO, eccezione ? Dec{} : residuo);
+    };
+    if (netta.segno() >= 0 && !c1.zero() && c2.zero())
+        compensa(c1, conguaglio);
+    else if (netta.segno() >= 0 && !c2.zero())
+        compensa(c2, false);
+    if (val(b, sb::SB_IRPEF_NETTA).segno() < 0) pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
+    return 0;
+}
+
+void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    pds::setDec(b, sb::SB_IRPEF_LORDA, Dec{});
+    pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
+    pds::setDec(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA, Dec{});
+    if (ctx->modo == 0) pds::setLettera(b, sb::SB_108, ' ');
+    if (principaleTipo5(ctx)) return;
+    const int mesi = fnContaMesiSub(ctx->mesiDetrazione);
+    sbArrotondaLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE, 0);
+    ctx->imponibileFiscaleNoTax = arrotondato(ctx->imponibileFiscaleNoTax);
+
+    // The contributions withheld come off the fiscal taxable.
+    if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() > 0 &&
+        !(pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' &&
+          pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO_CONFERMA) != 'S')) {
+        const Dec ritenute = val(b, sb::SB_RITENUTE_INPS) + val(b, sb::SB_RITENUTE_INAIL) +
+                             val(altriDati, sa::SA_RITENUTE_ALTRI_ENTI);
+        sbSottraiLog(ctx, SEZIONE_FISCALE, "&", b, sb::SB_IMPONIBILE_FISCALE, ritenute,
+                     "Ritenute previdenziali");
+        ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax - ritenute;
+    }
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
+        if (personalizzazioneE(ctx->righe[k], "INDFIN") ||
+            personalizzazioneE(ctx->righe[k], "INDFIA")) {
+            sbRifiutaCalcoloSub(ctx,
+                                "L'indennita' di fine mandato del collaboratore non e' ancora "
+                                "disponibile");
+            return;
+        }
+    }
+    if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero() || !val(b, sb::SB_RIDUZIONE).zero()) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La tassazione separata e le riduzioni d'imposta del "
+                            "collaboratore non sono ancora disponibili");
+        return;
+    }
+    if (pds::intero(b, sb::SB_NUMERO) != 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'imposta della seconda busta del mese del collaboratore non e' "
+                            "ancora disponibile");
+        return;
+    }
+    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' || fnSportivoRiformaSub(ctx) != 0 ||
+        pds::lettera(a, sd::SD_SPORTIVO) == 'S') {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
+                            "collaboratore non sono ancora disponibili");
+        return;
+    }
+    if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() < 0) {
+        ctx->eccedenzaFiscale = -val(b, sb::SB_IMPONIBILE_FISCALE);
+        sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);
+        ctx->imponibileFiscaleNoTax = Dec{};
+    }
+    const Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
+    Dec lorda;
+    if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' || !ctx->aliquotaFissa.zero())
+        lorda = perc(imponibile, ctx->aliquotaFissa);
+    else if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5')
+        lorda = perc(imponibile, ctx->importiDetrazioniI[10]);
+    else
+        lorda = impostaProgressiva(ctx, imponibile, mesi);
+    pds::setDec(b, sb::SB_IRPEF_LORDA, arrotondato(lorda));
+    sbArrotondaTotaliBustaSub(ctx);
+    const Dec detrazioni = val(b, sb::SB_DETRAZIONE_LAVORO) + val(b, sb::SB_DETRAZIONE_CONIUGE) +
+                           val(b, sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE) +
+                           val(b, sb::SB_DETRAZIONE_FIGLI) +
+                           val(b, sb::SB_DETRAZIONE_ALTRI_FAMILIARI);
+    Dec netta = val(b, sb::SB_IRPEF_LORDA) - detrazioni;
+    if (netta.segno() < 0) netta = Dec{};
+    pds::setDec(b, sb::SB_IRPEF_NETTA, netta);
+    if (!pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 0).zero() ||
+        !pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 1).zero()) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'ulteriore detrazione per famiglie numerose del collaboratore "
+                            "non e' ancora disponibile");
+        return;
+    }
+    sbCompensaCreditoImpostaSub(ctx);
+    sbArrotondaTotaliBustaSub(ctx);
+}
+
+}  // namespace kal::collab

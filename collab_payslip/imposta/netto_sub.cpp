@@ -1,0 +1,220 @@
+#include "collab_payslip/imposta/netto_sub.hpp"
+
+#include <vector>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/prestiti.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace sa = pds::sub_abuste;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sdi = pds::sub_ditte;
+namespace rcb = pds::riga_causale_busta;
+
+// The fixed rate between the lira and the euro.
+const Dec CAMBIO_LIRE_EURO = Dec::daScalato(193627000);
+
+Dec val(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c);
+}
+
+Dec arrotondato(Dec v, int opzione) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, opzione, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+Dec ritenute(const CalcoloBustaSubContext* ctx, const char* altriDati) {
+    const char* b = ctx->busta;
+    return val(b, sb::SB_RITENUTE_INPS) + val(altriDati, sa::SA_RITENUTE_ALTRI_ENTI) +
+           val(b, sb::SB_RITENUTE_INAIL) + val(b, sb::SB_IRPEF_NETTA) +
+           val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA) + val(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA);
+}
+
+// The loans the collaborator repays through the payslip: not deducted yet, so a payslip of a
+// collaborator with a loan is refused. True when there is none.
+bool senzaPrestiti(CalcoloBustaSubContext* ctx) {
+    isam::ArchivioAperto prestiti("prestiti", 'r', 'm');
+    if (!prestiti) return true;
+    namespace pr = pds::prestiti;
+    std::vector<char> r(static_cast<std::size_t>(prestiti.lunghezzaRecord()), '\0');
+    const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
+    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
+    pds::setIntero(r.data(), pr::PR_ANNO, anno);
+    pds::setIntero(r.data(), pr::PR_DIPENDENTE, collaboratore);
+    if (prestiti.leggiDaChiave(r) != 0 || pds::intero(r.data(), pr::PR_ANNO) != anno ||
+        pds::intero(r.data(), pr::PR_DIPENDENTE) != collaboratore)
+        return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "La trattenuta delle rate dei prestiti del collaboratore non e' "
+                        "ancora disponibile");
+    return false;
+}
+
+}  // namespace
+
+int sbNettoValutaSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    if (valoriModuloSub().flagValuta != 0) {
+        pds::setDec(b, sb::SB_NETTO_EURO, val(b, sb::SB_NETTO));
+        pds::setDec(b, sb::SB_NETTO, (val(b, sb::SB_NETTO_EURO) * CAMBIO_LIRE_EURO).arrotondato(0));
+    } else {
+        pds::setDec(b, sb::SB_NETTO_EURO,
+                    Dec::dividi(val(b, sb::SB_NETTO), CAMBIO_LIRE_EURO).arrotondato(2));
+    }
+    return 0;
+}
+
+void sbArrotondaNettoSub(CalcoloBustaSubContext* ctx, int modo) {
+    char* b = ctx->busta;
+    pds::setDec(b, sb::SB_DIFFERENZA_ARROTONDAMENTO, Dec{});
+    pds::setDec(b, sb::SB_RIPORTO_PRECEDENTE, Dec{});
+    pds::setDec(b, sb::SB_ARROTONDAMENTO_OPPOSTO, Dec{});
+    const bool differito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
+    const bool conguaglio = differito || pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S';
+    if (val(b, sb::SB_NETTO).segno() >= 0 || !ctx->importoDaRecuperare.zero()) {
+        pds::setDec(b, sb::SB_RIPORTO_PRECEDENTE, ctx->importoRiportato);
+        pds::setDec(b, sb::SB_NETTO, val(b, sb::SB_NETTO) - ctx->importoRiportato);
+        Dec r = val(b, sb::SB_NETTO);
+        if (!differito) {
+            const int opzioni[] = {2, 3, 1, 4};
+            r = arrotondato(r, opzioni[modo - 1]);
+            const Dec netto =
+                val(b, sb::SB_NETTO).arrotondato(valoriModuloSub().flagValuta != 0 ? 2 : 0);
+            pds::setDec(b, sb::SB_DIFFERENZA_ARROTONDAMENTO, r - netto);
+            pds::setDec(b, sb::SB_NETTO, r);
+        }
+        if (val(b, sb::SB_NETTO).segno() < 0) {
+            if (ctx->importoDaRecuperare.zero()) {
+                pds::setDec(b, sb::SB_DA_RIPORTARE, -val(b, sb::SB_NETTO));
+                pds::setDec(b, sb::SB_NETTO, Dec{});
+                if (ctx->statoA == 1)
+                    pds::setDec(b, sb::SB_RECUPERATO,
+                                val(b, sb::SB_RECUPERATO) - val(b, sb::SB_DA_RIPORTARE));
+                if (conguaglio)
+                    pds::setDec(b, sb::SB_DA_RIPORTARE,
+                                val(b, sb::SB_DA_RIPORTARE) + ctx->conguaglioIncapiente);
+            }
+            pds::setDec(b, sb::SB_NETTO_EURO, Dec{});
+        } else {
+            sbNettoValutaSub(ctx);
+        }
+        if (!val(b, sb::SB_DIFFERENZA_ARROTONDAMENTO).zero())
+            pds::setDec(b, sb::SB_ARROTONDAMENTO_OPPOSTO,
+                        -val(b, sb::SB_DIFFERENZA_ARROTONDAMENTO));
+        return;
+    }
+    pds::setDec(b, sb::SB_DA_RIPORTARE,
+                -val(b, sb::SB_NETTO) + val(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE) +
+                    val(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE));
+    pds::setDec(b, sb::SB_NETTO, Dec{});
+    pds::setDec(b, sb::SB_NETTO_EURO, Dec{});
+    if (ctx->statoA == 1)
+        pds::setDec(b, sb::SB_RECUPERATO, val(b, sb::SB_RECUPERATO) - val(b, sb::SB_DA_RIPORTARE));
+    if (conguaglio)
+        pds::setDec(b, sb::SB_DA_RIPORTARE,
+                    val(b, sb::SB_DA_RIPORTARE) + ctx->conguaglioIncapiente);
+}
+
+int sbTotaliCausaliSospeseSub(CalcoloBustaSubContext* ctx) {
+    const char* a = ctx->anagrafica;
+    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) != 'S' &&
+        pds::lettera(a, sd::SD_SOSPENSIONE_DA_POSIZIONE) != 'S' &&
+        pds::lettera(a, sd::SD_ALTRE_RITENUTE_SOSPESE) != 'S')
+        return 0;
+    sbRifiutaCalcoloSub(ctx,
+                        "Le voci delle ritenute sospese del collaboratore non sono ancora "
+                        "disponibili");
+    return 0;
+}
+
+void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    pds::setLettera(b, sb::SB_NETTO_DA_CAUSALI, 'N');
+    const Dec lordo = val(b, sb::SB_TOTALE_LORDO);
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && lordo.segno() > 0) {
+        // The pay items' contribution bases: no pay-item rows reach a payslip yet, so the
+        // whole contribution taxable is the first base.
+        pds::setDec(b, sb::SB_BASE_CAUSALI, arrotondato(val(b, sb::SB_IMPONIBILE_ARROTONDATO), 12),
+                    0);
+        pds::setDec(b, sb::SB_BASE_CAUSALI, Dec{}, 1);
+    }
+    pds::setDec(b, sb::SB_IRPEF_NETTA, val(b, sb::SB_IRPEF_NETTA) - val(b, sb::SB_RIDUZIONE_USATA));
+    if (val(b, sb::SB_IRPEF_NETTA).segno() < 0) pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
+    Dec netto = (lordo.segno() > 0 ? lordo : Dec{}) - ritenute(ctx, altriDati);
+    pds::setDec(b, sb::SB_NETTO, netto);
+    sbTotaliCausaliSospeseSub(ctx);
+    ctx->importoRecuperoBusta = Dec{};
+    if (fnRigheInUsoSub(ctx) != 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le voci della busta del collaboratore non sono ancora "
+                            "disponibili nel calcolo del netto");
+        return;
+    }
+    pds::setDec(ctx->datiConguaglio, sc::SC_NETTO, val(b, sb::SB_NETTO));
+    pds::setDec(ctx->datiConguaglio, sc::SC_IRPEF_NETTA, val(b, sb::SB_IRPEF_NETTA));
+    const char genere = pds::lettera(b, sb::SB_GENERE);
+    const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
+    if ((genere == 'B' && conguaglio) ||
+        (pds::intero(b, sb::SB_MESE) == 12 && genere == 'A' && conguaglio) ||
+        ctx->codiceElaborazione == 1) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il conguaglio fiscale di fine anno del collaboratore non e' "
+                            "ancora disponibile");
+        return;
+    }
+    if (!ctx->importoDaRecuperare.zero()) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il recupero dell'importo non dovuto del collaboratore non e' "
+                            "ancora disponibile");
+        return;
+    }
+    if (!senzaPrestiti(ctx)) return;
+    if (!val(b, sb::SB_NETTO).zero()) {
+        if (pds::lettera(ctx->ditta, sdi::DS_ARROTONDA_NETTO) == 'S') {
+            const char m = pds::lettera(ctx->ditta, sdi::DS_MODO_ARROTONDAMENTO);
+            sbArrotondaNettoSub(ctx, m == '1' ? 1 : m == '2' ? 2 : m == '3' ? 3 : 4);
+            return;
+        }
+        if (val(b, sb::SB_NETTO).segno() >= 0) {
+            sbNettoValutaSub(ctx);
+            return;
+        }
+        pds::setDec(b, sb::SB_DA_RIPORTARE, arrotondato(-val(b, sb::SB_NETTO), 0));
+        pds::setDec(b, sb::SB_NETTO, Dec{});
+        if (ctx->statoA == 1)
+            pds::setDec(b, sb::SB_RECUPERATO,
+                        val(b, sb::SB_RECUPERATO) - val(b, sb::SB_DA_RIPORTARE));
+        if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' ||
+            pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S')
+            pds::setDec(b, sb::SB_DA_RIPORTARE,
+                        val(b, sb::SB_DA_RIPORTARE) + ctx->conguaglioIncapiente);
+    }
+    if (val(b, sb::SB_NETTO).zero()) {
+        pds::setDec(b, sb::SB_ARROTONDAMENTO_OPPOSTO, Dec{});
+        pds::setDec(b, sb::SB_RIPORTO_PRECEDENTE, ctx->importoRiportato);
+        pds::setDec(b, sb::SB_DIFFERENZA_ARROTONDAMENTO, ctx->importoRiportato);
+        if (!ctx->importoRiportato.zero())
+            pds::setDec(b, sb::SB_ARROTONDAMENTO_OPPOSTO, -ctx->importoRiportato);
+    }
+    pds::setDec(b, sb::SB_NETTO_EURO, Dec{});
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,161 @@
+#include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+
+#include <cstring>
+
+#include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneBusta(ambiente, hostRecord);
+}
+
+int32_t fnDipDeceduto_NumeroBusta(const char* busta) {
+    return busta == nullptr ? 1 : kal::collab::fnIsBustaSecondariaSub(busta);
+}
+
+int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaGGDetrazione(ambiente, hostRecord);
+}
+int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaGGRetribuiti(ambiente, hostRecord);
+}
+int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord) {
+    return kal::collab::fnTotalizzaGGDetrazioni(ambiente, hostRecord);
+}
+int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaPrecedenteBusta(ambiente, hostRecord);
+}
+void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
+    kal::collab::sbCalcolaDetrazioniAssegni(ambiente, hostRecord);
+}
+
+namespace kal::collab {
+
+namespace {
+
+template <class Fn>
+void (*voce(Fn* f))() {
+    return reinterpret_cast<void (*)()>(f);
+}
+
+const VoceEsportazione esportazioni[] = {
+    {"fnGestioneBusta", voce(&::fnGestioneBusta)},
+    {"_fnGestioneBustaW32@8", voce(&::fnGestioneBusta)},
+    {"fnDipDeceduto_NumeroBusta", voce(&::fnDipDeceduto_NumeroBusta)},
+    {"_fnDipDeceduto_NumeroBustaW32@4", voce(&::fnDipDeceduto_NumeroBusta)},
+    {"fnControllaGGDetrazione", voce(&::fnControllaGGDetrazione)},
+    {"_fnControllaGGDetrazioneW32@8", voce(&::fnControllaGGDetrazione)},
+    {"fnControllaGGRetribuiti", voce(&::fnControllaGGRetribuiti)},
+    {"_fnControllaGGRetribuitiW32@8", voce(&::fnControllaGGRetribuiti)},
+    {"fnTotalizzaGGDetrazioni", voce(&::fnTotalizzaGGDetrazioni)},
+    {"_fnTotalizzaGGDetrazioniW32@8", voce(&::fnTotalizzaGGDetrazioni)},
+    {"fnVerificaPrecedenteBusta", voce(&::fnVerificaPrecedenteBusta)},
+    {"_fnVerificaPrecedenteBustaW32@8", voce(&::fnVerificaPrecedenteBusta)},
+    {"sbCalcolaDetrazioniAssegni", voce(&::sbCalcolaDetrazioniAssegni)},
+    {"_sbCalcolaDetrazioniAssegniW32@8", voce(&::sbCalcolaDetrazioniAssegni)},
+};
+
+// The exports whose operations are still being built: pay-item entry, save and deletion, the
+// open payslip's recalculations, the year-end adjustment and the periphery.
+constexpr const char* inSospeso[] = {
+    "fnCTRLCodiceCausale",
+    "fnVerificaGGHH",
+    "_fnVerificaGGHHW32@8",
+    "fnVerificaImportoCausale",
+    "_fnVerificaImportoCausaleW32@8",
+    "fnGestioneCausale",
+    "_fnGestioneCausaleW32@8",
+    "sbEliminaCausale",
+    "_sbEliminaCausaleW32@8",
+    "fnSalvaBustaPaga",
+    "_fnSalvaBustaPagaW32@8",
+    "fnCancellaBusta",
+    "_fnCancellaBustaW32@8",
+    "fnGestioneDopoCase",
+    "_fnGestioneDopoCaseW32@8",
+    "fnControllaContrattoSelezionato",
+    "_fnControllaContrattoSelezionatoW32@8",
+    "fnAzzeraConguaglio",
+    "_fnAzzeraConguaglioW32@8",
+    "fnTrovaDipIdoneo",
+    "_fnTrovaDipIdoneoW32@16",
+    "fnCalcolaCompenso",
+    "_fnCalcolaCompensoW32@8",
+    "fnSettaiMesi",
+    "_fnSettaiMesiW32@8",
+    "fnControllaAlmenoUnMesediErogazione",
+    "_fnControllaAlmenoUnMesediErogazioneW32@8",
+    "fnVerificaAggiornamento",
+    "_fnVerificaAggiornamentoW32@8",
+    "fnControllaDataFinePeriodo",
+    "_fnControllaDataFinePeriodoW32@8",
+    "sbElaboraDataFinePeriodo",
+    "_sbElaboraDataFinePeriodoW32@8",
+    "sbControllaContrINAIL",
+    "_sbControllaContrINAILW32@8",
+    "sbSettaFlagTipoConguaglio",
+    "_sbSettaFlagTipoConguaglioW32@8",
+    "fnControllaFlagConguaglio",
+    "_fnControllaFlagConguaglioW32@8",
+    "fnGestioneEsc",
+    "_fnGestioneEscW32@8",
+    "sbCalcolaImportiCalcMan",
+    "_sbCalcolaImportiCalcManW32@8",
+    "sbRicalcolaDopoModificaDetrazioni",
+    "_sbRicalcolaDopoModificaDetrazioniW32@8",
+    "fnGestioneTestata",
+    "_fnGestioneTestataW32@8",
+    "fnCaricaCausaliIRPEF",
+    "_fnCaricaCausaliIRPEFW32@32",
+    "sbDatiRicalcoloNoTaxArea",
+    "_sbDatiRicalcoloNoTaxAreaW32@8",
+    "sbCalcolaImponibileIRPEFNoTax",
+    "_sbCalcolaImponibileIRPEFNoTaxW32@28",
+    "sbRicalcolaBustaNoTaxArea",
+    "_sbRicalcolaBustaNoTaxAreaW32@8",
+    "sbDatiRicalcoloNoTaxFamily",
+    "_sbDatiRicalcoloNoTaxFamilyW32@8",
+    "sbRicalcolaBustaNoTaxFamily",
+    "_sbRicalcolaBustaNoTaxFamilyW32@8",
+    "sbCalcolaImporti",
+    "_sbCalcolaImportiW32@8",
+    "fnAdeguaBustaPagaSUB_RilSalariW32",
+    "sbDatiRicalcoloDetrazioni",
+    "_sbDatiRicalcoloDetrazioniW32@8",
+    "sbRicalcolaBustaDetrazioni",
+    "_sbRicalcolaBustaDetrazioniW32@8",
+    "fnControllaComponentiFamiliari",
+    "_fnControllaComponentiFamiliariW32@16",
+    "fnControllaCampoIncapienzaImpostaAssFisc",
+    "_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
+    "fnCalcolaGGContribuitiW32",
+    "fnLeggiGGContribuitiW32",
+    "sbCreaCalendarioTemporaneoW32",
+    "fnIsGiornoFestivoW32",
+    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+    "fnBustaDipIdoneoW32",
+    "fnLeggiCentrodiCostoExW32",
+    "fnBuste_AggiungiIndice11e12_W32",
+    "fnCalcolaAliquotaTassazioneSeparata",
+    "_fnCalcolaAliquotaTassazioneSeparataW32@16",
+    "fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
+    "SUB_fnGiorniDetrazionePrimoSemestreW32",
+};
+
+}  // namespace
+
+std::span<const VoceEsportazione> tabellaEsportazioni() {
+    return esportazioni;
+}
+
+void (*trovaEsportazione(const char* nome))() {
+    if (nome == nullptr) return nullptr;
+    for (const VoceEsportazione& v : esportazioni)
+        if (std::strcmp(v.nome, nome) == 0) return v.routine;
+    return nullptr;
+}
+
+std::span<const char* const> esportazioniInSospeso() {
+    return inSospeso;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,33 @@
+#pragma once
+// The exported operations of KalCollabPayslip and its export table. Every export is a C routine
+// under the name the callers use; a payslip operation is also known by its decorated name
+// ("_" + name + "W32@" + the byte count of its arguments), which only the export table carries.
+
+#include <cstdint>
+#include <span>
+
+#define KAL_ESPORTA_SUB extern "C" __attribute__((visibility("default")))
+
+KAL_ESPORTA_SUB int32_t fnGestioneBusta(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnDipDeceduto_NumeroBusta(const char* busta);
+KAL_ESPORTA_SUB int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
+
+namespace kal::collab {
+
+struct VoceEsportazione {
+    const char* nome;
+    void (*routine)();
+};
+
+// Every name of the table, plain and decorated, with its routine.
+std::span<const VoceEsportazione> tabellaEsportazioni();
+// The routine of an exported name, or null.
+void (*trovaEsportazione(const char* nome))();
+// The exported names whose operations are still being built: bound to nothing.
+std::span<const char* const> esportazioniInSospeso();
+
+}  // namespace kal::collab

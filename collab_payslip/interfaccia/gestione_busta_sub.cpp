@@ -1,0 +1,146 @@
+#include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/imposta/controllo_giorni_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
+#include "collab_payslip/testata/giorni_detrazione_sub.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace sb = pds::sub_buste;
+namespace host = pds::host_busta::host;
+
+// The order of the host decimals as the context keeps them (the inverse of the set-up's copy).
+constexpr int ordineTotaliHost[NUMERO_TOTALI_HOST] = {0,  2,  3,  4,  5, 10, 11, 12, 13, 14,
+                                                      15, 16, 17, 18, 6, 7,  8,  9,  1};
+
+void riportaRisultati(const CalcoloBustaSubContext* ctx, char* hostRecord) {
+    char* op = host::operazione(hostRecord);
+    // The first operation buffer holds a pay-item record of the payslip: its note lines.
+    std::memcpy(pds::posto(pds::posto(op, bho::BHO_BUFFER_1), pds::cbuste::CB_RIGHE_NOTE),
+                ctx->righeNote, sizeof ctx->righeNote);
+    for (int i = 0; i < NUMERO_TOTALI_HOST; ++i)
+        std::memcpy(pds::posto(op, bho::BHO_IMPORTI_RIPORTATI, i),
+                    ctx->totaliHost[ordineTotaliHost[i]], 7);
+    *pds::posto(op, bho::BHO_TERZO_SEGNO_CONGUAGLIO) = ctx->flagHost3;
+}
+
+// The two-pointer frame: a context over the caller's record and rows, the set-up, the operation,
+// the rows back. A set-up that fails leaves the rows as they were and answers `seFallisce`.
+template <class Operazione>
+int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione) {
+    if (hostRecord == nullptr) return seFallisce;
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    char* tabella = fnTabellaRigheHostSub(ambiente);
+    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return seFallisce;
+    const int32_t esito = operazione(ctx.get());
+    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    return esito;
+}
+
+}  // namespace
+
+int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnControllaGiorniDetrazioneSub(ctx, ctx->altriDati);
+    });
+}
+
+int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnControllaGiorniRetribuitiSub(ctx, ctx->altriDati);
+    });
+}
+
+int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord) {
+    const int32_t modo =
+        hostRecord == nullptr ? 0 : pds::host_busta::leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+    return conContesto(ambiente, hostRecord, 0, [modo](CalcoloBustaSubContext* ctx) {
+        return fnGiorniDetrazioneContrattoSub(ctx, modo);
+    });
+}
+
+int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
+    conContesto(ambiente, hostRecord, 0,
+                [](CalcoloBustaSubContext* ctx) { return sbMesiDetrazioneAltreBusteSub(ctx); });
+    return 0;
+}
+
+void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
+    conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        sbCalcolaDetrazioniMeseSub(ctx, ctx->altriDati);
+        return 0;
+    });
+}
+
+int32_t fnIsBustaSecondariaSub(const char* busta) {
+    return pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0 ? 0
+                                                                                               : 1;
+}
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    if (hostRecord == nullptr) return 0;
+    // Value-initialised: every member of the context starts at zero.
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    char* tabella = fnTabellaRigheHostSub(ambiente);
+    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    // A company or a collaborator that cannot be read (the set-up showed why) is a failure, not a
+    // payslip done.
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return 1;
+    ctx->busta[LUNGHEZZA_RECORD - 1] = ' ';
+    const auto copiaRighe = [&] {
+        if (tabella != nullptr)
+            std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    };
+    int esito = 0;
+    if (ctx->modo == 0) {
+        esito = fnGestioneBustaNuovaSub(ctx.get());
+    } else if (ctx->modo == 1) {
+        sbRifiutaCalcoloSub(ctx.get(),
+                            "L'apertura della busta memorizzata del collaboratore non e' "
+                            "ancora disponibile");
+        esito = 1;
+    } else if (ctx->modo != 2) {
+        // A mode no step handles changes nothing.
+        sbRifiutaCalcoloSub(ctx.get(), "Modo di elaborazione della busta non previsto");
+        esito = 1;
+    }
+    if (esito != 0) {
+        copiaRighe();
+        return esito;
+    }
+    riportaRisultati(ctx.get(), hostRecord);
+    if (ctx->solaLettura == 0) sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
+    if (sbCompletaDetrazioniBustaSub(ctx.get()) != 0) {
+        copiaRighe();
+        return 1;
+    }
+    if (!((ctx->modo == 1 && ctx->solaLettura != 0) || ctx->modo == 2))
+        calclog::riporta_db_log(ctx->log, ctx->busta, 1, 1,
+                                pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA));
+    copiaRighe();
+    return 0;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,25 @@
+#pragma once
+// The exported operations of the collaborators' payslip engine that open or compute a payslip,
+// over the caller's host structure and payslip record.
+
+#include <cstdint>
+
+namespace kal::collab {
+
+// 0 done; the failing step's answer otherwise; 1 when the set-up fails.
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord);
+// The checks and totals of the deduction days (the two-pointer frame: the caller's rows in and
+// back, the set-up reading the company and the collaborator).
+// 1 refused, 0 accepted; 0 when the set-up fails.
+int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord);
+int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecord);
+// The deduction days of the contract for the selector at +12 (1 answers them, 0 stores them).
+int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
+// The months already counted by the collaborator's other payslips of the year: always 0.
+int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
+// The deductions of the month.
+void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
+// 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
+int32_t fnIsBustaSecondariaSub(const char* busta);
+
+}  // namespace kal::collab

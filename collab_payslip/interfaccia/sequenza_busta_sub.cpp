@@ -1,0 +1,287 @@
+#include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/chiamata_host_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
+#include "collab_payslip/contributi/contributi_inps_sub.hpp"
+#include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
+#include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/testata/ammissione_busta_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "collab_payslip/testata/giorni_detrazione_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
+namespace sd = pds::sub_dip;
+namespace sa = pds::sub_abuste;
+namespace sdi = pds::sub_ditte;
+
+bool operazioneDip(const CalcoloBustaSubContext* ctx) {
+    return std::memcmp(ctx->operazione, "DIP1", 4) == 0 ||
+           std::memcmp(ctx->operazione, "DIP2", 4) == 0 ||
+           std::memcmp(ctx->operazione, "DIP3", 4) == 0;
+}
+
+bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
+    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
+           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
+           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
+}
+
+void statoPagamento(char* b) {
+    pds::setTesto(b, sbl::SBL_STATO,
+                  pds::lettera(b, sb::SB_STATO_PAGAMENTO) == 'P' ? "PAGATA    " : "ELABORATA ");
+}
+
+// The pay items of the payslip: the rows the host handed in and the master's standing items.
+// Their preparation and valuation are not built yet: a payslip that carries any is refused.
+bool senzaVoci(CalcoloBustaSubContext* ctx) {
+    bool fisse = false;
+    for (const VoceFissa& v : ctx->vociFisse)
+        fisse = fisse || v.codice != 0;
+    if (fnRigheInUsoSub(ctx) == 0 && !fisse) return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "Le voci della busta del collaboratore (preparazione e "
+                        "valorizzazione) non sono ancora disponibili");
+    return false;
+}
+
+bool fermato(const CalcoloBustaSubContext* ctx) {
+    return ctx->motivoRifiuto[0] != '\0';
+}
+
+}  // namespace
+
+int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    if (fnRicaricaAnagraficaSub(ctx) != 0) return 1;
+    statoPagamento(b);
+    const char richiesta = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO);
+    const bool annullato = fnChiamaHostSub(ctx, 16, {}) < 1;
+    const bool cambiato = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) != richiesta;
+    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' && cambiato) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il ricaricamento dei progressivi di conguaglio del collaboratore "
+                            "non e' ancora disponibile");
+        return 1;
+    }
+    sbImpostaLogCalcoliSub(ctx);
+    ctx->tipoConguaglio = pds::lettera(b, sb::SB_CONGUAGLIO);
+    ctx->flagHost2 = pds::lettera(b, sb::SB_FLAG_HOST);
+    sbMesiDetrazioneAltreBusteSub(ctx);
+    if (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && !annullato) {
+        if (pds::lettera(b, sb::SB_STATO_PAGAMENTO) == 'E') {
+            fnMessaggioSub(15, 18, 0, 12,
+                           "In presenza di conguaglio per fine anno o fine collaborazione, \xe8 "
+                           "obbligatorio indicare la data di pagamento della busta.");
+            pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
+            pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+            ctx->tipoConguaglio = ' ';
+        } else {
+            sbRifiutaCalcoloSub(ctx,
+                                "Il conguaglio fiscale di fine anno del collaboratore non e' "
+                                "ancora disponibile");
+            return 1;
+        }
+    }
+    // The municipal surtax of the municipality of residence.
+    const char* a = ctx->anagrafica;
+    const bool residenza =
+        pds::testo(a, sd::SD_COMUNE_ADDIZIONALE).find_first_not_of(' ') != std::string_view::npos;
+    fnAddizionaleComunaleDelComuneSub(
+        ctx, altriDati,
+        pds::posto(a, residenza ? sd::SD_COMUNE_ADDIZIONALE : sd::SD_COMUNE_DOMICILIO),
+        pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO));
+    return annullato || fermato(ctx) ? 1 : 0;
+}
+
+int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    ctx->flagFribenComnat = 0;
+    if (ctx->rateAssistenzaFiscale != 0) return 1;  // refused by the loader already
+    // The header.
+    if (pds::lettera(b, sb::SB_PRESENZA_219) == ' ' || pds::lettera(b, sb::SB_PRESENZA_219) == '\0')
+        pds::setLettera(b, sb::SB_PRESENZA_219, 'N');
+    pds::setLettera(b, sb::SB_GENERE, 'B');
+    pds::setLettera(b, sb::SB_TIPO_COLLABORATORE, pds::lettera(ctx->anagrafica, sd::SD_STATO));
+    std::memcpy(pds::posto(b, sb::SB_CODICE_TRIBUTO),
+                pds::posto(ctx->anagrafica, sd::SD_CODICE_TRIBUTO), 4);
+    // The deduction days.
+    const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    if (operazioneDip(ctx) && pds::data(b, sb::SB_DATA_CESSAZIONE) != 0)
+        sbImpostaGiorniDetrazioneDIPSub(ctx);
+    else if (tipo == '4' || tipo == '2')
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, 0);
+    else
+        sbImpostaGiorniDetrazioneSub(ctx);
+    pds::setLettera(b, sb::SB_RICALCOLABILE, 'S');
+    pds::setLettera(b, sb::SB_AGGIORNATA, 'N');
+    pds::setLettera(b, sb::SB_STATO_PAGAMENTO,
+                    pds::data(b, sb::SB_DATA_PAGAMENTO) != 0 ? 'P' : 'E');
+    statoPagamento(b);
+    if (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
+        if (tipo != '5') pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+    } else {
+        pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
+    }
+    int testata = 0;
+    if (!operazioneDip(ctx)) testata = fnControllaTestataBustaSub(ctx, altriDati);
+    if (pds::lettera(b, sbl::SBL_ATTIVA_DETRAZIONI) == 'X') {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'attivazione delle detrazioni del collaboratore non e' ancora "
+                            "disponibile");
+        return 1;
+    }
+    if (testata == 1) return 1;
+    if (!senzaVoci(ctx)) return 1;
+    sbInizializzaImponibiliBustaSub(ctx);
+    if (fermato(ctx)) return 1;
+    if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx)) {
+        if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') {
+            sbRifiutaCalcoloSub(ctx,
+                                "Il conguaglio differito del collaboratore non e' ancora "
+                                "disponibile");
+            return 1;
+        }
+        if (pds::lettera(b, sb::SB_GENERE) == 'B') sbCalcolaDetrazioniMeseSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbCalcolaContributiBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbCalcolaImpostaBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbArrotondaTotaliBustaSub(ctx);
+    } else if (principaleTipo5(ctx)) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La busta principale del collaboratore cessato (voce RICODE) non "
+                            "e' ancora disponibile");
+        return 1;
+    }
+    sbTotaliCausaliSospeseSub(ctx);
+    if (fermato(ctx)) return 1;
+    ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
+    return 0;
+}
+
+int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    if (fnCaricaAnagraficaNuovaBustaSub(ctx, altriDati) != 0) return 0;
+    if (fnRicaricaAnagraficaSub(ctx) != 0 || fnAmmettiNuovaBustaSub(ctx) != 0) return 0;
+    char* b = ctx->busta;
+    pds::setIntero(b, sb::SB_COLLABORATORE, pds::intero(ctx->anagrafica, sd::SD_CODICE));
+    pds::setLettera(b, sb::SB_STORICIZZATA, '0');
+    if (pds::lettera(b, sb::SB_GENERE) == 'B') {
+        ctx->totaleB = Dec{};
+        pds::setLettera(b, sb::SB_CONGUAGLIO, ctx->tipoConguaglio);
+        ctx->tipoConguaglioCopia = ctx->tipoConguaglio;
+        pds::setLettera(b, sb::SB_FLAG_HOST, ctx->flagHost2);
+    } else if (ctx->codiceElaborazione == 0) {
+        pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+        pds::setLettera(b, sb::SB_FLAG_HOST, ' ');
+        pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 0);
+    }
+    const int meseConguaglio = pds::intero(ctx->ditta, sdi::DS_MESE_CONGUAGLIO);
+    const int mese = pds::intero(b, sb::SB_MESE);
+    if ((mese == 1 || mese == 2) && mese == meseConguaglio) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il conguaglio dell'anno precedente del collaboratore non e' "
+                            "ancora disponibile");
+        return 0;
+    }
+    if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0) return 0;
+    ctx->flagSalvataggio = ctx->conguaglioDifferito = ctx->conguaglioDifferitoFase = 0;
+    pds::setLettera(b, sb::SB_FLAG_HOST, ctx->flagHost2);
+    return sbCalcoloBustaSub(ctx, altriDati) == 0 ? 1 : 0;
+}
+
+int fnGestioneBustaNuovaSub(CalcoloBustaSubContext* ctx) {
+    ctx->flagRicalcoloA = ctx->flagRicalcoloB = 0;
+    ctx->flagDifferito = ' ';
+    ctx->busta[0] = 'B';
+    ctx->flagSalvataggio = 0;
+    std::memset(ctx->righeNote, ' ', sizeof ctx->righeNote);
+    if (std::memcmp(ctx->operazione, "IMM", 3) == 0)
+        return fnCalcolaNuovaBustaSub(ctx, ctx->altriDati) != 0 ? 0 : 1;
+    if (std::memcmp(ctx->operazione, "CANC", 4) == 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La cancellazione della busta del collaboratore non e' ancora "
+                            "disponibile");
+        return 1;
+    }
+    return 0;
+}
+
+void sbRicalcoloFinaleBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    auto differenza = [](char* r, const pds::Campo& verso, const pds::Campo& meno,
+                         const pds::Campo& piu) {
+        pds::setDec(r, verso, pds::dec(r, piu) - pds::dec(r, meno));
+    };
+    differenza(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE, sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA,
+               sb::SB_ADDIZIONALE_REGIONALE_DOVUTA);
+    differenza(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE, sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA,
+               sb::SB_ADDIZIONALE_COMUNALE_DOVUTA);
+    differenza(altriDati, sa::SA_SALDO_REGIONALE, sa::SA_REGIONALE_TRATTENUTA,
+               sa::SA_REGIONALE_DOVUTA);
+    differenza(altriDati, sa::SA_SALDO_COMUNALE, sa::SA_COMUNALE_TRATTENUTA,
+               sa::SA_COMUNALE_DOVUTA);
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    if (pds::lettera(b, sb::SB_DETRAZIONE_MINIMA) == ' ' ||
+        pds::lettera(b, sb::SB_DETRAZIONE_MINIMA) == '\0') {
+        std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+        labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, collaboratore, 1, 0);
+        pds::setLettera(b, sb::SB_DETRAZIONE_MINIMA,
+                        pds::lettera(scheda.data(), pds::sub_numerica::NS_DETRAZIONE_MINIMA));
+    }
+    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore, 1,
+                                                          0) != 0)
+        return;
+    const char opzione = pds::lettera(b, sb::SB_OPZIONE_REDDITO);
+    if (opzione == ' ' || opzione == '\0')
+        pds::setLettera(b, sb::SB_OPZIONE_REDDITO,
+                        pds::lettera(anagrafica.data(), sd::SD_SPORTIVO));
+    std::memcpy(pds::posto(ctx->datiConguaglio, pds::sub_dati_conguaglio::SC_CODICE_2028),
+                pds::posto(anagrafica.data(), sd::SD_CODICE_1919), 3);
+}
+
+int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    if (ctx->modo == 2) return 0;
+    if (pds::lettera(ctx->ditta, sdi::DS_RICALCOLO_DETRAZIONI) != 'S' ||
+        pds::intero(b, sb::SB_ANNO) < 2007 || pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' ||
+        pds::lettera(b, sb::SB_GENERE) == 'A' ||
+        (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONE_LAVORO) != 'S' &&
+         pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'S'))
+        return 0;
+    sbRifiutaCalcoloSub(ctx,
+                        "Il ricalcolo delle detrazioni a fine busta del collaboratore non "
+                        "e' ancora disponibile");
+    return 1;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,22 @@
+#pragma once
+// The calculation sequence of a new collaborator payslip, its header step, and the entry of a
+// new payslip that runs them.
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// 0 computed, 1 abandoned.
+int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// 1 abandon.
+int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// Non-zero computed, 0 refused.
+int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// 0 computed (or no operation), 1 not computed or deleted.
+int fnGestioneBustaNuovaSub(CalcoloBustaSubContext* ctx);
+// The final completion of a payslip handed back to the host.
+void sbRicalcoloFinaleBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The deductions' completion of a payslip handed back to the host: 0, or 1 when it stopped.
+int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx);
+
+}  // namespace kal::collab

@@ -1,0 +1,389 @@
+// A new collaborator payslip computed end to end on a small installation: the company of the
+// collaborators' payroll, one director (co.co.co.) with his contract of 2024, the separate
+// management's contribution table, the general table with the 2024 ceiling and the deduction
+// table of 2024. Figures worked by hand in each case.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "collab_payslip/contesto/chiamata_host_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
+#include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::collab {
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace co = pds::contratt;
+namespace cb = pds::sub_contrib;
+namespace st = pds::sub_tabe;
+namespace dz = pds::detraz;
+namespace host = pds::host_busta::host;
+using base::GenereMessaggio;
+using core::Dec;
+using pds::host_busta::scriviParola;
+using testing::dec;
+
+constexpr int AZIENDA = 1;
+constexpr int COLLABORATORE = 3;
+constexpr int CODICE_CONTRIBUTO = 1;
+
+// The host's answers: the header goes on (action 16) and the deduction days of the year are
+// first answered 400, which the engine asks again, then 365.
+int domandeGiorni = 0;
+int32_t rispostaHost(char* /*record*/, int32_t azione) {
+    if (azione == 17) return ++domandeGiorni == 1 ? 400 : 365;
+    return 1;
+}
+BustaHostCallbackSub callbackHost = rispostaHost;
+
+class BustaCollaboratore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        domandeGiorni = 0;
+        prompt_.tolleraDiagnostiche();
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+        ditta();
+        tabelle();
+        collaboratore(Dec::daIntero(6000));
+        contratto();
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        richiesta();
+    }
+    void TearDown() override {
+        core::rilasciaHandle(handleTabella_);
+        core::rilasciaHandle(handleCallback_);
+        env::impostaCartellaCorrente("");
+    }
+
+    // The company rounds the net pay to the nearest euro (mode '1'), or by the mode given.
+    void ditta(const char* modo = "1") {
+        pds::Record d(pds::sub_ditte::tracciato);
+        d.setTesto(pds::sub_ditte::DS_TIPO, "A");
+        d.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
+        d.setTesto(pds::sub_ditte::DS_ARROTONDA_NETTO, "S");
+        d.setTesto(pds::sub_ditte::DS_MODO_ARROTONDAMENTO, modo);
+        testing::creaArchivio("sub_ditte", "/usr/sub/base/ditte");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ditte", d.immagine()), 0);
+    }
+
+    // The separate management of 2024 for a director without other cover: 33.72 %, a third
+    // (11.24 %) borne by him, one band up to the ceiling of 119,650.00; the IRPEF bands of 2024 a
+    // month (28,000, 50,000 a year: 2,333.33 and 1,833.34 wide at 23 % and 35 %, then 43 %) and
+    // the work deduction of art. 13 c. 1 TUIR for 2024.
+    void tabelle() {
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "A");
+        c.setIntero(cb::CB_CODICE, CODICE_CONTRIBUTO);
+        c.setDec(cb::CB_ALIQUOTA_TOTALE_1, dec("33.72"));
+        c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, dec("11.24"));
+        testing::creaArchivio("sub_contrib", "/usr/sub/base/contrib");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/contrib", c.immagine()), 0);
+
+        pds::Record t(st::tracciato);
+        t.setTesto(st::ST_TIPO, "1");
+        t.setIntero(st::ST_CODICE, 1);
+        t.setDec(st::ST_MASSIMALE_INPS, dec("119650"));
+        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
+        testing::creaArchivio("causa", "/usr/sub/base/causa");
+
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        for (const char* tipo : {"D", "E"}) {
+            pds::Record r(dz::tracciato);
+            r.setTesto(dz::DZ_TIPO, tipo);
+            r.setIntero(dz::DZ_ANNO, 2024);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+        }
+        pds::Record i(dz::tracciato);
+        i.setTesto(dz::DZ_TIPO, "I");
+        i.setIntero(dz::DZ_ANNO, 2024);
+        const char* ampiezze[] = {"2333.33", "1833.34", "999999999"};
+        const char* aliquote[] = {"23", "35", "43"};
+        for (int k = 0; k < 3; ++k) {
+            i.setDec(dz::DZ_AMPIEZZA, dec(ampiezze[k]), k);
+            i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+        }
+        i.setDec(dz::DZ_LAVORO_BASE, dec("1910"));
+        i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("1190"));
+        i.setDec(dz::DZ_LAVORO_LIMITE, dec("15000"), 0);
+        i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
+        i.setDec(dz::DZ_LAVORO_LIMITE, dec("50000"), 2);
+        i.setDec(dz::DZ_LAVORO_MINIMA, dec("1955"));
+        i.setDec(dz::DZ_ULTERIORE_DA, dec("25000.01"));
+        i.setDec(dz::DZ_ULTERIORE_A, dec("35000"));
+        i.setDec(dz::DZ_ULTERIORE_DETRAZIONE, dec("65"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+    }
+
+    // Marco Bianchi, director in service, 36,000.00 a year for the deductions; his numeric sheet
+    // carries January and February (the contribution base so far).
+    void collaboratore(Dec imponibileAnno) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        pds::Record a(sd::tracciato);
+        a.setTesto(sd::SD_TIPO, "A");
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, 2024);
+        a.setTesto(sd::SD_COGNOME, "BIANCHI");
+        a.setTesto(sd::SD_NOME, "MARCO");
+        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC70A01H501A");
+        a.setTesto(sd::SD_STATO, "1");
+        a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
+        a.setTesto(sd::SD_DETRAZIONI_GIORNI, "S");
+        a.setTesto(sd::SD_USA_REDDITO_ANAGRAFICA, "S");
+        a.setDec(sd::SD_REDDITO_DETRAZIONI, dec("36000"));
+        a.setTesto(sd::SD_CODICE_TRIBUTO, "1001");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2024);
+        n.setDec(ns::NS_IMPONIBILE_INPS, imponibileAnno);
+        n.setTesto(ns::NS_MESI_AGGIORNATI, "XX");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+
+    void contratto() {
+        pds::Record c(co::tracciato);
+        c.setTesto(co::CO_TIPO, "A");
+        c.setIntero(co::CO_ANNO, 2024);
+        c.setIntero(co::CO_COLLABORATORE, COLLABORATORE);
+        c.setIntero(co::CO_NUMERO, 1);
+        c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
+        c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+        c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+        testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
+    }
+
+    // The host asks for the director's new payslip of March 2024: 3,000.00 paid on 27 March for
+    // the month, March counting for the deductions.
+    void richiesta() {
+        righe_.assign(NUMERO_RIGHE * DIMENSIONE_RIGA, '\0');
+        core::rilasciaHandle(handleTabella_);
+        core::rilasciaHandle(handleCallback_);
+        handleTabella_ = core::registraHandle(
+            reinterpret_cast<pds::host_busta::TabellaRigheCausali*>(righe_.data()));
+        ambiente_.assign(pds::host_busta::ambiente_host::DIMENSIONE_MINIMA, '\0');
+        scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                     static_cast<int32_t>(handleTabella_));
+        puntatoreAmbiente_ = ambiente_.data();
+        record_.assign(host::DIMENSIONE, '\0');
+        scriviParola(record_.data(), bh::BH_AZIENDA, AZIENDA);
+        scriviParola(record_.data(), bh::BH_VALUTA, 1);
+        scriviParola(record_.data(), bh::BH_MODO, 0);
+        handleCallback_ = core::registraHandle(&callbackHost);
+        scriviParola(record_.data(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback_));
+        std::memcpy(pds::posto(host::operazione(record_.data()), bho::BHO_TIPO_OPERAZIONE), "IMM",
+                    3);
+        char* b = busta();
+        pds::setTesto(b, sb::SB_TIPO, "B");
+        pds::setIntero(b, sb::SB_ANNO, 2024);
+        pds::setIntero(b, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b, sb::SB_MESE, 3);
+        pds::setTesto(b, sb::SB_GENERE, "B");
+        pds::setIntero(b, sb::SB_NUMERO_CONTRATTO, 1);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2024);
+        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 3, 27));
+        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 3, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 3, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, "X");
+        pds::setDec(b, sb::SB_IMPORTO_517, dec("3000"));
+        // The separate management applies to the payslip.
+        pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
+    }
+
+    char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
+    Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
+    int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
+
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    std::string righe_, ambiente_, record_;
+    void* puntatoreAmbiente_ = nullptr;
+    uint32_t handleTabella_ = 0, handleCallback_ = 0;
+};
+
+// 3,000.00 of "Compenso", 6,000.00 of contribution base so far, one band up to the ceiling:
+//   collaborator 3,000.00 x 11.24 % = 337.20, company 3,000.00 x (33.72 - 11.24) % = 674.40;
+//   IRPEF taxable 3,000.00 - 337.20 = 2,662.80 on one month's bands:
+//     2,333.33 x 23 % = 536.6659 + (2,662.80 - 2,333.33) x 35 % = 115.3145 -> 651.98;
+//   work deduction of 36,000.00 (third band): 1,910 x trunc4(14,000 / 22,000 = 0.6363...) =
+//     1,910 x 0.6363 = 1,215.333, no further 65 (above 35,000), over 365 days of the year
+//     (the host's 400 refused): 1,215.333 / 365 = 3.32968 x 365 = 1,215.3332 -> 1,215.33;
+//     March's 31 days: 1,215.33 / 365 = 3.32967 x 31 = 103.21977 -> 103.22;
+//   net IRPEF 651.98 - 103.22 = 548.76; net 3,000.00 - 337.20 - 548.76 = 2,114.04, rounded by
+//   the company to the euro: 2,114.00 (difference -0.04), 4,093,275 lire.
+TEST_F(BustaCollaboratore, NuovaBustaCalcolataFinoAlNetto) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(domandeGiorni, 2);
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), 0);
+    EXPECT_EQ(pds::intero(busta(), sb::SB_GIORNI_DETRAZIONE), 31);
+    EXPECT_EQ(pds::intero(busta(), sb::SB_GIORNI_DETRAZIONE_ANNO), 365);
+    EXPECT_EQ(pds::testo(busta(), sbl::SBL_STATO), "PAGATA    ");
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_B, 0), dec("337.20"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_A, 0), dec("674.40"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("337.20"));
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("674.40"));
+    EXPECT_EQ(campo(sb::SB_ALIQUOTA, 0), dec("33.72"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1215.33"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
+    EXPECT_EQ(campo(sb::SB_ARROTONDAMENTO_OPPOSTO), dec("0.04"));
+    EXPECT_EQ(campo(sb::SB_NETTO), dec("4093275"));
+}
+
+// The company's rounding of the net of 2,114.04 (the case above) by its mode: '1' to the nearest
+// euro, '2' up to the euro, '3' to the whole euro, any other up to the half euro; the difference
+// is the rounded net less the net.
+TEST_F(BustaCollaboratore, ArrotondamentoDelNettoPerModoDellAzienda) {
+    struct Caso {
+        const char *modo, *netto, *differenza;
+    } casi[] = {
+        {"1", "2114", "-0.04"},
+        {"2", "2115", "0.96"},
+        {"3", "2114", "-0.04"},
+        {"4", "2114.50", "0.46"},
+    };
+    for (const Caso& c : casi) {
+        ditta(c.modo);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << c.modo;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.modo;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec(c.differenza)) << c.modo;
+    }
+}
+
+// The deduction days the user types: more than March's 31 calendar days are refused; a number
+// other than the contract's 31 is accepted with a warning; either accepted number gives the
+// month's work deduction again: 1,215.33 / 365 = 3.32967 x 20 = 66.5934 -> 66.59, x 31 ->
+// 103.22.
+TEST_F(BustaCollaboratore, GiorniDetrazioneDigitati) {
+    struct Caso {
+        int giorni;
+        int esito;
+        const char* messaggio;  // null: none
+        const char* detrazione;
+    } casi[] = {
+        {40, 1, "superiore al totale giorni di calendario", "0"},
+        {20, 0, "diverso da quello calcolato", "66.59"},
+        {31, 0, nullptr, "103.22"},
+    };
+    for (const Caso& c : casi) {
+        richiesta();
+        pds::setIntero(busta(), sb::SB_GIORNI_DETRAZIONE, c.giorni);
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(fnControllaGGDetrazione(&puntatoreAmbiente_, record_.data()), c.esito)
+            << c.giorni;
+        EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec(c.detrazione)) << c.giorni;
+        EXPECT_TRUE(prompt_.esaurito()) << c.giorni;
+    }
+}
+
+// The ceiling of 119,650.00 bounds the year's base: with 118,000.00 already reached only
+// 1,650.00 of the 3,000.00 bears contributions (185.46 and 370.92), and with the ceiling
+// reached none does, while the payslip's own base (3,000.00) is still recorded.
+TEST_F(BustaCollaboratore, MassimaleAnnuo) {
+    struct Caso {
+        const char* giaRaggiunto;
+        const char *base, *collaboratore, *azienda;
+    } casi[] = {
+        {"118000", "1650", "185.46", "370.92"},
+        {"119650", "0", "0", "0"},
+    };
+    for (const Caso& c : casi) {
+        collaboratore(dec(c.giaRaggiunto));
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << c.giaRaggiunto;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec(c.base)) << c.giaRaggiunto;
+        EXPECT_EQ(campo(sb::SB_IMPORTO_B, 0), dec(c.collaboratore)) << c.giaRaggiunto;
+        EXPECT_EQ(campo(sb::SB_IMPORTO_A, 0), dec(c.azienda)) << c.giaRaggiunto;
+        EXPECT_EQ(campo(sb::SB_SECONDA_BASE_CONTRIBUTIVA), dec("3000")) << c.giaRaggiunto;
+    }
+}
+
+// A set-up that cannot read the company archive, the company or the collaborator fails (1, never
+// the 0 of a payslip done) and leaves the caller's rows as they were; the archive and the company
+// are named in the message, a missing collaborator shows none.
+TEST_F(BustaCollaboratore, ImpostazioneFallita) {
+    struct Caso {
+        const char* motivo;
+        int azienda, collaboratore;
+        bool senzaDitte;
+        const char* messaggio;  // null: no message
+    } casi[] = {
+        {"archivio delle ditte assente", AZIENDA, COLLABORATORE, true,
+         "Errore <2> in apertura archivio /usr/sub/base/ditte: "},
+        {"ditta assente", 5, COLLABORATORE, false, "Azienda <5> non e' piu' presente in archivio"},
+        {"collaboratore assente", AZIENDA, 99, false, nullptr},
+    };
+    for (const Caso& c : casi) {
+        if (c.senzaDitte) {
+            std::error_code e;
+            for (const char* f : {"/ditte.dat", "/ditte.idx"})
+                std::filesystem::remove(radice_.cartellaDati("/usr/sub/base") + f, e);
+        } else {
+            ditta();
+        }
+        std::memset(righe_.data(), 'Z', righe_.size());
+        scriviParola(record_.data(), bh::BH_AZIENDA, c.azienda);
+        pds::setIntero(busta(), sb::SB_COLLABORATORE, c.collaboratore);
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Errore, c.messaggio);
+        EXPECT_EQ(chiama(), 1) << c.motivo;
+        EXPECT_EQ(righe_.find_first_not_of('Z'), std::string::npos) << c.motivo;
+        EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+    }
+}
+
+// A step this engine does not compute yet stops the payslip with its reason, never a part of it:
+// a pay item handed in by the host.
+TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
+    pds::setIntero(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
+    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::collab

@@ -1,0 +1,161 @@
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace sc = pds::sub_dati_conguaglio;
+
+constexpr int CODICE_CAUSA = 32;
+
+bool scrivibile(const CalcoloBustaSubContext* ctx) {
+    return ctx->solaLettura == 0;
+}
+
+// The master's defaults of a payslip whose own fields are empty.
+void predefinitiAnagrafica(CalcoloBustaSubContext* ctx, bool anche172) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    if (pds::intero(b, sb::SB_CODICE_168) == 0) {
+        const int codice = pds::intero(a, sd::SD_CODICE_235) != 0
+                               ? pds::intero(a, sd::SD_CODICE_235)
+                               : pds::intero(a, sd::SD_CODICE_1393);
+        pds::setIntero(b, sb::SB_CODICE_168, codice);
+        pds::setIntero(b, sb::SB_CODICE_1481, pds::intero(a, sd::SD_CODICE_260));
+    }
+    if (pds::intero(ctx->datiConguaglio, sc::SC_CODICE_584) == 0)
+        pds::setIntero(ctx->datiConguaglio, sc::SC_CODICE_584, pds::intero(a, sd::SD_CODICE_553));
+    if (anche172 && pds::intero(b, sb::SB_CODICE_172) == 0)
+        pds::setIntero(b, sb::SB_CODICE_172, pds::intero(a, sd::SD_CODICE_263));
+}
+
+// The contract's defaults of the payslip's rates, amounts, flags and contribution code.
+void predefinitiContratto(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    const DatiContratto& c = ctx->datiContratto;
+    if (ctx->modo == 0) {
+        if (pds::dec(b, sb::SB_ALIQUOTA_TOTALE).zero())
+            pds::setDec(b, sb::SB_ALIQUOTA_TOTALE, ctx->aliquoteContributoContratto[1]);
+        if (pds::dec(b, sb::SB_ALIQUOTA_COLLABORATORE).zero())
+            pds::setDec(b, sb::SB_ALIQUOTA_COLLABORATORE, ctx->aliquoteContributoContratto[0]);
+    }
+    if (pds::dec(b, sb::SB_ALIQUOTA_INAIL_CONTRATTO).zero())
+        pds::setDec(b, sb::SB_ALIQUOTA_INAIL_CONTRATTO, c.importo236);
+    if (pds::dec(b, sb::SB_ALIQUOTA_INAIL_COLLABORATORE).zero())
+        pds::setDec(b, sb::SB_ALIQUOTA_INAIL_COLLABORATORE, c.importo243);
+    auto seVuoto = [&](const pds::Campo& campo, char valore) {
+        char& v = *pds::posto(b, campo);
+        if (v == ' ' || v == '\0') v = valore;
+    };
+    seVuoto(sb::SB_SENZA_QUOTA_COLLABORATORE, c.flag228);
+    seVuoto(sb::SB_PREVIDENZE_PRECEDENTI, c.flag227);
+    seVuoto(sb::SB_GESTIONE_SEPARATA, c.esenzioneSportivi);
+    if (pds::intero(b, sb::SB_CODICE_CONTRIBUTO) == 0)
+        pds::setIntero(b, sb::SB_CODICE_CONTRIBUTO, c.codiceContributo);
+}
+
+void vociFisse(CalcoloBustaSubContext* ctx) {
+    const char* a = ctx->anagrafica;
+    std::vector<char> causa(pds::causa::tracciato.lunghezza, '\0');
+    for (int i = 0; i < 10; ++i) {
+        VoceFissa& v = ctx->vociFisse[static_cast<std::size_t>(i)];
+        v = VoceFissa{};
+        const int codice = pds::intero(a, sd::SD_VOCE_FISSA_CODICE, i);
+        if (codice == 0 ||
+            labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
+                                                causa.data(), 1) != 1)
+            continue;
+        v.codice = codice;
+        v.quantita = pds::dec(a, sd::SD_VOCE_FISSA_QUANTITA, i);
+        v.percentuale = pds::dec(a, sd::SD_VOCE_FISSA_PERCENTUALE, i);
+        v.importoUnitario = pds::dec(a, sd::SD_VOCE_FISSA_IMPORTO, i);
+        v.dataValidita = pds::data(a, sd::SD_VOCE_FISSA_VALIDITA, i);
+        v.tipoRiga = pds::lettera(a, sd::SD_VOCE_FISSA_TIPO, i);
+    }
+}
+
+// The year-to-date figures of the numeric sheet of the master's year. The previous employments
+// of the year are added by their own step, which refuses the payslip while it is missing.
+void progressiviNumerica(CalcoloBustaSubContext* ctx) {
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) != 0)
+        return;
+    const char* s = scheda.data();
+    ctx->giorniNumerica = pds::intero(s, ns::NS_GIORNI);
+    ctx->aliquotaFissa = pds::dec(s, ns::NS_ALIQUOTA_FISSA);
+    ctx->imponibileFiscaleNumerica = pds::dec(s, ns::NS_IMPONIBILE_FISCALE);
+    ctx->importoRiportato = pds::dec(s, ns::NS_IMPORTO_RIPORTATO);
+    ctx->importoDaRecuperare = pds::dec(s, ns::NS_DA_RECUPERARE);
+    ctx->residuoCreditoGiorni = pds::dec(s, ns::NS_RESIDUO_CREDITO);
+    ctx->imponibileINPSPrecedente = pds::dec(s, ns::NS_IMPONIBILE_INPS);
+    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSPrecedente;
+    ctx->imponibileINPSProgressivo = ctx->imponibileINPSConPrecedenti;
+    ctx->ritenuteINPSPrecedenti = pds::dec(s, ns::NS_RITENUTE_INPS);
+}
+
+}  // namespace
+
+int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altriDati) {
+    std::memcpy(ctx->nominativo[0], pds::posto(ctx->anagrafica, sd::SD_COGNOME), 25);
+    std::memcpy(ctx->nominativo[1], pds::posto(ctx->anagrafica, sd::SD_NOME), 25);
+    if (scrivibile(ctx)) {
+        predefinitiAnagrafica(ctx, false);
+        predefinitiContratto(ctx);
+        predefinitiAnagrafica(ctx, true);
+    }
+    vociFisse(ctx);
+    // The figures of the year, cleared before they are loaded.
+    ctx->giorniNumerica = 0;
+    ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
+    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
+    ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
+    ctx->residuoCreditoGiorni = Dec{};
+    ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
+    ctx->rateAssistenzaFiscale = 0;
+    ctx->altriRapportiSegnalati = ctx->statoRiportoB = 1;
+    progressiviNumerica(ctx);
+    ctx->importoRiferimentoAnagrafica = pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI);
+
+    // The instalment plans of the surtaxes and of the tax assistance of the year.
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(
+            altri.data(), valoriModuloSub().annoBusta,
+            pds::intero(ctx->busta, sb::SB_COLLABORATORE), 1, 1) == 0) {
+        namespace dd = pds::dipd;
+        ctx->rateAddComNumero = pds::intero(altri.data(), dd::DD_COMUNALE_NUMERO_RATE);
+        ctx->rateAddRegNumero = pds::intero(altri.data(), dd::DD_REGIONALE_NUMERO_RATE);
+        ctx->rateAccComNumero = pds::intero(altri.data(), dd::DD_ACCONTO_NUMERO_RATE);
+        ctx->rateAssistenzaFiscale = pds::intero(altri.data(), dd::DD_RATE_ASSISTENZA_FISCALE);
+    }
+    if (ctx->rateAddComNumero != 0 || ctx->rateAddRegNumero != 0 || ctx->rateAccComNumero != 0 ||
+        ctx->rateAssistenzaFiscale != 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le rate delle addizionali e dell'assistenza fiscale del "
+                            "collaboratore non sono ancora disponibili nel calcolo della busta");
+        return 1;
+    }
+    (void)altriDati;
+    return 0;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,14 @@
+#pragma once
+// The calculation data of a collaborator payslip: the master's names and standing pay items, the
+// defaults of a new payslip from the master and the contract, the year-to-date figures of the
+// numeric sheet and the plans of the collaborator's other data of the year.
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// 0 loaded; 1 when a read of the other data fails or a figure of the year is found that this
+// engine cannot take up (the reason was shown).
+int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int anno, char* altriDati);
+
+}  // namespace kal::collab

@@ -1,0 +1,32 @@
+#pragma once
+// sub_buste_lavoro: the work fields of a collaborators' payslip, the 952 bytes that follow the
+// stored record in the 3,000-byte slot of the host record; they are never stored.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::sub_buste_lavoro {
+
+// The length of a payslip slot of the host record: the stored record and its work fields.
+inline constexpr int LUNGHEZZA_SLOT = 3000;
+
+// The state of the payslip as its header shows it: "PAGATA    " or "ELABORATA ".
+inline constexpr Campo SBL_STATO{"SBL_STATO", 2388, 10, TipoCampo::Testo, 0};
+// The description of the collaboration contract the payslip pays.
+inline constexpr Campo SBL_DESCRIZIONE_CONTRATTO{"SBL_DESCRIZIONE_CONTRATTO", 2108, 37,
+                                                 TipoCampo::Testo, 0};
+// The amounts withheld for other bodies, recomputed at the opening of a payslip.
+inline constexpr Campo SBL_RITENUTE_ALTRI_ENTI{"SBL_RITENUTE_ALTRI_ENTI", 2436, 7,
+                                               TipoCampo::Decimale, 5};
+// The part of the income for the deductions that is not collaboration income proper.
+inline constexpr Campo SBL_REDDITO_DETRAZIONI_3{"SBL_REDDITO_DETRAZIONI_3", 2513, 7,
+                                                TipoCampo::Decimale, 5};
+// 'X': the host asked to switch the collaborator's deductions on.
+inline constexpr Campo SBL_ATTIVA_DETRAZIONI{"SBL_ATTIVA_DETRAZIONI", 2617, 1, TipoCampo::Testo, 0};
+
+inline constexpr Campo campi[] = {SBL_DESCRIZIONE_CONTRATTO, SBL_STATO, SBL_RITENUTE_ALTRI_ENTI,
+                                  SBL_REDDITO_DETRAZIONI_3, SBL_ATTIVA_DETRAZIONI};
+
+inline constexpr Tracciato tracciato{"sub_buste_lavoro", LUNGHEZZA_SLOT, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::sub_buste_lavoro

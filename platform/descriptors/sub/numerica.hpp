@@ -1,0 +1,55 @@
+#pragma once
+// sub_numerica: the collaborator's numeric sheet of a year, the record 'N' that the collaborators'
+// "dip" keeps beside the master ('A'): the same key (letter at 1, collaborator at 2, year at
+// 1821) and the year-to-date figures of the payslips carried onto it.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::sub_numerica {
+
+inline constexpr Campo NS_TIPO{"NS_TIPO", 1, 1, TipoCampo::Testo, 0};
+inline constexpr Campo NS_CODICE{"NS_CODICE", 2, 2, TipoCampo::Intero, 0};
+// The separate-management contribution base and the collaborator's contributions of the year.
+inline constexpr Campo NS_IMPONIBILE_INPS{"NS_IMPONIBILE_INPS", 97, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_INPS{"NS_RITENUTE_INPS", 104, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_IMPONIBILE_FISCALE{"NS_IMPONIBILE_FISCALE", 139, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo NS_RITENUTE_IRPEF{"NS_RITENUTE_IRPEF", 153, 7, TipoCampo::Decimale, 5};
+// The amount carried to the next payslip, the undue amount still to take back and the tax
+// credit still to use.
+inline constexpr Campo NS_IMPORTO_RIPORTATO{"NS_IMPORTO_RIPORTATO", 392, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_DA_RECUPERARE{"NS_DA_RECUPERARE", 399, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RESIDUO_CREDITO{"NS_RESIDUO_CREDITO", 406, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_DETRAZIONE_LAVORO{"NS_DETRAZIONE_LAVORO", 455, 7, TipoCampo::Decimale, 5};
+// The months carried, one mark a month (January first): not blank once the month is on the
+// sheet.
+inline constexpr Campo NS_MESI_AGGIORNATI{"NS_MESI_AGGIORNATI", 620, 12, TipoCampo::Testo, 0};
+// A flat tax rate of the collaborator.
+inline constexpr Campo NS_ALIQUOTA_FISSA{"NS_ALIQUOTA_FISSA", 847, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_GIORNI{"NS_GIORNI", 1323, 2, TipoCampo::Intero, 0};
+// The deduction days of the year and the 'S' that the minimum work deduction applies.
+inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NS_DETRAZIONE_MINIMA{"NS_DETRAZIONE_MINIMA", 1818, 1, TipoCampo::Testo, 0};
+inline constexpr Campo NS_ANNO{"NS_ANNO", 1821, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {NS_TIPO,
+                                  NS_CODICE,
+                                  NS_IMPONIBILE_INPS,
+                                  NS_RITENUTE_INPS,
+                                  NS_IMPONIBILE_FISCALE,
+                                  NS_RITENUTE_IRPEF,
+                                  NS_IMPORTO_RIPORTATO,
+                                  NS_DA_RECUPERARE,
+                                  NS_RESIDUO_CREDITO,
+                                  NS_DETRAZIONE_LAVORO,
+                                  NS_MESI_AGGIORNATI,
+                                  NS_ALIQUOTA_FISSA,
+                                  NS_GIORNI,
+                                  NS_GIORNI_DETRAZIONE,
+                                  NS_DETRAZIONE_MINIMA,
+                                  NS_ANNO};
+
+inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::sub_numerica

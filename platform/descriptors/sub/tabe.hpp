@@ -1,0 +1,32 @@
+#pragma once
+// sub_tabe: the collaborators' general table "/usr/sub/base/tabe", record '1' 1 (2,048 bytes),
+// read through the shared-table reader.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::sub_tabe {
+
+inline constexpr Campo ST_TIPO{"ST_TIPO", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo ST_CODICE{"ST_CODICE", 1, 2, TipoCampo::Intero, 0};
+inline constexpr Campo ST_IMPORTO_108{"ST_IMPORTO_108", 108, 7, TipoCampo::Decimale, 5};
+// The adjustment option of the table.
+inline constexpr Campo ST_OPZIONE_CONGUAGLIO{"ST_OPZIONE_CONGUAGLIO", 218, 1, TipoCampo::Testo, 0};
+// The yearly ceiling of the separate-management contribution base.
+inline constexpr Campo ST_MASSIMALE_INPS{"ST_MASSIMALE_INPS", 262, 7, TipoCampo::Decimale, 5};
+// 'S': the minimum work deduction is proportioned to the days.
+inline constexpr Campo ST_MINIMA_A_GIORNI{"ST_MINIMA_A_GIORNI", 393, 1, TipoCampo::Testo, 0};
+inline constexpr Campo ST_PERCENTUALI{"ST_PERCENTUALI", 491, 7, TipoCampo::Decimale, 5, "", 6, 7};
+inline constexpr Campo ST_IMPORTO_938{"ST_IMPORTO_938", 938, 7, TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {
+    ST_TIPO,           ST_CODICE,          ST_IMPORTO_108, ST_OPZIONE_CONGUAGLIO,
+    ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938};
+
+// The record kind ('1') and its number (1).
+inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+
+inline constexpr Tracciato tracciato{"sub_tabe", 2048, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::sub_tabe

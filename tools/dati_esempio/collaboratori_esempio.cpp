@@ -1,0 +1,149 @@
+#include "tools/dati_esempio/collaboratori_esempio.hpp"
+
+#include <vector>
+
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
+#include "tools/generatore/archivi.hpp"
+
+namespace kal::strumenti {
+
+namespace {
+
+using core::Dec;
+using pds::Record;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace co = pds::contratt;
+namespace cb = pds::sub_contrib;
+
+constexpr int AZIENDA = 1;
+// The separate management's contribution codes of 2024: a director without other cover
+// (33.72 %), a collaborator with DIS-COLL (35.03 %), a pensioner or one with other cover (24 %);
+// a third borne by the collaborator, two thirds by the company.
+constexpr int CODICE_SENZA_COPERTURA = 1;
+constexpr int CODICE_DIS_COLL = 2;
+constexpr int CODICE_ALTRA_COPERTURA = 3;
+
+Dec importo(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+Record contributo(int codice, const char* totale, const char* collaboratore) {
+    Record c(cb::tracciato);
+    c.setTesto(cb::CB_TIPO, "A");
+    c.setIntero(cb::CB_CODICE, codice);
+    c.setDec(cb::CB_ALIQUOTA_TOTALE_1, importo(totale));
+    c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, importo(collaboratore));
+    return c;
+}
+
+struct Collaboratore {
+    int codice;
+    const char *cognome, *nome, *codiceFiscale;
+    int codiceContributo;
+    const char* reddito;  // the year's income for the deductions
+    bool sportivo;
+};
+
+const Collaboratore collaboratori[] = {
+    // VERDI ANNA, director of the company, 2,500.00 a month.
+    {1, "VERDI", "ANNA", "VRDNNA80A41H501H", CODICE_SENZA_COPERTURA, "30000", false},
+    // NERI PAOLO, coach of the company's sports club under the sports work reform, with other
+    // cover.
+    {2, "NERI", "PAOLO", "NRIPLA95M10F205O", CODICE_ALTRA_COPERTURA, "9600", true},
+};
+
+Record anagrafica(const Collaboratore& c) {
+    Record a(pds::dip::tracciato);
+    pds::setTesto(a.dati(), sd::SD_TIPO, "A");
+    pds::setIntero(a.dati(), sd::SD_CODICE, c.codice);
+    pds::setIntero(a.dati(), sd::SD_ANNO, 2024);
+    pds::setTesto(a.dati(), sd::SD_COGNOME, c.cognome);
+    pds::setTesto(a.dati(), sd::SD_NOME, c.nome);
+    pds::setTesto(a.dati(), sd::SD_CODICE_FISCALE, c.codiceFiscale);
+    pds::setTesto(a.dati(), sd::SD_STATO, "1");
+    pds::setTesto(a.dati(), sd::SD_DETRAZIONE_LAVORO, "S");
+    pds::setTesto(a.dati(), sd::SD_DETRAZIONI_GIORNI, "S");
+    pds::setTesto(a.dati(), sd::SD_USA_REDDITO_ANAGRAFICA, "S");
+    pds::setDec(a.dati(), sd::SD_REDDITO_DETRAZIONI, importo(c.reddito));
+    pds::setTesto(a.dati(), sd::SD_CODICE_TRIBUTO, "1001");
+    if (c.sportivo) {
+        pds::setTesto(a.dati(), sd::SD_SPORTIVO, "S");
+        pds::setTesto(a.dati(), sd::SD_REGIME_SPORT_2023, "S");
+    }
+    return a;
+}
+
+// The numeric sheet of 2024, with nothing carried yet.
+Record numerica(const Collaboratore& c) {
+    Record n(pds::dip::tracciato);
+    pds::setTesto(n.dati(), ns::NS_TIPO, "N");
+    pds::setIntero(n.dati(), ns::NS_CODICE, c.codice);
+    pds::setIntero(n.dati(), ns::NS_ANNO, 2024);
+    return n;
+}
+
+Record contratto(const Collaboratore& c) {
+    Record r(co::tracciato);
+    r.setTesto(co::CO_TIPO, "A");
+    r.setIntero(co::CO_ANNO, 2024);
+    r.setIntero(co::CO_COLLABORATORE, c.codice);
+    r.setIntero(co::CO_NUMERO, 1);
+    r.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
+    r.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    r.setIntero(co::CO_CODICE_CONTRIBUTO, c.codiceContributo);
+    r.setIntero(co::CO_POSIZIONE_INPS, 1);
+    // A director of the company; the sports collaborator's contract takes the sports exemption.
+    r.setTesto(co::CO_TIPO_RAPPORTO, "01");
+    if (c.sportivo) r.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
+    return r;
+}
+
+}  // namespace
+
+int scriviCollaboratori2024() {
+    namespace g = generatore;
+    Record ditta(pds::sub_ditte::tracciato);
+    ditta.setTesto(pds::sub_ditte::DS_TIPO, "A");
+    ditta.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
+    // The net pay rounded to the nearest euro.
+    ditta.setTesto(pds::sub_ditte::DS_ARROTONDA_NETTO, "S");
+    ditta.setTesto(pds::sub_ditte::DS_MODO_ARROTONDAMENTO, "1");
+    Record tabe(pds::sub_tabe::tracciato);
+    tabe.setTesto(pds::sub_tabe::ST_TIPO, "1");
+    tabe.setIntero(pds::sub_tabe::ST_CODICE, 1);
+    // The separate management's yearly ceiling of 2024.
+    tabe.setDec(pds::sub_tabe::ST_MASSIMALE_INPS, importo("119650"));
+    std::vector<Record> dip, contratti;
+    for (const Collaboratore& c : collaboratori) {
+        dip.push_back(anagrafica(c));
+        dip.push_back(numerica(c));
+        contratti.push_back(contratto(c));
+    }
+    int esito = 0;
+    esito |= g::scriviArchivio("/usr/sub/base/ditte", pds::sub_ditte::tracciato, {ditta});
+    esito |= g::scriviArchivio("/usr/sub/base/contrib", cb::tracciato,
+                               {contributo(CODICE_SENZA_COPERTURA, "33.72", "11.24"),
+                                contributo(CODICE_DIS_COLL, "35.03", "11.68"),
+                                contributo(CODICE_ALTRA_COPERTURA, "24", "8")});
+    esito |= g::scriviArchivio("/usr/sub/base/tabe", pds::sub_tabe::tracciato, {tabe});
+    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {});
+    esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
+    esito |= g::scriviArchivio("/usr/sub/0001/contratt", co::tracciato, contratti);
+    esito |= g::scriviArchivio("/usr/sub/0001/buste", pds::sub_buste::tracciato, {});
+    return esito;
+}
+
+}  // namespace kal::strumenti
