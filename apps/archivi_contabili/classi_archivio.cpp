@@ -2,6 +2,9 @@
 
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/fatture_elettroniche/registro_invii.hpp"
+#include "archive_objects/pagamenti_banche/banche.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -23,6 +26,12 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
     {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
      [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
+    {"banche", "Tabella delle banche (banche)",
+     [](int32_t) { return std::make_unique<cUniBusBANCHE>(); }},
+    {"conti", "Conti correnti dei soggetti (UniTCC)",
+     [](int32_t) { return std::make_unique<cUniBusUNITCC>(); }},
+    {"invii", "Registro degli invii delle fatture elettroniche (PrgFat)",
+     [](int32_t) { return std::make_unique<cUniBusPrgFat>(); }},
 };
 
 }  // namespace

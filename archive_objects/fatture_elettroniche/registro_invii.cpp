@@ -49,7 +49,7 @@ bool nomeFileSemplice(const std::string& nome) {
 }  // namespace
 
 cUniBusPrgFat::cUniBusPrgFat()
-    : IUniBusArchivio({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::prgfat::LAYOUT}) {}
+    : IUniBusArchivio({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::uniarc01::prgfat::LAYOUT}) {}
 
 std::string cUniBusPrgFat::TipoSezioneNotifiche() const {
     return fnValueSezioneXmlFromEnum(2);

@@ -22,7 +22,7 @@ constexpr int CODICE = 0, NOME = 1, ABI = 5, CAB = 6;
 }  // namespace
 
 cUniBusBANCHE::cUniBusBANCHE()
-    : IUniBusArchivio({"cUniBusBANCHE", ID_ARCHIVIO_BANCHE, pds::tabella_banche::LAYOUT}) {}
+    : IUniBusArchivio({"cUniBusBANCHE", ID_ARCHIVIO_BANCHE, pds::uniarc01::banche::LAYOUT}) {}
 
 std::string cUniBusBANCHE::GetMacro(int indice) const {
     return indice >= 0 && indice < static_cast<int>(std::size(kCampi)) ? kCampi[indice] : "";

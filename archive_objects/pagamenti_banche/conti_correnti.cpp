@@ -52,7 +52,7 @@ void mostraDismesso(const std::string& testo) {
 }  // namespace
 
 cUniBusUNITCC::cUniBusUNITCC()
-    : IUniBusArchivio({"cUniBusUNITCC", ID_ARCHIVIO_UNITCC, pds::unitcc::LAYOUT}) {}
+    : IUniBusArchivio({"cUniBusUNITCC", ID_ARCHIVIO_UNITCC, pds::uniarc01::unitcc::LAYOUT}) {}
 
 cUniBusUNITCC::~cUniBusUNITCC() = default;
 

@@ -34,9 +34,9 @@ void costruisciRegistro() {
     cUniBusPrgFat c;
     const std::string percorso = c.GetPathArchivio(false);
     fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-    const auto chiavi = pds::descrizioniChiavi(pds::prgfat::tracciato);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::prgfat::tracciato.lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
+    const auto chiavi = pds::descrizioniChiavi(pds::uniarc01::prgfat::tracciato);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::uniarc01::prgfat::tracciato.lunghezza, 0,
+                              chiavi.data(), static_cast<int>(chiavi.size()), 0),
               0);
 }
 

@@ -43,8 +43,8 @@ class ContiCorrenti : public ::testing::Test {
   protected:
     void SetUp() override {
         isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
-        costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::unitcc::tracciato);
-        costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::tabella_banche::tracciato);
+        costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
+        costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
         cUniBusBANCHE b;
         ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
         b.SetDefault(true);
