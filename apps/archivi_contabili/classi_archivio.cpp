@@ -5,6 +5,7 @@
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
+#include "archive_objects/pagamenti_banche/pagamenti.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -26,6 +27,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
     {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
      [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
+    {"pagamenti", "Condizioni di pagamento (tabpagam)",
+     [](int32_t) { return std::make_unique<cUniBusPagamenti>(); }},
     {"banche", "Tabella delle banche (banche)",
      [](int32_t) { return std::make_unique<cUniBusBANCHE>(); }},
     {"conti", "Conti correnti dei soggetti (UniTCC)",

@@ -1,15 +1,19 @@
-// The sample bank table, two current accounts of the registry's subject 1 with their IBAN built
-// from ABI, CAB and account, and the e-invoice sending register with the progressive of
-// transmitter 1 in 2024.
+// The sample payment terms, the bank table, two current accounts of the registry's subject 1 with
+// their IBAN built from ABI, CAB and account, and the e-invoice sending register with the
+// progressive of transmitter 1 in 2024.
 
 #include "archive_objects/fatture_elettroniche/progressivo_invio.hpp"
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
+#include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "platform/descriptors/uniarc01/banche.hpp"
+#include "platform/descriptors/uniarc01/pagamenti.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
 #include "platform/descriptors/uniarc01/unitcc.hpp"
 #include "tools/archivi_esempio/esempi_archivi.hpp"
+
+#include <tuple>
 
 namespace kal::archivi::esempio {
 
@@ -51,11 +55,28 @@ std::string costruisciCoppia(const std::string& radiceDati, const std::string& n
 }  // namespace
 
 std::string scriviBancheEConti(const std::string& radiceDati) {
-    for (const auto& [nome, tracciato] : {std::pair{"banche", &pds::uniarc01::banche::tracciato},
-                                          std::pair{"UniTCC", &pds::uniarc01::unitcc::tracciato},
-                                          std::pair{"PrgFat", &pds::uniarc01::prgfat::tracciato}}) {
+    for (const auto& [nome, tracciato] :
+         {std::pair{"tabpagam", &pds::uniarc01::pagamenti::tracciato},
+          std::pair{"banche", &pds::uniarc01::banche::tracciato},
+          std::pair{"UniTCC", &pds::uniarc01::unitcc::tracciato},
+          std::pair{"PrgFat", &pds::uniarc01::prgfat::tracciato}}) {
         const std::string errore = costruisciCoppia(radiceDati, nome, *tracciato);
         if (!errore.empty()) return errore;
+    }
+    cUniBusPagamenti pagamento;
+    if (pagamento.OpenArchivio(3, 1, 0) < 0) return "tabpagam non si apre";
+    // Direct remittance at 30 days; bank receipts at 30 and 60 days from the invoice date.
+    for (const auto& [codice, descrizione, tipo, rate] :
+         {std::tuple{1, "RIMESSA DIRETTA 30 GG", 1, 1},
+          std::tuple{2, "RI.BA. 30/60 GG DF", 2, 2}}) {
+        pagamento.SetDefault(true);
+        pagamento.SetKey0(pagamento.TipoRecordPagamento(), codice);
+        pagamento.ImpostaFldDenominazione(descrizione);
+        pagamento.ImpostaFldTipoPagamento(tipo);
+        pagamento.ImpostaFldNumeroRate(rate);
+        pagamento.ImpostaFldGiorniIntervalloPrimaScadenza(30);
+        pagamento.ImpostaFldGiorniFraScadenze(30);
+        if (pagamento.Save(2) != 0) return "pagamento non scritto";
     }
     cUniBusBANCHE b;
     if (b.OpenArchivio(3, 1, 0) < 0) return "banche non si apre";
