@@ -6,6 +6,7 @@
 #include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
+#include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -29,6 +30,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
     {"pagamenti", "Condizioni di pagamento (tabpagam)",
      [](int32_t) { return std::make_unique<cUniBusPagamenti>(); }},
+    {"rate", "Rate delle condizioni di pagamento (ratescad)",
+     [](int32_t) { return std::make_unique<cUniBusRATESCAD>(); }},
     {"banche", "Tabella delle banche (banche)",
      [](int32_t) { return std::make_unique<cUniBusBANCHE>(); }},
     {"conti", "Conti correnti dei soggetti (UniTCC)",
