@@ -100,6 +100,8 @@ run: build-run
 	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
 	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
 	  elenca clienti
+	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
+	  elenca conti
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low
