@@ -2,6 +2,7 @@
 
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/fatture_elettroniche/indirizzi_invio.hpp"
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
@@ -38,6 +39,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t) { return std::make_unique<cUniBusUNITCC>(); }},
     {"invii", "Registro degli invii delle fatture elettroniche (PrgFat)",
      [](int32_t) { return std::make_unique<cUniBusPrgFat>(); }},
+    {"indirizzi", "Indirizzi dei destinatari delle fatture elettroniche (PrgFat)",
+     [](int32_t) { return std::make_unique<cUniBusPRGFATInd>(); }},
 };
 
 }  // namespace

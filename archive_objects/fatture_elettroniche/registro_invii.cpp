@@ -49,7 +49,7 @@ bool nomeFileSemplice(const std::string& nome) {
 }  // namespace
 
 cUniBusPrgFat::cUniBusPrgFat()
-    : IUniBusArchivio({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::uniarc01::prgfat::LAYOUT}) {}
+    : FilePrgFat({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::uniarc01::prgfat::LAYOUT}) {}
 
 std::string cUniBusPrgFat::TipoSezioneNotifiche() const {
     return fnValueSezioneXmlFromEnum(2);
@@ -257,47 +257,7 @@ int cUniBusPrgFat::LockProgressivo(int32_t codice, int32_t anno) {
 }
 
 int32_t cUniBusPrgFat::GetNextProgressivoXml(int32_t anno, int32_t codiceTrasmittente) {
-    const std::string testoMembro = membro(".GetNextProgressivoXml()");
-    int32_t esito = 1;
-    try {
-        if (anno == 0 || codiceTrasmittente == 0) {
-            Error()->AddIsamError(testoMembro, ERR_DATI_NON_VALIDI, "Dati non validi",
-                                  GetPathArchivio(false), "", ERR_DATI_NON_VALIDI);
-            return -1;
-        }
-        UsoArchivio uso(*this, 0, true);
-        if (!uso.aperto()) {
-            Error()->Trace().push_back(testoMembro);
-            return -1;
-        }
-        // The row just before the first key of the next transmitter is the highest XML number of
-        // this kind, year and transmitter, whenever there is one.
-        SetKey0(TipoRecord(), anno, codiceTrasmittente + 1, 0, "", 0);
-        auto& r = record();
-        bool candidato = false;
-        const int stato = r.Requery();
-        if (stato == 0) {
-            const int prima = r.MovePrevious();
-            if (prima == 0) {
-                candidato = true;
-            } else if (prima < 0) {
-                segnalaArchivio(".GetNextProgressivoXml()", true, "<MovePrevious>");
-                esito = -1;
-            }
-        } else if (stato > 0) {
-            candidato = r.MoveLast() == 0;
-        } else {
-            segnalaArchivio(".GetNextProgressivoXml()", true, "<Requery>");
-            esito = -1;
-        }
-        if (candidato && FldTipoRecord() == TipoRecord() && FldCodice() == codiceTrasmittente &&
-            FldAnno() == anno)
-            esito = FldNumeroXml() + 1;
-        return esito;
-    } catch (...) {
-        Error()->AddError(testoMembro);
-        return esito;
-    }
+    return prossimoNumeroXml(TipoRecord(), anno, codiceTrasmittente);
 }
 
 std::string cUniBusPrgFat::GetDescrizioneVersioneXML(int32_t versione) {

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/fatture_elettroniche/file_prgfat.hpp"
 
 namespace kal::archivi {
 
-class cUniBusPrgFat : public IUniBusArchivio {
+class cUniBusPrgFat : public FilePrgFat {
   public:
     cUniBusPrgFat();
 
