@@ -116,6 +116,89 @@ void cUniBusUNITCC::ImpostaFldFormatoFileRID(int32_t v) {
     scriviCodice("UNITCCFORMTRID", fnValueFormatoRidFromEnum(v));
 }
 
+namespace {
+
+// Builds a code-and-text list from the values 1 to `quanti`: `codice` gives the stored code,
+// `testo` the entry's text.
+template <class Codice, class Testo>
+std::string listaCodici(int32_t quanti, Codice codice, Testo testo,
+                        cUniBusUNITCC::ListaCodici* voci) {
+    cUniBusUNITCC::ListaCodici nuove;
+    std::string risultato;
+    for (int32_t valore = 1; valore <= quanti; ++valore) {
+        const std::string chiave = codice(valore);
+        const std::string t = testo(valore, chiave);
+        nuove.emplace_back(chiave, t);
+        risultato += t + ";" + chiave + "|";
+    }
+    if (voci != nullptr) *voci = std::move(nuove);
+    return risultato;
+}
+
+}  // namespace
+
+std::string cUniBusUNITCC::GetValoriDescOpzioneRichiestaEsito(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueOpzioneRichiestaEsitoFromEnum,
+        [](int32_t v, const std::string& c) {
+            return c + " - " + fnDescrizioneOpzioneRichiestaEsito(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescTipoTracciatoRIBA(ListaCodici* voci) {
+    return listaCodici(
+        2, fnValueTipoTracciatoRIBAFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneTipoTracciatoRIBA(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescTipoIncassoRID(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueTipoIncassoRIDFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneTipoIncassoRID(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescFormatoFileBonifico(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueFormatoBonificoFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneFormatoBonifico(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescFormatoFileRID(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueFormatoRidFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneFormatoRid(v);
+        },
+        voci);
+}
+
+std::string cUniBusUNITCC::GetDescrizioneFormatoDisposizione(int32_t formato, bool maiuscole,
+                                                             bool abbreviata) {
+    if (formato == -1) formato = FldFormatoFileBonifico();
+    return fnDescrizioneFormatoBonifico(formato, maiuscole, abbreviata);
+}
+
+std::string cUniBusUNITCC::GetDescrizioneFormatoFileElettronicoRID(int32_t formato, bool maiuscole,
+                                                                   bool abbreviata) {
+    if (formato == -1) formato = FldFormatoFileRID();
+    return fnDescrizioneFormatoRid(formato, maiuscole, abbreviata);
+}
+
+int32_t cUniBusUNITCC::GetNextProgressivo() {
+    try {
+        mostraDismesso("Metodo " + membro(".GetNextProgressivo()") + " dismesso.");
+    } catch (...) {
+        Error()->AddError(membro(".GetNextProgressivo()"));
+    }
+    return 0;
+}
+
 void cUniBusUNITCC::SetKey0_N(const std::string& tipoRecord, int32_t codiceUnica,
                               int32_t progressivo, bool filtro) {
     SetKey(0, {testo(tipoRecord), codiceUnica, progressivo}, filtro);

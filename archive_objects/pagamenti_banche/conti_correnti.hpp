@@ -115,6 +115,25 @@ class cUniBusUNITCC : public IUniBusArchivio {
                         const std::string& cin = {}, const std::string& abi = {},
                         const std::string& cab = {}, const std::string& conto = {});
 
+    // --- Code-and-text lists of the file settings ---
+    // One entry a value, in the table's order: the key is the stored code, the text "value -
+    // description" ("code - description" for the outcome options). The result joins, for every
+    // entry, its text, ";", its key and "|".
+    using ListaCodici = std::vector<std::pair<std::string, std::string>>;  // key, text
+    static std::string GetValoriDescOpzioneRichiestaEsito(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescTipoTracciatoRIBA(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescTipoIncassoRID(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescFormatoFileBonifico(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescFormatoFileRID(ListaCodici* voci = nullptr);
+    // The description of a file format (the record's when -1), short on request.
+    std::string GetDescrizioneFormatoDisposizione(int32_t formato = -1, bool maiuscolo = false,
+                                                  bool abbreviata = false);
+    std::string GetDescrizioneFormatoFileElettronicoRID(int32_t formato = -1,
+                                                        bool maiuscolo = false,
+                                                        bool abbreviata = false);
+    // Retired: shows that it is no longer in use and numbers nothing (0).
+    int32_t GetNextProgressivo();
+
     // --- Checks and completion ---
     // Whether the stored IBAN agrees with its parts by the check digits (true when entered by
     // hand). Raises ErroreArchivio on a failure.

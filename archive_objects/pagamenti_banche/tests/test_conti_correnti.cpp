@@ -231,3 +231,32 @@ TEST_F(ContiCorrenti, DefaultSalvataggioEMetodiDismessi) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST(ContiCorrentiCodici, ElenchiEDescrizioni) {
+    cUniBusUNITCC::ListaCodici voci;
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescTipoIncassoRID(&voci),
+              "1 - RID commerciale; |2 - RID Utenze;U|3 - RID Veloce;V|");
+    ASSERT_EQ(voci.size(), 3U);
+    EXPECT_EQ(voci[0].first, " ");
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescOpzioneRichiestaEsito(),
+              "0 - Secondo accordi bilaterali predefiniti;0|1 - E' richiesta la notifica del "
+              "pagato;1|2 - Non \xe8 richiesta la notifica del pagato;2|");
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescTipoTracciatoRIBA(),
+              "1 - Record testata 'RB';RB|2 - Record testata 'IB';IB|");
+    cUniBusUNITCC c;
+    c.ImpostaFldFormatoFileBonifico(3);
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(), "SEPA ISO(Single Euro Payments Area ISO)");
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(2, true, true), "SEPA");
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(0), "");
+    EXPECT_EQ(c.GetDescrizioneFormatoFileElettronicoRID(1, false, true), "CBI");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Metodo KalArchiveObjects.cUniBusUNITCC.GetNextProgressivo() dismesso.");
+    EXPECT_EQ(c.GetNextProgressivo(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
