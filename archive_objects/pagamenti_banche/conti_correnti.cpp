@@ -190,6 +190,28 @@ std::string cUniBusUNITCC::GetDescrizioneFormatoFileElettronicoRID(int32_t forma
     return fnDescrizioneFormatoRid(formato, maiuscole, abbreviata);
 }
 
+std::string cUniBusUNITCC::GetItemKey(const std::string& tipoRecord, int32_t progressivo) {
+    try {
+        if (!tipoRecord.empty()) return "K|" + tipoRecord + "|" + std::to_string(progressivo);
+        return "K|" + FldTipoRecord() + "|" + std::to_string(FldProgressivo());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+std::string cUniBusUNITCC::GetItemKey_N(const std::string& tipoRecord,
+                                        const std::string& codiceUnica, int32_t progressivo) {
+    try {
+        if (!tipoRecord.empty())
+            return "K|" + tipoRecord + "|" + codiceUnica + "|" + std::to_string(progressivo);
+        return IUniBusArchivio::GetItemKey();
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey_N()"));
+        return {};
+    }
+}
+
 int32_t cUniBusUNITCC::GetNextProgressivo() {
     try {
         mostraDismesso("Metodo " + membro(".GetNextProgressivo()") + " dismesso.");

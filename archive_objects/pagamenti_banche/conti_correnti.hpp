@@ -100,6 +100,13 @@ class cUniBusUNITCC : public IUniBusArchivio {
     // A record without manual IBAN entry is stored with empty prefix and BBAN.
     int Save(int modo = 1) override;
 
+    // "K|kind|progressive" of the values given, or of the record when the kind is empty.
+    std::string GetItemKey(const std::string& tipoRecord = {}, int32_t progressivo = 0);
+    // "K|kind|subject|progressive", the key of a loaded account, of the values given (the subject
+    // as given) or of the record when the kind is empty.
+    std::string GetItemKey_N(const std::string& tipoRecord = {},
+                             const std::string& codiceUnica = {}, int32_t progressivo = 0);
+
     // --- Look-ups ---
     int ReadContoCorrente(int32_t codiceUnica, int32_t progressivo, bool bloccato = false,
                           bool riposiziona = false);

@@ -201,7 +201,10 @@ TEST_F(ContiCorrenti, ContoPredefinitoEProssimoProgressivo) {
     EXPECT_EQ(c.GetNextProgressivo_N(999), 1);
     EXPECT_TRUE(c.IsArchivioClosed());
     EXPECT_EQ(c.ReadContoCorrente(120, 2), 0);
-    EXPECT_EQ(c.GetItemKey(), "K|A|120|2");
+    EXPECT_EQ(c.GetItemKey_N(), "K|A|120|2");
+    EXPECT_EQ(c.GetItemKey_N("A", "120", 3), "K|A|120|3");
+    EXPECT_EQ(c.GetItemKey(), "K|A|2");
+    EXPECT_EQ(c.GetItemKey("A"), "K|A|0");
     EXPECT_EQ(c.Error()->ErrorCount(), 0);
 }
 
