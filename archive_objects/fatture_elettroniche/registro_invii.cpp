@@ -6,6 +6,7 @@
 
 #include "archive_objects/base/convertitore.hpp"
 #include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
 
 namespace kal::archivi {
@@ -165,6 +166,42 @@ bool cUniBusPrgFat::FldAutoFattNegativa() {
 }
 void cUniBusPrgFat::ImpostaFldAutoFattNegativa(bool v) {
     scrivi("PRGFATAUTOFTNEG", testo(v ? "X" : " "));
+}
+
+int32_t cUniBusPrgFat::FldCodiceCedente() {
+    try {
+        return numeroCampo("PRGFATCODCED");
+    } catch (const std::exception& e) {
+        base::Messaggio m;
+        m.genere = base::GenereMessaggio::Avviso;
+        const auto* numerato = dynamic_cast<const ErroreArchivio*>(&e);
+        m.testo = fmt::format(
+            "Error {} ({}) in procedure FldCodiceCedente of Modulo di classe "
+            "cUniBusPrgFat",
+            numerato != nullptr ? static_cast<long>(numerato->codice()) : 0L, e.what());
+        base::servizioMessaggi().mostra(m);
+        return 0;
+    }
+}
+
+int32_t cUniBusPrgFat::FldTipoFirma() {
+    return fnEnumTipoFirmaFromValue(numeroCampo("PRGFATTIPOFIRMA"));
+}
+
+void cUniBusPrgFat::ImpostaFldTipoFirma(int32_t v) {
+    const std::string codice = fnValueTipoFirmaFromEnum(v);
+    if (codice.empty())
+        campo("PRGFATTIPOFIRMA").Svuota();
+    else
+        scrivi("PRGFATTIPOFIRMA", v);
+}
+
+void cUniBusPrgFat::ImpostaFirma(bool) {
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Avviso;
+    m.testo = "Firma - Property non gestita ";
+    m.titolo = "Attenzione!";
+    base::servizioMessaggi().mostra(m);
 }
 
 std::string cUniBusPrgFat::FldStatoDescrizione(int32_t tipo, bool abbreviata, bool maiuscole) {

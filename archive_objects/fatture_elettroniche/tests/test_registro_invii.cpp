@@ -22,6 +22,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -110,6 +111,17 @@ TEST_F(RegistroInvii, CodiciDeiCampi) {
     EXPECT_EQ(c.FldTipoDocumentoDescrizione(4, true, true), "N. CRE. - Negativa");
     EXPECT_EQ(c.FldTipoDocumentoDescrizione(3), " - Negativa");
     c.ImpostaFldFirma(true);
+    EXPECT_TRUE(c.FldFirma());
+    c.ImpostaFldTipoFirma(1);
+    EXPECT_EQ(c.FldTipoFirma(), 1);
+    c.ImpostaFldTipoFirma(2);
+    EXPECT_EQ(c.FldTipoFirma(), 0);
+    c.ImpostaFldCodiceCedente(15);
+    EXPECT_EQ(c.FldCodiceCedente(), 15);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "Firma - Property non gestita ");
+    c.ImpostaFirma(true);
+    EXPECT_TRUE(prompt.esaurito());
     EXPECT_TRUE(c.FldFirma());
 }
 
