@@ -388,7 +388,9 @@ int IUniBusArchivio::LoadIternal() {
                 limiti.push_back(leggiValore(campo(recordFiltro(), GetMacro(c))));
         while (stato == 0) {
             if (visibile) progress_->SetText(3, testoRecordAvanzamento());
-            const int risposta = filtra ? FilterKey(chiave, limiti) : 0;
+            const int risposta = filtra        ? FilterKey(chiave, limiti)
+                                 : a.useFilter ? esitoChiaveSenzaFiltro(chiave)
+                                               : 0;
             if (risposta == 0) {
                 std::string chiaveItem = a.getItems ? chiaveItemCaricamento() : std::string{};
                 int azione = 0;
@@ -507,6 +509,8 @@ void IUniBusArchivio::m_oProgress_Start(const std::string& testo) {
     } else if (testo == classe + ".LoadItems") {
         progress_->ImpostaResult(std::nullopt);
         progress_->ImpostaResult(LoadItemsInternal());
+    } else {
+        altraCorsa(testo);
     }
 }
 
@@ -529,7 +533,9 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
         buffer.resize(LUNGHEZZA_BUFFER_VISTA, ' ');
         const std::string vista = nome.empty() ? GetPdsNameVista(tipoVista, false) : nome;
         const std::string archivio = percorso.empty() ? GetPathArchivio(false) : percorso;
-        const int esito = mostraVista(vista, buffer, archivio, chiave);
+        ImpostazioneVista impostazione;
+        preparaVista(tipoVista, impostazione);
+        const int esito = mostraVista(vista, buffer, archivio, chiave, impostazione);
         if (esito != 0) return esito;
         if (syncBuffer) record().ImpostaBuffer(buffer);
         if (bufferScelto) *bufferScelto = buffer;
@@ -537,6 +543,42 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
     } catch (...) {
         Error()->AddError(membro(".Vista(" + nome + ")"));
         return -1;
+    }
+}
+
+int IUniBusArchivio::primoUltimo(const std::string& testoMembro, int chiave,
+                                 const std::string& tipoRecord, const std::string& campoTipo,
+                                 const std::function<void()>& scriviChiave, bool ultimo,
+                                 bool bloccato, bool chiudiSempre) {
+    int esito = 1;
+    try {
+        UsoArchivio uso(*this, chiave, true);
+        if (chiudiSempre) uso.chiudiComunque();
+        if (!uso.aperto() || archivio_->Handle() < 0) {
+            esito = -1;
+        } else {
+            scriviChiave();
+            auto& r = record();
+            const auto delTipo = [&] { return campo(campoTipo).Valore() == tipoRecord; };
+            const int stato = r.Requery();
+            if (stato == 0) {
+                if (delTipo()) {
+                    esito = 0;
+                } else if (ultimo && r.MovePrevious() == 0 && delTipo()) {
+                    esito = 0;
+                }
+            } else if (stato > 0) {
+                if (ultimo && r.MoveLast() == 0 && delTipo()) esito = 0;
+            } else {
+                segnalaArchivio(testoMembro.substr(membro("").size()), true, "<Requery>");
+                esito = -1;
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
     }
 }
 
@@ -565,6 +607,7 @@ IUniBusArchivio::UsoArchivio::UsoArchivio(IUniBusArchivio& classe, int chiave,
     }
     chiavePrecedente_ = classe_.archivio_->IndexKey();
     ok_ = classe_.archivio_->ImpostaIndexKey(chiave);
+    if (classe_.record_) classe_.record_->ImpostaNumeroArchivio(classe_.archivio_->Handle());
 }
 
 IUniBusArchivio::UsoArchivio::~UsoArchivio() {

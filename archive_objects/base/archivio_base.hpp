@@ -11,6 +11,7 @@
 // one are virtual. Results: 0 done (found, valid, something taken), 1 nothing, negative failure.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "archive_objects/base/errore.hpp"
 #include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/base/valore.hpp"
+#include "archive_objects/base/vista.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
@@ -114,6 +116,8 @@ class IUniBusArchivio {
     // "KalArchiveObjects.<class><testo>".
     std::string membro(std::string_view testo) const;
     const DefinizioneClasse& definizione() const { return definizione_; }
+    // The progress object is the one the class made itself.
+    bool progressProprio() const { return progressProprio_; }
 
     // --- What each class gives ---
     // The environment's identifier of the archive the class works on now (the definition's
@@ -125,6 +129,8 @@ class IUniBusArchivio {
     virtual std::vector<int> campiChiave(int chiave) const = 0;
     // Whether key `chiave` has a filter test (the load filters only on those).
     virtual bool haFiltro(int chiave) const { return !campiChiave(chiave).empty(); }
+    // The filter answer, in a filtered load, of a key without a bound test: 0 every record passes.
+    virtual int esitoChiaveSenzaFiltro(int chiave) const { return 0; }
     // The class's defaults, written by SetDefault after the optional clearing.
     virtual void scriviDefault() {}
     // The class's checks for an operation; each failing check posts a message.
@@ -148,12 +154,16 @@ class IUniBusArchivio {
     virtual std::string chiaveItemCaricamento() { return GetItemKey(); }
     // The buffer an item of the load keeps: the whole record unless the class cuts it.
     virtual std::string bufferItem() { return record().Buffer(); }
+    // The hidden columns and the record filter the class adds to a view of that kind.
+    virtual void preparaVista(int tipoVista, ImpostazioneVista& impostazione) {}
     // The view descriptor of a view kind; empty for a kind the class lacks.
     virtual std::string nomeVista(int tipoVista) const { return {}; }
     // Closes the auxiliary archives the class opens for its checks.
     virtual void chiudiAusiliari() {}
     // Whether an open whose record could not be bound still gives the handle it opened.
     virtual bool handleSeRecordAssente() const { return false; }
+    // A run of the class's progress object other than its loads.
+    virtual void altraCorsa(const std::string& testo) {}
     // Whether a stop by the link object, rather than by the filter, looks for pending errors.
     virtual bool verificaErroriSuArresto() const { return false; }
 
@@ -174,6 +184,13 @@ class IUniBusArchivio {
     void AddMessage(const std::string& nomeCampo, const std::string& testo, int32_t livello);
     // Records an archive failure of the member with the record's (or the archive's) error.
     void segnalaArchivio(std::string_view testoMembro, bool delRecord, std::string_view etichetta);
+    // The first or the last record of a record type in the order of a key: the key written by
+    // `scriviChiave` (lowest values for the first, the bounds for the last), then the record at
+    // or after it, or the one before it, or the archive's last. 0 found (the record current), 1
+    // none, -1 failure (recorded, with `testoMembro` in the trace).
+    int primoUltimo(const std::string& testoMembro, int chiave, const std::string& tipoRecord,
+                    const std::string& campoTipo, const std::function<void()>& scriviChiave,
+                    bool ultimo, bool bloccato, bool chiudiSempre);
     // Binds the record the class loaded later itself.
     void impostaRecord(std::unique_ptr<toolbox::AISRecord> record,
                        std::unique_ptr<toolbox::AISRecord> filtro);
@@ -183,6 +200,8 @@ class IUniBusArchivio {
     class UsoArchivio {
       public:
         UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false);
+        // Closes an archive opened here, also when the class keeps its archives open.
+        void chiudiComunque() { lasciaAperto_ = false; }
         ~UsoArchivio();
         UsoArchivio(const UsoArchivio&) = delete;
         UsoArchivio& operator=(const UsoArchivio&) = delete;
@@ -196,8 +215,17 @@ class IUniBusArchivio {
         bool ok_ = false;
     };
 
+    // The record walk of a load over the kept arguments; a class whose rows are not an
+    // archive's generates them itself.
+    virtual int LoadIternal();
+    struct ArgomentiLoad {
+        std::string idLoad;
+        bool getItems = false, useFilter = true, bloccato = false, enabledBinding = false;
+    };
+    const ArgomentiLoad& argomentiLoad() const { return argomentiLoad_; }
+    bool itemSenzaChiave() const { return itemSenzaChiave_; }
+
   private:
-    int LoadIternal();
     int LoadItemsInternal();
     void m_oProgress_Start(const std::string& testo);
     void ascoltaProgress();
@@ -213,10 +241,7 @@ class IUniBusArchivio {
     bool itemSenzaChiave_ = false;
     bool progressProprio_ = false;
     int gestoreStart_ = 0;
-    struct ArgomentiLoad {
-        std::string idLoad;
-        bool getItems = false, useFilter = true, bloccato = false, enabledBinding = false;
-    } argomentiLoad_;
+    ArgomentiLoad argomentiLoad_;
     struct ArgomentiLoadItems {
         std::string idLoad;
         bool syncBufferRecord = true, syncBufferItem = false, enabledBinding = false;

@@ -11,6 +11,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 
 namespace kal::archivi {
 
@@ -314,6 +316,51 @@ std::string cUniEnv01::GetNomeModulo(int32_t modulo, bool maiuscolo, bool minusc
     if (maiuscolo) return maiuscole(nome);
     if (minuscolo) return minuscole(nome);
     return nome;
+}
+
+int64_t cUniEnv01::ExistAnagrafica(int32_t modulo, int32_t codiceAzienda, bool verificaModulo,
+                                   std::string& buffer, int32_t& isErrno) {
+    if (verificaModulo && !IsModuloAbilitato(modulo, 2)) return 1;
+    const char* percorso = nullptr;
+    const char* descrittore = nullptr;
+    int numeroRecord = 0;
+    const char* campoTipo = nullptr;
+    const char* campoCodice = nullptr;
+    if (modulo == 64) {
+        percorso = "/usr/mag/base/pers";
+        descrittore = "BasPer01";
+        campoTipo = "PTIPORECORD";
+        campoCodice = "PCODI";
+    } else if (modulo == -2) {
+        percorso = "/usr/cont/base/azie";
+        descrittore = "ConMain1";
+        numeroRecord = 2;
+        campoTipo = "DITIRECAZI";
+        campoCodice = "DICODNOM";
+    } else {
+        return 1;
+    }
+    if (!pds::insiemePresente(descrittore)) return 1;
+    const pds::Tracciato* t = pds::trovaLayoutInsieme(descrittore, numeroRecord);
+    if (t == nullptr) return ERR_LAYOUT;
+    toolbox::AISRecord record(*t);
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable(percorso, 1, 1, 0)) {
+        isErrno = archivio.ErroreIsam();
+        return isErrno == isam::ENOREC || isErrno == isam::ENOCURR ? 1 : -1;
+    }
+    record.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    record.Campo(campoTipo)->ImpostaValore("A");
+    record.Campo(campoCodice)->ImpostaIntero(codiceAzienda);
+    const int stato = record.Refresh();
+    archivio.Chiudi();
+    if (stato == 0) {
+        buffer = record.Buffer();
+        return 0;
+    }
+    if (stato > 0) return 1;
+    isErrno = record.ErroreIsam();
+    return -1;
 }
 
 void cUniEnv01::SetCampoChiaveLong(toolbox::RecordField& campo, int32_t valore) {

@@ -87,6 +87,12 @@ class cUniEnv01 {
                           int formato = 0, bool aCapo = false, int controllo = 1);
     std::string GetNomeModulo(int32_t modulo, bool maiuscolo = false, bool minuscolo = false,
                               bool abbreviato = false) const;
+    // Whether the company exists in the product of the module (64 invoicing, -2 accounting): 0
+    // found (its record in `buffer`), 1 not found, not installed (with `verificaModulo`) or no
+    // descriptor, -1 another failure (`isErrno` set), ERR_VISTA when the descriptor raised,
+    // ERR_LAYOUT when it lacks the record.
+    int64_t ExistAnagrafica(int32_t modulo, int32_t codiceAzienda, bool verificaModulo,
+                            std::string& buffer, int32_t& isErrno);
     // Writes a 32-bit key bound into a field: `MAX_LONG` into a 2-byte field becomes `MAX_INT`.
     static void SetCampoChiaveLong(toolbox::RecordField& campo, int32_t valore);
 

@@ -5,18 +5,44 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kal::archivi {
+
+// A column the view reads without showing it (type 0, the display width its length), so that
+// the record filter finds the field it tests.
+struct ColonnaVista {
+    std::string nome;
+    int offset = 0;
+    int lunghezza = 0;
+};
+
+// What a class adds to a view: its hidden columns and the record filter (1 show, 0 hide; none
+// installed when empty).
+struct ImpostazioneVista {
+    std::vector<ColonnaVista> colonne;
+    std::function<int(const std::string& record)> filtro;
+};
 
 // Shows the view `nomeVista` over the archive at `percorso` (key `chiave`, -1 the view's own),
 // starting at the record in `buffer`; 0 when a record was chosen (then in `buffer`), any other
 // value when none was.
 using ServizioVista = std::function<int(const std::string& nomeVista, std::string& buffer,
-                                        const std::string& percorso, int chiave)>;
+                                        const std::string& percorso, int chiave,
+                                        const ImpostazioneVista& impostazione)>;
+
+// A static look-up list: a title, one column, the items; true when an item was chosen (its text
+// in `scelta`, which comes in as the current value). Without one nothing is chosen.
+using ServizioListaStatica =
+    std::function<bool(const std::string& titolo, const std::string& colonna,
+                       const std::vector<std::string>& voci, std::string& scelta)>;
+void impostaServizioListaStatica(ServizioListaStatica servizio);
+bool mostraListaStatica(const std::string& titolo, const std::string& colonna,
+                        const std::vector<std::string>& voci, std::string& scelta);
 
 // Installs the process-wide service; an empty one puts the default back.
 void impostaServizioVista(ServizioVista servizio);
 int mostraVista(const std::string& nomeVista, std::string& buffer, const std::string& percorso,
-                int chiave);
+                int chiave, const ImpostazioneVista& impostazione = {});
 
 }  // namespace kal::archivi

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -38,8 +39,15 @@ class cUniBusCFANA : public IUniBusArchivio {
     int OpenArchivioV(int modoApertura = 1, int tipoBlocco = 1, int chiave = 0);
     // Stamps the date and time of the change, then writes.
     int Save(int modo = 1) override;
-    // The checks of a subject before it is saved are not available yet: refused.
+    // The checks of a subject before it is saved (operation 0): the descriptions completed
+    // first, then the rules, each failing one posting a message (level 2 blocking, 1 warning);
+    // always 0, the caller judges by the messages' level.
     int IsValid(int operazione = 0) override;
+    // Fills the description fields from the codes the record holds (flags 1 foreign country,
+    // 2 ISO country, 4 grouping, 8 seat's ISO country, 16 withholding, 32 other withholding; 0
+    // all): 0 at least one found, 1 none, -1 a look-up failed. The flags found are added to
+    // `completati`.
+    int DatiCompleti(int32_t daCompletare, int32_t& completati);
     // Clears the record when asked, writes the record type of `tipo` (when not 0) and the false
     // form of the eight flags of a new subject.
     void SetDefault(int32_t tipo, bool inizializza = false);
@@ -232,6 +240,79 @@ class cUniBusCFANA : public IUniBusArchivio {
     // -1 failure, else the services' outcome.
     int CFV_AllineaVariazioni(const std::string& bufferAnagrafica, int32_t fdVariazioni = -1);
 
+    // Look-ups: the subject found becomes the current record; 0 found, 1 not found, -1 failure.
+    int CF_ReadClienteFornitore(int32_t codice, int32_t tipo, bool bloccato = false,
+                                bool riposiziona = false);
+    // By VAT number (read on key 2 even when the fiscal code is given too), else by fiscal code.
+    int CF_ReadClienteFornitorePIVACodFis(int32_t tipo, const std::string& partitaIva = {},
+                                          const std::string& codiceFiscale = {},
+                                          bool bloccato = false, bool riposiziona = false);
+    // On the key the caller names (8 both values, 2 VAT number, 4 fiscal code; another key reads
+    // by the key fields the record holds).
+    int CF_ReadClienteFornitorePIVACodFisEx(int32_t tipo, int chiave,
+                                            const std::string& partitaIva = {},
+                                            const std::string& codiceFiscale = {});
+    // The first subject of that surname whose name (and each of address, town, postcode and
+    // province that is given) match, upper case.
+    int CF_ReadClienteFornitoreCognomeNome(int32_t tipo, const std::string& cognome,
+                                           const std::string& nome, const std::string& indirizzo,
+                                           const std::string& comune, const std::string& cap,
+                                           const std::string& provincia);
+    int CF_ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo,
+                          bool bloccato = false, bool riposiziona = false);
+    int CF_FindFirstLastClienteFornitore(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreRagSoc(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitorePartitaIva(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreCodiceFiscale(int32_t tipo, bool ultimo = false);
+    int CF_FindFirstLastClienteFornitoreBarcode(int32_t tipo, bool ultimo = false);
+
+    // Keeping accounts and master data in step through the accounting services: the
+    // initialisation (opening the services' archives on the answer 1 when asked), the opening,
+    // one subject, the closing. -1 or the services' negative answer on failure.
+    int InitSyncCF(bool apriArchivi = true, int32_t codiceOperativo = 0);
+    int OpenArcSyncCF();
+    int SyncAnaCF(int32_t codice, int32_t tipo, bool forza = true, int32_t codiceOperativo = 0);
+    void CloseArcSyncCF();
+
+    // The balance block: a period refreshed from a balance record of the chart of accounts
+    // (with the deviations computed when asked), cleared, tested for movements.
+    void RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi, bool scostamenti = false);
+    void ClearProgressivi(int periodo, bool scostamenti = false);
+    bool IsMovimentato(int periodo);
+    // Writes the head account into every subject of the kind, saving and synchronising each
+    // (the variations without synchronisation): 0 done, -1 failure.
+    int CF_ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
+
+    // Which subjects later views show: CTI flag "S" (bit 1) or anything else (bit 2); foreign
+    // subjects only;
+    // VAT-number holders (bit 1) or non-holders (bit 2), inside the CTI test.
+    void ImpostaFiltroVistaCliForCTI(int32_t filtro) { filtroCTI_ = filtro; }
+    void ImpostaFiltroVistaCliForCodicePaeseEstero(bool soloEsteri) { filtroEsteri_ = soloEsteri; }
+    void ImpostaFiltroVistaCliForTitolariNonTitolari(int32_t filtro) { filtroTitolari_ = filtro; }
+
+    // The legal nature, the residence and the VAT position derived from the record's other data
+    // (in memory: saving is the caller's).
+    void NormalizzaNatura();
+    void NormalizzaSoggettoResidente();
+    void NormalizzaTipoSoggetto();
+
+    // The highest code a customer or supplier may have: 32767, or 9,999,999 when the company
+    // keeps the larger numbering in the invoicing or accounting products.
+    int32_t MaxCodice() const { return maxCodice_; }
+    void ImpostaCodiceAzienda(int32_t codice) override;
+    // 0 when the invoicing product's web log of new subjects holds the customer code, 1 when it
+    // does not or the log is not consulted, -1 on failure.
+    int ExistInWebLog(int32_t codiceCliente);
+    // The code after the type's highest (clear of the web log for customers): 0 none left, -1
+    // failure.
+    int32_t CF_NewCode(int32_t tipo);
+    // The lowest code the type does not use (nor the web log, for customers).
+    int32_t CF_GetFirstCodiceDisponibile(int32_t tipo);
+    // The free codes between used ones, from `inizio`, at most `massimo` of them (0 no limit).
+    std::vector<int32_t> GetCodiciDisponibili(int32_t tipo);
+    std::vector<int32_t> GetCodiciDisponibiliExt(int32_t tipo, int32_t inizio = 0,
+                                                 int32_t massimo = 0);
+
     static std::string NomeCampo(int indice);
 
   protected:
@@ -247,8 +328,43 @@ class cUniBusCFANA : public IUniBusArchivio {
     std::string chiaveItemCaricamento() override;
     std::string bufferItem() override;
     bool handleSeRecordAssente() const override { return true; }
+    std::string nomeVista(int tipoVista) const override;
+    void preparaVista(int tipoVista, ImpostazioneVista& impostazione) override;
 
   private:
+    void ImpostaMaxCodice();
+    void ExistAnagraficaFat();
+    void InitIstanceWebLog();
+    bool webLogConsultato() const { return esitoAnagraficaFat_ == 0 && webLog_ != nullptr; }
+    int32_t NuovoNominativoWebLog(int32_t codice);
+    int32_t CF_GetFirstCodiceDisponibileInternal(int32_t tipo);
+    std::vector<int32_t> GetCodiciDisponibili_internal(int32_t tipo, int32_t inizio,
+                                                       int32_t massimo);
+    void altraCorsa(const std::string& testo) override;
+    int esitoValidita() const override { return 0; }
+    // The description look-ups; an empty code (0) takes the record's.
+    int GetDescrizionePaeseEstero(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceIso(std::string codice, std::string& trovata, bool aggiorna, bool sede);
+    int GetDescrizioneCodiceRaggruppamento(std::string codice, bool aggiorna);
+    int GetDescrizioneCodiceRitenuta(int32_t codice, bool aggiorna, bool altraRitenuta);
+    int cercaInTabella(TabellaPaesi& tabella, const std::string& codice, std::string& trovata,
+                       bool aggiorna, const std::string& campoDescrizione,
+                       const std::string& etichetta, const std::string& campoMessaggio,
+                       const char* nomeMembro);
+    int cercaCodice(ArchivioCodici& archivio, const std::string& codice, bool aggiorna,
+                    const std::string& campoDescrizione, const std::string& etichetta,
+                    const std::string& campoMessaggio);
+    TabellaPaesi& tabella(std::unique_ptr<TabellaPaesi>& t, std::string_view progId);
+    ArchivioCodici& archivioCodici(std::unique_ptr<ArchivioCodici>& a, std::string_view progId);
+    void regoleValidita();
+    void chiudiAusiliari() override;
+    // Opens the archive on key 0 when closed (true when opened here), else selects key 0 and
+    // remembers the key it had; the matching restore.
+    bool apriChiave0(int& chiavePrecedente);
+    void ripristina(bool apertoQui, int chiavePrecedente);
+    bool apriWebLog(bool& apertoQui, int& chiavePrecedente);
+    void ripristinaWebLog(bool apertoQui, int chiavePrecedente);
+
     // Warns when an operation of the master data (false) or of the variations (true) is asked
     // of the other archive; the operation goes on.
     void CheckMetodoVariazioni(bool variazioni, const std::string& testoMembro) const;
@@ -266,8 +382,22 @@ class cUniBusCFANA : public IUniBusArchivio {
     int32_t tipoVerifica_ = 0;
     int16_t lunghezzaBuffer_ = 0;
     std::array<int32_t, 7> posizioniSaldi_{};
-    // The record type the current record held when the load began, for its captions.
-    std::string tipoCaricamento_;
+    bool moduloFatAbilitato_ = false;
+    bool anagraficaFatVerificata_ = false;
+    int64_t esitoAnagraficaFat_ = 1;
+    int32_t maxCodice_ = cUniEnv01::MAX_INT;
+    std::unique_ptr<WebLogNominativi> webLog_;
+    PianoDeiConti& pianoDeiConti();
+    std::unique_ptr<PianoDeiConti> piano_;
+    std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    int32_t filtroCTI_ = 0;
+    bool filtroEsteri_ = false;
+    int32_t filtroTitolari_ = 0;
+    std::unique_ptr<ArchivioCodici> raggruppamenti_, ritenute_;
+    std::unique_ptr<ControlloCodiceABarre> codiceABarre_;
+    // The arguments of a search run through the progress object, and the codes it found.
+    int32_t tipoRicerca_ = 0, inizioRicerca_ = 0, massimoRicerca_ = 0;
+    std::vector<int32_t> codiciDisponibili_;
 };
 
 }  // namespace kal::archivi

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -51,6 +52,53 @@ class cUniBusCliFor : public IUniBusArchivio {
     // "K|type|group|account|code", from the values when the type is given, else from the record.
     std::string GetItemKey(const std::string& tipoRecord = {}, int32_t gruppo = 0,
                            int32_t conto = 0, int32_t codice = 0);
+
+    // Look-ups: the account found becomes the current record; 0 found, 1 not found, -1 failure.
+    // A kind of 0 is the object's own. By code (group and account 0), by VAT number or else by
+    // fiscal code, whether an account carries the head account, the first or last account of the
+    // kind (`moneta` 0 the types "C"/"F", any other value the euro types "D"/"G").
+    int ReadCliFor(int32_t codice, int32_t tipo = 0, bool bloccato = false,
+                   bool riposiziona = false);
+    int ReadCliForPIVACodFis(const std::string& partitaIva = {},
+                             const std::string& codiceFiscale = {}, int32_t tipo = 0,
+                             bool bloccato = false, bool riposiziona = false);
+    int ExistCapoconto(int32_t capoGruppo, int32_t capoConto, int32_t tipo = 0,
+                       bool bloccato = false, bool riposiziona = false);
+    int FindFirstLastCliFor(bool ultimo = false, int32_t moneta = 1, bool bloccato = false);
+
+    // Fills the run-time description fields from the record's codes (flags 1 foreign country,
+    // 2 ISO country, 4 grouping; 0 all): 0 at least one found, 1 none, -1 a look-up failed; the
+    // flags found are added to `completati`.
+    int DatiCompleti(int32_t daCompletare, int32_t& completati);
+
+    // The code after that of the account preceding the record's key (type, group, account) in
+    // the archive's current key: 1 when no account of the type precedes it, 0 after 32000.
+    int32_t NewCode();
+
+    // Keeping accounts and master data in step through the accounting services: the
+    // initialisation (opening the services' archives on the answer 1 when asked), the opening,
+    // one subject, the closing. -1 or the services' negative answer on failure.
+    int InitSyncCF(bool apriArchivi = true, int32_t codiceOperativo = 0);
+    int OpenArcSyncCF();
+    int SyncAnaCF(int32_t codice, int32_t tipo, bool forza = true, int32_t codiceOperativo = 0);
+    void CloseArcSyncCF();
+    // A deleted subject, and the handle of the accounts archive the caller holds (kind 1).
+    int DeleteSyncAnaCF(int32_t codice, int32_t tipo, int32_t codiceOperativo = 0);
+    void SetFDSyncCF(int32_t tipoArchivio, int16_t fd);
+
+    // The balance block: a period refreshed from a balance record of the chart of accounts
+    // (with the deviations computed when asked), cleared, tested for movements.
+    void RefreshSaldiPeriodo(int periodo, const std::string& bufferSaldi, bool scostamenti = false);
+    void ClearProgressivi(int periodo, bool scostamenti = false);
+    bool IsMovimentato(int periodo);
+    // Writes the head account into every account of the kind (then of its euro type), saving
+    // and synchronising each: 0 done, -1 failure.
+    int ImpostaCapoConto(int32_t tipo, int32_t gruppo, int32_t conto);
+
+    // Which subjects later views show: CTI flag "S" (bit 1) or anything else (bit 2); foreign
+    // subjects only.
+    void ImpostaFiltroVistaCliForCTI(int32_t filtro) { filtroCTI_ = filtro; }
+    void ImpostaFiltroVistaCliForCodicePaeseEstero(bool soloEsteri) { filtroEsteri_ = soloEsteri; }
 
     // Converters.
     std::string GetDescrizioneCliFor(int32_t tipo = 0, bool plurale = false, bool minuscolo = false,
@@ -174,6 +222,8 @@ class cUniBusCliFor : public IUniBusArchivio {
     std::string etichettaAvanzamento() const override { return "cUniBusCLIFOR"; }
     std::string bufferItem() override;
     bool handleSeRecordAssente() const override { return true; }
+    std::string nomeVista(int tipoVista) const override;
+    void preparaVista(int tipoVista, ImpostazioneVista& impostazione) override;
 
     std::string testoCampo(int indice) { return std::get<std::string>(valore(NomeCampo(indice))); }
     void scriviTesto(int indice, const std::string& v) { scrivi(NomeCampo(indice), testo(v)); }
@@ -183,6 +233,21 @@ class cUniBusCliFor : public IUniBusArchivio {
     void scriviFlag(int indice, bool v, const char* vero = "S", const char* falso = "N");
 
   private:
+    int GetDescrizionePaeseEstero(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceIso(std::string codice, std::string& trovata, bool aggiorna);
+    int GetDescrizioneCodiceRaggruppamento(std::string codice, std::string& trovata, bool aggiorna);
+    int cercaInTabella(std::unique_ptr<TabellaPaesi>& tabella, std::string_view progId,
+                       std::string codice, const char* campoCodice, const char* campoDescrizione,
+                       std::string& trovata, bool aggiorna, const char* nomeMembro);
+    void chiudiAusiliari() override;
+    PianoDeiConti& pianoDeiConti();
+    int scriviCapoConto(const std::string& tipoRecord, int32_t gruppo, int32_t conto,
+                        bool sincronizza, int32_t tipo, const std::string& testoMembro);
+    std::unique_ptr<PianoDeiConti> piano_;
+    std::unique_ptr<TabellaPaesi> paesi_, iso_;
+    int32_t filtroCTI_ = 0;
+    bool filtroEsteri_ = false;
+    std::unique_ptr<ArchivioCodici> raggruppamenti_;
     std::unique_ptr<toolbox::AISRecord> CloneRecordApe();
     void AddFieldAddizionali(toolbox::AISRecord& record);
     std::string taglia(const std::string& testo) const;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
@@ -219,16 +220,6 @@ TEST_F(AnagraficheClientiFornitori, IlSalvataggioTimbraDataEOraDellaModifica) {
     EXPECT_EQ(a.Record()->Campo("CFANADICINT")->Valore(), "N");
 }
 
-TEST_F(AnagraficheClientiFornitori, LaValidazioneNonDisponibileSiRifiuta) {
-    cUniBusCFANA a;
-    EXPECT_EQ(a.IsValid(0), -1);
-    ASSERT_EQ(a.Error()->ErrorCount(), 1);
-    EXPECT_EQ(a.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCFANA.IsValid()");
-    EXPECT_NE(a.Error()->Voci()[0].descrizione.find("non e' ancora disponibile"),
-              std::string::npos);
-    EXPECT_EQ(a.IsValid(1), 0);
-}
-
 TEST_F(AnagraficheClientiFornitori, UnaChiaveDellAltroArchivioAvverteEProsegue) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore,
@@ -411,6 +402,312 @@ TEST_F(AnagraficheClientiFornitori, LAllineamentoDelleVariazioniPassaPerIServizi
     EXPECT_TRUE(v.Error()->Trace().empty());
     EXPECT_TRUE(v.IsArchivioClosed());
     impostaServiziContabili({});
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(AnagraficheClientiFornitori, RicercheDelleAnagrafiche) {
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(a.CF_ReadClienteFornitore(5, 1), 0);
+    EXPECT_EQ(a.FldCognomeCF(), "EDILIZIA ALFA SRL");
+    EXPECT_EQ(a.CF_ReadClienteFornitore(9, 1), 1);
+    EXPECT_TRUE(a.IsArchivioClosed());
+
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1), 1);
+    // VAT number of one subject and fiscal code of another: the VAT number's subject; on key 8
+    // the pair is nobody's.
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1, "01234567897", "RSSMRA80A01H501U"), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 5);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFisEx(1, 8, "01234567897", "RSSMRA80A01H501U"), 1);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFisEx(1, 8, "01234567897", "01234567897"), 0);
+    EXPECT_EQ(a.CF_ReadClienteFornitorePIVACodFis(1, "", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 2);
+
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "rossi", "mario", "", "", "", ""), 0);
+    EXPECT_EQ(a.FldCodiceCF(), 1);
+    // The first name is always compared, also empty.
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "ROSSI", "", "", "", "", ""), 1);
+    EXPECT_EQ(a.CF_ReadClienteFornitoreCognomeNome(1, "ROSSI", "MARIO", "", "MILANO", "", ""), 1);
+
+    struct PrimoUltimo {
+        const char* nome;
+        int (cUniBusCFANA::*ricerca)(int32_t, bool);
+        int tipo;
+        bool ultimo;
+        int esito;
+        int32_t codice;
+    };
+    const PrimoUltimo casi[] = {
+        {"primo cliente", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 1, false, 0, 1},
+        {"ultimo cliente", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 1, true, 0, 5},
+        {"ultimo fornitore", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 2, true, 0, 1},
+        {"primo per nome", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreRagSoc, 1, false, 0, 2},
+        {"ultimo per nome", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreRagSoc, 1, true, 0, 1},
+        {"ultimo per codice fiscale", &cUniBusCFANA::CF_FindFirstLastClienteFornitoreCodiceFiscale,
+         1, true, 0, 1},
+        {"nessun tipo", &cUniBusCFANA::CF_FindFirstLastClienteFornitore, 3, false, 1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ((a.*c.ricerca)(c.tipo, c.ultimo), c.esito);
+        if (c.esito == 0) {
+            EXPECT_EQ(a.FldCodiceCF(), c.codice);
+        }
+    }
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST(NormalizzazioneAnagrafiche, NaturaResidenzaEPosizioneIva) {
+    testing::RadiceTemporanea radice;
+    cUniBusCFANA a;
+    struct Natura {
+        const char* ditta;
+        const char* nome;
+        const char* natura;
+    };
+    for (const Natura& n :
+         {Natura{"N", "MARIO", "F"}, Natura{"S", "", "F"}, Natura{"D", "", "S"}}) {
+        a.Record()->Campo("CFANAFLAGPF")->ImpostaValore(n.ditta);
+        a.ImpostaFldNomeCF(n.nome);
+        a.NormalizzaNatura();
+        EXPECT_EQ(a.Record()->Campo("CFANANATURA")->Valore(), n.natura) << n.ditta << n.nome;
+    }
+    struct Residenza {
+        const char* ditta;
+        const char* residenza;
+    };
+    for (const Residenza& r : {Residenza{"D", "N"}, Residenza{"E", "E"}, Residenza{"F", "R"},
+                               Residenza{"", "R"}, Residenza{"S", "R"}}) {
+        a.Record()->Campo("CFANAFLAGPF")->ImpostaValore(r.ditta);
+        a.NormalizzaSoggettoResidente();
+        EXPECT_EQ(a.Record()->Campo("CFANARESIDENTE")->Valore(), r.residenza) << r.ditta;
+    }
+    struct Posizione {
+        const char* tipo;
+        const char* residenza;
+        const char* partitaIva;
+        const char* codiceFiscale;
+        const char* iso;
+        const char* atteso;
+    };
+    const Posizione casi[] = {
+        {"C", "R", "01234567897", "RSSMRA80A01H501U", "IT", "T"},
+        {"C", "R", "", "80012345676", "IT", "N"},
+        {"C", "R", "", "90012345675", "IT", "N"},
+        {"C", "R", "", "01234567897", "IT", "T"},
+        {"C", "N", "", "80012345676", "", "T"},
+        {"C", "E", "", "80012345676", "", "T"},
+        {"C", "R", "", "RSSMRA80A01H501U", "IT", "N"},
+        {"F", "R", "", "RSSMRA80A01H501U", "", "N"},
+        {"F", "R", "", "RSSMRA80A01H501U", "FR", "T"},
+        {"C", "R", "", "RSSMRA80A01H501U", "FR", "N"},
+        {"F", "N", "", "RSSMRA80A01H501U", "FR", "T"},
+        {"C", "R", "", "", "", "N"},
+        {"F", "R", "", "", "", "T"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + c.residenza + c.partitaIva + c.codiceFiscale + c.iso);
+        a.ImpostaFldTipoRecord(c.tipo);
+        a.Record()->Campo("CFANARESIDENTE")->ImpostaValore(c.residenza);
+        a.ImpostaFldPartitaIvaCF(c.partitaIva);
+        a.ImpostaFldCodiceFiscaleCF(c.codiceFiscale);
+        a.ImpostaFldCodiceIso(c.iso);
+        a.NormalizzaTipoSoggetto();
+        EXPECT_EQ(a.Record()->Campo("CFANATIPOSOGG")->Valore(), c.atteso);
+    }
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+// A table of countries from a list: code, description, member of the Community.
+struct TabellaFinta : TabellaPaesi {
+    std::map<std::string, std::pair<std::string, bool>> voci;
+    bool aperta = false;
+    int indice = 0;
+    std::string chiave, descrizione;
+    bool cee = false;
+    bool HaArchivio() const override { return aperta; }
+    void OpenArc(int, int, int k) override {
+        aperta = true;
+        indice = k;
+    }
+    int Index() const override { return indice; }
+    void ImpostaIndex(int k) override { indice = k; }
+    void SetKey0(const std::string& c) override { chiave = c; }
+    int Read() override {
+        const auto v = voci.find(chiave);
+        if (v == voci.end()) return 1;
+        descrizione = v->second.first;
+        cee = v->second.second;
+        return 0;
+    }
+    std::string Descrizione() const override { return descrizione; }
+    bool PaeseCEE() const override { return cee; }
+    void CloseArc() override { aperta = false; }
+};
+
+struct CodiciFinti : ArchivioCodici {
+    std::map<std::string, std::string> voci;
+    std::string trovata;
+    void ImpostaError(Collettore) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    int Leggi(const std::string& c) override {
+        const auto v = voci.find(c);
+        if (v == voci.end()) return 1;
+        trovata = v->second;
+        return 0;
+    }
+    std::string FldDescrizione() const override { return trovata; }
+    void CloseArchivio() override {}
+};
+
+class ValidazioneAnagrafiche : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        impostaCreaTabellaPaesi([](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
+            auto t = std::make_unique<TabellaFinta>();
+            if (progId == PROGID_ISO)
+                t->voci = {{"IT", {"Italia", true}},
+                           {"FR", {"Francia", true}},
+                           {"CH", {"Svizzera", false}}};
+            else
+                t->voci = {{"036", {"Francia", true}}, {"071", {"Svizzera", false}}};
+            return t;
+        });
+        impostaCreaArchivioCodici([](std::string_view progId) -> std::unique_ptr<ArchivioCodici> {
+            auto a = std::make_unique<CodiciFinti>();
+            if (progId == PROGID_RITENUTE)
+                a->voci = {{"1040", "Prestazioni di lavoro autonomo"}};
+            else
+                a->voci = {{"ROMA", "Clienti di Roma"}};
+            return a;
+        });
+    }
+    void TearDown() override {
+        impostaCreaTabellaPaesi({});
+        impostaCreaArchivioCodici({});
+    }
+    static std::vector<std::string> messaggi(cUniBusCFANA& a) {
+        std::vector<std::string> r;
+        for (const auto& m : *a.Messages())
+            r.push_back(m->Campo() + " " + std::to_string(m->Tipo()) + " " + m->Testo());
+        return r;
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(ValidazioneAnagrafiche, UnClienteVuotoHaTuttiIMessaggiBloccanti) {
+    cUniBusCFANA a;
+    a.ImpostaFldTipoRecord("C");
+    EXPECT_EQ(a.IsValid(0), 0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANACOD 2 Indicare un codice cliente valido.",
+                  "CFANARESIDENTE 2 Non è stato indicato il campo \"Soggetto residente\".",
+                  "CFANATIPOSOGG 2 Non è stato indicato il campo \"Tipo soggetto\".",
+                  "CFANANATURA 2 Non è stato indicato il campo \"Natura soggetto\".",
+                  "CFANAPARIVA 2 Non è stato indicato il campo \"Partita IVA\".",
+                  "CFANACOFIS 2 Non è stato indicato il campo \"Codice fiscale\".",
+                  "CFANACOGNOME 2 Non è stato indicato il campo \"Ragione sociale o Cognome\"."}));
+    EXPECT_NE(a.Messages()->Types() & 2, 0);
+    a.ImpostaFldTipoRecord("");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a)[0], "CFANACOD 2 Indicare un codice fornitore valido.");
+    EXPECT_EQ(a.IsValid(1), 0);
+    EXPECT_EQ(a.Messages()->Count(), 0);
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+// A resident customer, complete: codes and descriptions of the look-ups.
+void soggettoCompleto(cUniBusCFANA& a) {
+    a.SetDefault(1, true);
+    a.ImpostaFldCodiceCF(1);
+    a.ImpostaFldCognomeCF("ROSSI");
+    a.ImpostaFldNomeCF("MARIO");
+    a.ImpostaFldCodiceFiscaleCF("RSSMRA80A01H501U");
+    a.ImpostaFldSoggettoResidente(1);
+    a.ImpostaFldTipoSoggetto(2);
+    a.ImpostaFldNatura(1);
+}
+
+TEST_F(ValidazioneAnagrafiche, ResidenzaEPaesiDellaComunita) {
+    cUniBusCFANA a;
+    soggettoCompleto(a);
+    a.ImpostaFldCodicePaeseEstero("086");
+    a.ImpostaFldProvincia("MI");
+    a.ImpostaFldCodiceIsoSede("IT");
+    a.ImpostaFldCodiceIso("IT");
+    a.ImpostaFldCodiceRaggruppamento("ROMA");
+    a.ImpostaFldCodiceRitenutaAcconto(1040);
+    a.IsValid(0);
+    // "086" is no code of the foreign-country table: its warning, and nothing else.
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANASTATOESTER 1 Codice paese estero: Elemento non presente in archivio"}));
+    EXPECT_EQ(a.FldCodiceIsoDescrizione(), "Italia");
+    EXPECT_EQ(a.FldCodiceIsoSedeDescrizione(), "Italia");
+    EXPECT_EQ(a.FldCodiceRaggruppamentoDescrizione(), "Clienti di Roma");
+    EXPECT_EQ(std::string(a.Record()->Campo("CFANADESRIT1")->Valore()),
+              "Prestazioni di lavoro autonomo");
+    int32_t completati = 4;
+    EXPECT_EQ(a.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(completati, 6);
+
+    a.ImpostaFldCodicePaeseEstero("");
+    a.ImpostaFldProvincia("EE");
+    a.ImpostaFldCodiceIsoSede("FR");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  " 1 Il soggetto è 'Residente' ma i dati inseriti sono incongruenti con tale "
+                  "indicazione; controllare i seguenti campi :\r\nProvincia  sede/residenza;\r\n"
+                  "Codice ISO sede/residenza."}));
+
+    // Intra-Community without ISO codes: the code's rule blocks, the seat's warns.
+    soggettoCompleto(a);
+    a.ImpostaFldSoggettoResidente(4);
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANACODISO 2 Il soggetto è 'Intracomunitario', indicare un 'Codice ISO' "
+                  "appartenente ad un paese CEE.",
+                  "CFANACODISO 1 Il soggetto è 'Intracomunitario', indicare un 'Codice ISO "
+                  "sede/residenza' appartenente ad un paese CEE."}));
+    // Intra-Community with a country outside it.
+    a.ImpostaFldCodiceIso("CH");
+    a.ImpostaFldCodiceIsoSede("FR");
+    a.IsValid(0);
+    ASSERT_EQ(a.Messages()->Count(), 1);
+    EXPECT_EQ(a.Messages()->Item(0)->Tipo(), 1);
+
+    // Customs or non-resident with ISO codes of the Community.
+    a.ImpostaFldSoggettoResidente(2);
+    a.ImpostaFldCodiceIso("FR");
+    a.IsValid(0);
+    EXPECT_EQ(messaggi(a),
+              (std::vector<std::string>{
+                  "CFANARESIDENTE 1 Il soggetto è 'Dogana\\Non residente', ma il codice ISO "
+                  "indicato appartiene ad un paese CEE.",
+                  "CFANACODISO 1 “Il soggetto è 'Dogana/Non residente' ma il campo 'Codice ISO "
+                  "sede/residenza' appartiene alla CEE"}));
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
 }
 
 }  // namespace

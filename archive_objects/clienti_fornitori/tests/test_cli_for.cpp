@@ -389,3 +389,173 @@ TEST_F(ContiClientiFornitori, SincronizzazioneDelBufferDegliItem) {
 
 }  // namespace
 }  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(ContiClientiFornitori, IlNuovoCodiceSegueIlContoCheLoPrecede) {
+    auto c = clienti();
+    ASSERT_GE(c->OpenArchivio(3, 1, 0), 0);
+    // Customers of 4.10 are 27, 28 and 30: the next is 31.
+    c->SetKey0("C", 4, 10, 0);
+    EXPECT_EQ(c->NewCode(), 31);
+    // No supplier account of group 1: the record before the key is a customer's.
+    c->SetKey0("A", 1, 1, 0);
+    EXPECT_EQ(c->NewCode(), 1);
+    // After the code 32000 no code is left.
+    c->SetDefault(true);
+    c->SetKey0("C", 4, 11, 32000);
+    ASSERT_EQ(c->Save(2), 0);
+    c->SetKey0("C", 4, 11, 0);
+    EXPECT_EQ(c->NewCode(), 0);
+    EXPECT_EQ(c->Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST_F(ContiClientiFornitori, RicercheDeiConti) {
+    {
+        auto c = clienti();
+        ASSERT_GE(c->OpenArchivio(3, 1, 0), 0);
+        c->SetDefault(true);
+        c->SetKey0("C", 0, 0, 101);
+        c->ImpostaFldCognome("NERI");
+        c->ImpostaFldCapocontoGruppo(4);
+        c->ImpostaFldCapocontoConto(10);
+        ASSERT_EQ(c->Save(2), 0);
+    }
+    auto c = clienti();
+    EXPECT_EQ(c->ReadCliFor(101), 0);
+    EXPECT_EQ(c->FldCognome(), "NERI");
+    EXPECT_EQ(c->ReadCliFor(102), 1);
+    // A supplier code read as a customer's: group and account 0 only.
+    EXPECT_EQ(c->ReadCliFor(5, 2), 1);
+    EXPECT_TRUE(c->IsArchivioClosed());
+
+    EXPECT_EQ(c->ReadCliForPIVACodFis("", ""), 1);
+    EXPECT_TRUE(c->IsArchivioClosed());
+    // The VAT number wins over a fiscal code of another subject.
+    EXPECT_EQ(c->ReadCliForPIVACodFis("01234567897", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(c->FldCognome(), "EDILIZIA ALFA SRL");
+    EXPECT_EQ(c->ReadCliForPIVACodFis("", "BNCLRA85M41F205C"), 0);
+    EXPECT_EQ(c->FldCognome(), "BIANCHI");
+    EXPECT_EQ(c->ReadCliForPIVACodFis("12345678903"), 1);
+    EXPECT_EQ(c->ReadCliForPIVACodFis("12345678903", "", 2), 0);
+
+    EXPECT_EQ(c->ExistCapoconto(4, 10), 0);
+    EXPECT_EQ(c->ExistCapoconto(5, 1), 1);
+
+    // The euro types by default: none in the archive.
+    EXPECT_EQ(c->FindFirstLastCliFor(false), 1);
+    EXPECT_EQ(c->FindFirstLastCliFor(false, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 101);
+    // The last of the kind is the first account of the type after code 32767 of group 0.
+    EXPECT_EQ(c->FindFirstLastCliFor(true, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 27);
+    c->ImpostaTipoArchivio(2);
+    // The last supplier, the archive's last record, through the last record.
+    EXPECT_EQ(c->FindFirstLastCliFor(true, 0), 0);
+    EXPECT_EQ(c->FldCodice(), 5);
+    EXPECT_TRUE(c->IsArchivioClosed());
+    EXPECT_EQ(c->Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+// A table that knows one code, or fails every read.
+struct TabellaUnCodice : TabellaPaesi {
+    std::string codice, descrizione, chiave;
+    bool guasta = false, aperta = false;
+    int* aperture = nullptr;
+    bool HaArchivio() const override { return aperta; }
+    void OpenArc(int, int, int) override {
+        aperta = true;
+        if (aperture) ++*aperture;
+    }
+    int Index() const override { return 0; }
+    void ImpostaIndex(int) override {}
+    void SetKey0(const std::string& c) override { chiave = c; }
+    int Read() override { return guasta ? -1 : chiave == codice ? 0 : 1; }
+    std::string Descrizione() const override { return descrizione; }
+    bool PaeseCEE() const override { return false; }
+    void CloseArc() override { aperta = false; }
+};
+
+struct NessunRaggruppamento : ArchivioCodici {
+    int* letture = nullptr;
+    void ImpostaError(Collettore) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    int Leggi(const std::string&) override {
+        ++*letture;
+        return 1;
+    }
+    std::string FldDescrizione() const override { return {}; }
+    void CloseArchivio() override {}
+};
+
+TEST_F(ContiClientiFornitori, LeDescrizioniDeiCodiciDelConto) {
+    bool paesiGuasti = false;
+    int aperture = 0, letture = 0;
+    impostaCreaTabellaPaesi([&](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
+        auto t = std::make_unique<TabellaUnCodice>();
+        t->codice = progId == PROGID_PAESI ? "036" : "FR";
+        t->descrizione = progId == PROGID_PAESI ? "Francia" : "France";
+        t->guasta = paesiGuasti && progId == PROGID_PAESI;
+        t->aperture = &aperture;
+        return t;
+    });
+    impostaCreaArchivioCodici([&](std::string_view) -> std::unique_ptr<ArchivioCodici> {
+        auto a = std::make_unique<NessunRaggruppamento>();
+        a->letture = &letture;
+        return a;
+    });
+    cUniBusCliFor c;
+    c.ImpostaOnlyLoadRecordApe(true);
+    c.ImpostaTipoArchivio(1);
+    c.ImpostaFldCodicePaeseEstero("036");
+    c.ImpostaFldCodiceRaggruppamento("NORD");
+    c.ImpostaFldCodiceIsoDescrizione("VECCHIA");
+    int32_t completati = 0;
+    // Country found, ISO code empty (its description emptied), grouping not found.
+    EXPECT_EQ(c.DatiCompleti(0, completati), 0);
+    EXPECT_EQ(completati, 1);
+    EXPECT_EQ(c.FldCodicePaeseEsteroDescrizione(), "Francia");
+    EXPECT_EQ(c.FldCodiceIsoDescrizione(), "");
+    EXPECT_EQ(letture, 1);
+    // A code not in its table keeps the description it had.
+    c.ImpostaFldCodiceIso("DE");
+    c.ImpostaFldCodiceIsoDescrizione("VECCHIA");
+    completati = 4;
+    EXPECT_EQ(c.DatiCompleti(2, completati), 1);
+    EXPECT_EQ(c.FldCodiceIsoDescrizione(), "VECCHIA");
+    c.ImpostaFldCodiceIso("FR");
+    EXPECT_EQ(c.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(completati, 6);
+    // Each look-up opens and closes its table when the class keeps nothing open.
+    EXPECT_EQ(aperture, 3);
+
+    // The country look-up failing: -1, and neither the ISO nor the grouping look-up runs.
+    paesiGuasti = true;
+    cUniBusCliFor d;
+    d.ImpostaOnlyLoadRecordApe(true);
+    d.ImpostaTipoArchivio(1);
+    d.ImpostaFldCodicePaeseEstero("036");
+    d.ImpostaFldCodiceRaggruppamento("NORD");
+    letture = 0;
+    EXPECT_EQ(d.DatiCompleti(0, completati), -1);
+    EXPECT_EQ(letture, 0);
+    impostaCreaTabellaPaesi({});
+    impostaCreaArchivioCodici({});
+}
+
+}  // namespace
+}  // namespace kal::archivi

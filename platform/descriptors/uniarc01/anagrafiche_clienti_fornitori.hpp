@@ -6,8 +6,9 @@
 // Keys of the master data: 0 type, code (one subject); 1 type, surname in upper case; 2 type,
 // VAT number; 3 type, head-account group and account, code; 4 type, fiscal code; 5 type,
 // invoicing link code; 6 type, grouping code (no operation of the class reads by it); 7 type,
-// bar code; 8 type, VAT number, fiscal code. The variations have one key: type, code, date of the
-// variation (one variation a day).
+// bar code; 8 type, VAT number, fiscal code. The CTI flag, the residence and the VAT holder lie
+// where the master-data views' hidden columns read them (441, 620 and 621). The variations have one
+// key: type, code, date of the variation (one variation a day).
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -36,53 +37,53 @@ inline constexpr Campo CFANANUMTEL{"CFANANUMTEL", 318, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CFANAPREFFAX{"CFANAPREFFAX", 333, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CFANASTATOESTER{"CFANASTATOESTER", 348, 3, TipoCampo::Testo, 0};
 inline constexpr Campo CFANAINCLEBL{"CFANAINCLEBL", 351, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANARIPORTOCTI{"CFANARIPORTOCTI", 352, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAFLAGPF{"CFANAFLAGPF", 353, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANACODRAG{"CFANACODRAG", 354, 6, TipoCampo::Testo, 0};
-inline constexpr Campo CFANACAPOGRUPPO{"CFANACAPOGRUPPO", 360, 2, TipoCampo::Intero, 0};
-inline constexpr Campo CFANACAPOCONTO{"CFANACAPOCONTO", 362, 2, TipoCampo::Intero, 0};
-inline constexpr Campo CFANASTATOFEDER{"CFANASTATOFEDER", 364, 30, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESCDISO{"CFANADESCDISO", 394, 30, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESCODR{"CFANADESCODR", 424, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESCRPAESE{"CFANADESCRPAESE", 464, 50, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAFLAGREG{"CFANAFLAGREG", 514, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANACODFATCON{"CFANACODFATCON", 515, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANACODCLIFIT{"CFANACODCLIFIT", 519, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANADATANAS{"CFANADATANAS", 523, 4, TipoCampo::Data, 0};
-inline constexpr Campo CFANASESSONAS{"CFANASESSONAS", 527, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANACOMUNENAS{"CFANACOMUNENAS", 528, 30, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAPROVNAS{"CFANAPROVNAS", 558, 2, TipoCampo::Testo, 0};
-inline constexpr Campo CFANALENREC{"CFANALENREC", 560, 2, TipoCampo::Intero, 0};
-inline constexpr Campo CFANADATAVAR{"CFANADATAVAR", 562, 4, TipoCampo::Data, 0};
-inline constexpr Campo CFANARESIDENTE{"CFANARESIDENTE", 566, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANATIPOSOGG{"CFANATIPOSOGG", 567, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANANATURA{"CFANANATURA", 568, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAFITTDIEP{"CFANAFITTDIEP", 569, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAFITTCARB{"CFANAFITTCARB", 570, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAINVIAMAIL{"CFANAINVIAMAIL", 571, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADATAULTVAR{"CFANADATAULTVAR", 572, 4, TipoCampo::Data, 0};
-inline constexpr Campo CFANARITENUTA{"CFANARITENUTA", 576, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANARITENUTA2{"CFANARITENUTA2", 580, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANACOGNUP{"CFANACOGNUP", 584, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANABARCODE{"CFANABARCODE", 624, 20, TipoCampo::Testo, 0};
-inline constexpr Campo CFANACODISOSEDE{"CFANACODISOSEDE", 644, 2, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAREFERENTE{"CFANAREFERENTE", 646, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANASOGGARITEN{"CFANASOGGARITEN", 686, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADISMESSO{"CFANADISMESSO", 687, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESCDISOSE{"CFANADESCDISOSE", 688, 30, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADICINT{"CFANADICINT", 718, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAESCLUDIIFT{"CFANAESCLUDIIFT", 719, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAACRICERCA{"CFANAACRICERCA", 720, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANAGRUPPOFLT{"CFANAGRUPPOFLT", 760, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANACONTOFLT{"CFANACONTOFLT", 764, 4, TipoCampo::Long, 0};
-inline constexpr Campo CFANAESLTRANS{"CFANAESLTRANS", 768, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESCAGE{"CFANADESCAGE", 769, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADATAMOD{"CFANADATAMOD", 809, 4, TipoCampo::Data, 0};
-inline constexpr Campo CFANAORAMOD{"CFANAORAMOD", 813, 4, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESRIT1{"CFANADESRIT1", 817, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CFANADESRIT2{"CFANADESRIT2", 857, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANARIPORTOCTI{"CFANARIPORTOCTI", 441, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAFLAGPF{"CFANAFLAGPF", 442, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANACODRAG{"CFANACODRAG", 443, 6, TipoCampo::Testo, 0};
+inline constexpr Campo CFANACAPOGRUPPO{"CFANACAPOGRUPPO", 449, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CFANACAPOCONTO{"CFANACAPOCONTO", 451, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CFANASTATOFEDER{"CFANASTATOFEDER", 453, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESCDISO{"CFANADESCDISO", 622, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESCODR{"CFANADESCODR", 652, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESCRPAESE{"CFANADESCRPAESE", 692, 50, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAFLAGREG{"CFANAFLAGREG", 483, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANACODFATCON{"CFANACODFATCON", 484, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANACODCLIFIT{"CFANACODCLIFIT", 488, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANADATANAS{"CFANADATANAS", 492, 4, TipoCampo::Data, 0};
+inline constexpr Campo CFANASESSONAS{"CFANASESSONAS", 496, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANACOMUNENAS{"CFANACOMUNENAS", 497, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAPROVNAS{"CFANAPROVNAS", 527, 2, TipoCampo::Testo, 0};
+inline constexpr Campo CFANALENREC{"CFANALENREC", 529, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CFANADATAVAR{"CFANADATAVAR", 531, 4, TipoCampo::Data, 0};
+inline constexpr Campo CFANARESIDENTE{"CFANARESIDENTE", 620, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANATIPOSOGG{"CFANATIPOSOGG", 621, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANANATURA{"CFANANATURA", 742, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAFITTDIEP{"CFANAFITTDIEP", 743, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAFITTCARB{"CFANAFITTCARB", 744, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAINVIAMAIL{"CFANAINVIAMAIL", 745, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADATAULTVAR{"CFANADATAULTVAR", 746, 4, TipoCampo::Data, 0};
+inline constexpr Campo CFANARITENUTA{"CFANARITENUTA", 750, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANARITENUTA2{"CFANARITENUTA2", 754, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANACOGNUP{"CFANACOGNUP", 758, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANABARCODE{"CFANABARCODE", 798, 20, TipoCampo::Testo, 0};
+inline constexpr Campo CFANACODISOSEDE{"CFANACODISOSEDE", 818, 2, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAREFERENTE{"CFANAREFERENTE", 820, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANASOGGARITEN{"CFANASOGGARITEN", 860, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADISMESSO{"CFANADISMESSO", 861, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESCDISOSE{"CFANADESCDISOSE", 862, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADICINT{"CFANADICINT", 892, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAESCLUDIIFT{"CFANAESCLUDIIFT", 893, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAACRICERCA{"CFANAACRICERCA", 894, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANAGRUPPOFLT{"CFANAGRUPPOFLT", 934, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANACONTOFLT{"CFANACONTOFLT", 938, 4, TipoCampo::Long, 0};
+inline constexpr Campo CFANAESLTRANS{"CFANAESLTRANS", 942, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESCAGE{"CFANADESCAGE", 943, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADATAMOD{"CFANADATAMOD", 983, 4, TipoCampo::Data, 0};
+inline constexpr Campo CFANAORAMOD{"CFANAORAMOD", 987, 4, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESRIT1{"CFANADESRIT1", 991, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CFANADESRIT2{"CFANADESRIT2", 1031, 40, TipoCampo::Testo, 0};
 // The rest of the stored record, kept free: the fields appended at run time begin after it.
-inline constexpr Campo CFANARISERVATO{"CFANARISERVATO", 897, 383, TipoCampo::Testo, 0};
+inline constexpr Campo CFANARISERVATO{"CFANARISERVATO", 1071, 209, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {
     CFANATREC,       CFANACOD,        CFANACOGNOME,   CFANANOME,       CFANAPARIVA,

@@ -37,14 +37,14 @@ inline constexpr Campo CFNUMTEL{"CFNUMTEL", 192, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CFNUMCELL{"CFNUMCELL", 207, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CFPREFFAX{"CFPREFFAX", 222, 15, TipoCampo::Testo, 0};
 inline constexpr Campo CFEMAIL{"CFEMAIL", 237, 50, TipoCampo::Testo, 0};
-// The foreign country code: the account views' foreign-subject test reads the view record's
-// byte 287, this field.
-inline constexpr Campo CFSTATOESTERO{"CFSTATOESTERO", 287, 3, TipoCampo::Testo, 0};
-inline constexpr Campo CFINCLEBL{"CFINCLEBL", 290, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFESCLECF{"CFESCLECF", 291, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFRIPORTOCTI{"CFRIPORTOCTI", 292, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFFLAGPF{"CFFLAGPF", 293, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CFCODRAG{"CFCODRAG", 294, 6, TipoCampo::Testo, 0};
+// The foreign country code and the CTI flag lie where the account views' hidden columns read
+// them (287 and 291).
+inline constexpr Campo CFSTATOESTERO{"CFSTATOESTERO", 287, 4, TipoCampo::Testo, 0};
+inline constexpr Campo CFINCLEBL{"CFINCLEBL", 292, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFESCLECF{"CFESCLECF", 293, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFRIPORTOCTI{"CFRIPORTOCTI", 291, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFFLAGPF{"CFFLAGPF", 294, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CFCODRAG{"CFCODRAG", 295, 5, TipoCampo::Testo, 0};
 inline constexpr Campo CFCAPOGRUPPO{"CFCAPOGRUPPO", 300, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CFCAPOCONTO{"CFCAPOCONTO", 302, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CFCODIVAESTERO{"CFCODIVAESTERO", 304, 20, TipoCampo::Testo, 0};

@@ -1,0 +1,120 @@
+#include "archive_objects/base/oggetti_esterni.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+CreaWebLog& makerWebLog() {
+    static CreaWebLog c;
+    return c;
+}
+CreaAzienda& makerAzienda() {
+    static CreaAzienda c;
+    return c;
+}
+
+[[noreturn]] void nonInstallato(std::string_view progId) {
+    throw ErroreArchivio(
+        ERR_DATI_NON_VALIDI,
+        "Impossibile creare l'oggetto " + std::string(progId) + ": la libreria non e' installata");
+}
+
+CreaTabellaPaesi& makerPaesi() {
+    static CreaTabellaPaesi c;
+    return c;
+}
+CreaArchivioCodici& makerCodici() {
+    static CreaArchivioCodici c;
+    return c;
+}
+CreaControlloCodiceABarre& makerBarcode() {
+    static CreaControlloCodiceABarre c;
+    return c;
+}
+
+CreaPianoDeiConti& makerPiano() {
+    static CreaPianoDeiConti c;
+    return c;
+}
+
+CreaShellUtilita& makerShell() {
+    static CreaShellUtilita c;
+    return c;
+}
+std::unique_ptr<ShellUtilita>& istanzaShell() {
+    static std::unique_ptr<ShellUtilita> s;
+    return s;
+}
+
+}  // namespace
+
+void impostaCreaShellUtilita(CreaShellUtilita crea) {
+    makerShell() = std::move(crea);
+    istanzaShell().reset();
+}
+
+ShellUtilita& shellUtilita() {
+    if (!istanzaShell()) {
+        if (makerShell()) istanzaShell() = makerShell()();
+        if (!istanzaShell()) nonInstallato("ShellUtilita");
+    }
+    return *istanzaShell();
+}
+
+void impostaCreaPianoDeiConti(CreaPianoDeiConti crea) {
+    makerPiano() = std::move(crea);
+}
+std::unique_ptr<PianoDeiConti> creaPianoDeiConti() {
+    auto o = makerPiano() ? makerPiano()() : nullptr;
+    if (!o) nonInstallato(PROGID_PIANO_CONTI);
+    return o;
+}
+
+void impostaCreaTabellaPaesi(CreaTabellaPaesi crea) {
+    makerPaesi() = std::move(crea);
+}
+void impostaCreaArchivioCodici(CreaArchivioCodici crea) {
+    makerCodici() = std::move(crea);
+}
+void impostaCreaControlloCodiceABarre(CreaControlloCodiceABarre crea) {
+    makerBarcode() = std::move(crea);
+}
+
+std::unique_ptr<TabellaPaesi> creaTabellaPaesi(std::string_view progId) {
+    auto o = makerPaesi() ? makerPaesi()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+std::unique_ptr<ArchivioCodici> creaArchivioCodici(std::string_view progId) {
+    auto o = makerCodici() ? makerCodici()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+std::unique_ptr<ControlloCodiceABarre> creaControlloCodiceABarre() {
+    auto o = makerBarcode() ? makerBarcode()() : nullptr;
+    if (!o) nonInstallato(PROGID_BARCODE);
+    return o;
+}
+
+void impostaCreaWebLog(CreaWebLog crea) {
+    makerWebLog() = std::move(crea);
+}
+void impostaCreaAzienda(CreaAzienda crea) {
+    makerAzienda() = std::move(crea);
+}
+
+std::unique_ptr<WebLogNominativi> creaWebLog() {
+    if (!makerWebLog()) nonInstallato(PROGID_WEBLOG);
+    auto o = makerWebLog()();
+    if (!o) nonInstallato(PROGID_WEBLOG);
+    return o;
+}
+
+std::unique_ptr<AziendaContabile> creaAzienda() {
+    if (!makerAzienda()) nonInstallato(PROGID_AZIENDA);
+    auto o = makerAzienda()();
+    if (!o) nonInstallato(PROGID_AZIENDA);
+    return o;
+}
+
+}  // namespace kal::archivi

@@ -1,0 +1,144 @@
+#pragma once
+// The objects of the suite's other libraries that the archive classes make by ProgID and reach
+// by member name: here as small interfaces with only the members the classes use. A program
+// that has such a library installs a maker under the object's ProgID; without one the object
+// cannot be made, which the class reports as the failure of that step.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "archive_objects/base/errore.hpp"
+#include "platform/core/decimale.hpp"
+
+namespace kal::archivi {
+
+// The invoicing product's web log of new subjects ("KalWarehouseObjects.cMagBusWEBLOG"): customer
+// codes under the record types "c" and "C".
+class WebLogNominativi {
+  public:
+    virtual ~WebLogNominativi() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void DisattivaProgress() = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // The archive's handle, negative while closed, and its current key.
+    virtual int Fd() const = 0;
+    virtual int Index() const = 0;
+    virtual void ImpostaIndex(int chiave) = 0;
+    virtual int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual void SetKey0(const std::string& tipoRecord, int32_t codice, bool filtro) = 0;
+    // 0 found, 1 not found, -1 failure.
+    virtual int Read() = 0;
+    virtual void CloseArchivio() = 0;
+};
+
+// The accounting products' company object ("KalLedgerObjects1.cCntBusAZIE").
+class AziendaContabile {
+  public:
+    virtual ~AziendaContabile() = default;
+    virtual void ImpostaBufferRecord(const std::string& buffer) = 0;
+    // The kind of accounting module the company keeps (1 the one limited to 32,767 subjects).
+    virtual int32_t GetTipoModuloContabilita() = 0;
+};
+
+// A table of countries ("KalCommonSrv2Lib.cArcPaesi", foreign countries by code) or of ISO
+// countries ("KalCommonSrv2Lib.cArcIso", with whether the country is in the European Community).
+class TabellaPaesi {
+  public:
+    virtual ~TabellaPaesi() = default;
+    // False while the table's archive was never opened.
+    virtual bool HaArchivio() const = 0;
+    virtual void OpenArc(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual int Index() const = 0;
+    virtual void ImpostaIndex(int chiave) = 0;
+    virtual void SetKey0(const std::string& codice) = 0;
+    // 0 found (the entry stays current), 1 not found, negative failure.
+    virtual int Read() = 0;
+    virtual std::string Descrizione() const = 0;
+    virtual bool PaeseCEE() const = 0;
+    virtual void CloseArc() = 0;
+};
+
+// The archives of a company's codes that answer one code at a time: groupings
+// ("KalCfObjectsLib.cCntBusRAGGRUP") and withholding codes ("KalCfObjectsLib.cUniBusCFRITACC").
+class ArchivioCodici {
+  public:
+    virtual ~ArchivioCodici() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // 0 found, 1 not found, negative failure.
+    virtual int Leggi(const std::string& codice) = 0;
+    virtual std::string FldDescrizione() const = 0;
+    virtual void CloseArchivio() = 0;
+};
+
+// The bar-code check ("KalCommonSrv1Lib.cBarcode"): 0 when the code is a valid EAN-8 or EAN-13.
+class ControlloCodiceABarre {
+  public:
+    virtual ~ControlloCodiceABarre() = default;
+    virtual int ControllaValiditaBC(const std::string& codice, int tipo, int verifica) = 0;
+};
+
+// The chart of accounts ("KalLedgerObjects1.cCntBusCNTPDS"): the amounts of a balance record of
+// an account, by kind (1 debits, 2 credits, 3 opening, 4 closing, 9 effective closing balance).
+class PianoDeiConti {
+  public:
+    virtual ~PianoDeiConti() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual void ImpostaBufferRecord(const std::string& buffer) = 0;
+    virtual core::Dec FldProgressivi(int tipo) = 0;
+    virtual void CloseArchivio() = 0;
+};
+inline constexpr std::string_view PROGID_PIANO_CONTI = "KalLedgerObjects1.cCntBusCNTPDS";
+using CreaPianoDeiConti = std::function<std::unique_ptr<PianoDeiConti>()>;
+void impostaCreaPianoDeiConti(CreaPianoDeiConti crea);
+std::unique_ptr<PianoDeiConti> creaPianoDeiConti();
+
+// The suite's shell utilities ("ShellUtilita"): the number of the user signed in.
+class ShellUtilita {
+  public:
+    virtual ~ShellUtilita() = default;
+    virtual int32_t UtenteCorrente() = 0;
+};
+using CreaShellUtilita = std::function<std::unique_ptr<ShellUtilita>()>;
+void impostaCreaShellUtilita(CreaShellUtilita crea);
+// The one shared instance, made on first use; raises ErroreArchivio when not installed.
+ShellUtilita& shellUtilita();
+
+inline constexpr std::string_view PROGID_PAESI = "KalCommonSrv2Lib.cArcPaesi";
+inline constexpr std::string_view PROGID_ISO = "KalCommonSrv2Lib.cArcIso";
+inline constexpr std::string_view PROGID_RAGGRUPPAMENTI = "KalCfObjectsLib.cCntBusRAGGRUP";
+inline constexpr std::string_view PROGID_RITENUTE = "KalCfObjectsLib.cUniBusCFRITACC";
+inline constexpr std::string_view PROGID_BARCODE = "KalCommonSrv1Lib.cBarcode";
+
+// Makers of these objects by ProgID (empty: the library is not installed).
+using CreaTabellaPaesi = std::function<std::unique_ptr<TabellaPaesi>(std::string_view progId)>;
+using CreaArchivioCodici = std::function<std::unique_ptr<ArchivioCodici>(std::string_view progId)>;
+using CreaControlloCodiceABarre = std::function<std::unique_ptr<ControlloCodiceABarre>()>;
+void impostaCreaTabellaPaesi(CreaTabellaPaesi crea);
+void impostaCreaArchivioCodici(CreaArchivioCodici crea);
+void impostaCreaControlloCodiceABarre(CreaControlloCodiceABarre crea);
+std::unique_ptr<TabellaPaesi> creaTabellaPaesi(std::string_view progId);
+std::unique_ptr<ArchivioCodici> creaArchivioCodici(std::string_view progId);
+std::unique_ptr<ControlloCodiceABarre> creaControlloCodiceABarre();
+
+inline constexpr std::string_view PROGID_WEBLOG = "KalWarehouseObjects.cMagBusWEBLOG";
+inline constexpr std::string_view PROGID_AZIENDA = "KalLedgerObjects1.cCntBusAZIE";
+
+using CreaWebLog = std::function<std::unique_ptr<WebLogNominativi>()>;
+using CreaAzienda = std::function<std::unique_ptr<AziendaContabile>()>;
+
+// Installs the makers (empty: the library is not installed).
+void impostaCreaWebLog(CreaWebLog crea);
+void impostaCreaAzienda(CreaAzienda crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<WebLogNominativi> creaWebLog();
+std::unique_ptr<AziendaContabile> creaAzienda();
+
+}  // namespace kal::archivi

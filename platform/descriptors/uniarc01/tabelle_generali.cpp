@@ -1,0 +1,18 @@
+#include "platform/descriptors/uniarc01/tabelle_generali.hpp"
+
+#include "platform/descriptors/insiemi_descrittori.hpp"
+
+namespace kal::pds::uniarc01 {
+
+namespace {
+
+const RegistrazioneLayout registrazioneMessaggiOpzionali{"UniArc01", messaggi_opzionali::LAYOUT,
+                                                         messaggi_opzionali::tracciato};
+const RegistrazioneLayout registrazioneTabelleGenerali{"UniArc01", tabelle_generali::LAYOUT,
+                                                       tabelle_generali::tracciato};
+const RegistrazioneLayout registrazionePercorsiCartelle{"UniArc01", percorsi_cartelle::LAYOUT,
+                                                        percorsi_cartelle::tracciato};
+
+}  // namespace
+
+}  // namespace kal::pds::uniarc01

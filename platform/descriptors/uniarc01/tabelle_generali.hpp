@@ -1,0 +1,79 @@
+#pragma once
+// Layout 22 of "UniArc01": the optional messages of the installation, archive
+// "<data root>/Base/MsgOpz": one record per work area, user and message code, with the message's
+// description, its type and the dates of deletion and restoration. Keys: 0 work area, user,
+// code; 1 work area, user, description.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::uniarc01::messaggi_opzionali {
+
+inline constexpr int LAYOUT = 22;
+inline constexpr Campo UNIMSGOLAVORO{"UNIMSGOLAVORO", 0, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGOUTENTE{"UNIMSGOUTENTE", 4, 10, TipoCampo::Testo, 0};
+inline constexpr Campo UNIMSGOCODICE{"UNIMSGOCODICE", 14, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGODESCR{"UNIMSGODESCR", 18, 80, TipoCampo::Testo, 0};
+inline constexpr Campo UNIMSGOTIPO{"UNIMSGOTIPO", 98, 4, TipoCampo::Long, 0};
+inline constexpr Campo UNIMSGODATADEL{"UNIMSGODATADEL", 102, 4, TipoCampo::Data, 0};
+inline constexpr Campo UNIMSGODATARIPR{"UNIMSGODATARIPR", 106, 4, TipoCampo::Data, 0};
+inline constexpr Campo campi[] = {UNIMSGOLAVORO, UNIMSGOUTENTE,  UNIMSGOCODICE,  UNIMSGODESCR,
+                                  UNIMSGOTIPO,   UNIMSGODATADEL, UNIMSGODATARIPR};
+inline constexpr ParteChiave lavoro = parteLong(UNIMSGOLAVORO.offset);
+inline constexpr ParteChiave utente = parteTesto(UNIMSGOUTENTE.offset, UNIMSGOUTENTE.lunghezza);
+inline constexpr ParteChiave chiave0[] = {lavoro, utente, parteLong(UNIMSGOCODICE.offset)};
+inline constexpr ParteChiave chiave1[] = {lavoro, utente,
+                                          parteTesto(UNIMSGODESCR.offset, UNIMSGODESCR.lunghezza)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr Tracciato tracciato{"msgopz", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::messaggi_opzionali
+
+// Layout 17 of "UniArc01": the general coded tables ("<data root>/Base/TabGen", and the units of
+// measure in "<data root>/Base/Unita"): a two-letter table code, a year, a numeric and an
+// alphanumeric code, a description, and two fields the views' filter record carries (the table
+// and the year shown). Keys: 0 table, year, numeric code; 1 table, year, alphanumeric code.
+namespace kal::pds::uniarc01::tabelle_generali {
+
+inline constexpr int LAYOUT = 17;
+inline constexpr Campo TABGENTIPOREC{"TABGENTIPOREC", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENANNO{"TABGENANNO", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo TABGENCODICE{"TABGENCODICE", 6, 4, TipoCampo::Long, 0};
+inline constexpr Campo TABGENCODALFA{"TABGENCODALFA", 10, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENDESCRIZ{"TABGENDESCRIZ", 20, 80, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENFILTROTAB{"TABGENFILTROTAB", 100, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TABGENFILTROANN{"TABGENFILTROANN", 102, 4, TipoCampo::Long, 0};
+inline constexpr Campo campi[] = {TABGENTIPOREC, TABGENANNO,      TABGENCODICE,   TABGENCODALFA,
+                                  TABGENDESCRIZ, TABGENFILTROTAB, TABGENFILTROANN};
+inline constexpr ParteChiave tabella = parteTesto(TABGENTIPOREC.offset, TABGENTIPOREC.lunghezza);
+inline constexpr ParteChiave anno = parteLong(TABGENANNO.offset);
+inline constexpr ParteChiave chiave0[] = {tabella, anno, parteLong(TABGENCODICE.offset)};
+inline constexpr ParteChiave chiave1[] = {
+    tabella, anno, parteTesto(TABGENCODALFA.offset, TABGENCODALFA.lunghezza)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr Tracciato tracciato{"tabgen", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::tabelle_generali
+
+// Layout 28 of "UniArc01": the configured folder paths of the installation, archive
+// "<data root>/Base/XmlCfg": type "A" (two characters, so that other kinds may sort between the
+// paths and the search key "B"), a progressive number, a description, the path and its user.
+// Key 0: type, number.
+namespace kal::pds::uniarc01::percorsi_cartelle {
+
+inline constexpr int LAYOUT = 28;
+inline constexpr Campo XMLCFGTIPOREC{"XMLCFGTIPOREC", 0, 2, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGPROGRESS{"XMLCFGPROGRESS", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo XMLCFGDESCRIZ{"XMLCFGDESCRIZ", 6, 60, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGPATH{"XMLCFGPATH", 66, 255, TipoCampo::Testo, 0};
+inline constexpr Campo XMLCFGUTENTE{"XMLCFGUTENTE", 321, 20, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {XMLCFGTIPOREC, XMLCFGPROGRESS, XMLCFGDESCRIZ, XMLCFGPATH,
+                                  XMLCFGUTENTE};
+inline constexpr ParteChiave chiave0[] = {parteTesto(XMLCFGTIPOREC.offset, XMLCFGTIPOREC.lunghezza),
+                                          parteLong(XMLCFGPROGRESS.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr Tracciato tracciato{"xmlcfg", 384, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::uniarc01::percorsi_cartelle
