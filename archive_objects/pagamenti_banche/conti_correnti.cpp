@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/base/viste_adattatori.hpp"
 #include "archive_objects/pagamenti_banche/codici_conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/iban.hpp"
 #include "platform/base/messaggi.hpp"
@@ -265,6 +266,44 @@ int cUniBusUNITCC::Save(int modo) {
 
 std::string cUniBusUNITCC::testoRecordAvanzamento() {
     return FldTipoRecord() + " " + std::to_string(FldProgressivo());
+}
+
+std::string cUniBusUNITCC::nomeVista(int tipoVista) const {
+    if (tipoVista == 1) return "UniTCCV2";
+    if (tipoVista == 2) return "UniTCCV3";
+    return {};
+}
+
+int cUniBusUNITCC::Vista(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                         const std::string& nome, const std::string& percorso, int chiave) {
+    constexpr int kListaConChiusi = 3, kLista = 4;
+    if (tipoVista == kListaConChiusi || tipoVista == kLista)
+        return VistaExt(tipoVista, syncBuffer, bufferScelto, percorso, chiave);
+    return IUniBusArchivio::Vista(tipoVista, syncBuffer, bufferScelto, nome, percorso, chiave);
+}
+
+int cUniBusUNITCC::VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                            const std::string& percorso, int chiave) {
+    try {
+        cUniVistaExt vista;
+        vista.ImpostaError(Env()->Error());
+        vista.ImpostaTipoVistaExt(tipoVista == 3 ? 2 : 1);
+        vista.ImpostaBuffer(bufferScelto != nullptr && !bufferScelto->empty() ? *bufferScelto
+                                                                              : record().Buffer());
+        if (!percorso.empty())
+            vista.ImpostaPathNameArc(percorso);
+        else
+            vista.ImpostaCodiceAzienda(-1);
+        vista.ImpostaKeyArc(static_cast<int16_t>(chiave));
+        const int32_t esito = vista.Vista();
+        if (esito != 0) return esito;
+        if (syncBuffer) record().ImpostaBuffer(vista.Buffer());
+        if (bufferScelto != nullptr) *bufferScelto = vista.Buffer();
+        return 0;
+    } catch (...) {
+        Error()->AddError(membro(".VistaExt()"));
+        return -1;
+    }
 }
 
 void cUniBusUNITCC::chiudiAusiliari() {

@@ -141,6 +141,13 @@ class cUniBusUNITCC : public IUniBusArchivio {
     // Retired: shows that it is no longer in use and numbers nothing (0).
     int32_t GetNextProgressivo();
 
+    // --- Views ---
+    // Kinds 1 and 2 the view library's lists "UniTCCV2" and "UniTCCV3"; kinds 3 and 4 the
+    // extended lists of the accounts (3 with the closed-account column). 0 when a record was
+    // chosen (into `bufferScelto` and, with `syncBuffer`, into the record).
+    int Vista(int tipoVista, bool syncBuffer = true, std::string* bufferScelto = nullptr,
+              const std::string& nome = {}, const std::string& percorso = {}, int chiave = -1);
+
     // --- Checks and completion ---
     // Whether the stored IBAN agrees with its parts by the check digits (true when entered by
     // hand). Raises ErroreArchivio on a failure.
@@ -160,6 +167,7 @@ class cUniBusUNITCC : public IUniBusArchivio {
     std::string titoloCaricamento() const override { return "Caricamento Xxxxxxxx"; }
     std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
     std::string testoRecordAvanzamento() override;
+    std::string nomeVista(int tipoVista) const override;
     void chiudiAusiliari() override;
     // The findings are in Messages: the check itself always answers 0.
     int esitoValidita() const override;
@@ -173,6 +181,8 @@ class cUniBusUNITCC : public IUniBusArchivio {
     void scriviFlag(std::string_view nome, bool v) { scrivi(nome, testo(v ? "X" : " ")); }
     void scriviCodice(std::string_view nome, const std::string& codice);
 
+    int VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                 const std::string& percorso, int chiave);
     bool InitIstance(int tipo);
     int VerificaContoCorrente();
     int CompletaDatiBanca();

@@ -255,6 +255,12 @@ TEST(ContiCorrentiCodici, ElenchiEDescrizioni) {
     EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(2, true, true), "SEPA");
     EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(0), "");
     EXPECT_EQ(c.GetDescrizioneFormatoFileElettronicoRID(1, false, true), "CBI");
+    EXPECT_EQ(c.GetPdsNameVista(2, true), "UniTCCV3.x");
+    EXPECT_EQ(c.GetPdsNameVista(1), "UniTCCV2");
+    EXPECT_EQ(c.GetPdsNameVista(3), "");
+    ASSERT_EQ(c.Error()->ErrorCount(), 1);
+    EXPECT_EQ(c.Error()->Voci().front().membro,
+              "KalArchiveObjects.cUniBusUNITCC.GetPdsNameVista(3)");
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore,
                   "Metodo KalArchiveObjects.cUniBusUNITCC.GetNextProgressivo() dismesso.");
