@@ -141,40 +141,11 @@ int cUniBusPagamenti::ReadPagamento(int32_t codice, bool bloccato, bool riposizi
     }
 }
 
-// Record locks follow the archive's lock kind: `bloccato` asks for nothing more.
 int cUniBusPagamenti::FindFirstLast(bool ultimo, bool bloccato) {
-    const std::string testoMembro = membro(".FindFirstLast()");
-    int esito = 1;
-    try {
-        {
-            // Closed again whatever the loops' setting says.
-            UsoArchivio uso(*this, 0, false);
-            if (!uso.aperto()) {
-                Error()->AddError(testoMembro);
-                return -1;
-            }
-            SetKey0(TipoRecordPagamento(), ultimo ? cUniEnv01::MAX_INT : 0);
-            auto& r = record();
-            const int stato = r.Requery();
-            const auto diPagamento = [&] { return FldTipoRecord() == TipoRecordPagamento(); };
-            if (stato == 0) {
-                if (diPagamento())
-                    esito = 0;
-                else if (ultimo && r.MovePrevious() == 0 && diPagamento())
-                    esito = 0;
-            } else if (stato > 0) {
-                if (ultimo && r.MoveLast() == 0 && diPagamento()) esito = 0;
-            } else {
-                segnalaArchivio(".FindFirstLast()", true, "<Requery>");
-                esito = -1;
-            }
-        }
-        if (esito == -1) Error()->AddError(testoMembro);
-        return esito;
-    } catch (...) {
-        Error()->AddError(testoMembro);
-        return esito;
-    }
+    return primoUltimo(
+        membro(".FindFirstLast()"), 0, TipoRecordPagamento(), "PGTIPREC",
+        [&] { SetKey0(TipoRecordPagamento(), ultimo ? cUniEnv01::MAX_INT : 0); }, ultimo, bloccato,
+        true);
 }
 
 }  // namespace kal::archivi
