@@ -76,6 +76,8 @@ class cUniBusPagamenti : public IUniBusArchivio {
     std::string titoloCaricamento() const override { return "Caricamento dati pagamenti "; }
     std::string titoloElementi() const override { return "Caricamento dati pagamenti "; }
     std::string testoRecordAvanzamento() override;
+    // A loaded term is kept under "K|" and its code.
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
 
   private:
     std::string testoCampo(std::string_view nome);

@@ -93,6 +93,12 @@ TEST_F(Pagamenti, TermineDelCodiceEPrimoEUltimo) {
     EXPECT_EQ(p.FldCodice(), 60);
     EXPECT_TRUE(p.IsArchivioClosed());
     EXPECT_EQ(p.IsValid(0), 0);
+    ASSERT_GE(p.OpenArchivio(1, 1, 0), 0);
+    p.SetKey0("P", 0);
+    p.SetKey0("P", cUniEnv01::MAX_LONG, true);
+    ASSERT_EQ(p.Load({}, true), 0);
+    EXPECT_EQ(p.Items()->Count(), 3);
+    EXPECT_TRUE(p.Items()->Item("K|30") != nullptr) << "items keyed by the code alone";
     EXPECT_EQ(p.Error()->ErrorCount(), 0);
     // A key bound of MAX_LONG becomes the highest 2-byte code.
     p.SetKey0("P", cUniEnv01::MAX_LONG);
