@@ -123,6 +123,8 @@ run: build-run
 	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
 	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
 	  elenca clienti
+	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
+	  elenca conti
 
 # The company reconciliation of March 2024 of the sample's companies, printed unattended into a
 # PDF file of the work folder (the printer settings of the print say so); the run prints where the

@@ -2,6 +2,12 @@
 
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/fatture_elettroniche/indirizzi_invio.hpp"
+#include "archive_objects/fatture_elettroniche/registro_invii.hpp"
+#include "archive_objects/pagamenti_banche/banche.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
+#include "archive_objects/pagamenti_banche/pagamenti.hpp"
+#include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -23,6 +29,18 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
     {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
      [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
+    {"pagamenti", "Condizioni di pagamento (tabpagam)",
+     [](int32_t) { return std::make_unique<cUniBusPagamenti>(); }},
+    {"rate", "Rate delle condizioni di pagamento (ratescad)",
+     [](int32_t) { return std::make_unique<cUniBusRATESCAD>(); }},
+    {"banche", "Tabella delle banche (banche)",
+     [](int32_t) { return std::make_unique<cUniBusBANCHE>(); }},
+    {"conti", "Conti correnti dei soggetti (UniTCC)",
+     [](int32_t) { return std::make_unique<cUniBusUNITCC>(); }},
+    {"invii", "Registro degli invii delle fatture elettroniche (PrgFat)",
+     [](int32_t) { return std::make_unique<cUniBusPrgFat>(); }},
+    {"indirizzi", "Indirizzi dei destinatari delle fatture elettroniche (PrgFat)",
+     [](int32_t) { return std::make_unique<cUniBusPRGFATInd>(); }},
 };
 
 }  // namespace

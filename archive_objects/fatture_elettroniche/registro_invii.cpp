@@ -6,6 +6,7 @@
 
 #include "archive_objects/base/convertitore.hpp"
 #include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
 
 namespace kal::archivi {
@@ -49,7 +50,7 @@ bool nomeFileSemplice(const std::string& nome) {
 }  // namespace
 
 cUniBusPrgFat::cUniBusPrgFat()
-    : IUniBusArchivio({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::prgfat::LAYOUT}) {}
+    : FilePrgFat({"cUniBusPrgFat", ID_ARCHIVIO_PRGFAT, pds::uniarc01::prgfat::LAYOUT}) {}
 
 std::string cUniBusPrgFat::TipoSezioneNotifiche() const {
     return fnValueSezioneXmlFromEnum(2);
@@ -167,6 +168,42 @@ void cUniBusPrgFat::ImpostaFldAutoFattNegativa(bool v) {
     scrivi("PRGFATAUTOFTNEG", testo(v ? "X" : " "));
 }
 
+int32_t cUniBusPrgFat::FldCodiceCedente() {
+    try {
+        return numeroCampo("PRGFATCODCED");
+    } catch (const std::exception& e) {
+        base::Messaggio m;
+        m.genere = base::GenereMessaggio::Avviso;
+        const auto* numerato = dynamic_cast<const ErroreArchivio*>(&e);
+        m.testo = fmt::format(
+            "Error {} ({}) in procedure FldCodiceCedente of Modulo di classe "
+            "cUniBusPrgFat",
+            numerato != nullptr ? static_cast<long>(numerato->codice()) : 0L, e.what());
+        base::servizioMessaggi().mostra(m);
+        return 0;
+    }
+}
+
+int32_t cUniBusPrgFat::FldTipoFirma() {
+    return fnEnumTipoFirmaFromValue(numeroCampo("PRGFATTIPOFIRMA"));
+}
+
+void cUniBusPrgFat::ImpostaFldTipoFirma(int32_t v) {
+    const std::string codice = fnValueTipoFirmaFromEnum(v);
+    if (codice.empty())
+        campo("PRGFATTIPOFIRMA").Svuota();
+    else
+        scrivi("PRGFATTIPOFIRMA", v);
+}
+
+void cUniBusPrgFat::ImpostaFirma(bool) {
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Avviso;
+    m.testo = "Firma - Property non gestita ";
+    m.titolo = "Attenzione!";
+    base::servizioMessaggi().mostra(m);
+}
+
 std::string cUniBusPrgFat::FldStatoDescrizione(int32_t tipo, bool abbreviata, bool maiuscole) {
     std::string d = fnDescrizioneStatoPrgFat(tipo != 0 ? tipo : FldStato(), abbreviata);
     return maiuscole && !d.empty() ? maiuscolo(d) : d;
@@ -257,47 +294,7 @@ int cUniBusPrgFat::LockProgressivo(int32_t codice, int32_t anno) {
 }
 
 int32_t cUniBusPrgFat::GetNextProgressivoXml(int32_t anno, int32_t codiceTrasmittente) {
-    const std::string testoMembro = membro(".GetNextProgressivoXml()");
-    int32_t esito = 1;
-    try {
-        if (anno == 0 || codiceTrasmittente == 0) {
-            Error()->AddIsamError(testoMembro, ERR_DATI_NON_VALIDI, "Dati non validi",
-                                  GetPathArchivio(false), "", ERR_DATI_NON_VALIDI);
-            return -1;
-        }
-        UsoArchivio uso(*this, 0, true);
-        if (!uso.aperto()) {
-            Error()->Trace().push_back(testoMembro);
-            return -1;
-        }
-        // The row just before the first key of the next transmitter is the highest XML number of
-        // this kind, year and transmitter, whenever there is one.
-        SetKey0(TipoRecord(), anno, codiceTrasmittente + 1, 0, "", 0);
-        auto& r = record();
-        bool candidato = false;
-        const int stato = r.Requery();
-        if (stato == 0) {
-            const int prima = r.MovePrevious();
-            if (prima == 0) {
-                candidato = true;
-            } else if (prima < 0) {
-                segnalaArchivio(".GetNextProgressivoXml()", true, "<MovePrevious>");
-                esito = -1;
-            }
-        } else if (stato > 0) {
-            candidato = r.MoveLast() == 0;
-        } else {
-            segnalaArchivio(".GetNextProgressivoXml()", true, "<Requery>");
-            esito = -1;
-        }
-        if (candidato && FldTipoRecord() == TipoRecord() && FldCodice() == codiceTrasmittente &&
-            FldAnno() == anno)
-            esito = FldNumeroXml() + 1;
-        return esito;
-    } catch (...) {
-        Error()->AddError(testoMembro);
-        return esito;
-    }
+    return prossimoNumeroXml(TipoRecord(), anno, codiceTrasmittente);
 }
 
 std::string cUniBusPrgFat::GetDescrizioneVersioneXML(int32_t versione) {

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/fatture_elettroniche/file_prgfat.hpp"
 
 namespace kal::archivi {
 
-class cUniBusPrgFat : public IUniBusArchivio {
+class cUniBusPrgFat : public FilePrgFat {
   public:
     cUniBusPrgFat();
 
@@ -53,6 +53,36 @@ class cUniBusPrgFat : public IUniBusArchivio {
     void ImpostaFldFormatoFileXML(int32_t v);
     bool FldFirma();
     void ImpostaFldFirma(bool v);
+    int32_t FldNumeroDocumento() { return numeroCampo("PRGFATNUMDOC"); }
+    void ImpostaFldNumeroDocumento(int32_t v) { scrivi("PRGFATNUMDOC", v); }
+    // The supplier's code; a failing read is told in a message box and gives 0.
+    int32_t FldCodiceCedente();
+    void ImpostaFldCodiceCedente(int32_t v) { scrivi("PRGFATCODCED", v); }
+    std::string FldRagioneSocialeCedente() { return testoCampo("PRGFATRAGSOCCED"); }
+    void ImpostaFldRagioneSocialeCedente(const std::string& v) {
+        scrivi("PRGFATRAGSOCCED", testo(v));
+    }
+    std::string FldNomeCedente() { return testoCampo("PRGFATNOMECED"); }
+    void ImpostaFldNomeCedente(const std::string& v) { scrivi("PRGFATNOMECED", testo(v)); }
+    int32_t FldCodiceCessionario() { return numeroCampo("PRGFATCODCESL"); }
+    void ImpostaFldCodiceCessionario(int32_t v) { scrivi("PRGFATCODCESL", v); }
+    std::string FldRagioneSocialeCessionario() { return testoCampo("PRGFATRAGSOCCES"); }
+    void ImpostaFldRagioneSocialeCessionario(const std::string& v) {
+        scrivi("PRGFATRAGSOCCES", testo(v));
+    }
+    std::string FldNomeCessionario() { return testoCampo("PRGFATNOMECESS"); }
+    void ImpostaFldNomeCessionario(const std::string& v) { scrivi("PRGFATNOMECESS", testo(v)); }
+    bool FldAllegati() { return flagCampo("PRGFATALLEGATI"); }
+    void ImpostaFldAllegati(bool v) { scrivi("PRGFATALLEGATI", testo(v ? "X" : " ")); }
+    bool FldArchiviato() { return flagCampo("PRGFATARCHIVIA"); }
+    void ImpostaFldArchiviato(bool v) { scrivi("PRGFATARCHIVIA", testo(v ? "X" : " ")); }
+    bool FldRichiediTipoFirma() { return flagCampo("PRGFATRICHIESTA"); }
+    void ImpostaFldRichiediTipoFirma(bool v) { scrivi("PRGFATRICHIESTA", testo(v ? "X" : " ")); }
+    // Signature type: only a stored 1 reads as 1; 0 and 1 are stored, anything else empties it.
+    int32_t FldTipoFirma();
+    void ImpostaFldTipoFirma(int32_t v);
+    // Not handled: it tells so in a message box and changes nothing (the flag is FldFirma).
+    void ImpostaFirma(bool);
     bool FldAutoFattNegativa();
     void ImpostaFldAutoFattNegativa(bool v);
     // Descriptions of the sending state and of the document type (of the record's value when

@@ -22,7 +22,7 @@ constexpr int CODICE = 0, NOME = 1, ABI = 5, CAB = 6;
 }  // namespace
 
 cUniBusBANCHE::cUniBusBANCHE()
-    : IUniBusArchivio({"cUniBusBANCHE", ID_ARCHIVIO_BANCHE, pds::tabella_banche::LAYOUT}) {}
+    : IUniBusArchivio({"cUniBusBANCHE", ID_ARCHIVIO_BANCHE, pds::uniarc01::banche::LAYOUT}) {}
 
 std::string cUniBusBANCHE::GetMacro(int indice) const {
     return indice >= 0 && indice < static_cast<int>(std::size(kCampi)) ? kCampi[indice] : "";
@@ -95,45 +95,11 @@ std::string cUniBusBANCHE::testoRecordAvanzamento() {
     return fmt::format("Banca :{} - {}", FldCodice(), FldDenominazione());
 }
 
-// Record locks follow the archive's lock kind: `bloccato` asks for nothing more.
+// The banks carry no record type: their blank kind byte is what every bank holds.
 int cUniBusBANCHE::FindFirstLast(bool ultimo, bool bloccato) {
-    const std::string testoMembro = membro(".FindFirstLast()");
-    int esito = 1;
-    try {
-        bool apertoQui = false;
-        int chiavePrecedente = -1;
-        if (IsArchivioClosed()) {
-            OpenArchivio(1, 1, 0);
-            apertoQui = true;
-        } else {
-            chiavePrecedente = Archivio()->IndexKey();
-            Archivio()->ImpostaIndexKey(0);
-        }
-        if (IsArchivioClosed()) {
-            Error()->AddError(testoMembro);
-            return -1;
-        }
-        SetKey0(ultimo ? cUniEnv01::MAX_INT : 0);
-        auto& r = record();
-        const int stato = r.Requery();
-        if (stato == 0) {
-            esito = 0;
-        } else if (stato > 0) {
-            if (ultimo && r.MoveLast() == 0) esito = 0;
-        } else {
-            segnalaArchivio(".FindFirstLast()", true, "<Requery>");
-            esito = -1;
-        }
-        if (apertoQui)
-            CloseArchivio();
-        else
-            Archivio()->ImpostaIndexKey(chiavePrecedente);
-        if (esito == -1) Error()->AddError(testoMembro);
-        return esito;
-    } catch (...) {
-        Error()->AddError(testoMembro);
-        return esito;
-    }
+    return primoUltimo(
+        membro(".FindFirstLast()"), 0, "", "TBTIPO",
+        [&] { SetKey0(ultimo ? cUniEnv01::MAX_INT : 0); }, ultimo, bloccato, true);
 }
 
 }  // namespace kal::archivi

@@ -61,4 +61,27 @@ std::string fnValueFormatoRidFromEnum(int32_t valore) {
     return formatiFile.valoreDaEnum(valore);
 }
 
+namespace {
+std::string descritto(const TabellaCodici& tabella, int32_t valore, bool alto, bool breve) {
+    std::string d = tabella.descrizione(valore, breve);
+    return alto ? maiuscolo(d) : d;
+}
+}  // namespace
+
+std::string fnDescrizioneOpzioneRichiestaEsito(int32_t valore, bool alto) {
+    return descritto(opzioniEsito, valore, alto, false);
+}
+std::string fnDescrizioneTipoTracciatoRIBA(int32_t valore, bool alto) {
+    return descritto(tracciatiRIBA, valore, alto, false);
+}
+std::string fnDescrizioneTipoIncassoRID(int32_t valore, bool alto) {
+    return descritto(incassiRID, valore, alto, false);
+}
+std::string fnDescrizioneFormatoBonifico(int32_t valore, bool alto, bool abbreviata) {
+    return descritto(formatiFile, valore, alto, abbreviata);
+}
+std::string fnDescrizioneFormatoRid(int32_t valore, bool alto, bool abbreviata) {
+    return descritto(formatiFile, valore, alto, abbreviata);
+}
+
 }  // namespace kal::archivi

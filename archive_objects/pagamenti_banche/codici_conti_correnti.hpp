@@ -24,4 +24,14 @@ int32_t fnEnumFormatoFileFromValue(std::string_view codice);
 std::string fnValueFormatoBonificoFromEnum(int32_t valore);
 std::string fnValueFormatoRidFromEnum(int32_t valore);
 
+// Descriptions of the values (empty outside the tables), in upper case with `maiuscolo`; the
+// formats also in their short form.
+std::string fnDescrizioneOpzioneRichiestaEsito(int32_t valore, bool maiuscolo = false);
+std::string fnDescrizioneTipoTracciatoRIBA(int32_t valore, bool maiuscolo = false);
+std::string fnDescrizioneTipoIncassoRID(int32_t valore, bool maiuscolo = false);
+std::string fnDescrizioneFormatoBonifico(int32_t valore, bool maiuscolo = false,
+                                         bool abbreviata = false);
+std::string fnDescrizioneFormatoRid(int32_t valore, bool maiuscolo = false,
+                                    bool abbreviata = false);
+
 }  // namespace kal::archivi

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/base/viste_adattatori.hpp"
 #include "archive_objects/pagamenti_banche/codici_conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/iban.hpp"
 #include "platform/base/messaggi.hpp"
@@ -52,7 +53,7 @@ void mostraDismesso(const std::string& testo) {
 }  // namespace
 
 cUniBusUNITCC::cUniBusUNITCC()
-    : IUniBusArchivio({"cUniBusUNITCC", ID_ARCHIVIO_UNITCC, pds::unitcc::LAYOUT}) {}
+    : IUniBusArchivio({"cUniBusUNITCC", ID_ARCHIVIO_UNITCC, pds::uniarc01::unitcc::LAYOUT}) {}
 
 cUniBusUNITCC::~cUniBusUNITCC() = default;
 
@@ -116,6 +117,111 @@ void cUniBusUNITCC::ImpostaFldFormatoFileRID(int32_t v) {
     scriviCodice("UNITCCFORMTRID", fnValueFormatoRidFromEnum(v));
 }
 
+namespace {
+
+// Builds a code-and-text list from the values 1 to `quanti`: `codice` gives the stored code,
+// `testo` the entry's text.
+template <class Codice, class Testo>
+std::string listaCodici(int32_t quanti, Codice codice, Testo testo,
+                        cUniBusUNITCC::ListaCodici* voci) {
+    cUniBusUNITCC::ListaCodici nuove;
+    std::string risultato;
+    for (int32_t valore = 1; valore <= quanti; ++valore) {
+        const std::string chiave = codice(valore);
+        const std::string t = testo(valore, chiave);
+        nuove.emplace_back(chiave, t);
+        risultato += t + ";" + chiave + "|";
+    }
+    if (voci != nullptr) *voci = std::move(nuove);
+    return risultato;
+}
+
+}  // namespace
+
+std::string cUniBusUNITCC::GetValoriDescOpzioneRichiestaEsito(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueOpzioneRichiestaEsitoFromEnum,
+        [](int32_t v, const std::string& c) {
+            return c + " - " + fnDescrizioneOpzioneRichiestaEsito(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescTipoTracciatoRIBA(ListaCodici* voci) {
+    return listaCodici(
+        2, fnValueTipoTracciatoRIBAFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneTipoTracciatoRIBA(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescTipoIncassoRID(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueTipoIncassoRIDFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneTipoIncassoRID(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescFormatoFileBonifico(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueFormatoBonificoFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneFormatoBonifico(v);
+        },
+        voci);
+}
+std::string cUniBusUNITCC::GetValoriDescFormatoFileRID(ListaCodici* voci) {
+    return listaCodici(
+        3, fnValueFormatoRidFromEnum,
+        [](int32_t v, const std::string&) {
+            return std::to_string(v) + " - " + fnDescrizioneFormatoRid(v);
+        },
+        voci);
+}
+
+std::string cUniBusUNITCC::GetDescrizioneFormatoDisposizione(int32_t formato, bool maiuscole,
+                                                             bool abbreviata) {
+    if (formato == -1) formato = FldFormatoFileBonifico();
+    return fnDescrizioneFormatoBonifico(formato, maiuscole, abbreviata);
+}
+
+std::string cUniBusUNITCC::GetDescrizioneFormatoFileElettronicoRID(int32_t formato, bool maiuscole,
+                                                                   bool abbreviata) {
+    if (formato == -1) formato = FldFormatoFileRID();
+    return fnDescrizioneFormatoRid(formato, maiuscole, abbreviata);
+}
+
+std::string cUniBusUNITCC::GetItemKey(const std::string& tipoRecord, int32_t progressivo) {
+    try {
+        if (!tipoRecord.empty()) return "K|" + tipoRecord + "|" + std::to_string(progressivo);
+        return "K|" + FldTipoRecord() + "|" + std::to_string(FldProgressivo());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+std::string cUniBusUNITCC::GetItemKey_N(const std::string& tipoRecord,
+                                        const std::string& codiceUnica, int32_t progressivo) {
+    try {
+        if (!tipoRecord.empty())
+            return "K|" + tipoRecord + "|" + codiceUnica + "|" + std::to_string(progressivo);
+        return IUniBusArchivio::GetItemKey();
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey_N()"));
+        return {};
+    }
+}
+
+int32_t cUniBusUNITCC::GetNextProgressivo() {
+    try {
+        mostraDismesso("Metodo " + membro(".GetNextProgressivo()") + " dismesso.");
+    } catch (...) {
+        Error()->AddError(membro(".GetNextProgressivo()"));
+    }
+    return 0;
+}
+
 void cUniBusUNITCC::SetKey0_N(const std::string& tipoRecord, int32_t codiceUnica,
                               int32_t progressivo, bool filtro) {
     SetKey(0, {testo(tipoRecord), codiceUnica, progressivo}, filtro);
@@ -160,6 +266,44 @@ int cUniBusUNITCC::Save(int modo) {
 
 std::string cUniBusUNITCC::testoRecordAvanzamento() {
     return FldTipoRecord() + " " + std::to_string(FldProgressivo());
+}
+
+std::string cUniBusUNITCC::nomeVista(int tipoVista) const {
+    if (tipoVista == 1) return "UniTCCV2";
+    if (tipoVista == 2) return "UniTCCV3";
+    return {};
+}
+
+int cUniBusUNITCC::Vista(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                         const std::string& nome, const std::string& percorso, int chiave) {
+    constexpr int kListaConChiusi = 3, kLista = 4;
+    if (tipoVista == kListaConChiusi || tipoVista == kLista)
+        return VistaExt(tipoVista, syncBuffer, bufferScelto, percorso, chiave);
+    return IUniBusArchivio::Vista(tipoVista, syncBuffer, bufferScelto, nome, percorso, chiave);
+}
+
+int cUniBusUNITCC::VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                            const std::string& percorso, int chiave) {
+    try {
+        cUniVistaExt vista;
+        vista.ImpostaError(Env()->Error());
+        vista.ImpostaTipoVistaExt(tipoVista == 3 ? 2 : 1);
+        vista.ImpostaBuffer(bufferScelto != nullptr && !bufferScelto->empty() ? *bufferScelto
+                                                                              : record().Buffer());
+        if (!percorso.empty())
+            vista.ImpostaPathNameArc(percorso);
+        else
+            vista.ImpostaCodiceAzienda(-1);
+        vista.ImpostaKeyArc(static_cast<int16_t>(chiave));
+        const int32_t esito = vista.Vista();
+        if (esito != 0) return esito;
+        if (syncBuffer) record().ImpostaBuffer(vista.Buffer());
+        if (bufferScelto != nullptr) *bufferScelto = vista.Buffer();
+        return 0;
+    } catch (...) {
+        Error()->AddError(membro(".VistaExt()"));
+        return -1;
+    }
 }
 
 void cUniBusUNITCC::chiudiAusiliari() {

@@ -100,6 +100,13 @@ class cUniBusUNITCC : public IUniBusArchivio {
     // A record without manual IBAN entry is stored with empty prefix and BBAN.
     int Save(int modo = 1) override;
 
+    // "K|kind|progressive" of the values given, or of the record when the kind is empty.
+    std::string GetItemKey(const std::string& tipoRecord = {}, int32_t progressivo = 0);
+    // "K|kind|subject|progressive", the key of a loaded account, of the values given (the subject
+    // as given) or of the record when the kind is empty.
+    std::string GetItemKey_N(const std::string& tipoRecord = {},
+                             const std::string& codiceUnica = {}, int32_t progressivo = 0);
+
     // --- Look-ups ---
     int ReadContoCorrente(int32_t codiceUnica, int32_t progressivo, bool bloccato = false,
                           bool riposiziona = false);
@@ -114,6 +121,32 @@ class cUniBusUNITCC : public IUniBusArchivio {
     std::string GetIBAN(const std::string& paese = {}, const std::string& checkDigit = {},
                         const std::string& cin = {}, const std::string& abi = {},
                         const std::string& cab = {}, const std::string& conto = {});
+
+    // --- Code-and-text lists of the file settings ---
+    // One entry a value, in the table's order: the key is the stored code, the text "value -
+    // description" ("code - description" for the outcome options). The result joins, for every
+    // entry, its text, ";", its key and "|".
+    using ListaCodici = std::vector<std::pair<std::string, std::string>>;  // key, text
+    static std::string GetValoriDescOpzioneRichiestaEsito(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescTipoTracciatoRIBA(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescTipoIncassoRID(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescFormatoFileBonifico(ListaCodici* voci = nullptr);
+    static std::string GetValoriDescFormatoFileRID(ListaCodici* voci = nullptr);
+    // The description of a file format (the record's when -1), short on request.
+    std::string GetDescrizioneFormatoDisposizione(int32_t formato = -1, bool maiuscolo = false,
+                                                  bool abbreviata = false);
+    std::string GetDescrizioneFormatoFileElettronicoRID(int32_t formato = -1,
+                                                        bool maiuscolo = false,
+                                                        bool abbreviata = false);
+    // Retired: shows that it is no longer in use and numbers nothing (0).
+    int32_t GetNextProgressivo();
+
+    // --- Views ---
+    // Kinds 1 and 2 the view library's lists "UniTCCV2" and "UniTCCV3"; kinds 3 and 4 the
+    // extended lists of the accounts (3 with the closed-account column). 0 when a record was
+    // chosen (into `bufferScelto` and, with `syncBuffer`, into the record).
+    int Vista(int tipoVista, bool syncBuffer = true, std::string* bufferScelto = nullptr,
+              const std::string& nome = {}, const std::string& percorso = {}, int chiave = -1);
 
     // --- Checks and completion ---
     // Whether the stored IBAN agrees with its parts by the check digits (true when entered by
@@ -134,6 +167,7 @@ class cUniBusUNITCC : public IUniBusArchivio {
     std::string titoloCaricamento() const override { return "Caricamento Xxxxxxxx"; }
     std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
     std::string testoRecordAvanzamento() override;
+    std::string nomeVista(int tipoVista) const override;
     void chiudiAusiliari() override;
     // The findings are in Messages: the check itself always answers 0.
     int esitoValidita() const override;
@@ -147,6 +181,8 @@ class cUniBusUNITCC : public IUniBusArchivio {
     void scriviFlag(std::string_view nome, bool v) { scrivi(nome, testo(v ? "X" : " ")); }
     void scriviCodice(std::string_view nome, const std::string& codice);
 
+    int VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                 const std::string& percorso, int chiave);
     bool InitIstance(int tipo);
     int VerificaContoCorrente();
     int CompletaDatiBanca();

@@ -30,5 +30,7 @@ std::string costruisciArchivio(const std::string& percorso, const pds::Tracciato
 
 // The writer of the customers and suppliers.
 std::string scriviClientiFornitori(const std::string& radiceDati);
+// The writer of the banks, current accounts and e-invoice sending register.
+std::string scriviBancheEConti(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio

@@ -22,6 +22,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -34,9 +35,9 @@ void costruisciRegistro() {
     cUniBusPrgFat c;
     const std::string percorso = c.GetPathArchivio(false);
     fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-    const auto chiavi = pds::descrizioniChiavi(pds::prgfat::tracciato);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::prgfat::tracciato.lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
+    const auto chiavi = pds::descrizioniChiavi(pds::uniarc01::prgfat::tracciato);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::uniarc01::prgfat::tracciato.lunghezza, 0,
+                              chiavi.data(), static_cast<int>(chiavi.size()), 0),
               0);
 }
 
@@ -110,6 +111,17 @@ TEST_F(RegistroInvii, CodiciDeiCampi) {
     EXPECT_EQ(c.FldTipoDocumentoDescrizione(4, true, true), "N. CRE. - Negativa");
     EXPECT_EQ(c.FldTipoDocumentoDescrizione(3), " - Negativa");
     c.ImpostaFldFirma(true);
+    EXPECT_TRUE(c.FldFirma());
+    c.ImpostaFldTipoFirma(1);
+    EXPECT_EQ(c.FldTipoFirma(), 1);
+    c.ImpostaFldTipoFirma(2);
+    EXPECT_EQ(c.FldTipoFirma(), 0);
+    c.ImpostaFldCodiceCedente(15);
+    EXPECT_EQ(c.FldCodiceCedente(), 15);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "Firma - Property non gestita ");
+    c.ImpostaFirma(true);
+    EXPECT_TRUE(prompt.esaurito());
     EXPECT_TRUE(c.FldFirma());
 }
 

@@ -59,7 +59,7 @@ TEST(SchemaFatture, GliEsempiSiValidanoEGliErratiSonoRifiutati) {
     fs::copy_file(sorgenti / "schemas/fatturapa/Schema_del_file_xml_FatturaPA_v1.2.2.xsd", schema);
     fs::copy_file(sorgenti / "schemas/fatturapa/xmldsig-core-schema.xsd",
                   fs::path(schema).parent_path() / "xmldsig-core-schema.xsd");
-    const fs::path esempi = sorgenti / "archive_objects/fatture_elettroniche/tests/data";
+    const fs::path esempi = sorgenti / "archive_objects/fatture_elettroniche/tests/esempi";
     struct Caso {
         const char* file;
         const char* messaggio;  // null: the file validates

@@ -33,8 +33,8 @@ class TabellaBanche : public ::testing::Test {
         cUniBusBANCHE b;
         percorso = b.GetPathArchivio(false);
         fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-        const auto chiavi = pds::descrizioniChiavi(pds::tabella_banche::tracciato);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::tabella_banche::tracciato.lunghezza, 0,
+        const auto chiavi = pds::descrizioniChiavi(pds::uniarc01::banche::tracciato);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::uniarc01::banche::tracciato.lunghezza, 0,
                                   chiavi.data(), static_cast<int>(chiavi.size()), 0),
                   0);
     }

@@ -43,8 +43,8 @@ class ContiCorrenti : public ::testing::Test {
   protected:
     void SetUp() override {
         isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
-        costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::unitcc::tracciato);
-        costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::tabella_banche::tracciato);
+        costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
+        costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
         cUniBusBANCHE b;
         ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
         b.SetDefault(true);
@@ -201,7 +201,10 @@ TEST_F(ContiCorrenti, ContoPredefinitoEProssimoProgressivo) {
     EXPECT_EQ(c.GetNextProgressivo_N(999), 1);
     EXPECT_TRUE(c.IsArchivioClosed());
     EXPECT_EQ(c.ReadContoCorrente(120, 2), 0);
-    EXPECT_EQ(c.GetItemKey(), "K|A|120|2");
+    EXPECT_EQ(c.GetItemKey_N(), "K|A|120|2");
+    EXPECT_EQ(c.GetItemKey_N("A", "120", 3), "K|A|120|3");
+    EXPECT_EQ(c.GetItemKey(), "K|A|2");
+    EXPECT_EQ(c.GetItemKey("A"), "K|A|0");
     EXPECT_EQ(c.Error()->ErrorCount(), 0);
 }
 
@@ -227,6 +230,41 @@ TEST_F(ContiCorrenti, DefaultSalvataggioEMetodiDismessi) {
     EXPECT_EQ(c.FldPrefissoIBAN(), "") << "without manual entry the IBAN is not stored";
     EXPECT_EQ(c.FldCodiceBBAN(), "");
     EXPECT_FALSE(c.FldCodiceCIN().empty());
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+TEST(ContiCorrentiCodici, ElenchiEDescrizioni) {
+    cUniBusUNITCC::ListaCodici voci;
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescTipoIncassoRID(&voci),
+              "1 - RID commerciale; |2 - RID Utenze;U|3 - RID Veloce;V|");
+    ASSERT_EQ(voci.size(), 3U);
+    EXPECT_EQ(voci[0].first, " ");
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescOpzioneRichiestaEsito(),
+              "0 - Secondo accordi bilaterali predefiniti;0|1 - E' richiesta la notifica del "
+              "pagato;1|2 - Non \xe8 richiesta la notifica del pagato;2|");
+    EXPECT_EQ(cUniBusUNITCC::GetValoriDescTipoTracciatoRIBA(),
+              "1 - Record testata 'RB';RB|2 - Record testata 'IB';IB|");
+    cUniBusUNITCC c;
+    c.ImpostaFldFormatoFileBonifico(3);
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(), "SEPA ISO(Single Euro Payments Area ISO)");
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(2, true, true), "SEPA");
+    EXPECT_EQ(c.GetDescrizioneFormatoDisposizione(0), "");
+    EXPECT_EQ(c.GetDescrizioneFormatoFileElettronicoRID(1, false, true), "CBI");
+    EXPECT_EQ(c.GetPdsNameVista(2, true), "UniTCCV3.x");
+    EXPECT_EQ(c.GetPdsNameVista(1), "UniTCCV2");
+    EXPECT_EQ(c.GetPdsNameVista(3), "");
+    ASSERT_EQ(c.Error()->ErrorCount(), 1);
+    EXPECT_EQ(c.Error()->Voci().front().membro,
+              "KalArchiveObjects.cUniBusUNITCC.GetPdsNameVista(3)");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Metodo KalArchiveObjects.cUniBusUNITCC.GetNextProgressivo() dismesso.");
+    EXPECT_EQ(c.GetNextProgressivo(), 0);
 }
 
 }  // namespace

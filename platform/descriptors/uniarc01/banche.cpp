@@ -2,8 +2,8 @@
 
 #include "platform/descriptors/insiemi_descrittori.hpp"
 
-namespace kal::pds::tabella_banche {
+namespace kal::pds::uniarc01::banche {
 
 const RegistrazioneLayout registrazione{"UniArc01", LAYOUT, tracciato};
 
-}  // namespace kal::pds::tabella_banche
+}  // namespace kal::pds::uniarc01::banche

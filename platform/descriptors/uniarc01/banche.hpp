@@ -7,17 +7,17 @@
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
-namespace kal::pds::tabella_banche {
+namespace kal::pds::uniarc01::banche {
 
 // The record kind, a blank on every bank.
-inline constexpr Campo TBTIPO{"TBTIPO", banche::BA_TIPO.offset, 1, TipoCampo::Testo, 0};
-inline constexpr Campo TBCODE{"TBCODE", banche::BA_CODICE.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TBTIPO{"TBTIPO", pds::banche::BA_TIPO.offset, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TBCODE{"TBCODE", pds::banche::BA_CODICE.offset, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TBNOME{"TBNOME", 3, 40, TipoCampo::Testo, 0};
 inline constexpr Campo TBDIPE{"TBDIPE", 43, 40, TipoCampo::Testo, 0};
 inline constexpr Campo TBPROV{"TBPROV", 83, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TBLUOG{"TBLUOG", 85, 30, TipoCampo::Testo, 0};
-inline constexpr Campo TBCOAZ{"TBCOAZ", banche::BA_ABI.offset, 5, TipoCampo::Testo, 0};
-inline constexpr Campo TBCODIPE{"TBCODIPE", banche::BA_CAB.offset, 5, TipoCampo::Testo, 0};
+inline constexpr Campo TBCOAZ{"TBCOAZ", pds::banche::BA_ABI.offset, 5, TipoCampo::Testo, 0};
+inline constexpr Campo TBCODIPE{"TBCODIPE", pds::banche::BA_CAB.offset, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TBCAPBANCA{"TBCAPBANCA", 152, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TBCODICEBIC{"TBCODICEBIC", 157, 11, TipoCampo::Testo, 0};
 inline constexpr Campo TBCODICEPAESE{"TBCODICEPAESE", 168, 2, TipoCampo::Testo, 0};
@@ -40,8 +40,8 @@ inline constexpr ParteChiave chiave2[] = {parteTesto(TBNOME.offset, TBNOME.lungh
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}};
 
 inline constexpr int LAYOUT = 9;
-inline constexpr Tracciato tracciato{"banche", banche::tracciato.lunghezza, campi, chiavi, LAYOUT,
-                                     ""};
+inline constexpr Tracciato tracciato{
+    "banche", pds::banche::tracciato.lunghezza, campi, chiavi, LAYOUT, ""};
 static_assert(tracciatoValido(tracciato));
 
-}  // namespace kal::pds::tabella_banche
+}  // namespace kal::pds::uniarc01::banche

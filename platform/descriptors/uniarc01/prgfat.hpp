@@ -7,7 +7,7 @@
 
 #include "platform/descriptors/tracciato.hpp"
 
-namespace kal::pds::prgfat {
+namespace kal::pds::uniarc01::prgfat {
 
 // Key 0: kind, year, transmitter, XML number, section, position in the section.
 inline constexpr Campo PRGFATTIPOREC{"PRGFATTIPOREC", 0, 1, TipoCampo::Testo, 0};
@@ -97,4 +97,4 @@ inline constexpr int LAYOUT = 18;
 inline constexpr Tracciato tracciato{"PrgFat", 1024, campi, chiavi, LAYOUT, ""};
 static_assert(tracciatoValido(tracciato));
 
-}  // namespace kal::pds::prgfat
+}  // namespace kal::pds::uniarc01::prgfat

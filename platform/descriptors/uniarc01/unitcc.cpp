@@ -2,8 +2,8 @@
 
 #include "platform/descriptors/insiemi_descrittori.hpp"
 
-namespace kal::pds::unitcc {
+namespace kal::pds::uniarc01::unitcc {
 
 const RegistrazioneLayout registrazione{"UniArc01", LAYOUT, tracciato};
 
-}  // namespace kal::pds::unitcc
+}  // namespace kal::pds::uniarc01::unitcc

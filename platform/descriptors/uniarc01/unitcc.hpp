@@ -5,7 +5,7 @@
 
 #include "platform/descriptors/tracciato.hpp"
 
-namespace kal::pds::unitcc {
+namespace kal::pds::uniarc01::unitcc {
 
 inline constexpr Campo UNITCCTIPOREC{"UNITCCTIPOREC", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo UNITCCCODUNICA{"UNITCCCODUNICA", 1, 4, TipoCampo::Long, 0};
@@ -64,4 +64,4 @@ inline constexpr int LAYOUT = 33;
 inline constexpr Tracciato tracciato{"UniTCC", 512, campi, chiavi, LAYOUT, ""};
 static_assert(tracciatoValido(tracciato));
 
-}  // namespace kal::pds::unitcc
+}  // namespace kal::pds::uniarc01::unitcc
