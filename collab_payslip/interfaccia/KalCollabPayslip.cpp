@@ -27,6 +27,12 @@ int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
 void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
     kal::collab::sbCalcolaDetrazioniAssegni(ambiente, hostRecord);
 }
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return kal::collab::fnSalvaBustaPaga(ambiente, hostRecord);
+}
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return kal::collab::fnCancellaBusta(ambiente, hostRecord);
+}
 
 namespace kal::collab {
 
@@ -52,9 +58,13 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaPrecedenteBustaW32@8", voce(&::fnVerificaPrecedenteBusta)},
     {"sbCalcolaDetrazioniAssegni", voce(&::sbCalcolaDetrazioniAssegni)},
     {"_sbCalcolaDetrazioniAssegniW32@8", voce(&::sbCalcolaDetrazioniAssegni)},
+    {"fnSalvaBustaPaga", voce(&::fnSalvaBustaPaga)},
+    {"_fnSalvaBustaPagaW32@8", voce(&::fnSalvaBustaPaga)},
+    {"fnCancellaBusta", voce(&::fnCancellaBusta)},
+    {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
 };
 
-// The exports whose operations are still being built: pay-item entry, save and deletion, the
+// The exports whose operations are still being built: pay-item entry, the
 // open payslip's recalculations, the year-end adjustment and the periphery.
 constexpr const char* inSospeso[] = {
     "fnCTRLCodiceCausale",
@@ -66,10 +76,6 @@ constexpr const char* inSospeso[] = {
     "_fnGestioneCausaleW32@8",
     "sbEliminaCausale",
     "_sbEliminaCausaleW32@8",
-    "fnSalvaBustaPaga",
-    "_fnSalvaBustaPagaW32@8",
-    "fnCancellaBusta",
-    "_fnCancellaBustaW32@8",
     "fnGestioneDopoCase",
     "_fnGestioneDopoCaseW32@8",
     "fnControllaContrattoSelezionato",
