@@ -484,5 +484,20 @@ TEST_F(BustaCollaboratore, SalvataggioFallitoLasciaGliArchiviComeErano) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// A new payslip whose key another save took meanwhile is not written over: the save answers 0
+// with the other user's message, every archive stays as the first save left it and no DIPE.TMP
+// is written for the refused one.
+TEST_F(BustaCollaboratore, NuovaBustaGiaRegistrataDaAltri) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto prima = archiviBusta();
+    std::filesystem::remove(radice_.home() + "/DIPE.TMP");
+    prompt_.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
+    EXPECT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::collab
