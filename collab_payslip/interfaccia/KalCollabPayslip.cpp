@@ -33,6 +33,9 @@ int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
 int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnCancellaBusta(ambiente, hostRecord);
 }
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneEsc(ambiente, hostRecord);
+}
 
 namespace kal::collab {
 
@@ -62,6 +65,8 @@ const VoceEsportazione esportazioni[] = {
     {"_fnSalvaBustaPagaW32@8", voce(&::fnSalvaBustaPaga)},
     {"fnCancellaBusta", voce(&::fnCancellaBusta)},
     {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
+    {"fnGestioneEsc", voce(&::fnGestioneEsc)},
+    {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -102,8 +107,6 @@ constexpr const char* inSospeso[] = {
     "_sbSettaFlagTipoConguaglioW32@8",
     "fnControllaFlagConguaglio",
     "_fnControllaFlagConguaglioW32@8",
-    "fnGestioneEsc",
-    "_fnGestioneEscW32@8",
     "sbCalcolaImportiCalcMan",
     "_sbCalcolaImportiCalcManW32@8",
     "sbRicalcolaDopoModificaDetrazioni",

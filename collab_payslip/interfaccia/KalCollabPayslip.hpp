@@ -17,6 +17,7 @@ KAL_ESPORTA_SUB int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRec
 KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

@@ -122,6 +122,16 @@ int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
     return concludi(ambito, esito, guasti, "la cancellazione");
 }
 
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = conContesto(ambiente, hostRecord, 1, [](CalcoloBustaSubContext* ctx) {
+        return fnAnnullaModificheBustaSub(ctx, ctx->altriDati) == 0 ? -1 : 1;
+    });
+    // A failed abandon is told to the caller, with every archive as it was.
+    return concludi(ambito, esito, guasti, "l'annullamento delle modifiche") == -1 ? 0 : 1;
+}
+
 int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
     return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
         return fnControllaGiorniDetrazioneSub(ctx, ctx->altriDati);

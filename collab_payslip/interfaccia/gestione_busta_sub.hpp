@@ -24,6 +24,9 @@ void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
 // written: then every archive is as it was).
 int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
+// The abandon of the payslip being entered or changed: 0 done (a changed payslip's five records
+// are given back from their variation copies), 1 when a step failed (nothing is then changed).
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
 int32_t fnIsBustaSecondariaSub(const char* busta);
 

@@ -14,11 +14,13 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -632,6 +634,122 @@ int fnCancellaBustaSub(CalcoloBustaSubContext* ctx) {
     std::memcpy(ctx->busta, b, LUNGHEZZA_RECORD);
     if (!principale && sbRiapriBustaPrecedenteSub(ctx, b) != 0) return 0;
     return -1;
+}
+
+namespace {
+
+std::string percorsoVarbu() {
+    return env::KalGetEnv32("HOME") + "/varbu";
+}
+
+// The record of `lettera` under the payslip's key in `nome`, read into `record`: 0, or the error.
+int leggiCompagno(const char* nome, char lettera, const char* busta, char* record) {
+    isam::ArchivioAperto a(nome, 'r', 'm');
+    if (!a) return a.errore();
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    chiaveDaBusta(r.data(), lettera, busta);
+    const int rc = a.leggiEsatto(r);
+    if (rc == 0) std::memcpy(record, r.data(), LUNGHEZZA_RECORD);
+    return rc;
+}
+
+// The copy of `lettera` read from the variation archive into `record`: 0, or the error (shown).
+int leggiCopia(isam::ArchivioAperto& varbu, char lettera, const char* busta, char* record) {
+    std::vector<char> r(static_cast<std::size_t>(pds::varbu::tracciato.lunghezza), '\0');
+    chiaveDaBusta(r.data(), lettera, busta);
+    const int rc = varbu.leggiEsatto(r);
+    if (rc != 0) {
+        erroreArchivio("Errore <%d> in lettura archivio: varbu", rc);
+        return rc;
+    }
+    std::memcpy(record, r.data(), LUNGHEZZA_RECORD);
+    return 0;
+}
+
+}  // namespace
+
+int fnSalvaVariazioneBustaSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    isam::ArchivioAperto varbu(percorsoVarbu(), 'u', 'a');
+    if (!varbu) {
+        erroreArchivio("Errore <%d> in apertura file: varbu", varbu.errore());
+        return 1;
+    }
+    pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, ctx->codiceElaborazione);
+    const auto scrivi = [&](const char* record) {
+        std::vector<char> r(static_cast<std::size_t>(pds::varbu::tracciato.lunghezza), '\0');
+        std::memcpy(r.data(), record, LUNGHEZZA_RECORD);
+        int rc = varbu.aggiungi(r);
+        if (rc != 0) rc = varbu.riscrivi(r);
+        if (rc != 0) erroreArchivio("Errore <%d> in scrittura file: varbu", rc);
+        return rc == 0;
+    };
+    if (!scrivi(b)) return 1;
+    struct Compagno {
+        const char* archivio;
+        char lettera;
+    };
+    for (const Compagno c : {Compagno{"cbuste", 'C'}, Compagno{"abuste", 'D'},
+                             Compagno{"abuste", 'E'}, Compagno{"rbuste", 'R'}}) {
+        if (const int rc = leggiCompagno(c.archivio, c.lettera, b, ctx->recordScambio); rc != 0) {
+            char formato[80];
+            std::snprintf(formato, sizeof formato, "Errore <%%d> in lettura file: %s", c.archivio);
+            erroreArchivio(formato, rc);
+            return 1;
+        }
+        if (!scrivi(ctx->recordScambio)) return 1;
+    }
+    return 0;
+}
+
+int fnRipristinaVariazioneBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    isam::ArchivioAperto varbu(percorsoVarbu(), 'r', 'm');
+    if (!apri(varbu, "varbu")) return 1;
+    std::vector<char> copia(LUNGHEZZA_RECORD, '\0');
+    if (leggiCopia(varbu, 'B', ctx->busta, copia.data()) != 0) return 1;
+    std::memcpy(ctx->busta, copia.data(), LUNGHEZZA_RECORD);
+    struct Ripristino {
+        const char* archivio;
+        char lettera;
+        char* verso;
+    };
+    const Ripristino ripristini[] = {{"buste", 'B', ctx->busta},
+                                     {"cbuste", 'C', ctx->recordScambio},
+                                     {"abuste", 'D', altriDati},
+                                     {"abuste", 'E', ctx->datiConguaglio},
+                                     {"rbuste", 'R', ctx->datiRBuste}};
+    for (const Ripristino& r : ripristini) {
+        if (r.lettera != 'B' && leggiCopia(varbu, r.lettera, ctx->busta, r.verso) != 0) return 1;
+        isam::ArchivioAperto a(r.archivio, 'u', 'a');
+        if (!apri(a, r.archivio)) return 1;
+        if (a.riscrivi(tutto(r.verso)) != 0) {
+            char formato[80];
+            std::snprintf(formato, sizeof formato, "Errore <%%d> in aggiornamento archivio: %s",
+                          r.archivio);
+            erroreArchivio(formato, a.errore());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int fnAnnullaModificheBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    const char* b = ctx->busta;
+    const bool successiva = pds::intero(b, sb::SB_NUMERO) > 0 || ctx->codiceElaborazione == 1;
+    if (ctx->modo == 0) {
+        if (successiva &&
+            (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' || ctx->codiceElaborazione == 1)) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Il ritorno del conguaglio alla busta precedente del collaboratore "
+                                "non e' ancora disponibile");
+            return 1;
+        }
+        if (successiva && sbRiapriBustaPrecedenteSub(ctx, b) != 0) return 1;
+        return fnCancellaPrestitiBustaSub(b);
+    }
+    if (fnRipristinaVariazioneBustaSub(ctx, altriDati) != 0) return 1;
+    calclog::restore_db_log(ctx->log, ctx->busta);
+    return 0;
 }
 
 }  // namespace kal::collab

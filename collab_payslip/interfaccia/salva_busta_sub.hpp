@@ -37,4 +37,12 @@ int fnSalvaBustaPagaSub(CalcoloBustaSubContext* ctx, const char* hostRecord);
 // The deletion of the stored payslip after the set-up: -1 deleted, 0 not (refused or failed).
 int fnCancellaBustaSub(CalcoloBustaSubContext* ctx);
 
+// The copies of the stored payslip's five records in the work folder's variation archive, taken
+// before the payslip is changed. 0 written, 1 failure (shown).
+int fnSalvaVariazioneBustaSub(CalcoloBustaSubContext* ctx);
+// The five records of the payslip given back from their variation copies. 0 restored, 1 failure.
+int fnRipristinaVariazioneBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The abandon of the payslip being entered (`modo` 0) or changed: 0 done, 1 a step failed.
+int fnAnnullaModificheBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+
 }  // namespace kal::collab

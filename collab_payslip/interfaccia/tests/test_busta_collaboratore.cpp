@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
@@ -497,6 +499,33 @@ TEST_F(BustaCollaboratore, NuovaBustaGiaRegistrataDaAltri) {
     EXPECT_EQ(archiviBusta(), prima);
     EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The stored director's payslip opened for a change: its five records are copied into the work
+// folder's variation archive; the change then rewrites each of them (here: a byte of each), and
+// the user abandons it: every archive is given back byte for byte as it was before the change.
+TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazione) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    testing::creaArchivio("varbu", radice_.home() + "/varbu");
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    {
+        auto ctx = std::make_unique<CalcoloBustaSubContext>();
+        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
+        ASSERT_EQ(fnSalvaVariazioneBustaSub(ctx.get()), 0);
+    }
+    const auto prima = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"}) {
+        isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            r[2000] = 'V';
+            ASSERT_EQ(a.riscrivi(r), 0) << nome;
+        }
+    }
+    ASSERT_NE(archiviBusta(), prima);
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
 }
 
 }  // namespace
