@@ -448,7 +448,8 @@ TEST_F(BustaCollaboratore, SalvataggioPoiCancellazioneNonLasciaRecord) {
     std::ifstream dipe(radice_.home() + "/DIPE.TMP", std::ios::binary);
     const std::string riga{std::istreambuf_iterator<char>(dipe), {}};
     EXPECT_EQ(riga.substr(0, 4), "0003");
-    EXPECT_EQ(riga.substr(54, 6), "202403");
+    // After the code (4) and the two names (25 each): the year and the month.
+    EXPECT_EQ(riga.substr(4 + 25 + 25, 6), "202403");
 
     prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
     ASSERT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
@@ -519,7 +520,7 @@ TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazion
         isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'u', 'm');
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            r[2000] = 'V';
+            r.back() = 'V';  // the record's last byte
             ASSERT_EQ(a.riscrivi(r), 0) << nome;
         }
     }
