@@ -601,16 +601,47 @@ int sbRiapriBustaPrecedenteSub(CalcoloBustaSubContext* ctx, const char* busta) {
     return 0;
 }
 
+// The stronger confirmation of deleting a payslip already carried onto the numeric sheet: -1
+// confirmed, 0 not.
+int fnConfermaCancellazioneAggiornataSub(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    if (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
+        pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S')
+        fnMessaggioSub(12, 21, 0, 12,
+                       "Il contratto associato alla Busta, \xe8 stato posto nella condizione di "
+                       "<Chiuso>.\nCancellando la Busta gi\xe0 aggiornata, esso verr\xe0 "
+                       "nuovamente aperto.");
+    return fnMessaggioSub(9, 23, 0, 140,
+                          "Busta gi\xe0 aggiornata sulla scheda numerica del collaboratore!\nDopo "
+                          "aver cancellato la busta \xe8 obbligatorio eseguire la ricostruzione "
+                          "delle schede numeriche per salvaguardare la correttezza dei "
+                          "progressivi numerici.\n\nConferma cancellazione?") == 0
+               ? -1
+               : 0;
+}
+
 }  // namespace
 
 int fnCancellaBustaSub(CalcoloBustaSubContext* ctx) {
     const std::vector<char> copia(ctx->busta, ctx->busta + LUNGHEZZA_RECORD);
     const char* b = copia.data();
     if (pds::lettera(b, sb::SB_AGGIORNATA) == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "La cancellazione della busta del collaboratore gia' aggiornata sulla "
-                            "scheda numerica non e' ancora disponibile");
-        return 0;
+        const bool differito = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
+                               pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
+        if (differito) {
+            // Its contract was closed by the deferred adjustment and would have to be reopened.
+            sbRifiutaCalcoloSub(ctx,
+                                "La riapertura del contratto chiuso dal conguaglio differito del "
+                                "collaboratore non e' ancora disponibile");
+            return 0;
+        }
+        if (fnConfermaCancellazioneAggiornataSub(ctx) != -1) return 0;
+        if (fnCancellaPrestitiBustaSub(b) != 0) return 0;
+        // Every record of the payslip that is there goes, then the contract's months.
+        if (eliminaTutto(ctx, b) != 0) return 0;
+        std::memcpy(ctx->busta, b, LUNGHEZZA_RECORD);
+        if (sbRiapriBustaPrecedenteSub(ctx, b) != 0) return 0;
+        return -1;
     }
     const bool principale = pds::lettera(b, sb::SB_GENERE) == 'B' &&
                             pds::lettera(b, sb::SB_108) != 'S' &&

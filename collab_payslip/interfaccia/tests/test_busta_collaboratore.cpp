@@ -529,5 +529,25 @@ TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazion
     EXPECT_EQ(archiviBusta(), prima);
 }
 
+// A payslip already carried onto the numeric sheet asks the stronger confirmation: refused,
+// nothing changes; confirmed, its five records go and the contract's March is released.
+TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
+    ASSERT_EQ(chiama(), 0);
+    pds::setLettera(busta(), sb::SB_AGGIORNATA, 'S');
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto prima = archiviBusta();
+    for (const int risposta : {1, 0})
+        prompt_.atteso(GenereMessaggio::Domanda, "Busta gi\xe0 aggiornata sulla scheda numerica",
+                       risposta);
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(dopo[nome].empty()) << nome;
+    EXPECT_EQ(meseContratto(3), 'X');
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::collab
