@@ -783,4 +783,46 @@ int fnAnnullaModificheBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     return 0;
 }
 
+int fnEliminaBustaSub(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    const auto mancante = [](int errore) {
+        erroreArchivio("Errore <%d> in lettura archivio(TEMPORANEO): buste", errore);
+        return 1;
+    };
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    {
+        isam::ArchivioAperto buste("buste", 'u', 'a');
+        if (!apri(buste, "buste")) return 1;
+        chiaveDaBusta(r.data(), 'B', b);
+        if (const int rc = buste.leggiEsatto(r); rc != 0) return mancante(rc);
+        if (buste.cancella(r) != 0) {
+            base::DisplayErrorMessage(12, "Cancellazione Record Busta", 0);
+            return 1;
+        }
+    }
+    {
+        isam::ArchivioAperto cbuste("cbuste", 'u', 'a');
+        if (!apri(cbuste, "cbuste")) return 1;
+        chiaveDaBusta(r.data(), 'C', b);
+        if (const int rc = cbuste.leggiEsatto(r); rc != 0) return mancante(rc);
+        if (cbuste.cancella(r) != 0) {
+            base::DisplayErrorMessage(12, "Cancellazione Record Causali", 0);
+            return 1;
+        }
+    }
+    {
+        isam::ArchivioAperto abuste("abuste", 'u', 'a');
+        if (!apri(abuste, "abuste")) return 1;
+        if (cancellaSePresente(abuste, 'D', b, "Cancellazione Record Dati Busta") != 0 ||
+            cancellaSePresente(abuste, 'E', b, "Cancellazione Record Dati Nuovo Conguaglio") != 0)
+            return 1;
+    }
+    {
+        isam::ArchivioAperto rbuste("rbuste", 'u', 'a');
+        if (!apri(rbuste, "rbuste")) return 1;
+        if (cancellaSePresente(rbuste, 'R', b, "Cancellazione Record Dati RBuste") != 0) return 1;
+    }
+    return sbAggiornaMesiContrattoSub(ctx, b, 1);
+}
+
 }  // namespace kal::collab

@@ -42,6 +42,10 @@ int fnCancellaBustaSub(CalcoloBustaSubContext* ctx);
 int fnSalvaVariazioneBustaSub(CalcoloBustaSubContext* ctx);
 // The five records of the payslip given back from their variation copies. 0 restored, 1 failure.
 int fnRipristinaVariazioneBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The deletion the caller asks of a new-payslip call ("CANC"): the payslip's five records and
+// its contract's months. 0 deleted, 1 failure (shown; also when the payslip or its pay items are
+// not stored).
+int fnEliminaBustaSub(CalcoloBustaSubContext* ctx);
 // The abandon of the payslip being entered (`modo` 0) or changed: 0 done, 1 a step failed.
 int fnAnnullaModificheBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
 

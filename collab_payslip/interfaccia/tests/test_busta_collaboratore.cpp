@@ -549,5 +549,22 @@ TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// The deletion the caller asks through a new-payslip call ("CANC") removes the saved payslip's
+// five records and releases March; asked again, with nothing stored, it fails and changes nothing.
+TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    std::memcpy(pds::posto(host::operazione(record_.data()), bho::BHO_TIPO_OPERAZIONE), "CANC", 4);
+    ASSERT_EQ(chiama(), 0);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(dopo[nome].empty()) << nome;
+    EXPECT_EQ(meseContratto(3), 'X');
+    prompt_.atteso(GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+    EXPECT_NE(chiama(), 0);
+    EXPECT_EQ(archiviBusta(), dopo);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::collab
