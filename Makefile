@@ -52,8 +52,8 @@ build-test: deps
 # target). The month's payslips of the companies are then listed with who made them; any
 # payslip the engine should have computed and did not fails the target. After the companies'
 # March, the collaborators' engine computes the March payslips of company 0001's two
-# collaborators and prints their figures (not registered: their save is not built yet): the
-# director's is computed to its net (a failure fails the target); the sports collaborator's stops
+# collaborators and prints their figures: the director's is computed to its net and saved (a
+# failure of either fails the target); the sports collaborator's, not saved, stops
 # at the sports workers' exemption, which that engine does not compute yet, with its reason.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
@@ -80,7 +80,7 @@ run: build-run
 	    --ditta $$ditta --anno 2024 --mese 3 --lotto 2 || exit 1; \
 	done
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
-	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500
+	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500 --registra
 	-TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
 	  --radice $(SAMPLE) --ditta 1 --collaboratore 2 --anno 2024 --mese 3 --compenso 800
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --anno-cessati

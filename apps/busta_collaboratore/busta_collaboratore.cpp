@@ -96,6 +96,8 @@ int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* u
     pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
 
     const int esito = fnGestioneBusta(&puntatore, record.data());
+    const int registrata =
+        esito == 0 && r.registra ? fnSalvaBustaPaga(&puntatore, record.data()) : 0;
     base::impostaServizioMessaggi(precedente);
     core::rilasciaHandle(callback);
     core::rilasciaHandle(tabella);
@@ -121,6 +123,12 @@ int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* u
                  pds::intero(b, sb::SB_GIORNI_DETRAZIONE), importo(b, sb::SB_IRPEF_NETTA).c_str());
     std::fprintf(uscita, "  Netto %s (arrotondamento %s)\n", importo(b, sb::SB_NETTO_EURO).c_str(),
                  importo(b, sb::SB_DIFFERENZA_ARROTONDAMENTO).c_str());
+    if (!r.registra) return 0;
+    if (registrata != -1) {
+        std::fprintf(uscita, "  busta non registrata\n");
+        return 1;
+    }
+    std::fprintf(uscita, "  busta registrata\n");
     return 0;
 }
 

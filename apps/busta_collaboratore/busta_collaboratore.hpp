@@ -15,9 +15,12 @@ struct RichiestaBustaCollaboratore {
     int mese = 0;
     int contratto = 1;
     core::Dec compenso;
+    // The payslip computed is then saved in the company's archives.
+    bool registra = false;
 };
 
-// 0 computed (the figures printed), 1 refused or failed (the engine's reason printed).
+// 0 computed (the figures printed) and, when asked, saved; 1 refused or failed (the engine's
+// reason printed).
 int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* uscita);
 
 }  // namespace kal::app

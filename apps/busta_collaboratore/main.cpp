@@ -1,12 +1,13 @@
 // Computes one new collaborator payslip of an installation through the collaborators' payslip
 // engine and prints what it holds:
 //   kal_busta_collaboratore --radice DIR --ditta N --collaboratore N --anno AAAA --mese MM
-//                           --compenso IMPORTO [--contratto N]
+//                           --compenso IMPORTO [--contratto N] [--registra]
 // DIR is the installation folder (program root DIR, data root DIR/dati, work folder DIR/home).
 // The payslip is that of the month, paid on its last day for the whole month under the
 // collaborator's contract of the year (1 unless given), with the separate management applying.
-// The engine's messages are printed and its questions answered yes. The payslip is computed, not
-// registered: the save of a collaborator payslip is not built yet.
+// The engine's messages are printed and its questions answered yes. With --registra the payslip
+// computed is saved in the company's archives (its payslip, pay items, other data and the
+// contract's month), all of it or, when the save fails, none.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,7 @@ namespace {
 int uso(const char* programma) {
     std::fprintf(stderr,
                  "uso: %s --radice CARTELLA --ditta N --collaboratore N --anno AAAA --mese MM "
-                 "--compenso IMPORTO [--contratto N]\n",
+                 "--compenso IMPORTO [--contratto N] [--registra]\n",
                  programma);
     return 2;
 }
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     kal::app::RichiestaBustaCollaboratore r;
     bool conCompenso = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--registra") == 0) {
+            r.registra = true;
+            continue;
+        }
         if (i + 1 >= argc) return uso(argv[0]);
         const char* opzione = argv[i];
         const char* valore = argv[++i];

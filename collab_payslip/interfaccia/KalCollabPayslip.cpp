@@ -27,6 +27,15 @@ int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord) {
 void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
     kal::collab::sbCalcolaDetrazioniAssegni(ambiente, hostRecord);
 }
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return kal::collab::fnSalvaBustaPaga(ambiente, hostRecord);
+}
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return kal::collab::fnCancellaBusta(ambiente, hostRecord);
+}
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneEsc(ambiente, hostRecord);
+}
 
 namespace kal::collab {
 
@@ -52,9 +61,15 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaPrecedenteBustaW32@8", voce(&::fnVerificaPrecedenteBusta)},
     {"sbCalcolaDetrazioniAssegni", voce(&::sbCalcolaDetrazioniAssegni)},
     {"_sbCalcolaDetrazioniAssegniW32@8", voce(&::sbCalcolaDetrazioniAssegni)},
+    {"fnSalvaBustaPaga", voce(&::fnSalvaBustaPaga)},
+    {"_fnSalvaBustaPagaW32@8", voce(&::fnSalvaBustaPaga)},
+    {"fnCancellaBusta", voce(&::fnCancellaBusta)},
+    {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
+    {"fnGestioneEsc", voce(&::fnGestioneEsc)},
+    {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
 };
 
-// The exports whose operations are still being built: pay-item entry, save and deletion, the
+// The exports whose operations are still being built: pay-item entry, the
 // open payslip's recalculations, the year-end adjustment and the periphery.
 constexpr const char* inSospeso[] = {
     "fnCTRLCodiceCausale",
@@ -66,10 +81,6 @@ constexpr const char* inSospeso[] = {
     "_fnGestioneCausaleW32@8",
     "sbEliminaCausale",
     "_sbEliminaCausaleW32@8",
-    "fnSalvaBustaPaga",
-    "_fnSalvaBustaPagaW32@8",
-    "fnCancellaBusta",
-    "_fnCancellaBustaW32@8",
     "fnGestioneDopoCase",
     "_fnGestioneDopoCaseW32@8",
     "fnControllaContrattoSelezionato",
@@ -96,8 +107,6 @@ constexpr const char* inSospeso[] = {
     "_sbSettaFlagTipoConguaglioW32@8",
     "fnControllaFlagConguaglio",
     "_fnControllaFlagConguaglioW32@8",
-    "fnGestioneEsc",
-    "_fnGestioneEscW32@8",
     "sbCalcolaImportiCalcMan",
     "_sbCalcolaImportiCalcManW32@8",
     "sbRicalcolaDopoModificaDetrazioni",

@@ -15,6 +15,9 @@ KAL_ESPORTA_SUB int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecor
 KAL_ESPORTA_SUB int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

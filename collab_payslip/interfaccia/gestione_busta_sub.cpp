@@ -1,5 +1,6 @@
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/imposta/controllo_giorni_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -20,6 +22,8 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::collab {
 
@@ -59,7 +63,74 @@ int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Opera
     return esito;
 }
 
+// The change of the company's archives an operation makes: the collaborators' folder of the
+// host record's company and its labour folder (the company panel), held open and written as one
+// set.
+isam::AmbitoModifica ambitoOperazione(const char* hostRecord) {
+    const int azienda =
+        hostRecord != nullptr ? pds::host_busta::leggiParola(hostRecord, bh::BH_AZIENDA) : 0;
+    char collaboratori[32], lavoro[32];
+    std::snprintf(collaboratori, sizeof collaboratori, "/usr/sub/%04d", azienda);
+    std::snprintf(lavoro, sizeof lavoro, "/usr/lav/%04d", azienda);
+    return isam::AmbitoModifica({collaboratori, lavoro});
+}
+
+// The end of a change: done (-1) and no archive failed meanwhile, what it wrote is committed;
+// else, or when the commit fails (told), it is dropped and the operation answers 0.
+int32_t concludi(isam::AmbitoModifica& ambito, int32_t esito, long guasti, const char* operazione) {
+    char testo[200];
+    if (esito == -1 && isam::guastiArchivi() != guasti) {
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> di un archivio durante %s della busta: operazione non "
+                      "riuscita.",
+                      isam::ultimoGuastoArchivi(), operazione);
+        sbErroreSub(testo);
+        esito = 0;
+    }
+    if (esito != -1) {
+        ambito.annulla();
+        return esito;
+    }
+    if (const int e = ambito.chiudi(); e != 0) {
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> nella registrazione degli archivi durante %s della busta: "
+                      "operazione non riuscita.",
+                      e, operazione);
+        sbErroreSub(testo);
+        return 0;
+    }
+    return esito;
+}
+
 }  // namespace
+
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = conContesto(
+        ambiente, hostRecord, 0,
+        [hostRecord](CalcoloBustaSubContext* ctx) { return fnSalvaBustaPagaSub(ctx, hostRecord); });
+    return concludi(ambito, esito, guasti, "il salvataggio");
+}
+
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnCancellaBustaSub(ctx);
+    });
+    return concludi(ambito, esito, guasti, "la cancellazione");
+}
+
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = conContesto(ambiente, hostRecord, 1, [](CalcoloBustaSubContext* ctx) {
+        return fnAnnullaModificheBustaSub(ctx, ctx->altriDati) == 0 ? -1 : 1;
+    });
+    // A failed abandon is told to the caller, with every archive as it was.
+    return concludi(ambito, esito, guasti, "l'annullamento delle modifiche") == -1 ? 0 : 1;
+}
 
 int32_t fnControllaGGDetrazione(void** ambiente, char* hostRecord) {
     return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {

@@ -19,6 +19,14 @@ int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
 int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
 // The deductions of the month.
 void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
+// The save and the deletion of the payslip, each one change of the company's archives that
+// reaches them whole or not at all: -1 done, 0 not done (refused, or an archive could not be
+// written: then every archive is as it was).
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
+// The abandon of the payslip being entered or changed: 0 done (a changed payslip's five records
+// are given back from their variation copies), 1 when a step failed (nothing is then changed).
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
 int32_t fnIsBustaSecondariaSub(const char* busta);
 

@@ -1,5 +1,8 @@
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::collab {
@@ -226,10 +230,16 @@ int fnGestioneBustaNuovaSub(CalcoloBustaSubContext* ctx) {
     if (std::memcmp(ctx->operazione, "IMM", 3) == 0)
         return fnCalcolaNuovaBustaSub(ctx, ctx->altriDati) != 0 ? 0 : 1;
     if (std::memcmp(ctx->operazione, "CANC", 4) == 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La cancellazione della busta del collaboratore non e' ancora "
-                            "disponibile");
-        return 1;
+        // One change of the company's archives: the five records go together or not at all.
+        char cartella[32];
+        std::snprintf(cartella, sizeof cartella, "/usr/sub/%04d",
+                      pds::intero(ctx->ditta, sdi::DS_DITTA));
+        isam::AmbitoModifica ambito({cartella});
+        if (fnEliminaBustaSub(ctx) != 0) {
+            ambito.annulla();
+            return 1;
+        }
+        return ambito.chiudi() == 0 ? 0 : 1;
     }
     return 0;
 }

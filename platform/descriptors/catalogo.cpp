@@ -230,6 +230,7 @@
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/contrmin.hpp"
@@ -486,6 +487,7 @@ constexpr const Tracciato* catalogo[] = {
     &azcongiu::tracciato,
     &sub_abuste::tracciato,
     &sub_buste::tracciato,
+    &sub_cbuste::tracciato,
     &sub_contrib::tracciato,
     &sub_contrmin::tracciato,
     &sub_dip::tracciato,

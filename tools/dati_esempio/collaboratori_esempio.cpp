@@ -8,12 +8,15 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "tools/generatore/archivi.hpp"
 
@@ -143,6 +146,10 @@ int scriviCollaboratori2024() {
     esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
     esito |= g::scriviArchivio("/usr/sub/0001/contratt", co::tracciato, contratti);
     esito |= g::scriviArchivio("/usr/sub/0001/buste", pds::sub_buste::tracciato, {});
+    // The payslips' companions: pay items, other data, 'R' records.
+    esito |= g::scriviArchivio("/usr/sub/0001/cbuste", pds::sub_cbuste::tracciato, {});
+    esito |= g::scriviArchivio("/usr/sub/0001/abuste", pds::sub_abuste::tracciato, {});
+    esito |= g::scriviArchivio("/usr/sub/0001/rbuste", pds::sub_rbuste::tracciato, {});
     return esito;
 }
 

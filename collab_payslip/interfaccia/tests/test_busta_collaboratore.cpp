@@ -7,6 +7,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
@@ -33,6 +38,7 @@
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -81,6 +87,11 @@ class BustaCollaboratore : public ::testing::Test {
         collaboratore(Dec::daIntero(6000));
         contratto();
         testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+        testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+        testing::creaArchivio("sub_rbuste", "/usr/sub/0001/rbuste");
+        // The company's labour folder, where its panel records the months computed.
+        std::filesystem::create_directories(radice_.cartellaDati("/usr/lav/0001"));
         richiesta();
     }
     void TearDown() override {
@@ -185,6 +196,9 @@ class BustaCollaboratore : public ::testing::Test {
         c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
         c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
         c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+        // Every month of the year is open to a payslip (released, 'X').
+        for (int m = 0; m < 12; ++m)
+            c.setTesto(co::CO_MESI, "X", m);
         testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
     }
@@ -382,6 +396,173 @@ TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
     pds::setIntero(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
     prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
     EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// Every record of the company's archives a payslip is made of, and the contract, by archive.
+std::map<std::string, std::vector<std::string>> archiviBusta() {
+    std::map<std::string, std::vector<std::string>> tutti;
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste", "contratt"}) {
+        isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'r', 'm');
+        if (!a) continue;  // an archive a case removed
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        std::vector<std::string>& righe = tutti[nome];
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            righe.emplace_back(r.begin(), r.end());
+    }
+    return tutti;
+}
+
+char meseContratto(int mese) {
+    return archiviBusta()["contratt"].at(
+        0)[static_cast<std::size_t>(co::CO_MESI.offset + mese - 1)];
+}
+
+// The director's March payslip (worked in NuovaBustaCalcolataFinoAlNetto: 3,000.00 gross, 337.20
+// separate management, 548.76 net IRPEF, 2,114.00 net) saved: its five records under its key,
+// March of the contract marked paid ('P': a payment date is set), the file DIPE.TMP for the
+// caller; deleted after the confirmation: no record left and March released again.
+TEST_F(BustaCollaboratore, SalvataggioPoiCancellazioneNonLasciaRecord) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto salvati = archiviBusta();
+    ASSERT_EQ(salvati["buste"].size(), 1U);
+    const char* b = salvati["buste"][0].data();
+    EXPECT_EQ(pds::lettera(b, sb::SB_REGISTRATA), '1');
+    EXPECT_EQ(pds::lettera(b, sb::SB_COLLABORATORE_CESSATO), 'N');
+    EXPECT_EQ(pds::dec(b, sb::SB_TOTALE_LORDO), dec("3000"));
+    EXPECT_EQ(pds::dec(b, sb::SB_RITENUTE_INPS), dec("337.20"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2114"));
+    for (const auto& [nome, lettere] :
+         std::map<std::string, std::string>{{"cbuste", "C"}, {"abuste", "DE"}, {"rbuste", "R"}}) {
+        ASSERT_EQ(salvati[nome].size(), lettere.size()) << nome;
+        for (std::size_t k = 0; k < lettere.size(); ++k) {
+            EXPECT_EQ(salvati[nome][k][0], lettere[k]) << nome;
+            // Filed under the payslip's key.
+            EXPECT_EQ(salvati[nome][k].substr(1, 9), salvati["buste"][0].substr(1, 9)) << nome;
+        }
+    }
+    EXPECT_EQ(meseContratto(3), 'P');
+    EXPECT_EQ(meseContratto(2), 'X');
+    std::ifstream dipe(radice_.home() + "/DIPE.TMP", std::ios::binary);
+    const std::string riga{std::istreambuf_iterator<char>(dipe), {}};
+    EXPECT_EQ(riga.substr(0, 4), "0003");
+    // After the code (4) and the two names (25 each): the year and the month.
+    EXPECT_EQ(riga.substr(4 + 25 + 25, 6), "202403");
+
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    ASSERT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+    auto cancellati = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(cancellati[nome].empty()) << nome;
+    EXPECT_EQ(meseContratto(3), 'X');
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A deletion the user does not confirm changes no byte of any archive.
+TEST_F(BustaCollaboratore, CancellazioneNonConfermataNonCambiaNulla) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto prima = archiviBusta();
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A save whose last archive cannot be opened is not a save: it answers 0 and the payslip, its
+// pay items, its other data and the contract's marks written before are all dropped.
+TEST_F(BustaCollaboratore, SalvataggioFallitoLasciaGliArchiviComeErano) {
+    ASSERT_EQ(chiama(), 0);
+    std::filesystem::remove_all(radice_.cartellaDati("/usr/sub/0001/rbuste"));
+    for (const auto& voce :
+         std::filesystem::directory_iterator(radice_.cartellaDati("/usr/sub/0001")))
+        if (voce.path().filename().string().rfind("rbuste", 0) == 0)
+            std::filesystem::remove(voce.path());
+    const auto prima = archiviBusta();
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
+    EXPECT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A new payslip whose key another save took meanwhile is not written over: the save answers 0
+// with the other user's message, every archive stays as the first save left it and no DIPE.TMP
+// is written for the refused one.
+TEST_F(BustaCollaboratore, NuovaBustaGiaRegistrataDaAltri) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto prima = archiviBusta();
+    std::filesystem::remove(radice_.home() + "/DIPE.TMP");
+    prompt_.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
+    EXPECT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The stored director's payslip opened for a change: its five records are copied into the work
+// folder's variation archive; the change then rewrites each of them (here: a byte of each), and
+// the user abandons it: every archive is given back byte for byte as it was before the change.
+TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazione) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    testing::creaArchivio("varbu", radice_.home() + "/varbu");
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    {
+        auto ctx = std::make_unique<CalcoloBustaSubContext>();
+        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
+        ASSERT_EQ(fnSalvaVariazioneBustaSub(ctx.get()), 0);
+    }
+    const auto prima = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"}) {
+        isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            r.back() = 'V';  // the record's last byte
+            ASSERT_EQ(a.riscrivi(r), 0) << nome;
+        }
+    }
+    ASSERT_NE(archiviBusta(), prima);
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+}
+
+// A payslip already carried onto the numeric sheet asks the stronger confirmation: refused,
+// nothing changes; confirmed, its five records go and the contract's March is released.
+TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
+    ASSERT_EQ(chiama(), 0);
+    pds::setLettera(busta(), sb::SB_AGGIORNATA, 'S');
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto prima = archiviBusta();
+    for (const int risposta : {1, 0})
+        prompt_.atteso(GenereMessaggio::Domanda, "Busta gi\xe0 aggiornata sulla scheda numerica",
+                       risposta);
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(archiviBusta(), prima);
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(dopo[nome].empty()) << nome;
+    EXPECT_EQ(meseContratto(3), 'X');
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The deletion the caller asks through a new-payslip call ("CANC") removes the saved payslip's
+// five records and releases March; asked again, with nothing stored, it fails and changes nothing.
+TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    std::memcpy(pds::posto(host::operazione(record_.data()), bho::BHO_TIPO_OPERAZIONE), "CANC", 4);
+    ASSERT_EQ(chiama(), 0);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(dopo[nome].empty()) << nome;
+    EXPECT_EQ(meseContratto(3), 'X');
+    prompt_.atteso(GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+    EXPECT_NE(chiama(), 0);
+    EXPECT_EQ(archiviBusta(), dopo);
     EXPECT_TRUE(prompt_.esaurito());
 }
 

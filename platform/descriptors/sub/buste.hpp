@@ -311,6 +311,18 @@ inline constexpr Campo SB_ADDIZIONALE_COMUNALE_TRATTENUTA{"SB_ADDIZIONALE_COMUNA
 // The income option of the deductions ('N' none, 'F' the master's fixed amount, other projected).
 inline constexpr Campo SB_OPZIONE_REDDITO{"SB_OPZIONE_REDDITO", 221, 1, TipoCampo::Testo, 0};
 
+// '1' once the payslip was saved.
+inline constexpr Campo SB_REGISTRATA{"SB_REGISTRATA", 1567, 1, TipoCampo::Testo, 0};
+// 'S' when the payslip's collaborator has status '5' (ceased), else 'N', set by the save.
+inline constexpr Campo SB_COLLABORATORE_CESSATO{"SB_COLLABORATORE_CESSATO", 1921, 1,
+                                                TipoCampo::Testo, 0};
+// The byte a stored payslip keeps across its recalculations.
+inline constexpr Campo SB_CAMPO_ARCHIVIATO_222{"SB_CAMPO_ARCHIVIATO_222", 222, 1, TipoCampo::Testo,
+                                               0};
+
+// 'S': the save shows no reminders for the payslip.
+inline constexpr Campo SB_SENZA_AVVISI{"SB_SENZA_AVVISI", 2000, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ADDIZIONALE_REGIONALE_DOVUTA,
                                   SB_ADDIZIONALE_REGIONALE_TRATTENUTA,
@@ -441,7 +453,11 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DETRAZIONE_SETTEMBRE,
                                   SB_DETRAZIONE_OTTOBRE,
                                   SB_DETRAZIONE_NOVEMBRE,
-                                  SB_DETRAZIONE_DICEMBRE};
+                                  SB_DETRAZIONE_DICEMBRE,
+                                  SB_REGISTRATA,
+                                  SB_COLLABORATORE_CESSATO,
+                                  SB_CAMPO_ARCHIVIATO_222,
+                                  SB_SENZA_AVVISI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -57,6 +57,9 @@ inline constexpr Campo CO_INAIL{"CO_INAIL", 274, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CO_ALIQUOTE_INAIL_PROPRIE{"CO_ALIQUOTE_INAIL_PROPRIE", 285, 1,
                                                  TipoCampo::Testo, 0};
 
+// The mark of each month of the contract: blank, 'E' processed, 'P' paid, 'X' released.
+inline constexpr Campo CO_MESI{"CO_MESI", 77, 1, TipoCampo::Testo, 0, "", 12, 1};
+
 inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_DESCRIZIONE,
                                   CO_IMPORTO_47,
@@ -87,7 +90,8 @@ inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_DA_DICHIARARE,
                                   CO_CODICE_MINIMALI,
                                   CO_POSIZIONE_INPS,
-                                  CO_TIPO_SECONDO};
+                                  CO_TIPO_SECONDO,
+                                  CO_MESI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
                                           parteIntero(5)};

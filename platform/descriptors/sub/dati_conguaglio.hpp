@@ -35,6 +35,30 @@ inline constexpr Campo SC_ULTERIORE_DETRAZIONE{
 // Three characters of the master (its 1919) that the adjustment keeps.
 inline constexpr Campo SC_CODICE_2028{"SC_CODICE_2028", 2028, 3, TipoCampo::Testo, 0};
 
+// 'S': the payslip of a ceased collaborator; the save then marks 1922 with 'X'.
+inline constexpr Campo SC_CESSATO_RICHIESTO{"SC_CESSATO_RICHIESTO", 1921, 1, TipoCampo::Testo, 0};
+// 'X' once the save saw 1921 'S'.
+inline constexpr Campo SC_CESSATO_SEGNATO{"SC_CESSATO_SEGNATO", 1922, 1, TipoCampo::Testo, 0};
+// The spouse deduction of the year the save carries onto the numeric sheet.
+inline constexpr Campo SC_DETRAZIONE_CONIUGE{"SC_DETRAZIONE_CONIUGE", 1854, 7, TipoCampo::Decimale,
+                                             5};
+// The children deduction of the year.
+inline constexpr Campo SC_DETRAZIONE_FIGLI{"SC_DETRAZIONE_FIGLI", 1861, 7, TipoCampo::Decimale, 5};
+// The child-in-place-of-spouse deduction of the year.
+inline constexpr Campo SC_DETRAZIONE_FIGLIO_IN_LUOGO{"SC_DETRAZIONE_FIGLIO_IN_LUOGO", 1875, 7,
+                                                     TipoCampo::Decimale, 5};
+// The other family members' deduction of the year.
+inline constexpr Campo SC_DETRAZIONE_ALTRI_FAMILIARI{"SC_DETRAZIONE_ALTRI_FAMILIARI", 1889, 7,
+                                                     TipoCampo::Decimale, 5};
+// The annual bonus of the year.
+inline constexpr Campo SC_BONUS_ANNUALE{"SC_BONUS_ANNUALE", 209, 7, TipoCampo::Decimale, 5};
+// The integrative treatment of the year.
+inline constexpr Campo SC_TRATTAMENTO_INTEGRATIVO{"SC_TRATTAMENTO_INTEGRATIVO", 1618, 7,
+                                                  TipoCampo::Decimale, 5};
+// The further deduction of the year.
+inline constexpr Campo SC_ULTERIORE_DETRAZIONE_ANNO{"SC_ULTERIORE_DETRAZIONE_ANNO", 1639, 7,
+                                                    TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_CODICE_2028,
                                   SC_CONTRIBUTO_AGGIUNTIVO,
@@ -45,7 +69,16 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_TOTALE_DETRAZIONI_CREDITI,
                                   SC_CREDITI_ANNO,
                                   SC_DETRAZIONE_DL3_MESE,
-                                  SC_ULTERIORE_DETRAZIONE};
+                                  SC_ULTERIORE_DETRAZIONE,
+                                  SC_CESSATO_RICHIESTO,
+                                  SC_CESSATO_SEGNATO,
+                                  SC_DETRAZIONE_CONIUGE,
+                                  SC_DETRAZIONE_FIGLI,
+                                  SC_DETRAZIONE_FIGLIO_IN_LUOGO,
+                                  SC_DETRAZIONE_ALTRI_FAMILIARI,
+                                  SC_BONUS_ANNUALE,
+                                  SC_TRATTAMENTO_INTEGRATIVO,
+                                  SC_ULTERIORE_DETRAZIONE_ANNO};
 
 inline constexpr Tracciato tracciato{"sub_dati_conguaglio", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -145,6 +145,9 @@ inline constexpr Campo SD_ULTERIORE_DL3{"SD_ULTERIORE_DL3", 712, 1, TipoCampo::T
 // Three characters the new-adjustment data keep (at their 2028).
 inline constexpr Campo SD_CODICE_1919{"SD_CODICE_1919", 1919, 3, TipoCampo::Testo, 0};
 
+// The income option the last saved payslip chose ('N' none).
+inline constexpr Campo SD_OPZIONE_REDDITO{"SD_OPZIONE_REDDITO", 666, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {SD_TIPO,
                                   SD_CODICE_1919,
                                   SD_ULTERIORE_DL3,
@@ -208,7 +211,8 @@ inline constexpr Campo campi[] = {SD_TIPO,
                                   SD_GENERE_SPETTACOLO,
                                   SD_CODICE_AGEVOLAZIONE,
                                   SD_CODICE_DENUNCIA,
-                                  SD_2040};
+                                  SD_2040,
+                                  SD_OPZIONE_REDDITO};
 
 // The index of the walk by year, letter and tax code (the people archives' second key).
 inline constexpr int CHIAVE_ANNO_CODICE_FISCALE = 1;

@@ -32,6 +32,26 @@ inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, Tip
 inline constexpr Campo NS_DETRAZIONE_MINIMA{"NS_DETRAZIONE_MINIMA", 1818, 1, TipoCampo::Testo, 0};
 inline constexpr Campo NS_ANNO{"NS_ANNO", 1821, 2, TipoCampo::Intero, 0};
 
+// The year's family and bonus figures the save of a payslip carries onto the sheet.
+inline constexpr Campo NS_DETRAZIONE_CONIUGE{"NS_DETRAZIONE_CONIUGE", 420, 7, TipoCampo::Decimale,
+                                             5};
+// The other family members' deduction.
+inline constexpr Campo NS_DETRAZIONE_ALTRI_FAMILIARI{"NS_DETRAZIONE_ALTRI_FAMILIARI", 434, 7,
+                                                     TipoCampo::Decimale, 5};
+// The children deduction.
+inline constexpr Campo NS_DETRAZIONE_FIGLI{"NS_DETRAZIONE_FIGLI", 840, 7, TipoCampo::Decimale, 5};
+// The child-in-place-of-spouse deduction.
+inline constexpr Campo NS_DETRAZIONE_FIGLIO_IN_LUOGO{"NS_DETRAZIONE_FIGLIO_IN_LUOGO", 1761, 7,
+                                                     TipoCampo::Decimale, 5};
+// The annual bonus.
+inline constexpr Campo NS_BONUS_ANNUALE{"NS_BONUS_ANNUALE", 307, 7, TipoCampo::Decimale, 5};
+// The integrative treatment.
+inline constexpr Campo NS_TRATTAMENTO_INTEGRATIVO{"NS_TRATTAMENTO_INTEGRATIVO", 1875, 7,
+                                                  TipoCampo::Decimale, 5};
+// The further deduction.
+inline constexpr Campo NS_ULTERIORE_DETRAZIONE{"NS_ULTERIORE_DETRAZIONE", 1896, 7,
+                                               TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
                                   NS_IMPONIBILE_INPS,
@@ -47,7 +67,14 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_GIORNI,
                                   NS_GIORNI_DETRAZIONE,
                                   NS_DETRAZIONE_MINIMA,
-                                  NS_ANNO};
+                                  NS_ANNO,
+                                  NS_DETRAZIONE_CONIUGE,
+                                  NS_DETRAZIONE_ALTRI_FAMILIARI,
+                                  NS_DETRAZIONE_FIGLI,
+                                  NS_DETRAZIONE_FIGLIO_IN_LUOGO,
+                                  NS_BONUS_ANNUALE,
+                                  NS_TRATTAMENTO_INTEGRATIVO,
+                                  NS_ULTERIORE_DETRAZIONE};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
