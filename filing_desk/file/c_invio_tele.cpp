@@ -1764,8 +1764,13 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
         if (valoreDi(campi.tipo) != tipoPer || interoDi(campi.anno) != m_lAnno ||
             interoDi(campi.mese) != m_lMese || valoreDi(campi.matricola) != matricolaCercata)
             break;
-        if (!codiceFiscaleCercato.empty() && valoreDi(campi.codiceFiscale) != codiceFiscaleCercato)
-            continue;
+        if (!codiceFiscaleCercato.empty()) {
+            // The key orders a position's declarations by the worker's tax code and the walk
+            // starts at the chosen worker's: a greater code is past all of his rows.
+            const std::string codiceFiscaleLetto = valoreDi(campi.codiceFiscale);
+            if (codiceFiscaleLetto > codiceFiscaleCercato) break;
+            if (codiceFiscaleLetto != codiceFiscaleCercato) continue;
+        }
         if (tipo == 'D' && tipoReg != "TT" && testoCampo(*m_oRecMtele, "MTDTIPREG") != tipoReg)
             continue;
         if (fnIsUniemensCig()) {

@@ -885,6 +885,76 @@ TEST_F(InvioFile, UnaDittaSoloILavoratoriScelti) {
     EXPECT_STREQ(collaboratori[0].node().child_value("CFCollaboratore"), "NRIFBA80A01H501U");
 }
 
+// The workers picked in the wizard are written in the order they were picked, each with every
+// declaration of his in the position, whatever their order in the archive: a picked worker with
+// no declaration of the kind in the position, one with two declarations, one whose tax code
+// sorts before another's and one left out between them.
+TEST_F(InvioFile, LavoratoriSceltiNelLoroOrdineConTutteLeLoroDenunce) {
+    ditte({1});
+    posizione(1, "");
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"},
+                   {"CC", "", "MRTLCU80A01H501V", "MARTINI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    lavoratori(1,
+               {{"DC", "1111111111", "GLLMRC80A01H501O", "GALLI"},
+                {"DC", "1111111111", "ZNNPLA80A01H501L", "ZANNI"}},
+               false);
+    {
+        // Bianchi's second declaration of the month.
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(4);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "DC", "1111111111", "BNCLGU80A01H501A");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("MTNUMELE")->ImpostaIntero(2);
+        ASSERT_EQ(r->Save(2), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto az = doc.document_element().child("Azienda");
+    std::vector<std::string> individuali;
+    for (const auto& n : az.select_nodes("PosContributiva/DenunciaIndividuale/CFLavoratore"))
+        individuali.emplace_back(n.node().child_value());
+    EXPECT_EQ(individuali, (std::vector<std::string>{"VRDGPP80A01H501U", "BNCLGU80A01H501A",
+                                                     "BNCLGU80A01H501A"}));
+    const auto collaboratori = az.select_nodes("ListaCollaboratori/Collaboratore");
+    ASSERT_EQ(collaboratori.size(), 1u);
+    EXPECT_STREQ(collaboratori[0].node().child_value("CFCollaboratore"), "MRTLCU80A01H501V");
+}
+
+// Each picked worker costs the run the same reads however many follow him in the position: a
+// look-up that walked on to the end of the position would read 41 - i rows for the i-th of 40
+// in the key's order, and the last 20 picked would not cost twice the 10 before them.
+TEST_F(InvioFile, LavoratoriSceltiLettiOgnunoASePerQuantiNeSeguano) {
+    ditte({1});
+    posizione(1, "1111111111");
+    std::vector<int> codici;
+    for (int i = 0; i < 40; ++i) {
+        // Born on the 1st to the 20th of January and of February 1980: the order of the key.
+        const std::string cf = base::completaCodiceFiscale(
+            fmt::format("RSSMRA80{}{:02d}H501", i < 20 ? 'A' : 'B', 1 + i % 20));
+        lavoratori(1, {{"DC", "1111111111", cf.c_str(), "ROSSI"}}, false);
+        codici.push_back(ultimoCodice_);
+    }
+    const auto letture = [&](std::size_t scelti) {
+        std::ofstream f(contesto_.CartellaWizard() + "/lavoratori_invio.txt", std::ios::trunc);
+        for (std::size_t i = 0; i < scelti; ++i)
+            f << codici[i] << "\n";
+        f.close();
+        const long prima = isam::lettureArchivi();
+        EXPECT_EQ(esegui(), InvioSalvato);
+        return isam::lettureArchivi() - prima;
+    };
+    const long dieci = letture(10);
+    const long venti = letture(20);
+    const long quaranta = letture(40);
+    EXPECT_GT(venti, dieci);
+    EXPECT_EQ(quaranta - venti, 2 * (venti - dieci));
+}
+
 // A company whose tax code the register does not hold is not written, and the report says the
 // file is incomplete.
 TEST_F(InvioFile, AziendaSenzaCodiceFiscaleNonScritta) {
