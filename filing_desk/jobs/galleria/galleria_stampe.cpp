@@ -9,6 +9,7 @@
 
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -50,6 +51,28 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The causal selection of the individual reconciliation print with three causals chosen;
+    // the first empty slot is the only one open. Without the DM10 tables the descriptions are
+    // those the previous choice left.
+    toolbox::AISRecord codici(pds::lavmente_stampa::tracciato);
+    desk::sbAggiungiCampiCodici(codici);
+    const std::pair<const char*, const char*> scelti[] = {
+        {"M001", "CONTRIBUTI LAVORATORI"}, {"L551", "CONGUAGLIO"}, {"C000", "CONTRIBUTI IVS"}};
+    int slot = 1;
+    for (const auto& [c, d] : scelti) {
+        codici.Campo("TMPCODM10_" + std::to_string(slot))->ImpostaValore(c);
+        codici.Campo("TMPDESC" + std::to_string(slot))->ImpostaValore(d);
+        ++slot;
+    }
+    {
+        desk::frmCodm10 selezione;
+        selezione.Record(&codici);
+        selezione.FormCaption("Selezione causali quadratura individuale");
+        selezione.Load();
+        selezione.show();
+        fotografa(selezione, "selezione_causali_quadratura");
+    }
 
     // The printer dialog of the interactive prints, photographed while it waits for the user.
     ui::DialogoStampante dialogo;

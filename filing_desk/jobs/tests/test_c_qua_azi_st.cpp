@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -424,6 +426,15 @@ TEST_F(PaginaQuadratura, ICodiciScelteSiAzzeranoSoloSeCambiaLaSelezione) {
     pagina_->OnStep();
     EXPECT_EQ(record.Campo("TMPCODM10_1")->Valore(), "M202") << "the same count of companies";
     EXPECT_EQ(record.Campo("TMPDESC1")->Valore().substr(0, 10), "CONTRIBUTO");
+}
+
+TEST_F(PaginaQuadratura, LaSceltaDeiCodiciSoloConSoloSelezionati) {
+    EXPECT_FALSE(pagina_->PulsanteCodici()->isEnabled()) << "\"1 - Tutti\" after loading";
+    for (const char* riporto : {"2", "3", "1"}) {
+        record.Campo("TMPSESS")->ImpostaValore(riporto);
+        pagina_->OnStep();
+        EXPECT_EQ(pagina_->PulsanteCodici()->isEnabled(), std::string(riporto) == "2") << riporto;
+    }
 }
 
 }  // namespace
