@@ -19,6 +19,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_spread.hpp"
+#include "platform/ui/vista_tabella.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -41,6 +42,24 @@ std::string codice(int slot) {
 std::string descrizione(int slot) {
     return fmt::format("TMPDESC{}", slot);
 }
+
+// The look-up list: chooses the line of a code, or leaves without a choice.
+class ListaCausaliDM10 : public ui::PresentatoreVistaTabella {
+  public:
+    ListaCausaliDM10() { ui::impostaPresentatoreVistaTabella(this); }
+    ~ListaCausaliDM10() override { ui::impostaPresentatoreVistaTabella(nullptr); }
+    ListaCausaliDM10(const ListaCausaliDM10&) = delete;
+    ListaCausaliDM10& operator=(const ListaCausaliDM10&) = delete;
+    int mostra(const std::string& t, const std::string&, const std::vector<ui::ColonnaVista>&,
+               const std::vector<std::vector<std::string>>& righe) override {
+        titolo = t;
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (!righe[i].empty() && righe[i][0] == scelta) return static_cast<int>(i);
+        return -1;
+    }
+    std::string scelta;
+    std::string titolo;
+};
 
 class SelezioneCausali : public ::testing::Test {
   protected:
@@ -188,6 +207,24 @@ TEST_F(SelezioneCausali, AnnullaRimetteIlRecord) {
     finestra.sbAnnulla();
     EXPECT_EQ(record.Buffer(), prima);
     EXPECT_EQ(finestra.result(), QDialog::Rejected);
+}
+
+TEST_F(SelezioneCausali, F5ScegliePerCodiceDallaTabellaDM10) {
+    ListaCausaliDM10 lista;
+    riempi({"L551"});
+    apri();
+    lista.scelta = "C000";
+    finestra.sbListaCodici(2);
+    EXPECT_EQ(lista.titolo, "Causali DM10");
+    EXPECT_EQ(valore(codice(2)), "C000");
+    EXPECT_EQ(valore(descrizione(2)), "CONTRIBUTI IVS");
+    EXPECT_TRUE(finestra.SlotAbilitato(3));
+
+    lista.scelta = "nessuna";  // left without a choice: the slot keeps its code
+    finestra.sbListaCodici(2);
+    EXPECT_EQ(valore(codice(2)), "C000");
+    finestra.sbListaCodici(4);  // a closed slot offers no list
+    EXPECT_EQ(valore(codice(4)), "");
 }
 
 }  // namespace
