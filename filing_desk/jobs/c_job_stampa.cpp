@@ -25,7 +25,6 @@ namespace {
 
 namespace sp = pds::stampa_parametri;
 
-constexpr const char* DESCRITTORE = "lavmente";
 constexpr const char* PREFISSO_PROGID = "KalFilingDesk.";
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_OPZIONI = 4;
@@ -119,8 +118,8 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
     contesto_->ImpostaTesto("");
     contesto_->ImpostaFinestraCorrente(finestra_);
 
-    if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+    if (!pds_->ApriDescrittore(dati_.descrittore)) {
+        errore(std::string("Errore in apertura descrittore ") + dati_.descrittore);
         FinisciElaborazione();
         return;
     }

@@ -37,6 +37,7 @@ struct DatiJobStampa {
     const char* formato;           // the format, under the data root's "formati/lav/srp"
     const char* sezioneStampante;  // the section of "opk_stampanti.ini" of unattended runs
     const char* suffissoTitolo;    // added to the title in the wizard and the progress window
+    const char* descrittore = "lavmente";  // the descriptor of the options record
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {

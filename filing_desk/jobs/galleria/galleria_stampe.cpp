@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
+#include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
@@ -51,6 +52,22 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The R668 arrears page for one company, with its position and the print date.
+    {
+        toolbox::AISRecord r668(pds::lavmente_stampa::tracciato);
+        desk::ucLav668St paginaR668;
+        paginaR668.NumeroDitte(1);
+        paginaR668.CodiceAzienda(1);
+        paginaR668.Record(&r668);
+        paginaR668.Load();
+        r668.Campo("TMPINPS")->ImpostaValore("7000428596");
+        r668.Campo("TMPDATSTA")->ImpostaIntero(core::numeroGiorno(2024, 4, 15));
+        paginaR668.resize(480, 140);
+        paginaR668.show();
+        fotografa(paginaR668, "opzioni_stampa_arretrati_r668");
+        paginaR668.Record(nullptr);
+    }
 
     // The causal selection of the individual reconciliation print with three causals chosen;
     // the first empty slot is the only one open. Without the DM10 tables the descriptions are
