@@ -193,6 +193,21 @@ TEST_F(StampaArretratiR668, IlBloccoDelLavoratoreNonSiSpezza) {
               12);
 }
 
+TEST_F(StampaArretratiR668, UnBloccoPiuAltoDellaPaginaSiStampaComunque) {
+    // Seventy catch-up months of 1.00: a block of 300 + 260 + 70 x 240 + 300 = 17,660 twips,
+    // taller than any page. Its heading stays on the fresh page and the months run over the
+    // following pages; the total recovered is 70.00.
+    lavoratori.push_back(
+        {"ROSSI MARIO", "RSSMRA80A01H501U", "9.19", std::vector<const char*>(70, "1.00")});
+    const std::vector<std::string> aree = stampa();
+    EXPECT_EQ(std::count_if(aree.begin(), aree.end(),
+                            [](const std::string& a) { return a.rfind("DEC", 0) == 0; }),
+              70);
+    EXPECT_EQ(std::count(aree.begin(), aree.end(), "DED: TOTALE|70,00"), 1);
+    ASSERT_GE(aree.size(), 3u);
+    EXPECT_EQ(aree[2], "DEA: 1|ROSSI MARIO|RSSMRA80A01H501U") << "not moved off the first page";
+}
+
 TEST_F(StampaArretratiR668, LaMatricolaSoloPerUnaDitta) {
     toolbox::AISRecord record(pds::lavmente_stampa::tracciato);
     ucLav668St pagina;
