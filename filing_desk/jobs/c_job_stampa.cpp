@@ -110,8 +110,8 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
 
     finestra_ = static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
     const std::string modo = maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
-    perCollegamento_ = modo == "BYLINK" || modo == "OPK";
-    opk_ = modo == "OPK";
+    opk_ = modo == "OPK" && !dati_.senzaOpk;
+    perCollegamento_ = modo == "BYLINK" || opk_;
 
     contesto_->RegistraApplicazione(ProgId(), finestra_);
     contesto_->ReimpostaFinestraCorrente();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
+#include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
@@ -67,6 +68,20 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaR668.show();
         fotografa(paginaR668, "opzioni_stampa_arretrati_r668");
         paginaR668.Record(nullptr);
+    }
+
+    // The former-ENPALS reconciliation page: year and month.
+    {
+        toolbox::AISRecord enp(pds::lavmente_stampa::tracciato);
+        desk::ucEnpQuaSt paginaEnp;
+        paginaEnp.Anno(2024);
+        paginaEnp.Record(&enp);
+        paginaEnp.Load();
+        enp.Campo("TMPMESE")->ImpostaIntero(3);
+        paginaEnp.resize(480, 140);
+        paginaEnp.show();
+        fotografa(paginaEnp, "opzioni_stampa_quadratura_ex_enpals");
+        paginaEnp.Record(nullptr);
     }
 
     // The causal selection of the individual reconciliation print with three causals chosen;
