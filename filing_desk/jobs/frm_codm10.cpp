@@ -316,8 +316,12 @@ void frmCodm10::sbConferma() {
 }
 
 void frmCodm10::sbAnnulla() {
-    if (record_ != nullptr) record_->ImpostaBuffer(copia_);
     reject();
+}
+
+void frmCodm10::reject() {
+    if (record_ != nullptr) record_->ImpostaBuffer(copia_);
+    QDialog::reject();
 }
 
 bool frmCodm10::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -7,7 +7,7 @@
 // empty one can be typed into. With `FiltraCodici` the causals accepted are those of the
 // employees' reconciliation of the wizard's companies for the record's month; without it any
 // causal of the DM10 tables. "OK" keeps the edits once checked, "Annulla" puts the record back as
-// it was given.
+// it was given, as Esc and the close box do.
 
 #include <QDialog>
 #include <memory>
@@ -48,9 +48,11 @@ class frmCodm10 : public QDialog {
     bool SlotAbilitato(int slot) const;
     // The F5 list of the slot's code cell.
     void sbListaCodici(int slot);
-    // The buttons' work.
+    // The buttons' work. Esc and the close box leave as "Annulla" does: unchecked edits never
+    // stay in the record.
     void sbConferma();
     void sbAnnulla();
+    void reject() override;
 
     ui::KalSpread* Griglia() const { return griglia_; }
     const ui::VistaStatica* ListaCausali() const { return lista_.get(); }

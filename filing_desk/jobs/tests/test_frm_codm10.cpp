@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <string>
 #include <vector>
@@ -207,6 +209,20 @@ TEST_F(SelezioneCausali, AnnullaRimetteIlRecord) {
     finestra.sbAnnulla();
     EXPECT_EQ(record.Buffer(), prima);
     EXPECT_EQ(finestra.result(), QDialog::Rejected);
+
+    // Esc leaves the same way: the unchecked repeat of slot 1 does not stay.
+    frmCodm10 seconda;
+    seconda.Record(&record);
+    seconda.Load();
+    seconda.show();
+    QTableWidgetItem* cella = seconda.Griglia()->item(1, 0);
+    ASSERT_NE(cella, nullptr);
+    cella->setText("L551");
+    ASSERT_EQ(valore(codice(2)), "L551");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&seconda, &esc);
+    EXPECT_EQ(record.Buffer(), prima);
+    EXPECT_FALSE(seconda.isVisible());
 }
 
 TEST_F(SelezioneCausali, F5ScegliePerCodiceDallaTabellaDM10) {
