@@ -25,7 +25,6 @@ namespace {
 
 namespace sp = pds::stampa_parametri;
 
-constexpr const char* DESCRITTORE = "lavmente";
 constexpr const char* PREFISSO_PROGID = "KalFilingDesk.";
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_OPZIONI = 4;
@@ -111,16 +110,16 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
 
     finestra_ = static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
     const std::string modo = maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
-    perCollegamento_ = modo == "BYLINK" || modo == "OPK";
-    opk_ = modo == "OPK";
+    opk_ = modo == "OPK" && !dati_.senzaOpk;
+    perCollegamento_ = modo == "BYLINK" || opk_;
 
     contesto_->RegistraApplicazione(ProgId(), finestra_);
     contesto_->ReimpostaFinestraCorrente();
     contesto_->ImpostaTesto("");
     contesto_->ImpostaFinestraCorrente(finestra_);
 
-    if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+    if (!pds_->ApriDescrittore(dati_.descrittore)) {
+        errore(std::string("Errore in apertura descrittore ") + dati_.descrittore);
         FinisciElaborazione();
         return;
     }

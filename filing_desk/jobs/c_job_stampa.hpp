@@ -37,6 +37,9 @@ struct DatiJobStampa {
     const char* formato;           // the format, under the data root's "formati/lav/srp"
     const char* sezioneStampante;  // the section of "opk_stampanti.ini" of unattended runs
     const char* suffissoTitolo;    // added to the title in the wizard and the progress window
+    const char* descrittore = "lavmente";  // the descriptor of the options record
+    bool senzaOpk = false;  // "OPK" runs the wizard as an interactive run: by link is the only
+                            // run without it
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {

@@ -45,10 +45,11 @@ void cQuaAziCauSt::sbImpostaCollegamento() {
 
 ui::PaginaWizard* cQuaAziCauSt::fnCreaPagina(const std::string& progId) {
     if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
-    return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
+    return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziCauSt")) return nullptr;
         auto* uc = new ucQuaAziSt();
         uc->Anno(QDate::currentDate().year());
+        uc->ObjectComodo1(wizard_.get());
         return uc;
     });
 }

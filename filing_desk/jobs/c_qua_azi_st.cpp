@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <cctype>
 
 #include <fmt/format.h>
 
+#include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -67,10 +69,11 @@ void cQuaAziSt::sbImpostaCollegamento() {
 
 ui::PaginaWizard* cQuaAziSt::fnCreaPagina(const std::string& progId) {
     if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
-    return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
+    return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziSt")) return nullptr;
         auto* uc = new ucQuaAziSt();
         uc->Anno(QDate::currentDate().year());
+        uc->ObjectComodo1(wizard_.get());
         return uc;
     });
 }
@@ -108,6 +111,11 @@ ucQuaAziSt::ucQuaAziSt(QWidget* genitore) : ui::PaginaWizard(genitore) {
     griglia->addWidget(riportoQuadratura_, 2, 1);
     griglia->addWidget(new ui::KalLabel("Riporto codici", frame), 3, 0);
     griglia->addWidget(riportoCodici_, 3, 1);
+    selCodm10_ = new QPushButton("...", frame);
+    selCodm10_->setObjectName("cmdSelCodm10");
+    selCodm10_->setFixedWidth(32);
+    griglia->addWidget(selCodm10_, 3, 2);
+    connect(selCodm10_, &QPushButton::clicked, this, [this] { sbSelezioneCodiciDM10(); });
     auto* layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0);
     connect(riportoCodici_, &ui::KalCombo::KalChange, this, [this] { sbAbilitaSelezioneCodici(); });
@@ -140,7 +148,18 @@ void ucQuaAziSt::OnStep() {
     sbAbilitaSelezioneCodici();
 }
 
+void ucQuaAziSt::sbSelezioneCodiciDM10() {
+    frmCodm10 selezione(this);
+    selezione.Record(Record());
+    selezione.Anno(anno_);
+    selezione.FiltraCodici(true);
+    selezione.Wizard(wizard_);
+    selezione.exec();
+}
+
 void ucQuaAziSt::sbAbilitaSelezioneCodici() {
+    toolbox::AISRecord* r = Record();
+    selCodm10_->setEnabled(r != nullptr && r->Campo("TMPSESS")->Valore() == "2");
     int azienda = 0;
     if (NumeroDitte() == 1) {
         if (aziendaAzzeramento_ == CodiceAzienda()) return;

@@ -14,7 +14,9 @@ namespace kal::ui {
 class KalCheck;
 class KalCombo;
 class KalInput;
+class WizardProcedura;
 }  // namespace kal::ui
+class QPushButton;
 
 namespace kal::desk {
 
@@ -54,6 +56,12 @@ class ucQuaAziSt : public ui::PaginaWizard {
 
     ui::KalInput* InputAnno() const { return anno__; }
     ui::KalCombo* ComboRiportoCodici() const { return riportoCodici_; }
+    // The wizard that shows the page (not owned; it outlives the page): its selected companies
+    // are those whose causals the code selection offers.
+    void ObjectComodo1(ui::WizardProcedura* wizard) { wizard_ = wizard; }
+    // "...": the code selection, open only with "Riporto codici" "2".
+    QPushButton* PulsanteCodici() const { return selCodm10_; }
+    void sbSelezioneCodiciDM10();
 
   private:
     void sbAbilitaSelezioneCodici();
@@ -63,6 +71,8 @@ class ucQuaAziSt : public ui::PaginaWizard {
     ui::KalCombo* mese_;
     ui::KalCheck* riportoQuadratura_;
     ui::KalCombo* riportoCodici_;
+    QPushButton* selCodm10_;
+    ui::WizardProcedura* wizard_ = nullptr;
     int anno_ = 0;
     // The company and the count seen at the last reset of the codes.
     int aziendaAzzeramento_ = 0;

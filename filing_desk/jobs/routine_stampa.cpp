@@ -14,6 +14,8 @@ RoutineStampa legaLibreria() {
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziW32, "sbStampaQuadraturaAziW32");
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziCauW32, "sbStampaQuadraturaAziCauW32");
     legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
+    legaRoutineMotore(libreria, r.ExEnpals_sbStampaQuadraturaW32, "ExEnpals_sbStampaQuadraturaW32");
+    legaRoutineMotore(libreria, r.sbStampaArretratiR668W32, "sbStampaArretratiR668W32");
     legaRoutineMotore(libreria, r.sbAzzeramentoMensilizzazioneW32,
                       "sbAzzeramentoMensilizzazioneW32");
     return r;

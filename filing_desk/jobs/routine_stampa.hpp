@@ -12,6 +12,11 @@ struct RoutineStampa {
     void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
     // The same with the detail by pay-item cause.
     void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
+    // The R668 arrears of the companies' workers (of the position of the options, when given).
+    void (*sbStampaArretratiR668W32)(char* stampa) = nullptr;
+    // The former-ENPALS reconciliation of the companies' entertainment positions: of the archive
+    // the options name (by link, 1) or built from the declarations (0).
+    void (*ExEnpals_sbStampaQuadraturaW32)(char* stampa, int32_t soloStampa) = nullptr;
     // The virtual DM10 statement of each INPS position of the companies.
     void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
     // Deletes the computed months of the period and kind of the parameters for the listed

@@ -287,6 +287,7 @@ constexpr const Tracciato* catalogo[] = {
     &tele_f1::tracciato,
     &tele_z2::tracciato,
     &exenpdet::tracciato,
+    &exenpdet::tracciatoStampa,
     &exdmag::tracciato,
     &dmadip::tracciato,
     &dmaditte::tracciato,

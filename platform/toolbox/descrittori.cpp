@@ -17,6 +17,8 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavazmen", "AZZERAMENTO MENSILIZZAZIONI", "", &pds::lavmente::tracciato},
     // The same options as the declaration prints read them.
     {"lavmente_stampa", "STAMPE DENUNCIA MENSILE", "", &pds::lavmente_stampa::tracciato},
+    // The R668 arrears print: the position and the print date where the monthly options hold them.
+    {"Lav668St", "STAMPA ARRETRATI R668", "", &pds::lavmente_stampa::tracciato},
     {"unicainp", "CAUSALI INPS", "", &pds::cauinps::tracciato},
 };
 

@@ -129,6 +129,15 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         vista.AggiungiColonna("Mappatura", "Mappatura", OFFSET_MAPPATURA_DM10, TIPO_INTERO, 2, 4, 0,
                               1, 1, 0, 1);
         vista.ImpostaTitolo("Codici DM10");
+    } else if (nome == "pagcdmv1") {
+        // Every DM10 causal of the payroll area's table, with its description.
+        vista.AggiungiColonna("Codice", "Codice", OFFSET_CODICE_DM10, TIPO_TESTO, 4, 4, 0, 1, 1, 0,
+                              1);
+        vista.AggiungiColonna("Descrizione", "Descrizione", pds::codm10::CDM_DESCRIZIONE.offset,
+                              TIPO_TESTO, pds::codm10::CDM_DESCRIZIONE.lunghezza, 40, 0, 1, 1, 0,
+                              1);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/pag/base/codm10"));
+        vista.ImpostaTitolo("Causali DM10");
     } else if (nome == "lavcedv1") {
         vista.AggiungiColonna("Elemento", "Elemento", pds::ced::CED_CODICE_MITTENTE.offset,
                               TIPO_INTERO, 2, 4, 0, 1, 1, 0, 1);

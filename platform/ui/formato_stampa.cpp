@@ -84,12 +84,22 @@ DefinizioneRecord* cercaRecord(FormatoStampa& f, std::string_view nome) {
 }
 
 // The field of a record file by name, searched in its layouts in order.
+// A field by name; "NAME[n]" is the n-th (from 1) occurrence of a repeated field.
 bool trovaCampo(const DefinizioneRecord& r, std::string_view nome, VoceArea& voce) {
+    int occorrenza = 0;
+    if (const auto aperta = nome.find('[');
+        aperta != std::string_view::npos && nome.back() == ']') {
+        const auto n = numero(std::string(nome.substr(aperta + 1, nome.size() - aperta - 2)));
+        if (!n || *n < 1) return false;
+        occorrenza = *n - 1;
+        nome = nome.substr(0, aperta);
+    }
     for (const StratoRecord& s : r.strati)
         for (const pds::Campo& c : s.tracciato->campi)
             if (c.nome == nome) {
+                if (occorrenza >= std::max(static_cast<int>(c.ripetizioni), 1)) return false;
                 voce.campo = &c;
-                voce.base = s.base;
+                voce.base = s.base + c.offsetDi(occorrenza) - c.offset;
                 return true;
             }
     return false;

@@ -8,7 +8,10 @@
 #include <functional>
 
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
+#include "filing_desk/jobs/c_enp_qua_st.hpp"
+#include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -50,6 +53,58 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The R668 arrears page for one company, with its position and the print date.
+    {
+        toolbox::AISRecord r668(pds::lavmente_stampa::tracciato);
+        desk::ucLav668St paginaR668;
+        paginaR668.NumeroDitte(1);
+        paginaR668.CodiceAzienda(1);
+        paginaR668.Record(&r668);
+        paginaR668.Load();
+        r668.Campo("TMPINPS")->ImpostaValore("7000428596");
+        r668.Campo("TMPDATSTA")->ImpostaIntero(core::numeroGiorno(2024, 4, 15));
+        paginaR668.resize(480, 140);
+        paginaR668.show();
+        fotografa(paginaR668, "opzioni_stampa_arretrati_r668");
+        paginaR668.Record(nullptr);
+    }
+
+    // The former-ENPALS reconciliation page: year and month.
+    {
+        toolbox::AISRecord enp(pds::lavmente_stampa::tracciato);
+        desk::ucEnpQuaSt paginaEnp;
+        paginaEnp.Anno(2024);
+        paginaEnp.Record(&enp);
+        paginaEnp.Load();
+        enp.Campo("TMPMESE")->ImpostaIntero(3);
+        paginaEnp.resize(480, 140);
+        paginaEnp.show();
+        fotografa(paginaEnp, "opzioni_stampa_quadratura_ex_enpals");
+        paginaEnp.Record(nullptr);
+    }
+
+    // The causal selection of the individual reconciliation print with three causals chosen;
+    // the first empty slot is the only one open. Without the DM10 tables the descriptions are
+    // those the previous choice left.
+    toolbox::AISRecord codici(pds::lavmente_stampa::tracciato);
+    desk::sbAggiungiCampiCodici(codici);
+    const std::pair<const char*, const char*> scelti[] = {
+        {"M001", "CONTRIBUTI LAVORATORI"}, {"L551", "CONGUAGLIO"}, {"C000", "CONTRIBUTI IVS"}};
+    int slot = 1;
+    for (const auto& [c, d] : scelti) {
+        codici.Campo("TMPCODM10_" + std::to_string(slot))->ImpostaValore(c);
+        codici.Campo("TMPDESC" + std::to_string(slot))->ImpostaValore(d);
+        ++slot;
+    }
+    {
+        desk::frmCodm10 selezione;
+        selezione.Record(&codici);
+        selezione.FormCaption("Selezione causali quadratura individuale");
+        selezione.Load();
+        selezione.show();
+        fotografa(selezione, "selezione_causali_quadratura");
+    }
 
     // The printer dialog of the interactive prints, photographed while it waits for the user.
     ui::DialogoStampante dialogo;

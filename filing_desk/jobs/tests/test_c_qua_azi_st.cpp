@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -13,11 +16,14 @@
 #include <vector>
 
 #include "filing_desk/core/lista_ditte.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/jobs/c_qua_azi_cau_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
@@ -27,12 +33,14 @@
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/motore_stampa.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -315,6 +323,50 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
     EXPECT_FALSE(job.IsActive());
 }
 
+// "..." on the options page offers the causals of the chosen companies' month: ROSSI MARIO's
+// M202 of March 2024, under the list's header line; the work file goes with the window's load.
+TEST_F(StampaQuadraturaAziendale, LaSceltaDeiCodiciOffreLeCausaliDelleDitteScelte) {
+    editor::RoutineEditor lavoro;
+    lavoro.fnSezioneUniEmens_FileQuadraturaLavCreaW32 = &fnSezioneUniEmens_FileQuadraturaLavCreaW32;
+    lavoro.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 =
+        &fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32;
+    lavoro.sbSezioneUniEmens_FileQuadraturaLavCancellaW32 =
+        &sbSezioneUniEmens_FileQuadraturaLavCancellaW32;
+    editor::impostaRoutineEditor(&lavoro);
+    std::vector<ui::RigaVistaStatica> offerte;
+    bool aperta = false;
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int) {
+        finestra.selezioneDitte().scegli(1);
+        finestra.Avanti();
+        ucQuaAziSt* pagina = paginaQuadratura(finestra);
+        ASSERT_NE(pagina, nullptr);
+        job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
+        job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(3);
+        QTimer::singleShot(0, [&] {
+            if (auto* selezione = dynamic_cast<frmCodm10*>(QApplication::activeModalWidget())) {
+                aperta = true;
+                if (selezione->ListaCausali() != nullptr)
+                    offerte = selezione->ListaCausali()->righe();
+                selezione->sbAnnulla();
+            }
+        });
+        pagina->sbSelezioneCodiciDM10();
+        finestra.Annulla();
+    });
+    job.Show(0, {int32_t{0}, false});
+    editor::impostaRoutineEditor(nullptr);
+    ASSERT_TRUE(aperta);
+    ASSERT_EQ(offerte.size(), 2u);
+    EXPECT_EQ(offerte[0].genere, 0);
+    EXPECT_EQ(offerte[0].codice, "Codice");
+    EXPECT_EQ(offerte[1].codice, "M202");
+    EXPECT_EQ(offerte[1].descrizione, "CONTRIBUTO");
+    EXPECT_FALSE(std::filesystem::exists(
+        env::percorsoReale(shell::ClsClientApplication().CartellaLavoro() + "/unieme_qua.dat")));
+}
+
 TEST_F(StampaQuadraturaAziendale, PerCausaleLaPaginaDelWizardELaStampaDellaPosizione) {
     // The causes are the month's worker declarations: there are none, so no cause line.
     testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
@@ -424,6 +476,15 @@ TEST_F(PaginaQuadratura, ICodiciScelteSiAzzeranoSoloSeCambiaLaSelezione) {
     pagina_->OnStep();
     EXPECT_EQ(record.Campo("TMPCODM10_1")->Valore(), "M202") << "the same count of companies";
     EXPECT_EQ(record.Campo("TMPDESC1")->Valore().substr(0, 10), "CONTRIBUTO");
+}
+
+TEST_F(PaginaQuadratura, LaSceltaDeiCodiciSoloConSoloSelezionati) {
+    EXPECT_FALSE(pagina_->PulsanteCodici()->isEnabled()) << "\"1 - Tutti\" after loading";
+    for (const char* riporto : {"2", "3", "1"}) {
+        record.Campo("TMPSESS")->ImpostaValore(riporto);
+        pagina_->OnStep();
+        EXPECT_EQ(pagina_->PulsanteCodici()->isEnabled(), std::string(riporto) == "2") << riporto;
+    }
 }
 
 }  // namespace

@@ -64,6 +64,26 @@ TEST(FormatoStampa, IFormatiDelProdottoSiLeggono) {
     for (const auto& a : f->aree)
         aree += a.nome + " ";
     EXPECT_EQ(aree, "DEA PPB DEC PPC DEE PPD DED PPA PIE ");
+    for (const char* formato :
+         {"quaazicaust.eme", "dm10virt.eme", "lav668st.eme", "enpquast.eme"}) {
+        const auto altro = testing::origineSorgenti() / "data/formati/lav/srp" / formato;
+        EXPECT_TRUE(fnLeggiFormatoStampa(altro.string(), errore)) << formato << ": " << errore;
+    }
+}
+
+TEST(FormatoStampa, LOccorrenzaDiUnCampoRipetuto) {
+    std::string errore;
+    const auto f = fnLeggiFormatoStampa(scriviFormato("ripetuto.eme",
+                                                      "RECORD X.REC riga_r668\nAREA DEC 3 240\n"
+                                                      "CAMPO 0 0 1000 240 8 X.REC:RR_IMPORTI[1]\n"
+                                                      "CAMPO 0 0 1000 240 8 X.REC:RR_IMPORTI[6]\n"),
+                                        errore);
+    ASSERT_TRUE(f) << errore;
+    const auto& voci = f->aree.at(0).voci;
+    ASSERT_EQ(voci.size(), 2u);
+    // Six 7-byte amounts from offset 206: the sixth lies 35 bytes after the first.
+    EXPECT_EQ(voci[1].base - voci[0].base, 35);
+    EXPECT_EQ(voci[0].campo, voci[1].campo);
 }
 
 TEST(FormatoStampa, RigheNonValideDiconoDoveECosa) {
@@ -77,6 +97,11 @@ TEST(FormatoStampa, RigheNonValideDiconoDoveECosa) {
         {"TESTO 0 0 10 10 8 \"a\"\n", "riga 1: voce fuori da un'area"},
         {"AREA DEA 9 200\n", "riga 1: tipo o altezza"},
         {"AREA DEA 3 200\nTESTO 0 0 10 10 8X \"a\"\n", "riga 2: stile non valido"},
+        // A repeated field has six amounts: the seventh and an occurrence 0 do not exist.
+        {"RECORD X.REC riga_r668\nAREA DEA 3 200\nCAMPO 0 0 10 10 8 X.REC:RR_IMPORTI[7]\n",
+         "riga 3: campo sconosciuto"},
+        {"RECORD X.REC riga_r668\nAREA DEA 3 200\nCAMPO 0 0 10 10 8 X.REC:RR_IMPORTI[0]\n",
+         "riga 3: campo sconosciuto"},
     };
     for (const auto& c : casi) {
         std::string errore;
