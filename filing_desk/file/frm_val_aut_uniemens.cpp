@@ -227,6 +227,7 @@ void frmValAutUniemens::sbAvvia(bool forzata) {
         stato_.CmdElabora_Click();
     if (stato_.TimerAttivo()) TimerElabora.start(INTERVALLO_TIMER_MS);
     sbAbilitaDisabilita();
+    if (stato_.CampoErrato() == "5" && inputExe_->isVisible()) inputExe_->setFocus();
 }
 
 void frmValAutUniemens::sbAttachDetachCtls(bool aggancia) {

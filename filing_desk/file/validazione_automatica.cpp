@@ -260,6 +260,7 @@ bool ValidazioneAutomatica::Validate(std::string* campoErrato) {
     }
     const bool esito = log.Mostra();
     StateLC(compatta);
+    campoErrato_ = esito ? std::string() : errato;
     if (!esito && campoErrato != nullptr) *campoErrato = errato;
     traccia("Validate", " - OUT");
     return esito;

@@ -85,6 +85,8 @@ class ValidazioneAutomatica {
     bool fnModalitaEsecuzione() const;
     // The check before a run: the log's answer; `campoErrato` names the input to focus ("5").
     bool Validate(std::string* campoErrato = nullptr);
+    // The input the last failed check asked the focus for ("5"); empty after a good check.
+    const std::string& CampoErrato() const { return campoErrato_; }
 
     // ---- The run
     void CmdElabora_Click();
@@ -156,6 +158,7 @@ class ValidazioneAutomatica {
     std::string fnTemplate() const;
 
     std::string PathFileXml_;
+    std::string campoErrato_;
     int m_nFase = 0;
     bool m_bCompatta = false;
     bool m_bExeTrovato = false;

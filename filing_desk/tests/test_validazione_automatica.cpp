@@ -269,6 +269,20 @@ TEST_F(ValidazioneAutomaticaProva, ModelloMancante) {
     EXPECT_EQ(v->lblEsitoDett().testo, "Errore inaspettato");
 }
 
+// A work folder that cannot be made is an outcome of its own: nothing starts, and the window
+// does not stay in the run.
+TEST_F(ValidazioneAutomaticaProva, CartellaDiLavoroNonCreata) {
+    auto v = finestraPronta();
+    const std::string bloccata = radice_.cartella() + "/non_cartella";
+    std::ofstream(bloccata) << "un file, non una cartella";
+    VariabileAmbiente tmp("TMPDIR", bloccata);
+    v->CmdElabora_Click();
+    EXPECT_FALSE(v->TimerAttivo());
+    EXPECT_EQ(v->Fase(), 2);
+    EXPECT_EQ(v->lblEsito().testo, "Elaborazione non eseguita");
+    EXPECT_EQ(v->lblEsitoDett().testo, "Errore inaspettato");
+}
+
 // A run after "Forza elaborazione" carries the forcing block as the root's last child; a run
 // after "Elabora" does not.
 TEST_F(ValidazioneAutomaticaProva, ForzaturaNelFileDiInterfaccia) {
