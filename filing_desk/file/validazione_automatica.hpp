@@ -22,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "platform/os/processo_esterno.hpp"
+#include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
 namespace kal::desk {
@@ -166,6 +167,7 @@ class ValidazioneAutomatica {
     std::string m_sVersioneExe;
     std::string m_sCartellaFile, m_sNomeFile, m_sNomeBase, m_sCartellaLavoro;
     std::unique_ptr<toolbox::AISRecord> m_oRecOpzioni;
+    std::unique_ptr<shell::ClsClientApplication> m_oApp;
     std::unique_ptr<os::ProcessoEsterno> processo_;
     bool timerAttivo_ = false;
     std::string lblElaborazione_ = "Elaborazione in corso";

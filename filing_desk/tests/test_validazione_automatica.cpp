@@ -321,6 +321,9 @@ TEST_F(ValidazioneAutomaticaProva, ValidatoreAssente) {
     EXPECT_EQ(v.lblNoProgram(), "Programma Uniemens Individuale Automatico non trovato!");
     EXPECT_EQ(v.cmdInstallaExe(), "Avviare installazione");
     EXPECT_FALSE(v.fnElaboraAbilitato());
+    // Opened by the file builder, the window is announced under the builder's job.
+    EXPECT_TRUE(shell::ClsClientApplication().ApplicazioneAttiva("KalFilingDesk.cLavMente"));
+    EXPECT_FALSE(shell::ClsClientApplication().ApplicazioneAttiva("KalFilingDesk.cValAutUniem"));
     // No installer configured: the state is read again and nothing changes.
     v.cmdInstallaExe_Click();
     EXPECT_FALSE(v.fnPronta());
