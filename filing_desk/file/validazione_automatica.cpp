@@ -706,7 +706,10 @@ void ValidazioneAutomatica::sbImpostaEtichetteEsito(std::string esito, ColoreEsi
 int ValidazioneAutomatica::fnEsitoElaborazione() {
     // The validator's own exit status: a natural end (0, 1, 2) reads the findings, 3 and 4 are
     // the validator's refusals of the interface file, anything else is unexpected.
-    if (!processo_) return ESITO_INASPETTATO;
+    // Without a run of this window (the debug command shows the last outcome again) the work
+    // folder tells what the last run left.
+    if (!processo_)
+        return esiste(m_sCartellaLavoro + std::string(FILE_INTERFACCIA)) ? 0 : ESITO_INASPETTATO;
     processo_->InEsecuzione();
     const auto codice = processo_->CodiceUscita();
     if (!codice) return ESITO_INASPETTATO;

@@ -217,6 +217,23 @@ TEST_F(ValidazioneAutomaticaProva, PaginaEPulsantiDeiFileDiRisultato) {
               v->CartellaLavoro() + "DM_2024_03_CC_Distinta.html");
 }
 
+// The debug command shows again what the last run of the file left, without a run.
+TEST_F(ValidazioneAutomaticaProva, SoloEsitoDellUltimaCorsa) {
+    scenario({"uniem=S"});
+    {
+        auto v = finestraPronta();
+        v->CmdElabora_Click();
+        attendiFine(*v);
+    }
+    ASSERT_TRUE(fs::remove(registro()));
+    auto v = finestraPronta();
+    v->sbElabora(true);
+    EXPECT_FALSE(v->TimerAttivo());
+    EXPECT_FALSE(fs::exists(registro())) << "no validator started";
+    EXPECT_EQ(v->lblEsito().testo, "Elaborazione terminata con successo");
+    EXPECT_TRUE(v->CmdEsitoVisibile());
+}
+
 TEST_F(ValidazioneAutomaticaProva, InterruzioneConfermataNienteCopiato) {
     scenario({"comportamento=attendi", "uniem=S"});
     auto v = finestraPronta();
