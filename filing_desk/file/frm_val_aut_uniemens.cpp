@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <fstream>
 
 #include "filing_desk/core/debug_attivo.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
@@ -274,16 +275,26 @@ void frmValAutUniemens::sbAbilitaDisabilita() {
     CmdEsito->setVisible(stato_.CmdEsitoVisibile());
     CmdXml->setVisible(stato_.CmdXmlVisibile());
     CmdPosContr->setVisible(stato_.CmdPosContrVisibile());
-    if (fase == 2 && !stato_.PaginaMostrata().empty())
-        wbMSg->setSource(QUrl::fromLocalFile(testo(stato_.PaginaMostrata())));
-    else
+    if (fase == 2 && !stato_.PaginaMostrata().empty()) {
+        // The page is stored in the system's code page, as the validator's own pages are.
+        std::ifstream in(stato_.PaginaMostrata(), std::ios::binary);
+        const std::string pagina((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+        wbMSg->setHtml(testo(core::cp1252AUtf8(pagina)));
+    } else {
         wbMSg->clear();
+    }
     sbAbilitaDisabilitaCmdElabora();
     sbLayout();
 }
 
 void frmValAutUniemens::sbLayout() {
+    // The height follows the form when it changes; in between the user sizes the window, never
+    // below the form's height.
     const int altezza = stato_.fnCompatta() ? ALTEZZA_COMPATTA : ALTEZZA_ESTESA;
+    setMinimumHeight(altezza);
+    if (formaMostrata_ == static_cast<int>(stato_.fnCompatta())) return;
+    formaMostrata_ = static_cast<int>(stato_.fnCompatta());
     if (!isMinimized() && !isMaximized()) resize(std::max(width(), LARGHEZZA_MINIMA), altezza);
 }
 

@@ -49,6 +49,8 @@ class frmValAutUniemens : public QDialog {
 
     ValidazioneAutomatica& stato_;
     QTimer TimerElabora;
+    // The form the window was last sized for: -1 none yet, 0 expanded, 1 compact.
+    int formaMostrata_ = -1;
     QGroupBox* fraFile = nullptr;
     ui::KalLavOpzioni* KalLavOpzioni = nullptr;
     ui::KalInput* inputFile_ = nullptr;
