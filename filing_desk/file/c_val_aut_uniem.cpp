@@ -1,11 +1,14 @@
 #include "filing_desk/file/c_val_aut_uniem.hpp"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <chrono>
 #include <thread>
 
 #include <fmt/format.h>
 
 #include "filing_desk/core/log_applicazione.hpp"
+#include "filing_desk/file/frm_val_aut_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -32,12 +35,8 @@ void avviso(const std::string& testo) {
     base::servizioMessaggi().mostra(m);
 }
 
-class PresentatoreNonPresidiato : public PresentatoreValidazione {
-  public:
-    void mostra(ValidazioneAutomatica& finestra) override { sbValidazioneNonPresidiata(finestra); }
-};
-
-PresentatoreNonPresidiato presentatoreNonPresidiato;
+PresentatoreValidazioneNonPresidiata presentatoreNonPresidiato;
+PresentatoreFinestraValidazione presentatoreFinestra;
 PresentatoreValidazione* presentatoreAttivo = nullptr;
 
 }  // namespace
@@ -47,7 +46,17 @@ void impostaPresentatoreValidazione(PresentatoreValidazione* presentatore) {
 }
 
 PresentatoreValidazione& presentatoreValidazione() {
-    return presentatoreAttivo != nullptr ? *presentatoreAttivo : presentatoreNonPresidiato;
+    if (presentatoreAttivo != nullptr) return *presentatoreAttivo;
+    // A program without a screen (an unattended run on Qt's offscreen platform) runs the check
+    // without the window.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+        QGuiApplication::platformName() != "offscreen")
+        return presentatoreFinestra;
+    return presentatoreNonPresidiato;
+}
+
+void PresentatoreValidazioneNonPresidiata::mostra(ValidazioneAutomatica& finestra) {
+    sbValidazioneNonPresidiata(finestra);
 }
 
 void sbValidazioneNonPresidiata(ValidazioneAutomatica& finestra) {

@@ -3,9 +3,9 @@
 // it for any file through IMainGest; the UniEmens file builder calls Esegui with the file it has
 // just saved. Esegui returns when the validation window has been closed.
 //
-// The window is shown by the presenter the host installs (the desk's window); without one, in
-// an unattended run, the check runs to its end on the given file and its outcome is told through
-// the message service.
+// The window is shown by the installed presenter: by default the desk's window while the program
+// has a screen, else (an unattended run on Qt's offscreen platform) the unattended run, in which
+// the check runs to its end on the given file and its outcome is told through the message service.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,12 @@ class PresentatoreValidazione {
     virtual void mostra(ValidazioneAutomatica& finestra) = 0;
 };
 
-// Installs the presenter (null: the unattended run). The caller keeps ownership.
+class PresentatoreValidazioneNonPresidiata : public PresentatoreValidazione {
+  public:
+    void mostra(ValidazioneAutomatica& finestra) override;
+};
+
+// Installs the presenter (null: the default). The caller keeps ownership.
 void impostaPresentatoreValidazione(PresentatoreValidazione* presentatore);
 PresentatoreValidazione& presentatoreValidazione();
 

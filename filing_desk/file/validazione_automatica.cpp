@@ -170,6 +170,7 @@ ValidazioneAutomatica::ValidazioneAutomatica(std::string pathFileXml)
 ValidazioneAutomatica::~ValidazioneAutomatica() {
     // A window closed with the validator still running takes it down with it.
     if (processo_ && processo_->InEsecuzione()) processo_->Interrompi(ATTESA_INTERRUZIONE);
+    if (m_oApp) m_oApp->ImpostaTesto("");
 }
 
 void ValidazioneAutomatica::sbCostruisciRecordOpzioni() {
@@ -209,10 +210,26 @@ bool ValidazioneAutomatica::fnModalitaEsecuzione() const {
 
 void ValidazioneAutomatica::Form_Load() {
     traccia("Form_Load", " - IN");
+    // "DEBUG" anywhere in the host's command line switches the maker's debug on.
+    {
+        std::ifstream riga("/proc/self/cmdline", std::ios::binary);
+        const std::string comando((std::istreambuf_iterator<char>(riga)),
+                                  std::istreambuf_iterator<char>());
+        if (comando.find("DEBUG") != std::string::npos) {
+            unsetenv("KALDEBUG");
+            setenv("KALDEBUG", "1", 1);
+        }
+    }
     m_nFase = 0;
     m_bExeTrovato = false;
     m_bVersioneOk = false;
     m_bCompatta = true;
+    // The window is announced under the job that opened it: the file builder's or its own.
+    m_oApp = std::make_unique<shell::ClsClientApplication>();
+    m_oApp->RegistraApplicazione(
+        fnAvviatoConFile() ? "KalFilingDesk.cLavMente" : "KalFilingDesk.cValAutUniem", 0);
+    m_oApp->ReimpostaFinestraCorrente();
+    m_oApp->ImpostaTesto("");
     sbCaricaValoriRegistro();
     if (fnAvviatoConFile()) ImpostaOpzione("M_PATHXMLUNIEMENS", PathFileXml_);
     sbStatoInstExe();
@@ -260,6 +277,7 @@ bool ValidazioneAutomatica::Validate(std::string* campoErrato) {
     }
     const bool esito = log.Mostra();
     StateLC(compatta);
+    campoErrato_ = esito ? std::string() : errato;
     if (!esito && campoErrato != nullptr) *campoErrato = errato;
     traccia("Validate", " - OUT");
     return esito;
@@ -688,7 +706,10 @@ void ValidazioneAutomatica::sbImpostaEtichetteEsito(std::string esito, ColoreEsi
 int ValidazioneAutomatica::fnEsitoElaborazione() {
     // The validator's own exit status: a natural end (0, 1, 2) reads the findings, 3 and 4 are
     // the validator's refusals of the interface file, anything else is unexpected.
-    if (!processo_) return ESITO_INASPETTATO;
+    // Without a run of this window (the debug command shows the last outcome again) the work
+    // folder tells what the last run left.
+    if (!processo_)
+        return esiste(m_sCartellaLavoro + std::string(FILE_INTERFACCIA)) ? 0 : ESITO_INASPETTATO;
     processo_->InEsecuzione();
     const auto codice = processo_->CodiceUscita();
     if (!codice) return ESITO_INASPETTATO;

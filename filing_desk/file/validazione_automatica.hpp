@@ -22,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "platform/os/processo_esterno.hpp"
+#include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
 namespace kal::desk {
@@ -85,6 +86,8 @@ class ValidazioneAutomatica {
     bool fnModalitaEsecuzione() const;
     // The check before a run: the log's answer; `campoErrato` names the input to focus ("5").
     bool Validate(std::string* campoErrato = nullptr);
+    // The input the last failed check asked the focus for ("5"); empty after a good check.
+    const std::string& CampoErrato() const { return campoErrato_; }
 
     // ---- The run
     void CmdElabora_Click();
@@ -156,6 +159,7 @@ class ValidazioneAutomatica {
     std::string fnTemplate() const;
 
     std::string PathFileXml_;
+    std::string campoErrato_;
     int m_nFase = 0;
     bool m_bCompatta = false;
     bool m_bExeTrovato = false;
@@ -163,6 +167,7 @@ class ValidazioneAutomatica {
     std::string m_sVersioneExe;
     std::string m_sCartellaFile, m_sNomeFile, m_sNomeBase, m_sCartellaLavoro;
     std::unique_ptr<toolbox::AISRecord> m_oRecOpzioni;
+    std::unique_ptr<shell::ClsClientApplication> m_oApp;
     std::unique_ptr<os::ProcessoEsterno> processo_;
     bool timerAttivo_ = false;
     std::string lblElaborazione_ = "Elaborazione in corso";

@@ -2486,9 +2486,12 @@ TEST_F(InvioFileRighe, ControlloAutomaticoDelFileSalvato) {
     EXPECT_FALSE(std::filesystem::exists(registro));
     opzioni_->Campo("TMPQUADM")->ImpostaValore("S");
     {
+        PresentatoreValidazioneNonPresidiata nonPresidiato;
+        impostaPresentatoreValidazione(&nonPresidiato);
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Avviso, "Elaborazione terminata con successo");
         ASSERT_EQ(esegui(), InvioSalvato);
+        impostaPresentatoreValidazione(nullptr);
     }
     ::unsetenv("KAL_SCENARIO_VALIDATORE");
     ::unsetenv("XDG_CONFIG_HOME");

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "filing_desk/file/frm_val_aut_uniemens.hpp"
 #include "filing_desk/file/validazione_automatica.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/os/registro_utente.hpp"
@@ -211,6 +217,23 @@ TEST_F(ValidazioneAutomaticaProva, PaginaEPulsantiDeiFileDiRisultato) {
               v->CartellaLavoro() + "DM_2024_03_CC_Distinta.html");
 }
 
+// The debug command shows again what the last run of the file left, without a run.
+TEST_F(ValidazioneAutomaticaProva, SoloEsitoDellUltimaCorsa) {
+    scenario({"uniem=S"});
+    {
+        auto v = finestraPronta();
+        v->CmdElabora_Click();
+        attendiFine(*v);
+    }
+    ASSERT_TRUE(fs::remove(registro()));
+    auto v = finestraPronta();
+    v->sbElabora(true);
+    EXPECT_FALSE(v->TimerAttivo());
+    EXPECT_FALSE(fs::exists(registro())) << "no validator started";
+    EXPECT_EQ(v->lblEsito().testo, "Elaborazione terminata con successo");
+    EXPECT_TRUE(v->CmdEsitoVisibile());
+}
+
 TEST_F(ValidazioneAutomaticaProva, InterruzioneConfermataNienteCopiato) {
     scenario({"comportamento=attendi", "uniem=S"});
     auto v = finestraPronta();
@@ -263,6 +286,20 @@ TEST_F(ValidazioneAutomaticaProva, ModelloMancante) {
     EXPECT_EQ(v->lblEsitoDett().testo, "Errore inaspettato");
 }
 
+// A work folder that cannot be made is an outcome of its own: nothing starts, and the window
+// does not stay in the run.
+TEST_F(ValidazioneAutomaticaProva, CartellaDiLavoroNonCreata) {
+    auto v = finestraPronta();
+    const std::string bloccata = radice_.cartella() + "/non_cartella";
+    std::ofstream(bloccata) << "un file, non una cartella";
+    VariabileAmbiente tmp("TMPDIR", bloccata);
+    v->CmdElabora_Click();
+    EXPECT_FALSE(v->TimerAttivo());
+    EXPECT_EQ(v->Fase(), 2);
+    EXPECT_EQ(v->lblEsito().testo, "Elaborazione non eseguita");
+    EXPECT_EQ(v->lblEsitoDett().testo, "Errore inaspettato");
+}
+
 // A run after "Forza elaborazione" carries the forcing block as the root's last child; a run
 // after "Elabora" does not.
 TEST_F(ValidazioneAutomaticaProva, ForzaturaNelFileDiInterfaccia) {
@@ -301,6 +338,9 @@ TEST_F(ValidazioneAutomaticaProva, ValidatoreAssente) {
     EXPECT_EQ(v.lblNoProgram(), "Programma Uniemens Individuale Automatico non trovato!");
     EXPECT_EQ(v.cmdInstallaExe(), "Avviare installazione");
     EXPECT_FALSE(v.fnElaboraAbilitato());
+    // Opened by the file builder, the window is announced under the builder's job.
+    EXPECT_TRUE(shell::ClsClientApplication().ApplicazioneAttiva("KalFilingDesk.cLavMente"));
+    EXPECT_FALSE(shell::ClsClientApplication().ApplicazioneAttiva("KalFilingDesk.cValAutUniem"));
     // No installer configured: the state is read again and nothing changes.
     v.cmdInstallaExe_Click();
     EXPECT_FALSE(v.fnPronta());
@@ -456,6 +496,59 @@ TEST(HtmlEsito, Costruttori) {
     EXPECT_EQ(ValidazioneAutomatica::HTMLTesto("a"), "<P>a</P>");
     EXPECT_EQ(ValidazioneAutomatica::HTMLLink("/dati/a'b", "etichetta", "file://"),
               "<A target='_blank' href='file:///dati/a&#39;b'>etichetta</A>");
+}
+
+}  // namespace
+}  // namespace kal::desk
+
+namespace kal::desk {
+namespace {
+
+QPushButton* pulsante(QWidget& finestra, const char* testo) {
+    for (QPushButton* b : finestra.findChildren<QPushButton*>())
+        if (b->text() == testo) return b;
+    return nullptr;
+}
+
+bool etichettaVisibile(QWidget& finestra, const QString& testo) {
+    for (QLabel* l : finestra.findChildren<QLabel*>())
+        if (l->text() == testo) return l->isVisibleTo(&finestra);
+    return false;
+}
+
+// The window over the run: without a validator it offers the installation and no run; with one
+// it runs, and Escape during the run asks before stopping it.
+TEST_F(ValidazioneAutomaticaProva, FinestraSenzaValidatoreEDuranteLaCorsa) {
+    prova::assicuraApplicazioneQt();
+    {
+        ValidazioneAutomatica stato(fileUniemens_.string());
+        stato.Form_Load();
+        frmValAutUniemens f(stato);
+        EXPECT_TRUE(etichettaVisibile(f, "Programma Uniemens Individuale Automatico non trovato!"));
+        ASSERT_NE(pulsante(f, "Avviare installazione"), nullptr);
+        EXPECT_TRUE(pulsante(f, "Avviare installazione")->isVisibleTo(&f));
+        ASSERT_NE(pulsante(f, "Elabora"), nullptr);
+        EXPECT_TRUE(pulsante(f, "Elabora")->isVisibleTo(&f));
+        EXPECT_FALSE(pulsante(f, "Elabora")->isEnabled());
+    }
+    scenario({"comportamento=attendi"});
+    auto stato = finestraPronta();
+    frmValAutUniemens f(*stato);
+    ASSERT_TRUE(pulsante(f, "Elabora")->isEnabled());
+    pulsante(f, "Elabora")->click();
+    EXPECT_EQ(stato->Fase(), 1);
+    EXPECT_TRUE(pulsante(f, "Interrompi")->isVisibleTo(&f));
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Domanda, "Si vuole interrompere?", 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &esc);
+    ASSERT_EQ(prompt.mostrati().size(), 1U);
+    EXPECT_EQ(prompt.mostrati()[0].stile, 4 + 48 + 256);
+    EXPECT_TRUE(stato->TimerElabora_Timer()) << "No keeps the run going";
+    prompt.atteso(GenereMessaggio::Domanda, "Si vuole interrompere?", 0);
+    pulsante(f, "Interrompi")->click();
+    EXPECT_EQ(stato->lblEsitoDett().testo, "Elaborazione interrotta dall'utente");
+    EXPECT_TRUE(pulsante(f, "Ritorna")->isVisibleTo(&f));
 }
 
 }  // namespace

@@ -10,4 +10,10 @@ namespace kal::labor::stores {
 // reader shows nothing.
 int fnLAVLeggiDittaW32(int azienda, const char* area, char* record, int flag);
 
+// Fills `indirizzo` (100 characters, blank-padded) with the company's first address of its
+// unified-register record `recordUnica` in fixed columns: street 1-35, postcode 36-40, town 41-65,
+// province 66-67, telephone prefix 68-71 and number 72-81; 82-100 blank. 0 done; -1 when the
+// record is shorter than a register record (the address stays blank).
+int fnLAVSettaIndirizzoUnicaW32(const char* recordUnica, int lunghezza, char* indirizzo, int flag);
+
 }  // namespace kal::labor::stores

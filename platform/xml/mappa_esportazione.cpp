@@ -32,6 +32,14 @@ bool nomeXml(std::string_view nome) {
     return true;
 }
 
+// A name with a namespace prefix ("xsi:noNamespaceSchemaLocation"), as an element or attribute
+// of a file that names its schema: two names joined by one colon.
+bool nomeQualificato(std::string_view nome) {
+    const auto due = nome.find(':');
+    return due != std::string_view::npos && nomeXml(nome.substr(0, due)) &&
+           nomeXml(nome.substr(due + 1));
+}
+
 // The most repetitions a section may allow: the readers walk every occurrence the map allows,
 // and the UniEmens file's longest list is the days of a month.
 constexpr int OccorrenzeMassime = 999;
@@ -279,7 +287,7 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
                 difetto = fmt::format("sezione {}: elemento vuoto", nome);
                 return nullptr;
             }
-            if (!nomeXml(e.value())) {
+            if (!nomeXml(e.value()) && !nomeQualificato(e.value())) {
                 difetto =
                     fmt::format("sezione {}: l'elemento {} non e' un nome XML", nome, e.value());
                 return nullptr;

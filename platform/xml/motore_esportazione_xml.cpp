@@ -462,12 +462,33 @@ bool MotoreEsportazioneXml::SalvaDocumento() {
     std::string resto;
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
         if (f.type() == pugi::node_element) resto += TestoNodoXml(f, 1);
-    const std::string nome = mappa_.Radice()->NomeElemento();
+    // The root keeps the attributes exported on it (the schema it names).
+    std::string nome = mappa_.Radice()->NomeElemento();
+    const std::string chiusoCome = nome;
+    for (const pugi::xml_attribute a : radice.attributes()) {
+        nome += fmt::format(" {}=\"", a.name());
+        for (const char* c = a.value(); *c != '\0'; ++c) {
+            switch (*c) {
+                case '&':
+                    nome += "&amp;";
+                    break;
+                case '<':
+                    nome += "&lt;";
+                    break;
+                case '"':
+                    nome += "&quot;";
+                    break;
+                default:
+                    nome += *c;
+            }
+        }
+        nome += '"';
+    }
     // The companies already moved out are the bulk of the file: they go to it as they are.
     const bool vuoto = stato_->accodato.empty() && resto.empty();
     const std::string apertura = vuoto ? fmt::format("{}<{}/>", Dichiarazione, nome)
                                        : fmt::format("{}<{}>", Dichiarazione, nome);
-    const std::string chiusura = vuoto ? std::string() : fmt::format("\r\n</{}>", nome);
+    const std::string chiusura = vuoto ? std::string() : fmt::format("\r\n</{}>", chiusoCome);
     std::string motivo;
     if (!ScriviFileXml(percorso_, {apertura, stato_->accodato, resto, chiusura}, motivo)) {
         errore(ErrFile, motivo);

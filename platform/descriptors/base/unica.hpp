@@ -34,6 +34,11 @@ inline constexpr Campo AU_CAMPO_194{"AU_CAMPO_194", 194, 35, TipoCampo::Testo, 0
 inline constexpr Campo AU_CAP_229{"AU_CAP_229", 229, 5, TipoCampo::Testo, 0};
 inline constexpr Campo AU_COMUNE_234{"AU_COMUNE_234", 234, 25, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_259{"AU_SEDE_259", 259, 2, TipoCampo::Testo, 0};
+// The telephone of the first address (prefix and number) and the company's e-mail, placed by this
+// system; out of campi[], so that the empty record keeps its zero bytes there.
+inline constexpr Campo AU_PREFISSO_TELEFONO{"AU_PREFISSO_TELEFONO", 163, 4, TipoCampo::Testo, 0};
+inline constexpr Campo AU_NUMERO_TELEFONO{"AU_NUMERO_TELEFONO", 167, 10, TipoCampo::Testo, 0};
+inline constexpr Campo AUEMAIL{"AUEMAIL", 400, 60, TipoCampo::Testo, 0};
 // The tax code of the representative who signs the public-sector declaration.
 inline constexpr Campo AU_CF_FIRMATARIO{"AU_CF_FIRMATARIO", 338, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};

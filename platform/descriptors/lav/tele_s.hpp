@@ -81,6 +81,13 @@ inline constexpr Campo TSPROREC{"TSPROREC", 36, 2, TipoCampo::Intero, 0, "TS_PRO
 inline constexpr Campo TS_IMPONIBILE_H{"TS_IMPONIBILE_H", 290, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_IMPORTO_H{"TS_IMPORTO_H", 297, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TS_AGGIUNTIVO_H{"TS_AGGIUNTIVO_H", 304, 7, TipoCampo::Decimale, 5};
+// The same three amounts under the bilateral conventions' names: the taxable amount, the variable
+// and the fixed contribution of the convention.
+inline constexpr Campo TSCBIMPONIB{"TSCBIMPONIB",       290, 7,
+                                   TipoCampo::Decimale, 5,   "TS_IMPONIBILE_H"};
+inline constexpr Campo TSCBCONTRVAR{"TSCBCONTRVAR", 297, 7, TipoCampo::Decimale, 5, "TS_IMPORTO_H"};
+inline constexpr Campo TSCBCONTRFIS{"TSCBCONTRFIS",      304, 7,
+                                    TipoCampo::Decimale, 5,   "TS_AGGIUNTIVO_H"};
 
 // The compensatory measures of the severance pay under the editor's and the file's names: cause
 // and amount of the rows to pay ('F') and to recover ('G').
@@ -146,6 +153,9 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSCBIMP,
                                   TSCBMESE,
                                   TSCBANNO,
+                                  TSCBIMPONIB,
+                                  TSCBCONTRVAR,
+                                  TSCBCONTRFIS,
                                   TSGTMCDEBCAU,
                                   TSGTMCDEBIMP,
                                   TSGTMCCRECAU,

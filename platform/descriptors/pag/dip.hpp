@@ -12,10 +12,21 @@ inline constexpr Campo DIP_COGNOME{"DIP_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_NOME{"DIP_NOME", 31, 25, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
+// The worker's tax code under the name the registry readers give it.
+inline constexpr Campo DACODFI{"DACODFI", 60, 16, TipoCampo::Testo, 0, "DIP_CODICE_LAVORATORE"};
+// The worker's street, postcode, province and e-mail of the registry, placed by this system; out
+// of campi[], so that the empty card keeps its zero bytes there. The town and the telephones are
+// the card's own fields under the registry's names (below).
+inline constexpr Campo DAINDI{"DAINDI", 765, 35, TipoCampo::Testo, 0};
+inline constexpr Campo DACAP{"DACAP", 800, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DAPROV{"DAPROV", 847, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DAEMAIL{"DAEMAIL", 1267, 50, TipoCampo::Testo, 0};
 // Twelve characters the worker record takes at 353; they reach into the weekly hours, so the field
 // stays out of the list.
 inline constexpr Campo DIP_TELEFONO_CELLULARE{"DIP_TELEFONO_CELLULARE", 76, 12,
                                               TipoCampo::Testo,         0,  "DIP_ORE_SETTIMANALI"};
+inline constexpr Campo DATELCELL{"DATELCELL",      76, 12,
+                                 TipoCampo::Testo, 0,  "DIP_TELEFONO_CELLULARE"};
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
@@ -300,6 +311,8 @@ inline constexpr Campo DIP_CODICE_684{"DIP_CODICE_684", 684, 2, TipoCampo::Inter
 inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_TELEFONO_ABITAZIONE{"DIP_TELEFONO_ABITAZIONE", 1405, 12,
                                                TipoCampo::Testo, 0};
+inline constexpr Campo DATELABIT{"DATELABIT",      1405, 12,
+                                 TipoCampo::Testo, 0,    "DIP_TELEFONO_ABITAZIONE"};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
                                                 TipoCampo::Decimale, 5};
@@ -558,6 +571,7 @@ inline constexpr Campo DIP_PARENTELA_FAMILIARI{
 inline constexpr Campo DIP_DATA_NASCITA{"DIP_DATA_NASCITA", 98, 4, TipoCampo::Data, 0};
 inline constexpr Campo DIP_NOME_COMUNE_RESIDENZA{"DIP_NOME_COMUNE_RESIDENZA", 138, 25,
                                                  TipoCampo::Testo, 0};
+inline constexpr Campo DACIT{"DACIT", 138, 25, TipoCampo::Testo, 0, "DIP_NOME_COMUNE_RESIDENZA"};
 inline constexpr Campo DIP_DISABILE{"DIP_DISABILE", 1716, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_ESCLUSO_ADDIZIONALI{"DIP_ESCLUSO_ADDIZIONALI", 1882, 1, TipoCampo::Testo,
                                                0};

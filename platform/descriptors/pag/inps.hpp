@@ -11,6 +11,9 @@ inline constexpr Campo IN_DITTA{"IN_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_NUMERO{"IN_NUMERO", 3, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IN_26{"IN_26", 26, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IN_CODICE{"IN_CODICE", 35, 10, TipoCampo::Testo, 0};
+// The INPS office the position belongs to, placed by this system; out of campi[], so that the
+// empty record keeps its zero bytes there.
+inline constexpr Campo INPCODSEDE{"INPCODSEDE", 45, 5, TipoCampo::Testo, 0};
 // The position's amount that chooses between the month's two mobility codes.
 inline constexpr Campo IN_IMPORTO_MOBILITA{"IN_IMPORTO_MOBILITA", 66, 7, TipoCampo::Decimale, 5};
 // The position's four code pairs that the company-month record takes (a 16-character code and
