@@ -46,6 +46,8 @@ void fotografaConguagliCig(const std::function<void(QWidget&, const QString&)>& 
 // The worker sections' detail windows: regularisation act, company-contribution detail of the
 // exemption, reconciliation lines of a mapped amount.
 void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The worker's row dialogs on their common frame.
+void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -186,6 +188,7 @@ int main(int argc, char** argv) {
     galleria::fotografaFinestreDenunciaAziendale(fotografa);
     galleria::fotografaConguagliCig(fotografa);
     galleria::fotografaDettagliSezioni(fotografa);
+    galleria::fotografaDialoghiRiga(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;
