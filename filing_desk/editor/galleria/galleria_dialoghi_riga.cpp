@@ -1,12 +1,13 @@
 // The gallery's pictures of the worker's row dialogs: an other debit item of March 2024 of Mario
 // Rossi, 3 days of the contribution under "M033" for 46.20, opened as the section opens it to
-// change it.
+// change it; his recovery of the company result bonus of May, 350.00.
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -46,6 +47,31 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     d.show();
     fotografa(d, QStringLiteral("riga_altre_a_debito"));
     d.Record(nullptr);
+
+    testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+    toolbox::AISArchivio teleS;
+    if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+    auto premi = pds.RecordVuoto(7);
+    if (premi == nullptr) return;
+    premi->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TSTR_PER", "L"},
+                                        {"TSANNO", "2024"},
+                                        {"TSMESE", "3"},
+                                        {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TSCFDIP", "RSSMRA80A01H501U"},
+                                        {"TSNUMELE", "1"},
+                                        {"TSDATRET", "1"},
+                                        {"TSPROREC", "1"},
+                                        {"TSRPMESE", "5"},
+                                        {"TSRPIMPAZI", "350.00"}})
+        premi->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmInsModRecPremi2011 p;
+    p.Record(premi.get());
+    p.Form_Load();
+    p.resize(420, p.sizeHint().height());
+    p.show();
+    fotografa(p, QStringLiteral("riga_recupero_premi_2011"));
+    p.Record(nullptr);
 }
 
 }  // namespace kal::galleria

@@ -152,6 +152,10 @@ frmAltreADebito::frmAltreADebito(const std::string& titolo)
     connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
         if (tasto == "F5") sbListaCodici();
     });
+    KalInput(3)->KalTipo(1);
+    KalInput(4)->KalTipo(5);
+    KalInput(1)->KalTipo(7);
+    KalInput(2)->KalTipo(7);
     for (int indice : {0, 3, 4})
         connect(KalInput(indice), &ui::KalInput::KalChange, this, [this] { sbAbilitaCampi(); });
 }
