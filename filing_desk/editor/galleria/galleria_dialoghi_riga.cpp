@@ -1,12 +1,14 @@
 // The gallery's pictures of the worker's row dialogs: an other debit item of March 2024 of Mario
 // Rossi, 3 days of the contribution under "M033" for 46.20, opened as the section opens it to
-// change it; his recovery of the company result bonus of May, 350.00.
+// change it; his recovery of the company result bonus of May, 350.00; and the company's
+// public-sector adjustment of the gender-equality exemption, 1,250.00.
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -72,6 +74,27 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     p.show();
     fotografa(p, QStringLiteral("riga_recupero_premi_2011"));
     p.Record(nullptr);
+
+    testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
+    toolbox::AISArchivio teleZ2;
+    if (!teleZ2.OpenTable("/usr/lav/0001/tele_z2", 3, 2, 0)) return;
+    auto conguaglio = pds.RecordVuoto(22);
+    if (conguaglio == nullptr) return;
+    conguaglio->ImpostaNumeroArchivio(teleZ2.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"DMB_Z2TREC", "AC"},
+                                        {"DMB_Z2ANNO", "2024"},
+                                        {"DMB_Z2MESE", "3"},
+                                        {"DMB_Z2PROG", "1"},
+                                        {"DMB_TIPCONG", "002"},
+                                        {"DMB_Z2IMPORTO", "1250.00"}})
+        conguaglio->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmDmaAltriImpCong c;
+    c.Record(conguaglio.get());
+    c.Form_Load();
+    c.resize(420, c.sizeHint().height());
+    c.show();
+    fotografa(c, QStringLiteral("riga_altri_importi_conguaglio"));
+    c.Record(nullptr);
 }
 
 }  // namespace kal::galleria
