@@ -20,6 +20,29 @@
 
 namespace kal::desk::editor {
 
+namespace {
+
+// The window sees the key releases before its controls do, whichever control has the focus: F1
+// is taken once per release, at the control with the focus (or the window when none has it).
+class TastiFinestra : public QObject {
+  public:
+    explicit TastiFinestra(DialogoRiga* finestra) : QObject(finestra), finestra_(finestra) {}
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyRelease) return false;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        QWidget* destinatario =
+            finestra_->focusWidget() != nullptr ? finestra_->focusWidget() : finestra_;
+        if (oggetto == destinatario && !tasto->isAutoRepeat() && tasto->key() == Qt::Key_F1)
+            finestra_->Form_KeyUp(Qt::Key_F1);
+        return false;
+    }
+
+  private:
+    DialogoRiga* finestra_;
+};
+
+}  // namespace
+
 DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QWidget* genitore)
     : QDialog(genitore) {
     setWindowTitle(ui::daAnsi(titolo));
@@ -43,12 +66,14 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
     colonna->addWidget(annulla);
     connect(conferma, &QPushButton::clicked, this, [this] { Conferma(); });
     connect(annulla, &QPushButton::clicked, this, [this] { Annulla(); });
-    // The window sees the key releases before its controls do, whichever control has the focus.
-    if (qApp != nullptr) qApp->installEventFilter(this);
+    if (qApp != nullptr) {
+        tasti_ = new TastiFinestra(this);
+        qApp->installEventFilter(tasti_);
+    }
 }
 
 DialogoRiga::~DialogoRiga() {
-    if (qApp != nullptr) qApp->removeEventFilter(this);
+    if (tasti_ != nullptr && qApp != nullptr) qApp->removeEventFilter(tasti_);
     for (ui::KalInput* in : input_)
         in->Aggancia(nullptr);
     for (ui::ControlloCampo* c : altri_)
@@ -80,18 +105,6 @@ void DialogoRiga::Record(toolbox::AISRecord* record) {
     for (ui::ControlloCampo* c : altri_)
         c->Aggancia(record);
     if (record != nullptr && collegaPrima_) sbAbilitaCampi();
-}
-
-bool DialogoRiga::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyRelease) {
-        auto* w = qobject_cast<QWidget*>(oggetto);
-        const auto* tasto = static_cast<QKeyEvent*>(evento);
-        // Once per release: to the control with the focus, or to the window when none has it.
-        QWidget* destinatario = focusWidget() != nullptr ? focusWidget() : this;
-        if (w == destinatario && !tasto->isAutoRepeat() && tasto->key() == Qt::Key_F1)
-            Form_KeyUp(Qt::Key_F1);
-    }
-    return QDialog::eventFilter(oggetto, evento);
 }
 
 void DialogoRiga::Form_KeyUp(int codiceTasto) {

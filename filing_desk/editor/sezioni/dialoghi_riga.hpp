@@ -76,7 +76,6 @@ class DialogoRiga : public QDialog {
     void CollegaPrimaDiAbilitare(bool si) { collegaPrima_ = si; }
     // The close box is "Annulla".
     void reject() override { Annulla(); }
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     // The form the inputs stand in, for the dialog's own rows; and a bound control of its own
     // (a combo, a display) that follows the row as the inputs do.
     QFormLayout* Modulo() const { return modulo_; }
@@ -96,6 +95,7 @@ class DialogoRiga : public QDialog {
     bool collegaPrima_ = false;
     GuidaHtml* guida_ = nullptr;
     int32_t codiceAzienda_ = 0;
+    QObject* tasti_ = nullptr;
 };
 
 // "Altre a debito": causal, days, hours, other amount, amount due of a worker's debit row. The
