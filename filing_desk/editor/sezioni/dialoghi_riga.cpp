@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,6 +59,11 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
         in->KalMacro(campi[i].nome);
         in->KalUppercase(true);
         modulo->addRow(ui::daAnsi(campi[i].etichetta), in);
+        // The caption knows its input: its mnemonic gives the input the focus.
+        if (auto* etichetta = qobject_cast<QLabel*>(modulo->labelForField(in))) {
+            etichetta->setObjectName("KalLabel");
+            etichetta->setBuddy(in);
+        }
         input_.push_back(in);
     }
     auto* conferma = new QPushButton("Conferma", this);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <functional>
 #include <memory>
 
@@ -187,6 +188,19 @@ TEST_F(DialogoRigaProva, CambiatoDalRecordDopoLaScrittura) {
         }
         EXPECT_FALSE(d.Changed());
         EXPECT_TRUE(r->IsChanged());
+    }
+}
+
+TEST_F(DialogoRigaProva, EtichetteLegateAiLoroInput) {
+    frmAltreADebito d("Altre a debito");
+    for (const auto& [indice, testo] :
+         {std::pair{0, "Causale"}, {3, "Num. GG"}, {4, "Num. Ore"}, {2, "Importo a debito"}}) {
+        SCOPED_TRACE(testo);
+        QLabel* etichetta = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>("KalLabel"))
+            if (l->buddy() == d.KalInput(indice)) etichetta = l;
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_EQ(etichetta->text().toStdString(), testo);
     }
 }
 
