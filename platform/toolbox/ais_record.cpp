@@ -198,6 +198,7 @@ void AISRecord::ImpostaBuffer(std::string_view immagine) {
         if (n > 0) std::memcpy(dati, immagine.data(), n);
         std::memcpy(dati + n, vuoto_->data() + n, lunghezza - n);
     }
+    modificato_ = true;
     notificaTutti();
 }
 
@@ -214,6 +215,7 @@ int AISRecord::leggi(int (*lettura)(int, char*, int), int modo) {
         // Of the same length the record is read in place: the record manager writes the
         // buffer only with the record it found, and leaves it as it was on a failure.
         if (lettura(numeroArchivio_, dati_.data(), modo) < 0) return esito(-1);
+        modificato_ = false;
         notificaTutti();
         return esito(0);
     }
@@ -223,6 +225,7 @@ int AISRecord::leggi(int (*lettura)(int, char*, int), int modo) {
     if (lettura(numeroArchivio_, appoggio_.data(), modo) < 0) return esito(-1);
     // The part of the buffer that the archive's record does not cover takes its empty form.
     ImpostaBuffer(std::string_view(appoggio_.data(), comuni));
+    modificato_ = false;
     return esito(0);
 }
 
@@ -305,6 +308,7 @@ void AISRecord::Detach(ComponenteCampo& componente) {
 }
 
 void AISRecord::notificaCampo(const RecordField& campo) {
+    modificato_ = true;
     if (componenti_.empty()) return;
     // A copy: a component may detach itself while it is told.
     const auto componenti = componenti_;

@@ -95,6 +95,12 @@ class AISRecord {
     // walk and back afterwards).
     bool EnabledBinding() const { return enabledBinding_; }
     void ImpostaEnabledBinding(bool segue) { enabledBinding_ = segue; }
+    // The record's changed flag: set by every change of a field's value or of the buffer, also
+    // through an attached control; cleared by a successful read, so that it tells what changed
+    // since the row came from its archive, and by the caller after a load of its own. A write
+    // leaves it as it was, for whoever asks after the row was stored.
+    bool IsChanged() const { return modificato_; }
+    void IsChanged(bool modificato) { modificato_ = modificato; }
 
     int Stato() const { return stato_; }
     int ErroreIsam() const { return erroreIsam_; }
@@ -125,6 +131,7 @@ class AISRecord {
     int esito(int rc);
 
     std::string dati_;
+    bool modificato_ = false;
     // The layout's fields (shared with every record of a catalogued layout, the record's own for
     // another layout); null for a record made without a layout.
     const Struttura* struttura_ = nullptr;

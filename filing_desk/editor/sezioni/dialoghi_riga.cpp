@@ -1,13 +1,18 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/codici_cnel.hpp"
 #include "filing_desk/core/codici_dm10.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/core/valore_duplicato.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"
@@ -15,6 +20,29 @@
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk::editor {
+
+namespace {
+
+// The window sees the key releases before its controls do, whichever control has the focus: F1
+// is taken once per release, at the control with the focus (or the window when none has it).
+class TastiFinestra : public QObject {
+  public:
+    explicit TastiFinestra(DialogoRiga* finestra) : QObject(finestra), finestra_(finestra) {}
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyRelease) return false;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        QWidget* destinatario =
+            finestra_->focusWidget() != nullptr ? finestra_->focusWidget() : finestra_;
+        if (oggetto == destinatario && !tasto->isAutoRepeat() && tasto->key() == Qt::Key_F1)
+            finestra_->Form_KeyUp(Qt::Key_F1);
+        return false;
+    }
+
+  private:
+    DialogoRiga* finestra_;
+};
+
+}  // namespace
 
 DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QWidget* genitore)
     : QDialog(genitore) {
@@ -31,6 +59,11 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
         in->KalMacro(campi[i].nome);
         in->KalUppercase(true);
         modulo->addRow(ui::daAnsi(campi[i].etichetta), in);
+        // The caption knows its input: its mnemonic gives the input the focus.
+        if (auto* etichetta = qobject_cast<QLabel*>(modulo->labelForField(in))) {
+            etichetta->setObjectName("KalLabel");
+            etichetta->setBuddy(in);
+        }
         input_.push_back(in);
     }
     auto* conferma = new QPushButton("Conferma", this);
@@ -39,9 +72,14 @@ DialogoRiga::DialogoRiga(const std::string& titolo, std::vector<Campo> campi, QW
     colonna->addWidget(annulla);
     connect(conferma, &QPushButton::clicked, this, [this] { Conferma(); });
     connect(annulla, &QPushButton::clicked, this, [this] { Annulla(); });
+    if (qApp != nullptr) {
+        tasti_ = new TastiFinestra(this);
+        qApp->installEventFilter(tasti_);
+    }
 }
 
 DialogoRiga::~DialogoRiga() {
+    if (tasti_ != nullptr && qApp != nullptr) qApp->removeEventFilter(tasti_);
     for (ui::KalInput* in : input_)
         in->Aggancia(nullptr);
     for (ui::ControlloCampo* c : altri_)
@@ -55,14 +93,31 @@ ui::KalInput* DialogoRiga::KalInput(int indice) const {
 }
 
 void DialogoRiga::Record(toolbox::AISRecord* record) {
+    // A row given up without "Conferma" or "Annulla" keeps the flag it came with.
+    if (record_ != nullptr && record_ != record && cambiatoPrima_) record_->IsChanged(true);
     record_ = record;
     copia_ = record != nullptr ? record->Buffer() : std::string();
     changed_ = false;
-    if (record != nullptr) sbPrimaDelCollegamento();
+    // The record's flag tells, while the dialog is open, what changed in it; what it said before
+    // (the worker's own record may carry other sections' edits) comes back when it closes.
+    cambiatoPrima_ = record != nullptr && record->IsChanged();
+    if (record != nullptr) {
+        record->IsChanged(false);
+        sbPrimaDelCollegamento();
+        if (!collegaPrima_) sbAbilitaCampi();
+    }
     for (ui::KalInput* in : input_)
         in->Aggancia(record);
     for (ui::ControlloCampo* c : altri_)
         c->Aggancia(record);
+    if (record != nullptr && collegaPrima_) sbAbilitaCampi();
+}
+
+void DialogoRiga::Form_KeyUp(int codiceTasto) {
+    if (codiceTasto != Qt::Key_F1 || guida_ == nullptr) return;
+    QWidget* attivo = focusWidget();
+    if (attivo == nullptr) return;
+    sbMostraGuidaControllo(guida_, attivo);
 }
 
 void DialogoRiga::ImVar(int32_t modo) {
@@ -78,7 +133,7 @@ void DialogoRiga::Conferma() {
     ui::KalInput* primo = nullptr;
     controlla(log, primo);
     if (!log.messaggi().empty() && !log.Mostra()) {
-        if (primo != nullptr && primo->isEnabled()) primo->setFocus();
+        if (primo != nullptr && primo->isEnabled() && !primo->isHidden()) primo->setFocus();
         return;
     }
     if (record_->Save(1) != 0) {
@@ -89,24 +144,92 @@ void DialogoRiga::Conferma() {
         base::servizioMessaggi().mostra(m);
         return;
     }
-    changed_ = changed_ || record_->Buffer() != copia_;
+    // The record's own flag, read after the write: it holds the user's edits and the dialog's
+    // rules on the row alike. A field set again to the value it held raises the flag too: a row
+    // whose bytes are those it came with was stored as it was, and nothing changed for the opener.
+    changed_ = changed_ || (record_->IsChanged() && record_->Buffer() != copia_);
+    if (cambiatoPrima_) record_->IsChanged(true);
     accept();
 }
 
 void DialogoRiga::Annulla() {
-    if (record_ != nullptr) record_->ImpostaBuffer(copia_);
+    if (record_ != nullptr) {
+        record_->ImpostaBuffer(copia_);
+        record_->IsChanged(cambiatoPrima_);
+    }
     changed_ = false;
     QDialog::reject();
 }
 
-std::unique_ptr<DialogoRiga> frmAltreADebito(const std::string& titolo) {
-    return std::make_unique<DialogoRiga>(titolo, std::vector<DialogoRiga::Campo>{
-                                                     {"Causale", "TRVALTDCAU"},
-                                                     {"Num.GG", "TRVALTDNUMGG"},
-                                                     {"Num.Ore", "TRVALTDNUMORE"},
-                                                     {"Altro imp.", "TRVALTDALTIMP"},
-                                                     {"Imp. a debito", "TRVALTDIMPDEB"},
-                                                 });
+frmAltreADebito::frmAltreADebito(const std::string& titolo)
+    : DialogoRiga(titolo, {{"Causale", "TRVALTDCAU", 0},
+                           {"Num. GG", "TRVALTDNUMGG", 3},
+                           {"Num. Ore", "TRVALTDNUMORE", 4},
+                           {"Altro importo", "TRVALTDALTIMP", 1},
+                           {"Importo a debito", "TRVALTDIMPDEB", 2}}) {
+    KalInput(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
+        if (tasto == "F5") sbListaCodici();
+    });
+    KalInput(3)->KalTipo(1);
+    KalInput(4)->KalTipo(5);
+    KalInput(1)->KalTipo(7);
+    KalInput(2)->KalTipo(7);
+    for (int indice : {0, 3, 4})
+        connect(KalInput(indice), &ui::KalInput::KalChange, this, [this] { sbAbilitaCampi(); });
+}
+
+void frmAltreADebito::ImVar(int32_t modo) {
+    imVar_ = modo;
+    DialogoRiga::ImVar(modo);
+}
+
+void frmAltreADebito::sbListaCodici() {
+    if (Record() == nullptr) return;
+    sbVistaCodiciDM10(MappaturaDM10{MAPPATURA_ALTRE_A_DEBITO, {}}, *Record(), "TRVALTDCAU");
+}
+
+void frmAltreADebito::sbAbilitaCampi() {
+    toolbox::AISRecord* r = Record();
+    if (r == nullptr) return;
+    ui::KalInput* giorni = KalInput(3);
+    ui::KalInput* ore = KalInput(4);
+    giorni->setEnabled(true);
+    ore->setEnabled(true);
+    // Days and hours are two ways of telling one quantity: the days, when given, win.
+    toolbox::RecordField* numeroGiorni = r->Campo("TRVALTDNUMGG");
+    toolbox::RecordField* numeroOre = r->Campo("TRVALTDNUMORE");
+    if (!numeroGiorni->Vuoto()) {
+        if (!numeroOre->Vuoto()) numeroOre->Svuota();
+        ore->setEnabled(false);
+    } else if (!numeroOre->Vuoto()) {
+        giorni->setEnabled(false);
+    }
+    if (imVar_ == 1) KalInput(0)->setEnabled(false);
+}
+
+void frmAltreADebito::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    const toolbox::RecordField* causale = Record()->Campo("TRVALTDCAU");
+    primo = KalInput(0);
+    if (causale->Vuoto()) {
+        log.Aggiungi(2, "Causale: campo obbligatorio");
+        return;
+    }
+    const std::string codice = causale->Valore();
+    const bool m7ConNumero = fnIsCodiceCnelM7Cifra(codice);
+    if (imVar_ == 0) {
+        if (fnIsCodiceCnelM7XX(codice))
+            log.Aggiungi(2,
+                         "Causale: il codice M7XX \xE8 un codice fittizio. Per indicare la "
+                         "maggiorazione del contributo addizionale "
+                         "NASpI/ASpI per ciascun rinnovo di un precedente contratto a tempo "
+                         "determinato occorre utilizzare i "
+                         "codici M701, M702, M703, ecc.");
+        else if (!m7ConNumero && fnEsisteValoreDuplicato(*Record(), "TRVALTDCAU"))
+            log.Aggiungi(2, "Causale: gi\xE0 presente in archivio");
+    }
+    if (!m7ConNumero && !fnValidaCodiceDM10(MappaturaDM10{MAPPATURA_ALTRE_A_DEBITO, {}}, codice))
+        log.Aggiungi(1, "Causale: valore non valido");
 }
 
 std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,

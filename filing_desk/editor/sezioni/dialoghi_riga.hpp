@@ -2,7 +2,8 @@
 // The row dialogs of the worker sections: one detail row of a child archive, edited in inputs
 // bound to its fields, checked and written by the dialog itself on "Conferma" (a refused write
 // shows "SCRITTURA:" and the error number and keeps the dialog open), put back as it was on
-// "Annulla". `Changed` tells the section whether a row was written.
+// "Annulla". `Changed` tells the section whether a row was written. F1 shows the help of the
+// focused input (of the field at the current cell of a grid) when the opener gave a help object.
 
 #include <QDialog>
 #include <memory>
@@ -23,6 +24,8 @@ class KalInput;
 
 namespace kal::desk::editor {
 
+struct GuidaHtml;
+
 class DialogoRiga : public QDialog {
   public:
     struct Campo {
@@ -41,6 +44,12 @@ class DialogoRiga : public QDialog {
     // 0 insertion, 1 modification (the inputs of the key and of the causal are then disabled).
     virtual void ImVar(int32_t modo);
     bool Changed() const { return changed_; }
+    // The help object of the editor; F1 does nothing without one.
+    void HtmlHelp(GuidaHtml* guida) { guida_ = guida; }
+    GuidaHtml* HtmlHelp() const { return guida_; }
+    // The company whose declaration the row belongs to.
+    void CodiceAzienda(int32_t codice) { codiceAzienda_ = codice; }
+    int32_t CodiceAzienda() const { return codiceAzienda_; }
     ui::KalInput* Input(int indice) const { return input_.at(static_cast<std::size_t>(indice)); }
     // The input of that place in the control array; null when there is none.
     ui::KalInput* KalInput(int indice) const;
@@ -52,6 +61,8 @@ class DialogoRiga : public QDialog {
     // The buttons.
     void Conferma();
     void Annulla();
+    // A key released in the window (its own controls' keys included): F1 shows the help.
+    void Form_KeyUp(int codiceTasto);
 
   protected:
     // The dialog's checks; messages into `log`, the first faulty input into `primo`.
@@ -59,6 +70,11 @@ class DialogoRiga : public QDialog {
     // Runs when a row is handed over, after its copy for "Annulla" was kept and before the
     // controls show it: the dialog's own rules on the row's values.
     virtual void sbPrimaDelCollegamento() {}
+    // The dialog's enabling rule on the row's values; it runs before the controls are bound to
+    // the row, or after, for a dialog whose rule reads what its bound controls show.
+    virtual void sbAbilitaCampi() {}
+    void CollegaPrimaDiAbilitare(bool si) { collegaPrima_ = si; }
+    // The close box is "Annulla".
     void reject() override { Annulla(); }
     // The form the inputs stand in, for the dialog's own rows; and a bound control of its own
     // (a combo, a display) that follows the row as the inputs do.
@@ -75,11 +91,35 @@ class DialogoRiga : public QDialog {
     toolbox::AISRecord* record_ = nullptr;
     std::string copia_;
     bool changed_ = false;
+    bool cambiatoPrima_ = false;
+    bool collegaPrima_ = false;
+    GuidaHtml* guida_ = nullptr;
+    int32_t codiceAzienda_ = 0;
+    QObject* tasti_ = nullptr;
 };
 
-// Titles and fields of the dialogs.
-// "Altre a debito": causal, days, hours, other amount, amount due of a debit row.
-std::unique_ptr<DialogoRiga> frmAltreADebito(const std::string& titolo);
+// "Altre a debito": causal, days, hours, other amount, amount due of a worker's debit row. The
+// days and the hours exclude each other; F5 on the causal lists the DM10 codes of the debit
+// items; "Conferma" refuses an empty causal, for a new row the fictitious "M7XX" and an ordinary
+// causal the worker's month already holds (the "M7" codes with a number repeat, one a renewal
+// of a fixed-term contract), and warns of a causal that is no code of the debit items.
+class frmAltreADebito : public DialogoRiga {
+  public:
+    explicit frmAltreADebito(const std::string& titolo);
+    void ImVar(int32_t modo) override;
+    int32_t ImVar() const { return imVar_; }
+    void sbListaCodici();
+
+  protected:
+    void sbAbilitaCampi() override;
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+
+  private:
+    int32_t imVar_ = 0;
+};
+
+// The DM10 codes of a worker's other debit items.
+inline constexpr int32_t MAPPATURA_ALTRE_A_DEBITO = 123;
 // One causal-and-amount row: `macroCampi` is "causal field|amount field".
 std::unique_ptr<DialogoRiga> frmInsModProspCauImp(const std::string& titolo,
                                                   const std::string& macroCampi);

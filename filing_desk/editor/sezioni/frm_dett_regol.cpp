@@ -1,13 +1,10 @@
 #include "filing_desk/editor/sezioni/frm_dett_regol.hpp"
 
-#include <QApplication>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <array>
 
 #include "filing_desk/core/codici_campo.hpp"
-#include "filing_desk/editor/guida_html.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -105,11 +102,6 @@ void frmDettRegol::sbListaEnti() {
     std::string codice = ui::inAnsi(in->text()), descrizione;
     if (!lista.Mostra(codice, descrizione)) return;
     in->setText(ui::daAnsi(codice));
-}
-
-void frmDettRegol::keyReleaseEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_F1) sbMostraGuidaControllo(guida_, QApplication::focusWidget());
-    DialogoRiga::keyReleaseEvent(evento);
 }
 
 void frmDettRegol::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

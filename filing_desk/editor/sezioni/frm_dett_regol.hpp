@@ -30,18 +30,14 @@ class frmDettRegol : public DialogoRiga {
     void sbListaEnti();
     QLabel* lblDesCodEnte() const { return descrizioneEnte_; }
     void Form_Load() override { sbAggiornaDescrizioneEnte(); }
-    void HtmlHelp(GuidaHtml* guida) { guida_ = guida; }
 
   protected:
     // Inputs enabled by the kind; the fields of the first three inputs that stay off are emptied
     // in the record, before the inputs show it ("Annulla" gives them back).
     void sbPrimaDelCollegamento() override;
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
-    // F1: the help of the focused input.
-    void keyReleaseEvent(QKeyEvent* evento) override;
 
   private:
-    GuidaHtml* guida_ = nullptr;
     QLabel* descrizioneEnte_ = nullptr;
 };
 

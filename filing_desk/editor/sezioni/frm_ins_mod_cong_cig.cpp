@@ -281,7 +281,7 @@ void frmInsModCongCig::sbApriDettaglio() {
     finestra.Pds(pds_);
     finestra.ChildApp(contesto_);
     finestra.CodiceAzienda(codiceAzienda_);
-    finestra.HtmlHelp(guida_);
+    finestra.HtmlHelp(HtmlHelp());
     finestra.MacroCampi("TDAANNO|TDAMESE|TDAMATRINPS|TDACIGAUT|TDACIGAUTDEL");
     finestra.MacroCodFisDip("");
     finestra.Form_Load();

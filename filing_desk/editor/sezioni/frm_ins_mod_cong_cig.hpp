@@ -44,7 +44,6 @@ class frmInsModCongCig : public DialogoRiga {
     void ChildApp(shell::ClsClientApplication* contesto) { contesto_ = contesto; }
     void Pds(const toolbox::PdsDescrittore* pds) { pds_ = pds; }
     void CodiceAzienda(int32_t codice) { codiceAzienda_ = codice; }
-    void HtmlHelp(GuidaHtml* guida) { guida_ = guida; }
     // Accepted and ignored: the dialog knows its fields.
     void MacroCampi(const std::string&) {}
     void ImVar(int32_t modo) override;
@@ -103,7 +102,6 @@ class frmInsModCongCig : public DialogoRiga {
     shell::ClsClientApplication* contesto_ = nullptr;
     const toolbox::PdsDescrittore* pds_ = nullptr;
     int32_t codiceAzienda_ = 0;
-    GuidaHtml* guida_ = nullptr;
     ui::KalCombo* tipologia_ = nullptr;
     ui::KalInput* importo_ = nullptr;
     QGroupBox* fraDebito_ = nullptr;

@@ -331,6 +331,7 @@ bool SezioneLavoratore::sbInserisciRiga(ElencoDettaglio& elenco, DialogoRiga& di
     riga.Svuota();
     elenco.lista->ScriviFiltri(riga);
     if (toolbox::RecordField* p = riga.Campo(campoProgressivo)) p->ImpostaIntero(progressivo);
+    dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
     dialogo.ImVar(0);
     eseguiDialogo(dialogo);
@@ -348,6 +349,7 @@ bool SezioneLavoratore::sbModificaRiga(ElencoDettaglio& elenco, DialogoRiga& dia
     toolbox::AISRecord& riga = *elenco.lista->Record();
     const int selezionata = elenco.lista->SelectedRow();
     if (selezionata > 0) elenco.lista->SelectRow(selezionata);
+    dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
     dialogo.ImVar(1);
     eseguiDialogo(dialogo);

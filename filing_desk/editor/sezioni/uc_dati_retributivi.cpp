@@ -113,25 +113,6 @@ void impostaInput(ui::KalInput* in, int tipo, int lunghezza, const char* suggeri
 
 }  // namespace
 
-void sbCaricaVistaTipoLavoratore(ui::VistaStatica& lista, const std::string& genere) {
-    lista.ImpostaTitolo("Tipo lavoratore");
-    int opzione = 0;
-    lista.AggiungiRiga("Codice|Descrizione", 0, opzione);
-    // Each code under its group's heading, described by the group.
-    auto gruppo = [&lista, &opzione](const char* titolo, std::initializer_list<const char*> codici) {
-        lista.AggiungiRiga(std::string("|") + titolo, 2, opzione);
-        for (const char* codice : codici)
-            lista.AggiungiRiga(std::string(codice) + "|" + titolo, 1, opzione);
-    };
-    if (genere == "1" || genere.empty()) {
-        gruppo("Lavoratori dello spettacolo", {"SC", "SY"});
-        gruppo("Tersicorei e ballerini", {"SR", "SX"});
-    }
-    if (genere == "1" || genere == "2" || genere.empty()) gruppo("Interpreti", {"SI"});
-    if (genere == "2" || genere.empty())
-        gruppo("Lavoratori sportivi", {"SE", "SP", "SF", "ST", "SZ"});
-}
-
 // ---------------------------------------------------------------------------------------------
 // The frame shared by the two months
 

@@ -17,6 +17,7 @@
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/vista_tipo_lavoratore.hpp"
 
 class QGroupBox;
 class QLabel;
@@ -29,10 +30,6 @@ class VistaStatica;
 }
 
 namespace kal::desk::editor {
-
-// The static list of the entertainment and sport worker types: kind "1" the entertainment
-// workers and interpreters, "2" the interpreters and sport workers, empty every type.
-void sbCaricaVistaTipoLavoratore(ui::VistaStatica& lista, const std::string& genere);
 
 // "Gestione evento CIG": one wage-supplement event of the worker's month (tele_cg, kind "B"): the
 // kind and identifier of the event, the professional qualifications, direct payment with the

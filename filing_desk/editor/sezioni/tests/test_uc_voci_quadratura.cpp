@@ -15,6 +15,8 @@
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
 #include "testing/maschere_prova.hpp"
 
@@ -144,6 +146,10 @@ TEST_F(SezioneAltreDebCred, RigheNumerateAParteEPostateInQuadratura) {
           {"TRVDATRET", "1"}, {"TRVPROREC", "1"}, {"TRVALTCCAU", "L036"}, {"TRVALTCIMP", "80.00"}})
         credito->Campo(n)->ImpostaValore(v);
     a.aggiungi("tele_rv", *credito);
+    // The debit row's causal is a DM10 code of the other debit items.
+    a.radice.cartellaDati("/usr/pag/base");
+    testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10("P300", 123));
     a.ospita(*s, *r);
     EXPECT_TRUE(s->AltriCampiCompilati(*r));
     EXPECT_EQ(s->Elenco(0).lista->RowCount(), 0);

@@ -1,0 +1,302 @@
+// The row dialogs' common frame (close box, refused write and its retry, checks that stop and
+// focus, the record's changed flag, F1) on two of its dialogs, and the other debit items of a
+// worker's month ("Altre a debito") with their checks and the days/hours exclusion.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <functional>
+#include <memory>
+
+#include "filing_desk/core/guida_contestuale.hpp"
+#include "filing_desk/editor/guida_html.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
+#include "testing/decimali_prova.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// The worker's messages of one "Conferma", as "level text".
+std::vector<std::string> conferma(DialogoRiga& d) {
+    desk::prova::LogRegistrato log;
+    d.Conferma();
+    std::vector<std::string> m;
+    if (!log.mostrati.empty())
+        for (const auto& v : log.mostrati.back())
+            m.push_back(std::to_string(v.livello) + " " + v.testo);
+    return m;
+}
+
+// The amount due, last input of both dialogs of the frame.
+ui::KalInput* importo(DialogoRiga& d) {
+    return d.Input(d.NumeroInput() - 1);
+}
+
+void digita(ui::KalInput* in, const char* testo) {
+    in->setText(testo);
+    ASSERT_EQ(in->Conferma(), 0);
+}
+
+// Mario Rossi's (RSSMRA80A01H501U) other debit items of March 2024 in tele_rv, with the DM10
+// codes of the debit items (map 123: "M033") and one code of another map ("M100", 103).
+class DialogoRigaProva : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        a.radice.cartellaDati("/usr/pag/base");
+        testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+        for (const auto& [codice, mappa] : {std::pair{"M033", 123}, {"M100", 103}})
+            testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10(codice, mappa));
+        ASSERT_TRUE(teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0));
+    }
+    // A debit row of the worker's month with its progressive, bound to the open archive.
+    std::unique_ptr<toolbox::AISRecord> riga(int progressivo, const char* causale = "") {
+        auto r = a.vuoto(9);
+        r->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        for (const auto& [n, v] : {std::pair{"TRVTR_PER", "NC"},
+                                   {"TRVANNO", "2024"},
+                                   {"TRVMESE", "3"},
+                                   {"TRVMATRINPS", prova::POSIZIONE},
+                                   {"TRVCFDIP", prova::CF},
+                                   {"TRVNUMELE", "1"},
+                                   {"TRVDATRET", "1"},
+                                   {"TRVALTDCAU", causale}})
+            r->Campo(n)->ImpostaValore(v);
+        r->Campo("TRVPROREC")->ImpostaIntero(progressivo);
+        return r;
+    }
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    toolbox::AISArchivio teleRv;
+};
+
+// The frame's two dialogs on one row: "Altre a debito" and a causal-and-amount row of map 123.
+using Creatore = std::function<std::unique_ptr<DialogoRiga>()>;
+const std::pair<const char*, Creatore> DIALOGHI[] = {
+    {"Altre a debito", [] { return std::make_unique<frmAltreADebito>("Altre a debito"); }},
+    {"Causale e importo",
+     [] {
+         return std::make_unique<frmInsModProspCauImpMappato>("Altre a debito",
+                                                              "TRVALTDCAU|TRVALTDIMPDEB", 123);
+     }},
+};
+
+TEST_F(DialogoRigaProva, CorniceChiusuraScritturaRifiutataEControlli) {
+    for (const auto& [nome, crea] : DIALOGHI) {
+        SCOPED_TRACE(nome);
+        // The close box is "Annulla": the buffer handed in comes back byte for byte.
+        auto r = riga(1, "M033");
+        auto d = crea();
+        d->Record(r.get());
+        d->ImVar(0);
+        const std::string prima = r->Buffer();
+        digita(d->KalInput(0), "M100");
+        digita(importo(*d), "120.50");
+        EXPECT_NE(r->Buffer(), prima);
+        d->show();
+        d->close();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(r->Buffer(), prima);
+        EXPECT_FALSE(d->Changed());
+
+        // A write refused by the archive (read-only here): "SCRITTURA:" and the error number,
+        // nothing else; the dialog keeps the row, and a second "Conferma" once the archive takes
+        // writes stores it.
+        toolbox::AISArchivio solaLettura;
+        ASSERT_TRUE(solaLettura.OpenTable("/usr/lav/0001/tele_rv", 1, 1, 0));
+        auto nuova = riga(2);
+        nuova->ImpostaNumeroArchivio(solaLettura.NumeroArchivio());
+        auto d2 = crea();
+        d2->Record(nuova.get());
+        d2->ImVar(0);
+        digita(d2->KalInput(0), "M033");
+        digita(importo(*d2), "45.00");
+        prompt.atteso(base::GenereMessaggio::Errore, "SCRITTURA:");
+        const std::size_t mostrati = prompt.mostrati().size();
+        EXPECT_TRUE(conferma(*d2).empty());
+        ASSERT_EQ(prompt.mostrati().size(), mostrati + 1);
+        ASSERT_GT(nuova->ErroreIsam(), 0);
+        EXPECT_EQ(prompt.mostrati().back().testo,
+                  "SCRITTURA:" + std::to_string(nuova->ErroreIsam()));
+        EXPECT_FALSE(d2->Changed());
+        EXPECT_EQ(nuova->Campo("TRVALTDCAU")->Valore(), "M033");
+        nuova->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        EXPECT_TRUE(conferma(*d2).empty());
+        EXPECT_TRUE(d2->Changed());
+        auto letta = riga(2);
+        ASSERT_EQ(letta->Refresh(), 0);
+        EXPECT_EQ(letta->Campo("TRVALTDIMPDEB")->Decimale(), testing::dec("45.00"));
+        EXPECT_TRUE(prompt.esaurito());
+        ASSERT_EQ(nuova->Delete(), 0);
+
+        // An input whose text its field refuses stops "Conferma" before any check.
+        auto terza = riga(3);
+        auto d3 = crea();
+        d3->Record(terza.get());
+        d3->ImVar(0);
+        importo(*d3)->setText("dodici");
+        EXPECT_TRUE(conferma(*d3).empty());
+        EXPECT_FALSE(d3->Changed());
+
+        // An empty causal: refused, the focus on the causal, unless the input is disabled.
+        importo(*d3)->setText("12.00");
+        EXPECT_EQ(conferma(*d3), std::vector<std::string>{"2 Causale: campo obbligatorio"});
+        EXPECT_EQ(d3->focusWidget(), d3->KalInput(0));
+        importo(*d3)->setFocus();
+        d3->KalInput(0)->setEnabled(false);
+        EXPECT_EQ(conferma(*d3), std::vector<std::string>{"2 Causale: campo obbligatorio"});
+        EXPECT_EQ(d3->focusWidget(), importo(*d3));
+        EXPECT_FALSE(d3->Changed());
+    }
+}
+
+TEST_F(DialogoRigaProva, CambiatoDalRecordDopoLaScrittura) {
+    // A stored row confirmed as it was read is not changed; once an amount is typed it is.
+    auto r = riga(1, "M033");
+    r->Campo("TRVALTDIMPDEB")->ImpostaValore("80.00");
+    ASSERT_EQ(r->Save(1), 0);
+    for (const auto& [nuovo, cambiato] : {std::pair{"", false}, {"95.00", true}}) {
+        SCOPED_TRACE(nuovo);
+        ASSERT_EQ(r->Refresh(), 0);
+        EXPECT_FALSE(r->IsChanged());
+        frmAltreADebito d("Altre a debito");
+        d.Record(r.get());
+        d.ImVar(1);
+        if (*nuovo != '\0') digita(d.KalInput(2), nuovo);
+        EXPECT_TRUE(conferma(d).empty());
+        EXPECT_EQ(d.Changed(), cambiato);
+    }
+    // The worker's own record may carry another section's edits: a dialog on it, confirmed or
+    // cancelled, leaves its flag raised.
+    for (const bool confermata : {true, false}) {
+        r->IsChanged(true);
+        frmAltreADebito d("Altre a debito");
+        d.Record(r.get());
+        d.ImVar(1);
+        EXPECT_FALSE(r->IsChanged());
+        if (confermata) {
+            EXPECT_TRUE(conferma(d).empty());
+        } else {
+            d.Annulla();
+        }
+        EXPECT_FALSE(d.Changed());
+        EXPECT_TRUE(r->IsChanged());
+    }
+}
+
+TEST_F(DialogoRigaProva, EtichetteLegateAiLoroInput) {
+    frmAltreADebito d("Altre a debito");
+    for (const auto& [indice, testo] :
+         {std::pair{0, "Causale"}, {3, "Num. GG"}, {4, "Num. Ore"}, {2, "Importo a debito"}}) {
+        SCOPED_TRACE(testo);
+        QLabel* etichetta = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>("KalLabel"))
+            if (l->buddy() == d.KalInput(indice)) etichetta = l;
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_EQ(etichetta->text().toStdString(), testo);
+    }
+}
+
+TEST_F(DialogoRigaProva, GuidaF1DelControlloAttivo) {
+    std::vector<int32_t> mostrate;
+    impostaPresentatoreGuida(
+        [&mostrate](const std::string&, int32_t argomento) { mostrate.push_back(argomento); });
+    auto r = riga(1, "M033");
+    frmAltreADebito d("Altre a debito");
+    d.Record(r.get());
+    d.KalInput(2)->KalHelp("4120");
+    d.KalInput(2)->setFocus();
+    QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent f2(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    // Without a help object F1 does nothing.
+    QApplication::sendEvent(d.KalInput(2), &f1);
+    EXPECT_TRUE(mostrate.empty());
+    GuidaHtml guida{"lavmente.chm", 0};
+    d.HtmlHelp(&guida);
+    QApplication::sendEvent(d.KalInput(2), &f2);
+    QApplication::sendEvent(d.KalInput(2), &f1);
+    EXPECT_EQ(mostrate, std::vector<int32_t>{4120});
+    EXPECT_EQ(d.KalInput(2)->property("HelpContextID").toInt(), 4120);
+    EXPECT_EQ(guida.argomento, 4120);
+    impostaPresentatoreGuida({});
+}
+
+TEST_F(DialogoRigaProva, AltreADebitoControlli) {
+    // A stored "M033" row and a stored "M701" row of the same month.
+    for (const auto& [progressivo, causale] : {std::pair{1, "M033"}, {2, "M701"}})
+        ASSERT_EQ(riga(progressivo, causale)->Save(1), 0);
+    const std::string fittizio =
+        "2 Causale: il codice M7XX \xE8 un codice fittizio. Per indicare la maggiorazione del "
+        "contributo addizionale NASpI/ASpI per ciascun rinnovo di un precedente contratto a "
+        "tempo determinato occorre utilizzare i codici M701, M702, M703, ecc.";
+    struct Caso {
+        int32_t imVar;
+        const char* causale;
+        std::vector<std::string> messaggi;
+        bool scritta;
+    };
+    const Caso casi[] = {
+        {0, "", {"2 Causale: campo obbligatorio"}, false},
+        {0, "M7XX", {fittizio, "1 Causale: valore non valido"}, false},
+        // An existing row skips the new-row checks: only the warning, and it is written.
+        {1, "M7XX", {"1 Causale: valore non valido"}, true},
+        // The numbered M7 causals repeat, one a contract renewal.
+        {0, "M701", {}, true},
+        {0, "M033", {"2 Causale: gi\xE0 presente in archivio"}, false},
+        {0, "M100", {"1 Causale: valore non valido"}, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.causale);
+        auto r = riga(c.imVar == 1 ? 2 : 9);
+        if (c.imVar == 1) {
+            ASSERT_EQ(r->Refresh(), 0);
+        }
+        frmAltreADebito d("Altre a debito");
+        d.Record(r.get());
+        d.ImVar(c.imVar);
+        EXPECT_EQ(d.KalInput(0)->isEnabled(), c.imVar == 0);
+        digita(d.KalInput(0), c.causale);
+        EXPECT_EQ(conferma(d), c.messaggi);
+        EXPECT_EQ(d.Changed(), c.scritta);
+        EXPECT_EQ(d.result() == QDialog::Accepted, c.scritta);
+        if (c.scritta && c.imVar == 0) {
+            ASSERT_EQ(r->Delete(), 0);
+        }
+    }
+}
+
+TEST_F(DialogoRigaProva, AltreADebitoGiorniEscludonoOre) {
+    // A row that arrives with both keeps the days (3) and loses the hours at load.
+    auto r = riga(1, "M033");
+    r->Campo("TRVALTDNUMGG")->ImpostaIntero(3);
+    r->Campo("TRVALTDNUMORE")->ImpostaValore("7.5");
+    frmAltreADebito d("Altre a debito");
+    d.Record(r.get());
+    d.ImVar(0);
+    ui::KalInput* giorni = d.KalInput(3);
+    ui::KalInput* ore = d.KalInput(4);
+    EXPECT_TRUE(r->Campo("TRVALTDNUMORE")->Vuoto());
+    EXPECT_TRUE(giorni->isEnabled());
+    EXPECT_FALSE(ore->isEnabled());
+    // Days cleared: both open; hours typed: the days close.
+    digita(giorni, "");
+    EXPECT_TRUE(ore->isEnabled());
+    EXPECT_TRUE(giorni->isEnabled());
+    digita(ore, "6");
+    EXPECT_FALSE(giorni->isEnabled());
+    EXPECT_EQ(r->Campo("TRVALTDNUMORE")->Decimale(), testing::dec("6"));
+    // "Annulla" brings back the row as it came, hours included.
+    d.Annulla();
+    EXPECT_EQ(r->Campo("TRVALTDNUMGG")->Intero(), 3);
+    EXPECT_EQ(r->Campo("TRVALTDNUMORE")->Decimale(), testing::dec("7.5"));
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
