@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacchetti=(
   build-essential cmake ninja-build ccache pkg-config
-  libsqlite3-dev libfmt-dev libpugixml-dev libxml2-dev libxml2-utils
+  libsqlite3-dev libfmt-dev libpugixml-dev libxml2-dev libxml2-utils libxslt1-dev
   qt6-base-dev libgl-dev sqlite3
   libzip-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
