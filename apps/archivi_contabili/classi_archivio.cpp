@@ -2,6 +2,7 @@
 
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/comunicazioni/aggregazioni.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -23,6 +24,12 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCliFor>(a, 2); }},
     {"anagrafiche", "Anagrafiche di clienti e fornitori (CFAna)",
      [](int32_t a) { return perAzienda<cUniBusCFANA>(a); }},
+    {"aggregazioni", "Aggregazioni dei clienti, contabilità (AgrCli)",
+     [](int32_t a) {
+         auto c = perAzienda<cUniBusAGGREG>(a, 1);
+         c->ImpostaTipoMovimento(1);
+         return c;
+     }},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 // One line a family.
 const EsempioArchivi ESEMPI[] = {
     {"clienti e fornitori", scriviClientiFornitori},
+    {"aggregazioni", scriviAggregazioni},
 };
 
 }  // namespace

@@ -30,5 +30,7 @@ std::string costruisciArchivio(const std::string& percorso, const pds::Tracciato
 
 // The writer of the customers and suppliers.
 std::string scriviClientiFornitori(const std::string& radiceDati);
+// The writer of the customers' aggregations of the invoice-data communications.
+std::string scriviAggregazioni(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio
