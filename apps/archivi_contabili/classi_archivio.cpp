@@ -3,6 +3,7 @@
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
+#include "archive_objects/comunicazioni/legami.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -27,6 +28,12 @@ const ClasseArchivio CLASSI[] = {
     {"aggregazioni", "Aggregazioni dei clienti, contabilità (AgrCli)",
      [](int32_t a) {
          auto c = perAzienda<cUniBusAGGREG>(a, 1);
+         c->ImpostaTipoMovimento(1);
+         return c;
+     }},
+    {"legami", "Legami dei documenti dei clienti, contabilità (LegCli)",
+     [](int32_t a) {
+         auto c = perAzienda<cUniBusLEGAMI>(a, 1);
          c->ImpostaTipoMovimento(1);
          return c;
      }},

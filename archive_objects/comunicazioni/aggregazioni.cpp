@@ -8,6 +8,8 @@
 
 #include "archive_objects/base/file_system.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/comunicazioni/legami.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/uniarc01/aggregazioni.hpp"
 
 namespace kal::archivi {
@@ -284,6 +286,10 @@ void cUniBusAGGREG::CloseArchivioCliFor() {
 
 void cUniBusAGGREG::chiudiAusiliari() {
     if (cliFor_) cliFor_->ImpostaOttimizzaCicli(false);
+    if (legami_) {
+        legami_->ImpostaOttimizzaCicli(false);
+        legami_->CloseArchivio();
+    }
     if (TipoMovimento() == 8)
         archivioPar_->Chiudi();
     else if (cliFor_)
@@ -356,26 +362,276 @@ void cUniBusAGGREG::controlli(int operazione) {
                        LIVELLO_BLOCCANTE);
         return;
     }
-    // A deletion: refused while document links of the company carry the aggregation.
+    esitoCancellazione_ = CanDeleteAggregazione(0, 0);
+}
+
+int cUniBusAGGREG::esitoValidita() const {
+    if (esitoCancellazione_ == -1) return -1;
+    return IUniBusArchivio::esitoValidita();
+}
+
+int cUniBusAGGREG::IsValid(int operazione) {
+    esitoCancellazione_ = 0;
+    return IUniBusArchivio::IsValid(operazione);
+}
+
+cUniBusLEGAMI& cUniBusAGGREG::legami() {
+    if (!legami_) {
+        legami_ = std::make_unique<cUniBusLEGAMI>();
+        legami_->ImpostaError(Error());
+        legami_->ImpostaCodiceAzienda(CodiceAzienda());
+        legami_->ImpostaTipoArchivio(TipoArchivio());
+        legami_->ImpostaTipoMovimento(TipoMovimento());
+        legami_->ImpostaOttimizzaCicli(OttimizzaCicli());
+    }
+    return *legami_;
+}
+
+bool cUniBusAGGREG::esisteFileLegami(int32_t procedura) {
     const int idLegami = TipoArchivio() == 1 ? ID_LEGAMI_CLIENTI : ID_LEGAMI_FORNITORI;
-    const auto esiste = [&](int32_t procedura) {
-        const std::string file =
-            fmt::format("{}/{:05d}/{}.dat", Env()->GetFolderArchivio(procedura), CodiceAzienda(),
-                        Env()->GetNomeArchivio(idLegami));
-        return Env()->GetFileSystemObject()->FileExists(file);
+    const std::string file = fmt::format("{}/{:05d}/{}.dat", Env()->GetFolderArchivio(procedura),
+                                         CodiceAzienda(), Env()->GetNomeArchivio(idLegami));
+    return Env()->GetFileSystemObject()->FileExists(file);
+}
+
+// The procedures whose links are searched, in the order of the message: the accounting side
+// (1, 4, 2) when its module is there and its file exists, the invoicing side (16) likewise; the
+// professional fees (8) alone.
+std::vector<int32_t> cUniBusAGGREG::procedureDaCercare() {
+    if (TipoMovimento() == 8) return {8};
+    if (TipoMovimento() != 1 && TipoMovimento() != 2 && TipoMovimento() != 4 &&
+        TipoMovimento() != 16)
+        return {};
+    std::vector<int32_t> procedure;
+    if (contabilita_ && esisteFileLegami(1)) procedure.insert(procedure.end(), {1, 4, 2});
+    if (fatturazione_ && esisteFileLegami(16)) procedure.push_back(16);
+    return procedure;
+}
+
+int32_t fnModuloFromTipoMovimento(int32_t procedura) {
+    switch (procedura) {
+        case 1:
+            return MODULO_CONTABILITA;
+        case 2:
+            return 5;
+        case 4:
+            return 0x10000000;
+        case 8:
+            return 16;
+        case 16:
+            return MODULO_FATTURAZIONE;
+        default:
+            return 0;
+    }
+}
+
+std::string cUniBusAGGREG::DescrizioneOperazioniModulo(int32_t modulo, int32_t primaData,
+                                                       int32_t ultimaData) {
+    const std::string nome = modulo == MODULO_CONTABILITA    ? "Contabilità"
+                             : modulo == MODULO_FATTURAZIONE ? "Fatturazione"
+                                                             : Env()->GetNomeModulo(modulo);
+    const auto data = [](int32_t numero) {
+        const core::DataCivile d = core::dataDaNumero(numero);
+        return d.anno == 0 ? std::string()
+                           : fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
     };
-    bool daCercare = false;
-    if (TipoMovimento() == 8)
-        daCercare = esiste(8);
-    else if (TipoMovimento() == 1 || TipoMovimento() == 2 || TipoMovimento() == 4 ||
-             TipoMovimento() == 16)
-        daCercare = (contabilita_ && esiste(1)) || (fatturazione_ && esiste(16));
-    if (daCercare)
-        AddMessage("AGRDESCRIZAGGR",
-                   "L'aggregazione " + FldDescrizione() +
-                       " non può essere cancellata: la ricerca delle operazioni aggregate nei "
-                       "legami dei documenti non e' ancora disponibile.",
-                   LIVELLO_BLOCCANTE);
+    return fmt::format(" - {}\r\n      - (Prima operazione {}) - (Ultima operazione {}).", nome,
+                       data(primaData), data(ultimaData));
+}
+
+int cUniBusAGGREG::FindOperazioniAggregazione(int32_t codice, int32_t procedura, int32_t& primaData,
+                                              int32_t& ultimaData) {
+    const std::string testoMembro = ".FindOperazioniAggregazione()";
+    primaData = ultimaData = 0;
+    auto& l = legami();
+    const int32_t movimentoPrima = l.TipoMovimento();
+    int esito = 1;
+    try {
+        l.ImpostaTipoMovimento(procedura);
+        if (l.OpenArchivio(1, 1, 5) < 0) {
+            Error()->Trace().push_back(membro(testoMembro));
+            l.ImpostaTipoMovimento(movimentoPrima);
+            return -1;
+        }
+        auto& r = *l.Record();
+        const std::string lettera = l.GetValueTipoMovimentoFromEnum(procedura);
+        const auto coincide = [&] {
+            return l.FldCodiceAggregazione() == codice && l.FldProceduraDocumento() == procedura;
+        };
+        const auto segnala = [&](const char* etichetta) {
+            Error()->AddIsamError(membro(testoMembro), l.GetIsErrNo(true),
+                                  l.GetDescriptionIsamError(true), l.GetPathArchivio(false),
+                                  etichetta, ERR_ARCHIVIO);
+            esito = -1;
+        };
+        l.SetKey5(codice, lettera, 0, 0, false);
+        int stato = r.Requery();
+        if (stato == -1) {
+            segnala("<Record.Requery>");
+        } else if (stato == 0 && coincide()) {
+            primaData = ultimaData = l.FldDataRegistrazioneDocumento();
+            // The first key after the procedure's links: the record before it is the last one.
+            l.SetKey5(codice, std::string(1, static_cast<char>(lettera[0] + 1)), 0, 0, false);
+            stato = r.Requery();
+            int indietro = 0;
+            const char* etichetta = "";
+            if (stato == 0) {
+                indietro = r.MovePrevious();
+                etichetta = "<Record.MovePrevious>";
+            } else if (stato == 1) {
+                indietro = r.MoveLast();
+                etichetta = "<Record.MoveLast>";
+            } else {
+                segnala("<Record.Requery (2)>");
+            }
+            if (esito != -1) {
+                if (indietro == 0) {
+                    if (coincide()) ultimaData = l.FldDataRegistrazioneDocumento();
+                    esito = 0;
+                } else if (indietro == -1) {
+                    segnala(etichetta);
+                } else {
+                    esito = 0;
+                }
+            }
+        }
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        esito = -1;
+    }
+    l.CloseArchivio();
+    l.ImpostaTipoMovimento(movimentoPrima);
+    return esito;
+}
+
+int cUniBusAGGREG::FindOperazioniAggregazioneSoggetti(int32_t codice, int32_t procedura,
+                                                      std::vector<SoggettoAggregato>& soggetti) {
+    const std::string testoMembro = ".FindOperazioniAggregazioneSoggetti()";
+    auto& l = legami();
+    const int32_t movimentoPrima = l.TipoMovimento();
+    int esito = 1;
+    try {
+        l.ImpostaTipoMovimento(procedura);
+        if (l.OpenArchivio(1, 1, 5) < 0) {
+            Error()->Trace().push_back(membro(testoMembro));
+            l.ImpostaTipoMovimento(movimentoPrima);
+            return -1;
+        }
+        auto& r = *l.Record();
+        l.SetKey5(codice, l.GetValueTipoMovimentoFromEnum(procedura), 0, 0, false);
+        int stato = r.Requery();
+        if (stato == -1) {
+            Error()->AddIsamError(membro(testoMembro), l.GetIsErrNo(true),
+                                  l.GetDescriptionIsamError(true), l.GetPathArchivio(false),
+                                  "<Record.Requery>", ERR_ARCHIVIO);
+            esito = -1;
+        }
+        while (esito != -1 && stato == 0 && l.FldCodiceAggregazione() == codice &&
+               l.FldProceduraDocumento() == procedura) {
+            esito = 0;
+            const int32_t soggetto = l.FldCodiceSoggetto();
+            const int32_t data = l.FldDataRegistrazioneDocumento();
+            auto s = std::find_if(soggetti.begin(), soggetti.end(),
+                                  [&](const SoggettoAggregato& x) { return x.codice == soggetto; });
+            if (s == soggetti.end()) {
+                soggetti.push_back({TipoArchivio(), soggetto, {}});
+                s = std::prev(soggetti.end());
+            }
+            auto o = std::find_if(s->operazioni.begin(), s->operazioni.end(),
+                                  [&](const cOpeProc& x) { return x.Procedura == procedura; });
+            if (o == s->operazioni.end())
+                s->operazioni.push_back({procedura, data, data});
+            else
+                o->DataFinale = data;
+            stato = r.MoveNext();
+            if (stato < 0) {
+                Error()->AddIsamError(membro(testoMembro), l.GetIsErrNo(true),
+                                      l.GetDescriptionIsamError(true), l.GetPathArchivio(false),
+                                      "<Record.MoveNext>", ERR_ARCHIVIO);
+                esito = -1;
+            }
+        }
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        esito = -1;
+    }
+    l.CloseArchivio();
+    l.ImpostaTipoMovimento(movimentoPrima);
+    return esito;
+}
+
+int cUniBusAGGREG::CanDeleteAggregazione(int32_t progressivo, int32_t codiceSoggetto) {
+    try {
+        const int32_t codice = progressivo != 0 ? progressivo : FldProgressivo();
+        const int32_t soggetto = codiceSoggetto != 0 ? codiceSoggetto : FldCodiceSoggetto();
+        return soggetto < 1 ? CanDeleteAggregazioneSoggetti(codice)
+                            : CanDeleteAggregazioneModuli(codice);
+    } catch (...) {
+        Error()->AddError(membro(".CanDeleteAggregazione()"));
+        return -1;
+    }
+}
+
+std::string cUniBusAGGREG::intestazioneCancellazione() {
+    return "L'aggregazione " + FldDescrizione() +
+           " non può essere cancellata poichè è stata utilizzata ";
+}
+
+int cUniBusAGGREG::CanDeleteAggregazioneModuli(int32_t codice) {
+    std::string elenco;
+    bool primaRiga = true;
+    for (const int32_t procedura : procedureDaCercare()) {
+        int32_t prima = 0, ultima = 0;
+        const int esito = FindOperazioniAggregazione(codice, procedura, prima, ultima);
+        if (esito == -1) return -1;
+        if (esito != 0) continue;
+        // The accounting line opens the list; every other line starts on a line of its own.
+        if (!(primaRiga && (procedura == 1 || procedura == 8))) elenco += "\r\n";
+        elenco += DescrizioneOperazioniModulo(fnModuloFromTipoMovimento(procedura), prima, ultima);
+        primaRiga = false;
+    }
+    if (elenco.empty()) return 0;
+    AddMessage("AGRDESCRIZAGGR",
+               intestazioneCancellazione() +
+                   "per aggregare operazioni relative ai seguenti moduli :\r\n" + elenco,
+               LIVELLO_BLOCCANTE);
+    return 1;
+}
+
+int cUniBusAGGREG::CanDeleteAggregazioneSoggetti(int32_t codice) {
+    if (OpenArchivioCliFor() < 0) {
+        Error()->Trace().push_back(membro(".CanDeleteAggregazione()"));
+        return -1;
+    }
+    std::vector<SoggettoAggregato> soggetti;
+    int esito = 0;
+    for (const int32_t procedura : procedureDaCercare()) {
+        if (FindOperazioniAggregazioneSoggetti(codice, procedura, soggetti) == -1) {
+            esito = -1;
+            break;
+        }
+    }
+    if (esito == 0 && !soggetti.empty()) {
+        std::string testoMessaggio =
+            intestazioneCancellazione() +
+            (TipoArchivio() == 1 ? "per aggregare operazioni relative ai seguenti clienti :"
+                                 : "per aggregare operazioni relative ai seguenti fornitori :") +
+            "\r\n";
+        for (const auto& s : soggetti) {
+            testoMessaggio += fmt::format("\r\n{:05d}", s.codice);
+            std::string ragione, nome;
+            if (ReadCliFor(s.codice, ragione, nome) == 0)
+                testoMessaggio += " - " + ragione + " " + nome;
+            for (const auto& o : s.operazioni)
+                testoMessaggio +=
+                    "\r\n" + DescrizioneOperazioniModulo(fnModuloFromTipoMovimento(o.Procedura),
+                                                         o.DataIniziale, o.DataFinale);
+        }
+        AddMessage("AGRDESCRIZAGGR", testoMessaggio, LIVELLO_BLOCCANTE);
+        esito = 1;
+    }
+    CloseArchivioCliFor();
+    return esito;
 }
 
 void cUniBusAGGREG::SetKey0(const std::string& t, int32_t progressivo, bool f) {

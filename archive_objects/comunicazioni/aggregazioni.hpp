@@ -7,12 +7,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
 
 namespace kal::archivi {
 
 class cUniBusCliFor;
+class cUniBusLEGAMI;
+
+// The module whose programs keep the documents of a movement procedure: 1 accounting (-2),
+// 2 module 5, 4 module 0x10000000, 8 module 16, 16 invoicing (64).
+int32_t fnModuloFromTipoMovimento(int32_t procedura);
+
+// The first and last registration date of the operations of one procedure.
+struct cOpeProc {
+    int32_t Procedura = 0;
+    int32_t DataIniziale = 0;
+    int32_t DataFinale = 0;
+};
 
 // The aggregation mode: "S" 1 calendar year, "P" 2 several years.
 int32_t fnEnumModalitaAggregazioneFromValue(const std::string& valore);
@@ -48,6 +61,9 @@ class cUniBusAGGREG : public IUniBusArchivio {
     std::string GetDescrizioneModalitaAggregazione(int32_t modalita = 0, bool plurale = false,
                                                    bool minuscolo = false, bool maiuscolo = false);
     void CloseArchivioCliFor();
+    // Operation 0 a new or changed aggregation; any other a deletion, refused (1, one message
+    // saying where) while document links carry the aggregation.
+    int IsValid(int operazione = 0) override;
 
     void SetKey0(const std::string& tipoRecord, int32_t progressivo, bool filtro = false);
     void SetKey1(const std::string& tipoRecord, int32_t soggetto, int32_t progressivo,
@@ -92,8 +108,26 @@ class cUniBusAGGREG : public IUniBusArchivio {
     std::string nomeVista(int tipoVista) const override { return tipoVista == 0 ? "UniAggV1" : ""; }
     bool verificaErroriSuArresto() const override { return true; }
     void chiudiAusiliari() override;
+    int esitoValidita() const override;
 
   private:
+    struct SoggettoAggregato {
+        int32_t tipoArchivio;
+        int32_t codice;
+        std::vector<cOpeProc> operazioni;
+    };
+    int CanDeleteAggregazione(int32_t progressivo, int32_t codiceSoggetto);
+    int CanDeleteAggregazioneModuli(int32_t codice);
+    int CanDeleteAggregazioneSoggetti(int32_t codice);
+    std::string DescrizioneOperazioniModulo(int32_t modulo, int32_t primaData, int32_t ultimaData);
+    int FindOperazioniAggregazione(int32_t codice, int32_t procedura, int32_t& primaData,
+                                   int32_t& ultimaData);
+    int FindOperazioniAggregazioneSoggetti(int32_t codice, int32_t procedura,
+                                           std::vector<SoggettoAggregato>& soggetti);
+    std::vector<int32_t> procedureDaCercare();
+    bool esisteFileLegami(int32_t procedura);
+    std::string intestazioneCancellazione();
+    cUniBusLEGAMI& legami();
     int OpenArchivioCliFor();
     int ReadCliFor(int32_t codice, std::string& ragioneSociale, std::string& nome);
     cUniBusCliFor& cliFor();
@@ -101,6 +135,8 @@ class cUniBusAGGREG : public IUniBusArchivio {
     std::unique_ptr<toolbox::AISArchivio> archivioPar_;
     std::unique_ptr<toolbox::AISRecord> recordPar_;
     std::unique_ptr<cUniBusCliFor> cliFor_;
+    std::unique_ptr<cUniBusLEGAMI> legami_;
+    int esitoCancellazione_ = 0;
     bool fatturazione_ = false;
     bool contabilita_ = false;
 };

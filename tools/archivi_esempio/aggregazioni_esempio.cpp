@@ -1,21 +1,28 @@
 // The sample aggregations of company 12's customers in the accounting folder: a general one for
-// the domestic sales and one bound to customer 3 for its building works.
+// the domestic sales and one bound to customer 3 for its building works; the customers' document
+// links of the folder, empty.
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
 #include "platform/descriptors/uniarc01/aggregazioni.hpp"
+#include "platform/descriptors/uniarc01/legami.hpp"
 #include "tools/archivi_esempio/esempi_archivi.hpp"
 
 namespace kal::archivi::esempio {
 
 std::string scriviAggregazioni(const std::string& radiceDati) {
-    const auto& t = pds::uniarc01::aggregazioni::tracciato;
-    for (const std::string& percorso :
-         {radiceDati + "/Cont/Idx/AgrCli",
-          fmt::format("{}/Cont/{:05d}/AgrCli", radiceDati, AZIENDA_ESEMPIO)}) {
-        const std::string errore = costruisciArchivio(percorso, t);
-        if (!errore.empty()) return errore;
+    for (const auto& [nome, tracciato] :
+         {std::pair{"AgrCli", &pds::uniarc01::aggregazioni::tracciato},
+          std::pair{"LegCli", &pds::uniarc01::legami::tracciato}}) {
+        for (const std::string& percorso :
+             {fmt::format("{}/Cont/Idx/{}", radiceDati, nome),
+              fmt::format("{}/Cont/{:05d}/{}", radiceDati, AZIENDA_ESEMPIO, nome)}) {
+            const std::string errore = costruisciArchivio(percorso, *tracciato);
+            if (!errore.empty()) return errore;
+        }
     }
     cUniBusAGGREG a;
     a.ImpostaCodiceAzienda(AZIENDA_ESEMPIO);

@@ -196,8 +196,10 @@ TEST(Aggregazioni, ValiditaECancellazione) {
     EXPECT_EQ(a.Messages()->Item(0)->Campo(), "AGRDESCRIZAGGR");
     a.ImpostaFldDescrizione("Vendite Italia");
     EXPECT_EQ(a.IsValid(0), 0);
-    // No document links in the company: the aggregation may go.
+    // No document links in the company: an aggregation of a customer may go.
+    a.ImpostaFldCodiceSoggetto(15);
     EXPECT_EQ(a.IsValid(3), 0);
+    EXPECT_EQ(a.Messages()->Count(), 0);
 }
 
 }  // namespace
