@@ -13,6 +13,12 @@ const RegistrazioneLayout registrazioneTabelleGenerali{"UniArc01", tabelle_gener
 const RegistrazioneLayout registrazionePercorsiCartelle{"UniArc01", percorsi_cartelle::LAYOUT,
                                                         percorsi_cartelle::tracciato};
 
+const RegistrazioneLayout registrazioneServiziWeb{"UniArc01", configurazione_servizi::LAYOUT_WEB,
+                                                  configurazione_servizi::tracciatoWeb};
+const RegistrazioneLayout registrazioneServiziArchiviazione{
+    "UniArc01", configurazione_servizi::LAYOUT_ARCHIVIAZIONE,
+    configurazione_servizi::tracciatoArchiviazione};
+
 }  // namespace
 
 }  // namespace kal::pds::uniarc01

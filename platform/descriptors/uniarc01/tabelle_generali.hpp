@@ -77,3 +77,44 @@ inline constexpr Tracciato tracciato{"xmlcfg", 384, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::uniarc01::percorsi_cartelle
+
+// Layouts 32 and 35 of "UniArc01": the accounts through which the accounting side reaches the
+// web service (type "W", layout 32) and the document-archiving service (type "T", layout 35),
+// archive "<data root>/Base/TabConf". Passwords are kept only in the form the service library
+// enciphers. Keys of both: 0 type, code; 1 type, description.
+namespace kal::pds::uniarc01::configurazione_servizi {
+
+inline constexpr int LAYOUT_WEB = 32;
+inline constexpr int LAYOUT_ARCHIVIAZIONE = 35;
+inline constexpr Campo CAWTIPOREC{"CAWTIPOREC", 0, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CAWCODICE{"CAWCODICE", 1, 4, TipoCampo::Long, 0};
+inline constexpr Campo CAWDESCR{"CAWDESCR", 5, 60, TipoCampo::Testo, 0};
+inline constexpr Campo CAWNOMEUTENTE{"CAWNOMEUTENTE", 65, 60, TipoCampo::Testo, 0};
+inline constexpr Campo CAWPASSWORD{"CAWPASSWORD", 125, 50, TipoCampo::Testo, 0};
+inline constexpr Campo CAWPROXY{"CAWPROXY", 175, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CAWSERVWEB{"CAWSERVWEB", 176, 1, TipoCampo::Testo, 0};
+inline constexpr Campo campiWeb[] = {CAWTIPOREC,  CAWCODICE, CAWDESCR,  CAWNOMEUTENTE,
+                                     CAWPASSWORD, CAWPROXY,  CAWSERVWEB};
+inline constexpr Campo UCLUTENTEAPI{"UCLUTENTEAPI", 65, 60, TipoCampo::Testo, 0};
+inline constexpr Campo UCLPWDAPI{"UCLPWDAPI", 125, 60, TipoCampo::Testo, 0};
+inline constexpr Campo UCLUTENTEPORT{"UCLUTENTEPORT", 185, 60, TipoCampo::Testo, 0};
+inline constexpr Campo UCLPWDPORT{"UCLPWDPORT", 245, 60, TipoCampo::Testo, 0};
+inline constexpr Campo UCLARCHDOC{"UCLARCHDOC", 305, 60, TipoCampo::Testo, 0};
+inline constexpr Campo UCLUTENTEGEST{"UCLUTENTEGEST", 365, 30, TipoCampo::Testo, 0};
+inline constexpr Campo UCLURLSERVENT{"UCLURLSERVENT", 395, 128, TipoCampo::Testo, 0};
+inline constexpr Campo UCLCONFPROXY{"UCLCONFPROXY", 523, 1, TipoCampo::Testo, 0};
+inline constexpr Campo UCLCODUTENTE{"UCLCODUTENTE", 524, 30, TipoCampo::Testo, 0};
+inline constexpr Campo campiArchiviazione[] = {
+    CAWTIPOREC, CAWCODICE,  CAWDESCR,      UCLUTENTEAPI,  UCLPWDAPI,    UCLUTENTEPORT,
+    UCLPWDPORT, UCLARCHDOC, UCLUTENTEGEST, UCLURLSERVENT, UCLCONFPROXY, UCLCODUTENTE};
+inline constexpr ParteChiave tipo = parteTesto(CAWTIPOREC.offset, CAWTIPOREC.lunghezza);
+inline constexpr ParteChiave chiave0[] = {tipo, parteLong(CAWCODICE.offset)};
+inline constexpr ParteChiave chiave1[] = {tipo, parteTesto(CAWDESCR.offset, CAWDESCR.lunghezza)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
+inline constexpr Tracciato tracciatoWeb{"tabconf_w", 640, campiWeb, chiavi, 0, ""};
+inline constexpr Tracciato tracciatoArchiviazione{"tabconf_t", 640, campiArchiviazione,
+                                                  chiavi,      0,   ""};
+static_assert(tracciatoValido(tracciatoWeb));
+static_assert(tracciatoValido(tracciatoArchiviazione));
+
+}  // namespace kal::pds::uniarc01::configurazione_servizi
