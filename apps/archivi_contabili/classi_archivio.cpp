@@ -4,6 +4,7 @@
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
 #include "archive_objects/comunicazioni/legami.hpp"
+#include "archive_objects/tabelle_generali/specifiche_acquisizione.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -31,6 +32,8 @@ const ClasseArchivio CLASSI[] = {
          c->ImpostaTipoMovimento(1);
          return c;
      }},
+    {"specifiche", "Specifiche di acquisizione dei dati (SpeAcq)",
+     [](int32_t a) { return perAzienda<cUniBusSPEACQ>(a); }},
     {"legami", "Legami dei documenti dei clienti, contabilità (LegCli)",
      [](int32_t a) {
          auto c = perAzienda<cUniBusLEGAMI>(a, 1);

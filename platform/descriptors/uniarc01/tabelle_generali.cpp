@@ -19,6 +19,9 @@ const RegistrazioneLayout registrazioneServiziArchiviazione{
     "UniArc01", configurazione_servizi::LAYOUT_ARCHIVIAZIONE,
     configurazione_servizi::tracciatoArchiviazione};
 
+const RegistrazioneLayout registrazioneSpecificheAcquisizione{
+    "UniArc01", specifiche_acquisizione::LAYOUT, specifiche_acquisizione::tracciato};
+
 }  // namespace
 
 }  // namespace kal::pds::uniarc01
