@@ -2,12 +2,15 @@
 
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/comunicazioni/aggregazioni.hpp"
+#include "archive_objects/comunicazioni/legami.hpp"
 #include "archive_objects/fatture_elettroniche/indirizzi_invio.hpp"
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/tabelle_generali/specifiche_acquisizione.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -41,6 +44,20 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t) { return std::make_unique<cUniBusPrgFat>(); }},
     {"indirizzi", "Indirizzi dei destinatari delle fatture elettroniche (PrgFat)",
      [](int32_t) { return std::make_unique<cUniBusPRGFATInd>(); }},
+    {"aggregazioni", "Aggregazioni dei clienti, contabilità (AgrCli)",
+     [](int32_t a) {
+         auto c = perAzienda<cUniBusAGGREG>(a, 1);
+         c->ImpostaTipoMovimento(1);
+         return c;
+     }},
+    {"specifiche", "Specifiche di acquisizione dei dati (SpeAcq)",
+     [](int32_t a) { return perAzienda<cUniBusSPEACQ>(a); }},
+    {"legami", "Legami dei documenti dei clienti, contabilità (LegCli)",
+     [](int32_t a) {
+         auto c = perAzienda<cUniBusLEGAMI>(a, 1);
+         c->ImpostaTipoMovimento(1);
+         return c;
+     }},
 };
 
 }  // namespace

@@ -116,6 +116,8 @@ class IUniBusArchivio {
     // "KalArchiveObjects.<class><testo>".
     std::string membro(std::string_view testo) const;
     const DefinizioneClasse& definizione() const { return definizione_; }
+    // The path set to replace the computed one (empty when none).
+    const std::string& pathArchivioImpostato() const { return pathArchivio_; }
     // The progress object is the one the class made itself.
     bool progressProprio() const { return progressProprio_; }
 

@@ -17,6 +17,7 @@ namespace {
 const EsempioArchivi ESEMPI[] = {
     {"clienti e fornitori", scriviClientiFornitori},
     {"banche e conti correnti", scriviBancheEConti},
+    {"aggregazioni", scriviAggregazioni},
 };
 
 }  // namespace

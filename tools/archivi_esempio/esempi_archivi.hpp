@@ -32,5 +32,7 @@ std::string costruisciArchivio(const std::string& percorso, const pds::Tracciato
 std::string scriviClientiFornitori(const std::string& radiceDati);
 // The writer of the banks, current accounts and e-invoice sending register.
 std::string scriviBancheEConti(const std::string& radiceDati);
+// The writer of the customers' aggregations of the invoice-data communications.
+std::string scriviAggregazioni(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio

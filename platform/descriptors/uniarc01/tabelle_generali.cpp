@@ -13,6 +13,15 @@ const RegistrazioneLayout registrazioneTabelleGenerali{"UniArc01", tabelle_gener
 const RegistrazioneLayout registrazionePercorsiCartelle{"UniArc01", percorsi_cartelle::LAYOUT,
                                                         percorsi_cartelle::tracciato};
 
+const RegistrazioneLayout registrazioneServiziWeb{"UniArc01", configurazione_servizi::LAYOUT_WEB,
+                                                  configurazione_servizi::tracciatoWeb};
+const RegistrazioneLayout registrazioneServiziArchiviazione{
+    "UniArc01", configurazione_servizi::LAYOUT_ARCHIVIAZIONE,
+    configurazione_servizi::tracciatoArchiviazione};
+
+const RegistrazioneLayout registrazioneSpecificheAcquisizione{
+    "UniArc01", specifiche_acquisizione::LAYOUT, specifiche_acquisizione::tracciato};
+
 }  // namespace
 
 }  // namespace kal::pds::uniarc01

@@ -1,0 +1,264 @@
+// The document links of the invoice-data communications: archive and folder by side and
+// procedure, the registration date of an invoicing document, a taken progressive in append mode,
+// the item key, the filtered load by subject, and the deletion of aggregations they use.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/comunicazioni/aggregazioni.hpp"
+#include "archive_objects/comunicazioni/legami.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/uniarc01/aggregazioni.hpp"
+#include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
+#include "platform/descriptors/uniarc01/legami.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+constexpr int32_t AZIENDA = 42;
+
+void archivioVuoto(const std::string& percorso, const pds::Tracciato& t) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+}
+
+struct Legame {
+    int32_t soggetto, progressivo, aggregazione, procedura;
+    int32_t data;  // registration date (document date for the invoicing)
+};
+
+int32_t giorno(int a, int m, int g) {
+    return core::numeroGiorno(a, m, g);
+}
+
+// The customers' links of company 42 in the folder of `procedura`.
+void legami(const testing::RadiceTemporanea& radice, int32_t procedura,
+            std::initializer_list<Legame> righe) {
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(procedura);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    archivioVuoto(l.GetPathArchivio(false), pds::uniarc01::legami::tracciato);
+    ASSERT_GE(l.OpenArchivio(3, 1, 0), 0);
+    for (const auto& r : righe) {
+        l.SetDefault(true);
+        l.SetKey0(r.soggetto, r.progressivo, false);
+        l.ImpostaFldCodiceAggregazione(r.aggregazione);
+        l.ImpostaFldProceduraDocumento(r.procedura);
+        l.ImpostaFldDataRegistrazioneDocumento(r.data);
+        l.ImpostaFldDataDocumento(r.data);
+        l.ImpostaFldTipoDocumento(1);
+        ASSERT_EQ(l.Save(2), 0);
+    }
+}
+
+TEST(Legami, ArchivioECartella) {
+    testing::RadiceTemporanea radice;
+    const std::string& d = radice.dati();
+    struct Caso {
+        int32_t tipoArchivio, tipoMovimento;
+        bool idx;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {1, 1, false, d + "/Cont/00042/LegCli"},
+        {2, 2, false, d + "/Cont/00042/LegFor"},
+        {0, 16, false, d + "/Mag/00042/LegFor"},
+        {1, 8, true, d + "/Par/Idx/LegCli"},
+    };
+    for (const auto& c : casi) {
+        cUniBusLEGAMI l;
+        l.ImpostaTipoArchivio(c.tipoArchivio);
+        l.ImpostaTipoMovimento(c.tipoMovimento);
+        l.ImpostaCodiceAzienda(AZIENDA);
+        EXPECT_EQ(l.GetPathArchivio(c.idx), c.atteso) << c.tipoMovimento;
+    }
+    cUniBusLEGAMI l;
+    l.ImpostaTipoMovimento(16);
+    EXPECT_EQ(l.GetFolderArchivio(8), d + "/Par");
+    l.ImpostaPathArchivio("/tmp/x/LegCli");
+    EXPECT_EQ(l.GetPathArchivio(true), "/tmp/x/LegCli");
+    EXPECT_EQ(l.GetPathArchivio(false), "/tmp/x/LegCli");
+}
+
+TEST(Legami, CodiciDelRecord) {
+    struct Caso {
+        int32_t procedura;
+        const char* registro;
+        int32_t valore;
+    };
+    const Caso casi[] = {{1, "1", 8},  {16, "9", 13}, {2, "1", 2}, {2, "6", 3},
+                         {8, "2", 11}, {4, "1", 0},   {1, "3", 0}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(fnEnumTipoRegistroFromValue(c.registro, c.procedura), c.valore) << c.registro;
+        if (c.valore != 0) {
+            EXPECT_EQ(fnValueTipoRegistroFromEnum(c.valore, c.procedura), c.registro);
+        }
+    }
+    EXPECT_EQ(fnValueTipoRegistroFromEnum(8, 4), "");
+    EXPECT_EQ(fnEnumEsclusaInclusaFromValue(" N "), 2);
+    EXPECT_EQ(fnEnumEsclusaInclusaFromValue(" S"), 0);
+    EXPECT_EQ(fnEnumTipoDocumentoFromValue("V"), 4);
+    EXPECT_EQ(fnValueTipoMovimentoFromEnum(16), "F");
+}
+
+TEST(Legami, SalvataggioChiaveECaricamento) {
+    testing::RadiceTemporanea radice;
+    legami(radice, 1,
+           {{9, 100000, 0, 1, giorno(2024, 1, 10)},
+            {10, 1, 0, 1, giorno(2024, 1, 11)},
+            {10, 2, 0, 1, giorno(2024, 1, 12)},
+            {11, 1, 0, 1, giorno(2024, 1, 13)}});
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(l.OpenArchivio(3, 1, 0), 0);
+    // Progressive 1 of subject 10 is taken: the link goes under 3. An invoicing document takes
+    // its document date as registration date.
+    l.SetDefault(true);
+    l.SetKey0(10, 1, false);
+    l.ImpostaFldProceduraDocumento(16);
+    l.ImpostaFldDataRegistrazioneDocumento(giorno(2024, 2, 1));
+    l.ImpostaFldDataDocumento(giorno(2024, 1, 31));
+    EXPECT_EQ(l.Save(2), 0);
+    EXPECT_EQ(l.FldProgressivo(), 3);
+    EXPECT_EQ(l.FldDataRegistrazioneDocumento(), giorno(2024, 1, 31));
+    EXPECT_EQ(l.FldEsclusaInclusa(), 2);
+    EXPECT_EQ(l.GetItemKey(0, 5), "K|10|3");
+    EXPECT_EQ(l.GetItemKey(1024, 3), "K|1024|3");
+    EXPECT_EQ(l.IsValid(0), 0);
+    EXPECT_EQ(l.Messages()->Count(), 0);
+
+    // Bounds (10, 99999) from (10, 0): subject 9 lies before the start, subject 11 ends the load.
+    l.ClearFilter();
+    l.SetKey0(10, 0, false);
+    l.SetKey0(10, 99999, true);
+    EXPECT_EQ(l.Load("", true, true), 0);
+    ASSERT_EQ(l.Items()->Count(), 3);
+    EXPECT_NE(l.Items()->Item("K|10|3"), nullptr);
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// Customers' aggregations of company 42: 1 general, 2 bound to customer 15.
+void aggregazioni(const testing::RadiceTemporanea& radice) {
+    cUniBusAGGREG a;
+    a.ImpostaTipoArchivio(1);
+    a.ImpostaTipoMovimento(1);
+    a.ImpostaCodiceAzienda(AZIENDA);
+    archivioVuoto(a.GetPathArchivio(false), pds::uniarc01::aggregazioni::tracciato);
+    ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+    for (const auto& [codice, soggetto, descrizione] :
+         {std::tuple{1, 0, "Vendite Italia"}, std::tuple{2, 15, "Servizi"},
+          std::tuple{3, 15, "Noleggi"}}) {
+        a.SetDefault(true);
+        a.SetKey0("A", codice);
+        a.ImpostaFldCodiceSoggetto(soggetto);
+        a.ImpostaFldDescrizione(descrizione);
+        ASSERT_EQ(a.Save(2), 0);
+    }
+}
+
+// Customer 15 of company 42; customer 27 has no account.
+void anagraficaClienti(const testing::RadiceTemporanea& radice) {
+    const std::string percorso = radice.dati() + "/Cont/00042/Ape";
+    const auto chiavi = pds::descrizioniChiavi(pds::uniarc01::ape::clienti);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), pds::uniarc01::ape::LUNGHEZZA_RECORD, 0,
+                              chiavi.data(), static_cast<int>(chiavi.size()), 0),
+              0);
+    cUniBusCliFor c;
+    c.ImpostaCodiceAzienda(AZIENDA);
+    c.ImpostaTipoArchivio(1);
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    c.SetDefault(true);
+    c.SetKey0("C", 0, 0, 15);
+    c.ImpostaFldCognome("Bianchi Srl");
+    ASSERT_EQ(c.Save(2), 0);
+}
+
+class CancellazioneAggregazioni : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        std::filesystem::create_directories(radice.programmi() + "/Bin");
+        std::ofstream(radice.programmi() + "/Bin/contabilita.cmp") << "x";
+        std::ofstream(radice.programmi() + "/Bin/fatturazione.cmp") << "x";
+        aggregazioni(radice);
+        anagraficaClienti(radice);
+        legami(radice, 1,
+               {{15, 1, 2, 1, giorno(2024, 3, 5)},
+                {15, 2, 2, 1, giorno(2024, 6, 20)},
+                {15, 3, 1, 1, giorno(2024, 4, 2)},
+                {27, 1, 1, 1, giorno(2024, 5, 14)},
+                {27, 2, 1, 4, giorno(2024, 5, 30)}});
+        legami(radice, 16, {{15, 1, 2, 16, giorno(2024, 9, 10)}});
+    }
+    // The aggregation of that code made current and checked for deletion.
+    int verifica(cUniBusAGGREG& a, int32_t codice) {
+        a.ImpostaTipoArchivio(1);
+        a.ImpostaTipoMovimento(1);
+        a.ImpostaCodiceAzienda(AZIENDA);
+        if (a.IsArchivioClosed()) {
+            EXPECT_GE(a.OpenArchivio(1, 1, 0), 0);
+        }
+        a.SetKey0("A", codice);
+        EXPECT_EQ(a.Read(), 0);
+        return a.IsValid(3);
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(CancellazioneAggregazioni, UsataDaUnSoggettoInContabilitaEFatturazione) {
+    cUniBusAGGREG a;
+    EXPECT_EQ(verifica(a, 2), 1);
+    ASSERT_EQ(a.Messages()->Count(), 1);
+    EXPECT_EQ(a.Messages()->Item(0)->Testo(),
+              "L'aggregazione Servizi non può essere cancellata poichè è stata utilizzata per "
+              "aggregare operazioni relative ai seguenti moduli :\r\n"
+              " - Contabilità\r\n"
+              "      - (Prima operazione 05/03/2024) - (Ultima operazione 20/06/2024).\r\n"
+              " - Fatturazione\r\n"
+              "      - (Prima operazione 10/09/2024) - (Ultima operazione 10/09/2024).");
+    EXPECT_EQ(a.Messages()->Item(0)->Campo(), "AGRDESCRIZAGGR");
+    // No link carries aggregation 3: it may go.
+    EXPECT_EQ(verifica(a, 3), 0);
+    EXPECT_EQ(a.Messages()->Count(), 0);
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CancellazioneAggregazioni, GeneraleUsataDaDueClienti) {
+    cUniBusAGGREG a;
+    EXPECT_EQ(verifica(a, 1), 1);
+    ASSERT_EQ(a.Messages()->Count(), 1);
+    const std::string& t = a.Messages()->Item(0)->Testo();
+    // Each customer with its name when its account reads (27 has none: the code alone), under
+    // it its procedures with the first and last operation.
+    const std::string atteso =
+        ":\r\n"
+        "\r\n00015 - Bianchi Srl "
+        "\r\n - Contabilità\r\n"
+        "      - (Prima operazione 02/04/2024) - (Ultima operazione 02/04/2024)."
+        "\r\n00027"
+        "\r\n - Contabilità\r\n"
+        "      - (Prima operazione 14/05/2024) - (Ultima operazione 14/05/2024).";
+    EXPECT_EQ(t.substr(t.find(':'), atteso.size()), atteso);
+    // Then customer 27's operation of procedure 4, searched on the accounting side too.
+    EXPECT_NE(
+        t.find("(Prima operazione 30/05/2024) - (Ultima operazione 30/05/2024).", t.find("00027")),
+        std::string::npos);
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
