@@ -14,6 +14,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/calctrace/righe_log_busta.hpp"
+#include "platform/calctrace/stato_log_motore.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
@@ -28,36 +29,11 @@ namespace {
 namespace sb = pds::sub_buste;
 using calclog::LogCalcoliArg;
 
-// Module-wide values of the log: rewritten by every operation, which come one at a time.
-struct StatoLogSub {
-    calclog::TabellaRecordLog tabella;
-    calclog::AreaLavoroLog area;
-    int flag = 0;
-    calclog::FnImpostaFlagLog impostaFlag = sbImpostaFlagLogSub;
-    calclog::FnLeggiFlagLog leggiFlag = fnLeggiFlagLogSub;
-    calclog::FnDescrizioneCampoLog descrivi = fnDescrizioneCampoLogSub;
-    calclog::FnCancellaRigheLogBusta cancella = fnCancellaRigheLogBustaSub;
-    calclog::FnScriviRigaLog scrivi = sbScriviRigaLogSub;
-    calclog::FnCopiaLogBusta backup = fnBackupLogBustaSub;
-    calclog::FnCopiaLogBusta ripristino = fnRipristinoLogBustaSub;
-    uint32_t hTabella = 0, hArea = 0, hImpostaFlag = 0, hLeggiFlag = 0, hDescrivi = 0,
-             hCancella = 0, hScrivi = 0, hBackup = 0, hRipristino = 0;
-
-    StatoLogSub() {
-        hTabella = core::registraHandle(&tabella);
-        hArea = core::registraHandle(&area);
-        hImpostaFlag = calclog::registraCallbackLog(&impostaFlag);
-        hLeggiFlag = calclog::registraCallbackLog(&leggiFlag);
-        hDescrivi = calclog::registraCallbackLog(&descrivi);
-        hCancella = calclog::registraCallbackLog(&cancella);
-        hScrivi = calclog::registraCallbackLog(&scrivi);
-        hBackup = calclog::registraCallbackLog(&backup);
-        hRipristino = calclog::registraCallbackLog(&ripristino);
-    }
-};
-
-StatoLogSub& statoLog() {
-    static StatoLogSub s;
+calclog::StatoLogMotore& statoLog() {
+    static calclog::StatoLogMotore s(
+        calclog::CallbackLogMotore{sbImpostaFlagLogSub, fnLeggiFlagLogSub, fnDescrizioneCampoLogSub,
+                                   fnCancellaRigheLogBustaSub, sbScriviRigaLogSub,
+                                   fnBackupLogBustaSub, fnRipristinoLogBustaSub});
     return s;
 }
 
@@ -99,7 +75,7 @@ LogCalcoliArg testoDi(const char* testo) {
 }  // namespace
 
 void sbImpostaLogCalcoliSub(CalcoloBustaSubContext* ctx) {
-    StatoLogSub& s = statoLog();
+    calclog::StatoLogMotore& s = statoLog();
     s.tabella.record[0] = ctx->busta;
     s.tabella.record[1] = ctx->anagrafica;
     s.tabella.record[2] = ctx->datiConguaglio;

@@ -17,6 +17,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/record_log.hpp"
 #include "platform/calctrace/righe_log_busta.hpp"
+#include "platform/calctrace/stato_log_motore.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -28,37 +29,10 @@ namespace kal::payslip {
 
 namespace {
 
-// Module-wide values of the log: rewritten by every operation, which come one at a time.
-struct StatoLog {
-    calclog::TabellaRecordLog tabella;
-    calclog::AreaLavoroLog area;
-    int flag = 0;
-    // The callbacks as the binding names them: variables whose addresses are registered once.
-    calclog::FnImpostaFlagLog impostaFlag = sbImpostaFlagLog;
-    calclog::FnLeggiFlagLog leggiFlag = fnLeggiFlagLog;
-    calclog::FnDescrizioneCampoLog descrivi = fnDescrizioneCampoLog;
-    calclog::FnCancellaRigheLogBusta cancella = fnCancellaRigheLogBusta;
-    calclog::FnScriviRigaLog scrivi = sbScriviRigaLog;
-    calclog::FnCopiaLogBusta backup = fnBackupLogBusta;
-    calclog::FnCopiaLogBusta ripristino = fnRipristinoLogBusta;
-    uint32_t hTabella = 0, hArea = 0, hImpostaFlag = 0, hLeggiFlag = 0, hDescrivi = 0,
-             hCancella = 0, hScrivi = 0, hBackup = 0, hRipristino = 0;
-
-    StatoLog() {
-        hTabella = core::registraHandle(&tabella);
-        hArea = core::registraHandle(&area);
-        hImpostaFlag = calclog::registraCallbackLog(&impostaFlag);
-        hLeggiFlag = calclog::registraCallbackLog(&leggiFlag);
-        hDescrivi = calclog::registraCallbackLog(&descrivi);
-        hCancella = calclog::registraCallbackLog(&cancella);
-        hScrivi = calclog::registraCallbackLog(&scrivi);
-        hBackup = calclog::registraCallbackLog(&backup);
-        hRipristino = calclog::registraCallbackLog(&ripristino);
-    }
-};
-
-StatoLog& statoLog() {
-    static StatoLog s;
+calclog::StatoLogMotore& statoLog() {
+    static calclog::StatoLogMotore s(calclog::CallbackLogMotore{
+        sbImpostaFlagLog, fnLeggiFlagLog, fnDescrizioneCampoLog, fnCancellaRigheLogBusta,
+        sbScriviRigaLog, fnBackupLogBusta, fnRipristinoLogBusta});
     return s;
 }
 
@@ -73,7 +47,7 @@ namespace {
 // The binding of a payslip over the record table behind `tabella`: the log archives of the
 // payslip's year, the module's work area and callbacks.
 LogCalcoliBinding legamePerTabella(uint32_t tabella, const char* busta) {
-    StatoLog& s = statoLog();
+    calclog::StatoLogMotore& s = statoLog();
     LogCalcoliBinding b{};
     b.tabellaRecord = tabella;
     std::snprintf(b.nomeArchivio, 9 + 1, "%s", "bustelog");
@@ -98,7 +72,7 @@ LogCalcoliBinding legamePerTabella(uint32_t tabella, const char* busta) {
 
 LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* nuovoConguaglio,
                                           char* altriDati) {
-    StatoLog& s = statoLog();
+    calclog::StatoLogMotore& s = statoLog();
     s.tabella.record[0] = busta;
     s.tabella.record[1] = anagrafica;
     s.tabella.record[2] = nuovoConguaglio;
