@@ -9,6 +9,7 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/cig/base_busta_recupero_2022.hpp"
 #include "filing_engine/cig/rapporti_persona.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -81,20 +82,10 @@ struct Serie {
 int visitaBusta(char* busta, void* dati) {
     auto* s = static_cast<Serie*>(dati);
     if (s->fermo) return 1;
-    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec base;
-    std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
-    const char* riferimento = busta;
-    if (genere == 'A' || genere == 'B') {
-        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-    } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
-        if (base.zero() || fnCercaBustaBase(s->azienda, busta, bustaBase.data()) <= 0) return 1;
-        riferimento = bustaBase.data();
-    } else {
-        return 1;
-    }
-    if (base.zero()) return 1;
+    std::vector<char> bustaBase;
+    const char* riferimento = nullptr;
+    if (!fnBaseBustaRecupero2022(s->azienda, busta, bustaBase, base, riferimento)) return 1;
     std::vector<char> nuovo(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     const bool conNuovo =
         lf::fnLAVAccessoDatiNuovoConguaglioW32(riferimento, nuovo.data(), lf::MODO_LEGGI, 0) == 0;

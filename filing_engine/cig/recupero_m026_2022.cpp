@@ -7,6 +7,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/cig/base_busta_recupero_2022.hpp"
 #include "filing_engine/cig/rapporti_persona.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -39,13 +40,6 @@ constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
 constexpr int MASSIMO_RAPPORTI = 100;
 
-bool generiAB(char genere) {
-    return genere == 'A' || genere == 'B';
-}
-bool generiCIL(char genere) {
-    return genere == 'C' || genere == 'I' || genere == 'L';
-}
-
 // The payslips of one month of an employee record that count for the recovery.
 struct BasiMese {
     int azienda = 0;
@@ -69,20 +63,11 @@ bool bustaValida(const char* riferimento) {
 
 int visitaBusta(char* busta, void* dati) {
     auto* b = static_cast<BasiMese*>(dati);
-    const char genere = *pds::posto(busta, bu::BU_GENERE);
     Dec base;
-    std::vector<char> bustaBase(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
-    const char* riferimento = busta;
-    if (generiAB(genere)) {
-        base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-    } else if (generiCIL(genere)) {
-        base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
-        if (base.zero() || fnCercaBustaBase(b->azienda, busta, bustaBase.data()) <= 0) return 1;
-        riferimento = bustaBase.data();
-    } else {
-        return 1;
-    }
-    if (!base.zero() && bustaValida(riferimento)) b->totale += base;
+    std::vector<char> bustaBase;
+    const char* riferimento = nullptr;
+    if (!fnBaseBustaRecupero2022(b->azienda, busta, bustaBase, base, riferimento)) return 1;
+    if (bustaValida(riferimento)) b->totale += base;
     return 1;
 }
 
