@@ -10,7 +10,7 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
-#include "archive_objects/tabelle_generali/specifiche_acquisizione.hpp"
+#include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 
 namespace kal::archivi::fronte {
 

@@ -20,7 +20,7 @@ const RegistrazioneLayout registrazioneServiziArchiviazione{
     configurazione_servizi::tracciatoArchiviazione};
 
 const RegistrazioneLayout registrazioneSpecificheAcquisizione{
-    "UniArc01", specifiche_acquisizione::LAYOUT, specifiche_acquisizione::tracciato};
+    "UniArc01", definizioni_acquisizione::LAYOUT, definizioni_acquisizione::tracciato};
 
 }  // namespace
 

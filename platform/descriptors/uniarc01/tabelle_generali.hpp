@@ -119,11 +119,11 @@ static_assert(tracciatoValido(tracciatoArchiviazione));
 
 }  // namespace kal::pds::uniarc01::configurazione_servizi
 
-// Layout 20 of "UniArc01": the data-import specifications of the accounting side, archive
-// "<data root>/Base/SpeAcq": per module and specification code, the specification's own record
-// ("A"), its association ("S") and identifier ("I") records, told apart by file, data type, field,
+// Layout 20 of "UniArc01": the data-import definitions of the accounting side, archive
+// "<data root>/Base/SpeAcq": per module and definition code, the definition's own record ("A"),
+// its association ("S") and identifier ("I") records, told apart by file, data type, field,
 // progressive and sub-progressive. Key 0 those eight parts.
-namespace kal::pds::uniarc01::specifiche_acquisizione {
+namespace kal::pds::uniarc01::definizioni_acquisizione {
 
 inline constexpr int LAYOUT = 20;
 inline constexpr Campo SPEACQMODULO{"SPEACQMODULO", 0, 10, TipoCampo::Testo, 0};
@@ -195,4 +195,4 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr Tracciato tracciato{"speacq", 768, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
-}  // namespace kal::pds::uniarc01::specifiche_acquisizione
+}  // namespace kal::pds::uniarc01::definizioni_acquisizione

@@ -1,12 +1,12 @@
-// The data-import specifications: the code tables and the fields two properties share, the
+// The data-import definitions: the code tables and the fields two properties share, the
 // descriptions, the operation stored as text, the buffer cut to the layout, and the numbering of
-// the users' specifications per module.
+// the users' import definitions per module.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "archive_objects/tabelle_generali/specifiche_acquisizione.hpp"
+#include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 #include "platform/descriptors/uniarc01/tabelle_generali.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -15,7 +15,7 @@
 namespace kal::archivi {
 namespace {
 
-TEST(SpecificheAcquisizione, CampiECodici) {
+TEST(DefinizioniAcquisizione, CampiECodici) {
     testing::RadiceTemporanea radice;
     cUniBusSPEACQ s;
     s.SetDefault(true);
@@ -69,13 +69,13 @@ TEST(SpecificheAcquisizione, CampiECodici) {
               "gg_mm_aaaa;1|gg_mm_aa;2|ggmmaaaa;3|ggmmaa;4|aaaa_mm_gg;5|aa_mm_gg;6|aaaammgg;7|"
               "aammgg;8|");
     // The buffer ends with the last field of the layout.
-    const auto& ultimo = pds::uniarc01::specifiche_acquisizione::SPEACQTIPOVERT;
+    const auto& ultimo = pds::uniarc01::definizioni_acquisizione::SPEACQTIPOVERT;
     EXPECT_EQ(s.Buffer().size(), static_cast<std::size_t>(ultimo.offset + ultimo.lunghezza));
     EXPECT_EQ(s.GetItemKey("CONT", 2001, "S", 1, 2, 3, 4, 5), "K|CONT|2001|S|1|2|3|4|5");
     EXPECT_EQ(s.IsValid(0), 0);
 }
 
-TEST(SpecificheAcquisizione, CodiceDellaSpecificaUtente) {
+TEST(DefinizioniAcquisizione, CodiceDellaSpecificaUtente) {
     testing::RadiceTemporanea radice;
     const std::string percorso = radice.dati() + "/Base/SpeAcq";
     struct Riga {
@@ -107,7 +107,7 @@ TEST(SpecificheAcquisizione, CodiceDellaSpecificaUtente) {
             std::filesystem::path(env::percorsoReale(percorso)).parent_path());
         std::filesystem::remove(env::percorsoReale(percorso) + ".dat");
         std::filesystem::remove(env::percorsoReale(percorso) + ".idx");
-        const auto& t = pds::uniarc01::specifiche_acquisizione::tracciato;
+        const auto& t = pds::uniarc01::definizioni_acquisizione::tracciato;
         const auto chiavi = pds::descrizioniChiavi(t);
         ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
                                   static_cast<int>(chiavi.size()), 0),

@@ -1,8 +1,8 @@
 #pragma once
-// The data-import specifications of the accounting side (`cUniBusSPEACQ`), archive "SpeAcq" of
-// the installation: per module and specification code, the specification's record ("A") with the
-// kind of outside file, its associations ("S") and identifiers ("I"). The class stores and serves
-// the records and numbers the users' specifications from 2001; it reads no outside file.
+// The data-import definitions of the accounting side (`cUniBusSPEACQ`), archive "SpeAcq" of
+// the installation: per module and import definition code, the import definition's record ("A")
+// with the kind of outside file, its associations ("S") and identifiers ("I"). The class stores and
+// serves the records and numbers the users' import definitions from 2001; it reads no outside file.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ class cUniBusSPEACQ : public IUniBusArchivio {
 
     // The working record's buffer cut to the layout's buffer length.
     std::string Buffer();
-    // The next users' specification code of the module (2001 when it has none above 2000), -2
+    // The next users' import definition code of the module (2001 when it has none above 2000), -2
     // after 9999, -1 on failure.
     int32_t GetNextCodiceSpecifica(const std::string& codiceModulo);
     int IsValid(int operazione = 0) override;

@@ -1,4 +1,4 @@
-#include "archive_objects/tabelle_generali/specifiche_acquisizione.hpp"
+#include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@ namespace kal::archivi {
 namespace {
 
 constexpr int ID_SPEACQ = 22;
-// Above every users' code: the record before it is the module's last specification.
+// Above every users' code: the record before it is the module's last import definition.
 constexpr int32_t SPECIFICA_OLTRE_ULTIMA = 32000;
 
 struct Voce {
@@ -62,7 +62,7 @@ std::string descrizioneDi(std::span<const Voce> t, int32_t valore) {
 
 cUniBusSPEACQ::cUniBusSPEACQ()
     : IUniBusArchivio(
-          {"cUniBusSPEACQ", ID_SPEACQ, pds::uniarc01::specifiche_acquisizione::LAYOUT}) {
+          {"cUniBusSPEACQ", ID_SPEACQ, pds::uniarc01::definizioni_acquisizione::LAYOUT}) {
     if (Record() != nullptr) lunghezzaBuffer_ = fnLunghezzaBufferRecord(*Record());
 }
 
