@@ -119,10 +119,17 @@ TEST(ParteAgente, ProdottoECartelle) {
     Product senzaScelta;
     senzaScelta.Init("PEL");
     EXPECT_EQ(senzaScelta.PathStorage(), predefinita.string());
+    // An unknown product has no studio folder: its storage goes under the working folder's first
+    // component, so the case runs from inside its own tree (under /tmp) and writes nothing elsewhere.
+    const fs::path cartellaDiPrima = fs::current_path();
+    fs::current_path(a.radice);
+    Product ignoto;
+    const bool inizializzato = ignoto.Init("XYZ");
+    fs::current_path(cartellaDiPrima);
     std::error_code ec;
     if (!cera) fs::remove_all(predefinita, ec);
-    Product ignoto;
-    ASSERT_TRUE(ignoto.Init("XYZ"));
+    ASSERT_TRUE(inizializzato);
+    EXPECT_EQ(ignoto.PathStorage(), predefinita.string());
     EXPECT_EQ(ignoto.ProductName(), "");
     EXPECT_EQ(ignoto.PathServer(), "");
     EXPECT_FALSE(Product().Init(""));
