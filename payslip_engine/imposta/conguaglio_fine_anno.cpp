@@ -307,8 +307,6 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
     pds::setLettera(b, bu::BU_NON_ATTIVO, 'N');
     pds::setLettera(b, bu::BU_FLAG_TIPO_CONGUAGLIO, ' ');
     pds::setLettera(b, bu::BU_SOSPENSIONE_220, ' ');
-    // The amounts at 1979 and 1986 lie across the fund amount at 1981 of the same record: that
-    // field keeps its value.
     azzera(b, {&bu::BU_IMPONIBILE_ADDIZIONALI,
                &bu::BU_CONGUAGLIO_PORTATO,
                &bu::BU_SALDO_CONGUAGLIO,
@@ -329,6 +327,7 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                &bu::BU_FISCALE_1377,
                &bu::BU_CREDITO_RIMBORSATO,
                &bu::BU_IRPEF_ASSORBITA_CREDITO});
+    sbAzzeraContributoAggiuntivoAnnuo(b);
     fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
 
     pds::setIntero(nc, ab::AB_NC_GIORNI_CONGUAGLIO, 0);

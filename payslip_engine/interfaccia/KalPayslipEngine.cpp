@@ -441,6 +441,9 @@ int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord) {
 float fnElaboraDateMalattia(void** ambiente, char* hostRecord) {
     return kal::payslip::fnElaboraDateMalattia(ambiente, hostRecord);
 }
+int32_t fnApriFinestraContributi(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnApriFinestraContributi(ambiente, hostRecord);
+}
 int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
@@ -983,6 +986,8 @@ const VoceEsportazione esportazioni[] = {
     {"_fnGestioneDopoCaseW32@8", voce(&::fnGestioneDopoCase)},
     {"fnElaboraDateMalattia", voce(&::fnElaboraDateMalattia)},
     {"_fnElaboraDateMalattiaW32@8", voce(&::fnElaboraDateMalattia)},
+    {"fnApriFinestraContributi", voce(&::fnApriFinestraContributi)},
+    {"_fnApriFinestraContributiW32@8", voce(&::fnApriFinestraContributi)},
     {"fnGestioneCausale", voce(&::fnGestioneCausale)},
     {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
     {"sbEliminaCausale", voce(&::sbEliminaCausale)},
@@ -1135,11 +1140,9 @@ void (*trovaEsportazione(const char* nome))() {
 
 namespace {
 
-// The exports whose operations are still being built: the contributions and holiday windows of
-// the open payslip and the fiscal progressives' work archive.
+// The exports whose operations are still being built: the holiday window of the open payslip and
+// the fiscal progressives' work archive.
 constexpr const char* inSospeso[] = {
-    "fnApriFinestraContributi",
-    "_fnApriFinestraContributiW32@8",
     "fnApriFinestraFer_Per",
     "_fnApriFinestraFer_PerW32@8",
     "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",

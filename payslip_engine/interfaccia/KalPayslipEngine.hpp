@@ -242,6 +242,10 @@ KAL_ESPORTA int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
 // The quantity of a sickness item from the dates of its period (host structure, host record), as
 // a single-precision value; 0.0 when the context cannot be set up.
 KAL_ESPORTA float fnElaboraDateMalattia(void** ambiente, char* hostRecord);
+// The contributions window of an open payslip (host structure, host record): the year's ceiling
+// figure and the additional IVS contribution already charged set on the payslip; answers 0, -1
+// when the payslip cannot be loaded.
+KAL_ESPORTA int32_t fnApriFinestraContributi(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 // The host's No Tax and deductions windows (host structure, host record): the figures of the

@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/finestra_contributi.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
@@ -263,9 +264,9 @@ float fnElaboraDateMalattia(void** ambiente, char* hostRecord) {
 
 namespace {
 
-// The windows of the payslip's contributions and of its holidays and leave belong to the host's
-// own programs, whose hand-over this engine does not know: the operation says so and answers as
-// a window that could not be opened.
+// The window of the payslip's holidays and leave belongs to the host's own programs, whose
+// hand-over this engine does not know: the operation says so and answers as a window that could
+// not be opened.
 int finestraNonDisponibile(void** ambiente, char* hostRecord, int caricamento, const char* nome) {
     int esito = -1;
     cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
@@ -282,7 +283,14 @@ int finestraNonDisponibile(void** ambiente, char* hostRecord, int caricamento, c
 }  // namespace
 
 int fnApriFinestraContributi(void** ambiente, char* hostRecord) {
-    return finestraNonDisponibile(ambiente, hostRecord, 1, "fnApriFinestraContributiBusta");
+    int esito = -1;
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        if (fnCaricaTestataBusta(ctx, ctx->altriDatiBusta,
+                                 pds::intero(ctx->recordBusta, bu::BU_ANNO), 1) != 0)
+            return;
+        esito = fnApriFinestraContributiBusta(ctx);
+    });
+    return esito;
 }
 
 int fnApriFinestraFer_Per(void** ambiente, char* hostRecord) {

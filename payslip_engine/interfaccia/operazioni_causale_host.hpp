@@ -51,10 +51,11 @@ int fnGestioneDopoCase(void** ambiente, char* hostRecord);
 // 0 when the context cannot be set up.
 float fnElaboraDateMalattia(void** ambiente, char* hostRecord);
 
-// The host's windows of the payslip's contributions and of its holidays and leave (host
-// structure, host record). Their hand-over is not available in this engine: each says so and
-// answers -1, the payslip unchanged.
+// The contributions window of the payslip (host structure, host record): its header loaded, the
+// figures the window shows set on the payslip; answers 0, -1 when the payslip cannot be loaded.
 int fnApriFinestraContributi(void** ambiente, char* hostRecord);
+// The holidays and leave window (host structure, host record). Its hand-over is not available in
+// this engine: it says so and answers -1, the payslip unchanged.
 int fnApriFinestraFer_Per(void** ambiente, char* hostRecord);
 
 // The payslip's header confirmed (host structure, host record): the holiday rows the month's

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/finestra_contributi.hpp"
 #include "payslip_engine/contributi/massimale_l335.hpp"
 #include "payslip_engine/contributi/rilievo_ricalcolo_finale.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
@@ -238,28 +239,16 @@ void RicalcoloFinale::maturazioni() {
         copia(altriDati_, ab::AB_AZIENDA_CONGIUNTA, supplementari, pds::dipa::DA_CODICE_604);
 }
 
-// The numeric card's progressive `nome`, as the header load took it.
-const char* figuraCaricata(const CalcoloBustaContext* ctx, std::string_view nome) {
-    for (int k = 0; k < pds::numerica::NUMERO_PROGRESSIVI; ++k)
-        if (pds::numerica::NU_PROGRESSIVI[k].nome == nome)
-            return ctx->testata.progressivi.scheda[k];
-    return nullptr;
-}
-
 // Step 7: the year's L.335/95 figures of a December base payslip, or of a termination payslip
-// outside the adjustment, for a worker under the ceiling: the card's two amounts as the header
-// load took them. The year's running total at 1986 lies across the fund amount at 1981 of the
-// same record, which keeps its value.
+// outside the adjustment, for a worker under the ceiling: the figures the contributions window
+// shows.
 void RicalcoloFinale::figureMassimaleL335() {
     const bool dicembre =
         pds::intero(busta_, bu::BU_MESE) == 12 && pds::lettera(busta_, bu::BU_GENERE) == 'B';
     const bool cessazione =
         pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
     if (!(dicembre || cessazione) || fnSoggettoMassimaleL335(ctx_) != 1) return;
-    const char* massimale = figuraCaricata(ctx_, "NU_PROGRESSIVO_1414");
-    const char* contributo = figuraCaricata(ctx_, "NU_PROGRESSIVO_1421");
-    if (massimale != nullptr) pds::setDec(busta_, bu::BU_FISCALE_2021, Dec::carica(massimale, 7));
-    if (contributo != nullptr) pds::setDec(busta_, bu::BU_FISCALE_2014, Dec::carica(contributo, 7));
+    sbFigureFinestraContributi(ctx_);
 }
 
 // Step 9.

@@ -70,6 +70,12 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
          &sb::SB_CONGUAGLIO_896, &sb::SB_CONGUAGLIO_882, &sb::SB_CREDITO_RESIDUO_RECUPERATO});
 }
 
+void sbAzzeraContributoAggiuntivoAnnuo(char* busta) {
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    if (genere != 'A' && genere != 'B') return;
+    azzera(busta, {&bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, &bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO});
+}
+
 void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     azzera(busta, {&bu::BU_IMPONIBILE_ADDIZIONALI,
@@ -93,6 +99,7 @@ void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
                    &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,
                    &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,
                    &bu::BU_FISCALE_1377});
+    sbAzzeraContributoAggiuntivoAnnuo(busta);
     pds::setLettera(busta, bu::BU_SOSPENSIONE_220, ' ');
     Dec{}.salva(ctx->importoConguaglio, 7);
     sbAzzeraCampiConguaglio(ctx, ctx->datiNuovoConguaglio, ctx->datiSBuste);

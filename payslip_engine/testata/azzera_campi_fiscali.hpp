@@ -17,4 +17,8 @@ void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx);
 // in the company's adjustment month.
 void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* compagno);
 
+// Clears the year's additional IVS contribution (due and already charged) of a kind A or B
+// payslip. The other kinds hold the fund amount at 1981 in the same bytes, and it stays.
+void sbAzzeraContributoAggiuntivoAnnuo(char* busta);
+
 }  // namespace kal::payslip

@@ -277,4 +277,23 @@ TEST_F(BustaAperta, TestataConfermataRicalcolaLaBusta) {
               "header confirmed after the overtime");
 }
 
+// The contributions window on the open payslip answers 0 and computes nothing: the clerk's pay of
+// 2,150.00 stays below the monthly band of 4,584.00 all year, so no additional contribution was
+// charged, and her figures and the grid stay as they were.
+TEST_F(BustaAperta, FinestraContributiNonRicalcolaLaBusta) {
+    const std::string righe = immagineRighe();
+    int esito = -1;
+    const Esecuzione e = eseguiCatturando([&] {
+        void* p = puntatore();
+        esito = fnApriFinestraContributi(&p, record_.data());
+        return 0;
+    });
+    EXPECT_EQ(esito, 0) << e.testo;
+    EXPECT_EQ(campo(bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO).testo(2), "0.00");
+    controlla(*this,
+              {nullptr, "129.00", "2150.00", "68.59", "2081.41", "478.72", "189.43", "1792.12"},
+              "contributions window");
+    EXPECT_EQ(immagineRighe(), righe);
+}
+
 }  // namespace

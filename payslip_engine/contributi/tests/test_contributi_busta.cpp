@@ -70,7 +70,7 @@ using testing::importo;
 constexpr int QUALIFICA = 1;
 
 // A clerk (employee 12 of company 0001) on the 2024 INPS tables: ceiling 119,650.00, first
-// band 4,621.00 a month, additional rate 1 %, total rate 33 % of which 9.19 % his.
+// band 4,584.00 a month, additional rate 1 %, total rate 33 % of which 9.19 % his.
 class ContributiBusta : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -84,8 +84,8 @@ class ContributiBusta : public ::testing::Test {
         inps.setTesto(pds::dinps::DI_TIPO, "A");
         inps.setIntero(pds::dinps::DI_ANNO, 2024);
         inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55008"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4584"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
         pds::Record generale(pds::tabe::tracciato);
         generale.setTesto(pds::tabe::TE_TIPO, "1");
@@ -167,7 +167,7 @@ class ContributiBusta : public ::testing::Test {
 };
 
 // The driver with all its steps: the base to the euro times 9.19 % (and 1 % of the part above
-// 4,621.00 a month), the figures of an earlier calculation cleared, no fund and no relief
+// 4,584.00 a month), the figures of an earlier calculation cleared, no fund and no relief
 // quota for a company without them, no message, and the net of the treasury shares never
 // negative.
 TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
@@ -177,8 +177,8 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         const char* ritenute;
     } casi[] = {
         {"1993.04", "1993.00", "183.16"},  // 1,993 x 9.19 % = 183.1567
-        {"4621.49", "4621.00", "424.67"},  // at the band: 424.6699, nothing more
-        {"5000.49", "5000.00", "463.29"},  // 459.50 + 1 % of 379 = 3.79
+        {"4584.49", "4584.00", "421.27"},  // at the band: 421.2696, nothing more
+        {"5000.49", "5000.00", "463.66"},  // 459.50 + 1 % of 416 = 4.16
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.pagato);

@@ -51,7 +51,7 @@ constexpr int TABELLA_MINIMI = 7;
 constexpr int QUALIFICA = 1;
 
 // A clerk of company 0001 (employee 12) on the 2024 tables: ceiling 119,650.00, first band
-// 55,448.00 a year and 4,621.00 a month, additional rate 1 %; IVS 33 % of which 9.19 % his.
+// 55,008.00 a year and 4,584.00 a month, additional rate 1 %; IVS 33 % of which 9.19 % his.
 class ContributiInps : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -65,8 +65,8 @@ class ContributiInps : public ::testing::Test {
         inps.setTesto(pds::dinps::DI_TIPO, "A");
         inps.setIntero(pds::dinps::DI_ANNO, 2024);
         inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55008"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4584"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
         pds::Record generale(pds::tabe::tracciato);
         generale.setTesto(pds::tabe::TE_TIPO, "1");
@@ -242,14 +242,14 @@ TEST_F(ContributiInps, MassimaleL335) {
     EXPECT_EQ(prompt.mostrati().size(), 1u);
 }
 
-// The additional 1 % of the month on the base above the 2024 monthly band of 4,621.00: 5,000.00
-// gives 379.00 and 3.79; at the band and below it nothing.
+// The additional 1 % of the month on the base above the 2024 monthly band of 4,584.00: 5,000.00
+// gives 416.00 and 4.16; at the band and below it nothing.
 TEST_F(ContributiInps, ContributoAggiuntivoMensile) {
     struct Caso {
         const char* imponibile;
         const char* eccedente;
         const char* contributo;
-    } casi[] = {{"5000", "379.00", "3.79"}, {"4621", "0.00", "0.00"}, {"3000", "0.00", "0.00"}};
+    } casi[] = {{"5000", "416.00", "4.16"}, {"4584", "0.00", "0.00"}, {"3000", "0.00", "0.00"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.imponibile);
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
@@ -259,8 +259,9 @@ TEST_F(ContributiInps, ContributoAggiuntivoMensile) {
     }
 }
 
-// December: the year's base against the annual band of 55,448.00. 52,000 + 4,000 = 56,000 owes
-// 1 % of 552.00 = 5.52, less the 3.79 already charged: 1.73. A year that stays under the band
+// December: the year's base against the annual band of 55,008.00. 52,000 + 4,000 = 56,000 owes
+// 1 % of 992.00 = 9.92, less the 4.16 already charged: 5.76; the month's 4,000 x 9.19 % = 367.60
+// with it is 373.36. A year that stays under the band
 // (40,000 + 3,000) gives back the 20.00 charged during the year.
 TEST_F(ContributiInps, ImponibileAnnualeIVS) {
     struct Caso {
@@ -271,7 +272,7 @@ TEST_F(ContributiInps, ImponibileAnnualeIVS) {
         const char* dovuto;
         const char* conguaglio;
         const char* ritenute;
-    } casi[] = {{"52000", "3.79", "4000", "552.00", "5.52", "1.73", "369.33"},
+    } casi[] = {{"52000", "4.16", "4000", "992.00", "9.92", "5.76", "373.36"},
                 {"40000", "20", "3000", "0.00", "0.00", "-20.00", "255.70"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.anno);
@@ -302,13 +303,13 @@ TEST_F(ContributiInps, RitenuteBaseVolteAliquota) {
         const char* imponibile;
         const char* ritenute;
     } casi[] = {
-        {"2000.00", "2000.00", "183.80"},   // 183.80
-        {"1993.04", "1993.00", "183.16"},   // 1,993 x 9.19 % = 183.1567
-        {"2130.56", "2131.00", "195.84"},   // 2,131 x 9.19 % = 195.8389
-        {"1478.62", "1479.00", "135.92"},   // 1,479 x 9.19 % = 135.9201
-        {"4621.00", "4621.00", "424.67"},   // 424.6699, at the band: no additional
-        {"5000.49", "5000.00", "463.29"},   // 459.50 + 1 % of 379 = 3.79
-        {"2150.00", "2150.00", "197.59"},   // 197.585: the half cent goes up
+        {"2000.00", "2000.00", "183.80"},  // 183.80
+        {"1993.04", "1993.00", "183.16"},  // 1,993 x 9.19 % = 183.1567
+        {"2130.56", "2131.00", "195.84"},  // 2,131 x 9.19 % = 195.8389
+        {"1478.62", "1479.00", "135.92"},  // 1,479 x 9.19 % = 135.9201
+        {"4584.00", "4584.00", "421.27"},  // 421.2696, at the band: no additional
+        {"5000.49", "5000.00", "463.66"},  // 459.50 + 1 % of 416 = 4.16
+        {"2150.00", "2150.00", "197.59"},  // 197.585: the half cent goes up
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.pagato);
@@ -507,8 +508,8 @@ TEST_F(ContributiInps, TrattenuteSindacali) {
     EXPECT_EQ(importo(ctx_->righeCausali[6], rcb::RCB_IMPORTO), "-5.00");
 }
 
-// The corrected base: a 5,000.00 month less a second correction of 300.00 leaves 4,700.00, 79.00
-// above the 4,621.00 band (0.79 at 1 %), and 431.93 at 9.19 % with it: 432.72. Taken down to the
+// The corrected base: a 5,000.00 month less a second correction of 300.00 leaves 4,700.00, 116.00
+// above the 4,584.00 band (1.16 at 1 %), and 431.93 at 9.19 % with it: 433.09. Taken down to the
 // band exactly nothing is above it; below it the contribution is the 9.19 % alone. The payslip's
 // own figures are those of the uncorrected base.
 TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
@@ -518,8 +519,8 @@ TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
         const char* eccedente;
         const char* aggiuntivo;
         const char* contributo;
-    } casi[] = {{"300", "4700.00", "79.00", "0.79", "432.72"},
-                {"379", "4621.00", "0.00", "0.00", "424.67"},
+    } casi[] = {{"300", "4700.00", "116.00", "1.16", "433.09"},
+                {"416", "4584.00", "0.00", "0.00", "421.27"},
                 {"1000", "4000.00", "0.00", "0.00", "367.60"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.correzione);
@@ -532,27 +533,28 @@ TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
         EXPECT_EQ(Dec::carica(k.eccedenteMese, 7).testo(2), c.eccedente);
         EXPECT_EQ(Dec::carica(k.aggiuntivoMese, 7).testo(2), c.aggiuntivo);
         EXPECT_EQ(Dec::carica(k.contributoMese, 7).testo(2), c.contributo);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), "379.00");
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), "3.79");
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), "416.00");
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), "4.16");
     }
 }
 
-// December with a second correction: 52,000 + 4,000 less 300.00 is 55,700.00, 252.00 above the
-// annual band (2.52 due, 1.27 back of the 3.79 charged); taken to the band exactly or below it
-// nothing is due and the whole 3.79 comes back. The payslip keeps the uncorrected balance 1.73.
+// December with a second correction: 52,000 + 4,000 less 300.00 is 55,700.00, 692.00 above the
+// annual band of 55,008.00 (6.92 due, 2.76 more than the 4.16 charged); taken to the band exactly
+// (less 992.00) or below it nothing is due and the whole 4.16 comes back. The payslip keeps the
+// uncorrected balance 9.92 - 4.16 = 5.76.
 TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
     struct Caso {
         const char* correzione;
         const char* eccedente;
         const char* dovuto;
         const char* conguaglio;
-    } casi[] = {{"300", "252.00", "2.52", "-1.27"},
-                {"552", "0.00", "0.00", "-3.79"},
-                {"600", "0.00", "0.00", "-3.79"}};
+    } casi[] = {{"300", "692.00", "6.92", "2.76"},
+                {"992", "0.00", "0.00", "-4.16"},
+                {"1100", "0.00", "0.00", "-4.16"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.correzione);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
-        scheda("52000", "3.79");
+        scheda("52000", "4.16");
         dec(c.correzione).salva(ctx_->contributiInps.secondaCorrezione, 7);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 12);
@@ -564,7 +566,7 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
         EXPECT_EQ(Dec::carica(k.eccedenteAnno, 7).testo(2), c.eccedente);
         EXPECT_EQ(Dec::carica(k.aggiuntivoAnno, 7).testo(2), c.dovuto);
         EXPECT_EQ(Dec::carica(k.conguaglioAnno, 7).testo(2), c.conguaglio);
-        EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), "1.73");
+        EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), "5.76");
     }
 }
 

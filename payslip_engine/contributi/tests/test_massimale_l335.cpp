@@ -1,6 +1,6 @@
-// The L.335/95 ceiling: who is subject to it, and the two ceiling figures of the numeric card
-// that the final recalculation writes into a December base payslip (not a November one) of a
-// worker under the ceiling.
+// The L.335/95 ceiling: who is subject to it, and the ceiling figures of the numeric card that
+// the final recalculation writes into a December base payslip (not a November one) of a worker
+// under the ceiling.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -50,18 +51,20 @@ TEST(MassimaleL335, LavoratoriSoggetti) {
 }
 
 // The card's ceiling of 119,650.00 for 2024 and the contribution figure of 318.40 as the header
-// load took them.
+// load took them; the additional contribution charged in the year from the card as it stands at
+// the recalculation, 397.44 + 44.16 = 441.60 (no earlier payslip of the year is left unposted).
 TEST(MassimaleL335, FigureDellaBustaDiDicembre) {
     struct Caso {
         int mese;
         char spettacolo;
         const char* massimale;
         const char* contributo;
+        const char* trattenuto;
     };
     const Caso casi[] = {
-        {12, ' ', "119650.00", "318.40"},
-        {11, ' ', "0.00", "0.00"},
-        {12, 'S', "0.00", "0.00"},
+        {12, ' ', "119650.00", "318.40", "441.60"},
+        {11, ' ', "0.00", "0.00", "0.00"},
+        {12, 'S', "0.00", "0.00", "0.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.mese);
@@ -69,10 +72,19 @@ TEST(MassimaleL335, FigureDellaBustaDiDicembre) {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         for (const char* a : {"tabqu", "tabco", "calenda"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        std::vector<char> scheda(2048, '\0');
+        pds::setDec(scheda.data(), pds::numerica::NU_CONTRIBUTO_AGGIUNTIVO, testing::dec("397.44"));
+        pds::setDec(scheda.data(), pds::numerica::NU_CONTRIBUTO_AGGIUNTIVO_2,
+                    testing::dec("44.16"));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), 2024, 12,
+                                                                  labor::files::MODO_SCRIVI, 1),
+                  0);
         prova::Contesto ctx;
         char* a = ctx->anagraficaDipendente;
         pds::recordVuoto(di::tracciato, a);
         pds::setIntero(a, di::DIP_NUMERO, 12);
+        pds::setIntero(a, di::DIP_ANNO, 2024);
         pds::setLettera(a, di::DIP_SPETTACOLO, c.spettacolo);
         pds::setLettera(a, di::DIP_LAVORO_DOMICILIO, 'S');
         std::vector<char> altri(2048, '\0');
@@ -93,6 +105,7 @@ TEST(MassimaleL335, FigureDellaBustaDiDicembre) {
         ASSERT_EQ(sbRicalcoloFinaleBusta(ctx.get(), altri.data(), 2), 0);
         EXPECT_EQ(testing::importo(b, bu::BU_FISCALE_2021), c.massimale);
         EXPECT_EQ(testing::importo(b, bu::BU_FISCALE_2014), c.contributo);
+        EXPECT_EQ(testing::importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO), c.trattenuto);
         env::impostaCartellaCorrente("");
     }
 }

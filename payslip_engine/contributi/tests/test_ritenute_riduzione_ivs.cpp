@@ -71,8 +71,8 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         inps.setTesto(pds::dinps::DI_TIPO, "A");
         inps.setIntero(pds::dinps::DI_ANNO, 2024);
         inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
-        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55008"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4584"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
         pds::Record q(tq::tracciato);
         q.setTesto(tq::TQ_TIPO, "2");

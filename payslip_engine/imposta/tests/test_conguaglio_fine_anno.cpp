@@ -120,9 +120,12 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         std::string precedente = record(bu::tracciato, 'B', 0);
         pds::setLettera(precedente.data(), bu::BU_CONGUAGLIO_FISCALE, 'C');
         pds::setLettera(precedente.data(), bu::BU_LETTERA_CONGUAGLIO_2, 'C');
-        // The adjustment's tax and a fund amount that is no part of it.
+        // The adjustment's tax and the year's additional IVS contribution: 60,000.00 of base
+        // over the 2024 band of 55,008.00 at 1 % is 49.92, 40.00 of it already charged.
         pds::setDec(precedente.data(), bu::BU_CONGUAGLIO_PORTATO, testing::dec("-312.40"));
-        pds::setDec(precedente.data(), bu::BU_FONDO_1981, testing::dec("41.32"));
+        pds::setDec(precedente.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, testing::dec("49.92"));
+        pds::setDec(precedente.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO,
+                    testing::dec("40.00"));
         pds::setLettera(precedente.data(), bu::BU_AGGIORNA_SCHEDA, c.aggiornata);
         pds::setLettera(precedente.data(), bu::BU_FLAG_CALCOLO, c.ricalcolabile);
         ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", precedente), 0);
@@ -162,7 +165,11 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_NON_ATTIVO), tolto ? 'N' : '\0');
         EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONGUAGLIO_PORTATO),
                   tolto ? "0.00" : "-312.40");
-        EXPECT_EQ(testing::importo(letta.data(), bu::BU_FONDO_1981), "41.32");
+        // A payslip without its adjustment keeps no additional contribution of the year.
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO),
+                  tolto ? "0.00" : "49.92");
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO),
+                  tolto ? "0.00" : "40.00");
         // The payslip that gave its adjustment up can be undone from its variation copy, which
         // still carries the adjustment.
         if (tolto) {

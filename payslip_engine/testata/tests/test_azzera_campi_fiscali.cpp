@@ -74,7 +74,6 @@ class AzzeraCampiFiscali : public ::testing::Test {
         pds::setIntero(b, bu::BU_MESE, 3);
         pds::setDec(b, bu::BU_TOTALE_LORDO, testing::dec("2150.00"));
         pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, testing::dec("2081.41"));
-        pds::setDec(b, bu::BU_FONDO_1981, testing::dec("40.00"));
         for (const pds::Campo* c : FISCALI_BUSTA)
             pds::setDec(b, *c, testing::dec("478.72"));
         pds::setLettera(b, bu::BU_SOSPENSIONE_220, 'S');
@@ -107,10 +106,37 @@ TEST_F(AzzeraCampiFiscali, ImportiFiscaliAZeroImponibiliRestano) {
     EXPECT_EQ(pds::lettera(b, bu::BU_SOSPENSIONE_220), ' ');
     EXPECT_TRUE(core::Dec::carica(ctx_->importoConguaglio, 7).zero());
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO), 0);
-    // The pay bases and the building fund's amount stay.
+    // The pay bases stay.
     EXPECT_EQ(testing::importo(b, bu::BU_TOTALE_LORDO), "2150.00");
     EXPECT_EQ(testing::importo(b, bu::BU_IMPONIBILE_IRPEF), "2081.41");
-    EXPECT_EQ(testing::importo(b, bu::BU_FONDO_1981), "40.00");
+}
+
+// The bytes 1979-1992 are the year's additional IVS contribution on a kind A or B payslip
+// (60,000.00 over the 2024 band of 55,008.00 at 1 % = 49.92 due, 40.00 charged): a cleared
+// payslip keeps neither. On the severance kinds the same bytes hold the fund amount at 1981.
+TEST_F(AzzeraCampiFiscali, ContributoAggiuntivoDellAnnoSecondoIlGenere) {
+    struct Caso {
+        char genere;
+        bool azzerato;
+    };
+    for (const Caso& c : {Caso{'B', true}, Caso{'A', true}, Caso{'L', false}, Caso{'I', false}}) {
+        SCOPED_TRACE(c.genere);
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_GENERE, c.genere);
+        if (c.azzerato) {
+            pds::setDec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO, testing::dec("49.92"));
+            pds::setDec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO, testing::dec("40.00"));
+        } else {
+            pds::setDec(b, bu::BU_FONDO_1981, testing::dec("40.00"));
+        }
+        sbAzzeraCampiFiscaliBusta(ctx_.get());
+        if (c.azzerato) {
+            EXPECT_EQ(testing::importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_ANNUO), "0.00");
+            EXPECT_EQ(testing::importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_TRATTENUTO), "0.00");
+        } else {
+            EXPECT_EQ(testing::importo(b, bu::BU_FONDO_1981), "40.00");
+        }
+    }
 }
 
 TEST_F(AzzeraCampiFiscali, GiorniDelConguaglioSecondoIlMese) {
