@@ -333,6 +333,7 @@ bool SezioneLavoratore::sbInserisciRiga(ElencoDettaglio& elenco, DialogoRiga& di
     if (toolbox::RecordField* p = riga.Campo(campoProgressivo)) p->ImpostaIntero(progressivo);
     dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
+    dialogo.NuovaRiga(true);
     dialogo.ImVar(0);
     eseguiDialogo(dialogo);
     const std::string scritto = riga.Buffer();
@@ -351,6 +352,7 @@ bool SezioneLavoratore::sbModificaRiga(ElencoDettaglio& elenco, DialogoRiga& dia
     if (selezionata > 0) elenco.lista->SelectRow(selezionata);
     dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
+    dialogo.NuovaRiga(false);
     dialogo.ImVar(1);
     eseguiDialogo(dialogo);
     const std::string scritto = riga.Buffer();

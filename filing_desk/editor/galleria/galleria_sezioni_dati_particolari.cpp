@@ -1,0 +1,69 @@
+// The gallery's pictures of the special-data sections of March 2024 of Mario Rossi (position
+// 1234567890): the realignment contract (4 days below the minimum, a minimum-pay share of 312),
+// the customs officers' fund (1,850.00 pensionable and severance pay, 26 paid and useful days),
+// the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
+// agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
+// weeks, 4 useful) and the bonus of 100 running from March 2024.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+
+namespace kal::galleria {
+
+void fotografaSezioniDatiParticolari(
+    const std::function<void(QWidget&, const QString&)>& fotografa) {
+    desk::editor::prova::MeseDitta mese;
+    toolbox::PdsDescrittore pds;
+    if (!pds.ApriDescrittore("lavmente")) return;
+    auto record = pds.RecordVuoto(6);
+    if (record == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"TPTR_PER", "PC"},
+                                        {"TPANNO", "2024"},
+                                        {"TPMESE", "3"},
+                                        {"TPMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TPCFDIP", "RSSMRA80A01H501U"},
+                                        {"TPNUMELE", "1"},
+                                        {"TPDATRET", "1"},
+                                        {"TPCRGG", "4"},
+                                        {"TPCRQUOTA", "312"},
+                                        {"TPDAZRETPEN", "1850.00"},
+                                        {"TPDAZRETTFR", "1850.00"},
+                                        {"TPDAZGGRETR", "26"},
+                                        {"TPDAZGGUTI", "26"},
+                                        {"TPBON284IMP", "150.00"},
+                                        {"TPBON284IDENT", "2024BON000123"},
+                                        {"TPINDQUODIST", "250.00"},
+                                        {"TPDSINDDISP", "180.00"},
+                                        {"TPDIINDDISP", "195.50"},
+                                        {"TPDISETDISP", "4"},
+                                        {"TPDISETUTIDISP", "4"},
+                                        {"TPBONANNO", "2024"},
+                                        {"TPBONMESE", "3"},
+                                        {"TPBONIMP", "100"}})
+        record->Campo(campo)->ImpostaValore(valore);
+    for (const char* classe :
+         {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri", "ucDatiPart_Bonus284",
+          "ucDatiPart_DispSomm", "ucDatiPart_DispInter", "ucDatiPart_Bonus"}) {
+        desk::editor::SectionFrame s(desk::editor::fnDefinizioneDatiParticolari(classe));
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(record.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.IUCGest_sbAttachDetachCtls(true);
+        s.resize(640, 360);
+        s.show();
+        fotografa(s, QString::fromLatin1(classe));
+        s.IUCGest_sbAttachDetachCtls(false);
+        s.IUCGest_TerminaUSC();
+    }
+}
+
+}  // namespace kal::galleria
