@@ -3,7 +3,8 @@
 // the customs officers' fund (1,850.00 pensionable and severance pay, 26 paid and useful days),
 // the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
 // agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
-// weeks, 4 useful) and the bonus of 100 running from March 2024.
+// weeks, 4 useful) and the bonus of 100 running from March 2024; his bilateral agreement "EBMQ"
+// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all).
 
 #include <QWidget>
 #include <functional>
@@ -11,10 +12,13 @@
 
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/archivi_prova.hpp"
 
 namespace kal::galleria {
 
@@ -64,6 +68,43 @@ void fotografaSezioniDatiParticolari(
         s.IUCGest_sbAttachDetachCtls(false);
         s.IUCGest_TerminaUSC();
     }
+
+    testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        auto riga = pds.RecordVuoto(7);
+        if (riga == nullptr) return;
+        riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"TSTR_PER", "HC"},
+                                            {"TSANNO", "2024"},
+                                            {"TSMESE", "3"},
+                                            {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TSCFDIP", "RSSMRA80A01H501U"},
+                                            {"TSNUMELE", "1"},
+                                            {"TSDATRET", "1"},
+                                            {"TSPROREC", "1"},
+                                            {"TSCBCOD", "EBMQ"},
+                                            {"TSCBIMPONIB", "1850.00"},
+                                            {"TSCBCONTRVAR", "18.50"},
+                                            {"TSCBCONTRFIS", "5.00"},
+                                            {"TSCBIMP", "23.50"},
+                                            {"TSCBMESE", "3"},
+                                            {"TSCBANNO", "2024"}})
+            riga->Campo(campo)->ImpostaValore(valore);
+        riga->Save(2);
+    }
+    auto s = desk::editor::fnNuovaSezioneConvBilat();
+    s->IUCGest_ImVar(1);
+    s->IUCGest_Record(record.get());
+    s->IUCGest_myPds(&pds);
+    s->CodiceAzienda(1);
+    s->IUCGest_sbAttachDetachCtls(true);
+    s->resize(720, 360);
+    s->show();
+    fotografa(*s, QStringLiteral("ucDatiPart_ConvBilat"));
+    s->IUCGest_sbAttachDetachCtls(false);
+    s->IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria

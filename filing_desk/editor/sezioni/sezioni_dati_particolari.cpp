@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+
 namespace kal::desk::editor {
 
 namespace {
@@ -131,6 +133,8 @@ void sbAggiungiSezioniDatiParticolari(
         const DefinizioneSezione d = definizione;
         fabbriche["KalFilingDesk." + classe] = [d] { return std::make_unique<SectionFrame>(d); };
     }
+    // The sections with rows in tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_ConvBilat"] = [] { return fnNuovaSezioneConvBilat(); };
 }
 
 }  // namespace kal::desk::editor
