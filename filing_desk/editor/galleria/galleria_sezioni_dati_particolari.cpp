@@ -4,7 +4,10 @@
 // the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
 // agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
 // weeks, 4 useful) and the bonus of 100 running from March 2024; his bilateral agreement "EBMQ"
-// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all).
+// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all);
+// his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
+// (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
+// the month to indicate.
 
 #include <QWidget>
 #include <functional>
@@ -13,7 +16,10 @@
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -105,6 +111,76 @@ void fotografaSezioniDatiParticolari(
     fotografa(*s, QStringLiteral("ucDatiPart_ConvBilat"));
     s->IUCGest_sbAttachDetachCtls(false);
     s->IUCGest_TerminaUSC();
+
+    testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
+    {
+        toolbox::AISArchivio elementi;
+        if (!elementi.OpenTable("/usr/lav/0001/unicig_r", 3, 2, 0)) return;
+        struct Elemento {
+            const char* tipo;
+            const char* ticket;
+            int meseInizio, giornoInizio, meseFine, giornoFine;
+            const char* assegni;
+        };
+        int progressivo = 0;
+        for (const Elemento& e : {Elemento{"UC", "2024CIGO000123", 3, 11, 3, 15, "37.50"},
+                                  Elemento{"UP", "2024CIGO000098", 2, 26, 2, 29, "0"}}) {
+            toolbox::AISRecord r(pds::unicig_r::tracciato);
+            r.ImpostaNumeroArchivio(elementi.NumeroArchivio());
+            for (const auto& [campo, valore] : {std::pair{"TRTR_PER", e.tipo},
+                                                {"TRANNO", "2024"},
+                                                {"TRMESE", "3"},
+                                                {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                                {"TRCFDIP", "RSSMRA80A01H501U"},
+                                                {"TRNUMELE", "1"},
+                                                {"TRDATRET", "1"},
+                                                {"TUCIDENT", e.ticket},
+                                                {"TUCTIPOELEM", "M"},
+                                                {"TUCIMPASSFAM", e.assegni}})
+                r.Campo(campo)->ImpostaValore(valore);
+            r.Campo("TRPROREC")->ImpostaIntero(++progressivo);
+            r.Campo("TUCDATAIN")
+                ->ImpostaIntero(core::numeroGiorno(2024, e.meseInizio, e.giornoInizio));
+            r.Campo("TUCDATAFINE")
+                ->ImpostaIntero(core::numeroGiorno(2024, e.meseFine, e.giornoFine));
+            r.Save(2);
+        }
+    }
+    auto mtele = pds.RecordVuoto(4);
+    auto teleR = pds.RecordVuoto(5);
+    if (mtele == nullptr || teleR == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"MTTR_PER", "DC"},
+                                        {"MTANNO", "2024"},
+                                        {"MTMESE", "3"},
+                                        {"MTMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"MTCFDIP", "RSSMRA80A01H501U"},
+                                        {"MTNUMELE", "1"}})
+        mtele->Campo(campo)->ImpostaValore(valore);
+    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "RC"},
+                                        {"TRANNO", "2024"},
+                                        {"TRMESE", "3"},
+                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRNUMELE", "1"},
+                                        {"TRDATRET", "1"},
+                                        {"TRRTIPLAV", "0"},
+                                        {"TRRRETRTEOR", "1850.00"},
+                                        {"TRRORELAV", "168"},
+                                        {"TRRSETTUTI", "4"},
+                                        {"TRRGIORUTI", "26"}})
+        teleR->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucUniemensCig cig;
+    cig.IUCGest_ImVar(1);
+    cig.IUCGest_Record(teleR.get());
+    cig.ImpostaProprieta("RecordMTele", mtele.get());
+    cig.IUCGest_myPds(&pds);
+    cig.CodiceAzienda(1);
+    cig.IUCGest_sbAttachDetachCtls(true);
+    cig.resize(820, 560);
+    cig.show();
+    fotografa(cig, QStringLiteral("ucUniemensCig"));
+    cig.IUCGest_sbAttachDetachCtls(false);
+    cig.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria

@@ -1,5 +1,6 @@
 #include "filing_desk/editor/sezioni/sezione_elenco.hpp"
 
+#include <fmt/format.h>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -28,11 +30,27 @@ ArchivioRighe fnRigheDatiParticolari() {
             "TSPROREC"};
 }
 
+std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& campo) {
+    const toolbox::RecordField* f = riga.Campo(campo);
+    if (f == nullptr) return {};
+    // A date field is stored as a day number (day 1 the first of January 1900).
+    if (f->Tipo() == static_cast<int>(pds::TipoCampo::Data)) {
+        if (f->Intero() <= 0) return {};
+        const core::DataCivile d = core::dataDaNumero(static_cast<int32_t>(f->Intero()));
+        return fmt::format("{:02}/{:02}/{:04}", d.giorno, d.mese, d.anno);
+    }
+    if (f->Tipo() == static_cast<int>(toolbox::TipoRecordField::Decimale) ||
+        f->Tipo() == static_cast<int>(toolbox::TipoRecordField::Importo))
+        return f->Vuoto() ? std::string() : f->Decimale().testo(2);
+    return f->Valore();
+}
+
 BrowseSection::BrowseSection(DefinizioneSezione definizione, ArchivioRighe archivio,
                              std::vector<ElencoRighe> elenchi)
     : SectionFrame(std::move(definizione), true),
       archivio_(std::move(archivio)),
       elenchi_(std::move(elenchi)) {
+    if (!archivio_.recordPadre.empty()) dichiaraProprieta(archivio_.recordPadre);
     const bool due = elenchi_.size() > 1;
     for (std::size_t n = 0; n < elenchi_.size(); ++n) {
         // With two lists the first answers Ctrl and the second Shift; a single list Shift.
@@ -49,14 +67,12 @@ BrowseSection::BrowseSection(DefinizioneSezione definizione, ArchivioRighe archi
         e->alNuovo = [this, i] { sbNuovaRiga(i); };
         e->allaModifica = [this, i] { sbModificaRiga(i); };
         e->allEliminazione = [this, i] { sbEliminaRiga(i); };
-        if (!elenchi_[n].colonneCalcolate.empty())
-            e->lista->TestoCampo = [calcolate = elenchi_[n].colonneCalcolate](
-                                       const toolbox::AISRecord& r, const std::string& campo) {
-                for (const auto& [nome, testo] : calcolate)
-                    if (nome == campo) return testo(r);
-                const toolbox::RecordField* f = r.Campo(campo);
-                return f != nullptr ? f->Valore() : std::string();
-            };
+        e->lista->TestoCampo = [calcolate = elenchi_[n].colonneCalcolate](
+                                   const toolbox::AISRecord& r, const std::string& campo) {
+            for (const auto& [nome, testo] : calcolate)
+                if (nome == campo) return testo(r);
+            return fnTestoCella(r, campo);
+        };
         righe_.push_back(std::move(e));
         righeLista_.push_back(nullptr);
     }
@@ -70,7 +86,7 @@ BrowseSection::~BrowseSection() {
 }
 
 void BrowseSection::Show() {
-    fnApriArchivioAzienda(arc_, codiceAzienda(), archivio_.archivio, 3, 2, 0);
+    fnApriArchivioAzienda(arc_, codiceAzienda(), archivio_.archivio, 3, 2, archivio_.indice);
     sbCaricaRighe();
     IUCGest_sbAbilitaDisabilitaCampi();
     if (IUCGest_Record() != nullptr) IUCGest_Record()->IsChanged(false);
@@ -91,14 +107,23 @@ void BrowseSection::IUCGest_TerminaUSC() {
 
 std::vector<std::pair<std::string, std::string>> BrowseSection::fnChiaveRighe(
     const toolbox::AISRecord& padre, int elenco) const {
-    const std::string tipo = valore(&padre, archivio_.campoTipoPadre.c_str());
     std::vector<std::pair<std::string, std::string>> chiave;
-    chiave.emplace_back(archivio_.campoTipo,
-                        elenchi_.at(static_cast<std::size_t>(elenco)).lettera +
-                            (tipo.size() > 1 ? tipo.substr(1, 1) : std::string()));
+    if (!archivio_.campoTipo.empty()) {
+        const std::string tipo = valore(&padre, archivio_.campoTipoPadre.c_str());
+        chiave.emplace_back(archivio_.campoTipo,
+                            elenchi_.at(static_cast<std::size_t>(elenco)).lettera +
+                                (tipo.size() > 1 ? tipo.substr(1, 1) : std::string()));
+    }
     for (const auto& [figlio, campoPadre] : archivio_.chiave)
         chiave.emplace_back(figlio, valore(&padre, campoPadre.c_str()));
+    for (const auto& fisso : archivio_.valoriFissi)
+        chiave.push_back(fisso);
     return chiave;
+}
+
+toolbox::AISRecord* BrowseSection::RecordPadre() const {
+    return archivio_.recordPadre.empty() ? IUCGest_Record()
+                                         : recordProprieta(archivio_.recordPadre);
 }
 
 void BrowseSection::sbCaricaRighe() {
@@ -109,11 +134,12 @@ void BrowseSection::sbCaricaRighe() {
 void BrowseSection::sbCaricaElenco(int elenco) {
     ElencoDettaglio& e = Elenco(elenco);
     KalListView& lista = *e.lista;
+    sbInizioCaricamento(elenco);
     lista.ResetList();
     lista.ResetKey();
     e.archivioAperto = arc_ != nullptr && arc_->NumeroArchivio() >= 0;
-    if (IUCGest_Record() != nullptr)
-        for (const auto& [campo, testo] : fnChiaveRighe(*IUCGest_Record(), elenco))
+    if (RecordPadre() != nullptr)
+        for (const auto& [campo, testo] : fnChiaveRighe(*RecordPadre(), elenco))
             lista.AddKeyValue(campo, testo);
     lista.AddKeyField(archivio_.campoProgressivo);
     auto& riga = righeLista_[static_cast<std::size_t>(elenco)];
@@ -128,9 +154,9 @@ void BrowseSection::sbCaricaElenco(int elenco) {
 }
 
 int32_t BrowseSection::fnCercaUltimoRigo(int elenco) const {
-    if (IUCGest_Record() == nullptr) return 0;
+    if (RecordPadre() == nullptr) return 0;
     return fnCercaUltimoRigoArchivio(archivio_.archivio, archivio_.layout,
-                                     fnChiaveRighe(*IUCGest_Record(), elenco),
+                                     fnChiaveRighe(*RecordPadre(), elenco),
                                      archivio_.campoProgressivo);
 }
 
@@ -188,17 +214,16 @@ void BrowseSection::sbEliminaRiga(int elenco) {
     if (!SezioneLavoratore::sbEliminaRiga(e)) return;
     // The deleted row, for its posting with zero.
     const std::string eliminata = e.lista->Record()->Buffer();
+    std::unique_ptr<toolbox::AISRecord> r =
+        IUCGest_myPds() != nullptr ? IUCGest_myPds()->RecordVuoto(archivio_.layout) : nullptr;
+    if (r != nullptr) {
+        r->ImpostaBuffer(eliminata);
+        sbRigaEliminata(elenco, *r);
+    }
     IUCGest_SettaFocus();
     e.lista->Reload();
     sbInvertiTmpBrowse(IUCGest_Record());
-    if (!def.macroQuadratura.empty()) {
-        std::unique_ptr<toolbox::AISRecord> r =
-            IUCGest_myPds() != nullptr ? IUCGest_myPds()->RecordVuoto(archivio_.layout) : nullptr;
-        if (r != nullptr) {
-            r->ImpostaBuffer(eliminata);
-            sbPostaRiga(elenco, *r, true);
-        }
-    }
+    if (r != nullptr) sbPostaRiga(elenco, *r, true);
     if (def.selezione == SelezioneDopo::Nessuna) {
         deseleziona(*e.lista);
     } else if (selezionata > 0 && selezionata < righe) {
@@ -212,7 +237,7 @@ void BrowseSection::sbEliminaRiga(int elenco) {
 
 bool BrowseSection::fnCancellaRigheDettaglio(toolbox::AISRecord& padre) {
     std::unique_ptr<toolbox::AISArchivio> arc;
-    if (!fnApriArchivioAzienda(arc, codiceAzienda(), archivio_.archivio, 3, 2, 0)) {
+    if (!fnApriArchivioAzienda(arc, codiceAzienda(), archivio_.archivio, 3, 2, archivio_.indice)) {
         sbChiudiArchivioAzienda(arc);
         return false;
     }

@@ -25,14 +25,25 @@ class BrowseSection;
 struct ArchivioRighe {
     std::string archivio;        // the company archive ("tele_s")
     int layout = 0;              // the row's layout in the descriptor set
-    std::string campoTipo;       // the row's kind and period ("TSTR_PER")
+    std::string campoTipo;       // the row's kind and period ("TSTR_PER"); empty: every kind
     std::string campoTipoPadre;  // the parent's kind and period ("TPTR_PER")
     // The row's key fields after the kind, each with the parent field it repeats.
     std::vector<std::pair<std::string, std::string>> chiave;
     std::string campoProgressivo;  // the last part of the key ("TSPROREC")
+    // The record whose key the rows repeat: empty for the section's own record, else the record
+    // the editor hands over by that name ("RecordMTele").
+    std::string recordPadre = {};
+    // Key fields of a fixed value, after the parent's (the pay-data number of the rows).
+    std::vector<std::pair<std::string, std::string>> valoriFissi = {};
+    // The archive's index the rows are read by.
+    int16_t indice = 0;
 };
 // The rows of "tele_s" under the worker's special-data record of the month.
 ArchivioRighe fnRigheDatiParticolari();
+
+// The text of a row's cell: a date as "dd/mm/yyyy", an amount with its two decimals, empty when
+// none; any other field as stored.
+std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& campo);
 
 // What the selection is after a row was added or deleted.
 enum class SelezioneDopo {
@@ -92,6 +103,13 @@ class BrowseSection : public SectionFrame {
                                                                    int elenco) const;
 
   protected:
+    // A load of a list begins, before its first row is read.
+    virtual void sbInizioCaricamento(int) {}
+    // A row was deleted (the record holds it as it was): what goes with it goes now.
+    virtual void sbRigaEliminata(int, toolbox::AISRecord&) {}
+    // The record the rows' key is taken from.
+    toolbox::AISRecord* RecordPadre() const;
+    const ArchivioRighe& Archivio() const { return archivio_; }
     bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
 

@@ -252,6 +252,9 @@ class OspiteEditore : public OspiteSezioni {
     void SettaCheckListView() override { editore_.SettaCheckListView(); }
     void SettaIconeListView() override { editore_.SettaIconeListView(); }
     void sbInfoBarraStato(const std::string& testo) override { editore_.sbInfoBarraStato(testo); }
+    bool Execute(std::string_view azione) override { return editore_.Execute(azione); }
+    void sbChiudiArchiviMenTel() override { editore_.sbChiudiArchiviMenTel(); }
+    bool fnApriArchiviMenTel() override { return editore_.fnApriArchiviMenTel(); }
 
   private:
     frmLavMenTel& editore_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
 namespace kal::desk::editor {
 
@@ -135,6 +136,8 @@ void sbAggiungiSezioniDatiParticolari(
     }
     // The sections with rows in tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_ConvBilat"] = [] { return fnNuovaSezioneConvBilat(); };
+    // The wage-supplement elements with direct payment, rows of unicig_r.
+    fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
 }
 
 }  // namespace kal::desk::editor
