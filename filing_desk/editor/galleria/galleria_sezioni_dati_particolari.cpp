@@ -7,7 +7,8 @@
 // of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all);
 // his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
 // (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
-// the month to indicate.
+// the month to indicate; his contributions while sent abroad: unemployment insurance (04) on
+// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05.
 
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
@@ -75,6 +77,28 @@ void fotografaSezioniDatiParticolari(
         s.IUCGest_TerminaUSC();
     }
 
+    {
+        for (const auto& [campo, valore] : {std::pair{"TPESTTIP1", "04"},
+                                            {"TPESTIMPONIB1", "1500.00"},
+                                            {"TPESTTIPIMP1", "E"},
+                                            {"TPESTCONEST1", "22.50"},
+                                            {"TPESTTIP2", "07"},
+                                            {"TPESTIMPONIB2", "1500.00"},
+                                            {"TPESTTIPIMP2", "E"},
+                                            {"TPESTCONEST2", "10.05"}})
+            record->Campo(campo)->ImpostaValore(valore);
+        desk::editor::ucDatiPart_Estero estero;
+        estero.IUCGest_ImVar(1);
+        estero.IUCGest_Record(record.get());
+        estero.IUCGest_myPds(&pds);
+        estero.CodiceAzienda(1);
+        estero.IUCGest_sbAttachDetachCtls(true);
+        estero.resize(640, 320);
+        estero.show();
+        fotografa(estero, QStringLiteral("ucDatiPart_Estero"));
+        estero.IUCGest_sbAttachDetachCtls(false);
+        estero.IUCGest_TerminaUSC();
+    }
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     {
         toolbox::AISArchivio teleS;

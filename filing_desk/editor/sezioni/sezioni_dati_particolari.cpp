@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
 namespace kal::desk::editor {
@@ -136,6 +137,10 @@ void sbAggiungiSezioniDatiParticolari(
     }
     // The sections with rows in tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_ConvBilat"] = [] { return fnNuovaSezioneConvBilat(); };
+    // The contributions of a worker sent abroad, a grid posted to the reconciliation.
+    fabbriche["KalFilingDesk.ucDatiPart_Estero"] = [] {
+        return std::make_unique<ucDatiPart_Estero>();
+    };
     // The wage-supplement elements with direct payment, rows of unicig_r.
     fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
 }
