@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
@@ -43,6 +44,8 @@ const ListaCodici LISTE[] = {
     {"unicldv1", "A", &pds::tabcld::TABCLDTREC, pds::tabcld::TABCLDCOD, 512, 2,
      Filtro::TipoContribuzione},
     {"lavtipv1", "L", &pds::tipol::TIPOL_TREC, pds::tipol::TIPOL_COD, 2048, 2, Filtro::Nessuno},
+    {"unicaiv1", "A", &pds::cauinps::UNICAINPTREC, pds::cauinps::UNICAINPCAUS, 2048, 4,
+     Filtro::Nessuno},
     {"unitcov1", "", nullptr, pds::comuni::CO_CODICE, 128, 4, Filtro::Nessuno},
     {"Unitesv2", "", nullptr, pds::comuni::CO_CODICE, 2048, 4, Filtro::Nessuno},
     {"lavcodv1", "A", &pds::codcontr::CC_TIPO, pds::codcontr::CC_CODICE, 2048, 4,

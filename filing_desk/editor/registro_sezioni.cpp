@@ -3,6 +3,7 @@
 #include <map>
 
 #include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
@@ -10,8 +11,8 @@
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
-#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 
 namespace kal::desk::editor {
 
@@ -53,6 +54,8 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         fabbriche["KalFilingDesk.ucDenunciaAziendale"] = [] {
             return std::make_unique<ucDenunciaAziendale>();
         };
+        // The special-data sections built from their tables.
+        sbAggiungiSezioniDatiParticolari(fabbriche);
         return true;
     }();
     (void)lavoratore;

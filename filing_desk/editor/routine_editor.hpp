@@ -97,6 +97,10 @@ struct RoutineEditor {
                                                   uint32_t finestraProgresso, int32_t tutti,
                                                   int32_t datiAzienda,
                                                   const char* recordLavoratore) = nullptr;
+    // Clears, on the days of a UniEmens-CIG element, the event slot of its ticket in the
+    // worker's daily calendar; always 0.
+    int32_t (*UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32)(
+        int32_t azienda, const char* elementoCig) = nullptr;
 };
 
 const RoutineEditor& routineEditor();

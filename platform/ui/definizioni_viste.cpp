@@ -1,5 +1,6 @@
 #include "platform/ui/definizioni_viste.hpp"
 
+#include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
@@ -154,6 +155,12 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaCodice(vista, pds::tqual::TQL_CATEGORIA, pds::tqual::TQL_DESCRIZIONE, 60);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/tqual"));
         vista.ImpostaTitolo(std::string("Qualifica") + nome.back());
+    } else if (nome == "unicaiv1") {
+        // INPS's causals of the bilateral agreements: the records of kind "A".
+        colonnaTipo(vista, pds::cauinps::UNICAINPTREC);
+        colonna(vista, "Codice", "Codice", pds::cauinps::UNICAINPCAUS, TIPO_TESTO, 6);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/cauinps"));
+        vista.ImpostaTitolo("Causali convenzioni bilaterali");
     } else if (nome == "unicldv1") {
         colonnaTipo(vista, pds::tabcld::TABCLDTREC);
         colonnaCodice(vista, pds::tabcld::TABCLDCOD, pds::tabcld::TABCLD_DESCRIZIONE, 60);

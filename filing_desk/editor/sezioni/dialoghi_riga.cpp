@@ -136,7 +136,7 @@ void DialogoRiga::Conferma() {
         if (primo != nullptr && primo->isEnabled() && !primo->isHidden()) primo->setFocus();
         return;
     }
-    if (record_->Save(1) != 0) {
+    if (record_->Save(nuovaRiga_ ? 2 : 1) != 0) {
         base::Messaggio m;
         m.genere = base::GenereMessaggio::Errore;
         m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());

@@ -44,6 +44,10 @@ class DialogoRiga : public QDialog {
     // 0 insertion, 1 modification (the inputs of the key and of the causal are then disabled).
     virtual void ImVar(int32_t modo);
     bool Changed() const { return changed_; }
+    // An insertion: the row is added, never written over a stored row of the same key (that is
+    // refused with "SCRITTURA:" and the duplicate-key number). The opener of a new row sets it.
+    void NuovaRiga(bool nuova) { nuovaRiga_ = nuova; }
+    bool NuovaRiga() const { return nuovaRiga_; }
     // The help object of the editor; F1 does nothing without one.
     void HtmlHelp(GuidaHtml* guida) { guida_ = guida; }
     GuidaHtml* HtmlHelp() const { return guida_; }
@@ -91,6 +95,7 @@ class DialogoRiga : public QDialog {
     toolbox::AISRecord* record_ = nullptr;
     std::string copia_;
     bool changed_ = false;
+    bool nuovaRiga_ = false;
     bool cambiatoPrima_ = false;
     bool collegaPrima_ = false;
     GuidaHtml* guida_ = nullptr;

@@ -252,6 +252,9 @@ class OspiteEditore : public OspiteSezioni {
     void SettaCheckListView() override { editore_.SettaCheckListView(); }
     void SettaIconeListView() override { editore_.SettaIconeListView(); }
     void sbInfoBarraStato(const std::string& testo) override { editore_.sbInfoBarraStato(testo); }
+    bool Execute(std::string_view azione) override { return editore_.Execute(azione); }
+    void sbChiudiArchiviMenTel() override { editore_.sbChiudiArchiviMenTel(); }
+    bool fnApriArchiviMenTel() override { return editore_.fnApriArchiviMenTel(); }
 
   private:
     frmLavMenTel& editore_;
@@ -333,6 +336,7 @@ bool SezioneLavoratore::sbInserisciRiga(ElencoDettaglio& elenco, DialogoRiga& di
     if (toolbox::RecordField* p = riga.Campo(campoProgressivo)) p->ImpostaIntero(progressivo);
     dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
+    dialogo.NuovaRiga(true);
     dialogo.ImVar(0);
     eseguiDialogo(dialogo);
     const std::string scritto = riga.Buffer();
@@ -351,6 +355,7 @@ bool SezioneLavoratore::sbModificaRiga(ElencoDettaglio& elenco, DialogoRiga& dia
     if (selezionata > 0) elenco.lista->SelectRow(selezionata);
     dialogo.HtmlHelp(IUCGest_HtmlHelp());
     dialogo.Record(&riga);
+    dialogo.NuovaRiga(false);
     dialogo.ImVar(1);
     eseguiDialogo(dialogo);
     const std::string scritto = riga.Buffer();

@@ -65,6 +65,12 @@ class OspiteSezioni {
     virtual void SettaIconeListView() = 0;
     // The text of the status bar's information panel ("Pronto", a grid column's keys).
     virtual void sbInfoBarraStato(const std::string&) {}
+    // The editor's command ("SAVECONTINUE": the worker saved without leaving him; true when
+    // saved), and the closing and reopening of its declaration archives around a job that
+    // writes them. A host without them saves nothing, so that no job runs.
+    virtual bool Execute(std::string_view) { return false; }
+    virtual void sbChiudiArchiviMenTel() {}
+    virtual bool fnApriArchiviMenTel() { return true; }
 };
 
 // The worker's mapped amount whose reconciliation lines the detail window edits.

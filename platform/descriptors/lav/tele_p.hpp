@@ -328,6 +328,28 @@ inline constexpr Campo TPINDVOLMESE5{"TPINDVOLMESE5", 1421, 2, TipoCampo::Intero
 inline constexpr Campo TPINDVOLDICH5{"TPINDVOLDICH5", 1423, 1, TipoCampo::Testo, 0, "TPINDVOLIMP5"};
 inline constexpr Campo TPINDVOLIMP5{"TPINDVOLIMP5", 1424, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC5{"TPINDVOLREC5", 1431, 7, TipoCampo::Decimale, 5};
+// Special data of the worker's month that only the declaration editor's sections enter: the
+// realignment contract (days below the minimum, minimum-pay share), the seconded quota and the
+// availability indemnities of agency and on-call workers, the customs officers' fund, the bonus of
+// law 284 with its certificate and the bonus with the year and month it runs from.
+inline constexpr Campo TPCRGG{"TPCRGG", 1840, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPCRQUOTA{"TPCRQUOTA", 1842, 7, TipoCampo::Decimale, 0};
+inline constexpr Campo TPINDQUODIST{"TPINDQUODIST", 1849, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPDSINDDISP{"TPDSINDDISP", 1856, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPDIINDDISP{"TPDIINDDISP", 1863, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPDISETDISP{"TPDISETDISP", 1870, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPDISETUTIDISP{"TPDISETUTIDISP", 1872, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPDAZRETPEN{"TPDAZRETPEN", 1874, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPDAZRETTFR{"TPDAZRETTFR", 1881, 7, TipoCampo::Decimale, 2};
+// The texts of these sections are declared with their section's first amount, so that the blank
+// record keeps their bytes zero, as the engine has always written them.
+inline constexpr Campo TPDAZGGRETR{"TPDAZGGRETR", 1888, 2, TipoCampo::Testo, 0, "TPDAZRETPEN"};
+inline constexpr Campo TPDAZGGUTI{"TPDAZGGUTI", 1890, 2, TipoCampo::Testo, 0, "TPDAZRETPEN"};
+inline constexpr Campo TPBON284IMP{"TPBON284IMP", 1892, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPBONANNO{"TPBONANNO", 1899, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPBON284IDENT{"TPBON284IDENT", 2006, 13, TipoCampo::Testo, 0, "TPBON284IMP"};
+inline constexpr Campo TPBONMESE{"TPBONMESE", 2019, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPBONIMP{"TPBONIMP", 2021, 7, TipoCampo::Decimale, 0};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -529,7 +551,23 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPINDVOLMESE5,
                                   TPINDVOLDICH5,
                                   TPINDVOLIMP5,
-                                  TPINDVOLREC5};
+                                  TPINDVOLREC5,
+                                  TPCRGG,
+                                  TPCRQUOTA,
+                                  TPINDQUODIST,
+                                  TPDSINDDISP,
+                                  TPDIINDDISP,
+                                  TPDISETDISP,
+                                  TPDISETUTIDISP,
+                                  TPDAZRETPEN,
+                                  TPDAZRETTFR,
+                                  TPDAZGGRETR,
+                                  TPDAZGGUTI,
+                                  TPBON284IMP,
+                                  TPBONANNO,
+                                  TPBON284IDENT,
+                                  TPBONMESE,
+                                  TPBONIMP};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

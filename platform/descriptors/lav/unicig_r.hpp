@@ -14,6 +14,17 @@ inline constexpr Campo UR_LAVORATORE{"UR_LAVORATORE", 16, 16, TipoCampo::Testo, 
 inline constexpr Campo UR_PROGRESSIVO{"UR_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
 inline constexpr Campo UR_PROGRESSIVO_2{"UR_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
 inline constexpr Campo UR_PROGRESSIVO_3{"UR_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
+// The same key under the names of the desk's descriptor "lavmente": the kind ("UC" an event of
+// the declaration month, "UP" one of the month before), the worker-month, the pay-data number
+// (1 for every element the editor lists) and the element's own number.
+inline constexpr Campo TRTR_PER{"TRTR_PER", 0, 2, TipoCampo::Testo, 0, "UR_TIPO"};
+inline constexpr Campo TRMESE{"TRMESE", 2, 2, TipoCampo::Intero, 0, "UR_MESE"};
+inline constexpr Campo TRANNO{"TRANNO", 4, 2, TipoCampo::Intero, 0, "UR_ANNO"};
+inline constexpr Campo TRMATRINPS{"TRMATRINPS", 6, 10, TipoCampo::Testo, 0, "UR_POSIZIONE"};
+inline constexpr Campo TRCFDIP{"TRCFDIP", 16, 16, TipoCampo::Testo, 0, "UR_LAVORATORE"};
+inline constexpr Campo TRNUMELE{"TRNUMELE", 32, 2, TipoCampo::Intero, 0, "UR_PROGRESSIVO"};
+inline constexpr Campo TRDATRET{"TRDATRET", 34, 2, TipoCampo::Intero, 0, "UR_PROGRESSIVO_2"};
+inline constexpr Campo TRPROREC{"TRPROREC", 36, 2, TipoCampo::Intero, 0, "UR_PROGRESSIVO_3"};
 
 // The element: 34 the number of the pay-data element it belongs to, 36 its own number (0 the base
 // element the weekly coverage builder writes, 1, 2 ... the event elements).
@@ -59,6 +70,14 @@ inline constexpr Campo campi[] = {UR_TIPO,
                                   UR_PROGRESSIVO,
                                   UR_PROGRESSIVO_2,
                                   UR_PROGRESSIVO_3,
+                                  TRTR_PER,
+                                  TRMESE,
+                                  TRANNO,
+                                  TRMATRINPS,
+                                  TRCFDIP,
+                                  TRNUMELE,
+                                  TRDATRET,
+                                  TRPROREC,
                                   TUCTIPO,
                                   TUCIDENT,
                                   TUCIBAN,

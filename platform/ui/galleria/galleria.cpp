@@ -50,6 +50,9 @@ void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)
 void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The worker's row dialogs on their common frame.
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The special-data sections built on the section frame.
+void fotografaSezioniDatiParticolari(
+    const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -192,6 +195,7 @@ int main(int argc, char** argv) {
     galleria::fotografaDettagliSezioni(fotografa);
     galleria::fotografaPagineStampe(fotografa);
     galleria::fotografaDialoghiRiga(fotografa);
+    galleria::fotografaSezioniDatiParticolari(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

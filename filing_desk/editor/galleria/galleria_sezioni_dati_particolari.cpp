@@ -1,0 +1,210 @@
+// The gallery's pictures of the special-data sections of March 2024 of Mario Rossi (position
+// 1234567890): the realignment contract (4 days below the minimum, a minimum-pay share of 312),
+// the customs officers' fund (1,850.00 pensionable and severance pay, 26 paid and useful days),
+// the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
+// agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
+// weeks, 4 useful) and the bonus of 100 running from March 2024; his bilateral agreement "EBMQ"
+// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all);
+// his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
+// (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
+// the month to indicate; his contributions while sent abroad: unemployment insurance (04) on
+// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::galleria {
+
+void fotografaSezioniDatiParticolari(
+    const std::function<void(QWidget&, const QString&)>& fotografa) {
+    desk::editor::prova::MeseDitta mese;
+    toolbox::PdsDescrittore pds;
+    if (!pds.ApriDescrittore("lavmente")) return;
+    auto record = pds.RecordVuoto(6);
+    if (record == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"TPTR_PER", "PC"},
+                                        {"TPANNO", "2024"},
+                                        {"TPMESE", "3"},
+                                        {"TPMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TPCFDIP", "RSSMRA80A01H501U"},
+                                        {"TPNUMELE", "1"},
+                                        {"TPDATRET", "1"},
+                                        {"TPCRGG", "4"},
+                                        {"TPCRQUOTA", "312"},
+                                        {"TPDAZRETPEN", "1850.00"},
+                                        {"TPDAZRETTFR", "1850.00"},
+                                        {"TPDAZGGRETR", "26"},
+                                        {"TPDAZGGUTI", "26"},
+                                        {"TPBON284IMP", "150.00"},
+                                        {"TPBON284IDENT", "2024BON000123"},
+                                        {"TPINDQUODIST", "250.00"},
+                                        {"TPDSINDDISP", "180.00"},
+                                        {"TPDIINDDISP", "195.50"},
+                                        {"TPDISETDISP", "4"},
+                                        {"TPDISETUTIDISP", "4"},
+                                        {"TPBONANNO", "2024"},
+                                        {"TPBONMESE", "3"},
+                                        {"TPBONIMP", "100"}})
+        record->Campo(campo)->ImpostaValore(valore);
+    for (const char* classe :
+         {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri", "ucDatiPart_Bonus284",
+          "ucDatiPart_DispSomm", "ucDatiPart_DispInter", "ucDatiPart_Bonus"}) {
+        desk::editor::SectionFrame s(desk::editor::fnDefinizioneDatiParticolari(classe));
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(record.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.IUCGest_sbAttachDetachCtls(true);
+        s.resize(640, 360);
+        s.show();
+        fotografa(s, QString::fromLatin1(classe));
+        s.IUCGest_sbAttachDetachCtls(false);
+        s.IUCGest_TerminaUSC();
+    }
+
+    {
+        for (const auto& [campo, valore] : {std::pair{"TPESTTIP1", "04"},
+                                            {"TPESTIMPONIB1", "1500.00"},
+                                            {"TPESTTIPIMP1", "E"},
+                                            {"TPESTCONEST1", "22.50"},
+                                            {"TPESTTIP2", "07"},
+                                            {"TPESTIMPONIB2", "1500.00"},
+                                            {"TPESTTIPIMP2", "E"},
+                                            {"TPESTCONEST2", "10.05"}})
+            record->Campo(campo)->ImpostaValore(valore);
+        desk::editor::ucDatiPart_Estero estero;
+        estero.IUCGest_ImVar(1);
+        estero.IUCGest_Record(record.get());
+        estero.IUCGest_myPds(&pds);
+        estero.CodiceAzienda(1);
+        estero.IUCGest_sbAttachDetachCtls(true);
+        estero.resize(640, 320);
+        estero.show();
+        fotografa(estero, QStringLiteral("ucDatiPart_Estero"));
+        estero.IUCGest_sbAttachDetachCtls(false);
+        estero.IUCGest_TerminaUSC();
+    }
+    testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        auto riga = pds.RecordVuoto(7);
+        if (riga == nullptr) return;
+        riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"TSTR_PER", "HC"},
+                                            {"TSANNO", "2024"},
+                                            {"TSMESE", "3"},
+                                            {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TSCFDIP", "RSSMRA80A01H501U"},
+                                            {"TSNUMELE", "1"},
+                                            {"TSDATRET", "1"},
+                                            {"TSPROREC", "1"},
+                                            {"TSCBCOD", "EBMQ"},
+                                            {"TSCBIMPONIB", "1850.00"},
+                                            {"TSCBCONTRVAR", "18.50"},
+                                            {"TSCBCONTRFIS", "5.00"},
+                                            {"TSCBIMP", "23.50"},
+                                            {"TSCBMESE", "3"},
+                                            {"TSCBANNO", "2024"}})
+            riga->Campo(campo)->ImpostaValore(valore);
+        riga->Save(2);
+    }
+    auto s = desk::editor::fnNuovaSezioneConvBilat();
+    s->IUCGest_ImVar(1);
+    s->IUCGest_Record(record.get());
+    s->IUCGest_myPds(&pds);
+    s->CodiceAzienda(1);
+    s->IUCGest_sbAttachDetachCtls(true);
+    s->resize(720, 360);
+    s->show();
+    fotografa(*s, QStringLiteral("ucDatiPart_ConvBilat"));
+    s->IUCGest_sbAttachDetachCtls(false);
+    s->IUCGest_TerminaUSC();
+
+    testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
+    {
+        toolbox::AISArchivio elementi;
+        if (!elementi.OpenTable("/usr/lav/0001/unicig_r", 3, 2, 0)) return;
+        struct Elemento {
+            const char* tipo;
+            const char* ticket;
+            int meseInizio, giornoInizio, meseFine, giornoFine;
+            const char* assegni;
+        };
+        int progressivo = 0;
+        for (const Elemento& e : {Elemento{"UC", "2024CIGO000123", 3, 11, 3, 15, "37.50"},
+                                  Elemento{"UP", "2024CIGO000098", 2, 26, 2, 29, "0"}}) {
+            toolbox::AISRecord r(pds::unicig_r::tracciato);
+            r.ImpostaNumeroArchivio(elementi.NumeroArchivio());
+            for (const auto& [campo, valore] : {std::pair{"TRTR_PER", e.tipo},
+                                                {"TRANNO", "2024"},
+                                                {"TRMESE", "3"},
+                                                {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                                {"TRCFDIP", "RSSMRA80A01H501U"},
+                                                {"TRNUMELE", "1"},
+                                                {"TRDATRET", "1"},
+                                                {"TUCIDENT", e.ticket},
+                                                {"TUCTIPOELEM", "M"},
+                                                {"TUCIMPASSFAM", e.assegni}})
+                r.Campo(campo)->ImpostaValore(valore);
+            r.Campo("TRPROREC")->ImpostaIntero(++progressivo);
+            r.Campo("TUCDATAIN")
+                ->ImpostaIntero(core::numeroGiorno(2024, e.meseInizio, e.giornoInizio));
+            r.Campo("TUCDATAFINE")
+                ->ImpostaIntero(core::numeroGiorno(2024, e.meseFine, e.giornoFine));
+            r.Save(2);
+        }
+    }
+    auto mtele = pds.RecordVuoto(4);
+    auto teleR = pds.RecordVuoto(5);
+    if (mtele == nullptr || teleR == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"MTTR_PER", "DC"},
+                                        {"MTANNO", "2024"},
+                                        {"MTMESE", "3"},
+                                        {"MTMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"MTCFDIP", "RSSMRA80A01H501U"},
+                                        {"MTNUMELE", "1"}})
+        mtele->Campo(campo)->ImpostaValore(valore);
+    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "RC"},
+                                        {"TRANNO", "2024"},
+                                        {"TRMESE", "3"},
+                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRNUMELE", "1"},
+                                        {"TRDATRET", "1"},
+                                        {"TRRTIPLAV", "0"},
+                                        {"TRRRETRTEOR", "1850.00"},
+                                        {"TRRORELAV", "168"},
+                                        {"TRRSETTUTI", "4"},
+                                        {"TRRGIORUTI", "26"}})
+        teleR->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucUniemensCig cig;
+    cig.IUCGest_ImVar(1);
+    cig.IUCGest_Record(teleR.get());
+    cig.ImpostaProprieta("RecordMTele", mtele.get());
+    cig.IUCGest_myPds(&pds);
+    cig.CodiceAzienda(1);
+    cig.IUCGest_sbAttachDetachCtls(true);
+    cig.resize(820, 560);
+    cig.show();
+    fotografa(cig, QStringLiteral("ucUniemensCig"));
+    cig.IUCGest_sbAttachDetachCtls(false);
+    cig.IUCGest_TerminaUSC();
+}
+
+}  // namespace kal::galleria

@@ -1,0 +1,148 @@
+#include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+
+#include <memory>
+#include <stdexcept>
+
+#include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+using Tipo = ControlloDati::Tipo;
+
+constexpr int TESTO = 0;
+constexpr int INTERO = 1;
+constexpr int IMPORTO = 7;
+
+constexpr const char* MESI =
+    "1 - Gennaio;1|2 - Febbraio;2|3 - Marzo;3|4 - Aprile;4|5 - Maggio;5|6 - Giugno;6|7 - "
+    "Luglio;7|8 - Agosto;8|9 - Settembre;9|10 - Ottobre;10|11 - Novembre;11|12 - Dicembre;12|";
+
+// An input of the table: its place, field, label, kind, length and decimals, in its frame.
+ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
+                    int riquadro = 0, int decimali = 2) {
+    ControlloDati c;
+    c.indice = indice;
+    c.campo = campo;
+    c.etichetta = etichetta;
+    c.tipoInput = tipo;
+    c.lunghezza = lunghezza;
+    c.riquadro = riquadro;
+    c.decimali = decimali;
+    return c;
+}
+
+ObbligoDati obbligo(int indice, const char* campo, const char* etichetta, int livello = 1,
+                    Tipo tipo = Tipo::Input, const char* soloSePieno = "") {
+    return {tipo, indice, campo, etichetta, livello, soloSePieno};
+}
+
+std::map<std::string, DefinizioneSezione, std::less<>> tabelle() {
+    std::map<std::string, DefinizioneSezione, std::less<>> t;
+    t["ucDatiParticolari"] = {
+        "ucDatiParticolari",
+        "Dati particolari",
+        {"Dati particolari"},
+        {},
+        {},
+        false,
+        false,
+        "A  seguire sono indicate tutte  le  sezioni  relative  ai  dati  particolari, contenenti "
+        "informazioni integrative per particolari tipologie di lavoratori o di eventi."};
+    t["ucDatiPart_Riall"] = {
+        "ucDatiPart_Riall",
+        "Riallineamento",
+        {"Contratto riallineamento"},
+        {input(0, "TPCRGG", "GG. inferiori minimale", INTERO, 2),
+         input(1, "TPCRQUOTA", "Quota retribuzione minimale", IMPORTO, 9, 0, 0)},
+        {obbligo(0, "TPCRGG", "GG. inferiori minimale"),
+         obbligo(1, "TPCRQUOTA", "Quota retribuzione minimale")},
+        false,
+        true};
+    t["ucDatiPart_Dazieri"] = {"ucDatiPart_Dazieri",
+                               "Dazieri",
+                               {"Dazieri"},
+                               {input(1, "TPDAZRETPEN", "Retribuzione pensionabile", IMPORTO, 9),
+                                input(2, "TPDAZRETTFR", "Retribuzione TFR", IMPORTO, 9),
+                                input(3, "TPDAZGGRETR", "Giorni retribuiti", TESTO, 2),
+                                input(4, "TPDAZGGUTI", "Giorni utili", TESTO, 2)},
+                               {}};
+    t["ucDatiPart_Bonus284"] = {
+        "ucDatiPart_Bonus284",
+        "Bonus284",
+        {"Bonus 284"},
+        {input(0, "TPBON284IMP", "Importo bonus", IMPORTO, 9),
+         input(1, "TPBON284IDENT", "Identificativo certificazione", TESTO, 13)},
+        {}};
+    // The two indemnities are alternatives; the availability indemnity is named first.
+    t["ucDatiPart_DispSomm"] = {
+        "ucDatiPart_DispSomm",
+        "DispSomministrati/Distacco",
+        {"Distacco", "Disponibilit\xE0 somministrati"},
+        {input(0, "TPINDQUODIST", "Indennit\xE0 quota distacco", IMPORTO, 9, 0),
+         input(9, "TPDSINDDISP", "Indennit\xE0 di disponibilit\xE0", IMPORTO, 9, 1)},
+        {obbligo(9, "TPDSINDDISP", "Indennit\xE0 di disponibilit\xE0"),
+         obbligo(0, "TPINDQUODIST", "Indennit\xE0 quota distacco")},
+        true};
+    t["ucDatiPart_DispInter"] = {
+        "ucDatiPart_DispInter",
+        "DispIntermittenti",
+        {"Disponibilit\xE0 intermittenti"},
+        {input(9, "TPDIINDDISP", "Indennit\xE0 di disponibilit\xE0", IMPORTO, 9),
+         input(8, "TPDISETDISP", "Numero settimane disponibilit\xE0", INTERO, 1),
+         input(0, "TPDISETUTIDISP", "Settimane utili disponibilit\xE0", INTERO, 3)},
+        {obbligo(9, "TPDIINDDISP", "Indennit\xE0 di disponibilit\xE0"),
+         obbligo(8, "TPDISETDISP", "Numero settimane disponibilit\xE0"),
+         obbligo(0, "TPDISETUTIDISP", "Settimane utili disponibilit\xE0")}};
+    // The month is open only once a year is given; a month without a year is emptied.
+    ControlloDati mese;
+    mese.tipo = Tipo::Combo;
+    mese.indice = 0;
+    mese.campo = "TPBONMESE";
+    mese.etichetta = "/";
+    mese.voci = MESI;
+    mese.apertoSe = "TPBONANNO";
+    t["ucDatiPart_Bonus"] = {"ucDatiPart_Bonus",
+                             "Bonus",
+                             {"Bonus"},
+                             {input(4, "TPBONANNO", "Decorrenza", INTERO, 4), mese,
+                              input(5, "TPBONIMP", "Importo", IMPORTO, 9, 0, 0)},
+                             {obbligo(0, "TPBONMESE", "Mese", 2, Tipo::Combo, "TPBONANNO"),
+                              obbligo(5, "TPBONIMP", "Importo")}};
+    return t;
+}
+
+const std::map<std::string, DefinizioneSezione, std::less<>>& definizioni() {
+    static const auto t = tabelle();
+    return t;
+}
+
+}  // namespace
+
+DefinizioneSezione fnDefinizioneDatiParticolari(const std::string& classe) {
+    const auto it = definizioni().find(classe);
+    if (it == definizioni().end())
+        throw std::invalid_argument("sezione dei dati particolari sconosciuta: " + classe);
+    return it->second;
+}
+
+void sbAggiungiSezioniDatiParticolari(
+    std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
+    for (const auto& [classe, definizione] : definizioni()) {
+        const DefinizioneSezione d = definizione;
+        fabbriche["KalFilingDesk." + classe] = [d] { return std::make_unique<SectionFrame>(d); };
+    }
+    // The sections with rows in tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_ConvBilat"] = [] { return fnNuovaSezioneConvBilat(); };
+    // The contributions of a worker sent abroad, a grid posted to the reconciliation.
+    fabbriche["KalFilingDesk.ucDatiPart_Estero"] = [] {
+        return std::make_unique<ucDatiPart_Estero>();
+    };
+    // The wage-supplement elements with direct payment, rows of unicig_r.
+    fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
+}
+
+}  // namespace kal::desk::editor

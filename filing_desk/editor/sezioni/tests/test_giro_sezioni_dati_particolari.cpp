@@ -1,0 +1,92 @@
+// The editor opened on a worker of the sample installation's March 2024 hosts the table-built
+// special-data sections, the foreign-work grid, the bilateral agreements and the UniEmens-CIG
+// elements on their nodes, each with the records its node hands over.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <chrono>
+#include <thread>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    prova::tabelleDelLavoratore(lavoratore);
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    impostaRoutineEditor(&routine);
+    desk::prova::LogRegistrato log;
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    // A section without a property its node hands over is a diagnostic, which fails the test.
+    testing::PromptScriptato prompt;
+    frmLavMenTel e;
+    e.Record(&opzioni);
+    e.DitteSelezionate({1});
+    e.resize(1100, 700);
+    ASSERT_TRUE(e.Carica());
+    e.show();
+    prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
+    if (::testing::Test::HasFatalFailure()) return;
+    // What the sample payroll does not give the worker's master data, the consultant types.
+    auto* anagrafica = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
+    ASSERT_NE(anagrafica, nullptr);
+    prova::digita(anagrafica->KalInput(2), "D");
+    prova::digita(anagrafica->KalInput(16), "000");
+    prova::digita(anagrafica->KalInput(37), "02");
+    e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
+    struct Caso {
+        const char* nodo;
+        const char* sezione;
+    };
+    for (const Caso& c : {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
+                          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
+                          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
+                          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
+                          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
+                          Caso{"UniemensCig", "ucUniemensCig"}}) {
+        SCOPED_TRACE(c.nodo);
+        QTreeWidgetItem* nodo = e.NodoDaChiave(c.nodo);
+        ASSERT_NE(nodo, nullptr);
+        nodo->setCheckState(0, Qt::Checked);
+        QApplication::processEvents();
+        const ControlloSezione* prima = e.SezioneCorrente();
+        e.Albero()->setCurrentItem(nodo);
+        e.tmrTreeView().start();
+        for (int i = 0; i < 40 && e.SezioneCorrente() == prima; ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
+        ASSERT_NE(sezione, nullptr);
+        EXPECT_EQ(sezione->NomeClasse(), c.sezione);
+        EXPECT_NE(sezione->IUCGest_Record(), nullptr);
+    }
+    impostaRoutineEditor(nullptr);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
