@@ -136,20 +136,23 @@ void DialogoRiga::Conferma() {
         if (primo != nullptr && primo->isEnabled() && !primo->isHidden()) primo->setFocus();
         return;
     }
-    if (record_->Save(1) != 0) {
-        base::Messaggio m;
-        m.genere = base::GenereMessaggio::Errore;
-        m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());
-        m.titolo = TitoloApplicazione();
-        base::servizioMessaggi().mostra(m);
-        return;
-    }
+    if (!fnScriviRiga()) return;
     // The record's own flag, read after the write: it holds the user's edits and the dialog's
     // rules on the row alike. A field set again to the value it held raises the flag too: a row
     // whose bytes are those it came with was stored as it was, and nothing changed for the opener.
     changed_ = changed_ || (record_->IsChanged() && record_->Buffer() != copia_);
     if (cambiatoPrima_) record_->IsChanged(true);
     accept();
+}
+
+bool DialogoRiga::fnScriviRiga() {
+    if (record_->Save(1) == 0) return true;
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());
+    m.titolo = TitoloApplicazione();
+    base::servizioMessaggi().mostra(m);
+    return false;
 }
 
 void DialogoRiga::Annulla() {

@@ -13,6 +13,7 @@
 #include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -296,6 +297,74 @@ TEST_F(DialogoRigaProva, AltreADebitoGiorniEscludonoOre) {
     d.Annulla();
     EXPECT_EQ(r->Campo("TRVALTDNUMGG")->Intero(), 3);
     EXPECT_EQ(r->Campo("TRVALTDNUMORE")->Decimale(), testing::dec("7.5"));
+}
+
+// The statistical rows of Rossi's extraordinary wage supplement (kind "J" of tele_rv): the causal
+// of mapping 120 unless the opener names another, checked as the other causal rows are.
+TEST_F(DialogoRigaProva, DatiStatisticiCigsMappaturaDellaCausale) {
+    for (const char* codice : {"E600", "E601"})
+        testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10(codice, 120));
+    auto rigaJ = [this](int progressivo) {
+        auto r = riga(progressivo);
+        r->Campo("TRVTR_PER")->ImpostaValore("JC");
+        return r;
+    };
+    auto apri = [](toolbox::AISRecord& r, int32_t imVar, const char* macro,
+                   MappaturaDM10 mappatura = {}) {
+        auto d = std::make_unique<frmInsModCIGSDatiStat>();
+        d->MacroCampi(macro);
+        d->CodiceMappatura(std::move(mappatura));
+        d->Record(&r);
+        d->ImVar(imVar);
+        return d;
+    };
+    constexpr const char* MACRO = "TRVCDSCAU|TRVCDSORE|TRVCDSIMP";
+    // A new row: 40 hours, 520.00 of base under "E600" is stored.
+    auto prima = rigaJ(1);
+    auto d = apri(*prima, 0, MACRO);
+    EXPECT_EQ(d->fnMappaturaCausale().codice, 120);
+    EXPECT_TRUE(d->Input(0)->isEnabled());
+    digita(d->Input(0), "E600");
+    digita(d->Input(1), "40");
+    digita(d->Input(2), "520.00");
+    EXPECT_TRUE(conferma(*d).empty());
+    EXPECT_TRUE(d->Changed());
+
+    struct Caso {
+        const char* nome;
+        int32_t imVar;
+        const char* macro;
+        MappaturaDM10 mappatura;
+        const char* causale;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"vuota", 0, MACRO, {}, "", {"2 Causale: campo obbligatorio"}},
+        {"gia' presente", 0, MACRO, {}, "E600", {"2 Causale: gi\xE0 presente in archivio"}},
+        {"di un'altra mappatura", 0, MACRO, {}, "M100", {"1 Causale: valore non valido"}},
+        {"mappatura dell'apertura", 0, MACRO, {123, {}}, "M033", {}},
+        {"mappatura dell'apertura, codice 120",
+         0,
+         MACRO,
+         {123, {}},
+         "E601",
+         {"1 Causale: valore non valido"}},
+        {"altro campo, ogni codice", 0, "TRVALTDCAU|TRVCDSORE|TRVCDSIMP", {}, "M100", {}},
+    };
+    int progressivo = 1;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = rigaJ(++progressivo);
+        auto dc = apri(*r, c.imVar, c.macro, c.mappatura);
+        digita(dc->Input(0), c.causale);
+        EXPECT_EQ(conferma(*dc), c.attesi);
+    }
+    // Changing the stored row: the causal is shut, no duplicate check, the code still checked.
+    ASSERT_EQ(prima->Refresh(), 0);
+    auto dm = apri(*prima, 1, MACRO);
+    EXPECT_FALSE(dm->Input(0)->isEnabled());
+    EXPECT_TRUE(conferma(*dm).empty());
+    EXPECT_FALSE(dm->Changed());
 }
 
 }  // namespace
