@@ -177,6 +177,7 @@ frmInsModDatRetExDmag::frmInsModDatRetExDmag() : DialogoRiga("Dati retributivi",
     AggiungiControllo(istat_);
     descrizioneRetribuzione_ = new QLabel(this);
     descrizioneRetribuzione_->setObjectName("lblDescrizioneRetribuzione");
+    descrizioneRetribuzione_->setWordWrap(true);
     modulo->insertRow(riga(KalInput(3)) + 1, QString(), descrizioneRetribuzione_);
     esonero50_ = new QLabel("(50%)", this);
     esonero50_->setObjectName("lblEsonero50");
