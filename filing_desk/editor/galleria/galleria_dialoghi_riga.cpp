@@ -4,7 +4,8 @@
 // public-sector adjustment of the gender-equality exemption, 1,250.00; his statistical row of an
 // extraordinary wage supplement, 40 hours on a base of 520.00; as a fixed-term agricultural worker
 // in zone 4, his pay row of 22 days at 75.00 (1,650.00) with a figurative event of 2 days'
-// sickness, and that event in its own dialog.
+// sickness, and that event in its own dialog; his incentive under "EGIO", funded by Lombardy
+// ("H09"), 250.00 of the month and 120.00 of arrears.
 
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dmag_ev_fig.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -128,6 +130,31 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     cigs.show();
     fotografa(cigs, QStringLiteral("riga_cigs_dati_statistici"));
     cigs.Record(nullptr);
+
+    auto incentivo = pds.RecordVuoto(9);
+    if (incentivo == nullptr) return;
+    incentivo->ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
+                                        {"TRVANNO", "2024"},
+                                        {"TRVMESE", "3"},
+                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRVNUMELE", "1"},
+                                        {"TRVDATRET", "1"},
+                                        {"TRVPROREC", "1"},
+                                        {"TRVINCTIP", "EGIO"},
+                                        {"TRVINCCODENT", "H09"},
+                                        {"TRVINCIMPCOR", "250.00"},
+                                        {"TRVINCIMPARR", "120.00"}})
+        incentivo->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmInsModIncentivo inc;
+    inc.Record(incentivo.get());
+    inc.ImVar(1);
+    inc.Form_Load();
+    inc.resize(420, inc.sizeHint().height());
+    inc.show();
+    fotografa(inc, QStringLiteral("riga_incentivo"));
+    inc.Record(nullptr);
 
     for (const char* a : {"exdmag", "dmag_evf"})
         testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);

@@ -13,11 +13,13 @@
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/core/valore_duplicato.hpp"
 #include "filing_desk/editor/guida_html.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 
@@ -303,9 +305,18 @@ std::unique_ptr<DialogoRiga> frmDatiCIG_C() {
 }
 
 frmAgevolazioni::frmAgevolazioni()
-    : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP"},
-                                   {"Importo agevolazione", "TRVAGEIMP"}}) {
+    : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP", 0},
+                                   {"Importo agevolazione", "TRVAGEIMP", 30}}) {
     Input(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    Input(1)->KalTipo(7);
+    connect(Input(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
+        scegliCodiceNellInput(Input(0), [](std::string& codice) {
+            ui::VistaStatica lista;
+            sbCaricaVistaCodiciCampo("TRVAGETIP", lista);
+            std::string descrizione;
+            return lista.Mostra(codice, descrizione) ? 0 : 1;
+        });
+    });
 }
 
 void frmAgevolazioni::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

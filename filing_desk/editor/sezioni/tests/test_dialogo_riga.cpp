@@ -14,10 +14,12 @@
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/codici_dm10_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -35,6 +37,27 @@ std::vector<std::string> conferma(DialogoRiga& d) {
             m.push_back(std::to_string(v.livello) + " " + v.testo);
     return m;
 }
+
+// The static code lists the dialogs show, answered with a chosen code row (by its place among the
+// code rows, from 0) and recorded.
+class ListaScelta : public ui::PresentatoreVistaStatica {
+  public:
+    explicit ListaScelta(int riga) : riga_(riga) { ui::impostaPresentatoreVistaStatica(this); }
+    ~ListaScelta() override { ui::impostaPresentatoreVistaStatica(nullptr); }
+    ListaScelta(const ListaScelta&) = delete;
+    ListaScelta& operator=(const ListaScelta&) = delete;
+    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
+        titolo = t;
+        int codici = -1;
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].genere == 1 && ++codici == riga_) return static_cast<int>(i);
+        return -1;
+    }
+    std::string titolo;
+
+  private:
+    int riga_;
+};
 
 // The amount due, last input of both dialogs of the frame.
 ui::KalInput* importo(DialogoRiga& d) {
@@ -365,6 +388,94 @@ TEST_F(DialogoRigaProva, DatiStatisticiCigsMappaturaDellaCausale) {
     EXPECT_FALSE(dm->Input(0)->isEnabled());
     EXPECT_TRUE(conferma(*dm).empty());
     EXPECT_FALSE(dm->Changed());
+}
+
+// A collaborator's relief and a worker's incentive of March 2024: their checks in order, the
+// stored incentive's type shut, the funding bodies from the State ("H00") to Bolzano ("H21").
+TEST_F(DialogoRigaProva, AgevolazioniEIncentiviControlli) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<std::string> attesi;
+        int input;
+    };
+    const Caso agevolazioni[] = {
+        {"vuota", {}, {"2 Agevolazione: campo obbligatorio"}, 0},
+        {"tipo fuori elenco, senza importo",
+         {{"TRVAGETIP", "77"}},
+         {"2 Tipo agevolazione: valore non valido", "1 Importo agevolazione: campo obbligatorio"},
+         0},
+        {"valida", {{"TRVAGETIP", "01"}, {"TRVAGEIMP", "180.00"}}, {}, -1},
+    };
+    for (const Caso& c : agevolazioni) {
+        SCOPED_TRACE(c.nome);
+        auto r = riga(1);
+        for (const auto& [campo, valore] : c.valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        frmAgevolazioni d;
+        d.Record(r.get());
+        EXPECT_EQ(conferma(d), c.attesi);
+        if (c.input >= 0) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(c.input));
+        }
+    }
+    // F5 on the relief type: the field's list, and the code chosen becomes the type.
+    {
+        auto r = riga(2);
+        frmAgevolazioni d;
+        d.Record(r.get());
+        ListaScelta scelta(0);
+        emit d.KalInput(0)->KalAzione(0, "F5");
+        EXPECT_EQ(scelta.titolo, "Tipo agevolazione");
+        EXPECT_EQ(r->Campo("TRVAGETIP")->Valore(), "01");
+    }
+
+    testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10("EGIO", 140));
+    struct CasoIncentivo {
+        const char* nome;
+        int32_t imVar;
+        const char* tipo;
+        const char* ente;
+        std::vector<std::string> attesi;
+    };
+    const CasoIncentivo incentivi[] = {
+        {"senza tipo", 0, "", "", {"2 Tipo incentivo: campo obbligatorio"}},
+        // A new row's type is not looked up in the DM10 table.
+        {"nuova, tipo non DM10", 0, "ZZZZ", "H00", {}},
+        {"nuova, tipo gia' presente",
+         0,
+         "EGIO",
+         "H09",
+         {"2 Tipo incentivo: gi\xE0 presente in archivio"}},
+        {"registrata, tipo DM10 della mappa", 1, "EGIO", "H21", {}},
+        {"registrata, tipo di un'altra mappa",
+         1,
+         "M033",
+         "",
+         {"1 Tipo incentivo: valore non valido"}},
+        {"ente fuori elenco", 1, "EGIO", "H22", {"1 Codice ente finanziatore: valore non valido"}},
+    };
+    auto stored = riga(10);
+    stored->Campo("TRVTR_PER")->ImpostaValore("KC");
+    stored->Campo("TRVINCTIP")->ImpostaValore("EGIO");
+    ASSERT_EQ(stored->Save(1), 0);
+    int progressivo = 10;
+    for (const CasoIncentivo& c : incentivi) {
+        SCOPED_TRACE(c.nome);
+        auto r = riga(c.imVar == 1 ? 10 : ++progressivo);
+        r->Campo("TRVTR_PER")->ImpostaValore("KC");
+        frmInsModIncentivo d;
+        d.Record(r.get());
+        d.ImVar(c.imVar);
+        EXPECT_EQ(d.KalInput(0)->isEnabled(), c.imVar == 0);
+        r->Campo("TRVINCTIP")->ImpostaValore(c.tipo);
+        r->Campo("TRVINCCODENT")->ImpostaValore(c.ente);
+        EXPECT_EQ(conferma(d), c.attesi);
+        // What was written is taken back, so that each row starts from the stored one.
+        if (c.imVar == 0 && c.attesi.empty()) {
+            ASSERT_EQ(r->Delete(), 0);
+        }
+    }
 }
 
 }  // namespace
