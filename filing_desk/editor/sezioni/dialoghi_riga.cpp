@@ -290,20 +290,6 @@ void frmInsModProspCauImpMappato::controlla(ui::LogValidazione& log, ui::KalInpu
         log.Aggiungi(1, "Causale: valore non valido");
 }
 
-std::unique_ptr<DialogoRiga> frmDatiCIG_C() {
-    return std::make_unique<DialogoRiga>("Dati CIG pregressa",
-                                         std::vector<DialogoRiga::Campo>{
-                                             {"Anno", "TRCANNO"},
-                                             {"Mese", "TRCMESE"},
-                                             {"Matricola INPS", "TRCINQMATR"},
-                                             {"Qualifica1", "TRCINQQUA1"},
-                                             {"Qualifica2", "TRCINQQUA2"},
-                                             {"Qualifica3", "TRCINQQUA3"},
-                                             {"Tipo contribuzione", "TRCINQTIPCON"},
-                                             {"Tipo lavoratore", "TRCTIPLAV"},
-                                         });
-}
-
 frmAgevolazioni::frmAgevolazioni()
     : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP", 0},
                                    {"Importo agevolazione", "TRVAGEIMP", 30}}) {

@@ -147,9 +147,6 @@ class frmInsModProspCauImpMappato : public DialogoRiga {
     int32_t imVar_ = 0;
 };
 
-// An earlier wage-supplement period of the worker.
-std::unique_ptr<DialogoRiga> frmDatiCIG_C();
-
 // A collaborator's or payee's relief row: type (code list) and amount, checked on "Conferma".
 class frmAgevolazioni : public DialogoRiga {
   public:
