@@ -5,17 +5,21 @@
 // extraordinary wage supplement, 40 hours on a base of 520.00; as a fixed-term agricultural worker
 // in zone 4, his pay row of 22 days at 75.00 (1,650.00) with a figurative event of 2 days'
 // sickness, and that event in its own dialog; his incentive under "EGIO", funded by Lombardy
-// ("H09"), 250.00 of the month and 120.00 of arrears.
+// ("H09"), 250.00 of the month and 120.00 of arrears; an authorised wage-supplement event of his
+// paid directly, with the ANF of 137.50; and his earlier wage supplement of October 2023, weeks 40
+// and 41 without pay under CGO.
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dmag_ev_fig.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_eve_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
@@ -155,6 +159,68 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     inc.show();
     fotografa(inc, QStringLiteral("riga_incentivo"));
     inc.Record(nullptr);
+
+    for (const char* a : {"tele_cg", "tele_r"})
+        testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+    toolbox::AISArchivio teleCg;
+    if (!teleCg.OpenTable("/usr/lav/0001/tele_cg", 3, 2, 0)) return;
+    auto eventoCig = pds.RecordVuoto(16);
+    if (eventoCig == nullptr) return;
+    eventoCig->ImpostaNumeroArchivio(teleCg.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TECTR_PER", "BC"},
+                                        {"TECANNO", "2024"},
+                                        {"TECMESE", "3"},
+                                        {"TECMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TECCFDIP", "RSSMRA80A01H501U"},
+                                        {"TECNUMELE", "1"},
+                                        {"TECDATRET", "1"},
+                                        {"TECPROREC", "1"},
+                                        {"TECTIPO", "A"},
+                                        {"TECIDENT", "2024000000000101"},
+                                        {"TECPAGDIR", "S"},
+                                        {"TECIBAN", "IT60X0542811101000000123456"},
+                                        {"TECIMPASSFAM", "137.50"},
+                                        {"TECDETLAV", "S"},
+                                        {"TECDETFAM", "N"}})
+        eventoCig->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmInsModEveCig evc;
+    evc.Record(eventoCig.get());
+    evc.Form_Load();
+    evc.resize(480, evc.sizeHint().height());
+    evc.show();
+    fotografa(evc, QStringLiteral("riga_evento_cig"));
+    evc.Record(nullptr);
+
+    toolbox::AISArchivio teleR;
+    if (!teleR.OpenTable("/usr/lav/0001/tele_r", 3, 2, 0)) return;
+    auto pregressa = pds.RecordVuoto(5);
+    if (pregressa == nullptr) return;
+    pregressa->ImpostaNumeroArchivio(teleR.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "CC"},
+                                        {"TRANNO", "2024"},
+                                        {"TRMESE", "3"},
+                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRNUMELE", "1"},
+                                        {"TRPROREC", "1"},
+                                        {"TRCANNO", "2023"},
+                                        {"TRCMESE", "10"},
+                                        {"TRCINQQUA1", "1"},
+                                        {"TRCINQMATR", desk::editor::prova::POSIZIONE},
+                                        {"TRPROSET1", "40"},
+                                        {"TRTIPCOP1", "1"},
+                                        {"TRCODEVE1_1", "CGO"},
+                                        {"TRPROSET2", "41"},
+                                        {"TRTIPCOP2", "1"},
+                                        {"TRCODEVE2_1", "CGO"}})
+        pregressa->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmDatiCIG_C cigc;
+    cigc.Record(pregressa.get());
+    cigc.Form_Load();
+    cigc.resize(520, cigc.sizeHint().height());
+    cigc.show();
+    fotografa(cigc, QStringLiteral("riga_cig_pregressa"));
+    cigc.Record(nullptr);
 
     for (const char* a : {"exdmag", "dmag_evf"})
         testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
