@@ -14,6 +14,7 @@
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -636,6 +637,65 @@ TEST_F(SezioniRetributive, EventoCigAbilitazioniACascataEControlli) {
                 m.push_back(std::to_string(v.livello) + " " + v.testo);
         EXPECT_EQ(m, c.attesi);
     }
+}
+
+// A home worker's week 12 of March 2024: without its number only that is owed and the week is
+// emptied; its event codes stay contiguous and are checked up to the first empty row.
+TEST_F(SezioniRetributive, SettimanaDomicilioProgressivoEdEventiContigui) {
+    auto settimana = [this](std::vector<std::pair<const char*, const char*>> valori) {
+        auto r = a.teleR("EC");
+        r->ImpostaNumeroArchivio(a.teleRAperto.NumeroArchivio());
+        r->Campo("TRPROREC")->ImpostaIntero(1);
+        for (const auto& [campo, valore] : valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        return r;
+    };
+    auto conferma = [](DialogoRiga& d) {
+        desk::prova::LogRegistrato log;
+        d.Conferma();
+        std::vector<std::string> m;
+        if (!log.mostrati.empty())
+            for (const auto& v : log.mostrati.back())
+                m.push_back(std::to_string(v.livello) + " " + v.testo);
+        return m;
+    };
+    // No number: the coverage and the codes are emptied, and only the number is asked for.
+    auto senza = settimana({{"TRTIPCOP1", "X"}, {"TRCODEVE1_1", "MAL"}});
+    frmSettimanaDomicilio d0;
+    d0.Record(senza.get());
+    EXPECT_TRUE(senza->Campo("TRTIPCOP1")->Vuoto());
+    EXPECT_TRUE(senza->Campo("TRCODEVE1_1")->Vuoto());
+    EXPECT_FALSE(d0.KalInput(116)->isEnabled());
+    EXPECT_EQ(conferma(d0), (std::vector<std::string>{"2 Progressivo: campo obbligatorio"}));
+    // A code after an empty row is not looked at.
+    auto buco = settimana(
+        {{"TRPROSET1", "12"}, {"TRTIPCOP1", "X"}, {"TRCODEVE1_1", "MAL"}, {"TRCODEVE1_3", "ZZZ"}});
+    frmSettimanaDomicilio d1;
+    d1.Record(buco.get());
+    EXPECT_TRUE(conferma(d1).empty());
+    // Emptying row 2 of "MAL", "INF", "CGO" moves "CGO" up; only rows 1 to 3 stay open.
+    auto r = settimana({{"TRPROSET1", "12"},
+                        {"TRTIPCOP1", "X"},
+                        {"TRCODEVE1_1", "MAL"},
+                        {"TRCODEVE1_2", "INF"},
+                        {"TRCODEVE1_3", "CGO"}});
+    frmSettimanaDomicilio d;
+    d.Record(r.get());
+    ui::KalSpread& g = *d.GrigliaEventi();
+    EXPECT_TRUE(g.item(3, 1)->flags() & Qt::ItemIsEnabled);
+    g.item(1, 1)->setText("");
+    EXPECT_EQ(r->Campo("TRCODEVE1_1")->Valore(), "MAL");
+    EXPECT_EQ(r->Campo("TRCODEVE1_2")->Valore(), "CGO");
+    EXPECT_TRUE(r->Campo("TRCODEVE1_3")->Vuoto());
+    EXPECT_EQ(g.item(1, 1)->text(), "CGO");
+    EXPECT_TRUE(g.item(2, 1)->flags() & Qt::ItemIsEnabled);
+    for (int riga = 3; riga < frmSettimanaDomicilio::RIGHE_EVENTI; ++riga)
+        EXPECT_FALSE(g.item(riga, 1)->flags() & Qt::ItemIsEnabled) << riga;
+    r->Campo("TRCODEVE1_2")->ImpostaValore("ZZZ");
+    EXPECT_EQ(conferma(d), (std::vector<std::string>{"2 Evento (riga 2): valore non valido"}));
+    r->Campo("TRTIPCOP1")->ImpostaValore("7");
+    r->Campo("TRCODEVE1_2")->ImpostaValore("CGO");
+    EXPECT_EQ(conferma(d), (std::vector<std::string>{"2 Copertura: valore non valido"}));
 }
 
 TEST_F(SezioniRetributive, EventiCigDelMeseDelLavoratore) {
