@@ -2,6 +2,7 @@
 
 #include "filing_desk/editor/i_uc_gest.hpp"
 #include "platform/ui/controllo_campo.hpp"
+#include "platform/ui/kal_ed_hgrid.hpp"
 #include "platform/ui/kal_spread.hpp"
 
 namespace kal::desk::editor {
@@ -56,6 +57,23 @@ void cValidate::SettaFocusCampoErrato(IUCGest& sezione) {
     QWidget* vivo = ritrovaControllo(sezione, ctl_->objectName(), indiceControllo(*ctl_));
     if (vivo == nullptr) return;
     sezione.IUCGest_OnSettaFocusCampoErrato(*this);
+    // A faulty cell of an editable grid: the grid takes the focus on that cell, opened for typing
+    // when the cell takes input; a cell outside the grid leaves the focus where it is.
+    if (auto* celle = dynamic_cast<ui::KalEdHGrid*>(vivo)) {
+        if (!celle->isVisibleTo(celle->window()) || riga_ <= 0 || riga_ > celle->Righe() ||
+            colonna_ <= 0 || colonna_ > celle->Colonne())
+            return;
+        celle->setFocus(Qt::OtherFocusReason);
+        // The cell becomes current and selected even when it takes no input, so that the user
+        // sees which one is at fault.
+        const QModelIndex cella = celle->model()->index(riga_ - 1, colonna_ - 1);
+        celle->scrollTo(cella);
+        celle->selectionModel()->setCurrentIndex(cella, QItemSelectionModel::ClearAndSelect);
+        QTableWidgetItem* elemento = celle->item(riga_ - 1, colonna_ - 1);
+        if (elemento != nullptr && celle->CellaAbilitata(riga_, colonna_))
+            celle->editItem(elemento);
+        return;
+    }
     if (!vivo->isVisibleTo(vivo->window()) || !vivo->isEnabled()) return;
     vivo->setFocus(Qt::OtherFocusReason);
     auto* griglia = dynamic_cast<ui::KalSpread*>(vivo);

@@ -1894,6 +1894,10 @@ bool frmLavMenTel::fnSalvaDenuncia(bool bEsci) {
     }
     sbComponiFlagSezioni(quadriSelIniziali_, false);
     if (tipo == 'D' && !fnSalvaCalendari()) return false;
+    // The company's agricultural record follows its workers' saved records.
+    if (tipo == 'M' && routineEditor().ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32 != nullptr)
+        routineEditor().ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32(codiceAzienda_,
+                                                                          m.Buffer().data());
     sbImpostaRecordModificati(false);
     if (bEsci) {
         // The editor leaves the worker itself, once the save has returned.

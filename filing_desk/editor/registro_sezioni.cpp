@@ -81,11 +81,15 @@ int32_t fnPeriodoSezione(std::string_view chiave) {
     return !chiave.empty() && chiave.back() == 'P' ? 1 : 0;
 }
 
-void registraSezione(const std::string& classe, FabbricaSezione fabbrica) {
-    if (fabbrica)
-        registro()[classe] = std::move(fabbrica);
-    else
-        registro().erase(classe);
+FabbricaSezione registraSezione(const std::string& classe, FabbricaSezione fabbrica) {
+    FabbricaSezione prima;
+    const auto it = registro().find(classe);
+    if (it != registro().end()) {
+        prima = std::move(it->second);
+        registro().erase(it);
+    }
+    if (fabbrica) registro()[classe] = std::move(fabbrica);
+    return prima;
 }
 
 std::unique_ptr<ControlloSezione> creaSezione(const std::string& classe) {

@@ -20,8 +20,9 @@ int32_t fnPeriodoSezione(std::string_view chiave);
 
 using FabbricaSezione = std::function<std::unique_ptr<ControlloSezione>()>;
 
-// Registers (or replaces) the maker of a class; an empty maker removes the class.
-void registraSezione(const std::string& classe, FabbricaSezione fabbrica);
+// Registers (or replaces) the maker of a class; an empty maker removes the class. Answers the
+// maker the class had before (empty when it had none), so that it can be put back.
+FabbricaSezione registraSezione(const std::string& classe, FabbricaSezione fabbrica);
 // A new section of the class, hidden and without parent; null when the class is not registered.
 std::unique_ptr<ControlloSezione> creaSezione(const std::string& classe);
 

@@ -93,6 +93,10 @@ struct RoutineEditor {
                                                    char* avere) = nullptr;
     void (*QuadraturaAziCau_sbFileTempCancellaW32)(const char* percorso) = nullptr;
 
+    // Rebuilds the company's former agricultural (DMAG) record of the worker's quarter and
+    // position from the saved worker record.
+    int32_t (*ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32)(
+        int32_t azienda, const char* recordLavoratore) = nullptr;
     int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
                                                   uint32_t finestraProgresso, int32_t tutti,
                                                   int32_t datiAzienda,

@@ -13,11 +13,13 @@
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/core/valore_duplicato.hpp"
 #include "filing_desk/editor/guida_html.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 
@@ -136,20 +138,24 @@ void DialogoRiga::Conferma() {
         if (primo != nullptr && primo->isEnabled() && !primo->isHidden()) primo->setFocus();
         return;
     }
-    if (record_->Save(nuovaRiga_ ? 2 : 1) != 0) {
-        base::Messaggio m;
-        m.genere = base::GenereMessaggio::Errore;
-        m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());
-        m.titolo = TitoloApplicazione();
-        base::servizioMessaggi().mostra(m);
-        return;
-    }
+    if (!fnScriviRiga()) return;
     // The record's own flag, read after the write: it holds the user's edits and the dialog's
     // rules on the row alike. A field set again to the value it held raises the flag too: a row
     // whose bytes are those it came with was stored as it was, and nothing changed for the opener.
     changed_ = changed_ || (record_->IsChanged() && record_->Buffer() != copia_);
     if (cambiatoPrima_) record_->IsChanged(true);
     accept();
+}
+
+bool DialogoRiga::fnScriviRiga() {
+    // A new row is always added: a clash with a stored row is refused, never written over it.
+    if (record_->Save(nuovaRiga_ ? 2 : 1) == 0) return true;
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.testo = "SCRITTURA:" + std::to_string(record_->ErroreIsam());
+    m.titolo = TitoloApplicazione();
+    base::servizioMessaggi().mostra(m);
+    return false;
 }
 
 void DialogoRiga::Annulla() {
@@ -285,24 +291,19 @@ void frmInsModProspCauImpMappato::controlla(ui::LogValidazione& log, ui::KalInpu
         log.Aggiungi(1, "Causale: valore non valido");
 }
 
-std::unique_ptr<DialogoRiga> frmDatiCIG_C() {
-    return std::make_unique<DialogoRiga>("Dati CIG pregressa",
-                                         std::vector<DialogoRiga::Campo>{
-                                             {"Anno", "TRCANNO"},
-                                             {"Mese", "TRCMESE"},
-                                             {"Matricola INPS", "TRCINQMATR"},
-                                             {"Qualifica1", "TRCINQQUA1"},
-                                             {"Qualifica2", "TRCINQQUA2"},
-                                             {"Qualifica3", "TRCINQQUA3"},
-                                             {"Tipo contribuzione", "TRCINQTIPCON"},
-                                             {"Tipo lavoratore", "TRCTIPLAV"},
-                                         });
-}
-
 frmAgevolazioni::frmAgevolazioni()
-    : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP"},
-                                   {"Importo agevolazione", "TRVAGEIMP"}}) {
+    : DialogoRiga("Agevolazioni", {{"Tipo agevolazione", "TRVAGETIP", 0},
+                                   {"Importo agevolazione", "TRVAGEIMP", 30}}) {
     Input(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    Input(1)->KalTipo(7);
+    connect(Input(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
+        scegliCodiceNellInput(Input(0), [](std::string& codice) {
+            ui::VistaStatica lista;
+            sbCaricaVistaCodiciCampo("TRVAGETIP", lista);
+            std::string descrizione;
+            return lista.Mostra(codice, descrizione) ? 0 : 1;
+        });
+    });
 }
 
 void frmAgevolazioni::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

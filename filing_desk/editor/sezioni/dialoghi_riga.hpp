@@ -64,13 +64,16 @@ class DialogoRiga : public QDialog {
 
     // The buttons.
     void Conferma();
-    void Annulla();
+    virtual void Annulla();
     // A key released in the window (its own controls' keys included): F1 shows the help.
     void Form_KeyUp(int codiceTasto);
 
   protected:
     // The dialog's checks; messages into `log`, the first faulty input into `primo`.
     virtual void controlla(ui::LogValidazione&, ui::KalInput*&) {}
+    // Writes the checked row; false keeps the dialog open. By default through the row's own
+    // archive, a refusal shown as "SCRITTURA:" and the record manager's number.
+    virtual bool fnScriviRiga();
     // Runs when a row is handed over, after its copy for "Annulla" was kept and before the
     // controls show it: the dialog's own rules on the row's values.
     virtual void sbPrimaDelCollegamento() {}
@@ -148,9 +151,6 @@ class frmInsModProspCauImpMappato : public DialogoRiga {
     int32_t codiceMappatura_ = 0;
     int32_t imVar_ = 0;
 };
-
-// An earlier wage-supplement period of the worker.
-std::unique_ptr<DialogoRiga> frmDatiCIG_C();
 
 // A collaborator's or payee's relief row: type (code list) and amount, checked on "Conferma".
 class frmAgevolazioni : public DialogoRiga {

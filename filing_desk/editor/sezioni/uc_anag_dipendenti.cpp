@@ -1,5 +1,7 @@
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 
+#include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
@@ -117,11 +119,11 @@ ucAnagDipendenti::ucAnagDipendenti() : SezioneLavoratore("ucAnagDipendenti", tru
         imposta(&riga, "TRCDESMESE", fnNomeMese(static_cast<int>(intero(&riga, "TRCMESE"))));
     };
     righe_->alNuovo = [this] {
-        auto dialogo = frmDatiCIG_C();
+        auto dialogo = std::make_unique<frmDatiCIG_C>();
         sbInserisciRiga(*righe_, *dialogo, fnCercaUltimoRigo(), "TRPROREC");
     };
     righe_->allaModifica = [this] {
-        auto dialogo = frmDatiCIG_C();
+        auto dialogo = std::make_unique<frmDatiCIG_C>();
         sbModificaRiga(*righe_, *dialogo);
     };
     righe_->allEliminazione = [this] {

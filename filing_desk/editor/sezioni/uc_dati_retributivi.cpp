@@ -618,64 +618,6 @@ constexpr int LAYOUT_TELE_CG_EVENTO = 16;
 
 }  // namespace
 
-frmInsModEveCig::frmInsModEveCig()
-    : DialogoRiga("Gestione evento CIG", {{"Tipo evento", "TECTIPO"},
-                                          {"Identificativo", "TECIDENT"},
-                                          {"Did (S/N)", "TECDID"},
-                                          {"Pagamento diretto (S/N)", "TECPAGDIR"},
-                                          {"Qualifica professionale 1", "TECQUAPRO1"},
-                                          {"Qualifica professionale 2", "TECQUAPRO2"},
-                                          {"Qualifica professionale 3", "TECQUAPRO3"},
-                                          {"Codice sindacale", "TECCODSIN"},
-                                          {"Iban", "TECIBAN"},
-                                          {"Importo ANF base", "TECIMPASSFAM"},
-                                          {"Importo ANF magg. art.5 DL 79/2021", "TECIMPANFDL79"},
-                                          {"Importo trattenuta pensione", "TECIMPTRAPEN"},
-                                          {"Detrazione lavoro dipendente (S/N)", "TECDETLAV"},
-                                          {"Detrazione familiari a carico (S/N)", "TECDETFAM"}}) {
-    Input(0)->KalAzioni(AZIONE_F5);
-    Input(0)->KalLenL(1);
-    Input(1)->KalLenL(16);
-    connect(Input(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
-        ui::VistaStatica lista;
-        sbCaricaVistaCodiciCampo("KALGRID_TIPEVECIG", lista);
-        std::string codice = Input(0)->text().toStdString(), descrizione;
-        if (!lista.Mostra(codice, descrizione)) return;
-        Input(0)->setText(ui::daAnsi(codice));
-        Input(0)->Conferma();
-    });
-}
-
-void frmInsModEveCig::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
-    auto segna = [&](const std::string& testo, ui::KalInput* in) {
-        log.Aggiungi(2, testo);
-        if (primo == nullptr) primo = in;
-    };
-    const toolbox::AISRecord* r = Record();
-    std::string descrizione;
-    const std::string tipo = pieno(r, "TECTIPO") ? r->Campo("TECTIPO")->Valore() : std::string();
-    if (!tipo.empty() && !fnValidazioneValoreCampo("KALGRID_TIPEVECIG", tipo, descrizione))
-        segna("Tipo evento: valore non valido", Input(0));
-    if (!pieno(r, "TECIDENT")) {
-        segna("Identificativo: campo obbligatorio", Input(1));
-    } else if (tipo == "C") {
-        // An event of kind "C" is identified by the child's tax code.
-        const std::string difetto = base::messaggioCodiceFiscaleErrato(
-            "Identificativo (Codice fiscale bambino)", r->Campo("TECIDENT")->Valore());
-        if (!difetto.empty()) segna(difetto, Input(1));
-    }
-    // The marks take "S" or "N" (empty counts as "N").
-    const std::pair<int, const char*> marche[] = {{2, "Did"},
-                                                  {3, "Pagamento diretto"},
-                                                  {12, "Detrazione lavoro dipendente"},
-                                                  {13, "Detrazione familiari a carico"}};
-    for (const auto& [indice, etichetta] : marche) {
-        const std::string v = Input(indice)->text().toStdString();
-        if (!v.empty() && v != "S" && v != "N")
-            segna(std::string(etichetta) + ": valore non valido", Input(indice));
-    }
-}
-
 SezioneDatiRetributivi::~SezioneDatiRetributivi() {
     if (eventiCig_ != nullptr) eventiCig_->lista->BindRecord(nullptr);
     sbChiudiArchivioAzienda(archivioTeleCg_);

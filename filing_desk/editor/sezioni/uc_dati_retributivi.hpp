@@ -16,6 +16,7 @@
 #include "platform/core/decimale.hpp"
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_eve_cig.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "filing_desk/editor/sezioni/vista_tipo_lavoratore.hpp"
 
@@ -30,17 +31,6 @@ class VistaStatica;
 }
 
 namespace kal::desk::editor {
-
-// "Gestione evento CIG": one wage-supplement event of the worker's month (tele_cg, kind "B"): the
-// kind and identifier of the event, the professional qualifications, direct payment with the
-// union code, IBAN and the amounts paid with it, and the tax deductions asked.
-class frmInsModEveCig : public DialogoRiga {
-  public:
-    frmInsModEveCig();
-
-  protected:
-    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
-};
 
 class SezioneDatiRetributivi : public SezioneLavoratore {
   public:

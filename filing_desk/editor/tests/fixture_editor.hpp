@@ -5,11 +5,14 @@
 // company's worker registry.
 
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -33,6 +36,25 @@ std::string flagDipendente();
 void attendi(int millisecondi);
 // Sends a key press to the widget, as the user's keyboard would.
 void premi(QWidget& w, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+
+// A stand-in section hosted in place of the classes while the guard lives; the makers the classes
+// had come back when it ends, so that the cases after it host the product's sections again.
+class SezioniSostituite {
+  public:
+    SezioniSostituite(std::initializer_list<const char*> classi, const FabbricaSezione& fabbrica) {
+        for (const char* classe : classi)
+            prima_.emplace_back(classe, registraSezione(classe, fabbrica));
+    }
+    ~SezioniSostituite() {
+        for (auto& [classe, fabbrica] : prima_)
+            registraSezione(classe, std::move(fabbrica));
+    }
+    SezioniSostituite(const SezioniSostituite&) = delete;
+    SezioniSostituite& operator=(const SezioniSostituite&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, FabbricaSezione>> prima_;
+};
 
 class MeseDitta {
   public:

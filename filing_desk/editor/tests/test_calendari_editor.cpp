@@ -63,13 +63,13 @@ class CalendariEditor : public ::testing::Test {
         testing::creaArchivio("tele_rv", TELE_RV);
     }
     void SetUp() override {
-        for (const char* c : {"KalFilingDesk.ucDatiRetributivi", "KalFilingDesk.ucDatiRetributivi_P"})
-            registraSezione(c, [] { return std::make_unique<SezioneCalendario>(); });
+        sostitute = std::make_unique<prova::SezioniSostituite>(
+            std::initializer_list<const char*>{"KalFilingDesk.ucDatiRetributivi",
+                                               "KalFilingDesk.ucDatiRetributivi_P"},
+            [] { return std::make_unique<SezioneCalendario>(); });
     }
-    void TearDown() override {
-        for (const char* c : {"KalFilingDesk.ucDatiRetributivi", "KalFilingDesk.ucDatiRetributivi_P"})
-            registraSezione(c, {});
-    }
+    void TearDown() override { sostitute.reset(); }
+    std::unique_ptr<prova::SezioniSostituite> sostitute;
 
     // The key of a day of ROSSI's pay-data record 2 of March 2024, period "AC" or "AP".
     static testing::CostruttoreRecord& chiave(testing::CostruttoreRecord& r, const char* tipo,

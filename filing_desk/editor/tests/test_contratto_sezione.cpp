@@ -11,6 +11,7 @@
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_ed_hgrid.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 
@@ -64,6 +65,14 @@ class SezioneProva : public ControlloSezione {
         griglia->setObjectName("grdGiorni");
         griglia->DefinisciCella(1, 1, {"KalInput", "G1", {}});
         griglia->DefinisciCella(2, 1, {"KalInput", "G2", {}});
+        // A calendar of three days and two columns; the second column of day 2 takes no input.
+        calendario = new ui::KalEdHGrid(this);
+        calendario->setObjectName("grdCalendario");
+        calendario->AggiungiColonna("Giorno", 40, ui::KalEdHGrid::Intero);
+        calendario->AggiungiColonna("Ore", 40, ui::KalEdHGrid::Numero);
+        for (int r = 0; r < 3; ++r)
+            calendario->AggiungiRiga();
+        calendario->AbilitaCella(2, 2, false);
         schede = new QTabWidget(this);
         for (int p = 0; p < 4; ++p)
             schede->addTab(new QWidget, QString::number(p));
@@ -72,6 +81,7 @@ class SezioneProva : public ControlloSezione {
     std::vector<int> pagine;
     ui::KalInput* singolo;
     ui::KalSpread* griglia;
+    ui::KalEdHGrid* calendario;
     QTabWidget* schede;
 
   protected:
@@ -208,6 +218,40 @@ TEST_F(FuocoCampoErrato, ProtocolloDelFuoco) {
             EXPECT_EQ(nuovo->griglia->currentColumn(), c.cellaCorrente);
         }
         delete nuovo;
+    }
+}
+
+// A faulty cell of the editable calendar: the grid takes the focus on that cell, opened for
+// typing only when the cell takes input; a cell outside the grid moves nothing.
+TEST_F(FuocoCampoErrato, CellaDelCalendarioConIlFuoco) {
+    struct Caso {
+        int riga, colonna;
+        bool fuoco, inModifica;
+    };
+    for (const Caso& c : {Caso{3, 2, true, true}, Caso{2, 2, true, false}, Caso{4, 1, false, false},
+                          Caso{1, 0, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.riga) + "/" + std::to_string(c.colonna));
+        SezioneProva precedente;
+        auto nuovo = std::make_unique<SezioneProva>();
+        nuovo->setParent(finestra.get());
+        nuovo->show();
+        finestra->setFocus();
+        cValidate v;
+        v.SegnaPrimo(precedente.calendario);
+        v.Riga(c.riga);
+        v.Colonna(c.colonna);
+        v.SettaFocusCampoErrato(*nuovo);
+        EXPECT_EQ(QApplication::focusWidget() == nuovo->calendario ||
+                      nuovo->calendario->isAncestorOf(QApplication::focusWidget()),
+                  c.fuoco);
+        if (c.fuoco) {
+            EXPECT_EQ(nuovo->calendario->RigaCorrente(), c.riga);
+            EXPECT_EQ(nuovo->calendario->ColonnaCorrente(), c.colonna);
+        }
+        // The cell's editor, inside the grid, holds the focus while the cell is being typed.
+        QWidget* attivo = QApplication::focusWidget();
+        EXPECT_EQ(attivo != nuovo->calendario && nuovo->calendario->isAncestorOf(attivo),
+                  c.inModifica);
     }
 }
 

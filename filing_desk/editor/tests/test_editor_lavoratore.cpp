@@ -64,11 +64,13 @@ class SezioneRetributiva : public ControlloSezione {
 class EditorLavoratore : public ::testing::Test {
   protected:
     void SetUp() override {
-        registraSezione("KalFilingDesk.ucDatiRetributivi",
-                        [] { return std::make_unique<SezioneRetributiva>(); });
+        sostitute = std::make_unique<prova::SezioniSostituite>(
+            std::initializer_list<const char*>{"KalFilingDesk.ucDatiRetributivi"},
+            [] { return std::make_unique<SezioneRetributiva>(); });
         SezioneRetributiva::validazioni = 0;
     }
-    void TearDown() override { registraSezione("KalFilingDesk.ucDatiRetributivi", {}); }
+    void TearDown() override { sostitute.reset(); }
+    std::unique_ptr<prova::SezioniSostituite> sostitute;
 
     // Selects a node as the user does and lets the selection timer run.
     static void selezionaNodo(frmLavMenTel& e, int indice) {
@@ -583,9 +585,9 @@ class SezioneGiornale : public ControlloSezione {
 
 TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
     testing::PromptScriptato prompt;
-    for (const char* classe :
-         {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
-        registraSezione(classe, [] { return std::make_unique<SezioneGiornale>(); });
+    const prova::SezioniSostituite sostituite(
+        {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"},
+        [] { return std::make_unique<SezioneGiornale>(); });
     auto e = mese.apriEditor();
     ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
     prova::attendi(260);
@@ -612,9 +614,6 @@ TEST_F(EditorLavoratore, OrdineDelContrattoNellOspitareUnaSezione) {
     SezioneGiornale::giornale.clear();
     selezionaNodo(*e, 5);
     EXPECT_EQ(SezioneGiornale::giornale, (std::vector<std::string>{"Detach", "TerminaUSC"}));
-    for (const char* classe :
-         {"KalFilingDesk.ucContribAggiuntiva", "KalFilingDesk.ucDatiParticolari"})
-        registraSezione(classe, {});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
@@ -67,8 +68,8 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
     RoutineEditor routine;
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
     impostaRoutineEditor(&routine);
-    registraSezione("KalFilingDesk.ucAnagDipendenti",
-                    [] { return std::make_unique<SezioneAnagrafica>(); });
+    const prova::SezioniSostituite sostituita({"KalFilingDesk.ucAnagDipendenti"},
+                                              [] { return std::make_unique<SezioneAnagrafica>(); });
     toolbox::AISRecord opzioni(pds::lavmente::tracciato);
     opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
     opzioni.Campo("TMPMESE")->ImpostaIntero(3);
@@ -125,7 +126,6 @@ TEST(GiroFileEditor, LaCorrezioneSalvataArrivaNelFileValido) {
             ADD_FAILURE() << l.at(0).testo;
         ASSERT_TRUE(salvato);
     }
-    registraSezione("KalFilingDesk.ucAnagDipendenti", {});
     impostaRoutineEditor(nullptr);
 
     std::string file;

@@ -898,5 +898,40 @@ TEST_F(MeseEditor, GruppoAccantoAllaChiavePerTipo) {
     EXPECT_EQ(e->DescrizioneTipoManodopera().substr(0, 3), "OTI");
 }
 
+// Saving an agricultural worker rebuilds the company's agricultural record from the worker's
+// record as it was saved.
+TEST_F(MeseEditor, SalvataggioAgricoloRicostruisceIlRecordAziendale) {
+    static std::vector<std::string> ricostruiti;
+    ricostruiti.clear();
+    mese.routine.ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32 =
+        [](int32_t azienda, const char* record) -> int32_t {
+        ricostruiti.push_back(std::to_string(azienda) + " " +
+                              std::string(pds::testo(record, pds::mtele::MTCFDIP)));
+        return 0;
+    };
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    testing::CostruttoreRecord agricolo("mtele_m");
+    agricolo.testo("MTTR_PER", "MC")
+        .intero("MTMESE", 3)
+        .intero("MTANNO", 2024)
+        .testo("MTMATRINPS", "0123456789")
+        .testo("MTCFDIP", CF_NUOVO)
+        .intero("MTNUMELE", 1)
+        .testo("MTCOGN", "BIANCHI")
+        .testo("MTNOME", "LAURA")
+        .testo("DMAGD_TIPMAN", "1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/mtele", agricolo.dati()), 0);
+    auto e = mese.apriEditor();
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "M", "0123456789", CF_NUOVO, 1, 0));
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_EQ(ricostruiti, (std::vector<std::string>{std::string("1 ") + CF_NUOVO}));
+    // An employee's save leaves it alone.
+    e->Execute("ESC");
+    ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_DIPENDENTE, 1, 2));
+    EXPECT_TRUE(e->Execute("SaveContinue"));
+    EXPECT_EQ(ricostruiti.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kal::desk::editor

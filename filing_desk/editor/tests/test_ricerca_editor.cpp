@@ -79,16 +79,15 @@ class RicercaEditor : public ::testing::Test {
                                              "KalFilingDesk.ucDatiRetributivi",
                                              "KalFilingDesk.ucExDmagDatRet"};
     void SetUp() override {
-        for (const char* c : CLASSI)
-            registraSezione(c, [] { return std::make_unique<SezioneSchede>(); });
+        sostitute = std::make_unique<prova::SezioniSostituite>(
+            std::initializer_list<const char*>{CLASSI[0], CLASSI[1], CLASSI[2]},
+            [] { return std::make_unique<SezioneSchede>(); });
         SezioneSchede::valida = true;
         SezioneSchede::nTab.clear();
         SezioneSchede::arraySSTab.clear();
     }
-    void TearDown() override {
-        for (const char* c : CLASSI)
-            registraSezione(c, {});
-    }
+    void TearDown() override { sostitute.reset(); }
+    std::unique_ptr<prova::SezioniSostituite> sostitute;
 
     // The index of the employees' kind, as the program installs it.
     void scriviIndice(char tipo, const std::string& testo) {

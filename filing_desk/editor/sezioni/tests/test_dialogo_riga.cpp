@@ -13,10 +13,13 @@
 #include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/codici_dm10_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -34,6 +37,27 @@ std::vector<std::string> conferma(DialogoRiga& d) {
             m.push_back(std::to_string(v.livello) + " " + v.testo);
     return m;
 }
+
+// The static code lists the dialogs show, answered with a chosen code row (by its place among the
+// code rows, from 0) and recorded.
+class ListaScelta : public ui::PresentatoreVistaStatica {
+  public:
+    explicit ListaScelta(int riga) : riga_(riga) { ui::impostaPresentatoreVistaStatica(this); }
+    ~ListaScelta() override { ui::impostaPresentatoreVistaStatica(nullptr); }
+    ListaScelta(const ListaScelta&) = delete;
+    ListaScelta& operator=(const ListaScelta&) = delete;
+    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
+        titolo = t;
+        int codici = -1;
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].genere == 1 && ++codici == riga_) return static_cast<int>(i);
+        return -1;
+    }
+    std::string titolo;
+
+  private:
+    int riga_;
+};
 
 // The amount due, last input of both dialogs of the frame.
 ui::KalInput* importo(DialogoRiga& d) {
@@ -296,6 +320,162 @@ TEST_F(DialogoRigaProva, AltreADebitoGiorniEscludonoOre) {
     d.Annulla();
     EXPECT_EQ(r->Campo("TRVALTDNUMGG")->Intero(), 3);
     EXPECT_EQ(r->Campo("TRVALTDNUMORE")->Decimale(), testing::dec("7.5"));
+}
+
+// The statistical rows of Rossi's extraordinary wage supplement (kind "J" of tele_rv): the causal
+// of mapping 120 unless the opener names another, checked as the other causal rows are.
+TEST_F(DialogoRigaProva, DatiStatisticiCigsMappaturaDellaCausale) {
+    for (const char* codice : {"E600", "E601"})
+        testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10(codice, 120));
+    auto rigaJ = [this](int progressivo) {
+        auto r = riga(progressivo);
+        r->Campo("TRVTR_PER")->ImpostaValore("JC");
+        return r;
+    };
+    auto apri = [](toolbox::AISRecord& r, int32_t imVar, const char* macro,
+                   MappaturaDM10 mappatura = {}) {
+        auto d = std::make_unique<frmInsModCIGSDatiStat>();
+        d->MacroCampi(macro);
+        d->CodiceMappatura(std::move(mappatura));
+        d->Record(&r);
+        d->ImVar(imVar);
+        return d;
+    };
+    constexpr const char* MACRO = "TRVCDSCAU|TRVCDSORE|TRVCDSIMP";
+    // A new row: 40 hours, 520.00 of base under "E600" is stored.
+    auto prima = rigaJ(1);
+    auto d = apri(*prima, 0, MACRO);
+    EXPECT_EQ(d->fnMappaturaCausale().codice, 120);
+    EXPECT_TRUE(d->Input(0)->isEnabled());
+    digita(d->Input(0), "E600");
+    digita(d->Input(1), "40");
+    digita(d->Input(2), "520.00");
+    EXPECT_TRUE(conferma(*d).empty());
+    EXPECT_TRUE(d->Changed());
+
+    struct Caso {
+        const char* nome;
+        int32_t imVar;
+        const char* macro;
+        MappaturaDM10 mappatura;
+        const char* causale;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"vuota", 0, MACRO, {}, "", {"2 Causale: campo obbligatorio"}},
+        {"gia' presente", 0, MACRO, {}, "E600", {"2 Causale: gi\xE0 presente in archivio"}},
+        {"di un'altra mappatura", 0, MACRO, {}, "M100", {"1 Causale: valore non valido"}},
+        {"mappatura dell'apertura", 0, MACRO, {123, {}}, "M033", {}},
+        {"mappatura dell'apertura, codice 120",
+         0,
+         MACRO,
+         {123, {}},
+         "E601",
+         {"1 Causale: valore non valido"}},
+        {"altro campo, ogni codice", 0, "TRVALTDCAU|TRVCDSORE|TRVCDSIMP", {}, "M100", {}},
+    };
+    int progressivo = 1;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = rigaJ(++progressivo);
+        auto dc = apri(*r, c.imVar, c.macro, c.mappatura);
+        digita(dc->Input(0), c.causale);
+        EXPECT_EQ(conferma(*dc), c.attesi);
+    }
+    // Changing the stored row: the causal is shut, no duplicate check, the code still checked.
+    ASSERT_EQ(prima->Refresh(), 0);
+    auto dm = apri(*prima, 1, MACRO);
+    EXPECT_FALSE(dm->Input(0)->isEnabled());
+    EXPECT_TRUE(conferma(*dm).empty());
+    EXPECT_FALSE(dm->Changed());
+}
+
+// A collaborator's relief and a worker's incentive of March 2024: their checks in order, the
+// stored incentive's type shut, the funding bodies from the State ("H00") to Bolzano ("H21").
+TEST_F(DialogoRigaProva, AgevolazioniEIncentiviControlli) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<std::string> attesi;
+        int input;
+    };
+    const Caso agevolazioni[] = {
+        {"vuota", {}, {"2 Agevolazione: campo obbligatorio"}, 0},
+        {"tipo fuori elenco, senza importo",
+         {{"TRVAGETIP", "77"}},
+         {"2 Tipo agevolazione: valore non valido", "1 Importo agevolazione: campo obbligatorio"},
+         0},
+        {"valida", {{"TRVAGETIP", "01"}, {"TRVAGEIMP", "180.00"}}, {}, -1},
+    };
+    for (const Caso& c : agevolazioni) {
+        SCOPED_TRACE(c.nome);
+        auto r = riga(1);
+        for (const auto& [campo, valore] : c.valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        frmAgevolazioni d;
+        d.Record(r.get());
+        EXPECT_EQ(conferma(d), c.attesi);
+        if (c.input >= 0) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(c.input));
+        }
+    }
+    // F5 on the relief type: the field's list, and the code chosen becomes the type.
+    {
+        auto r = riga(2);
+        frmAgevolazioni d;
+        d.Record(r.get());
+        ListaScelta scelta(0);
+        emit d.KalInput(0)->KalAzione(0, "F5");
+        EXPECT_EQ(scelta.titolo, "Tipo agevolazione");
+        EXPECT_EQ(r->Campo("TRVAGETIP")->Valore(), "01");
+    }
+
+    testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10("EGIO", 140));
+    struct CasoIncentivo {
+        const char* nome;
+        int32_t imVar;
+        const char* tipo;
+        const char* ente;
+        std::vector<std::string> attesi;
+    };
+    const CasoIncentivo incentivi[] = {
+        {"senza tipo", 0, "", "", {"2 Tipo incentivo: campo obbligatorio"}},
+        // A new row's type is not looked up in the DM10 table.
+        {"nuova, tipo non DM10", 0, "ZZZZ", "H00", {}},
+        {"nuova, tipo gia' presente",
+         0,
+         "EGIO",
+         "H09",
+         {"2 Tipo incentivo: gi\xE0 presente in archivio"}},
+        {"registrata, tipo DM10 della mappa", 1, "EGIO", "H21", {}},
+        {"registrata, tipo di un'altra mappa",
+         1,
+         "M033",
+         "",
+         {"1 Tipo incentivo: valore non valido"}},
+        {"ente fuori elenco", 1, "EGIO", "H22", {"1 Codice ente finanziatore: valore non valido"}},
+    };
+    auto stored = riga(10);
+    stored->Campo("TRVTR_PER")->ImpostaValore("KC");
+    stored->Campo("TRVINCTIP")->ImpostaValore("EGIO");
+    ASSERT_EQ(stored->Save(1), 0);
+    int progressivo = 10;
+    for (const CasoIncentivo& c : incentivi) {
+        SCOPED_TRACE(c.nome);
+        auto r = riga(c.imVar == 1 ? 10 : ++progressivo);
+        r->Campo("TRVTR_PER")->ImpostaValore("KC");
+        frmInsModIncentivo d;
+        d.Record(r.get());
+        d.ImVar(c.imVar);
+        EXPECT_EQ(d.KalInput(0)->isEnabled(), c.imVar == 0);
+        r->Campo("TRVINCTIP")->ImpostaValore(c.tipo);
+        r->Campo("TRVINCCODENT")->ImpostaValore(c.ente);
+        EXPECT_EQ(conferma(d), c.attesi);
+        // What was written is taken back, so that each row starts from the stored one.
+        if (c.imVar == 0 && c.attesi.empty()) {
+            ASSERT_EQ(r->Delete(), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -22,6 +23,7 @@
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -278,9 +280,9 @@ TEST(SezioneAnagDipendenti, PeriodiCigPregressaNelDettaglio) {
 
     // A new row through the dialog: written with progressive 6, the list grows, the flag flips.
     finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
-        digita(d.Input(0), "2023");
-        digita(d.Input(1), "10");
-        digita(d.Input(2), "1234567890");
+        digita(d.KalInput(25), "2023");
+        d.Record()->Campo("TRCMESE")->ImpostaIntero(10);
+        digita(d.KalInput(6), "1234567890");
         d.Conferma();
     };
     s.Righe().ButtonClick("Nuovo");
@@ -311,6 +313,87 @@ TEST(SezioneAnagDipendenti, PeriodiCigPregressaNelDettaglio) {
     EXPECT_FALSE(s.Righe().modifica->isEnabled());
     EXPECT_FALSE(s.Righe().elimina->isEnabled());
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// A period of wage supplement before the declared month: the weeks in increasing order, each
+// numbered week with its coverage, the year owed; emptying a week's number moves the weeks below
+// it up with their coverage and first event.
+TEST(SezioneAnagDipendenti, CigPregressaSettimaneInOrdineECompattate) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<std::string, std::string>> valori;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"10, 12, 11",
+         {{"TRPROSET1", "10"}, {"TRPROSET2", "12"}, {"TRPROSET3", "11"}},
+         {"2 N. (settimana 3): non pu\xF2 essere minore/uguale di quelli precedenti"}},
+        {"10, 10",
+         {{"TRPROSET1", "10"}, {"TRPROSET2", "10"}},
+         {"2 N. (settimana 2): non pu\xF2 essere minore/uguale di quelli precedenti"}},
+        {"10, vuota, 11", {{"TRPROSET1", "10"}, {"TRPROSET3", "11"}}, {}},
+        {"settimana senza copertura",
+         {{"TRPROSET1", "10"}, {"TRTIPCOP1", ""}},
+         {"2 Tipo copertura (settimana 1): campo obbligatorio"}},
+        {"senza anno, qualifica1 fuori tabella",
+         {{"TRCANNO", ""}, {"TRCINQQUA1", "9"}},
+         {"2 Anno: campo obbligatorio", "2 Qualifica1: valore non valido"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.teleR("CC");
+        r->ImpostaNumeroArchivio(a.teleRAperto.NumeroArchivio());
+        r->Campo("TRDATRET")->ImpostaIntero(0);
+        r->Campo("TRPROREC")->ImpostaIntero(1);
+        r->Campo("TRCANNO")->ImpostaIntero(2023);
+        for (int n = 1; n <= 3; ++n)
+            r->Campo("TRTIPCOP" + std::to_string(n))->ImpostaValore("1");
+        for (const auto& [campo, valore] : c.valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        frmDatiCIG_C d;
+        d.Record(r.get());
+        desk::prova::LogRegistrato log;
+        d.Conferma();
+        std::vector<std::string> m;
+        if (!log.mostrati.empty())
+            for (const auto& v : log.mostrati.back())
+                m.push_back(std::to_string(v.livello) + " " + v.testo);
+        EXPECT_EQ(m, c.attesi);
+        if (std::string(c.nome).rfind("senza anno", 0) == 0) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(25));
+        }
+    }
+    // Weeks 5, 6 and 7 with their coverage and events; the first week's number emptied.
+    auto r = a.teleR("CC");
+    for (const auto& [campo, valore] : {std::pair{"TRPROSET1", "5"},
+                                        {"TRTIPCOP1", "1"},
+                                        {"TRCODEVE1_1", "CGO"},
+                                        {"TRPROSET2", "6"},
+                                        {"TRTIPCOP2", "2"},
+                                        {"TRCODEVE2_1", "CGS"},
+                                        {"TRPROSET3", "7"},
+                                        {"TRTIPCOP3", "1"},
+                                        {"TRCODEVE3_1", "SOL"}})
+        r->Campo(campo)->ImpostaValore(valore);
+    frmDatiCIG_C d;
+    d.Record(r.get());
+    ui::KalSpread& g = *d.GrigliaSettimane();
+    EXPECT_TRUE(g.item(3, 0)->flags() & Qt::ItemIsEnabled);   // week 4 may be numbered
+    EXPECT_FALSE(g.item(4, 0)->flags() & Qt::ItemIsEnabled);  // week 5 not yet
+    g.item(0, 0)->setText("");
+    EXPECT_EQ(r->Campo("TRPROSET1")->Valore(), "6");
+    EXPECT_EQ(r->Campo("TRTIPCOP1")->Valore(), "2");
+    EXPECT_EQ(r->Campo("TRCODEVE1_1")->Valore(), "CGS");
+    EXPECT_EQ(r->Campo("TRPROSET2")->Valore(), "7");
+    EXPECT_EQ(r->Campo("TRCODEVE2_1")->Valore(), "SOL");
+    EXPECT_TRUE(r->Campo("TRPROSET3")->Vuoto());
+    EXPECT_TRUE(r->Campo("TRCODEVE3_1")->Vuoto());
+    EXPECT_EQ(g.item(0, 0)->text(), "6");
+    for (int riga = 2; riga < frmDatiCIG_C::SETTIMANE; ++riga)
+        for (int colonna : {1, 2})
+            EXPECT_FALSE(g.item(riga, colonna)->flags() & Qt::ItemIsEnabled) << riga << colonna;
 }
 
 TEST(SezioneAnagDipendenti, SenzaArchivioNessunaRigaFuoriNumerazione) {

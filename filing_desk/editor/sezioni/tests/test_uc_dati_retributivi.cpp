@@ -14,9 +14,11 @@
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
@@ -574,6 +576,128 @@ TEST_F(SezioniRetributive, UltimaRettificaSvuotata) {
 namespace kal::desk::editor {
 namespace {
 
+// A wage-supplement event of Rossi's month: what can be typed follows in a cascade from the kind
+// of event to the direct payment, and what is shut is emptied; the kind and the identifier are
+// both owed.
+TEST_F(SezioniRetributive, EventoCigAbilitazioniACascataEControlli) {
+    toolbox::AISArchivio teleCg;
+    ASSERT_TRUE(teleCg.OpenTable("/usr/lav/0001/tele_cg", 3, 2, 0));
+    auto e = a.vuoto(16);
+    e->ImpostaNumeroArchivio(teleCg.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TECTR_PER", "BC"},
+                                        {"TECANNO", "2024"},
+                                        {"TECMESE", "3"},
+                                        {"TECMATRINPS", prova::POSIZIONE},
+                                        {"TECCFDIP", prova::CF},
+                                        {"TECNUMELE", "1"},
+                                        {"TECDATRET", "1"},
+                                        {"TECPROREC", "1"},
+                                        {"TECTIPO", "A"},
+                                        {"TECIDENT", "2024000000000101"},
+                                        {"TECPAGDIR", "S"},
+                                        {"TECIBAN", "IT60X0542811101000000123456"},
+                                        {"TECIMPASSFAM", "137.50"},
+                                        {"TECDETLAV", "S"},
+                                        {"TECDETFAM", "S"}})
+        e->Campo(campo)->ImpostaValore(valore);
+    frmInsModEveCig d;
+    d.Record(e.get());
+    EXPECT_TRUE(d.KalCheck(1)->isChecked());
+    EXPECT_TRUE(d.KalInput(6)->isEnabled());
+    // Unticking the direct payment empties its data and takes the deductions to "N".
+    d.KalCheck(1)->click();
+    EXPECT_EQ(e->Campo("TECPAGDIR")->Valore(), "N");
+    EXPECT_TRUE(e->Campo("TECIBAN")->Vuoto());
+    EXPECT_TRUE(e->Campo("TECIMPASSFAM")->Vuoto());
+    EXPECT_EQ(e->Campo("TECDETLAV")->Valore(), "N");
+    EXPECT_EQ(e->Campo("TECDETFAM")->Valore(), "N");
+    for (int i : {6, 0, 17, 2, 7})
+        EXPECT_FALSE(d.KalInput(i)->isEnabled()) << i;
+    EXPECT_FALSE(d.KalCheck(2)->isEnabled());
+    // Emptying the kind shuts and empties the identifier, and the direct payment with it.
+    digita(d.KalInput(8), "");
+    EXPECT_TRUE(e->Campo("TECIDENT")->Vuoto());
+    EXPECT_FALSE(d.KalInput(1)->isEnabled());
+    EXPECT_FALSE(d.KalCheck(1)->isEnabled());
+    struct Caso {
+        const char* tipo;
+        std::vector<std::string> attesi;
+    };
+    for (const Caso& c :
+         {Caso{"", {"2 Tipo evento: campo obbligatorio", "2 Identificativo: campo obbligatorio"}},
+          Caso{"Z", {"2 Tipo evento: valore non valido"}}, Caso{"T", {}}, Caso{"D", {}}}) {
+        SCOPED_TRACE(c.tipo);
+        digita(d.KalInput(8), c.tipo);
+        if (*c.tipo != '\0') digita(d.KalInput(1), "2024000000000777");
+        desk::prova::LogRegistrato log;
+        d.Conferma();
+        std::vector<std::string> m;
+        if (!log.mostrati.empty())
+            for (const auto& v : log.mostrati.back())
+                m.push_back(std::to_string(v.livello) + " " + v.testo);
+        EXPECT_EQ(m, c.attesi);
+    }
+}
+
+// A home worker's week 12 of March 2024: without its number only that is owed and the week is
+// emptied; its event codes stay contiguous and are checked up to the first empty row.
+TEST_F(SezioniRetributive, SettimanaDomicilioProgressivoEdEventiContigui) {
+    auto settimana = [this](std::vector<std::pair<const char*, const char*>> valori) {
+        auto r = a.teleR("EC");
+        r->ImpostaNumeroArchivio(a.teleRAperto.NumeroArchivio());
+        r->Campo("TRPROREC")->ImpostaIntero(1);
+        for (const auto& [campo, valore] : valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        return r;
+    };
+    auto conferma = [](DialogoRiga& d) {
+        desk::prova::LogRegistrato log;
+        d.Conferma();
+        std::vector<std::string> m;
+        if (!log.mostrati.empty())
+            for (const auto& v : log.mostrati.back())
+                m.push_back(std::to_string(v.livello) + " " + v.testo);
+        return m;
+    };
+    // No number: the coverage and the codes are emptied, and only the number is asked for.
+    auto senza = settimana({{"TRTIPCOP1", "X"}, {"TRCODEVE1_1", "MAL"}});
+    frmSettimanaDomicilio d0;
+    d0.Record(senza.get());
+    EXPECT_TRUE(senza->Campo("TRTIPCOP1")->Vuoto());
+    EXPECT_TRUE(senza->Campo("TRCODEVE1_1")->Vuoto());
+    EXPECT_FALSE(d0.KalInput(116)->isEnabled());
+    EXPECT_EQ(conferma(d0), (std::vector<std::string>{"2 Progressivo: campo obbligatorio"}));
+    // A code after an empty row is not looked at.
+    auto buco = settimana(
+        {{"TRPROSET1", "12"}, {"TRTIPCOP1", "X"}, {"TRCODEVE1_1", "MAL"}, {"TRCODEVE1_3", "ZZZ"}});
+    frmSettimanaDomicilio d1;
+    d1.Record(buco.get());
+    EXPECT_TRUE(conferma(d1).empty());
+    // Emptying row 2 of "MAL", "INF", "CGO" moves "CGO" up; only rows 1 to 3 stay open.
+    auto r = settimana({{"TRPROSET1", "12"},
+                        {"TRTIPCOP1", "X"},
+                        {"TRCODEVE1_1", "MAL"},
+                        {"TRCODEVE1_2", "INF"},
+                        {"TRCODEVE1_3", "CGO"}});
+    frmSettimanaDomicilio d;
+    d.Record(r.get());
+    ui::KalSpread& g = *d.GrigliaEventi();
+    EXPECT_TRUE(g.item(3, 1)->flags() & Qt::ItemIsEnabled);
+    g.item(1, 1)->setText("");
+    EXPECT_EQ(r->Campo("TRCODEVE1_1")->Valore(), "MAL");
+    EXPECT_EQ(r->Campo("TRCODEVE1_2")->Valore(), "CGO");
+    EXPECT_TRUE(r->Campo("TRCODEVE1_3")->Vuoto());
+    EXPECT_EQ(g.item(1, 1)->text(), "CGO");
+    EXPECT_TRUE(g.item(2, 1)->flags() & Qt::ItemIsEnabled);
+    for (int riga = 3; riga < frmSettimanaDomicilio::RIGHE_EVENTI; ++riga)
+        EXPECT_FALSE(g.item(riga, 1)->flags() & Qt::ItemIsEnabled) << riga;
+    r->Campo("TRCODEVE1_2")->ImpostaValore("ZZZ");
+    EXPECT_EQ(conferma(d), (std::vector<std::string>{"2 Evento (riga 2): valore non valido"}));
+    r->Campo("TRTIPCOP1")->ImpostaValore("7");
+    r->Campo("TRCODEVE1_2")->ImpostaValore("CGO");
+    EXPECT_EQ(conferma(d), (std::vector<std::string>{"2 Copertura: valore non valido"}));
+}
+
 TEST_F(SezioniRetributive, EventiCigDelMeseDelLavoratore) {
     // Events 1, 2 and 5 of the worker; an event of another worker right after them.
     auto evento = [this](int progressivo, const char* cf, const char* identificativo) {
@@ -637,9 +761,10 @@ TEST_F(SezioniRetributive, EventiCigDelMeseDelLavoratore) {
     // a right one is written.
     bool fuocoSulCodice = false;
     finestreSezioni().eseguiDialogo = [&fuocoSulCodice](DialogoRiga& d) {
-        // The kind typed last: the refusal moves the focus back to the code.
-        digita(d.Input(1), "RSSLCU10P14F205K");
+        // The code typed, the focus taken back to the kind: the refusal moves it to the code.
         digita(d.Input(0), "C");
+        digita(d.Input(1), "RSSLCU10P14F205K");
+        d.Input(0)->setFocus();
         d.Conferma();
         fuocoSulCodice = d.focusWidget() == d.Input(1);
         d.Annulla();
