@@ -693,6 +693,46 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
         case RispostaSezione::SoloCifreTelefono:
             oSezione.ImpostaValore(fnTelefonoUniemens(oSezione.Valore()));
             break;
+        case RispostaSezione::UnoSeSi:
+            if (trim(oSezione.Valore()) == "S")
+                oSezione.ImpostaValore("1");
+            else
+                Cancel = true;
+            break;
+        case RispostaSezione::NumeroSenzaZeri: {
+            const std::string testo = trim(oSezione.Valore());
+            if (!testo.empty() && std::all_of(testo.begin(), testo.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; }))
+                oSezione.ImpostaValore(
+                    testo.substr(std::min(testo.find_first_not_of('0'), testo.size() - 1)));
+            break;
+        }
+        case RispostaSezione::MillesimiDelCampo:
+        case RispostaSezione::ZeroPerCodiciSeVuota: {
+            // The element's own bound field, as the map names it.
+            toolbox::AISRecord* legato =
+                oSezione.MappaValore() ? m_oExp->RecordMappa(oSezione.NumeroRecord()) : nullptr;
+            const toolbox::RecordField* proprio =
+                legato != nullptr ? legato->Campo(oSezione.NomeCampoRisolto()) : nullptr;
+            const bool pieno = proprio != nullptr && !proprio->Vuoto();
+            if (regola.risposta == RispostaSezione::MillesimiDelCampo) {
+                if (pieno)
+                    oSezione.ImpostaValore(fnMillesimiUniemens(proprio->Decimale()));
+                else if (!regola.predefinito.empty())
+                    oSezione.ImpostaValore(std::string(regola.predefinito));
+            } else if (!pieno) {
+                // The code of the working record, among the rule's codes of two characters.
+                const std::string codice = vuoto(0) ? std::string() : trim(campo(0)->Valore());
+                bool tra = false;
+                for (std::size_t i = 0; codice.size() == 2 && i + 2 <= regola.codice.size(); i += 2)
+                    tra = tra || regola.codice.substr(i, 2) == codice;
+                if (tra)
+                    oSezione.ImpostaValore("0");
+                else
+                    Cancel = true;
+            }
+            break;
+        }
         case RispostaSezione::Speciale:
             sbRegolaSpeciale(oSezione, Cancel);
             break;
