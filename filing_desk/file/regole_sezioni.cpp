@@ -282,6 +282,12 @@ constexpr RegolaSezione regole[] = {
     {"CongCIGOACredito", R::Speciale},
     {"CongCIGSACredito", R::Speciale},
     {"CongCIGDACredito", R::Speciale},
+    // The solidarity funds' credit adjustments of the position: one element per approval row
+    // ("CA") of the month, the group only when there is one; each side only with its amount.
+    {"ConguagliASOCred", R::PresenteSeRigheTeleDA, 12, {}, "CA"},
+    {"ASOCredApprovata", R::RigheTeleDA, 12, {}, "CA"},
+    {"CongASOCredADebito", R::EsclusaSeVuota},
+    {"CongASOCredACredito", R::EsclusaSeVuota},
     // The amount authorised, when there is one.
     {"CongCIGOImporto", R::EsclusaSeVuota},
     {"CongCIGSImporto", R::EsclusaSeVuota},
