@@ -631,7 +631,10 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
                                                 : campo(0)->Valore());
             break;
         case RispostaSezione::EsclusaSenzaContenuto:
-            if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;
+            if (!m_oExp->SezioneValorizzata(oSezione, true) &&
+                (regola.codice.empty() ||
+                 !fnEsistonoRigheVoci(regola.codice, regola.recordRighe, regola.nome)))
+                Cancel = true;
             break;
         case RispostaSezione::EsclusaSeCampiVuoti:
             if (tuttiVuoti()) Cancel = true;

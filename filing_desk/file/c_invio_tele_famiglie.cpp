@@ -96,6 +96,19 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
         Cancel = true;
         return;
     }
+    if (famiglia.record == 7) {
+        // The sports and entertainment worker's ordinary-pay periods and special pays: one
+        // element per row of their kind of his month; the reader's own export passes through.
+        if (m_oLettoriDatiRetributivi == nullptr) {
+            Cancel = true;
+            return;
+        }
+        if (m_oLettoriDatiRetributivi->InCorso(nome)) return;
+        m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(
+            &oSezione, nome == "RetribuzioneOrdinaria" ? 'O' : 'P', 7, {});
+        Cancel = true;
+        return;
+    }
     if (famiglia.record == 16) {
         // The reader's own export of one event passes through.
         if (inCorso("EventoCIG")) return;

@@ -177,11 +177,37 @@ constexpr RegolaFamiglia regoleAmmortamento[] = {
     {"AnnoMeseVersNonDich", "DMB_F1ANNOVER", F::AnnoMese, V::Escluso, {}, {}, "DMB_F1MESEVER"},
 };
 
+// One ordinary-pay period of a sports or entertainment worker (tele_s "O", working record 7): the
+// days of the period, the hundredths of contribution days, the period and the pay.
+constexpr RegolaFamiglia regoleRetribuzioneOrdinaria[] = {
+    {"NumGiorniLavorati", "TS_GIORNI_PERIODO", F::Intero, V::Zero},
+    {"GiorniUtiliPeriodo", "TSO_CENTESIMI_GIORNI", F::Intero},
+    {"Periodo"},
+    {"DataInizio", "TS_DATA_INIZIO", F::Data},
+    {"DataFine", "TS_DATA_FINE", F::Data},
+    {"ImpRetrOrdinaria", "TS_IMPORTO", F::Euro, V::Zero},
+};
+
+// One special pay of a sports or entertainment worker (tele_s "P", working record 7): its cause,
+// amount and the period it refers to.
+constexpr RegolaFamiglia regoleRetribuzioneSpeciale[] = {
+    {"CausaleRetrSpec", "TSP_CAUSALE"},
+    {"ImpRetrSpec", "TSP_IMPORTO", F::Euro, V::Zero},
+    {"PeriodoRiferimento"},
+    {"DataInizio", "TS_DATA_INIZIO_P", F::Data},
+    {"DataFine", "TS_DATA_FINE_P", F::Data},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
-    {"DatiAgriRetribuzione", 27, regoleAgricole}, {"PeriodoEventoFig", 33, regoleEventiFigurativi},
-    {"DatiRetribuzione", 24, regoleSpettacolo},   {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
-    {"MeseTFR", 6, regoleMeseTFR, {}, false},     {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"DatiAgriRetribuzione", 27, regoleAgricole},
+    {"PeriodoEventoFig", 33, regoleEventiFigurativi},
+    {"DatiRetribuzione", 24, regoleSpettacolo},
+    {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},
+    {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
     {"F1_Ammortamento", 21, regoleAmmortamento},
+    {"RetribuzioneOrdinaria", 7, regoleRetribuzioneOrdinaria},
+    {"RetribuzioneSpeciale", 7, regoleRetribuzioneSpeciale},
 };
 
 std::string trim(std::string testo) {

@@ -163,7 +163,11 @@ constexpr RegolaSezione regole[] = {
     {"ImportoPregresso", R::Speciale},
     {"AnnoMeseDal", R::Speciale},
     // Special funds: containers without content and their data elements.
-    {"FondiSpeciali", R::EsclusaSenzaContenuto},
+    // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
+    // and special pays: present with those rows too.
+    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    {"SportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    {"DatiMeseSportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"FondiSpecialiMP", R::EsclusaSenzaContenuto},
     {"FondoFS", R::EsclusaSenzaContenuto},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
@@ -205,7 +209,7 @@ constexpr RegolaSezione regole[] = {
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},
-    {"DatiParticolari", R::EsclusaSenzaContenuto},
+    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"DatiParticolariMesePrecedente", R::EsclusaSenzaContenuto},
     {"DatiPartPens",
      R::EsclusaSeCampiVuoti,

@@ -16,7 +16,8 @@ enum class RispostaSezione {
     // When every value the element maps is empty: the first listed field of the working record
     // when it holds a value, else `predefinito`.
     PredefinitaSeVuota,
-    // Left out when neither the element nor anything below it maps a value.
+    // Left out when neither the element nor anything below it maps a value, and no row of the
+    // kind letters of `codice` (in working record `recordRighe`) exists when the rule names some.
     EsclusaSenzaContenuto,
     // Left out when all the listed fields of the working record are empty.
     EsclusaSeCampiVuoti,

@@ -2440,6 +2440,54 @@ TEST_F(InvioFileRighe, AppaltiDelleRighe) {
     passaLoSchema();
 }
 
+// A sports or entertainment worker's month: one RetribuzioneOrdinaria per ordinary-pay period
+// ("O": 31 days, 26.00 contribution days in hundredths, 1 to 31 March, 2,150 euros) and one
+// RetribuzioneSpeciale per special pay ("P": cause "PR", 300 euros for January to March), each
+// with its period; each element passes INPS's schema.
+TEST_F(InvioFileRighe, RetribuzioniOrdinarieESpecialiDelloSportESpettacolo) {
+    datiRetributivi({});
+    const auto giorno = [](int mese, int g) {
+        return std::to_string(core::numeroGiorno(2024, mese, g));
+    };
+    scrivi("tele_s", 7, "TS", "OC",
+           {{"TS_GIORNI_PERIODO", "31"},
+            {"TSO_CENTESIMI_GIORNI", "2600"},
+            {"TS_DATA_INIZIO", giorno(3, 1)},
+            {"TS_DATA_FINE", giorno(3, 31)},
+            {"TS_IMPORTO", "2150.00"}},
+           1);
+    scrivi("tele_s", 7, "TS", "PC",
+           {{"TSP_CAUSALE", "PR"},
+            {"TSP_IMPORTO", "300.00"},
+            {"TS_DATA_INIZIO_P", giorno(1, 1)},
+            {"TS_DATA_FINE_P", giorno(3, 31)}},
+           2);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    const auto mese =
+        dr.select_node("DatiParticolari/FondiSpeciali/SportSpet/DatiMeseSportSpet").node();
+    ASSERT_TRUE(mese) << prova::contenutoFile(fileSalvato_);
+    const auto ordinarie = mese.select_nodes("RetribuzioneOrdinaria");
+    ASSERT_EQ(ordinarie.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    const auto ordinaria = ordinarie[0].node();
+    EXPECT_STREQ(ordinaria.child_value("NumGiorniLavorati"), "31");
+    EXPECT_STREQ(ordinaria.child_value("GiorniUtiliPeriodo"), "2600");
+    EXPECT_STREQ(ordinaria.child("Periodo").child_value("DataInizio"), "2024-03-01");
+    EXPECT_STREQ(ordinaria.child("Periodo").child_value("DataFine"), "2024-03-31");
+    EXPECT_STREQ(ordinaria.child_value("ImpRetrOrdinaria"), "2150");
+    const auto speciali = mese.select_nodes("RetribuzioneSpeciale");
+    ASSERT_EQ(speciali.size(), 1u);
+    const auto speciale = speciali[0].node();
+    EXPECT_STREQ(speciale.child_value("CausaleRetrSpec"), "PR");
+    EXPECT_STREQ(speciale.child_value("ImpRetrSpec"), "300");
+    EXPECT_STREQ(speciale.child("PeriodoRiferimento").child_value("DataInizio"), "2024-01-01");
+    EXPECT_STREQ(speciale.child("PeriodoRiferimento").child_value("DataFine"), "2024-03-31");
+    EXPECT_FALSE(speciale.child("InquadramentoLav"));
+    prova::elementoPassaLoSchemaUniemens(ordinaria, radice_.dati() + "/ordinaria.xml");
+    prova::elementoPassaLoSchemaUniemens(speciale, radice_.dati() + "/speciale.xml");
+}
+
 // The family allowance leaves the file from July 2020: no element of it, whatever the rows.
 TEST_F(InvioFileRighe, AssegniFamiliariFuoriDalFileDaLuglio2020) {
     datiRetributivi({{"TRANFCREASSCOR", "90.00"}});
