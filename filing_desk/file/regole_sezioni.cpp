@@ -11,6 +11,7 @@ using R = RispostaSezione;
 constexpr RegolaSezione regole[] = {
     // Header and company.
     {"DatiMittente", R::Speciale},
+    {"TipoProcSH", R::Speciale},
     {"AnnoMeseDenuncia", R::Speciale},
     {"Composizione", R::Speciale},
     // Worker data left out when empty.

@@ -1321,6 +1321,26 @@ TEST_F(InvioFile, ImportiPubbliciIlleggibiliNessunPubblicoInviato) {
     EXPECT_EQ(inviato(1, 4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"), "S");
 }
 
+// The software house's procedure: the release the installation records for the UniEmens
+// procedure ("EMENS.MEW" in the program root) as an attribute of its tax code; without a release
+// file no attribute. Passes INPS's schema.
+TEST_F(InvioFile, ReleaseDellaProceduraNelMittente) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    std::ofstream(radice_.programmi() + "/emens.mew") << "14.31.0\n";
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto sh = doc.document_element().child("DatiMittente").child("CFSoftwarehouse");
+    EXPECT_STREQ(sh.child_value(), "01234567890");
+    EXPECT_STREQ(sh.attribute("TipoProcSH").value(), "14.31.0");
+    passaLoSchema();
+}
+
 // The public employee's values in INPS's forms, each read from the field its element is bound to:
 // a severance regime "00001" is written 1, a flag "S" is written 1 and any other text leaves the
 // element out, a rate of 8.5 % is written in thousandths (8500), an empty rate is left out but an
