@@ -32,6 +32,7 @@
 #include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/finestra_testo.hpp"
+#include "platform/labor/release_programma.hpp"
 #include "platform/labor/svc1.hpp"
 #include "platform/xml/rifinitura_file.hpp"
 
@@ -106,52 +107,52 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 45> nomiRegoleSpeciali = {
-    "DatiMittente",
-    "AnnoMeseDenuncia",
-    "Composizione",
-    "PercPartTimeMese",
-    "PercPartTimeMeseMP",
-    "TFR",
-    "TFRMP",
-    "GestioneANF",
-    "ANFADebito",
-    "ANFACredito",
-    "AnnoMeseRS",
-    "SceltaDest",
-    "ProfiloLav",
-    "SceltaQUIR",
-    "FondoTesoreria",
-    "SceltaTFR",
-    "SceltaPrevCompl",
-    "MisuraPercPrevCompl",
-    "BaseCalcoloTFR",
-    "ImportoPregresso",
-    "AnnoMeseDal",
-    "FormaGiuridica_LPPA",
-    "FormaGiuridica_EA",
-    "IdentMotivoUtilizzoCausale_TK",
-    "TipoIdentMotivoUtilizzo_TK",
-    "IdentMotivoUtilizzoCausale_CF",
-    "TipoIdentMotivoUtilizzo_CF",
-    "Preavviso",
-    "PreavvisoMesePrecedente",
-    "DalPreav",
-    "AlPreav",
-    "DalPreavMP",
-    "AlPreavMP",
-    "DataScelta",
-    "DataAdesione",
-    "DataEsecutivita",
-    "DataAtto",
-    "ConguagliCIG",
-    "CIGAutorizzata",
-    "TipoDichiarazione",
-    "ImportoContributo",
-    "RegimePost95",
-    "RegimePost95MP",
-    "InquadramentoLavVariaz",
-    "AumRetrCIGS"};
+constexpr std::array<std::string_view, 46> nomiRegoleSpeciali = {"DatiMittente",
+                                                                 "TipoProcSH",
+                                                                 "AnnoMeseDenuncia",
+                                                                 "Composizione",
+                                                                 "PercPartTimeMese",
+                                                                 "PercPartTimeMeseMP",
+                                                                 "TFR",
+                                                                 "TFRMP",
+                                                                 "GestioneANF",
+                                                                 "ANFADebito",
+                                                                 "ANFACredito",
+                                                                 "AnnoMeseRS",
+                                                                 "SceltaDest",
+                                                                 "ProfiloLav",
+                                                                 "SceltaQUIR",
+                                                                 "FondoTesoreria",
+                                                                 "SceltaTFR",
+                                                                 "SceltaPrevCompl",
+                                                                 "MisuraPercPrevCompl",
+                                                                 "BaseCalcoloTFR",
+                                                                 "ImportoPregresso",
+                                                                 "AnnoMeseDal",
+                                                                 "FormaGiuridica_LPPA",
+                                                                 "FormaGiuridica_EA",
+                                                                 "IdentMotivoUtilizzoCausale_TK",
+                                                                 "TipoIdentMotivoUtilizzo_TK",
+                                                                 "IdentMotivoUtilizzoCausale_CF",
+                                                                 "TipoIdentMotivoUtilizzo_CF",
+                                                                 "Preavviso",
+                                                                 "PreavvisoMesePrecedente",
+                                                                 "DalPreav",
+                                                                 "AlPreav",
+                                                                 "DalPreavMP",
+                                                                 "AlPreavMP",
+                                                                 "DataScelta",
+                                                                 "DataAdesione",
+                                                                 "DataEsecutivita",
+                                                                 "DataAtto",
+                                                                 "ConguagliCIG",
+                                                                 "CIGAutorizzata",
+                                                                 "TipoDichiarazione",
+                                                                 "ImportoContributo",
+                                                                 "RegimePost95",
+                                                                 "RegimePost95MP",
+                                                                 "InquadramentoLavVariaz",
+                                                                 "AumRetrCIGS"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -631,7 +632,10 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
                                                 : campo(0)->Valore());
             break;
         case RispostaSezione::EsclusaSenzaContenuto:
-            if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;
+            if (!m_oExp->SezioneValorizzata(oSezione, true) &&
+                (regola.codice.empty() ||
+                 !fnEsistonoRigheVoci(regola.codice, regola.recordRighe, regola.nome)))
+                Cancel = true;
             break;
         case RispostaSezione::EsclusaSeCampiVuoti:
             if (tuttiVuoti()) Cancel = true;
@@ -693,6 +697,46 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
         case RispostaSezione::SoloCifreTelefono:
             oSezione.ImpostaValore(fnTelefonoUniemens(oSezione.Valore()));
             break;
+        case RispostaSezione::UnoSeSi:
+            if (trim(oSezione.Valore()) == "S")
+                oSezione.ImpostaValore("1");
+            else
+                Cancel = true;
+            break;
+        case RispostaSezione::NumeroSenzaZeri: {
+            const std::string testo = trim(oSezione.Valore());
+            if (!testo.empty() && std::all_of(testo.begin(), testo.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; }))
+                oSezione.ImpostaValore(
+                    testo.substr(std::min(testo.find_first_not_of('0'), testo.size() - 1)));
+            break;
+        }
+        case RispostaSezione::MillesimiDelCampo:
+        case RispostaSezione::ZeroPerCodiciSeVuota: {
+            // The element's own bound field, as the map names it.
+            toolbox::AISRecord* legato =
+                oSezione.MappaValore() ? m_oExp->RecordMappa(oSezione.NumeroRecord()) : nullptr;
+            const toolbox::RecordField* proprio =
+                legato != nullptr ? legato->Campo(oSezione.NomeCampoRisolto()) : nullptr;
+            const bool pieno = proprio != nullptr && !proprio->Vuoto();
+            if (regola.risposta == RispostaSezione::MillesimiDelCampo) {
+                if (pieno)
+                    oSezione.ImpostaValore(fnMillesimiUniemens(proprio->Decimale()));
+                else if (!regola.predefinito.empty())
+                    oSezione.ImpostaValore(std::string(regola.predefinito));
+            } else if (!pieno) {
+                // The code of the working record, among the rule's codes of two characters.
+                const std::string codice = vuoto(0) ? std::string() : trim(campo(0)->Valore());
+                bool tra = false;
+                for (std::size_t i = 0; codice.size() == 2 && i + 2 <= regola.codice.size(); i += 2)
+                    tra = tra || regola.codice.substr(i, 2) == codice;
+                if (tra)
+                    oSezione.ImpostaValore("0");
+                else
+                    Cancel = true;
+            }
+            break;
+        }
         case RispostaSezione::Speciale:
             sbRegolaSpeciale(oSezione, Cancel);
             break;
@@ -709,6 +753,13 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         sbCaricaDatiMittente(oRecOpzioni_->Campo("TMPRINAI") != nullptr
                                  ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
                                  : 0);
+    } else if (ramo == regolaSpeciale("TipoProcSH")) {
+        // The release of the program that writes the file, as the installation records it.
+        std::array<char, 16> release{};
+        release.fill(' ');
+        labor::svc5::fnLetturaMenReleaseW32("EMENS.MEW", release.data(),
+                                            static_cast<int>(release.size()));
+        oSezione.ImpostaValore(trim(std::string(release.data(), release.size())));
     } else if (ramo == regolaSpeciale("AnnoMeseDenuncia")) {
         long anno = m_lAnno;
         long mese = m_lMese;
@@ -856,7 +907,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                 core::dataDaNumero(static_cast<int32_t>(decorrenza->Intero()));
             oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}", data.anno, data.mese));
         }
-    } else if (ramo == regolaSpeciale("FormaGiuridica_LPPA") || ramo == regolaSpeciale("FormaGiuridica_EA")) {
+    } else if (ramo == regolaSpeciale("FormaGiuridica_LPPA") ||
+               ramo == regolaSpeciale("FormaGiuridica_EA")) {
         // The legal form is kept with its dots ("2.7.5.1"), INPS wants the digits alone.
         std::string forma = oSezione.Valore();
         std::erase(forma, '.');
@@ -888,13 +940,15 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             oSezione.ImpostaValore(*tipo);
         else
             Cancel = true;
-    } else if (ramo == regolaSpeciale("Preavviso") || ramo == regolaSpeciale("PreavvisoMesePrecedente")) {
+    } else if (ramo == regolaSpeciale("Preavviso") ||
+               ramo == regolaSpeciale("PreavvisoMesePrecedente")) {
         // The reader's own export of one period passes through.
         if (inCorso("Preavviso")) return;
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr) sbEsportaPreavviso(*tp, oSezione);
         Cancel = true;
-    } else if (ramo == regolaSpeciale("DalPreav") || ramo == regolaSpeciale("AlPreav") || ramo == regolaSpeciale("DalPreavMP") ||
-               ramo == regolaSpeciale("AlPreavMP") || ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
+    } else if (ramo == regolaSpeciale("DalPreav") || ramo == regolaSpeciale("AlPreav") ||
+               ramo == regolaSpeciale("DalPreavMP") || ramo == regolaSpeciale("AlPreavMP") ||
+               ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
                ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());

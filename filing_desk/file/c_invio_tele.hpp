@@ -272,6 +272,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbEsportaDatiAgriRetribuzione(const xml::SezioneEsportazione& oSezione);
     void sbEsportaPeriodiEventoFigurativo(const xml::SezioneEsportazione& oSezione);
     void sbEsportaDatiRetribuzioneExEnpals(const xml::SezioneEsportazione& oSezione);
+    // One F1_Ammortamento per depreciation row (tele_f1 "F1") of the public employee's current
+    // pay-data record, in progressive order.
+    void sbEsportaAmmortamentiF1(const xml::SezioneEsportazione& oSezione);
     // The wage-supplement events ("BC", or "BP" for the previous month) of the pay-data record
     // being written, each loaded into the engine's record 16 and written as the element; without
     // an element only whether one exists.

@@ -1,7 +1,8 @@
 // The UniEmens file builder's element families with archives of their own: the agricultural pay
-// rows and their figurative events, the entertainment workers' pay rows and the wage-supplement
-// events of the pay data. Each family's root element is written once per archive row by its
-// reader; the elements below it follow the family's table of rules.
+// rows and their figurative events, the entertainment workers' pay rows, the wage-supplement
+// events of the pay data and the public employees' depreciation rows. Each family's root element is
+// written once per archive row by its reader; the elements below it follow the family's table of
+// rules.
 #include <fmt/format.h>
 
 #include <set>
@@ -95,6 +96,19 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
         Cancel = true;
         return;
     }
+    if (famiglia.record == 7) {
+        // The sports and entertainment worker's ordinary-pay periods and special pays: one
+        // element per row of their kind of his month; the reader's own export passes through.
+        if (m_oLettoriDatiRetributivi == nullptr) {
+            Cancel = true;
+            return;
+        }
+        if (m_oLettoriDatiRetributivi->InCorso(nome)) return;
+        m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(
+            &oSezione, nome == "RetribuzioneOrdinaria" ? 'O' : 'P', 7, {});
+        Cancel = true;
+        return;
+    }
     if (famiglia.record == 16) {
         // The reader's own export of one event passes through.
         if (inCorso("EventoCIG")) return;
@@ -109,6 +123,8 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
             sbEsportaPeriodiEventoFigurativo(oSezione);
         else if (famiglia.record == 24)
             sbEsportaDatiRetribuzioneExEnpals(oSezione);
+        else if (famiglia.record == 21)
+            sbEsportaAmmortamentiF1(oSezione);
         Cancel = true;
     }
     // The pay rows of the former separate declarations keep the pay data's own selection.
@@ -275,6 +291,21 @@ void cInvioTele::sbEsportaDatiRetribuzioneExEnpals(const xml::SezioneEsportazion
          {"EXE_LAVORATORE", tagliato(testoDi(lavoratore, "MTCFDIP")), 0, false},
          {"EXE_PROGRESSIVO", {}, interoDi(lavoratore, "MTNUMELE"), true}},
         "EXE_PROGRESSIVO_2");
+}
+
+void cInvioTele::sbEsportaAmmortamentiF1(const xml::SezioneEsportazione& oSezione) {
+    // The rows of the pay-data record being written: its period, worker, element and number.
+    const toolbox::AISRecord* paga = m_oRecTeleR.get();
+    // A worker without a period in the month has no pay-data record the rows could belong to.
+    if (paga == nullptr || vuotoDi(paga, "TRTR_PER")) return;
+    sbEsportaRigheFamiglia(oSezione, "tele_f1", 21,
+                           {{"DMB_F1TREC", "F1", 0, false},
+                            {"DMB_F1ANNO", {}, interoDi(paga, "TRANNO"), true},
+                            {"DMB_F1MESE", {}, interoDi(paga, "TRMESE"), true},
+                            {"DMB_F1CODFI", tagliato(testoDi(paga, "TRCFDIP")), 0, false},
+                            {"DMB_F1NUELE", {}, interoDi(paga, "TRNUMELE"), true},
+                            {"DMB_F1NURET", {}, interoDi(paga, "TRDATRET"), true}},
+                           "DMB_F1PROG");
 }
 
 bool cInvioTele::fnEsportaEventiCig(const xml::SezioneEsportazione* oSezione, bool mesePrecedente) {

@@ -215,6 +215,7 @@ constexpr std::string_view elementiFamiglia[] = {"Agevolazione",
                                                  "TipoImporto",
                                                  "TipoImporto_Magg",
                                                  "TipoInfoAggEvento",
+                                                 "V1_PeriodoPrecedente",
                                                  "VarRetributive"};
 
 // Whether the element is one the family answers. The handler is asked for every element of the
@@ -543,6 +544,34 @@ void LettoriDatiRetributivi::sbEsportaSezionePerRecordTeleR(
     }
     tr.ImpostaBuffer(tenuto);
     copiaInMotore(20, tr);
+}
+
+// The earlier periods a public employee's declaration carries: the records "IP" of his month,
+// position, tax code and element, one V1_PeriodoPrecedente each in key order. Each is loaded into
+// the earlier-period record and the engine's record 20, with the selection kept from the month's
+// periods; afterwards record 20 holds the last one written (the month's first period when there
+// is none).
+void LettoriDatiRetributivi::sbEsportaPeriodiPrecedenti(const xml::SezioneEsportazione& oSezione) {
+    FlagInCorso flag(inCorso("V1_PeriodoPrecedente"));
+    if (!s_.recTeleR || !s_.recMtele) return;
+    auto& tr = recordProprio(m_oRecTeleRPeriodoPrecedente, 20, *s_.recTeleR);
+    chiaveTeleR(tr, "IP", 0);
+    // Without an earlier period the engine's record 20 keeps the month's first period for the
+    // elements that follow.
+    auto campione = recordVuoto(20);
+    if (campione == nullptr) return;
+    campione->ImpostaBuffer(tr.Buffer());
+    for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
+        if (!stessiCampi(tr, *campione,
+                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
+            break;
+        copiaInMotore(20, tr);
+        sbRipristinaCampoTrUniQuaSel();
+        bool esito = false;
+        s_.motore.EsportaSezione(oSezione.Nome(), 5, esito);
+        // The period's elements may have moved the handle: back on this record for the next.
+        tr.Refresh();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1068,6 +1097,13 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
             Cancel = true;
         }
         sbRipristinaCampoTrUniQuaSel();
+        return true;
+    }
+    if (nome == "V1_PeriodoPrecedente") {
+        if (!InCorso(nome)) {
+            sbEsportaPeriodiPrecedenti(oSezione);
+            Cancel = true;
+        }
         return true;
     }
     if (nome == "PreavvisoFS" || nome == "PreavvisoFSMP" || nome == "PreavvisoIPOST" ||

@@ -71,6 +71,9 @@ class LettoriDatiRetributivi {
     // element) only the first period is loaded and nothing is written.
     void sbEsportaSezionePerRecordTeleR(const xml::SezioneEsportazione* oSezione,
                                         bool soloVerifica);
+    // The public employee's earlier periods (V1_PeriodoPrecedente): one element per record "IP"
+    // of the worker's month and element, in key order, each loaded into the engine's record 20.
+    void sbEsportaPeriodiPrecedenti(const xml::SezioneEsportazione& oSezione);
     bool fnEsportaMesePrecedente(bool soloVerifica);
     void sbEsportaVarRetributive(const xml::SezioneEsportazione& oSezione);
     void sbEsportaInfoAggCausali(const xml::SezioneEsportazione& oSezione);
@@ -176,6 +179,8 @@ class LettoriDatiRetributivi {
     long m_lGiorno2011 = 0;
     std::string m_sLavorato2011;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRMP;
+    // The public employee's earlier period being written, for the elements below it.
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleRPeriodoPrecedente;
     std::unique_ptr<toolbox::AISRecord> m_oRecTelePMP;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilioMP;
 };

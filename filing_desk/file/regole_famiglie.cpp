@@ -156,10 +156,58 @@ constexpr RegolaFamiglia regoleVoloArretrati[] = {
     {"RecContribIndVoloArr", "TPINDVOLREC1", F::EuroVirgola},
 };
 
+// One depreciation row of a public employee's pay record (tele_f1 "F1", working record 21): the
+// plan's reference month, fund and kind, its dates and instalments, the amount and the other
+// paying entity; the month of a payment not declared is an attribute of the row.
+constexpr RegolaFamiglia regoleAmmortamento[] = {
+    {"AnnoMeseRif", "DMB_F1ANNORIF", F::AnnoMese, V::Escluso, {}, {}, "DMB_F1MESERIF"},
+    {"CodGestione", "DMB_F1CASSA", F::Intero},
+    {"TipoPiano", "DMB_F1TIPOLOGIA", F::DueCifre},
+    {"DataInizio", "DMB_F1DATINIZ", F::Data},
+    {"DataScadenza", "DMB_F1DATSCAD", F::Data},
+    {"PrgRata", "DMB_F1PRORATA", F::Intero},
+    {"TotaleRate", "DMB_F1TOTRATE", F::Intero},
+    {"DataRipristino", "DMB_F1DATRIPR", F::Data},
+    {"AnteSubentro", "DMB_F1ANTESUB", F::UnoSeSi},
+    {"Importo", "DMB_F1IMPORTO", F::EuroVirgola},
+    {"TipoOperazione", "DMB_F1TIPOPERAZ"},
+    {"AltroEnteVersante_F1_Amm", {}, F::Testo, V::Escluso, {}, {"DMB_F1CFAZI", "DMB_F1PRGAZI"}},
+    {"CFAzienda", "DMB_F1CFAZI"},
+    {"PRGAZIENDA", "DMB_F1PRGAZI"},
+    {"AnnoMeseVersNonDich", "DMB_F1ANNOVER", F::AnnoMese, V::Escluso, {}, {}, "DMB_F1MESEVER"},
+};
+
+// One ordinary-pay period of a sports or entertainment worker (tele_s "O", working record 7): the
+// days of the period, the hundredths of contribution days, the period and the pay.
+constexpr RegolaFamiglia regoleRetribuzioneOrdinaria[] = {
+    {"NumGiorniLavorati", "TS_GIORNI_PERIODO", F::Intero, V::Zero},
+    {"GiorniUtiliPeriodo", "TSO_CENTESIMI_GIORNI", F::Intero},
+    {"Periodo"},
+    {"DataInizio", "TS_DATA_INIZIO", F::Data},
+    {"DataFine", "TS_DATA_FINE", F::Data},
+    {"ImpRetrOrdinaria", "TS_IMPORTO", F::Euro, V::Zero},
+};
+
+// One special pay of a sports or entertainment worker (tele_s "P", working record 7): its cause,
+// amount and the period it refers to.
+constexpr RegolaFamiglia regoleRetribuzioneSpeciale[] = {
+    {"CausaleRetrSpec", "TSP_CAUSALE"},
+    {"ImpRetrSpec", "TSP_IMPORTO", F::Euro, V::Zero},
+    {"PeriodoRiferimento"},
+    {"DataInizio", "TS_DATA_INIZIO_P", F::Data},
+    {"DataFine", "TS_DATA_FINE_P", F::Data},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
-    {"DatiAgriRetribuzione", 27, regoleAgricole}, {"PeriodoEventoFig", 33, regoleEventiFigurativi},
-    {"DatiRetribuzione", 24, regoleSpettacolo},   {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
-    {"MeseTFR", 6, regoleMeseTFR, {}, false},     {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"DatiAgriRetribuzione", 27, regoleAgricole},
+    {"PeriodoEventoFig", 33, regoleEventiFigurativi},
+    {"DatiRetribuzione", 24, regoleSpettacolo},
+    {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},
+    {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"F1_Ammortamento", 21, regoleAmmortamento},
+    {"RetribuzioneOrdinaria", 7, regoleRetribuzioneOrdinaria},
+    {"RetribuzioneSpeciale", 7, regoleRetribuzioneSpeciale},
 };
 
 std::string trim(std::string testo) {
@@ -221,6 +269,13 @@ std::optional<std::string> fnValoreRegolaFamiglia(const RegolaFamiglia& regola,
     const toolbox::RecordField* campo = regola.campo.empty() ? nullptr : record.Campo(regola.campo);
     const toolbox::RecordField* aggiunto =
         regola.aggiunto.empty() ? nullptr : record.Campo(regola.aggiunto);
+    if (regola.formato == FormatoFamiglia::AnnoMese) {
+        // A year without a month, or a month without a year, is no period.
+        const long anno = campo != nullptr ? campo->Intero() : 0;
+        const long mese = aggiunto != nullptr ? aggiunto->Intero() : 0;
+        if (anno <= 0 || mese < 1 || mese > 12) return std::nullopt;
+        return fmt::format("{:04d}-{:02d}", anno, mese);
+    }
     if (campoVuoto(campo) && campoVuoto(aggiunto)) {
         switch (regola.seVuoto) {
             case VuotoFamiglia::Zero:
@@ -281,6 +336,11 @@ std::optional<std::string> fnValoreRegolaFamiglia(const RegolaFamiglia& regola,
             return testo;
         case FormatoFamiglia::SiNo:
             return std::string(testo == "S" ? "S" : "N");
+        case FormatoFamiglia::UnoSeSi:
+            if (testo != "S") return std::nullopt;
+            return std::string("1");
+        case FormatoFamiglia::AnnoMese:
+            break;
     }
     return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The element families of the UniEmens file whose rows come from archives of their own: the
 // agricultural pay rows (exdmag) with their figurative-event periods (dmag_evf), the pay rows of
-// the entertainment workers of the former separate fund (exenpdet) and the worker's
-// wage-supplement events (tele_cg "BC"/"BP").
+// the entertainment workers of the former separate fund (exenpdet), the worker's
+// wage-supplement events (tele_cg "BC"/"BP") and the public employee's depreciation rows
+// (tele_f1 "F1").
 //
 // Each family has a root element, written once per archive row by its reader, and one table of
 // rules for the elements below the root: the field of the family's working record each element
@@ -35,6 +36,9 @@ enum class FormatoFamiglia {
     GiornoDelMese,  // the day of the month of a day number (1 to 31)
     SoloSi,         // "S" when the field holds "S"; otherwise the element is left out
     SiNo,           // "S" when the field holds "S", otherwise "N"
+    UnoSeSi,        // "1" when the field holds "S"; otherwise the element is left out
+    AnnoMese,       // "YYYY-MM" from the year (the field) and the month (`aggiunto`) when the
+                    // year is above 0; otherwise the element is left out
 };
 
 // What an element whose field is empty becomes.
@@ -54,7 +58,8 @@ struct RegolaFamiglia {
     // A container is written when one of these fields holds a value (a one-letter "N" counts as
     // empty); a container without fields is always written.
     std::array<std::string_view, 10> presenza = {};
-    // A second field added to the first (the fraction of the hours kept apart).
+    // A second field added to the first (the fraction of the hours kept apart); the month of a
+    // year and month.
     std::string_view aggiunto = {};
     // An answer the builder completes with the worker's state (fixed-term worker, period).
     bool speciale = false;

@@ -11,6 +11,7 @@ using R = RispostaSezione;
 constexpr RegolaSezione regole[] = {
     // Header and company.
     {"DatiMittente", R::Speciale},
+    {"TipoProcSH", R::Speciale},
     {"AnnoMeseDenuncia", R::Speciale},
     {"Composizione", R::Speciale},
     // Worker data left out when empty.
@@ -163,7 +164,11 @@ constexpr RegolaSezione regole[] = {
     {"ImportoPregresso", R::Speciale},
     {"AnnoMeseDal", R::Speciale},
     // Special funds: containers without content and their data elements.
-    {"FondiSpeciali", R::EsclusaSenzaContenuto},
+    // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
+    // and special pays: present with those rows too.
+    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    {"SportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    {"DatiMeseSportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"FondiSpecialiMP", R::EsclusaSenzaContenuto},
     {"FondoFS", R::EsclusaSenzaContenuto},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
@@ -205,7 +210,7 @@ constexpr RegolaSezione regole[] = {
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},
-    {"DatiParticolari", R::EsclusaSenzaContenuto},
+    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"DatiParticolariMesePrecedente", R::EsclusaSenzaContenuto},
     {"DatiPartPens",
      R::EsclusaSeCampiVuoti,
@@ -282,6 +287,12 @@ constexpr RegolaSezione regole[] = {
     {"CongCIGOACredito", R::Speciale},
     {"CongCIGSACredito", R::Speciale},
     {"CongCIGDACredito", R::Speciale},
+    // The solidarity funds' credit adjustments of the position: one element per approval row
+    // ("CA") of the month, the group only when there is one; each side only with its amount.
+    {"ConguagliASOCred", R::PresenteSeRigheTeleDA, 12, {}, "CA"},
+    {"ASOCredApprovata", R::RigheTeleDA, 12, {}, "CA"},
+    {"CongASOCredADebito", R::EsclusaSeVuota},
+    {"CongASOCredACredito", R::EsclusaSeVuota},
     // The amount authorised, when there is one.
     {"CongCIGOImporto", R::EsclusaSeVuota},
     {"CongCIGSImporto", R::EsclusaSeVuota},
@@ -298,6 +309,63 @@ constexpr RegolaSezione regole[] = {
     {"SedeServizio", R::EsclusaSeVuota},
     {"FormaGiuridica_LPPA", R::Speciale},
     {"FormaGiuridica_EA", R::Speciale},
+    // The public employee's periods: the severance regime as a plain number, the flags that
+    // INPS writes "1", the rates and numbers of monthly pays in thousandths and the part-time
+    // percentage "0" when there is none; the pay percentage is "0" without a value only for the
+    // services paid in full of their own ("29", "42", "48"), and left out for the others.
+    {"RegimeFineServizio", R::NumeroSenzaZeri},
+    {"ContribVersNonDich", R::UnoSeSi},
+    {"AnteSubentro", R::UnoSeSi},
+    {"SilenzioAssenso", R::UnoSeSi},
+    {"ConguaglioFiscale", R::UnoSeSi},
+    {"AliquotaLav", R::MillesimiDelCampo},
+    {"AliquotaDL", R::MillesimiDelCampo},
+    {"PercTFR", R::MillesimiDelCampo},
+    {"NumMensilita_E0_P", R::MillesimiDelCampo},
+    {"NumMensilita_V1_P", R::MillesimiDelCampo},
+    {"PercAspettativaL300_70", R::MillesimiDelCampo},
+    {"PercPartTimePA", R::MillesimiDelCampo, 0, {}, {}, {}, {}, "0"},
+    {"PercRetribuzione", R::ZeroPerCodiciSeVuota, 20, {"DM2_E0TIPOSERV4"}, "294248"},
+    {"RetribIndivAnzianita", R::ZeroSeVuota},
+    // The year and month the contributions to the supplementary fund run from, and the month an
+    // earlier period's paying body paid in.
+    {"AnnoMeseDecorrenzaContrib", R::AnnoMese, 20, {"DM2_FONDECAN", "DM2_FONDECME"}},
+    {"AnnoMeseErogazione", R::AnnoMeseDaAnno, 20, {"DM2_AEVANNO01", "DM2_AEVMESE01"}},
+    // The period's groups, left out when they hold no data.
+    {"DatiPrevCompl", R::EsclusaSeVuota},
+    {"ConguaglioImponibile", R::EsclusaSeVuota},
+    {"ConguaglioImponibile_V1_P", R::EsclusaSeVuota},
+    {"AltroEnteVersante_E1_F", R::EsclusaSeVuota},
+    {"InquadramentoLavPA", R::EsclusaSeVuota},
+    {"InquadramentoLavPA_V1_P", R::EsclusaSeVuota},
+    {"PartTimePA", R::EsclusaSeVuota},
+    {"OrarioSettimanalePersScolastico", R::EsclusaSeVuota},
+    {"AltraAmministrazione", R::EsclusaSeVuota},
+    {"ServizioPressoAltraAmministrazione", R::EsclusaSeVuota},
+    {"Amministrazione1", R::EsclusaSeVuota},
+    {"Amministrazione2", R::EsclusaSeVuota},
+    {"DipendenteAltraAmministrazione", R::EsclusaSeVuota},
+    {"Gestioni", R::EsclusaSeVuota},
+    {"Gestioni_V1_P", R::EsclusaSeVuota},
+    {"GestPensionistica", R::EsclusaSeVuota},
+    {"GestPensionistica_V1_P", R::EsclusaSeVuota},
+    {"IndennitaVolo", R::EsclusaSeVuota},
+    {"Maggiorazione_GPen1", R::EsclusaSeVuota},
+    {"Maggiorazione_GPen2", R::EsclusaSeVuota},
+    {"Maggiorazione_GPen3", R::EsclusaSeVuota},
+    {"Maggiorazione_GPen4", R::EsclusaSeVuota},
+    {"AltraIndennita", R::EsclusaSeVuota},
+    {"GestPrevidenziale", R::EsclusaSeVuota},
+    {"GestPrevidenziale_V1_P", R::EsclusaSeVuota},
+    {"GestCredito", R::EsclusaSeVuota},
+    {"GestCredito_V1_P", R::EsclusaSeVuota},
+    {"ENPDEP", R::EsclusaSeVuota},
+    {"ENPDEP_V1_P", R::EsclusaSeVuota},
+    {"ENAM", R::EsclusaSeVuota},
+    {"ENAM_V1_P", R::EsclusaSeVuota},
+    {"E1_FondoPensioneCompl", R::EsclusaSeVuota},
+    {"ContribOmessiOIndebiti", R::EsclusaSeVuota},
+    {"Cessazione_DPCI", R::EsclusaSeVuota},
     // The company's other amounts due and put to adjustment: one element per row of the month.
     {"AltriImportiDovuti_Z2", R::RigheTeleZ2, 22, {}, "Z2"},
     {"AltriImportiAConguaglio", R::RigheTeleZ2, 22, {}, "AC"},
@@ -314,6 +382,13 @@ constexpr RegolaSezione regole[] = {
     // The agricultural position's kind of declaration, principal or variation, as the run was
     // asked for it.
     {"TipoDichiarazione", R::Speciale},
+    // The contract awards the worker works on: one element per row of kind "Z" of his items,
+    // the group only when there is one; each contractor's tax code only when given.
+    {"GestioneAppalti", R::PresenteSeCampiORighe, 0, {}, "Z", {}, {}, {}, 9},
+    {"Appalto", R::RigheVociLavoratore, 0, {}, "Z", {}, {}, {}, 9},
+    {"CFAppaltatore1", R::EsclusaSeVuota},
+    {"CFAppaltatore2", R::EsclusaSeVuota},
+    {"CFAppaltatore3", R::EsclusaSeVuota},
     // The worker's units: the operating unit the worker's declaration names, "0" for none.
     {"UnitaOperativa", R::PredefinitaSeVuota, 4, {"MTDUNITOP"}, {}, {}, {}, "0"},
     {"UnitaOperativaMP", R::ZeroSeVuota},

@@ -16,7 +16,8 @@ enum class RispostaSezione {
     // When every value the element maps is empty: the first listed field of the working record
     // when it holds a value, else `predefinito`.
     PredefinitaSeVuota,
-    // Left out when neither the element nor anything below it maps a value.
+    // Left out when neither the element nor anything below it maps a value, and no row of the
+    // kind letters of `codice` (in working record `recordRighe`) exists when the rule names some.
     EsclusaSenzaContenuto,
     // Left out when all the listed fields of the working record are empty.
     EsclusaSeCampiVuoti,
@@ -47,6 +48,18 @@ enum class RispostaSezione {
     // The mapped text without the separators typed into a telephone number ("/", "|", "\\",
     // "-", "_", ".", ":" and blanks); never left out.
     SoloCifreTelefono,
+    // "1" when the element's mapped text is "S"; otherwise left out.
+    UnoSeSi,
+    // The mapped text, trimmed, written as a plain number when it is one (02 gives 2); otherwise
+    // as mapped.
+    NumeroSenzaZeri,
+    // The element's own bound field times 1000 when it holds a value; otherwise as mapped, or
+    // `predefinito` when the rule gives one.
+    MillesimiDelCampo,
+    // As mapped when the element's bound field holds a value; otherwise "0" when the first listed
+    // field of the working record holds one of the codes of `codice` (two characters each), and
+    // left out when it does not.
+    ZeroPerCodiciSeVuota,
     // An answer of its own, formed by the handler from the walk's state.
     Speciale,
 };

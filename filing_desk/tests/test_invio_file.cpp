@@ -1321,6 +1321,84 @@ TEST_F(InvioFile, ImportiPubbliciIlleggibiliNessunPubblicoInviato) {
     EXPECT_EQ(inviato(1, 4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"), "S");
 }
 
+// The software house's procedure: the release the installation records for the UniEmens
+// procedure ("EMENS.MEW" in the program root) as an attribute of its tax code; without a release
+// file no attribute. Passes INPS's schema.
+TEST_F(InvioFile, ReleaseDellaProceduraNelMittente) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    std::ofstream(radice_.programmi() + "/emens.mew") << "14.31.0\n";
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto sh = doc.document_element().child("DatiMittente").child("CFSoftwarehouse");
+    EXPECT_STREQ(sh.child_value(), "01234567890");
+    EXPECT_STREQ(sh.attribute("TipoProcSH").value(), "14.31.0");
+    passaLoSchema();
+}
+
+// The public employee's values in INPS's forms, each read from the field its element is bound to:
+// a severance regime "00001" is written 1, a flag "S" is written 1 and any other text leaves the
+// element out, a rate of 8.5 % is written in thousandths (8500), an empty rate is left out but an
+// empty part-time percentage is "0", an empty pay percentage without a service paid in full is
+// left out, and a group without data is left out.
+TEST_F(InvioFile, ValoriDelDipendentePubblicoNeiFormatiINPS) {
+    {
+        std::ofstream mappa(radice_.dati() + "/lav/base/uniemens.xml");
+        mappa << R"(<MappaEsportazione>
+  <Sezione nome="DenunceMensili">
+    <Sezione nome="Azienda">
+      <Sezione nome="ListaPosPA">
+        <Sezione nome="PosPA">
+          <Sezione nome="D0_DenunciaIndividuale">
+            <Sezione nome="CFLavoratore" record="19" campo="MTCFDIP"/>
+            <Sezione nome="RegimeFineServizio" record="19" campo="DM1_EAPRGAZI"/>
+            <Sezione nome="ContribVersNonDich" record="19" campo="MTCOGN"/>
+            <Sezione nome="SilenzioAssenso" record="19" campo="MTNOME"/>
+            <Sezione nome="AliquotaDL" record="3" campo="ATDADATQUADEB"/>
+            <Sezione nome="AliquotaLav" record="3" campo="ATDADATQUACRE"/>
+            <Sezione nome="PercPartTimePA" elemento="PercPartTime" record="3" campo="ATDADATQUACRE"/>
+            <Sezione nome="PercRetribuzione" record="3" campo="ATDADATQUACRE"/>
+            <Sezione nome="RetribIndivAnzianita" record="3" campo="ATDADATQUACRE"/>
+            <Sezione nome="Gestioni">
+              <Sezione nome="GestPensionistica" record="3" campo="ATDADATQUACRE"/>
+            </Sezione>
+          </Sezione>
+        </Sezione>
+      </Sezione>
+    </Sezione>
+  </Sezione>
+</MappaEsportazione>
+)";
+    }
+    ditte({1});
+    posizione(1, "");
+    datiCalcolati(1, "", 1, 1, 1, "8.5", "0");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "S"}});
+    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto d = doc.document_element()
+                       .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                       .node();
+    ASSERT_TRUE(d) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(d.child_value("RegimeFineServizio"), "1");
+    EXPECT_STREQ(d.child_value("ContribVersNonDich"), "1");
+    EXPECT_FALSE(d.child("SilenzioAssenso"));
+    EXPECT_STREQ(d.child_value("AliquotaDL"), "8500");
+    EXPECT_FALSE(d.child("AliquotaLav"));
+    EXPECT_STREQ(d.child_value("PercPartTime"), "0");
+    EXPECT_FALSE(d.child("PercRetribuzione"));
+    EXPECT_STREQ(d.child_value("RetribIndivAnzianita"), "0");
+    EXPECT_FALSE(d.child("Gestioni"));
+}
+
 // Additional information on the contribution causals of a pay-data record, written with the
 // shipped map: the causal, the identifier without its ".00", its kind where the causal has one,
 // the reference month and the amount; the file passes INPS's schema.
@@ -1542,6 +1620,39 @@ TEST_F(InvioFile, AutorizzazioniCigConIloroConguagli) {
 
 namespace kal::desk {
 namespace {
+
+// The solidarity funds' credit adjustments of the position's month: one ASOCredApprovata per
+// approval row "CA", with the side that has an amount (the additional contribution to pay 10.10,
+// the benefit to recover 300.20).
+TEST_F(InvioFile, ConguagliDeiFondiDiSolidarietaDelleRighe) {
+    mappaDelProdotto();
+    // The rows, not INPS's schema: the approval number keeps 15 characters, INPS's has 16
+    // ("0120" and 12 digits).
+    schemaDiProva();
+    mittente();
+    ditte({1});
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    rigaAziendale(1, "CA", 1, "1111111111",
+                  {{"TDAASONUM", "012012345678901"}, {"TDAASODEBIMP", "10.10"}});
+    rigaAziendale(1, "CA", 2, "1111111111",
+                  {{"TDAASONUM", "012012345678902"}, {"TDAASOCREIMP", "300.20"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto approvate = doc.document_element().select_nodes(
+        "Azienda/PosContributiva/DenunciaAziendale/ConguagliASOCred/ASOCredApprovata");
+    ASSERT_EQ(approvate.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    const auto prima = approvate[0].node();
+    EXPECT_STREQ(prima.child_value("NumApprovazioneASOCred"), "012012345678901");
+    EXPECT_STREQ(prima.child("CongASOCredADebito").child_value("CongASOCredImpAdd"), "10,10");
+    EXPECT_FALSE(prima.child("CongASOCredACredito"));
+    const auto seconda = approvate[1].node();
+    EXPECT_STREQ(seconda.child_value("NumApprovazioneASOCred"), "012012345678902");
+    EXPECT_FALSE(seconda.child("CongASOCredADebito"));
+    EXPECT_STREQ(seconda.child("CongASOCredACredito").child_value("CongASOCredImporto"), "300,20");
+}
 
 // The company's items are written only when the amount of their kind is there: a contractual
 // assistance row without amount and a TFR payment of zero are left out, so that AziendaTFR holds
@@ -2323,6 +2434,80 @@ TEST_F(InvioFileRighe, ConguagliIndividualiDelleRighe) {
     passaLoSchema();
 }
 
+// The contract awards the worker works on: one Appalto per row of kind "Z" of his items, with
+// the contractors' tax codes he has (two, then one), under one GestioneAppalti; a worker without
+// such rows has none (the other tests' files).
+TEST_F(InvioFileRighe, AppaltiDelleRighe) {
+    datiRetributivi({});
+    scrivi("tele_rv", 9, "TRV", "ZC",
+           {{"TRVAPPIDENTIF", "AP000123"},
+            {"TRVAPPCODFIS1", "01234567890"},
+            {"TRVAPPCODFIS2", "09876543210"}},
+           1);
+    scrivi("tele_rv", 9, "TRV", "ZC",
+           {{"TRVAPPIDENTIF", "AP000124"}, {"TRVAPPCODFIS1", "01234567890"}}, 2);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto appalti = doc.document_element().select_nodes(
+        "Azienda/PosContributiva/DenunciaIndividuale/GestioneAppalti/Appalto");
+    ASSERT_EQ(appalti.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(appalti[0].node().child_value("IdentAppalto"), "AP000123");
+    EXPECT_EQ(testi(appalti[0].node(), "CFAppaltatore"),
+              (std::vector<std::string>{"01234567890", "09876543210"}));
+    EXPECT_STREQ(appalti[1].node().child_value("IdentAppalto"), "AP000124");
+    EXPECT_EQ(testi(appalti[1].node(), "CFAppaltatore"), (std::vector<std::string>{"01234567890"}));
+    passaLoSchema();
+}
+
+// A sports or entertainment worker's month: one RetribuzioneOrdinaria per ordinary-pay period
+// ("O": 31 days, 26.00 contribution days in hundredths, 1 to 31 March, 2,150 euros) and one
+// RetribuzioneSpeciale per special pay ("P": cause "PR", 300 euros for January to March), each
+// with its period; each element passes INPS's schema.
+TEST_F(InvioFileRighe, RetribuzioniOrdinarieESpecialiDelloSportESpettacolo) {
+    datiRetributivi({});
+    const auto giorno = [](int mese, int g) {
+        return std::to_string(core::numeroGiorno(2024, mese, g));
+    };
+    scrivi("tele_s", 7, "TS", "OC",
+           {{"TS_GIORNI_PERIODO", "31"},
+            {"TSO_CENTESIMI_GIORNI", "2600"},
+            {"TS_DATA_INIZIO", giorno(3, 1)},
+            {"TS_DATA_FINE", giorno(3, 31)},
+            {"TS_IMPORTO", "2150.00"}},
+           1);
+    scrivi("tele_s", 7, "TS", "PC",
+           {{"TSP_CAUSALE", "PR"},
+            {"TSP_IMPORTO", "300.00"},
+            {"TS_DATA_INIZIO_P", giorno(1, 1)},
+            {"TS_DATA_FINE_P", giorno(3, 31)}},
+           2);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    const auto mese =
+        dr.select_node("DatiParticolari/FondiSpeciali/SportSpet/DatiMeseSportSpet").node();
+    ASSERT_TRUE(mese) << prova::contenutoFile(fileSalvato_);
+    const auto ordinarie = mese.select_nodes("RetribuzioneOrdinaria");
+    ASSERT_EQ(ordinarie.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    const auto ordinaria = ordinarie[0].node();
+    EXPECT_STREQ(ordinaria.child_value("NumGiorniLavorati"), "31");
+    EXPECT_STREQ(ordinaria.child_value("GiorniUtiliPeriodo"), "2600");
+    EXPECT_STREQ(ordinaria.child("Periodo").child_value("DataInizio"), "2024-03-01");
+    EXPECT_STREQ(ordinaria.child("Periodo").child_value("DataFine"), "2024-03-31");
+    EXPECT_STREQ(ordinaria.child_value("ImpRetrOrdinaria"), "2150");
+    const auto speciali = mese.select_nodes("RetribuzioneSpeciale");
+    ASSERT_EQ(speciali.size(), 1u);
+    const auto speciale = speciali[0].node();
+    EXPECT_STREQ(speciale.child_value("CausaleRetrSpec"), "PR");
+    EXPECT_STREQ(speciale.child_value("ImpRetrSpec"), "300");
+    EXPECT_STREQ(speciale.child("PeriodoRiferimento").child_value("DataInizio"), "2024-01-01");
+    EXPECT_STREQ(speciale.child("PeriodoRiferimento").child_value("DataFine"), "2024-03-31");
+    EXPECT_FALSE(speciale.child("InquadramentoLav"));
+    prova::elementoPassaLoSchemaUniemens(ordinaria, radice_.dati() + "/ordinaria.xml");
+    prova::elementoPassaLoSchemaUniemens(speciale, radice_.dati() + "/speciale.xml");
+}
+
 // The family allowance leaves the file from July 2020: no element of it, whatever the rows.
 TEST_F(InvioFileRighe, AssegniFamiliariFuoriDalFileDaLuglio2020) {
     datiRetributivi({{"TRANFCREASSCOR", "90.00"}});
@@ -2946,6 +3131,102 @@ TEST_F(InvioFileFamiglie, EventiCigDelDatoRetributivo) {
 
 namespace kal::desk {
 namespace {
+
+// A public employee's depreciation rows: one F1_Ammortamento per row "F1" of his pay-data record
+// of the month, in progressive order, each with its own reference month; a row of another pay
+// record of his and a row of another worker are not his. Each element passes INPS's schema.
+TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
+    // The rows, not the whole file: the product's map binds no field of the public employee's
+    // period (E0_PeriodoNelMese), so its file fails the schema and the run would refuse it.
+    schemaDiProva();
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
+    posizione(1, "");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
+    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    riga("tele_r", 20,
+         {{"TRTR_PER", "IC"},
+          {"TRANNO", "2024"},
+          {"TRMESE", "3"},
+          {"TRCFDIP", "BNCGNN80A01H501U"},
+          {"TRNUMELE", "1"},
+          {"TRDATRET", "1"}});
+    const auto ammortamento = [&](const char* cf, int numero, int progressivo, const Campi& dati) {
+        Campi campi = {{"DMB_F1TREC", "F1"},
+                       {"DMB_F1ANNO", "2024"},
+                       {"DMB_F1MESE", "3"},
+                       {"DMB_F1CODFI", cf},
+                       {"DMB_F1NUELE", "1"},
+                       {"DMB_F1NURET", std::to_string(numero)},
+                       {"DMB_F1PROG", std::to_string(progressivo)}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        riga("tele_f1", 21, campi);
+    };
+    // A pension-fund plan of 36 instalments from January 2023, instalment 15 paid in March 2024
+    // for February 2024; the second row, a reimbursement before the takeover by another entity,
+    // refers to November 2023 and to a payment of October 2023 not declared.
+    ammortamento("BNCGNN80A01H501U", 1, 1,
+                 {{"DMB_F1ANNORIF", "2024"},
+                  {"DMB_F1MESERIF", "2"},
+                  {"DMB_F1CASSA", "02"},
+                  {"DMB_F1TIPOLOGIA", "41"},
+                  {"DMB_F1DATINIZ", giorno(2023, 1, 1)},
+                  {"DMB_F1DATSCAD", giorno(2025, 12, 31)},
+                  {"DMB_F1PRORATA", "15"},
+                  {"DMB_F1TOTRATE", "36"},
+                  {"DMB_F1IMPORTO", "250"},
+                  {"DMB_F1TIPOPERAZ", "V"}});
+    ammortamento("BNCGNN80A01H501U", 1, 2,
+                 {{"DMB_F1ANNORIF", "2023"},
+                  {"DMB_F1MESERIF", "11"},
+                  {"DMB_F1ANNOVER", "2023"},
+                  {"DMB_F1MESEVER", "10"},
+                  {"DMB_F1CASSA", "1"},
+                  {"DMB_F1TIPOLOGIA", "11"},
+                  {"DMB_F1DATINIZ", giorno(2023, 6, 1)},
+                  {"DMB_F1DATSCAD", giorno(2024, 5, 31)},
+                  {"DMB_F1DATRIPR", giorno(2024, 3, 1)},
+                  {"DMB_F1ANTESUB", "S"},
+                  {"DMB_F1IMPORTO", "80.45"},
+                  {"DMB_F1TIPOPERAZ", "R"},
+                  {"DMB_F1CFAZI", "80011112222"},
+                  {"DMB_F1PRGAZI", "00003"}});
+    ammortamento("BNCGNN80A01H501U", 2, 1, {{"DMB_F1ANNORIF", "2022"}, {"DMB_F1MESERIF", "1"}});
+    ammortamento("GLLMRC80A01H501U", 1, 1, {{"DMB_F1ANNORIF", "2021"}, {"DMB_F1MESERIF", "1"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto righe = doc.document_element().select_nodes(
+        "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/F1_Ammortamento");
+    ASSERT_EQ(righe.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    const auto prima = righe[0].node();
+    EXPECT_STREQ(prima.child_value("AnnoMeseRif"), "2024-02");
+    EXPECT_STREQ(prima.child_value("CodGestione"), "2");
+    EXPECT_STREQ(prima.child_value("TipoPiano"), "41");
+    EXPECT_STREQ(prima.child_value("DataInizio"), "2023-01-01");
+    EXPECT_STREQ(prima.child_value("DataScadenza"), "2025-12-31");
+    EXPECT_STREQ(prima.child_value("PrgRata"), "15");
+    EXPECT_STREQ(prima.child_value("TotaleRate"), "36");
+    EXPECT_FALSE(prima.child("DataRipristino"));
+    EXPECT_FALSE(prima.child("AnteSubentro"));
+    EXPECT_STREQ(prima.child_value("Importo"), "250,00");
+    EXPECT_STREQ(prima.child_value("TipoOperazione"), "V");
+    EXPECT_FALSE(prima.child("AltroEnteVersante"));
+    EXPECT_FALSE(prima.attribute("AnnoMeseVersNonDich"));
+    const auto seconda = righe[1].node();
+    EXPECT_STREQ(seconda.child_value("AnnoMeseRif"), "2023-11");
+    EXPECT_STREQ(seconda.attribute("AnnoMeseVersNonDich").value(), "2023-10");
+    EXPECT_STREQ(seconda.child_value("CodGestione"), "1");
+    EXPECT_STREQ(seconda.child_value("TipoPiano"), "11");
+    EXPECT_STREQ(seconda.child_value("DataRipristino"), "2024-03-01");
+    EXPECT_STREQ(seconda.child_value("AnteSubentro"), "1");
+    EXPECT_STREQ(seconda.child_value("Importo"), "80,45");
+    EXPECT_STREQ(seconda.child_value("TipoOperazione"), "R");
+    EXPECT_STREQ(seconda.child("AltroEnteVersante").child_value("CFAzienda"), "80011112222");
+    EXPECT_STREQ(seconda.child("AltroEnteVersante").child_value("PRGAZIENDA"), "00003");
+    for (const auto& r : righe)
+        frammentoPassaLoSchema(r.node());
+}
 
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and
 // 3; group 2 has no year): two elements in the groups' order, the already-declared flag "N" when

@@ -150,6 +150,10 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
         <Sezione nome="NumeroPeriodo" record="20" campo="TRDATRET"/>
         <Sezione nome="QualificaPeriodo" record="20" campo="TRUNIQUASEL"/>
       </Sezione>
+      <Sezione nome="V1_PeriodoPrecedente">
+        <Sezione nome="NumeroPeriodo" record="20" campo="TRDATRET"/>
+        <Sezione nome="QualificaPeriodo" record="20" campo="TRUNIQUASEL"/>
+      </Sezione>
       <Sezione nome="PreavvisoFS">
         <Sezione nome="Retribuzione177" record="7" campo="TS_IMPORTO_F" decimali="0"/>
       </Sezione>
@@ -801,6 +805,34 @@ TEST_F(PeriodiPubblici, UnPeriodoPerRecordDelMese) {
     EXPECT_EQ(recTeleR_->Campo("TRDATRET")->Intero(), 1);
     EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRDATRET")->Intero(), 1);
     EXPECT_FALSE(lettori_->InCorso("E0_PeriodoNelMese"));
+}
+
+// The earlier periods the declaration carries ("IP" of the worker's month and element): one
+// V1_PeriodoPrecedente each in key order, with the selection kept from the month's periods; an
+// earlier period of the worker's second element is not his. Record 20 keeps the last one.
+TEST_F(PeriodiPubblici, UnPeriodoPrecedentePerRecordIP) {
+    periodo("IC", 1, "K");
+    periodo("IP", 1, "A");
+    periodo("IP", 2, "B");
+    {
+        auto r = pds_.RecordVuoto(20);
+        r->ImpostaNumeroArchivio(arcTeleR_.NumeroArchivio());
+        r->Campo("TRTR_PER")->ImpostaValore("IP");
+        r->Campo("TRANNO")->ImpostaIntero(anno_);
+        r->Campo("TRMESE")->ImpostaIntero(mese_);
+        r->Campo("TRMATRINPS")->ImpostaValore(MATRICOLA);
+        r->Campo("TRCFDIP")->ImpostaValore(CF);
+        r->Campo("TRNUMELE")->ImpostaIntero(2);
+        r->Campo("TRDATRET")->ImpostaIntero(3);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "V1_PeriodoPrecedente/NumeroPeriodo"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(testi(d, "V1_PeriodoPrecedente/QualificaPeriodo"),
+              (std::vector<std::string>{"K", "K"}));
+    EXPECT_EQ(testi(d, "E0_PeriodoNelMese/NumeroPeriodo"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRDATRET")->Intero(), 2);
+    EXPECT_FALSE(lettori_->InCorso("V1_PeriodoPrecedente"));
 }
 
 TEST_F(PeriodiPubblici, ProvaCaricaIlPrimoSenzaScrivere) {

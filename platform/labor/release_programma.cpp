@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -88,6 +89,19 @@ int fnReleaseMew_GetW32(const char* nome, int* principale, int* secondaria, int*
     if (secondaria != nullptr) *secondaria = numeri[1];
     if (revisione != nullptr) *revisione = numeri[2];
     return esito;
+}
+
+int fnLetturaMenReleaseW32(const char* nome, char* testo, int lunghezza) {
+    int numeri[3] = {};
+    if (testo == nullptr || lunghezza <= 0 ||
+        fnReleaseMew_GetW32(nome, &numeri[0], &numeri[1], &numeri[2]) == 0)
+        return 0;
+    const std::string release = std::to_string(numeri[0]) + "." + std::to_string(numeri[1]) + "." +
+                                std::to_string(numeri[2]);
+    if (release.size() > static_cast<std::size_t>(lunghezza)) return 0;
+    std::memset(testo, ' ', static_cast<std::size_t>(lunghezza));
+    std::memcpy(testo, release.data(), release.size());
+    return 1;
 }
 
 }  // namespace kal::labor::svc5

@@ -20,4 +20,9 @@ namespace kal::labor::svc5 {
 // three numbers set to 0. A null output is left alone.
 int fnReleaseMew_GetW32(const char* nome, int* principale, int* secondaria, int* revisione);
 
+// The release recorded in the release file `nome` as text ("14.31.0"), written into the first
+// `lunghezza` bytes of `testo` and padded with blanks; the text is left as it was when the
+// release cannot be read or does not fit. 1 when it was written, 0 otherwise.
+int fnLetturaMenReleaseW32(const char* nome, char* testo, int lunghezza);
+
 }  // namespace kal::labor::svc5

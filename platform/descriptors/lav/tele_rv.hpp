@@ -190,6 +190,17 @@ inline constexpr Campo RV_420{"RV_420", 420, 9, TipoCampo::Decimale, 0};
 inline constexpr Campo TRVAGETIP{"TRVAGETIP", 420, 2, TipoCampo::Testo, 0, "RV_420"};
 inline constexpr Campo TRVAGEIMP{"TRVAGEIMP", 422, 7, TipoCampo::Decimale, 5, "RV_420"};
 
+// A contract-award row (kind "Z"): the award's identifier and up to three contractors' tax codes.
+// Zero-filled in the empty record, as the other kinds' rows keep these bytes.
+inline constexpr Campo RV_42{"RV_42", 42, 8, TipoCampo::Decimale, 0};
+inline constexpr Campo RV_371{"RV_371", 371, 16, TipoCampo::Decimale, 0};
+inline constexpr Campo RV_387{"RV_387", 387, 16, TipoCampo::Decimale, 0};
+inline constexpr Campo RV_403{"RV_403", 403, 16, TipoCampo::Decimale, 0};
+inline constexpr Campo TRVAPPIDENTIF{"TRVAPPIDENTIF", 42, 8, TipoCampo::Testo, 0, "RV_42"};
+inline constexpr Campo TRVAPPCODFIS1{"TRVAPPCODFIS1", 371, 16, TipoCampo::Testo, 0, "RV_371"};
+inline constexpr Campo TRVAPPCODFIS2{"TRVAPPCODFIS2", 387, 16, TipoCampo::Testo, 0, "RV_387"};
+inline constexpr Campo TRVAPPCODFIS3{"TRVAPPCODFIS3", 403, 16, TipoCampo::Testo, 0, "RV_403"};
+
 inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_MESE,
                                   RV_ANNO,
@@ -254,6 +265,14 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   RV_PARAMETRO_RIL_1,
                                   RV_PARAMETRO_RIL_2,
                                   RV_NUMERO_POSIZIONE_INPS,
+                                  RV_42,
+                                  RV_371,
+                                  RV_387,
+                                  RV_403,
+                                  TRVAPPIDENTIF,
+                                  TRVAPPCODFIS1,
+                                  TRVAPPCODFIS2,
+                                  TRVAPPCODFIS3,
                                   TRVTR_PER,
                                   TRVMESE,
                                   TRVANNO,

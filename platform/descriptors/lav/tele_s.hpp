@@ -105,6 +105,13 @@ inline constexpr Campo TSQUIRFINLIQME{"TSQUIRFINLIQME", 281, 2, TipoCampo::Inter
 inline constexpr Campo TSQUIRFINLIQIMP{"TSQUIRFINLIQIMP", 283, 7, TipoCampo::Decimale, 5,
                                        "TS_IMPORTO_Q"};
 
+// The same bytes under the file's names: the hundredths of contribution days of an 'O' record,
+// and the cause and amount of a 'P' record's special pay.
+inline constexpr Campo TSO_CENTESIMI_GIORNI{"TSO_CENTESIMI_GIORNI", 226, 2,
+                                            TipoCampo::Intero,      0,   "TS_226"};
+inline constexpr Campo TSP_CAUSALE{"TSP_CAUSALE", 243, 2, TipoCampo::Testo, 0, "TS_243"};
+inline constexpr Campo TSP_IMPORTO{"TSP_IMPORTO", 245, 7, TipoCampo::Decimale, 5, "TS_245"};
+
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
                                   TS_ANNO,
@@ -165,7 +172,10 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSRPIMPTER,
                                   TSQUIRFINLIQAN,
                                   TSQUIRFINLIQME,
-                                  TSQUIRFINLIQIMP};
+                                  TSQUIRFINLIQIMP,
+                                  TSO_CENTESIMI_GIORNI,
+                                  TSP_CAUSALE,
+                                  TSP_IMPORTO};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -93,3 +93,22 @@ TEST(ReleaseProgramma, IlFileStaNellaRadiceDeiProgrammi) {
 }
 
 }  // namespace
+
+namespace {
+
+// The release as text for the UniEmens file's procedure version: "14.31.0" padded with blanks in
+// a 16-byte buffer; a buffer too short for it, or a file that cannot be read, is left as it was.
+TEST(ReleaseProgramma, ReleaseComeTesto) {
+    kal::testing::RadiceTemporanea radice;
+    char testo[17] = "xxxxxxxxxxxxxxxx";
+    EXPECT_EQ(kal::labor::svc5::fnLetturaMenReleaseW32("EMENS.MEW", testo, 16), 0);
+    EXPECT_STREQ(testo, "xxxxxxxxxxxxxxxx");
+    std::ofstream(radice.programmi() + "/emens.mew") << "14.31.0\n";
+    EXPECT_EQ(kal::labor::svc5::fnLetturaMenReleaseW32("EMENS.MEW", testo, 16), 1);
+    EXPECT_STREQ(testo, "14.31.0         ");
+    char corto[5] = "yyyy";
+    EXPECT_EQ(kal::labor::svc5::fnLetturaMenReleaseW32("EMENS.MEW", corto, 4), 0);
+    EXPECT_STREQ(corto, "yyyy");
+}
+
+}  // namespace

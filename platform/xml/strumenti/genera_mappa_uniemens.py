@@ -15,6 +15,22 @@ XS = '{http://www.w3.org/2001/XMLSchema}'
 
 # Nomi di sezione diversi dall'elemento, per elemento padre (nome di sezione) e nome nello schema.
 RINOMINE = {
+    # Il dipendente pubblico: i gruppi del periodo precedente, le mensilita' dei due periodi, gli
+    # altri enti versanti dell'ammortamento e del fondo complementare, la cessazione del fondo.
+    ('E0_PeriodoNelMese', 'NumMensilita'): 'NumMensilita_E0_P',
+    ('V1_PeriodoPrecedente', 'NumMensilita'): 'NumMensilita_V1_P',
+    ('V1_PeriodoPrecedente', 'InquadramentoLavPA'): 'InquadramentoLavPA_V1_P',
+    ('V1_PeriodoPrecedente', 'Gestioni'): 'Gestioni_V1_P',
+    ('V1_PeriodoPrecedente', 'ConguaglioImponibile'): 'ConguaglioImponibile_V1_P',
+    ('Gestioni_V1_P', 'GestPensionistica'): 'GestPensionistica_V1_P',
+    ('Gestioni_V1_P', 'GestPrevidenziale'): 'GestPrevidenziale_V1_P',
+    ('Gestioni_V1_P', 'GestCredito'): 'GestCredito_V1_P',
+    ('Gestioni_V1_P', 'ENPDEP'): 'ENPDEP_V1_P',
+    ('Gestioni_V1_P', 'ENAM'): 'ENAM_V1_P',
+    ('PartTimePA', 'PercPartTime'): 'PercPartTimePA',
+    ('F1_Ammortamento', 'AltroEnteVersante'): 'AltroEnteVersante_F1_Amm',
+    ('E1_FondoPensioneCompl', 'AltroEnteVersante'): 'AltroEnteVersante_E1_F',
+    ('DatiPosContribIscritto', 'Cessazione'): 'Cessazione_DPCI',
     ('DatiRetributivi', 'Settimana'): 'SettimanaRetr',
     ('DatiRetributivi', 'DifferenzeAccredito'): 'DifferenzeAccreditoRetr',
     ('DatiRetributivi', 'Giorno'): 'GiornoRetr',
@@ -95,6 +111,15 @@ RINOMINE = {
 
 # Elementi ripetuti che il gestore conosce come sezioni distinte, una per occorrenza.
 SDOPPIATI = {
+    # I due enti del servizio presso altra amministrazione, le quattro maggiorazioni della
+    # gestione pensionistica del dipendente pubblico, i tre appaltatori di un appalto.
+    ('ServizioPressoAltraAmministrazione', 'Amministrazione'): ['Amministrazione1',
+                                                                'Amministrazione2'],
+    ('GestPensionistica', 'Maggiorazione'): ['Maggiorazione_GPen1', 'Maggiorazione_GPen2',
+                                             'Maggiorazione_GPen3', 'Maggiorazione_GPen4'],
+    ('GestPensionistica_V1_P', 'Maggiorazione'): ['Maggiorazione_GPen1', 'Maggiorazione_GPen2',
+                                                  'Maggiorazione_GPen3', 'Maggiorazione_GPen4'],
+    ('Appalto', 'CFAppaltatore'): ['CFAppaltatore1', 'CFAppaltatore2', 'CFAppaltatore3'],
     ('DatiMese', 'Maggiorazione'): ['Maggiorazione1', 'Maggiorazione2'],
     ('DatiMeseMP', 'Maggiorazione'): ['MaggiorazioneMP1', 'MaggiorazioneMP2'],
     ('CIGPregressa', 'DifferenzeAccreditoCIG'): ['DifferenzeAccreditoCIG1',
@@ -106,6 +131,13 @@ SDOPPIATI = {
 
 # Legami (record di lavoro, campo) per percorso finale di nomi di sezione.
 LEGAMI = {
+    ('Appalto', 'IdentAppalto'): (9, 'TRVAPPIDENTIF'),
+    ('Appalto', 'CFAppaltatore1'): (9, 'TRVAPPCODFIS1'),
+    ('Appalto', 'CFAppaltatore2'): (9, 'TRVAPPCODFIS2'),
+    ('Appalto', 'CFAppaltatore3'): (9, 'TRVAPPCODFIS3'),
+    ('ASOCredApprovata', 'NumApprovazioneASOCred'): (12, 'TDAASONUM'),
+    ('CongASOCredADebito', 'CongASOCredImpAdd'): (12, 'TDAASODEBIMP'),
+    ('CongASOCredACredito', 'CongASOCredImporto'): (12, 'TDAASOCREIMP'),
     ('DatiMittente', 'CFPersonaMittente'): (8, 'CDCFRESPTRAS'),
     ('DatiMittente', 'RagSocMittente'): (8, 'CDRAG'),
     ('DatiMittente', 'CFMittente'): (8, 'CDCF_PI'),
