@@ -29,6 +29,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -563,6 +564,117 @@ TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
     prompt_.atteso(GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
     EXPECT_NE(chiama(), 0);
     EXPECT_EQ(archiviBusta(), dopo);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+namespace {
+
+// The director's contract with what a payslip of it takes: its INPS position 7, its INAIL
+// position code 12 and tariff 1430, its description, and 2,800.00 planned for March; `chiuso`
+// closes it, `senzaInail` switches INAIL off for the collaborator's contributions.
+void contrattoCompleto(bool chiuso, bool senzaInail) {
+    pds::Record c(co::tracciato);
+    c.setTesto(co::CO_TIPO, "A");
+    c.setIntero(co::CO_ANNO, 2024);
+    c.setIntero(co::CO_COLLABORATORE, COLLABORATORE);
+    c.setIntero(co::CO_NUMERO, 1);
+    c.setTesto(co::CO_DESCRIZIONE, "AMMINISTRATORE UNICO");
+    c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
+    c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    c.setIntero(co::CO_NUMERO_POSIZIONE, 7);
+    c.setIntero(co::CO_CODICE_INAIL, 12);
+    c.setIntero(co::CO_TARIFFA_INAIL, 1430);
+    c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+    c.setDec(co::CO_COMPENSO_MESE, dec("2800"), 2);
+    for (int m = 0; m < 12; ++m)
+        c.setTesto(co::CO_MESI, "X", m);
+    if (chiuso) c.setTesto(co::CO_CHIUSO, "S");
+    if (senzaInail) {
+        c.setTesto(co::CO_INAIL, "S");
+        c.setTesto(co::CO_FLAG_227, "N");
+    }
+    testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
+}
+
+}  // namespace
+
+// The contract the user chooses for the new payslip is loaded into it: the INPS position the
+// monthly declaration declares the payslip under, the INAIL codes, the contract's period, the
+// separate management's rates of its contribution code (11.24 % of 33.72 %) and the fee the
+// contract plans for March, 2,800.00 (March released, 'X'), in place of the 3,000.00 typed; paid
+// on 27 March, the payslip is "PAGATA". Computed, its contributions are 2,800.00 x 11.24 % =
+// 314.72 for the director and 2,800.00 x 22.48 % = 629.44 for the company, and the payslip keeps
+// its position. A closed contract loads nothing.
+TEST_F(BustaCollaboratore, ContrattoSceltoCaricatoNellaBusta) {
+    for (bool chiuso : {false, true}) {
+        contrattoCompleto(chiuso, false);
+        richiesta();
+        pds::setTesto(busta(), sb::SB_RICALCOLABILE, "S");
+        ASSERT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 0);
+        if (chiuso) {
+            EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 0);
+            EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("3000"));
+            continue;
+        }
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 7);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_CODICE_INAIL), 12);
+        EXPECT_EQ(pds::intero(pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI),
+                              pds::sub_abuste::SA_TARIFFA_INAIL),
+                  1430);
+        EXPECT_EQ(pds::testo(busta(), sbl::SBL_DESCRIZIONE_CONTRATTO).substr(0, 20),
+                  "AMMINISTRATORE UNICO");
+        EXPECT_EQ(pds::data(busta(), sb::SB_INIZIO_CONTRATTO), core::numeroGiorno(2024, 1, 1));
+        EXPECT_EQ(pds::data(busta(), sb::SB_FINE_CONTRATTO), core::numeroGiorno(2024, 12, 31));
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_STATO_PAGAMENTO), 'P');
+        EXPECT_EQ(pds::testo(busta(), sbl::SBL_STATO), "PAGATA    ");
+        EXPECT_EQ(campo(sb::SB_ALIQUOTA_COLLABORATORE), dec("11.24"));
+        EXPECT_EQ(campo(sb::SB_ALIQUOTA_TOTALE), dec("33.72"));
+        EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("2800"));
+        ASSERT_EQ(chiama(), 0);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("314.72"));
+        EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("629.44"));
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 7);
+    }
+}
+
+// The fee of the period counts only the months the contract marks: with March blank the
+// contract plans nothing for the payslip and the fee typed stays (answer 0).
+TEST_F(BustaCollaboratore, CompensoDelPeriodoDaiMesiDelContratto) {
+    contrattoCompleto(false, false);
+    EXPECT_EQ(fnCalcolaCompenso(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("2800"));
+    isam::ArchivioAperto a("/usr/sub/0001/contratt", 'u', 'a');
+    std::vector<char> c(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    ASSERT_EQ(a.leggiPrimo(c), 0);
+    pds::setTesto(c.data(), co::CO_MESI, " ", 2);
+    ASSERT_EQ(a.riscrivi(c), 0);
+    richiesta();
+    EXPECT_EQ(fnCalcolaCompenso(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("3000"));
+}
+
+// A contract that switches INAIL off for the collaborator, on a payslip that asks for the
+// adjustment: the user is asked whether INAIL is computed all the same; yes marks the payslip
+// 'S', no 'N'. Without the contracts' archive the choice fails (1) with the error shown (by the
+// set-up's tables of the year first, then by the choice).
+TEST_F(BustaCollaboratore, DomandaInailEArchivioContrattiAssente) {
+    for (int risposta : {0, 1}) {
+        contrattoCompleto(false, true);
+        richiesta();
+        pds::setTesto(busta(), sb::SB_CONGUAGLIO_RICHIESTO, "S");
+        prompt_.atteso(GenereMessaggio::Domanda, "risulta disattivato il calcolo dei contributi",
+                       risposta);
+        ASSERT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_TRUE(prompt_.esaurito());
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_PRESENZA_219), risposta == 0 ? 'S' : 'N');
+    }
+    std::error_code e;
+    for (const char* f : {"/contratt.dat", "/contratt.idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/sub/0001") + f, e);
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    EXPECT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }
 

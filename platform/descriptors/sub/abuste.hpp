@@ -46,7 +46,10 @@ inline constexpr Campo SA_COMUNALE_TRATTENUTA{"SA_COMUNALE_TRATTENUTA", 1207, 7,
 inline constexpr Campo SA_SALDO_REGIONALE{"SA_SALDO_REGIONALE", 1223, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SA_SALDO_COMUNALE{"SA_SALDO_COMUNALE", 1230, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {SA_TIPO,
+// The INAIL tariff of the payslip, which its premium's rate is read by (the contract's).
+inline constexpr Campo SA_TARIFFA_INAIL{"SA_TARIFFA_INAIL", 961, 2, TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {SA_TARIFFA_INAIL,
+                                  SA_TIPO,
                                   SA_REGIONALE_DOVUTA,
                                   SA_REGIONALE_TRATTENUTA,
                                   SA_COMUNALE_DOVUTA,

@@ -323,7 +323,24 @@ inline constexpr Campo SB_CAMPO_ARCHIVIATO_222{"SB_CAMPO_ARCHIVIATO_222", 222, 1
 // 'S': the save shows no reminders for the payslip.
 inline constexpr Campo SB_SENZA_AVVISI{"SB_SENZA_AVVISI", 2000, 1, TipoCampo::Testo, 0};
 
+// The fields a payslip of a contract takes from it when the contract is loaded: a mark (the
+// contract's at 76), two codes (at 64 and 223), an amount (at 47), the contract's start and end
+// and its three-character code at 66.
+inline constexpr Campo SB_CARATTERE_12{"SB_CARATTERE_12", 12, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_CODICE_69{"SB_CODICE_69", 69, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_CODICE_110{"SB_CODICE_110", 110, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_IMPORTO_307{"SB_IMPORTO_307", 307, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_INIZIO_CONTRATTO{"SB_INIZIO_CONTRATTO", 1449, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_FINE_CONTRATTO{"SB_FINE_CONTRATTO", 1453, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_CARATTERI_1677{"SB_CARATTERI_1677", 1677, 3, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_CARATTERE_12,
+                                  SB_CODICE_69,
+                                  SB_CODICE_110,
+                                  SB_IMPORTO_307,
+                                  SB_INIZIO_CONTRATTO,
+                                  SB_FINE_CONTRATTO,
+                                  SB_CARATTERI_1677,
                                   SB_ADDIZIONALE_REGIONALE_DOVUTA,
                                   SB_ADDIZIONALE_REGIONALE_TRATTENUTA,
                                   SB_ADDIZIONALE_COMUNALE_TRATTENUTA,
