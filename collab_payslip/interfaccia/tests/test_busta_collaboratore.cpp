@@ -28,6 +28,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -391,13 +392,88 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
     }
 }
 
+// The pay-item definitions of the collaborators' payroll the cases use: an attendance fee
+// (taxable and contributory), documented expenses refunded (exempt, no contributions), and a
+// benefit in kind (whose yearly limit is a step not built).
+void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
+                        const char* previdenziale, const char* personalizzazione = "") {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
+    d.setTesto(ca::CA_CATEGORIA, "0");
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
+// The collaborator's standing items of the master: (code, unit amount) in its first entries.
+void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci) {
+    isam::ArchivioAperto dip("/usr/sub/0001/dip", 'u', 'a');
+    std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    pds::setTesto(a.data(), sd::SD_TIPO, "A");
+    pds::setIntero(a.data(), sd::SD_CODICE, COLLABORATORE);
+    pds::setIntero(a.data(), sd::SD_ANNO, 2024);
+    ASSERT_EQ(dip.leggiEsatto(a), 0);
+    int i = 0;
+    for (const auto& [codice, importo] : voci) {
+        pds::setIntero(a.data(), sd::SD_VOCE_FISSA_CODICE, codice, i);
+        pds::setDec(a.data(), sd::SD_VOCE_FISSA_IMPORTO, dec(importo), i);
+        pds::setTesto(a.data(), sd::SD_VOCE_FISSA_TIPO, "C", i);
+        ++i;
+    }
+    ASSERT_EQ(dip.riscrivi(a), 0);
+}
+
 // A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a pay item handed in by the host.
+// a benefit in kind among the standing items, whose yearly limit is not built. A row the host
+// hands in gives way to the month's prepared table.
 TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    pds::setIntero(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+    definizioneCausale(203, "FRINGE BENEFIT", "1", "1", "FRIBEN");
+    vociFisseAnagrafica({{203, "100"}});
+    pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
+    prompt_.atteso(GenereMessaggio::Errore, "FRIBEN) non e' ancora disponibile");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's standing items of March: an attendance fee of 500.00 (taxable, contributory)
+// and 120.00 of documented expenses refunded (exempt, no contributions), beside the 3,000.00 fee:
+//   gross 3,000.00 + 500.00 + 120.00 = 3,620.00; contribution base 3,000.00 + 500.00 = 3,500.00:
+//   director 3,500.00 x 11.24 % = 393.40, company 3,500.00 x 22.48 % = 786.80; the refund is
+//   exempt income (120.00); IRPEF taxable 3,500.00 - 393.40 = 3,106.60 on one month's bands:
+//     2,333.33 x 23 % = 536.6659 + (3,106.60 - 2,333.33) x 35 % = 270.6445 -> 807.31;
+//   work deduction of March as without items (the master's income of 36,000.00): 103.22;
+//   net IRPEF 807.31 - 103.22 = 704.09; net 3,620.00 - 393.40 - 704.09 = 2,522.51, rounded by
+//   the company to the euro: 2,523.00 (difference 0.49). The rows come back to the host valued.
+TEST_F(BustaCollaboratore, VociFisseValorizzateEAssoggettate) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3620"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec("3500"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("393.40"));
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("786.80"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ESENTE), dec("120"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3106.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("807.31"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("704.09"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2523"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.49"));
+    const char* righe = righe_.data();
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 202);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("120"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
 }
 
 // Every record of the company's archives a payslip is made of, and the contract, by archive.

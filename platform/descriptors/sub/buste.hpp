@@ -333,7 +333,56 @@ inline constexpr Campo SB_IMPORTO_307{"SB_IMPORTO_307", 307, 7, TipoCampo::Decim
 inline constexpr Campo SB_INIZIO_CONTRATTO{"SB_INIZIO_CONTRATTO", 1449, 4, TipoCampo::Data, 0};
 inline constexpr Campo SB_FINE_CONTRATTO{"SB_FINE_CONTRATTO", 1453, 4, TipoCampo::Data, 0};
 inline constexpr Campo SB_CARATTERI_1677{"SB_CARATTERI_1677", 1677, 3, TipoCampo::Testo, 0};
+// The totals the pay items bring, cleared at the start of their valuation: the exempt income
+// (at 880), the taxable income of the items without contributions (426), two amounts only
+// cleared (866, 999), the contributions on the contribution quotas (92), the items exempt up to
+// a limit per unit (1006) and the net, taxable and limit figures of the contribution quotas
+// (1013, 1027 is SB_IMPORTO_AGGIUNTO_IMPONIBILE, 1020), "Imponibile IRPEF per Ass.6 su Causale"
+// (1258), the exempt parts within the fiscal and contribution limits (335, 342), the exempt part
+// of the contribution percentage (754), seven amounts after the end-of-mandate indemnity total
+// (600 to 642), the withholding rate of a severance item (1504) and the year of separately taxed
+// items (226).
+inline constexpr Campo SB_REDDITO_ESENTE{"SB_REDDITO_ESENTE", 880, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_SENZA_CONTRIBUTI{"SB_IMPONIBILE_SENZA_CONTRIBUTI", 426, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_866{"SB_IMPORTO_866", 866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_999{"SB_IMPORTO_999", 999, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTI_QUOTE_CAUSALI{"SB_CONTRIBUTI_QUOTE_CAUSALI", 92, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_PER_UNITA{"SB_ESENTE_PER_UNITA", 1006, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NETTO_QUOTE_CAUSALI{"SB_NETTO_QUOTE_CAUSALI", 1013, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SB_LIMITE_QUOTE_CAUSALI{"SB_LIMITE_QUOTE_CAUSALI", 1020, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_ASSOGG6{"SB_IMPONIBILE_ASSOGG6", 1258, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo SB_ESENTE_LIMITE_FISCALE{"SB_ESENTE_LIMITE_FISCALE", 335, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_LIMITE_PREVIDENZIALE{"SB_ESENTE_LIMITE_PREVIDENZIALE", 342, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_PERCENTUALE_PREVIDENZIALE{"SB_ESENTE_PERCENTUALE_PREVIDENZIALE",
+                                                           754, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTI_600{"SB_IMPORTI_600", 600, 7, TipoCampo::Decimale, 5, "", 7, 7};
+inline constexpr Campo SB_ALIQUOTA_RITENUTA_CAUSALE{"SB_ALIQUOTA_RITENUTA_CAUSALE", 1504, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ANNO_TASSAZIONE_SEPARATA{"SB_ANNO_TASSAZIONE_SEPARATA", 226, 2,
+                                                   TipoCampo::Intero, 0};
 inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_REDDITO_ESENTE,
+                                  SB_IMPONIBILE_SENZA_CONTRIBUTI,
+                                  SB_IMPORTO_866,
+                                  SB_IMPORTO_999,
+                                  SB_CONTRIBUTI_QUOTE_CAUSALI,
+                                  SB_ESENTE_PER_UNITA,
+                                  SB_NETTO_QUOTE_CAUSALI,
+                                  SB_LIMITE_QUOTE_CAUSALI,
+                                  SB_IMPONIBILE_ASSOGG6,
+                                  SB_ESENTE_LIMITE_FISCALE,
+                                  SB_ESENTE_LIMITE_PREVIDENZIALE,
+                                  SB_ESENTE_PERCENTUALE_PREVIDENZIALE,
+                                  SB_IMPORTI_600,
+                                  SB_ALIQUOTA_RITENUTA_CAUSALE,
+                                  SB_ANNO_TASSAZIONE_SEPARATA,
                                   SB_CARATTERE_12,
                                   SB_CODICE_69,
                                   SB_CODICE_110,
