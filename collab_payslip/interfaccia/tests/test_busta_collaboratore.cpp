@@ -33,6 +33,7 @@
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -752,6 +753,34 @@ TEST_F(BustaCollaboratore, DomandaInailEArchivioContrattiAssente) {
     prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
     EXPECT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 1);
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's March payslip with its standing items (VociFisseValorizzateEAssoggettate:
+// 500.00 of attendance fee, 120.00 of expenses refunded) saved: the pay-item record keeps each
+// row's code, type, amounts and fixed mark in the row's place, and the payslip its 3,620.00 gross
+// and 2,523.00 net.
+TEST_F(BustaCollaboratore, VociFisseRegistrateNelRecordDelleVoci) {
+    namespace scb = pds::sub_cbuste;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto salvati = archiviBusta();
+    ASSERT_EQ(salvati["cbuste"].size(), 1U);
+    const char* c = salvati["cbuste"][0].data();
+    const int codici[] = {201, 202, 0};
+    const char* importi[] = {"500", "120", "0"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(pds::intero(c, scb::SCB_CODICE, k), codici[k]) << k;
+        EXPECT_EQ(pds::dec(c, scb::SCB_IMPORTO, k), dec(importi[k])) << k;
+        EXPECT_EQ(pds::dec(c, scb::SCB_IMPORTO_UNITARIO, k), dec(importi[k])) << k;
+    }
+    EXPECT_EQ(pds::lettera(c, scb::SCB_TIPO_RIGA, 0), 'C');
+    EXPECT_EQ(*pds::posto(c, scb::SCB_IMPORTO_FISSATO, 1), 1);
+    ASSERT_EQ(salvati["buste"].size(), 1U);
+    EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_TOTALE_LORDO), dec("3620"));
+    EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_NETTO_EURO), dec("2523"));
 }
 
 }  // namespace
