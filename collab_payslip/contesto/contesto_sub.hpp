@@ -125,6 +125,8 @@ struct ValoriModuloSub {
     int32_t flagValuta = 1;
     int32_t annoBusta = 0;
     int32_t annoPrecedente = 0;
+    // The missing regional surtax table is told once while the library is loaded.
+    bool avvisoTabellaRegionale = true;
 };
 ValoriModuloSub& valoriModuloSub();
 

@@ -48,7 +48,11 @@ inline constexpr Campo SA_SALDO_COMUNALE{"SA_SALDO_COMUNALE", 1230, 7, TipoCampo
 
 // The INAIL tariff of the payslip, which its premium's rate is read by (the contract's).
 inline constexpr Campo SA_TARIFFA_INAIL{"SA_TARIFFA_INAIL", 961, 2, TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {SA_TARIFFA_INAIL,
+// The tax year whose regional table holds no rate (0 when it holds one).
+inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_REGIONALE", 963, 2,
+                                                        TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
+                                  SA_TARIFFA_INAIL,
                                   SA_TIPO,
                                   SA_REGIONALE_DOVUTA,
                                   SA_REGIONALE_TRATTENUTA,

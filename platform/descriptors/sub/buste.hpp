@@ -234,8 +234,14 @@ inline constexpr Campo SB_DETRAZIONE_FIGLIO_SOSTITUZIONE{"SB_DETRAZIONE_FIGLIO_S
 inline constexpr Campo SB_DETRAZIONE_MINIMA{"SB_DETRAZIONE_MINIMA", 1581, 1, TipoCampo::Testo, 0};
 // The tax code of the withholding, copied from the master.
 inline constexpr Campo SB_CODICE_TRIBUTO{"SB_CODICE_TRIBUTO", 1582, 4, TipoCampo::Testo, 0};
-// The output area of the municipal surtax's set-up.
-inline constexpr Campo SB_ESITO_ADDIZIONALE{"SB_ESITO_ADDIZIONALE", 1684, 4, TipoCampo::Testo, 0};
+// The income subject to the regional and municipal surtaxes.
+inline constexpr Campo SB_REDDITO_ADDIZIONALI{"SB_REDDITO_ADDIZIONALI", 1684, 7,
+                                              TipoCampo::Decimale, 5};
+// The collaborator's family counts the surtaxes' reliefs read: the children (at 582) and the
+// other dependants (580 and 584 together).
+inline constexpr Campo SB_FAMILIARI_580{"SB_FAMILIARI_580", 580, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_NUMERO_FIGLI{"SB_NUMERO_FIGLI", 582, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_FAMILIARI_584{"SB_FAMILIARI_584", 584, 2, TipoCampo::Intero, 0};
 // "Detrazione lavoro dipendente" of the month.
 inline constexpr Campo SB_DETRAZIONE_LAVORO{"SB_DETRAZIONE_LAVORO", 1691, 7, TipoCampo::Decimale,
                                             5};
@@ -503,7 +509,10 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DETRAZIONE_FIGLIO_SOSTITUZIONE,
                                   SB_DETRAZIONE_MINIMA,
                                   SB_CODICE_TRIBUTO,
-                                  SB_ESITO_ADDIZIONALE,
+                                  SB_REDDITO_ADDIZIONALI,
+                                  SB_FAMILIARI_580,
+                                  SB_NUMERO_FIGLI,
+                                  SB_FAMILIARI_584,
                                   SB_DETRAZIONE_LAVORO,
                                   SB_REDDITO_DETRAZIONI_2,
                                   SB_SENZA_DOMANDA_MASSIMALE,
