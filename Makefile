@@ -52,15 +52,19 @@ build-test: deps
 # target). The month's payslips of the companies are then listed with who made them; any
 # payslip the engine should have computed and did not fails the target. After the companies'
 # March, the collaborators' engine computes the March payslips of company 0001's two
-# collaborators and prints their figures: the director's is computed to its net and saved (a
+# collaborators, each loaded first from the contract chosen for it (its INPS position printed),
+# and prints their figures: the director's is computed to its net and saved (a
 # failure of either fails the target); the sports collaborator's, not saved, stops
 # at the sports workers' exemption, which that engine does not compute yet, with its reason.
-# The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies and
+# The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies, its
+# employees and then its collaborators (company 0001's director is declared under the company's
+# collaborators' INPS position, which her payslip took from her contract), and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
 # outcome are printed; an invalid file, or a company without its file, fails the target); the
-# first two companies' files are then merged into one, the merge report printed and the merged
+# collaborators declared in company 0001's file are printed (a file without its director fails the
+# target); the first two companies' files are then merged into one, the merge report printed and the merged
 # file checked against INPS's schema (a merge not saved, or a merged file not valid, fails the
 # target); then
 # FERRARI's months from April to December, December with her year-end adjustment (her March,
@@ -92,6 +96,9 @@ run: build-run
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
+	  --campo TMPSESS=C --campo TMPTIPCE=C --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
 	  --radice $(SAMPLE) --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \
@@ -108,6 +115,11 @@ run: build-run
 	      echo "Validazione con lo schema INPS di $$file: file NON valido"; exit 1; \
 	    fi; \
 	  done < $(SAMPLE)/home/uniemens_file.lst
+	@file=$$(grep '_0001_' $(SAMPLE)/home/uniemens_file.lst); \
+	  echo "Collaboratori dichiarati nel file $$file:"; \
+	  sed -n '/<Collaboratore>/,/<\/Collaboratore>/s/^ *//p' "$$file"; \
+	  grep -q '<CFCollaboratore>VRDNNA80A41H501H</CFCollaboratore>' "$$file" || \
+	    { echo "VERDI ANNA (ditta 0001) non dichiarata"; exit 1; }
 	@unito=$(abspath $(SAMPLE))/home/uniemens_unito.xml; rm -f "$$unito"; \
 	  set -- $$(head -n 2 $(SAMPLE)/home/uniemens_file.lst); \
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_unione_uniemens --radice $(SAMPLE) --uscita "$$unito" \

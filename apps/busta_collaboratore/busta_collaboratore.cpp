@@ -55,6 +55,11 @@ std::string importo(const char* b, const pds::Campo& c, int k = 0) {
     return pds::dec(b, c, k).testo(2);
 }
 
+std::string senzaSpazi(std::string_view testo) {
+    const std::size_t fine = testo.find_last_not_of(' ');
+    return fine == std::string_view::npos ? std::string() : std::string(testo.substr(0, fine + 1));
+}
+
 }  // namespace
 
 int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* uscita) {
@@ -94,8 +99,13 @@ int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* u
     pds::setTesto(b, *sb::mesiDetrazione[r.mese - 1], "X");
     pds::setDec(b, sb::SB_IMPORTO_517, r.compenso);
     pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
+    // A new payslip is the latest of its month; the contract chosen for it gives it its data
+    // (the INPS position the declaration declares it under, the rates of its contribution code).
+    pds::setTesto(b, sb::SB_RICALCOLABILE, "S");
 
-    const int esito = fnGestioneBusta(&puntatore, record.data());
+    const int esito = fnControllaContrattoSelezionato(&puntatore, record.data()) != 0
+                          ? 1
+                          : fnGestioneBusta(&puntatore, record.data());
     const int registrata =
         esito == 0 && r.registra ? fnSalvaBustaPaga(&puntatore, record.data()) : 0;
     base::impostaServizioMessaggi(precedente);
@@ -121,6 +131,10 @@ int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* u
                  importo(b, sb::SB_IRPEF_LORDA).c_str(),
                  importo(b, sb::SB_DETRAZIONE_LAVORO).c_str(),
                  pds::intero(b, sb::SB_GIORNI_DETRAZIONE), importo(b, sb::SB_IRPEF_NETTA).c_str());
+    std::fprintf(
+        uscita, "  Contratto %d (%s)  posizione INPS %d\n", pds::intero(b, sb::SB_NUMERO_CONTRATTO),
+        senzaSpazi(pds::testo(b, pds::sub_buste_lavoro::SBL_DESCRIZIONE_CONTRATTO)).c_str(),
+        pds::intero(b, sb::SB_NUMERO_POSIZIONE));
     std::fprintf(uscita, "  Netto %s (arrotondamento %s)\n", importo(b, sb::SB_NETTO_EURO).c_str(),
                  importo(b, sb::SB_DIFFERENZA_ARROTONDAMENTO).c_str());
     if (!r.registra) return 0;

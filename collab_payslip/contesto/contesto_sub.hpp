@@ -108,6 +108,10 @@ struct CalcoloBustaSubContext {
     Dec totaleAssoggettamentoPrev6, totaleCausaliImponibilePrev, eccedenzaFiscale,
         eccedenzaPrevidenziale, franchigiaEccedente, importoRecuperoBusta, conguaglioIncapiente;
     int32_t flagFribenComnat = 0, altriRapportiSegnalati = 0, statoRiportoB = 0;
+    // The totals of the pay items' subjection that the contribution and tax bodies read.
+    Dec totaleAssoggettamentoFiscale8, contributiQuoteCausali, eccedenzaLimitePrevCausali,
+        quotaPrev5TassSeparata, tassSeparataPrev5, tassSeparataSenzaContributi;
+    char flagTassazioneSeparataPrev = ' ', flagAltriContributi = ' ';
 
     calclog::LogCalcoliBinding log{};
     uint32_t callbackHost = 0;
@@ -121,6 +125,8 @@ struct ValoriModuloSub {
     int32_t flagValuta = 1;
     int32_t annoBusta = 0;
     int32_t annoPrecedente = 0;
+    // The missing regional surtax table is told once while the library is loaded.
+    bool avvisoTabellaRegionale = true;
 };
 ValoriModuloSub& valoriModuloSub();
 

@@ -1,6 +1,9 @@
 #pragma once
 // The pay-item rows of the context as the calculation reads them: the row's item code (0 a free
-// row, which ends every walk), its personalisation, its subjections and its amounts.
+// row, which ends every walk), its personalisation, its subjections and its amounts; and the row
+// operations every step of the pay items uses: a row filled from its definition ("/usr/sub/base/
+// causa"), cleared, the table compacted, the rows of a personalisation removed, a definition read
+// by personalisation, and the amount of a personalisation item set.
 
 #include <string_view>
 
@@ -8,6 +11,7 @@
 
 namespace kal::collab {
 
+// The row's item code: a 32-bit word of the host's table.
 int codiceRiga(const CalcoloBustaSubContext* ctx, int k);
 // The number of rows in use: the rows before the first free one.
 int fnRigheInUsoSub(const CalcoloBustaSubContext* ctx);
@@ -16,5 +20,34 @@ bool personalizzazioneInizia(const char* riga, std::string_view inizio);
 char assoggettamentoFiscale(const char* riga);
 char assoggettamentoPrevidenziale(const char* riga);
 Dec importoRiga(const char* riga);
+
+// Code, type 'C', calculation kind, unit and description of row n from the definition, then the
+// rest of the definition's columns (`fnCaricaRigaCausaleSub`).
+void sbIntestaRigaCausaleSub(CalcoloBustaSubContext* ctx, int n, const char* definizione);
+// The definition's columns of row n (sign, subjections and their percentages and limits by the
+// currency, the exposure marks, the personalisation, the twelve words); code, type, description,
+// unit and the four amounts are the caller's.
+void fnCaricaRigaCausaleSub(CalcoloBustaSubContext* ctx, int n, const char* definizione);
+// Row n cleared (every byte zero, its decimals zero, its personalisation blank); no compaction.
+void fnEliminaRigaCausaleSub(CalcoloBustaSubContext* ctx, int n);
+// The rows in use first, header rows ('T') before pay items ('C'), each kind in its order.
+int sbCompattaRigheCausaliSub(CalcoloBustaSubContext* ctx);
+// Removes the rows whose personalisation begins with `codice` (of the sign given, when given),
+// compacting when one went.
+void sbEliminaRighePersonalizzazioneSub(CalcoloBustaSubContext* ctx, std::string_view codice);
+void sbEliminaRighePersonalizzazioneTipoSub(CalcoloBustaSubContext* ctx, std::string_view codice,
+                                            char segno);
+// The first definition of a personalisation (of that sign), into `definizione` (2,048 bytes): 1
+// found, 0 not found (told) or the definitions cannot be opened (told).
+int fnLeggiCausalePersonalizzazioneSub(std::string_view codice, char* definizione);
+int fnLeggiCausalePersonalizzazioneTipoSub(std::string_view codice, char segno, char* definizione);
+// Tells the user why no definition of a personalisation was found.
+void sbSegnalaPersonalizzazioneAssenteSub(std::string_view codice);
+// Sets the row of a personalisation and sign to the amount (a '-' item's amount negated in the
+// caller's buffer); a zero amount, or a row whose amount was fixed, only compacts.
+void fnImpostaImportoCausaleSub(CalcoloBustaSubContext* ctx, std::string_view codice, char segno,
+                                Dec& importo);
+// The first free row, or -1 when all 40 are in use.
+int fnPrimaRigaLiberaSub(const CalcoloBustaSubContext* ctx);
 
 }  // namespace kal::collab

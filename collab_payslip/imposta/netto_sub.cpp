@@ -1,10 +1,12 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
@@ -68,7 +70,94 @@ bool senzaPrestiti(CalcoloBustaSubContext* ctx) {
     return false;
 }
 
+// The pay items' effect on the net: the items valued on the gross, and the items outside the
+// gross ('1') added to the net. False when the payslip stops (a formula row, whose evaluation is
+// not built).
+bool vociNelNetto(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
+    const bool acconto = conguaglio && pds::data(b, sb::SB_DATA_CESSAZIONE) != 0 &&
+                         core::dataDaNumero(pds::data(b, sb::SB_DATA_CESSAZIONE)).mese != 12;
+    constexpr std::string_view esclusiConguaglio[] = {"IRPSOS", "COMSOS", "RIMDTL", "BONIRP",
+                                                      "BIRPAP", "CUNIRP", "DETRAP", "CUNRAP",
+                                                      "CUNIAP", "DETRES", "CUNRAT", "REGSOS"};
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = ctx->righe[n];
+        const bool voce = pds::lettera(r, rcb::RCB_TIPO) == 'C';
+        if (!(voce && pds::lettera(r, rcb::RCB_CATEGORIA) == '1')) {
+            if (personalizzazioneE(r, "INDFIN") || personalizzazioneE(r, "INDFIA")) {
+                pds::setDec(b, sb::SB_NETTO,
+                            val(b, sb::SB_NETTO) - pds::dec(b, sb::SB_IMPORTI_600, 5));
+            } else if (voce && pds::lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) == '1') {
+                if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P') {
+                    sbRifiutaCalcoloSub(ctx,
+                                        "Le formule delle voci della busta del collaboratore "
+                                        "non sono ancora disponibili");
+                    return false;
+                }
+                const Dec p = val(r, rcb::RCB_PERCENTUALE);
+                if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'S' && !p.zero()) {
+                    Dec importo = Dec::dividi(val(b, sb::SB_TOTALE_LORDO) * p, Dec::daIntero(100));
+                    if (pds::lettera(r, rcb::RCB_SEGNO) == '-') importo = -importo;
+                    pds::setDec(r, rcb::RCB_IMPORTO, arrotondato(importo, 0));
+                }
+            }
+            continue;
+        }
+        bool escluso = personalizzazioneE(r, "RESIMP");
+        if (conguaglio) {
+            escluso = escluso || personalizzazioneInizia(r, "UDATT");
+            for (std::string_view c : esclusiConguaglio)
+                escluso = escluso || personalizzazioneE(r, c);
+        }
+        if (acconto &&
+            (personalizzazioneE(r, "COMACC") ||
+             (personalizzazioneE(r, "ACCSOS") && pds::lettera(r, rcb::RCB_SEGNO) == '+')))
+            escluso = true;
+        if (escluso) continue;
+        if (personalizzazioneInizia(r, "RECOM")) {
+            ctx->importoRecuperoBusta += importoRiga(r);
+            continue;
+        }
+        pds::setDec(b, sb::SB_NETTO, val(b, sb::SB_NETTO) + importoRiga(r));
+    }
+    return true;
+}
+
 }  // namespace
+
+// The pay items' contribution bases: the items the definitions put on the second base ('A'),
+// less the parts their codes leave out, and the rest of the contribution taxable on the first.
+void sbImponibiliCausaliSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    if (val(b, sb::SB_TOTALE_LORDO).segno() <= 0 || pds::lettera(b, sb::SB_GENERE) != 'B') return;
+    Dec seconda;
+    bool codice2 = false, codice3 = false, codice4 = false, codice8 = false;
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        const char* r = ctx->righe[n];
+        const char c = assoggettamentoPrevidenziale(r);
+        if (pds::lettera(r, rcb::RCB_TIPO) != 'C' || c == '0' || c == '7' ||
+            pds::lettera(r, rcb::RCB_PARTE_RIPARTO) != 'A')
+            continue;
+        seconda += importoRiga(r);
+        codice2 = codice2 || c == '2';
+        codice3 = codice3 || c == '3';
+        codice4 = codice4 || c == '4';
+        codice8 = codice8 || c == '8';
+    }
+    if (codice2) seconda -= val(b, sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE);
+    if (codice3) seconda -= val(b, sb::SB_LIMITE_QUOTE_CAUSALI);
+    if (codice4) seconda -= val(b, sb::SB_ESENTE_PERCENTUALE_PREVIDENZIALE);
+    if (codice8) seconda -= val(b, sb::SB_ESENTE_LIMITE_PREVIDENZIALE);
+    Dec prima;
+    const Dec s = val(b, sb::SB_IMPONIBILE_ARROTONDATO) - seconda;
+    if (s.segno() < 0)
+        seconda = val(b, sb::SB_IMPONIBILE_INPS);
+    else
+        prima = s;
+    pds::setDec(b, sb::SB_BASE_CAUSALI, arrotondato(prima, 12), 0);
+    pds::setDec(b, sb::SB_BASE_CAUSALI, arrotondato(seconda, 12), 1);
+}
 
 int sbNettoValutaSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
@@ -149,24 +238,18 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
     char* b = ctx->busta;
     pds::setLettera(b, sb::SB_NETTO_DA_CAUSALI, 'N');
     const Dec lordo = val(b, sb::SB_TOTALE_LORDO);
-    if (pds::lettera(b, sb::SB_GENERE) == 'B' && lordo.segno() > 0) {
-        // The pay items' contribution bases: no pay-item rows reach a payslip yet, so the
-        // whole contribution taxable is the first base.
-        pds::setDec(b, sb::SB_BASE_CAUSALI, arrotondato(val(b, sb::SB_IMPONIBILE_ARROTONDATO), 12),
-                    0);
-        pds::setDec(b, sb::SB_BASE_CAUSALI, Dec{}, 1);
-    }
+    sbImponibiliCausaliSub(ctx);
     pds::setDec(b, sb::SB_IRPEF_NETTA, val(b, sb::SB_IRPEF_NETTA) - val(b, sb::SB_RIDUZIONE_USATA));
     if (val(b, sb::SB_IRPEF_NETTA).segno() < 0) pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
     Dec netto = (lordo.segno() > 0 ? lordo : Dec{}) - ritenute(ctx, altriDati);
     pds::setDec(b, sb::SB_NETTO, netto);
     sbTotaliCausaliSospeseSub(ctx);
     ctx->importoRecuperoBusta = Dec{};
-    if (fnRigheInUsoSub(ctx) != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Le voci della busta del collaboratore non sono ancora "
-                            "disponibili nel calcolo del netto");
-        return;
+    if (!vociNelNetto(ctx)) return;
+    // A net made only of pay items bears the withholdings once more.
+    if (lordo.segno() <= 0 && val(b, sb::SB_NETTO).segno() > 0) {
+        pds::setLettera(b, sb::SB_NETTO_DA_CAUSALI, 'S');
+        pds::setDec(b, sb::SB_NETTO, val(b, sb::SB_NETTO) - ritenute(ctx, altriDati));
     }
     pds::setDec(ctx->datiConguaglio, sc::SC_NETTO, val(b, sb::SB_NETTO));
     pds::setDec(ctx->datiConguaglio, sc::SC_IRPEF_NETTA, val(b, sb::SB_IRPEF_NETTA));

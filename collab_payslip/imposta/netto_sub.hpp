@@ -13,6 +13,8 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
 // 0, or the pay-item archive's error.
 int sbTotaliCausaliSospeseSub(CalcoloBustaSubContext* ctx);
 // The net in euro and in lire. 0.
+// The pay items' contribution bases (at 1055 and 1062) of a base payslip with a positive gross.
+void sbImponibiliCausaliSub(CalcoloBustaSubContext* ctx);
 int sbNettoValutaSub(CalcoloBustaSubContext* ctx);
 // The company's rounding of the net, modes 1 to 4.
 void sbArrotondaNettoSub(CalcoloBustaSubContext* ctx, int modo);

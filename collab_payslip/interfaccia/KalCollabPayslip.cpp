@@ -36,6 +36,12 @@ int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
 int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneEsc(ambiente, hostRecord);
 }
+int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaContrattoSelezionato(ambiente, hostRecord);
+}
+int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord) {
+    return kal::collab::fnCalcolaCompenso(ambiente, hostRecord);
+}
 
 namespace kal::collab {
 
@@ -67,6 +73,10 @@ const VoceEsportazione esportazioni[] = {
     {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
     {"fnGestioneEsc", voce(&::fnGestioneEsc)},
     {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
+    {"fnControllaContrattoSelezionato", voce(&::fnControllaContrattoSelezionato)},
+    {"_fnControllaContrattoSelezionatoW32@8", voce(&::fnControllaContrattoSelezionato)},
+    {"fnCalcolaCompenso", voce(&::fnCalcolaCompenso)},
+    {"_fnCalcolaCompensoW32@8", voce(&::fnCalcolaCompenso)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -83,14 +93,10 @@ constexpr const char* inSospeso[] = {
     "_sbEliminaCausaleW32@8",
     "fnGestioneDopoCase",
     "_fnGestioneDopoCaseW32@8",
-    "fnControllaContrattoSelezionato",
-    "_fnControllaContrattoSelezionatoW32@8",
     "fnAzzeraConguaglio",
     "_fnAzzeraConguaglioW32@8",
     "fnTrovaDipIdoneo",
     "_fnTrovaDipIdoneoW32@16",
-    "fnCalcolaCompenso",
-    "_fnCalcolaCompensoW32@8",
     "fnSettaiMesi",
     "_fnSettaiMesiW32@8",
     "fnControllaAlmenoUnMesediErogazione",

@@ -18,6 +18,8 @@ KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecor
 KAL_ESPORTA_SUB int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

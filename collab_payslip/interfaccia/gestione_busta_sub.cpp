@@ -13,6 +13,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
+#include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -162,6 +163,18 @@ void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord) {
     conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
         sbCalcolaDetrazioniMeseSub(ctx, ctx->altriDati);
         return 0;
+    });
+}
+
+int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnContrattoSelezionatoSub(ctx, ctx->busta, ctx->anagrafica);
+    });
+}
+
+int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnCompensoDaContrattoSub(ctx, ctx->busta);
     });
 }
 

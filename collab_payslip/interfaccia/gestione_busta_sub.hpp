@@ -27,6 +27,12 @@ int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 // The abandon of the payslip being entered or changed: 0 done (a changed payslip's five records
 // are given back from their variation copies), 1 when a step failed (nothing is then changed).
 int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
+// The contract chosen for the payslip, loaded into it: 0 done, 1 when the contracts cannot be
+// opened; 0 when the set-up fails.
+int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord);
+// The fee of the payslip's period from its contract: 0 when it is zero (or the set-up fails),
+// 1 otherwise.
+int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
 int32_t fnIsBustaSecondariaSub(const char* busta);
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/causali/preparazione_causali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -58,19 +60,6 @@ bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
 void statoPagamento(char* b) {
     pds::setTesto(b, sbl::SBL_STATO,
                   pds::lettera(b, sb::SB_STATO_PAGAMENTO) == 'P' ? "PAGATA    " : "ELABORATA ");
-}
-
-// The pay items of the payslip: the rows the host handed in and the master's standing items.
-// Their preparation and valuation are not built yet: a payslip that carries any is refused.
-bool senzaVoci(CalcoloBustaSubContext* ctx) {
-    bool fisse = false;
-    for (const VoceFissa& v : ctx->vociFisse)
-        fisse = fisse || v.codice != 0;
-    if (fnRigheInUsoSub(ctx) == 0 && !fisse) return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "Le voci della busta del collaboratore (preparazione e "
-                        "valorizzazione) non sono ancora disponibili");
-    return false;
 }
 
 bool fermato(const CalcoloBustaSubContext* ctx) {
@@ -160,7 +149,8 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         return 1;
     }
     if (testata == 1) return 1;
-    if (!senzaVoci(ctx)) return 1;
+    // The pay-item table of the month (the host's rows give way to the prepared ones).
+    if (fnPreparaCausaliBustaSub(ctx, 0) != 0) return 1;
     sbInizializzaImponibiliBustaSub(ctx);
     if (fermato(ctx)) return 1;
     if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx)) {
@@ -170,6 +160,8 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                                 "disponibile");
             return 1;
         }
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+        if (fermato(ctx)) return 1;
         if (pds::lettera(b, sb::SB_GENERE) == 'B') sbCalcolaDetrazioniMeseSub(ctx, altriDati);
         if (fermato(ctx)) return 1;
         sbCalcolaContributiBustaSub(ctx, altriDati);

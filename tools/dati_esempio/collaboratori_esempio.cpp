@@ -1,12 +1,17 @@
 #include "tools/dati_esempio/collaboratori_esempio.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -18,6 +23,7 @@
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "tools/generatore/archivi.hpp"
 
 namespace kal::strumenti {
@@ -39,6 +45,24 @@ constexpr int CODICE_SENZA_COPERTURA = 1;
 constexpr int CODICE_DIS_COLL = 2;
 constexpr int CODICE_ALTRA_COPERTURA = 3;
 
+// The company's INPS position 1 of the collaborators' payroll: its registration number with INPS,
+// under which the separate management's collaborators are declared.
+constexpr int POSIZIONE_COLLABORATORI = 1;
+constexpr const char* MATRICOLA_INPS = "7000428596";
+
+Record posizioneInps() {
+    namespace p = pds::inps;
+    Record r(p::tracciato);
+    r.setTesto(p::IN_TIPO, "A");
+    r.setIntero(p::IN_DITTA, AZIENDA);
+    r.setIntero(p::IN_NUMERO, POSIZIONE_COLLABORATORI);
+    r.setTesto(p::IN_CODICE, MATRICOLA_INPS);
+    r.setTesto(p::IN_CODICE_COLLABORATORI, MATRICOLA_INPS);
+    r.setTesto(p::IN_DESCRIZIONE, "TECNOPROGETTI TIBURTINA SRL COLLABORATORI");
+    r.setTesto(p::IN_ACCENTRAMENTO, "N");
+    return r;
+}
+
 Dec importo(const char* testo) {
     return *Dec::daTesto(testo);
 }
@@ -54,6 +78,7 @@ Record contributo(int codice, const char* totale, const char* collaboratore) {
 
 struct Collaboratore {
     int codice;
+    int scheda;  // the collaborator's card among the company's workers of the labour area
     const char *cognome, *nome, *codiceFiscale;
     int codiceContributo;
     const char* reddito;  // the year's income for the deductions
@@ -62,10 +87,10 @@ struct Collaboratore {
 
 const Collaboratore collaboratori[] = {
     // VERDI ANNA, director of the company, 2,500.00 a month.
-    {1, "VERDI", "ANNA", "VRDNNA80A41H501H", CODICE_SENZA_COPERTURA, "30000", false},
+    {1, 201, "VERDI", "ANNA", "VRDNNA80A41H501H", CODICE_SENZA_COPERTURA, "30000", false},
     // NERI PAOLO, coach of the company's sports club under the sports work reform, with other
     // cover.
-    {2, "NERI", "PAOLO", "NRIPLA95M10F205O", CODICE_ALTRA_COPERTURA, "9600", true},
+    {2, 202, "NERI", "PAOLO", "NRIPLA95M10F205O", CODICE_ALTRA_COPERTURA, "9600", true},
 };
 
 Record anagrafica(const Collaboratore& c) {
@@ -107,11 +132,62 @@ Record contratto(const Collaboratore& c) {
     r.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
     r.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
     r.setIntero(co::CO_CODICE_CONTRIBUTO, c.codiceContributo);
-    r.setIntero(co::CO_POSIZIONE_INPS, 1);
+    // The company's INPS position of its collaborators, which the payslips of the contract carry
+    // and the monthly declaration declares them under.
+    r.setIntero(co::CO_NUMERO_POSIZIONE, POSIZIONE_COLLABORATORI);
+    r.setIntero(co::CO_POSIZIONE_INPS, POSIZIONE_COLLABORATORI);
+    r.setTesto(co::CO_DESCRIZIONE, c.sportivo ? "ALLENATORE SEZIONE SPORTIVA" : "AMMINISTRATORE");
     // A director of the company; the sports collaborator's contract takes the sports exemption.
     r.setTesto(co::CO_TIPO_RAPPORTO, "01");
     if (c.sportivo) r.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
     return r;
+}
+
+// The collaborator's card among the company's workers of the labour area, after the employees':
+// the monthly declaration's file picks the company's workers from these cards.
+Record schedaLavoro(const Collaboratore& c) {
+    namespace l = pds::lavdip;
+    Record r(l::tracciato);
+    r.setTesto(l::LV_TIPO, "A");
+    r.setIntero(l::LV_NUMERO, c.scheda);
+    r.setIntero(l::LV_ANNO, 0);
+    r.setTesto(l::LV_COGNOME, c.cognome);
+    r.setTesto(l::LV_NOME, c.nome);
+    r.setTesto(l::LV_CODICE_LAVORATORE, c.codiceFiscale);
+    return r;
+}
+
+int aggiungiSchedeLavoro() {
+    isam::ArchivioAperto schede("/usr/lav/0001/dip", 'u', 'a');
+    if (!schede) {
+        std::fprintf(stderr, "errore %d in apertura di /usr/lav/0001/dip\n", schede.errore());
+        return 1;
+    }
+    for (const Collaboratore& c : collaboratori) {
+        Record r = schedaLavoro(c);
+        std::vector<char> immagine(static_cast<std::size_t>(schede.lunghezzaRecord()), '\0');
+        std::copy_n(r.dati(), std::min(immagine.size(), r.immagine().size()), immagine.begin());
+        if (const int rc = schede.aggiungi(immagine); rc != 0) {
+            std::fprintf(stderr, "errore %d in scrittura di /usr/lav/0001/dip\n", rc);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The company's postal code and its ATECO activity code (engineering, 71.12.10) in its record of
+// the unified registry: the collaborators' list of the UniEmens file opens with them.
+int completaAnagraficaUnica() {
+    namespace au = pds::unica;
+    isam::ArchivioAperto unica("/usr/base/unica", 'u', 'a');
+    if (!unica) return 1;
+    std::vector<char> r(static_cast<std::size_t>(unica.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), au::AUTR, "A");
+    pds::setIntero(r.data(), au::AUCODNO, AZIENDA);
+    if (unica.leggiEsatto(r) != 0) return 1;
+    pds::setTesto(r.data(), au::AU_CAP_131, "00159");
+    pds::setTesto(r.data(), au::AU_1106, "711210");
+    return unica.riscrivi(r) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -141,6 +217,7 @@ int scriviCollaboratori2024() {
                                {contributo(CODICE_SENZA_COPERTURA, "33.72", "11.24"),
                                 contributo(CODICE_DIS_COLL, "35.03", "11.68"),
                                 contributo(CODICE_ALTRA_COPERTURA, "24", "8")});
+    esito |= g::scriviArchivio("/usr/sub/base/inps", pds::inps::tracciato, {posizioneInps()});
     esito |= g::scriviArchivio("/usr/sub/base/tabe", pds::sub_tabe::tracciato, {tabe});
     esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {});
     esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
@@ -150,6 +227,8 @@ int scriviCollaboratori2024() {
     esito |= g::scriviArchivio("/usr/sub/0001/cbuste", pds::sub_cbuste::tracciato, {});
     esito |= g::scriviArchivio("/usr/sub/0001/abuste", pds::sub_abuste::tracciato, {});
     esito |= g::scriviArchivio("/usr/sub/0001/rbuste", pds::sub_rbuste::tracciato, {});
+    esito |= aggiungiSchedeLavoro();
+    esito |= completaAnagraficaUnica();
     return esito;
 }
 

@@ -38,7 +38,7 @@ TEST(ContestoSub, NoTaxFinoAllaPrimaRigaLibera) {
     pds::setDec(ctx->busta, sb::SB_IMPONIBILE_FISCALE, dec("1000"));
     auto riga = [&](int k, int codice, const char* personalizzazione, const char* importo) {
         char* r = ctx->righe[k];
-        pds::setIntero(r, rcb::RCB_CODICE, codice);
+        pds::host_busta::scriviParola(r, rcb::RCB_CODICE, codice);
         pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, personalizzazione);
         pds::setTesto(r, rcb::RCB_CODICE_FISCALE, "1");
         pds::setDec(r, rcb::RCB_IMPORTO, dec(importo));

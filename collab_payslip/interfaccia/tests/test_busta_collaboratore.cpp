@@ -28,9 +28,12 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -390,13 +393,88 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
     }
 }
 
+// The pay-item definitions of the collaborators' payroll the cases use: an attendance fee
+// (taxable and contributory), documented expenses refunded (exempt, no contributions), and a
+// benefit in kind (whose yearly limit is a step not built).
+void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
+                        const char* previdenziale, const char* personalizzazione = "") {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
+    d.setTesto(ca::CA_CATEGORIA, "0");
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
+// The collaborator's standing items of the master: (code, unit amount) in its first entries.
+void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci) {
+    isam::ArchivioAperto dip("/usr/sub/0001/dip", 'u', 'a');
+    std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    pds::setTesto(a.data(), sd::SD_TIPO, "A");
+    pds::setIntero(a.data(), sd::SD_CODICE, COLLABORATORE);
+    pds::setIntero(a.data(), sd::SD_ANNO, 2024);
+    ASSERT_EQ(dip.leggiEsatto(a), 0);
+    int i = 0;
+    for (const auto& [codice, importo] : voci) {
+        pds::setIntero(a.data(), sd::SD_VOCE_FISSA_CODICE, codice, i);
+        pds::setDec(a.data(), sd::SD_VOCE_FISSA_IMPORTO, dec(importo), i);
+        pds::setTesto(a.data(), sd::SD_VOCE_FISSA_TIPO, "C", i);
+        ++i;
+    }
+    ASSERT_EQ(dip.riscrivi(a), 0);
+}
+
 // A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a pay item handed in by the host.
+// a benefit in kind among the standing items, whose yearly limit is not built. A row the host
+// hands in gives way to the month's prepared table.
 TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    pds::setIntero(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+    definizioneCausale(203, "FRINGE BENEFIT", "1", "1", "FRIBEN");
+    vociFisseAnagrafica({{203, "100"}});
+    pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
+    prompt_.atteso(GenereMessaggio::Errore, "FRIBEN) non e' ancora disponibile");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's standing items of March: an attendance fee of 500.00 (taxable, contributory)
+// and 120.00 of documented expenses refunded (exempt, no contributions), beside the 3,000.00 fee:
+//   gross 3,000.00 + 500.00 + 120.00 = 3,620.00; contribution base 3,000.00 + 500.00 = 3,500.00:
+//   director 3,500.00 x 11.24 % = 393.40, company 3,500.00 x 22.48 % = 786.80; the refund is
+//   exempt income (120.00); IRPEF taxable 3,500.00 - 393.40 = 3,106.60 on one month's bands:
+//     2,333.33 x 23 % = 536.6659 + (3,106.60 - 2,333.33) x 35 % = 270.6445 -> 807.31;
+//   work deduction of March as without items (the master's income of 36,000.00): 103.22;
+//   net IRPEF 807.31 - 103.22 = 704.09; net 3,620.00 - 393.40 - 704.09 = 2,522.51, rounded by
+//   the company to the euro: 2,523.00 (difference 0.49). The rows come back to the host valued.
+TEST_F(BustaCollaboratore, VociFisseValorizzateEAssoggettate) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3620"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec("3500"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("393.40"));
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("786.80"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ESENTE), dec("120"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3106.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("807.31"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("704.09"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2523"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.49"));
+    const char* righe = righe_.data();
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 202);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("120"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
 }
 
 // Every record of the company's archives a payslip is made of, and the contract, by archive.
@@ -564,6 +642,145 @@ TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
     EXPECT_NE(chiama(), 0);
     EXPECT_EQ(archiviBusta(), dopo);
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+namespace {
+
+// The director's contract with what a payslip of it takes: its INPS position 7, its INAIL
+// position code 12 and tariff 1430, its description, and 2,800.00 planned for March; `chiuso`
+// closes it, `senzaInail` switches INAIL off for the collaborator's contributions.
+void contrattoCompleto(bool chiuso, bool senzaInail) {
+    pds::Record c(co::tracciato);
+    c.setTesto(co::CO_TIPO, "A");
+    c.setIntero(co::CO_ANNO, 2024);
+    c.setIntero(co::CO_COLLABORATORE, COLLABORATORE);
+    c.setIntero(co::CO_NUMERO, 1);
+    c.setTesto(co::CO_DESCRIZIONE, "AMMINISTRATORE UNICO");
+    c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
+    c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    c.setIntero(co::CO_NUMERO_POSIZIONE, 7);
+    c.setIntero(co::CO_CODICE_INAIL, 12);
+    c.setIntero(co::CO_TARIFFA_INAIL, 1430);
+    c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+    c.setDec(co::CO_COMPENSO_MESE, dec("2800"), 2);
+    for (int m = 0; m < 12; ++m)
+        c.setTesto(co::CO_MESI, "X", m);
+    if (chiuso) c.setTesto(co::CO_CHIUSO, "S");
+    if (senzaInail) {
+        c.setTesto(co::CO_INAIL, "S");
+        c.setTesto(co::CO_FLAG_227, "N");
+    }
+    testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
+}
+
+}  // namespace
+
+// The contract the user chooses for the new payslip is loaded into it: the INPS position the
+// monthly declaration declares the payslip under, the INAIL codes, the contract's period, the
+// separate management's rates of its contribution code (11.24 % of 33.72 %) and the fee the
+// contract plans for March, 2,800.00 (March released, 'X'), in place of the 3,000.00 typed; paid
+// on 27 March, the payslip is "PAGATA". Computed, its contributions are 2,800.00 x 11.24 % =
+// 314.72 for the director and 2,800.00 x 22.48 % = 629.44 for the company, and the payslip keeps
+// its position. A closed contract loads nothing.
+TEST_F(BustaCollaboratore, ContrattoSceltoCaricatoNellaBusta) {
+    for (bool chiuso : {false, true}) {
+        contrattoCompleto(chiuso, false);
+        richiesta();
+        pds::setTesto(busta(), sb::SB_RICALCOLABILE, "S");
+        ASSERT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 0);
+        if (chiuso) {
+            EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 0);
+            EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("3000"));
+            continue;
+        }
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 7);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_CODICE_INAIL), 12);
+        EXPECT_EQ(pds::intero(pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI),
+                              pds::sub_abuste::SA_TARIFFA_INAIL),
+                  1430);
+        EXPECT_EQ(pds::testo(busta(), sbl::SBL_DESCRIZIONE_CONTRATTO).substr(0, 20),
+                  "AMMINISTRATORE UNICO");
+        EXPECT_EQ(pds::data(busta(), sb::SB_INIZIO_CONTRATTO), core::numeroGiorno(2024, 1, 1));
+        EXPECT_EQ(pds::data(busta(), sb::SB_FINE_CONTRATTO), core::numeroGiorno(2024, 12, 31));
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_STATO_PAGAMENTO), 'P');
+        EXPECT_EQ(pds::testo(busta(), sbl::SBL_STATO), "PAGATA    ");
+        EXPECT_EQ(campo(sb::SB_ALIQUOTA_COLLABORATORE), dec("11.24"));
+        EXPECT_EQ(campo(sb::SB_ALIQUOTA_TOTALE), dec("33.72"));
+        EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("2800"));
+        ASSERT_EQ(chiama(), 0);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("314.72"));
+        EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("629.44"));
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_POSIZIONE), 7);
+    }
+}
+
+// The fee of the period counts only the months the contract marks: with March blank the
+// contract plans nothing for the payslip and the fee typed stays (answer 0).
+TEST_F(BustaCollaboratore, CompensoDelPeriodoDaiMesiDelContratto) {
+    contrattoCompleto(false, false);
+    EXPECT_EQ(fnCalcolaCompenso(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("2800"));
+    isam::ArchivioAperto a("/usr/sub/0001/contratt", 'u', 'a');
+    std::vector<char> c(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    ASSERT_EQ(a.leggiPrimo(c), 0);
+    pds::setTesto(c.data(), co::CO_MESI, " ", 2);
+    ASSERT_EQ(a.riscrivi(c), 0);
+    richiesta();
+    EXPECT_EQ(fnCalcolaCompenso(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("3000"));
+}
+
+// A contract that switches INAIL off for the collaborator, on a payslip that asks for the
+// adjustment: the user is asked whether INAIL is computed all the same; yes marks the payslip
+// 'S', no 'N'. Without the contracts' archive the choice fails (1) with the error shown (by the
+// set-up's tables of the year first, then by the choice).
+TEST_F(BustaCollaboratore, DomandaInailEArchivioContrattiAssente) {
+    for (int risposta : {0, 1}) {
+        contrattoCompleto(false, true);
+        richiesta();
+        pds::setTesto(busta(), sb::SB_CONGUAGLIO_RICHIESTO, "S");
+        prompt_.atteso(GenereMessaggio::Domanda, "risulta disattivato il calcolo dei contributi",
+                       risposta);
+        ASSERT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_TRUE(prompt_.esaurito());
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_PRESENZA_219), risposta == 0 ? 'S' : 'N');
+    }
+    std::error_code e;
+    for (const char* f : {"/contratt.dat", "/contratt.idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/sub/0001") + f, e);
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    EXPECT_EQ(fnControllaContrattoSelezionato(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's March payslip with its standing items (VociFisseValorizzateEAssoggettate:
+// 500.00 of attendance fee, 120.00 of expenses refunded) saved: the pay-item record keeps each
+// row's code, type, amounts and fixed mark in the row's place, and the payslip its 3,620.00 gross
+// and 2,523.00 net.
+TEST_F(BustaCollaboratore, VociFisseRegistrateNelRecordDelleVoci) {
+    namespace scb = pds::sub_cbuste;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto salvati = archiviBusta();
+    ASSERT_EQ(salvati["cbuste"].size(), 1U);
+    const char* c = salvati["cbuste"][0].data();
+    const int codici[] = {201, 202, 0};
+    const char* importi[] = {"500", "120", "0"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(pds::intero(c, scb::SCB_CODICE, k), codici[k]) << k;
+        EXPECT_EQ(pds::dec(c, scb::SCB_IMPORTO, k), dec(importi[k])) << k;
+        EXPECT_EQ(pds::dec(c, scb::SCB_IMPORTO_UNITARIO, k), dec(importi[k])) << k;
+    }
+    EXPECT_EQ(pds::lettera(c, scb::SCB_TIPO_RIGA, 0), 'C');
+    EXPECT_EQ(*pds::posto(c, scb::SCB_IMPORTO_FISSATO, 1), 1);
+    ASSERT_EQ(salvati["buste"].size(), 1U);
+    EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_TOTALE_LORDO), dec("3620"));
+    EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_NETTO_EURO), dec("2523"));
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ inline constexpr Campo DD_RATEI_TREDICESIMA_2{"DD_RATEI_TREDICESIMA_2", 70, 2, T
 inline constexpr Campo DD_RATE_ASSISTENZA_FISCALE{"DD_RATE_ASSISTENZA_FISCALE", 363, 2,
                                                   TipoCampo::Intero, 0};
 
+// The family bonus of the collaborators' payroll: its amount and the month it is paid in.
+inline constexpr Campo DD_BONUS_FAMIGLIA{"DD_BONUS_FAMIGLIA", 1761, 6, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_MESE_BONUS_FAMIGLIA{"DD_MESE_BONUS_FAMIGLIA", 1767, 2, TipoCampo::Intero,
+                                              0};
 inline constexpr Campo campi[] = {DD_ANNO, DD_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};

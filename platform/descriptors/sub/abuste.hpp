@@ -46,7 +46,14 @@ inline constexpr Campo SA_COMUNALE_TRATTENUTA{"SA_COMUNALE_TRATTENUTA", 1207, 7,
 inline constexpr Campo SA_SALDO_REGIONALE{"SA_SALDO_REGIONALE", 1223, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SA_SALDO_COMUNALE{"SA_SALDO_COMUNALE", 1230, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {SA_TIPO,
+// The INAIL tariff of the payslip, which its premium's rate is read by (the contract's).
+inline constexpr Campo SA_TARIFFA_INAIL{"SA_TARIFFA_INAIL", 961, 2, TipoCampo::Intero, 0};
+// The tax year whose regional table holds no rate (0 when it holds one).
+inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_REGIONALE", 963, 2,
+                                                        TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
+                                  SA_TARIFFA_INAIL,
+                                  SA_TIPO,
                                   SA_REGIONALE_DOVUTA,
                                   SA_REGIONALE_TRATTENUTA,
                                   SA_COMUNALE_DOVUTA,

@@ -234,8 +234,14 @@ inline constexpr Campo SB_DETRAZIONE_FIGLIO_SOSTITUZIONE{"SB_DETRAZIONE_FIGLIO_S
 inline constexpr Campo SB_DETRAZIONE_MINIMA{"SB_DETRAZIONE_MINIMA", 1581, 1, TipoCampo::Testo, 0};
 // The tax code of the withholding, copied from the master.
 inline constexpr Campo SB_CODICE_TRIBUTO{"SB_CODICE_TRIBUTO", 1582, 4, TipoCampo::Testo, 0};
-// The output area of the municipal surtax's set-up.
-inline constexpr Campo SB_ESITO_ADDIZIONALE{"SB_ESITO_ADDIZIONALE", 1684, 4, TipoCampo::Testo, 0};
+// The income subject to the regional and municipal surtaxes.
+inline constexpr Campo SB_REDDITO_ADDIZIONALI{"SB_REDDITO_ADDIZIONALI", 1684, 7,
+                                              TipoCampo::Decimale, 5};
+// The collaborator's family counts the surtaxes' reliefs read: the children (at 582) and the
+// other dependants (580 and 584 together).
+inline constexpr Campo SB_FAMILIARI_580{"SB_FAMILIARI_580", 580, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_NUMERO_FIGLI{"SB_NUMERO_FIGLI", 582, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_FAMILIARI_584{"SB_FAMILIARI_584", 584, 2, TipoCampo::Intero, 0};
 // "Detrazione lavoro dipendente" of the month.
 inline constexpr Campo SB_DETRAZIONE_LAVORO{"SB_DETRAZIONE_LAVORO", 1691, 7, TipoCampo::Decimale,
                                             5};
@@ -323,7 +329,73 @@ inline constexpr Campo SB_CAMPO_ARCHIVIATO_222{"SB_CAMPO_ARCHIVIATO_222", 222, 1
 // 'S': the save shows no reminders for the payslip.
 inline constexpr Campo SB_SENZA_AVVISI{"SB_SENZA_AVVISI", 2000, 1, TipoCampo::Testo, 0};
 
+// The fields a payslip of a contract takes from it when the contract is loaded: a mark (the
+// contract's at 76), two codes (at 64 and 223), an amount (at 47), the contract's start and end
+// and its three-character code at 66.
+inline constexpr Campo SB_CARATTERE_12{"SB_CARATTERE_12", 12, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_CODICE_69{"SB_CODICE_69", 69, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_CODICE_110{"SB_CODICE_110", 110, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_IMPORTO_307{"SB_IMPORTO_307", 307, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_INIZIO_CONTRATTO{"SB_INIZIO_CONTRATTO", 1449, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_FINE_CONTRATTO{"SB_FINE_CONTRATTO", 1453, 4, TipoCampo::Data, 0};
+inline constexpr Campo SB_CARATTERI_1677{"SB_CARATTERI_1677", 1677, 3, TipoCampo::Testo, 0};
+// The totals the pay items bring, cleared at the start of their valuation: the exempt income
+// (at 880), the taxable income of the items without contributions (426), two amounts only
+// cleared (866, 999), the contributions on the contribution quotas (92), the items exempt up to
+// a limit per unit (1006) and the net, taxable and limit figures of the contribution quotas
+// (1013, 1027 is SB_IMPORTO_AGGIUNTO_IMPONIBILE, 1020), "Imponibile IRPEF per Ass.6 su Causale"
+// (1258), the exempt parts within the fiscal and contribution limits (335, 342), the exempt part
+// of the contribution percentage (754), seven amounts after the end-of-mandate indemnity total
+// (600 to 642), the withholding rate of a severance item (1504) and the year of separately taxed
+// items (226).
+inline constexpr Campo SB_REDDITO_ESENTE{"SB_REDDITO_ESENTE", 880, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_SENZA_CONTRIBUTI{"SB_IMPONIBILE_SENZA_CONTRIBUTI", 426, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_866{"SB_IMPORTO_866", 866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTO_999{"SB_IMPORTO_999", 999, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTI_QUOTE_CAUSALI{"SB_CONTRIBUTI_QUOTE_CAUSALI", 92, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_PER_UNITA{"SB_ESENTE_PER_UNITA", 1006, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NETTO_QUOTE_CAUSALI{"SB_NETTO_QUOTE_CAUSALI", 1013, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SB_LIMITE_QUOTE_CAUSALI{"SB_LIMITE_QUOTE_CAUSALI", 1020, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_ASSOGG6{"SB_IMPONIBILE_ASSOGG6", 1258, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo SB_ESENTE_LIMITE_FISCALE{"SB_ESENTE_LIMITE_FISCALE", 335, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_LIMITE_PREVIDENZIALE{"SB_ESENTE_LIMITE_PREVIDENZIALE", 342, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ESENTE_PERCENTUALE_PREVIDENZIALE{"SB_ESENTE_PERCENTUALE_PREVIDENZIALE",
+                                                           754, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPORTI_600{"SB_IMPORTI_600", 600, 7, TipoCampo::Decimale, 5, "", 7, 7};
+inline constexpr Campo SB_ALIQUOTA_RITENUTA_CAUSALE{"SB_ALIQUOTA_RITENUTA_CAUSALE", 1504, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ANNO_TASSAZIONE_SEPARATA{"SB_ANNO_TASSAZIONE_SEPARATA", 226, 2,
+                                                   TipoCampo::Intero, 0};
 inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_REDDITO_ESENTE,
+                                  SB_IMPONIBILE_SENZA_CONTRIBUTI,
+                                  SB_IMPORTO_866,
+                                  SB_IMPORTO_999,
+                                  SB_CONTRIBUTI_QUOTE_CAUSALI,
+                                  SB_ESENTE_PER_UNITA,
+                                  SB_NETTO_QUOTE_CAUSALI,
+                                  SB_LIMITE_QUOTE_CAUSALI,
+                                  SB_IMPONIBILE_ASSOGG6,
+                                  SB_ESENTE_LIMITE_FISCALE,
+                                  SB_ESENTE_LIMITE_PREVIDENZIALE,
+                                  SB_ESENTE_PERCENTUALE_PREVIDENZIALE,
+                                  SB_IMPORTI_600,
+                                  SB_ALIQUOTA_RITENUTA_CAUSALE,
+                                  SB_ANNO_TASSAZIONE_SEPARATA,
+                                  SB_CARATTERE_12,
+                                  SB_CODICE_69,
+                                  SB_CODICE_110,
+                                  SB_IMPORTO_307,
+                                  SB_INIZIO_CONTRATTO,
+                                  SB_FINE_CONTRATTO,
+                                  SB_CARATTERI_1677,
                                   SB_ADDIZIONALE_REGIONALE_DOVUTA,
                                   SB_ADDIZIONALE_REGIONALE_TRATTENUTA,
                                   SB_ADDIZIONALE_COMUNALE_TRATTENUTA,
@@ -437,7 +509,10 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DETRAZIONE_FIGLIO_SOSTITUZIONE,
                                   SB_DETRAZIONE_MINIMA,
                                   SB_CODICE_TRIBUTO,
-                                  SB_ESITO_ADDIZIONALE,
+                                  SB_REDDITO_ADDIZIONALI,
+                                  SB_FAMILIARI_580,
+                                  SB_NUMERO_FIGLI,
+                                  SB_FAMILIARI_584,
                                   SB_DETRAZIONE_LAVORO,
                                   SB_REDDITO_DETRAZIONI_2,
                                   SB_SENZA_DOMANDA_MASSIMALE,

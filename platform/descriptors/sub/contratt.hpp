@@ -35,8 +35,19 @@ inline constexpr Campo CO_TIPO_SECONDO{"CO_TIPO_SECONDO", 315, 2, TipoCampo::Tes
 inline constexpr Campo CO_DESCRIZIONE{"CO_DESCRIZIONE", 7, 37, TipoCampo::Testo, 0};
 inline constexpr Campo CO_IMPORTO_47{"CO_IMPORTO_47", 47, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CO_CODICE_64{"CO_CODICE_64", 64, 2, TipoCampo::Intero, 0};
-// The INAIL tariff code the payslip carries.
-inline constexpr Campo CO_TARIFFA_INAIL{"CO_TARIFFA_INAIL", 221, 2, TipoCampo::Intero, 0};
+// The collaborators' INPS position the payslip of the contract carries (its own at 162), after
+// the end date. The carry-over of an end-of-collaboration payslip reads it, and the INAIL code
+// below, four bytes earlier (at 58, inside the end date, and at 221): the layout kept is the one
+// the contract's load into the payslip gives.
+inline constexpr Campo CO_NUMERO_POSIZIONE{"CO_NUMERO_POSIZIONE", 62, 2, TipoCampo::Intero, 0};
+// A mark the payslip carries at 12.
+inline constexpr Campo CO_CARATTERE_76{"CO_CARATTERE_76", 76, 1, TipoCampo::Testo, 0};
+// A code the payslip carries at 110.
+inline constexpr Campo CO_CODICE_223{"CO_CODICE_223", 223, 2, TipoCampo::Intero, 0};
+// The INAIL position code the payslip carries (its own at 1675).
+inline constexpr Campo CO_CODICE_INAIL{"CO_CODICE_INAIL", 225, 2, TipoCampo::Intero, 0};
+// The INAIL tariff the payslip's other data carry (at 961), which the premium's rate is read by.
+inline constexpr Campo CO_TARIFFA_INAIL{"CO_TARIFFA_INAIL", 258, 2, TipoCampo::Intero, 0};
 // The flags the payslip takes when its own are blank: at 119 (227), at 118 (228).
 inline constexpr Campo CO_FLAG_227{"CO_FLAG_227", 227, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CO_FLAG_228{"CO_FLAG_228", 228, 1, TipoCampo::Testo, 0};
@@ -45,8 +56,9 @@ inline constexpr Campo CO_FLAG_228{"CO_FLAG_228", 228, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CO_ALIQUOTA_INAIL{"CO_ALIQUOTA_INAIL", 236, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CO_ALIQUOTA_INAIL_COLLABORATORE{"CO_ALIQUOTA_INAIL_COLLABORATORE", 243, 7,
                                                        TipoCampo::Decimale, 5};
-// 'S': the contract is left out of the income projection.
-inline constexpr Campo CO_ESCLUSO_PREVISIONE{"CO_ESCLUSO_PREVISIONE", 250, 1, TipoCampo::Testo, 0};
+// 'S': the contract is closed ("Contratto chiuso"): it is loaded into no payslip and the income
+// projection leaves it out.
+inline constexpr Campo CO_CHIUSO{"CO_CHIUSO", 250, 1, TipoCampo::Testo, 0};
 // 'S': the sports exemption from 1 July 2023 applies (the payslip's separate-management mark
 // takes it when blank).
 inline constexpr Campo CO_ESENZIONE_SPORTIVI{"CO_ESENZIONE_SPORTIVI", 251, 1, TipoCampo::Testo, 0};
@@ -57,6 +69,9 @@ inline constexpr Campo CO_INAIL{"CO_INAIL", 274, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CO_ALIQUOTE_INAIL_PROPRIE{"CO_ALIQUOTE_INAIL_PROPRIE", 285, 1,
                                                  TipoCampo::Testo, 0};
 
+// The fee of each month of the contract.
+inline constexpr Campo CO_COMPENSO_MESE{
+    "CO_COMPENSO_MESE", 89, 7, TipoCampo::Decimale, 5, "", 12, 7};
 // The mark of each month of the contract: blank, 'E' processed, 'P' paid, 'X' released.
 inline constexpr Campo CO_MESI{"CO_MESI", 77, 1, TipoCampo::Testo, 0, "", 12, 1};
 
@@ -64,12 +79,16 @@ inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_DESCRIZIONE,
                                   CO_IMPORTO_47,
                                   CO_CODICE_64,
+                                  CO_NUMERO_POSIZIONE,
+                                  CO_CARATTERE_76,
+                                  CO_CODICE_223,
+                                  CO_CODICE_INAIL,
                                   CO_TARIFFA_INAIL,
                                   CO_FLAG_227,
                                   CO_FLAG_228,
                                   CO_ALIQUOTA_INAIL,
                                   CO_ALIQUOTA_INAIL_COLLABORATORE,
-                                  CO_ESCLUSO_PREVISIONE,
+                                  CO_CHIUSO,
                                   CO_ESENZIONE_SPORTIVI,
                                   CO_CODICE_CONTRIBUTO,
                                   CO_INAIL,
@@ -91,6 +110,7 @@ inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_CODICE_MINIMALI,
                                   CO_POSIZIONE_INPS,
                                   CO_TIPO_SECONDO,
+                                  CO_COMPENSO_MESE,
                                   CO_MESI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),

@@ -148,7 +148,12 @@ inline constexpr Campo SD_CODICE_1919{"SD_CODICE_1919", 1919, 3, TipoCampo::Test
 // The income option the last saved payslip chose ('N' none).
 inline constexpr Campo SD_OPZIONE_REDDITO{"SD_OPZIONE_REDDITO", 666, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {SD_TIPO,
+// Not zero: the collaborator is disabled (the regional surtax may take its disabled workers'
+// rates).
+inline constexpr Campo SD_INDICATORE_DISABILITA{"SD_INDICATORE_DISABILITA", 1716, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {SD_INDICATORE_DISABILITA,
+                                  SD_TIPO,
                                   SD_CODICE_1919,
                                   SD_ULTERIORE_DL3,
                                   SD_DATA_1433,

@@ -1,0 +1,255 @@
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
+
+#include <string>
+
+#include "collab_payslip/causali/assoggettamento_causale_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr int SEZIONE_LORDO = 3;
+
+// The payslip's totals the pay items bring, cleared before a full valuation.
+const pds::Campo* const totaliCausali[] = {&sb::SB_REDDITO_ESENTE,
+                                           &sb::SB_IMPONIBILE_SENZA_CONTRIBUTI,
+                                           &sb::SB_IMPORTO_866,
+                                           &sb::SB_REDDITO_TASSAZIONE_SEPARATA,
+                                           &sb::SB_IMPORTO_999,
+                                           &sb::SB_RIDUZIONE,
+                                           &sb::SB_RIDUZIONE_DA_TABELLA,
+                                           &sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE,
+                                           &sb::SB_CONTRIBUTI_QUOTE_CAUSALI,
+                                           &sb::SB_NETTO_QUOTE_CAUSALI,
+                                           &sb::SB_ESENTE_PER_UNITA,
+                                           &sb::SB_CONTRIBUTO_AGGIUNTO_FASCIA,
+                                           &sb::SB_IMPONIBILE_PREV_ASSOGG5,
+                                           &sb::SB_IMPONIBILE_ASSOGG6,
+                                           &sb::SB_IMPOSTA_ALIQUOTA_PROPRIA,
+                                           &sb::SB_ESENTE_LIMITE_PREVIDENZIALE,
+                                           &sb::SB_ESENTE_PERCENTUALE_PREVIDENZIALE,
+                                           &sb::SB_ESENTE_LIMITE_FISCALE,
+                                           &sb::SB_RECUPERATO,
+                                           &sb::SB_DA_RIPORTARE,
+                                           &sb::SB_TOTALE_INDENNITA_FINE_MANDATO};
+
+// The items whose amount stays when they are only shown ('2'), and the benefit items whose
+// yearly limit is checked row by row.
+constexpr std::string_view conservati[] = {"DIFCOD", "BONBEN", "BENWEL", "FRIBEN"};
+constexpr std::string_view benefici[] = {"FRIBEN", "COMNAT", "BONBEN", "BENWEL"};
+
+Dec val(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c);
+}
+
+Dec perc(Dec base, Dec aliquota) {
+    return Dec::dividi(base * aliquota, Dec::daIntero(100));
+}
+
+Dec arrotondato(Dec v) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+bool fermato(const CalcoloBustaSubContext* ctx) {
+    return ctx->motivoRifiuto[0] != '\0';
+}
+
+std::string descrizione(const char* riga) {
+    std::string d(pds::testo(riga, rcb::RCB_DESCRIZIONE));
+    const std::size_t fine = d.find_last_not_of(std::string_view(" \0", 2));
+    return fine == std::string::npos ? std::string() : d.substr(0, fine + 1);
+}
+
+bool valorizzabile(const char* r) {
+    return pds::lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) == '0' &&
+           pds::lettera(r, rcb::RCB_TIPO) == 'C';
+}
+
+bool fissato(const char* r) {
+    return *pds::posto(r, rcb::RCB_BLOCCATA) == 1;
+}
+
+bool oreOGiorni(const char* r) {
+    const char u = pds::lettera(r, rcb::RCB_UNITA);
+    return u == 'H' || u == 'G';
+}
+
+// The valued percentage V applied to a row.
+void applicaPercentuale(char* r, Dec v) {
+    const Dec unitario = val(r, rcb::RCB_IMPORTO_UNITARIO), quantita = val(r, rcb::RCB_ORE);
+    if (pds::lettera(r, rcb::RCB_MAGGIORAZIONE) != 'S') {
+        pds::setDec(r, rcb::RCB_IMPORTO, v);
+    } else if (fissato(r)) {
+        pds::setDec(r, rcb::RCB_IMPORTO, quantita.zero() ? unitario : unitario * quantita);
+    } else {
+        pds::setDec(r, rcb::RCB_IMPORTO, v + (oreOGiorni(r) ? unitario * quantita : unitario));
+        const Dec p = val(r, rcb::RCB_PERCENTUALE);
+        if (oreOGiorni(r) && !p.zero())
+            pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario + perc(unitario, p));
+    }
+}
+
+// The amount of a row of the first pass, before its sign and rounding.
+void importoPrimoPassaggio(CalcoloBustaSubContext* ctx, char* r) {
+    const Dec unitario = val(r, rcb::RCB_IMPORTO_UNITARIO), quantita = val(r, rcb::RCB_ORE);
+    const Dec p = val(r, rcb::RCB_PERCENTUALE);
+    const bool ricalcolabile = pds::lettera(ctx->busta, sb::SB_RICALCOLABILE) == 'S';
+    if (personalizzazioneInizia(r, "RECOM") || (quantita.zero() && p.zero())) {
+        pds::setDec(r, rcb::RCB_IMPORTO, unitario);
+        return;
+    }
+    // An item with no unit amount of its own: the engine has no unit value of work to give it.
+    if (unitario.zero() || (!fissato(r) && oreOGiorni(r))) {
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+        if (ricalcolabile) pds::setDec(r, rcb::RCB_IMPORTO, Dec{});
+        return;
+    }
+    if (p.zero()) {
+        pds::setDec(r, rcb::RCB_IMPORTO, unitario * quantita);
+    } else if (fissato(r) && pds::lettera(r, rcb::RCB_MAGGIORAZIONE) != 'S') {
+        pds::setDec(r, rcb::RCB_IMPORTO,
+                    quantita.zero() ? Dec::dividi(unitario, Dec::daIntero(100)) * p
+                                    : Dec::dividi(unitario * quantita, Dec::daIntero(100)) * p);
+    } else if (fissato(r)) {
+        if (!unitario.zero() && val(r, rcb::RCB_IMPORTO).zero())
+            pds::setDec(r, rcb::RCB_IMPORTO, unitario);
+    } else {
+        applicaPercentuale(
+            r, quantita.zero() ? Dec::dividi(unitario, Dec::daIntero(100)) * p : perc(unitario, p));
+    }
+}
+
+void segnoEArrotondamento(char* r) {
+    Dec importo = val(r, rcb::RCB_IMPORTO);
+    if (pds::lettera(r, rcb::RCB_SEGNO) == '-') importo = -importo;
+    pds::setDec(r, rcb::RCB_IMPORTO, arrotondato(importo));
+}
+
+// The gross total and the subjection of row n.
+void lordoEAssoggettamento(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
+    char* r = ctx->righe[n];
+    const char concorso = pds::lettera(r, rcb::RCB_CATEGORIA);
+    if (concorso == '0')
+        sbSommaLog(ctx, SEZIONE_LORDO, "", ctx->busta, sb::SB_TOTALE_LORDO, importoRiga(r),
+                   descrizione(r));
+    if (concorso == '2') {
+        bool conserva = false;
+        for (std::string_view c : conservati)
+            conserva = conserva || personalizzazioneE(r, c);
+        if (!conserva) {
+            pds::setDec(r, rcb::RCB_IMPORTO, Dec{});
+            pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+        }
+    }
+    sbAssoggettamentoFiscaleCausaleSub(ctx, n);
+    sbAssoggettamentoPrevidenzialeCausaleSub(ctx, n);
+    sbArrotondaTotaliBustaSub(ctx);
+    sbArrotondaRecordBustaSub(ctx, ctx->busta);
+    sbArrotondaRecordBustaSub(ctx, ctx->datiConguaglio);
+    (void)altriDati;
+}
+
+// The completion of a valued row.
+void completaRiga(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
+    char* r = ctx->righe[n];
+    char* b = ctx->busta;
+    if (personalizzazioneE(r, "RITTFR") && assoggettamentoFiscale(r) == '6' &&
+        pds::lettera(b, sb::SB_TIPO_COLLABORATORE) != '5') {
+        fnMessaggioSub(5, 21, 0, 12,
+                       "Per il calcolo delle ritenute della causale, sar\xe0 utilizzata la "
+                       "percentuale presente sulla causale stessa.");
+        pds::setDec(b, sb::SB_ALIQUOTA_RITENUTA_CAUSALE, val(r, rcb::RCB_PERCENTUALE_FISCALE));
+    }
+    lordoEAssoggettamento(ctx, n, altriDati);
+    if (personalizzazioneInizia(r, "RECOM")) ctx->importoRecuperoBusta = importoRiga(r);
+    if (personalizzazioneE(r, "FNETTO")) {
+        pds::setDec(b, sb::SB_RECUPERATO, -importoRiga(r));
+        ctx->statoA = 1;
+    }
+    // The tax-assistance credits' residuals come with the 730 instalments, which the loader
+    // refuses while their step is not built: with no residual the items change nothing.
+    if (personalizzazioneInizia(r, "TERZI") && assoggettamentoFiscale(r) != '0') {
+        pds::setDec(b, sb::SB_RIDUZIONE, val(b, sb::SB_RIDUZIONE) + importoRiga(r));
+        if (assoggettamentoPrevidenziale(r) != '0') ctx->flagAltriContributi = 'S';
+    }
+}
+
+// A benefit item needs its yearly limit, whose check is not built: the payslip stops.
+bool beneficioSenzaLimite(CalcoloBustaSubContext* ctx, const char* r) {
+    for (std::string_view c : benefici)
+        if (personalizzazioneE(r, c)) {
+            sbRifiutaCalcoloSub(ctx, "Il limite annuo dei fringe benefit del collaboratore (voce " +
+                                         std::string(c) + ") non e' ancora disponibile");
+            return true;
+        }
+    return false;
+}
+
+void primoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati) {
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = ctx->righe[n];
+        if (personalizzazioneE(r, "ESENSP") || personalizzazioneE(r, "ESECSP") ||
+            !valorizzabile(r) || pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P')
+            continue;
+        importoPrimoPassaggio(ctx, r);
+        segnoEArrotondamento(r);
+        if (beneficioSenzaLimite(ctx, r)) return;
+        completaRiga(ctx, n, altriDati);
+        if (fermato(ctx)) return;
+    }
+}
+
+// The formula rows are valued by the formulas' evaluation, which is not built: a payslip with
+// one stops.
+void secondoPassaggio(CalcoloBustaSubContext* ctx) {
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        const char* r = ctx->righe[n];
+        if (!valorizzabile(r) || pds::lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P') continue;
+        ctx->rigaCorrente = n;
+        sbRifiutaCalcoloSub(ctx,
+                            "Le formule delle voci della busta del collaboratore non sono "
+                            "ancora disponibili");
+        return;
+    }
+}
+
+}  // namespace
+
+void fnCalcolaCausaliBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int stato) {
+    char* b = ctx->busta;
+    if (stato != 0) {
+        secondoPassaggio(ctx);
+        return;
+    }
+    for (const pds::Campo* c : totaliCausali)
+        pds::setDec(b, *c, Dec{});
+    for (int k = 0; k < sb::SB_IMPORTI_600.ripetizioni; ++k)
+        pds::setDec(b, sb::SB_IMPORTI_600, Dec{}, k);
+    ctx->flagAltriContributi = ' ';
+    ctx->totaleCausaliImponibilePrev = Dec{};
+    primoPassaggio(ctx, altriDati);
+    if (fermato(ctx)) return;
+    secondoPassaggio(ctx);
+    if (fermato(ctx)) return;
+    if (val(b, sb::SB_TOTALE_LORDO).segno() < 0) {
+        pds::setDec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, Dec{});
+        sbAzzeraLog(ctx, 1, "", b, sb::SB_IMPONIBILE_ARROTONDATO);
+    }
+}
+
+}  // namespace kal::collab

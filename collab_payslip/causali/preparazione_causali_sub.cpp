@@ -1,0 +1,215 @@
+#include "collab_payslip/causali/preparazione_causali_sub.hpp"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace rcb = pds::riga_causale_busta;
+namespace ca = pds::causa;
+namespace dd = pds::dipd;
+using pds::host_busta::scriviParola;
+
+constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
+constexpr int CODICE_CAUSA = ' ';
+
+Dec arrotondato(Dec v) {
+    char t[7];
+    v.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
+    return Dec::carica(t, 7);
+}
+
+bool principaleDelMese(const char* b) {
+    return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;
+}
+
+// A standing item of the month: with a code, dated in the payslip's month or undated, a pay
+// item ('C').
+bool vocePerIlMese(const VoceFissa& v, int anno, int mese) {
+    if (v.codice == 0 || v.tipoRiga != 'C') return false;
+    if (v.dataValidita == 0) return true;
+    const core::DataCivile d = core::dataDaNumero(v.dataValidita);
+    return d.anno == anno && d.mese == mese;
+}
+
+void vociFisse(CalcoloBustaSubContext* ctx, int& riga) {
+    char* b = ctx->busta;
+    const int anno = pds::intero(b, sb::SB_ANNO), mese = pds::intero(b, sb::SB_MESE);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    for (const VoceFissa& v : ctx->vociFisse) {
+        if (riga >= NUMERO_RIGHE || !vocePerIlMese(v, anno, mese)) continue;
+        char* r = ctx->righe[riga++];
+        scriviParola(r, rcb::RCB_CODICE, v.codice);
+        pds::setLettera(r, rcb::RCB_TIPO, v.tipoRiga);
+        pds::setDec(r, rcb::RCB_PERCENTUALE, v.percentuale);
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, v.importoUnitario);
+        pds::setDec(r, rcb::RCB_ORE, v.quantita);
+        if (ctx->modo == 0) *pds::posto(r, rcb::RCB_BLOCCATA) = v.importoUnitario.zero() ? 0 : 1;
+        if (labor::svc4::LeggiArchivioLire_Euro(v.codice, 0, CODICE_CAUSA, ARCHIVIO_CAUSALI,
+                                                definizione.data(), 1) < 1)
+            continue;
+        const char* d = definizione.data();
+        std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(d, ca::CA_DESCRIZIONE),
+                    rcb::RCB_DESCRIZIONE.lunghezza);
+        pds::setLettera(r, rcb::RCB_TIPO_CALCOLO, pds::lettera(d, ca::CA_TIPO_CALCOLO));
+        pds::setLettera(r, rcb::RCB_UNITA, pds::lettera(d, ca::CA_UNITA));
+        fnCaricaRigaCausaleSub(ctx, riga - 1, d);
+        if (pds::lettera(d, ca::CA_CODICE_FISCALE) == '2' &&
+            pds::intero(b, sb::SB_ANNO_TASSAZIONE_SEPARATA) == 0)
+            pds::setIntero(b, sb::SB_ANNO_TASSAZIONE_SEPARATA, anno);
+    }
+}
+
+// The recovery of an undue amount, as fixed as the amount still to recover.
+void recupero(CalcoloBustaSubContext* ctx, int& riga) {
+    if (ctx->importoDaRecuperare.zero() || riga >= NUMERO_RIGHE) return;
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazioneSub("RECOM", definizione.data()) != 1) return;
+    const int n = riga++;
+    sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+    pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, ctx->importoDaRecuperare);
+    *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
+}
+
+// The family bonus of the collaborator's other data, on the month's main payslip it is paid in.
+void bonusFamiglia(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(
+            altri.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
+        return;
+    const int mese = pds::intero(altri.data(), dd::DD_MESE_BONUS_FAMIGLIA);
+    const Dec bonus = pds::dec(altri.data(), dd::DD_BONUS_FAMIGLIA);
+    if (mese == 0 || mese != pds::intero(b, sb::SB_MESE) || !principaleDelMese(b) ||
+        bonus.segno() <= 0)
+        return;
+    int n = -1;
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0 && n < 0; ++k)
+        if (personalizzazioneE(ctx->righe[k], "BONFAM")) n = k;
+    if (n < 0) n = fnPrimaRigaLiberaSub(ctx);
+    if (n < 0) return;
+    fnEliminaRigaCausaleSub(ctx, n);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazioneSub("BONFAM", definizione.data()) == 1) {
+        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+        const Dec importo = arrotondato(bonus);
+        pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, importo);
+        pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO, importo);
+        *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
+    }
+    sbCompattaRigheCausaliSub(ctx);
+}
+
+// The carried-over adjustment item belongs to the year's end of the collaboration: a payslip of
+// a year with an end-of-collaboration payslip up to its month stops, its step not being built.
+bool conguaglioFineCollaborazione(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
+        return false;
+    }
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
+    pds::setIntero(r.data(), sb::SB_ANNO, pds::intero(b, sb::SB_ANNO));
+    pds::setIntero(r.data(), sb::SB_COLLABORATORE, pds::intero(b, sb::SB_COLLABORATORE));
+    pds::setIntero(r.data(), sb::SB_MESE, 1);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        const char* p = r.data();
+        if (pds::lettera(p, sb::SB_TIPO) != 'B' ||
+            pds::intero(p, sb::SB_ANNO) != pds::intero(b, sb::SB_ANNO) ||
+            pds::intero(p, sb::SB_COLLABORATORE) != pds::intero(b, sb::SB_COLLABORATORE) ||
+            pds::intero(p, sb::SB_MESE) > pds::intero(b, sb::SB_MESE))
+            break;
+        if (pds::lettera(p, sb::SB_GENERE) == 'B' &&
+            pds::lettera(p, sb::SB_FINE_COLLABORAZIONE) == 'S')
+            return true;
+    }
+    return false;
+}
+
+// The steps of the preparation that are not built yet, each where it would add an item: the
+// payslip stops with its reason rather than being computed without the item.
+bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    const int anno = pds::intero(b, sb::SB_ANNO), mese = pds::intero(b, sb::SB_MESE);
+    const char* motivo = nullptr;
+    if (pds::lettera(ctx->anagrafica, sd::SD_IRPEF_SOSPESA) == 'S')
+        motivo =
+            "Le voci delle ritenute sospese del collaboratore (COMSOS, REGSOS, ACCSOS e "
+            "il loro recupero) non sono ancora disponibili";
+    else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
+        motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
+    else if (anno == 2019)
+        motivo =
+            "Il recupero delle imposte forfetarie del 2019 del collaboratore non e' ancora "
+            "disponibile";
+    else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
+        motivo =
+            "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
+            "non e' ancora disponibile";
+    else if (conguaglioFineCollaborazione(ctx))
+        motivo =
+            "La voce di conguaglio riportato (IMCODE) del collaboratore non e' ancora "
+            "disponibile";
+    if (motivo == nullptr) return false;
+    sbRifiutaCalcoloSub(ctx, motivo);
+    return true;
+}
+
+}  // namespace
+
+int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
+    {
+        isam::ArchivioAperto causali(ARCHIVIO_CAUSALI, 'r', 'm');
+        if (!causali) {
+            sbRifiutaCalcoloSub(ctx, fmt::format("Errore <{}> in apertura archivio: {}",
+                                                 causali.errore(), ARCHIVIO_CAUSALI));
+            return 1;
+        }
+    }
+    if (aggiorna != 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'aggiornamento delle voci di addizionale e di assistenza fiscale "
+                            "del collaboratore non e' ancora disponibile");
+        return 1;
+    }
+    char* b = ctx->busta;
+    for (int k = 0; k < NUMERO_RIGHE; ++k)
+        fnEliminaRigaCausaleSub(ctx, k);
+    // The surtax and tax-assistance (730) items come with their instalment plans, which the
+    // loader refuses while their steps are not built; the main payslip of a ceased collaborator
+    // takes only those items.
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && principaleDelMese(b)) return 0;
+    int riga = 0;
+    if (!(pds::lettera(b, sb::SB_GENERE) == 'A' && ctx->codiceElaborazione == 3))
+        vociFisse(ctx, riga);
+    recupero(ctx, riga);
+    if (passoNonDisponibile(ctx)) return 1;
+    bonusFamiglia(ctx);
+    return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
+}
+
+}  // namespace kal::collab

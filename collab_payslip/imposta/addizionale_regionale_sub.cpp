@@ -1,0 +1,296 @@
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "platform/descriptors/base/addreg.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace ar = pds::addreg;
+
+constexpr const char* ARCHIVIO_ADDREG = "/usr/base/addreg";
+constexpr int FASCE = 10;
+constexpr int TIPO_DISABILI = 2;
+// The region whose type 6 shifts its bands by the children beyond the third.
+constexpr int REGIONE_FASCE_PER_FIGLI = 21;
+constexpr int FIGLI_SENZA_SPOSTAMENTO = 3;
+// The region whose reliefs depend on the family members and the age of the collaborator.
+constexpr int REGIONE_AGEVOLAZIONI_FAMILIARI = 9;
+
+Dec val(const char* r, const pds::Campo& c, int k = 0) {
+    return pds::dec(r, c, k);
+}
+
+Dec perc(Dec base, Dec aliquota) {
+    return Dec::dividi(base * aliquota, Dec::daIntero(100));
+}
+
+// Rounded to four decimals, as the quotients of the reductions are.
+Dec quattroDecimali(Dec v) {
+    return v.arrotondato(4);
+}
+
+// The bands of a table with an amount per child, for enough children: each limit grows by it.
+void sbAdeguaScaglioniAddRegionale(int anno, char* r, int figli) {
+    const Dec aumento = val(r, ar::AR_AUMENTO_FASCE);
+    if (anno <= 2016 || aumento.zero() || figli < pds::intero(r, ar::AR_FAMILIARI_AUMENTO)) return;
+    for (int i = 0; i < FASCE && !val(r, ar::AR_FASCIA_A, i).zero(); ++i) {
+        if (i > 0) pds::setDec(r, ar::AR_FASCIA_DA, val(r, ar::AR_FASCIA_DA, i) + aumento, i);
+        pds::setDec(r, ar::AR_FASCIA_A, val(r, ar::AR_FASCIA_A, i) + aumento, i);
+        pds::setDec(r, ar::AR_AMPIEZZA, val(r, ar::AR_FASCIA_A, i) - val(r, ar::AR_FASCIA_DA, i),
+                    i);
+    }
+}
+
+// A disabled collaborator: the region's disabled workers' table (type 2) replaces the table when
+// the user wants it (asked once, the answer kept for the operation).
+void sbAddRegionaleDisabili(CalcoloBustaSubContext* ctx, isam::ArchivioAperto& addreg,
+                            std::vector<char>& r) {
+    std::vector<char> disabili = r;
+    pds::setIntero(disabili.data(), ar::AR_TIPO, TIPO_DISABILI);
+    if (addreg.leggiEsatto(disabili) != 0) return;
+    constexpr int32_t SI = 'S', NO = 'N';
+    if (ctx->statoRiportoB != SI && ctx->statoRiportoB != NO) {
+        const int risposta = fnMessaggioSub(
+            0, 0, 0, 68,
+            "La regione associata all'anagrafica del dipendente per il calcolo della relativa "
+            "addizionale, prevede aliquote pi\xf9 favorevoli per i lavoratori disabili.\nSi "
+            "desidera applicare tale tipologia di calcolo?");
+        ctx->statoRiportoB = risposta == 0 ? SI : NO;
+    }
+    if (ctx->statoRiportoB == SI) r = disabili;
+}
+
+Dec perFascia(const char* r, Dec reddito, int tipo) {
+    for (int i = 0; i < FASCE && !val(r, ar::AR_FASCIA_A, i).zero(); ++i) {
+        const Dec a = val(r, ar::AR_FASCIA_A, i);
+        if (reddito > a) continue;
+        Dec imposta = perc(reddito, val(r, ar::AR_ALIQUOTA, i));
+        const Dec coefficiente = val(r, ar::AR_COEFFICIENTE, i);
+        if (!coefficiente.zero()) imposta -= (a - reddito) * coefficiente;
+        if (tipo == 5 && reddito >= val(r, ar::AR_CORREZIONE_DA) &&
+            reddito <= val(r, ar::AR_CORREZIONE_A)) {
+            if (!val(r, ar::AR_CORREZIONE_COEFFICIENTE).zero())
+                imposta -= (val(r, ar::AR_CORREZIONE_A) - reddito) *
+                           val(r, ar::AR_CORREZIONE_COEFFICIENTE);
+            else if (!val(r, ar::AR_CORREZIONE_DIVISORE).zero())
+                imposta = reddito *
+                          quattroDecimali(Dec::daIntero(1) -
+                                          Dec::dividi(val(r, ar::AR_CORREZIONE_DIVISORE), reddito));
+        }
+        return imposta;
+    }
+    return Dec{};
+}
+
+Dec perAmpiezze(const char* r, Dec reddito) {
+    Dec imposta, resto = reddito;
+    for (int i = 0; i < FASCE && !val(r, ar::AR_AMPIEZZA, i).zero(); ++i) {
+        const Dec ampiezza = val(r, ar::AR_AMPIEZZA, i);
+        if (resto <= ampiezza) return imposta + perc(resto, val(r, ar::AR_ALIQUOTA, i));
+        const bool saltata = val(r, ar::AR_FASCIA_DA, i).zero() &&
+                             (i + 1 >= FASCE || val(r, ar::AR_FASCIA_DA, i + 1).zero());
+        if (saltata) continue;
+        imposta += perc(ampiezza, val(r, ar::AR_ALIQUOTA, i));
+        resto -= ampiezza;
+    }
+    return imposta;
+}
+
+Dec perScaglioni(const char* r, Dec reddito) {
+    Dec imposta, resto = reddito;
+    for (int i = 0; i < FASCE && !val(r, ar::AR_AMPIEZZA, i).zero(); ++i) {
+        const Dec ampiezza = val(r, ar::AR_AMPIEZZA, i);
+        const Dec aliquota = val(r, ar::AR_ALIQUOTA, i);
+        const Dec coefficiente = val(r, ar::AR_COEFFICIENTE, i);
+        if (resto > ampiezza) {
+            imposta += perc(ampiezza, aliquota);
+            if (!coefficiente.zero()) imposta -= ampiezza * coefficiente;
+            resto -= ampiezza;
+            continue;
+        }
+        imposta += perc(resto, aliquota);
+        if (!coefficiente.zero()) imposta -= (ampiezza - resto) * coefficiente;
+        break;
+    }
+    return imposta;
+}
+
+Dec conFasceSpostate(const char* r, Dec reddito, int figli) {
+    const Dec extra =
+        figli > FIGLI_SENZA_SPOSTAMENTO
+            ? Dec::daIntero(figli - FIGLI_SENZA_SPOSTAMENTO) * val(r, ar::AR_AUMENTO_FASCE)
+            : Dec{};
+    for (int i = 0; i < FASCE && !val(r, ar::AR_FASCIA_A, i).zero(); ++i)
+        if (val(r, ar::AR_FASCIA_A, i) + extra >= reddito)
+            return perc(reddito, val(r, ar::AR_ALIQUOTA, i));
+    return Dec{};
+}
+
+void nonDisponibile(CalcoloBustaSubContext* ctx, const char* cosa) {
+    sbRifiutaCalcoloSub(ctx, fmt::format("{} dell'addizionale regionale del collaboratore non "
+                                         "e' ancora disponibile",
+                                         cosa));
+}
+
+// The reliefs of the tables from 2017: the reduced rate up to a threshold; the family reliefs
+// need the collaborator's family members, which are not read yet.
+Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec reddito, Dec imposta,
+                 Dec soglia) {
+    const int figli = pds::intero(ctx->busta, sb::SB_NUMERO_FIGLI);
+    const int altri = pds::intero(ctx->busta, sb::SB_FAMILIARI_580) +
+                      pds::intero(ctx->busta, sb::SB_FAMILIARI_584);
+    if (!soglia.zero()) {
+        const int numero = pds::intero(r, ar::AR_NUMERO_AUMENTO_LIMITE);
+        bool cresciuta = false;
+        if (numero != 0 && soglia == val(r, ar::AR_LIMITE_ALIQUOTA_RIDOTTA) && figli >= numero) {
+            soglia += Dec::daIntero(figli) * val(r, ar::AR_AUMENTO_LIMITE);
+            cresciuta = true;
+        }
+        if (reddito <= soglia && (regione != REGIONE_AGEVOLAZIONI_FAMILIARI || cresciuta))
+            imposta = perc(reddito, val(r, ar::AR_ALIQUOTA_RIDOTTA));
+    }
+    const bool riduzioneFamiliari = (figli + altri) > 0 &&
+                                    !val(r, ar::AR_DETRAZIONE_FIGLI).zero() &&
+                                    !val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI).zero() &&
+                                    reddito <= val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI);
+    if (riduzioneFamiliari || !val(r, ar::AR_ALIQUOTA_SPECIALE).zero() ||
+        !val(r, ar::AR_DETRAZIONE_SPECIALE).zero())
+        nonDisponibile(ctx, "La riduzione per i familiari a carico");
+    return imposta;
+}
+
+}  // namespace
+
+int fnConguaglioAnnoPrecedente(const char* busta, const char* ditta) {
+    const int mese = pds::intero(busta, sb::SB_MESE);
+    return (mese == 1 || mese == 2) &&
+                   mese == pds::intero(ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO)
+               ? 1
+               : 0;
+}
+
+void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImposta) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, Dec{});
+    const Dec reddito = val(b, sb::SB_REDDITO_ADDIZIONALI);
+    Dec imposta;
+    [&] {
+        isam::ArchivioAperto addreg(ARCHIVIO_ADDREG, 'r', 'm');
+        if (!addreg) {
+            sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", addreg.errore(),
+                                    ARCHIVIO_ADDREG));
+            return;
+        }
+        const bool anagraficaAnno = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
+                                    pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
+        int regione = pds::intero(b, sb::SB_CODICE_168), tipo = pds::intero(b, sb::SB_CODICE_1481);
+        if (anagraficaAnno) {
+            regione = pds::intero(a, sd::SD_CODICE_235) != 0 ? pds::intero(a, sd::SD_CODICE_235)
+                                                             : pds::intero(a, sd::SD_CODICE_1393);
+            tipo = pds::intero(a, sd::SD_CODICE_260);
+        }
+        std::vector<char> r(static_cast<std::size_t>(addreg.lunghezzaRecord()), '\0');
+        pds::setLettera(r.data(), ar::AR_VALUTA, valoriModuloSub().flagValuta != 0 ? 'E' : 'A');
+        pds::setIntero(r.data(), ar::AR_REGIONE, regione);
+        pds::setIntero(r.data(), ar::AR_ANNO, annoImposta);
+        pds::setIntero(r.data(), ar::AR_TIPO, tipo);
+        if (addreg.leggiEsatto(r) != 0) {
+            if (!valoriModuloSub().avvisoTabellaRegionale) return;
+            valoriModuloSub().avvisoTabellaRegionale = false;
+            fnMessaggioSub(0, 0, 0, 12,
+                           tipo != 0 ? fmt::format("Per la regione: {:04d} non \xe8 presente la "
+                                                   "Tabella Addiz. Regionale {}/{}.",
+                                                   regione, annoImposta, tipo)
+                                     : std::string("Non \xe8 stata specificata la Tipologia di "
+                                                   "Calcolo per l'addizionale regionale."));
+            return;
+        }
+        const int figli = pds::intero(b, sb::SB_NUMERO_FIGLI);
+        if (annoImposta >= 2017) {
+            if (pds::intero(a, sd::SD_INDICATORE_DISABILITA) != 0 && tipo != TIPO_DISABILI) {
+                sbAddRegionaleDisabili(ctx, addreg, r);
+                tipo = pds::intero(r.data(), ar::AR_TIPO);
+                pds::setIntero(b, sb::SB_CODICE_1481, tipo);
+            }
+            sbAdeguaScaglioniAddRegionale(annoImposta, r.data(), figli);
+        }
+        const char* t = r.data();
+        const bool regione9 = regione == REGIONE_AGEVOLAZIONI_FAMILIARI && (tipo == 1 || tipo == 2);
+        if (regione9 && annoImposta >= 2018 && annoImposta <= 2020) {
+            nonDisponibile(ctx, "L'aliquota per eta'");
+            return;
+        }
+        if (tipo == 3 || tipo == 5)
+            imposta = perFascia(t, reddito, tipo);
+        else if (tipo == 4)
+            imposta = perAmpiezze(t, reddito);
+        else if (tipo == 6 && regione == REGIONE_FASCE_PER_FIGLI)
+            imposta = conFasceSpostate(t, reddito, figli);
+        else
+            imposta = perScaglioni(t, reddito);
+        bool conAliquota = false;
+        for (int i = 0; i < FASCE; ++i)
+            conAliquota = conAliquota || !val(t, ar::AR_ALIQUOTA, i).zero();
+        char* altri = ctx->altriDati;
+        if (altri != nullptr)
+            pds::setIntero(altri, pds::sub_abuste::SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
+                           conAliquota ? 0 : annoImposta);
+        if (annoImposta >= 2017) {
+            if (regione9 && !val(t, ar::AR_LIMITE_ALTERNATIVO).zero()) {
+                nonDisponibile(ctx, "La soglia per i familiari dell'anno");
+                return;
+            }
+            const bool ridotta = !val(t, ar::AR_ALIQUOTA_RIDOTTA).zero() &&
+                                 !val(t, ar::AR_LIMITE_ALIQUOTA_RIDOTTA).zero();
+            if (tipo == 2 && ridotta && altri != nullptr)
+                pds::setIntero(altri, pds::sub_abuste::SA_ANNO_SENZA_ALIQUOTA_REGIONALE, 0);
+            imposta = agevolazioni(ctx, t, regione, reddito, imposta,
+                                   val(t, ar::AR_LIMITE_ALIQUOTA_RIDOTTA));
+            if (annoImposta >= 2022 && (tipo == 1 || tipo == 2) &&
+                reddito > val(t, ar::AR_RIDUZIONE_DA) && reddito <= val(t, ar::AR_RIDUZIONE_A) &&
+                !val(t, ar::AR_RIDUZIONE).zero()) {
+                imposta -= val(t, ar::AR_RIDUZIONE);
+                if (imposta.segno() < 0) imposta = Dec{};
+            }
+            if (annoImposta >= 2022 && tipo == 1 && reddito > val(t, ar::AR_DECALAGE_DA) &&
+                reddito <= val(t, ar::AR_DECALAGE_A) && !val(t, ar::AR_DECALAGE_MASSIMO).zero()) {
+                const Dec divisore = val(t, ar::AR_DECALAGE_DIVISORE);
+                Dec quota = divisore.segno() > 0
+                                ? quattroDecimali(
+                                      Dec::dividi(reddito - val(t, ar::AR_DECALAGE_DA), divisore))
+                                : Dec{};
+                quota = quota * val(t, ar::AR_DECALAGE_MASSIMO);
+                if (quota > val(t, ar::AR_DECALAGE_MASSIMO))
+                    quota = val(t, ar::AR_DECALAGE_MASSIMO);
+                imposta -= quota;
+                if (imposta.segno() < 0) imposta = Dec{};
+            }
+        } else if (reddito <= val(t, ar::AR_LIMITE_DETRAZIONE_FIGLI) &&
+                   !val(t, ar::AR_DETRAZIONE_FIGLI).zero()) {
+            nonDisponibile(ctx, "La riduzione per i familiari a carico");
+        }
+    }();
+    char testo[7];
+    imposta.salva(testo, 7);
+    labor::svc4::fnArrotondLire_EuroW32(testo, 0, valoriModuloSub().flagValuta);
+    pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, Dec::carica(testo, 7));
+}
+
+}  // namespace kal::collab
