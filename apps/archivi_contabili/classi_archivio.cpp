@@ -11,6 +11,7 @@
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
+#include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
 
 namespace kal::archivi::fronte {
 
@@ -58,6 +59,8 @@ const ClasseArchivio CLASSI[] = {
          c->ImpostaTipoMovimento(1);
          return c;
      }},
+    {"forfettaria", "Tabella forfettaria IVA e redditi (TabForf)",
+     [](int32_t) { return std::make_unique<cCntBusTABFORF>(); }},
 };
 
 }  // namespace

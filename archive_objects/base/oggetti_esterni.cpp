@@ -117,4 +117,21 @@ std::unique_ptr<AziendaContabile> creaAzienda() {
     return o;
 }
 
+namespace {
+
+CoefficienteRedditivita& routineCoefficiente() {
+    static CoefficienteRedditivita r;
+    return r;
+}
+
+}  // namespace
+
+void impostaCoefficienteRedditivita(CoefficienteRedditivita routine) {
+    routineCoefficiente() = std::move(routine);
+}
+int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer) {
+    if (!routineCoefficiente()) nonInstallato(NOME_COEFFICIENTE_REDDITIVITA);
+    return routineCoefficiente()(codiceAttivita, buffer);
+}
+
 }  // namespace kal::archivi

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive_objects/base/errore.hpp"
 #include "platform/core/decimale.hpp"
@@ -140,5 +141,15 @@ void impostaCreaAzienda(CreaAzienda crea);
 // A new object; raises ErroreArchivio when its library is not installed.
 std::unique_ptr<WebLogNominativi> creaWebLog();
 std::unique_ptr<AziendaContabile> creaAzienda();
+
+// The profitability coefficient of an economic activity (the common work library's
+// `WfnGetCoefficienteRedditivita`): writes the coefficient into the 7-byte decimal at the start of
+// the 10-character buffer and answers 1 or more when the activity has one.
+using CoefficienteRedditivita =
+    std::function<int(std::string& codiceAttivita, std::string& buffer)>;
+inline constexpr std::string_view NOME_COEFFICIENTE_REDDITIVITA = "WfnGetCoefficienteRedditivita";
+void impostaCoefficienteRedditivita(CoefficienteRedditivita routine);
+// Raises ErroreArchivio when the library is not installed.
+int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer);
 
 }  // namespace kal::archivi
