@@ -11,6 +11,7 @@
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
+#include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
 #include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
 
 namespace kal::archivi::fronte {
@@ -61,6 +62,8 @@ const ClasseArchivio CLASSI[] = {
      }},
     {"forfettaria", "Tabella forfettaria IVA e redditi (TabForf)",
      [](int32_t) { return std::make_unique<cCntBusTABFORF>(); }},
+    {"ivaannuale", "Dati annuali dei codici IVA (CivaAn)",
+     [](int32_t) { return std::make_unique<cUniBusCIVAAN>(); }},
 };
 
 }  // namespace
