@@ -134,4 +134,22 @@ int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buff
     return routineCoefficiente()(codiceAttivita, buffer);
 }
 
+namespace {
+
+CreaOggettoContabileGruppoIva& makerContabileGruppoIva() {
+    static CreaOggettoContabileGruppoIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaOggettoContabileGruppoIva(CreaOggettoContabileGruppoIva crea) {
+    makerContabileGruppoIva() = std::move(crea);
+}
+std::unique_ptr<OggettoContabileGruppoIva> creaOggettoContabileGruppoIva(std::string_view progId) {
+    auto o = makerContabileGruppoIva() ? makerContabileGruppoIva()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+
 }  // namespace kal::archivi
