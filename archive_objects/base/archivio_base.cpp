@@ -377,7 +377,7 @@ int IUniBusArchivio::LoadIternal() {
         r.ImpostaEnabledBinding(a.enabledBinding);
         int stato = r.Requery();
         if (stato < 0) {
-            segnalaArchivio(".LoadIternal()", true, "<Requery>");
+            segnalaArchivio(testoMembroLoad(), true, "<Requery>");
             esito = stato;
         }
         const int chiave = archivio_->IndexKey();
@@ -406,21 +406,21 @@ int IUniBusArchivio::LoadIternal() {
                     link_->RecordLoaded(a.idLoad, chiaveItem);
                 } else if (azione == -1) {
                     if (verificaErroriSuArresto() && Error()->ErrorCount() != 0) {
-                        Error()->Trace().push_back(membro(".LoadIternal()"));
+                        Error()->Trace().push_back(membro(testoMembroLoad()));
                         esito = -1;
                     }
                     break;
                 }
             } else {
                 if (!verificaErroriSuArresto() && Error()->ErrorCount() != 0) {
-                    Error()->Trace().push_back(membro(".LoadIternal()"));
+                    Error()->Trace().push_back(membro(testoMembroLoad()));
                     esito = -1;
                 }
                 break;
             }
             stato = r.MoveNext();
             if (stato < 0) {
-                segnalaArchivio(".LoadIternal()", true, "<MoveNext>");
+                segnalaArchivio(testoMembroLoad(), true, "<MoveNext>");
                 esito = stato;
             }
         }

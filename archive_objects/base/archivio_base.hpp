@@ -168,6 +168,8 @@ class IUniBusArchivio {
     virtual void altraCorsa(const std::string& testo) {}
     // Whether a stop by the link object, rather than by the filter, looks for pending errors.
     virtual bool verificaErroriSuArresto() const { return false; }
+    // The member text of the load's record walk in its failures and in the trace.
+    virtual std::string_view testoMembroLoad() const { return ".LoadIternal()"; }
 
     // --- Helpers of the classes ---
     // The record, raising when it was not made.

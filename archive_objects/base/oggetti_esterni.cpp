@@ -117,4 +117,39 @@ std::unique_ptr<AziendaContabile> creaAzienda() {
     return o;
 }
 
+namespace {
+
+CoefficienteRedditivita& routineCoefficiente() {
+    static CoefficienteRedditivita r;
+    return r;
+}
+
+}  // namespace
+
+void impostaCoefficienteRedditivita(CoefficienteRedditivita routine) {
+    routineCoefficiente() = std::move(routine);
+}
+int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer) {
+    if (!routineCoefficiente()) nonInstallato(NOME_COEFFICIENTE_REDDITIVITA);
+    return routineCoefficiente()(codiceAttivita, buffer);
+}
+
+namespace {
+
+CreaOggettoContabileGruppoIva& makerContabileGruppoIva() {
+    static CreaOggettoContabileGruppoIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaOggettoContabileGruppoIva(CreaOggettoContabileGruppoIva crea) {
+    makerContabileGruppoIva() = std::move(crea);
+}
+std::unique_ptr<OggettoContabileGruppoIva> creaOggettoContabileGruppoIva(std::string_view progId) {
+    auto o = makerContabileGruppoIva() ? makerContabileGruppoIva()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+
 }  // namespace kal::archivi

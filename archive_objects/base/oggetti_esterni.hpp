@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive_objects/base/errore.hpp"
 #include "platform/core/decimale.hpp"
@@ -140,5 +141,63 @@ void impostaCreaAzienda(CreaAzienda crea);
 // A new object; raises ErroreArchivio when its library is not installed.
 std::unique_ptr<WebLogNominativi> creaWebLog();
 std::unique_ptr<AziendaContabile> creaAzienda();
+
+// The profitability coefficient of an economic activity (the common work library's
+// `WfnGetCoefficienteRedditivita`): writes the coefficient into the 7-byte decimal at the start of
+// the 10-character buffer and answers 1 or more when the activity has one.
+using CoefficienteRedditivita =
+    std::function<int(std::string& codiceAttivita, std::string& buffer)>;
+inline constexpr std::string_view NOME_COEFFICIENTE_REDDITIVITA = "WfnGetCoefficienteRedditivita";
+void impostaCoefficienteRedditivita(CoefficienteRedditivita routine);
+// Raises ErroreArchivio when the library is not installed.
+int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer);
+
+// The accounting objects the VAT group checks read ("KalLedgerObjects1.cCntBusAZIE" the company
+// register, "cCntBusCREDITI" the VAT credits, "cCntBusCNTIAT" the activities by year, "cCntBusIVA"
+// the VAT data, "cCntBusCNTIFI" the branches of an activity by year, "cCntBusCNTCPE" the
+// accounting periods, "cCntBusCNTPRN" the prime entries): one interface of the operations the
+// checks use, each object answering those of its own archive. Answers: 0 found or done, 1 not
+// found, -1 failure.
+class OggettoContabileGruppoIva {
+  public:
+    virtual ~OggettoContabileGruppoIva() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void DisattivaProgress() = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual void CloseArchivio() = 0;
+    // The company register: 0 when the company exists.
+    virtual int ReadAzienda(int32_t codiceAzienda) = 0;
+    // Activities and branches: the record kind, the start (or, with `filtro`, the upper bound)
+    // of a load over kind, year, activity (and branch number), the load into items, the item
+    // buffers, and the fields of the current record.
+    virtual std::string TipoRecordAttivita() = 0;
+    virtual std::string TipoRecordFiliale() = 0;
+    virtual void SetKey0(const std::string& tipoRecord, int32_t anno, const std::string& attivita,
+                         int32_t numero, bool filtro) = 0;
+    virtual int Load(const std::string& idLoad, bool getItems) = 0;
+    virtual std::vector<std::string> BufferItems() = 0;
+    virtual void ImpostaBufferRecord(const std::string& buffer) = 0;
+    virtual std::string FldAttivita() = 0;
+    virtual bool FldGestioneSezionale() = 0;
+    // The day number of the register's last print; 0 when never printed.
+    virtual int32_t FldDataUltimaStampaRegistro(int32_t registro) = 0;
+    // The VAT credits and VAT data of a year (and activity) under a causal.
+    virtual int ExistCreditiIva(int32_t anno, int16_t zero, const std::string& attivita,
+                                int32_t causale) = 0;
+    virtual int ExistDatiIva(int32_t anno, int16_t zero, const std::string& attivita,
+                             int32_t causale) = 0;
+    // The accounting period holding a day (then current) and its type.
+    virtual int GetPeriodoData(int32_t data) = 0;
+    virtual int32_t FldTipo() = 0;
+    // The prime entries: 0 when the year holds VAT movements.
+    virtual int ExistMovimentoIVA(int32_t anno) = 0;
+};
+using CreaOggettoContabileGruppoIva =
+    std::function<std::unique_ptr<OggettoContabileGruppoIva>(std::string_view progId)>;
+void impostaCreaOggettoContabileGruppoIva(CreaOggettoContabileGruppoIva crea);
+// A new object of the ProgID; raises ErroreArchivio when the library is not installed.
+std::unique_ptr<OggettoContabileGruppoIva> creaOggettoContabileGruppoIva(std::string_view progId);
 
 }  // namespace kal::archivi

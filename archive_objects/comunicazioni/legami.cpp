@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/uniarc01/legami.hpp"
 
 namespace kal::archivi {
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int32_t ERRORE_CODICE_USATO = 140;
 constexpr int32_t PROCEDURA_FATTURAZIONE = 16;
+// The nursery expenses of a series are looked for back to this year.
+constexpr int ANNO_PRIMO_NIDO = 2018;
+constexpr int32_t TIPO_DOCUMENTO_FATTURA = 1;
+constexpr int32_t ESCLUSA = 1;
 
 std::string senzaSpazi(const std::string& t) {
     const auto inizio = t.find_first_not_of(' ');
@@ -161,7 +166,10 @@ int cUniBusLEGAMI::Save(int modo) {
         if (FldProceduraDocumento() == PROCEDURA_FATTURAZIONE)
             ImpostaFldDataRegistrazioneDocumento(FldDataDocumento());
         stato = r.Save(modo);
-        while (stato == 1 && modo == 2 && r.ErroreIsam() == ERRORE_CODICE_USATO) {
+        // Only a taken progressive moves on to the next one: a clash on another unique key (the
+        // document's identity) is the caller's to see, not a reason to number again.
+        while (stato == 1 && modo == 2 && r.ErroreIsam() == ERRORE_CODICE_USATO &&
+               progressivoOccupato()) {
             const int32_t progressivo = FldProgressivo();
             if (progressivo == cUniEnv01::MAX_LONG) throw std::overflow_error("progressivo legame");
             ImpostaFldProgressivo(progressivo + 1);
@@ -181,6 +189,17 @@ int cUniBusLEGAMI::Save(int modo) {
     }
 }
 
+bool cUniBusLEGAMI::progressivoOccupato() {
+    toolbox::AISRecord altro(pds::uniarc01::legami::tracciato);
+    altro.ImpostaBuffer(record().Buffer());
+    altro.ImpostaNumeroArchivio(Archivio()->Handle());
+    const int chiave = Archivio()->IndexKey();
+    Archivio()->ImpostaIndexKey(0);
+    const bool occupato = altro.Refresh() == 0;
+    Archivio()->ImpostaIndexKey(chiave);
+    return occupato;
+}
+
 int cUniBusLEGAMI::IsValid(int /*operazione*/) {
     Messages()->Clear();
     return 0;
@@ -196,6 +215,209 @@ void cUniBusLEGAMI::scriviDefault() {
 
 std::string cUniBusLEGAMI::testoRecordAvanzamento() {
     return fmt::format("{} {}", FldCodiceSoggetto(), FldProgressivo());
+}
+
+cUniBusLEGAMI::Cornice::Cornice(cUniBusLEGAMI& classe, int modo, int blocco, int chiave)
+    : classe_(classe) {
+    if (classe_.IsArchivioClosed()) {
+        classe_.OpenArchivio(modo, blocco, chiave);
+        apertoQui_ = !classe_.IsArchivioClosed();
+    } else {
+        chiavePrecedente_ = classe_.Archivio()->IndexKey();
+        classe_.Archivio()->ImpostaIndexKey(chiave);
+    }
+    aperto_ = !classe_.IsArchivioClosed();
+}
+
+cUniBusLEGAMI::Cornice::~Cornice() {
+    if (apertoQui_)
+        classe_.CloseArchivio();
+    else if (chiavePrecedente_ >= 0)
+        classe_.Archivio()->ImpostaIndexKey(chiavePrecedente_);
+}
+
+int cUniBusLEGAMI::FindLast_Key0(int32_t soggetto) {
+    const std::string testoMembro = membro(".FindLast_Key0()");
+    int esito = 1;
+    try {
+        Cornice cornice(*this, 1, 1, 0);
+        if (!cornice.aperto()) {
+            Error()->Trace().push_back(testoMembro);
+            return -1;
+        }
+        SetKey0(soggetto, cUniEnv01::MAX_LONG, false);
+        auto& r = record();
+        const int stato = r.Requery();
+        if (stato < 0) {
+            segnalaArchivio(".FindLast_Key0()", true, "OpenArchivio()");
+            return -1;
+        }
+        const int mossa = stato == 0 ? r.MovePrevious() : r.MoveLast();
+        if (mossa < 0) {
+            segnalaArchivio(".FindLast_Key0()", true, stato == 0 ? "MovePrevious()" : "MoveLast()");
+            return -1;
+        }
+        if (mossa == 0 && FldCodiceSoggetto() == soggetto) esito = 0;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int32_t cUniBusLEGAMI::NewCode(int32_t soggetto) {
+    const std::string testoMembro = membro(".NewCode()");
+    int32_t esito = -1;
+    try {
+        const int ultimo = FindLast_Key0(soggetto);
+        if (ultimo == 0)
+            esito = FldProgressivo() == cUniEnv01::MAX_LONG ? -2 : FldProgressivo() + 1;
+        else if (ultimo == 1)
+            esito = 1;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::ReadDocumento(const Documento& d, bool bloccato, bool riposiziona) {
+    const std::string testoMembro = membro(".ReadDocumento()");
+    int esito = 1;
+    try {
+        Cornice cornice(*this, 1, 1, 1);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            SetKey1(d, false);
+            esito = Read(bloccato, riposiziona);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::SaveDocumento(int modo, int chiave) {
+    const std::string testoMembro = membro(".SaveDocumento()");
+    int esito = 0;
+    try {
+        bool apertoQui = false;
+        if (IsArchivioClosed()) {
+            OpenArchivio(3, 2, chiave);
+            apertoQui = !IsArchivioClosed();
+            if (!apertoQui) esito = -1;
+        }
+        if (esito != -1) esito = Save(modo);
+        if (apertoQui) CloseArchivio();
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::DeleteDocumento(const Documento& d) {
+    const std::string testoMembro = membro(".DeleteDocumento()");
+    int esito = 1;
+    try {
+        Cornice cornice(*this, 3, 2, 1);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            esito = ReadDocumento(d, false, true);
+            if (esito == 0) esito = Delete();
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::ReadPreviousDocumentoNido(const Documento& d, bool, bool) {
+    const std::string testoMembro = membro(".ReadPreviousDocumentoNido()");
+    int esito = 1;
+    try {
+        Cornice cornice(*this, 1, 1, 1);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            SetKey1(d, false);
+            auto& r = record();
+            const int stato = r.Requery();
+            int mossa = stato == 0 ? r.MovePrevious() : stato > 0 ? r.MoveLast() : stato;
+            // Back through the series while its links are dated before the document, from 2018.
+            while (true) {
+                if (mossa < 0) {
+                    segnalaArchivio(".ReadPreviousDocumentoNido()", true, "MovePrevious()");
+                    esito = -1;
+                    break;
+                }
+                if (mossa > 0) break;
+                const int32_t data = FldDataDocumento();
+                const bool stessaSerie = data < d.data && FldAttivitaDocumento() == d.attivita &&
+                                         FldFilialeDocumento() == d.filiale &&
+                                         FldCodiceNumerazioneDocumento() == d.numerazione &&
+                                         FldCodiceSoggetto() == d.soggetto &&
+                                         FldProceduraDocumento() == d.procedura &&
+                                         core::dataDaNumero(data).anno >= ANNO_PRIMO_NIDO;
+                if (!stessaSerie) break;
+                if (FldTipoDocumento() == TIPO_DOCUMENTO_FATTURA &&
+                    FldEsclusaInclusaAsiloNido() != ESCLUSA) {
+                    esito = 0;
+                    break;
+                }
+                mossa = r.MovePrevious();
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::ExistOperazioneAggregazione(int32_t aggregazione, int32_t procedura, int32_t da,
+                                               int32_t a) {
+    const std::string testoEsistenza = membro(".ExistOperazione()");
+    int esito = 1;
+    try {
+        Cornice cornice(*this, 1, 1, 5);
+        if (!cornice.aperto()) {
+            Error()->Trace().push_back(testoEsistenza);
+            return -1;
+        }
+        SetKey5(aggregazione, fnValueTipoMovimentoFromEnum(procedura), da, 0, false);
+        const int stato = record().Requery();
+        if (stato < 0) {
+            segnalaArchivio(".ExistOperazione()", true, "<MoveNext>");
+            return -1;
+        }
+        if (stato == 0 && FldCodiceAggregazione() == aggregazione) {
+            if (procedura == 0)
+                esito = 0;
+            else if (FldProceduraDocumento() == procedura &&
+                     (a == 0 || FldDataRegistrazioneDocumento() <= a))
+                esito = 0;
+        }
+    } catch (...) {
+        Error()->AddError(membro(".ExistOperazioneAggregazione()"));
+    }
+    return esito;
+}
+
+void cUniBusLEGAMI::SetKey1(const Documento& d, bool f) {
+    SetKey(1,
+           {d.soggetto, testo(fnValueTipoMovimentoFromEnum(d.procedura)), testo(d.attivita),
+            d.filiale, d.numerazione, d.data, testo(d.numero),
+            testo(fnValueTipoRegistroFromEnum(d.registro, d.procedura)), testo(d.chiaveAggiuntiva)},
+           f);
 }
 
 void cUniBusLEGAMI::SetKey0(int32_t soggetto, int32_t progressivo, bool f) {

@@ -39,7 +39,38 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     // No checks of its own: always 0 with the messages left empty.
     int IsValid(int operazione = 0) override;
 
+    // A document by its nine identity values (procedure and register as enumerations).
+    struct Documento {
+        int32_t soggetto = 0;
+        int32_t procedura = 0;
+        std::string attivita;
+        int32_t filiale = 0;
+        int32_t numerazione = 0;
+        int32_t data = 0;
+        std::string numero;
+        int32_t registro = 0;
+        std::string chiaveAggiuntiva;
+    };
+
+    // The next progressive of the subject's links: 1 for a subject without links, -2 after the
+    // largest, -1 on failure.
+    int32_t NewCode(int32_t soggetto);
+    // The subject's last link into the record: 0 found, 1 none, -1 failure.
+    int FindLast_Key0(int32_t soggetto);
+    int ReadDocumento(const Documento& documento, bool bloccato = false, bool riposiziona = false);
+    int SaveDocumento(int modo = 1, int chiave = 0);
+    int DeleteDocumento(const Documento& documento);
+    // The latest earlier nursery document of the same series (activity, branch, numbering,
+    // subject, procedure; dated from 2018 and before the document's date) that is an invoice not
+    // excluded from the nursery expenses: 0 found (in the record), 1 none, -1 failure.
+    int ReadPreviousDocumentoNido(const Documento& documento, bool bloccato = false,
+                                  bool riposiziona = false);
+    // 0 when the aggregation has a link (of the procedure, from date `da` up to `a` when given).
+    int ExistOperazioneAggregazione(int32_t aggregazione, int32_t procedura = 0, int32_t da = 0,
+                                    int32_t a = 0);
+
     void SetKey0(int32_t soggetto, int32_t progressivo, bool filtro);
+    void SetKey1(const Documento& documento, bool filtro);
     void SetKey5(int32_t aggregazione, const std::string& procedura, int32_t dataRegistrazione,
                  int32_t progressivo, bool filtro);
     void SetKey6(const std::string& procedura, int32_t numeroRegistrazione,
@@ -76,6 +107,19 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     void ImpostaFldDataRegistrazioneDocumento(int32_t v) { scrivi("LEGDATAREGISTR", v); }
     int32_t FldNumeroRegistrazioneDocumento() { return intero("LEGNUMEROREGIST"); }
     void ImpostaFldNumeroRegistrazioneDocumento(int32_t v) { scrivi("LEGNUMEROREGIST", v); }
+    std::string FldAttivitaDocumento() { return testoDi("LEGATTDOC"); }
+    void ImpostaFldAttivitaDocumento(const std::string& v) { scrivi("LEGATTDOC", testo(v)); }
+    int32_t FldFilialeDocumento() { return intero("LEGFILDOC"); }
+    void ImpostaFldFilialeDocumento(int32_t v) { scrivi("LEGFILDOC", v); }
+    int32_t FldCodiceNumerazioneDocumento() { return intero("LEGCDNDOC"); }
+    void ImpostaFldCodiceNumerazioneDocumento(int32_t v) { scrivi("LEGCDNDOC", v); }
+    // One flag excludes the funeral, nursery and school expenses alike.
+    int32_t FldEsclusaInclusaAsiloNido() {
+        return fnEnumEsclusaInclusaFromValue(testoDi("LEGESCLSF"));
+    }
+    void ImpostaFldEsclusaInclusaAsiloNido(int32_t v) {
+        scrivi("LEGESCLSF", testo(fnValueEsclusaInclusaFromEnum(v)));
+    }
     int32_t FldDataDocumento() { return intero("LEGDATDOC"); }
     void ImpostaFldDataDocumento(int32_t v) { scrivi("LEGDATDOC", v); }
     std::string FldNumeroDocumento() { return testoDi("LEGNUMDOC"); }
@@ -102,6 +146,23 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     std::string chiaveItemCaricamento() override { return GetItemKey(); }
 
   private:
+    // Whether the clash of an append is on the subject and progressive: another link holds them.
+    bool progressivoOccupato();
+    // Opens the archive for one operation (or switches its key) and puts it back as found.
+    class Cornice {
+      public:
+        Cornice(cUniBusLEGAMI& classe, int modo, int blocco, int chiave);
+        ~Cornice();
+        Cornice(const Cornice&) = delete;
+        Cornice& operator=(const Cornice&) = delete;
+        bool aperto() const { return aperto_; }
+
+      private:
+        cUniBusLEGAMI& classe_;
+        bool apertoQui_ = false;
+        bool aperto_ = false;
+        int chiavePrecedente_ = -1;
+    };
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
     std::string testoDi(std::string_view nome) { return std::get<std::string>(valore(nome)); }
 };

@@ -135,6 +135,8 @@ std::vector<isam::DescrizioneChiave> descrizioniChiavi(const Tracciato& tracciat
         d.numeroParti = static_cast<int16_t>(chiave.parti.size());
         for (std::size_t i = 0; i < chiave.parti.size(); ++i) {
             d.parti[i].tipo = tipoParteIsam(chiave.parti[i].tipo);
+            if (chiave.parti[i].discendente)
+                d.parti[i].tipo = static_cast<int16_t>(d.parti[i].tipo | isam::PARTE_DISCENDENTE);
             d.parti[i].inizio = static_cast<int16_t>(chiave.parti[i].inizio);
             d.parti[i].lunghezza = static_cast<int16_t>(chiave.parti[i].lunghezza);
         }

@@ -57,6 +57,7 @@ struct ParteChiave {
     TipoCampo tipo;
     uint16_t inizio;
     uint16_t lunghezza;
+    bool discendente = false;  // the part runs from the highest value to the lowest
 };
 
 constexpr ParteChiave parteTesto(uint16_t inizio, uint16_t lunghezza) {
@@ -70,6 +71,11 @@ constexpr ParteChiave parteLong(uint16_t inizio) {
 }
 constexpr ParteChiave parteData(uint16_t inizio) {
     return {TipoCampo::Data, inizio, 4};
+}
+// The same part in descending order.
+constexpr ParteChiave discendente(ParteChiave parte) {
+    parte.discendente = true;
+    return parte;
 }
 
 struct Chiave {

@@ -14,7 +14,7 @@ int verificaDescrizione(const DescrizioneChiave& d, int lunghezzaRecord) {
         if (p.inizio < 0 || p.lunghezza < 1 || p.inizio + p.lunghezza > lunghezzaRecord) {
             return EDESCRIZIONE;
         }
-        switch (p.tipo) {
+        switch (p.tipo & ~PARTE_DISCENDENTE) {
             case PARTE_CARATTERI:
                 break;
             case PARTE_INTERO:
@@ -54,10 +54,15 @@ void componiChiave(const DescrizioneChiave& d, const char* record, std::string& 
     char* q = out.data();
     for (int i = 0; i < numero; ++i) {
         const ParteChiave p = d.parti[i];
-        if (p.tipo == PARTE_CARATTERI) {
+        const int tipo = p.tipo & ~PARTE_DISCENDENTE;
+        if (tipo == PARTE_CARATTERI) {
             std::memcpy(q, record + p.inizio, static_cast<size_t>(p.lunghezza));
         } else {
             core::chiaveNumerica(record + p.inizio, p.lunghezza, q);
+        }
+        if ((p.tipo & PARTE_DISCENDENTE) != 0) {
+            for (int b = 0; b < p.lunghezza; ++b)
+                q[b] = static_cast<char>(~static_cast<unsigned char>(q[b]));
         }
         q += p.lunghezza;
     }

@@ -33,6 +33,9 @@ enum : int16_t {
     PARTE_LUNGO = 2,     // 4-byte integer or date (length 4)
     PARTE_DECIMALE = 3,  // decimal amount of the part's length (1 to 16 bytes)
 };
+// Added to a part's kind: the part runs in descending order (its key bytes are compared
+// reversed), so that the records of one leading value come latest first.
+constexpr int16_t PARTE_DISCENDENTE = 0x80;
 struct ParteChiave {
     int16_t tipo;
     int16_t inizio;

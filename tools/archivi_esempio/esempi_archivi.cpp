@@ -18,6 +18,7 @@ const EsempioArchivi ESEMPI[] = {
     {"clienti e fornitori", scriviClientiFornitori},
     {"banche e conti correnti", scriviBancheEConti},
     {"aggregazioni", scriviAggregazioni},
+    {"tabelle IVA", scriviTabelleIva},
 };
 
 }  // namespace

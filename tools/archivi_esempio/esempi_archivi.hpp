@@ -34,5 +34,7 @@ std::string scriviClientiFornitori(const std::string& radiceDati);
 std::string scriviBancheEConti(const std::string& radiceDati);
 // The writer of the customers' aggregations of the invoice-data communications.
 std::string scriviAggregazioni(const std::string& radiceDati);
+// The writer of the VAT tables: the flat-rate table.
+std::string scriviTabelleIva(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
@@ -148,6 +149,149 @@ TEST(Legami, SalvataggioChiaveECaricamento) {
     EXPECT_EQ(l.Load("", true, true), 0);
     ASSERT_EQ(l.Items()->Count(), 3);
     EXPECT_NE(l.Items()->Item("K|10|3"), nullptr);
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+TEST(Legami, DocumentiENumerazione) {
+    testing::RadiceTemporanea radice;
+    legami(radice, 1,
+           {{10, 1, 4, 1, giorno(2024, 3, 5)},
+            {10, 2, 4, 1, giorno(2024, 6, 20)},
+            {12, 1, 0, 1, giorno(2024, 2, 1)}});
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(l.NewCode(10), 3);
+    EXPECT_EQ(l.NewCode(11), 1);
+    EXPECT_EQ(l.NewCode(12), 2);
+    EXPECT_EQ(l.NewCode(99), 1);
+    EXPECT_TRUE(l.IsArchivioClosed());
+
+    // Invoice 2024/15 of customer 12 on sales register "1", saved through its document.
+    cUniBusLEGAMI::Documento fattura;
+    fattura.soggetto = 12;
+    fattura.procedura = 1;
+    fattura.attivita = "01";
+    fattura.data = giorno(2024, 4, 18);
+    fattura.numero = "15";
+    fattura.registro = 8;
+    // The numbering reads the subject's last link into the record: the link is set up after it.
+    const int32_t progressivo = l.NewCode(12);
+    l.SetDefault(true);
+    l.SetKey1(fattura, false);
+    l.ImpostaFldProgressivo(progressivo);
+    l.ImpostaFldCodiceAggregazione(4);
+    l.ImpostaFldDataRegistrazioneDocumento(giorno(2024, 4, 20));
+    EXPECT_EQ(l.SaveDocumento(2), 0);
+    l.SetDefault(true);
+    EXPECT_EQ(l.ReadDocumento(fattura), 0);
+    EXPECT_EQ(l.FldProgressivo(), 2);
+    EXPECT_EQ(l.FldTipoRegistroDocumento(), 8);
+
+    // Aggregation 4 has links of the accounting from 5 March to 20 June and 20 April.
+    EXPECT_EQ(l.ExistOperazioneAggregazione(4), 0);
+    EXPECT_EQ(l.ExistOperazioneAggregazione(4, 1, giorno(2024, 3, 6), giorno(2024, 4, 30)), 0);
+    EXPECT_EQ(l.ExistOperazioneAggregazione(4, 1, giorno(2024, 3, 6), giorno(2024, 4, 19)), 1);
+    EXPECT_EQ(l.ExistOperazioneAggregazione(4, 16), 1);
+    EXPECT_EQ(l.ExistOperazioneAggregazione(5), 1);
+
+    EXPECT_EQ(l.DeleteDocumento(fattura), 0);
+    EXPECT_EQ(l.DeleteDocumento(fattura), 1);
+    EXPECT_EQ(l.NewCode(12), 2);
+    EXPECT_TRUE(l.IsArchivioClosed());
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// One link per document: an append of a second link of the same document is refused with 140.
+// Its taken progressive 1 moves on to 2, where the document clashes again and the numbering
+// stops; a free progressive 7 is kept.
+TEST(Legami, DocumentoGiaCollegato) {
+    testing::RadiceTemporanea radice;
+    legami(radice, 1, {{10, 1, 4, 1, giorno(2024, 3, 5)}});
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(l.OpenArchivio(3, 1, 1), 0);
+    for (const auto& [progressivo, finale] : {std::pair{1, 2}, std::pair{7, 7}}) {
+        l.SetDefault(true);
+        l.SetKey0(10, progressivo, false);
+        l.ImpostaFldProceduraDocumento(1);
+        l.ImpostaFldDataDocumento(giorno(2024, 3, 5));
+        l.ImpostaFldTipoDocumento(1);
+        EXPECT_EQ(l.Save(2), 1) << progressivo;
+        EXPECT_EQ(l.GetIsErrNo(), 140);
+        EXPECT_EQ(l.FldProgressivo(), finale);
+    }
+    EXPECT_EQ(l.Archivio()->IndexKey(), 1);
+    EXPECT_EQ(l.GetNumberRecordArchivio(), 1);
+    l.CloseArchivio();
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// The nursery invoices of customer 20's series (procedure 1, activity "01", numbering 1): the
+// latest earlier invoice not excluded from the nursery expenses, back to 2018.
+TEST(Legami, DocumentoNidoPrecedente) {
+    testing::RadiceTemporanea radice;
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    archivioVuoto(l.GetPathArchivio(false), pds::uniarc01::legami::tracciato);
+    struct Nido {
+        int32_t progressivo;
+        int32_t data;
+        const char* numero;
+        int32_t tipo;  // 1 invoice, 4 variation note
+        int32_t esclusa;
+        int32_t soggetto = 20;
+    };
+    ASSERT_GE(l.OpenArchivio(3, 1, 0), 0);
+    for (const Nido& n :
+         {Nido{1, giorno(2017, 12, 20), "90", 1, 2}, Nido{2, giorno(2019, 3, 1), "12", 1, 2},
+          Nido{3, giorno(2019, 5, 2), "30", 4, 2}, Nido{4, giorno(2019, 6, 3), "41", 1, 1},
+          Nido{5, giorno(2019, 9, 2), "50", 1, 2}, Nido{1, giorno(2019, 8, 1), "60", 1, 2, 21}}) {
+        l.SetDefault(true);
+        l.SetKey0(n.soggetto, n.progressivo, false);
+        l.ImpostaFldProceduraDocumento(1);
+        l.ImpostaFldAttivitaDocumento("01");
+        l.ImpostaFldCodiceNumerazioneDocumento(1);
+        l.ImpostaFldDataDocumento(n.data);
+        l.ImpostaFldNumeroDocumento(n.numero);
+        l.ImpostaFldTipoDocumento(n.tipo);
+        l.ImpostaFldEsclusaInclusaAsiloNido(n.esclusa);
+        ASSERT_EQ(l.Save(2), 0);
+    }
+    l.CloseArchivio();
+    cUniBusLEGAMI::Documento d;
+    d.soggetto = 20;
+    d.procedura = 1;
+    d.attivita = "01";
+    d.numerazione = 1;
+    d.numero = "70";
+    struct Caso {
+        int32_t data;
+        int esito;
+        const char* trovato;
+    };
+    // 2019-07-01: the note of 2 May and the excluded invoice of 3 June are passed over. A link
+    // of the series dated the document's own day (2 September) ends the search. 2018-01-10: the
+    // only earlier invoice is of 2017.
+    for (const Caso& c : {Caso{giorno(2019, 7, 1), 0, "12"}, Caso{giorno(2019, 9, 2), 1, ""},
+                          Caso{giorno(2019, 12, 31), 0, "50"}, Caso{giorno(2018, 1, 10), 1, ""},
+                          Caso{giorno(2019, 3, 1), 1, ""}}) {
+        d.data = c.data;
+        EXPECT_EQ(l.ReadPreviousDocumentoNido(d), c.esito) << c.data;
+        if (c.esito == 0) {
+            EXPECT_EQ(l.FldNumeroDocumento(), c.trovato);
+        }
+    }
+    // Another activity of the same subject ends the search at once.
+    d.attivita = "02";
+    d.data = giorno(2019, 12, 31);
+    EXPECT_EQ(l.ReadPreviousDocumentoNido(d), 1);
+    EXPECT_TRUE(l.IsArchivioClosed());
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 

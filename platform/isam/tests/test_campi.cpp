@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archivio_prova.hpp"
@@ -94,6 +96,68 @@ TEST(Codifiche, ValoriRilettiUgualiEChiaviInOrdineNumerico) {
         EXPECT_EQ(letti, caso.valoriInOrdine);
         isamcl(fd);
     }
+}
+
+// A table of yearly rows by code, its key the code ascending and the year descending: within one
+// code the latest year comes first, so the first row at or after (code, year) is the row of that
+// year or of the latest year before it.
+TEST(Codifiche, ParteDiscendente) {
+    CartellaProva cartella;
+    const std::string arch = cartella.percorso("annuali");
+    const DescrizioneChiave d = chiave(
+        false,
+        {{PARTE_CARATTERI, 0, 3}, {static_cast<int16_t>(PARTE_LUNGO | PARTE_DISCENDENTE), 3, 4}});
+    ASSERT_EQ(ais_build(arch.c_str(), 16, 0, &d, 1, 'C'), 0) << get_iserrno();
+    auto riga = [](const char* codice, long anno) {
+        std::string r(16, ' ');
+        std::memcpy(r.data(), codice, 3);
+        stlong(anno, r.data() + 3);
+        return r;
+    };
+    auto letta = [](const std::string& r) {
+        return r.substr(0, 3) + " " + std::to_string(ldlong(r.data() + 3));
+    };
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        for (const auto& [codice, anno] : std::vector<std::pair<const char*, long>>{
+                 {"003", 2018}, {"005", 2020}, {"003", 2021}, {"003", -1}, {"005", 2100}})
+            ASSERT_EQ(isamwa(fd, riga(codice, anno).c_str()), 0) << get_iserrno();
+        EXPECT_EQ(isamwa(fd, riga("003", 2021).c_str()), -1);
+        EXPECT_EQ(get_iserrno(), EDUPL);
+        isamcl(fd);
+    }
+    // Reopened: the key keeps its order from the stored description.
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    std::vector<std::string> letti;
+    std::string r(16, ' ');
+    for (int rc = isamrf(fd, r.data(), 0); rc == 0; rc = isamrn(fd, r.data(), 0))
+        letti.push_back(letta(r));
+    EXPECT_EQ(letti,
+              (std::vector<std::string>{"003 2021", "003 2018", "003 -1", "005 2100", "005 2020"}));
+    struct Caso {
+        const char* codice;
+        long anno;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{"003", 2021, "003 2021"}, Caso{"003", 2020, "003 2018"},
+                          Caso{"003", 2099, "003 2021"}, Caso{"003", 2017, "003 -1"},
+                          Caso{"005", 2099, "005 2020"}, Caso{"004", 0, "005 2100"}}) {
+        r = riga(c.codice, c.anno);
+        ASSERT_EQ(isamrg(fd, r.data(), 0), 0) << c.codice << " " << c.anno;
+        EXPECT_EQ(letta(r), c.atteso) << c.codice << " " << c.anno;
+    }
+    r = riga("003", 2018);
+    EXPECT_EQ(isamrk(fd, r.data(), 0), 0);
+    ASSERT_EQ(isamrp(fd, r.data(), 0), 0);
+    EXPECT_EQ(letta(r), "003 2021");
+    ASSERT_EQ(isamrl(fd, r.data(), 0), 0);
+    EXPECT_EQ(letta(r), "005 2020");
+    r = riga("005", 2019);
+    EXPECT_EQ(isamrg(fd, r.data(), 0), -1);
+    EXPECT_EQ(get_iserrno(), ENOREC);
+    isamcl(fd);
 }
 
 TEST(Codifiche, GiorniConsecutiviDifferisconoDiUno) {
