@@ -253,10 +253,17 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
             if (base + t->lunghezza > r->lunghezza) return errata("strato oltre il record");
             r->strati.push_back({t, base});
         } else if (d == "AREA") {
-            if (np != 4) return errata("AREA vuole nome, tipo e altezza");
+            if (np != 4 && !(np == 6 && (*p)[4] == "UNAVOLTA"))
+                return errata("AREA vuole nome, tipo e altezza");
             const auto tipo = numero((*p)[2]), altezza = numero((*p)[3]);
             if (!tipo || *tipo < 2 || *tipo > 5 || !altezza) return errata("tipo o altezza");
-            f.aree.push_back({(*p)[1], *tipo, *altezza, {}});
+            std::string unaVolta;
+            if (np == 6) {
+                if (cercaRecord(f, (*p)[5]) == nullptr)
+                    return errata("UNAVOLTA di un RECORD non dichiarato: " + (*p)[5]);
+                unaVolta = (*p)[5];
+            }
+            f.aree.push_back({(*p)[1], *tipo, *altezza, {}, std::move(unaVolta)});
         } else if (d == "TESTO" || d == "CAMPO" || d == "LINEA") {
             if (f.aree.empty()) return errata("voce fuori da un'area");
             VoceArea v;

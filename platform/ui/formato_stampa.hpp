@@ -10,6 +10,9 @@
 //   RECORD  LAVATELE.REC testata_quadratura   a record file and the catalogue layout of its record
 //   STRATO  LAVATELE.REC atele 0              a further layout read inside that record at an offset
 //   AREA    DEA 3 900                         an area: name, kind, height (twips)
+//   AREA    PPB 4 300 UNAVOLTA LAVATELE.REC   an area printed once for each record the print
+//                                             sets into that record file: asked again before
+//                                             the next record, it prints nothing
 //   TESTO   0 0 4000 240 9G "Quadratura"      a fixed text of the last area: left, top, width,
 //                                             height, style, text
 //   CAMPO   4000 0 1400 240 8D LAVATELE.REC:ATDADATQUADEB "#.##0,00" "#.##0"
@@ -69,6 +72,9 @@ struct DefinizioneArea {
     int tipo = 0;
     int altezza = 0;
     std::vector<VoceArea> voci;
+    // The record file whose every record the area shows once; empty for an area printed each
+    // time it is asked for.
+    std::string unaVoltaPerRecord;
 };
 
 struct DefinizionePagina {

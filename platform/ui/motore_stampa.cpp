@@ -43,10 +43,12 @@ std::string nomeSenzaEstensione(const std::string& percorso) {
 void FileRecordStampa::ImpostaBuffer(std::string_view dati) {
     std::fill(buffer_.begin(), buffer_.end(), '\0');
     std::copy_n(dati.begin(), std::min(dati.size(), buffer_.size()), buffer_.begin());
+    ++numeroRecord_;
 }
 
 void FileRecordStampa::Svuota() {
     std::fill(buffer_.begin(), buffer_.end(), '\0');
+    ++numeroRecord_;
 }
 
 MotoreStampa::MotoreStampa() = default;
@@ -202,6 +204,13 @@ bool MotoreStampa::StampaArea(std::string_view nome, int riserva, int tipo) {
             break;
         }
     if (area == nullptr) return true;
+    // An area shown once per record: asked again for the same record, it is already there.
+    const FileRecordStampa* record =
+        area->UnaVoltaPerRecord().empty() ? nullptr : FileRecord(area->UnaVoltaPerRecord());
+    if (record != nullptr && record->NumeroRecord() == area->RecordMostrato()) {
+        trascrizione_.push_back("gia' stampata " + area->Nome());
+        return true;
+    }
     bool annulla = false;
     if (eventi_ != nullptr) eventi_->BeforeStampaArea(area->Nome(), annulla);
     if (annulla) {
@@ -225,11 +234,13 @@ bool MotoreStampa::StampaArea(std::string_view nome, int riserva, int tipo) {
         disponi(*area, 0, posto);
         usata_ = posto;
         area->Stampata(true);
+        if (record != nullptr) area->RecordMostrato(record->NumeroRecord());
         return true;
     }
     disponi(*area, usata_, altezza);
     usata_ += altezza;
     area->Stampata(true);
+    if (record != nullptr) area->RecordMostrato(record->NumeroRecord());
     return true;
 }
 

@@ -197,7 +197,11 @@ TEST_F(StampaQuadraturaAziendale, NonPresidiataStampaLaPosizioneConITotaliEIlLav
               "DEA: Quadratura aziendale UniEmens|Data stampa|15/04/2024|ALFA SRL||Periodo|Marzo|"
               "2024|Posizione INPS|Totale a debito|Totale a credito|Differenza");
     EXPECT_EQ(righe[1], "PPB: 1111111111|4.211,47|1.000,00|3.211,00");
-    EXPECT_EQ(righe[3], "DEC: M202|CONTRIBUTO|912,30|");
+    // The engine asks for the position's part again before its lines: it shows once.
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                            [](const std::string& r) { return r.rfind("PPB", 0) == 0; }),
+              1);
+    EXPECT_EQ(righe[2], "DEC: M202|CONTRIBUTO|912,30|");
     EXPECT_NE(std::find(righe.begin(), righe.end(), "DED: ROSSI MARIO|M202||912,30|"), righe.end());
     EXPECT_EQ(righe.back(), "PIE: Pagina|1");
     ASSERT_EQ(consegna.destinazioni.size(), 1u);
