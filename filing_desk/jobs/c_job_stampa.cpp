@@ -14,6 +14,7 @@
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -174,6 +175,7 @@ bool cJobStampa::InizializzaWizard(const shell::ParametriShow& param) {
                 sbScriviListaAziendaSingola();
             }
             base::oggi(dataStampa_.data());
+            wizard_->Selezioni().DataStampa(dataStampa_);
             sbImpostaCollegamento();
         } else {
             wizard_->Contenitore(ui::finestraDi(finestra_));
@@ -196,11 +198,23 @@ void cJobStampa::sbScriviListaAziendaSingola() {
 
 bool cJobStampa::EseguiWizard() {
     if (wizard_ == nullptr) return false;
+    // The print bears the day it is made unless the user changes it on the summary step (or
+    // on the job's page, when the page carries the date); a date changed on the summary stays
+    // for the next print of the run.
+    std::array<char, 4> oggi{};
+    base::oggi(oggi.data());
+    const bool dataNelRiepilogo = fnDataNelRiepilogo();
+    if (dataNelRiepilogo) {
+        if (core::caricaInt32(wizard_->Selezioni().DataStampa().data()) <= 0)
+            wizard_->Selezioni().DataStampa(oggi);
+        dataStampa_ = wizard_->Selezioni().DataStampa();
+    } else {
+        dataStampa_ = oggi;
+    }
     if (wizard_->Show()) {
         numeroDitte_ = wizard_->DitteSelezionate();
         aziendaCorrente_ = numeroDitte_ == 1 ? wizard_->Ditte().front() : 0;
-        // The wizard has no date step: the print bears the day it is made.
-        base::oggi(dataStampa_.data());
+        if (dataNelRiepilogo) dataStampa_ = wizard_->Selezioni().DataStampa();
         return true;
     }
     FinisciElaborazione();

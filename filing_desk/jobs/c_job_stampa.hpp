@@ -92,6 +92,9 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     const std::string& NomeListaAziende() const { return fileAziende_; }
     // The print date the print record carries: the run's date (the selections' print date).
     virtual std::array<char, 4> fnDataStampa() const { return dataStampa_; }
+    // Whether the wizard's summary offers the print date; a job whose page carries the date
+    // answers false.
+    virtual bool fnDataNelRiepilogo() const { return true; }
     // When the step of the options is entered (the job's run-time fields).
     virtual void sbPassoOpzioni() {}
     // Calls the engine's print entry point with the print record; false when the engine does
