@@ -153,6 +153,7 @@ bool cJobStampa::InizializzaWizard(const shell::ParametriShow& param) {
         wizard_->CartellaLavoro(contesto_->CartellaWizard());
         fileAziende_ = dati_.fileAziende;
         wizard_->FileAziende(LISTA_WIZARD, fileAziende_);
+        sbImpostaWizard();
         if (perCollegamento_) {
             opzioni_->ImpostaBuffer(buffer_);
             if (opk_) {
@@ -253,6 +254,8 @@ void cJobStampa::IniziaElaborazioneStampa() {
             if (fnImpostaParametriStampa(stampa, progresso.finestraTesto()) != 0) {
                 errore("Percorso della lista delle aziende troppo lungo: " + pathListaAziende() +
                        "\r\nStampa annullata!");
+            } else if (!fnImpostaParametriJob(stampa)) {
+                // The job told why it does not print.
             } else if (!fnChiamaStampa(stampa)) {
                 errore(std::string("Stampa non disponibile: il motore delle denunce non offre ") +
                        "la stampa " + titolo_);

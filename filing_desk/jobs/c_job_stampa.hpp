@@ -88,8 +88,16 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     virtual void sbImpostaCollegamento() {}
     // The page of step 4 for the ProgID the step asks for; null when unknown.
     virtual ui::PaginaWizard* fnCreaPagina(const std::string& progId) = 0;
-    // The company list file's name (in the wizard folder).
+    // After the wizard's own settings (title, folder, company list), before its pages.
+    virtual void sbImpostaWizard() {}
+    // After the frame filled the print record: the job's own fields. False refuses the print
+    // (after the job's message).
+    virtual bool fnImpostaParametriJob(char* stampa) { return true; }
+    // The company list file's name (in the wizard folder) and its path.
     const std::string& NomeListaAziende() const { return fileAziende_; }
+    std::string PathListaAziende() const { return pathListaAziende(); }
+    // The companies of the print: their number and, for one, its code.
+    int32_t NumeroDitte() const { return numeroDitte_; }
     // The print date the print record carries: the run's date (the selections' print date).
     virtual std::array<char, 4> fnDataStampa() const { return dataStampa_; }
     // Whether the wizard's summary offers the print date; a job whose page carries the date

@@ -13,6 +13,7 @@ RoutineStampa legaLibreria() {
     RoutineStampa r;
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziW32, "sbStampaQuadraturaAziW32");
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziCauW32, "sbStampaQuadraturaAziCauW32");
+    legaRoutineMotore(libreria, r.sbStampaQuadraturaDipW32, "sbStampaQuadraturaDipW32");
     legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
     legaRoutineMotore(libreria, r.ExEnpals_sbStampaQuadraturaW32, "ExEnpals_sbStampaQuadraturaW32");
     legaRoutineMotore(libreria, r.sbStampaArretratiR668W32, "sbStampaArretratiR668W32");

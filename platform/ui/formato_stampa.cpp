@@ -284,6 +284,21 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
                 } else if (!sorgente.empty() && sorgente[0] == '@') {
                     v.tipo = TipoVoce::CampoLavoro;
                     v.testo = sorgente.substr(1);
+                    // A job field may start from a record field's value.
+                    if (np == 8) {
+                        const std::string& origine = (*p)[7];
+                        const auto duePunti = origine.find(':');
+                        const DefinizioneRecord* r =
+                            duePunti == std::string::npos
+                                ? nullptr
+                                : cercaRecord(f, origine.substr(0, duePunti));
+                        if (r == nullptr) return errata("file record non dichiarato: " + origine);
+                        v.fileRecord = origine.substr(0, duePunti);
+                        if (!trovaCampo(*r, origine.substr(duePunti + 1), v))
+                            return errata("campo sconosciuto: " + origine);
+                    } else if (np > 8) {
+                        return errata("un campo del job vuole al piu' un campo di origine");
+                    }
                 } else {
                     const auto duePunti = sorgente.find(':');
                     if (duePunti == std::string::npos) return errata("campo senza file record");
@@ -294,7 +309,7 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
                     if (!trovaCampo(*r, sorgente.substr(duePunti + 1), v))
                         return errata("campo sconosciuto: " + sorgente);
                 }
-                if (d == "CAMPO") {
+                if (d == "CAMPO" && v.tipo != TipoVoce::CampoLavoro) {
                     if (np > 9) return errata("troppe maschere");
                     if (np > 7) v.maschera = (*p)[7];
                     if (np > 8) v.mascheraSecondaria = (*p)[8];

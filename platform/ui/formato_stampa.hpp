@@ -18,6 +18,9 @@
 //   CAMPO   4000 0 1400 240 8D LAVATELE.REC:ATDADATQUADEB "#.##0,00" "#.##0"
 //                                             a field: its source, primary and secondary masks
 //   CAMPO   0 0 1000 240 8 @MESE_DA           a job field: the text comes from the owner
+//   CAMPO   0 0 3000 240 8 @COGN_NOME LAVTMPST.REC:T14_NOME
+//                                             a job field that the owner is handed with the
+//                                             record field's value, to keep or change
 //   CAMPO   9000 0 1500 240 8D #PAGINA        the page number
 //   LINEA   0 260 10546                       a rule: left, top, width
 //
@@ -49,7 +52,7 @@ struct VoceArea {
     int x = 0, y = 0, larghezza = 0, altezza = 0;
     StileTesto stile;
     std::string testo;       // fixed text (UTF-8), or the job field's name
-    std::string fileRecord;  // the record file of a field
+    std::string fileRecord;  // the record file of a field (or of a job field's value)
     const pds::Campo* campo = nullptr;
     int base = 0;  // the offset of the field's layout inside the record
     std::string maschera;

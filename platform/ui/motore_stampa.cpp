@@ -151,6 +151,11 @@ std::string MotoreStampa::testoVoce(const AreaStampa& area, const VoceArea& voce
             return std::to_string(NumeroPagina());
         case TipoVoce::CampoLavoro: {
             std::string testo;
+            if (const FileRecordStampa* r = FileRecord(voce.fileRecord);
+                r != nullptr && voce.campo != nullptr)
+                testo =
+                    fnValoreCampoStampa(r->Buffer().data(), static_cast<int>(r->Buffer().size()),
+                                        *voce.campo, voce.base, "");
             if (eventi_ != nullptr) eventi_->WillPrintField(area.Nome(), voce.testo, testo);
             return testo;
         }

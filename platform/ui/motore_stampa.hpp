@@ -73,7 +73,8 @@ class EventiStampa {
     virtual void BeforeStampaArea(const std::string& NomeArea, bool& Cancel) {}
     // Before a page begins (numbered from 1).
     virtual void WillNewPage(int PageNumber) {}
-    // The text of a job field ("@NAME" in the format) of an area.
+    // The text of a job field ("@NAME" in the format) of an area; `Testo` arrives with the
+    // value of the record field the format names for it, or empty.
     virtual void WillPrintField(const std::string& NomeArea, const std::string& NomeCampo,
                                 std::string& Testo) {}
     // Whether the field's secondary mask is used; asked only for fields that have one.

@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/c_qua_ind_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
@@ -35,6 +36,24 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     pagina.show();
     fotografa(pagina, "opzioni_stampa_quadratura");
     pagina.Record(nullptr);
+
+    // The per-worker reconciliation from March to June 2024.
+    {
+        toolbox::AISRecord individuale(pds::lavmente_stampa::tracciato);
+        desk::sbAggiungiCampiCodici(individuale);
+        desk::ucQuaIndSt paginaIndividuale;
+        paginaIndividuale.Anno(2024);
+        paginaIndividuale.NumeroDitte(1);
+        paginaIndividuale.CodiceAzienda(1);
+        paginaIndividuale.Record(&individuale);
+        paginaIndividuale.Load();
+        individuale.Campo("TMPMESE")->ImpostaIntero(3);
+        individuale.Campo("TMPALMES")->ImpostaIntero(6);
+        paginaIndividuale.resize(480, 200);
+        paginaIndividuale.show();
+        fotografa(paginaIndividuale, "opzioni_stampa_quadratura_individuale");
+        paginaIndividuale.Record(nullptr);
+    }
 
     toolbox::AISRecord dm10(pds::lavmente_stampa::tracciato);
     namespace le = pds::lavmente_esecuzione;

@@ -22,6 +22,7 @@
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/tests/guida_wizard.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/stampe.hpp"
@@ -265,44 +266,12 @@ TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
     EXPECT_TRUE(consegna.documenti.empty());
 }
 
-// Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
-// 0); a round that leaves the window open is cancelled, so that a faulty script never blocks.
 // The reconciliation page shown by the step's host.
 ucQuaAziSt* paginaQuadratura(QWidget& finestra) {
     for (auto* pagina : finestra.findChildren<ui::PaginaWizard*>())
         if (auto* uc = dynamic_cast<ucQuaAziSt*>(pagina)) return uc;
     return nullptr;
 }
-
-class GuidaWizard {
-  public:
-    GuidaWizard(cJobStampa& job, std::function<void(ui::DialogoWizard&, int)> turno)
-        : job_(job), turno_(std::move(turno)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { passo(); });
-        timer_.start(0);
-    }
-    int turni() const { return turni_; }
-
-  private:
-    void passo() {
-        ui::WizardProcedura* wizard = job_.Wizard();
-        if (occupato_ || wizard == nullptr || wizard->finestra() == nullptr ||
-            !wizard->finestra()->isVisible())
-            return;
-        occupato_ = true;
-        ui::DialogoWizard& finestra = *wizard->finestra();
-        turno_(finestra, turni_++);
-        if (job_.Wizard() != nullptr && job_.Wizard()->finestra() == &finestra &&
-            finestra.isVisible())
-            finestra.reject();
-        occupato_ = false;
-    }
-    cJobStampa& job_;
-    std::function<void(ui::DialogoWizard&, int)> turno_;
-    QTimer timer_;
-    int turni_ = 0;
-    bool occupato_ = false;
-};
 
 TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
     cQuaAziSt job;

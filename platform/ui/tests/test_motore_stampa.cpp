@@ -67,7 +67,7 @@ TEST(FormatoStampa, IFormatiDelProdottoSiLeggono) {
         aree += a.nome + " ";
     EXPECT_EQ(aree, "DEA PPB DEC PPC DEE PPD DED PPA PIE ");
     for (const char* formato :
-         {"quaazicaust.eme", "dm10virt.eme", "lav668st.eme", "enpquast.eme"}) {
+         {"quaazicaust.eme", "quaindst.eme", "dm10virt.eme", "lav668st.eme", "enpquast.eme"}) {
         const auto altro = testing::origineSorgenti() / "data/formati/lav/srp" / formato;
         EXPECT_TRUE(fnLeggiFormatoStampa(altro.string(), errore)) << formato << ": " << errore;
     }
