@@ -218,9 +218,11 @@ bool MotoreStampa::StampaArea(std::string_view nome, int riserva, int tipo) {
     }
     bool annulla = false;
     if (eventi_ != nullptr) eventi_->BeforeStampaArea(area->Nome(), annulla);
+    // A job that keeps a block together cancels its heading where the block would not fit: the
+    // area is not printed, and the caller goes on as for an area without room.
     if (annulla) {
         trascrizione_.push_back("annullata " + area->Nome());
-        return true;
+        return false;
     }
     if (!paginaAperta_) nuovaPagina();
     const int altezza = area->Altezza();

@@ -69,7 +69,7 @@ ConsegnaStampa& consegnaStampa();
 class EventiStampa {
   public:
     virtual ~EventiStampa() = default;
-    // Before an area is placed; Cancel true leaves it out.
+    // Before an area is placed; Cancel true refuses it, as an area without room.
     virtual void BeforeStampaArea(const std::string& NomeArea, bool& Cancel) {}
     // Before a page begins (numbered from 1).
     virtual void WillNewPage(int PageNumber) {}
@@ -157,9 +157,9 @@ class MotoreStampa {
     // The section file of the open format; empty without a format.
     const std::string& FileSezioni() const;
 
-    // Places the area under the previous one: true when placed (or left out by BeforeStampaArea,
-    // or already shown for the current record of its once-per-record file), false when it does
-    // not fit above the page bottom less `riserva`.
+    // Places the area under the previous one: true when placed (or already shown for the current
+    // record of its once-per-record file), false when it does not fit above the page bottom less
+    // `riserva` or BeforeStampaArea cancelled it.
     bool StampaArea(std::string_view nome, int riserva, int tipo);
     // Begins a new page; nothing when the current page is still empty.
     void Avanza();
