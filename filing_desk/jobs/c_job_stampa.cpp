@@ -110,7 +110,9 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
     contesto_ = std::make_unique<shell::ClsClientApplication>();
 
     finestra_ = static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
-    const std::string modo = maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
+    const std::string modo = dati_.soloInterattiva
+                                 ? std::string()
+                                 : maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
     opk_ = modo == "OPK" && !dati_.senzaOpk;
     perCollegamento_ = modo == "BYLINK" || opk_;
 
@@ -242,7 +244,8 @@ int cJobStampa::fnImpostaParametriStampa(char* stampa, uint32_t finestraProgress
 }
 
 void cJobStampa::IniziaElaborazioneStampa() {
-    const std::string formato = contesto_->RadiceDati() + "/formati/lav/srp/" + dati_.formato;
+    const std::string formato =
+        contesto_->RadiceDati() + "/" + dati_.cartellaFormati + dati_.formato;
     if (!fnApriFormatoStampa(*dialogo_, formato, finestra_, opk_, dati_.sezioneStampante)) return;
     const std::string copiaOpzioni = opzioni_->Buffer();
     {

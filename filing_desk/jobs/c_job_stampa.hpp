@@ -40,6 +40,8 @@ struct DatiJobStampa {
     const char* descrittore = "lavmente";  // the descriptor of the options record
     bool senzaOpk = false;  // "OPK" runs the wizard as an interactive run: by link is the only
                             // run without it
+    bool soloInterattiva = false;  // no caller mode is read: the wizard always opens
+    const char* cartellaFormati = "formati/lav/srp/";  // the format's folder in the data root
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {

@@ -10,6 +10,7 @@
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
+#include "filing_desk/jobs/c_lav_l207.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/c_qua_ind_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
@@ -72,6 +73,22 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The L207 arrears page for one company, with its position and the year.
+    {
+        toolbox::AISRecord l207(pds::lavmente_stampa::tracciato);
+        desk::ucLavL207 paginaL207;
+        paginaL207.Anno(2024);
+        paginaL207.NumeroDitte(1);
+        paginaL207.CodiceAzienda(3);
+        paginaL207.Record(&l207);
+        paginaL207.Load();
+        l207.Campo("TMPINPS")->ImpostaValore("7000428596");
+        paginaL207.resize(480, 160);
+        paginaL207.show();
+        fotografa(paginaL207, "opzioni_stampa_arretrati_l207");
+        paginaL207.Record(nullptr);
+    }
 
     // The R668 arrears page for one company, with its position and the print date.
     {

@@ -67,8 +67,9 @@ TEST(FormatoStampa, IFormatiDelProdottoSiLeggono) {
         aree += a.nome + " ";
     EXPECT_EQ(aree, "DEA PPB DEC PPC DEE PPD DED PPA PIE ");
     for (const char* formato :
-         {"quaazicaust.eme", "quaindst.eme", "dm10virt.eme", "lav668st.eme", "enpquast.eme"}) {
-        const auto altro = testing::origineSorgenti() / "data/formati/lav/srp" / formato;
+         {"srp/quaazicaust.eme", "srp/quaindst.eme", "srp/dm10virt.eme", "srp/lav668st.eme",
+          "srp/enpquast.eme", "formatifissi/lavL207.eme"}) {
+        const auto altro = testing::origineSorgenti() / "data/formati/lav" / formato;
         EXPECT_TRUE(fnLeggiFormatoStampa(altro.string(), errore)) << formato << ": " << errore;
     }
 }
