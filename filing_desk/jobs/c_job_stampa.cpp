@@ -243,6 +243,26 @@ int cJobStampa::fnImpostaParametriStampa(char* stampa, uint32_t finestraProgress
     return 0;
 }
 
+bool cJobStampa::fnImpostaListaDipendenti(char* stampa) {
+    // An empty list would print no worker at all.
+    if (NumeroDitte() == 1 && (PerCollegamento() || wizard_->DipendentiSelezionati() == 0)) {
+        const std::vector<int32_t> ditte = fnLeggiListaDitte(PathListaAziende(), 1);
+        if (!ditte.empty() && wizard_->fnSelezionaTuttiDipendenti(ditte.front()) < 0) return false;
+    }
+    const std::string lista = contesto_->CartellaWizard() + "/" + wizard_->FileDipendenti(0);
+    if (lista.size() >= sp::SP_LISTA_DIPENDENTI.lunghezza) {
+        errore("Percorso della lista dei lavoratori troppo lungo: " + lista +
+               "\r\nStampa annullata!");
+        return false;
+    }
+    char* campo = pds::posto(stampa, sp::SP_LISTA_DIPENDENTI);
+    std::memset(campo, ' ', sp::SP_LISTA_DIPENDENTI.lunghezza);
+    std::memcpy(campo, lista.data(), lista.size());
+    campo[lista.size()] = '\0';
+    pds::setIntero(stampa, sp::SP_NUMERO_DIPENDENTI, wizard_->DipendentiSelezionati());
+    return true;
+}
+
 void cJobStampa::IniziaElaborazioneStampa() {
     const std::string formato =
         contesto_->RadiceDati() + "/" + dati_.cartellaFormati + dati_.formato;

@@ -95,6 +95,11 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     // After the frame filled the print record: the job's own fields. False refuses the print
     // (after the job's message).
     virtual bool fnImpostaParametriJob(char* stampa) { return true; }
+    // The worker list of a print at selection level 2: its path and the number of workers into
+    // the print record. A print of one company prints only the listed workers, so one that
+    // selected none (by link or unattended, without the wizard) lists all of the company's
+    // workers. False (after its message) when the list cannot be made or its path is too long.
+    bool fnImpostaListaDipendenti(char* stampa);
     // The company list file's name (in the wizard folder) and its path.
     const std::string& NomeListaAziende() const { return fileAziende_; }
     std::string PathListaAziende() const { return pathListaAziende(); }

@@ -10,15 +10,12 @@
 
 #include <fmt/format.h>
 
-#include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
-#include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -28,8 +25,6 @@
 namespace kal::desk {
 
 namespace {
-
-namespace sp = pds::stampa_parametri;
 
 constexpr DatiJobStampa DATI{"cQuaIndSt",    "Stampa quadratura individuale",
                              "QuaIndSt_A",   "ucQuaIndSt",
@@ -87,26 +82,7 @@ ui::PaginaWizard* cQuaIndSt::fnCreaPagina(const std::string& progId) {
 }
 
 bool cQuaIndSt::fnImpostaParametriJob(char* stampa) {
-    // A print of one company prints only the workers of the worker list. A run that selected
-    // none (by link or unattended, where no wizard is shown) prints all of the company's workers:
-    // an empty list would print no worker at all.
-    if (NumeroDitte() == 1 && (PerCollegamento() || wizard_->DipendentiSelezionati() == 0)) {
-        const std::vector<int32_t> ditte = fnLeggiListaDitte(PathListaAziende(), 1);
-        if (!ditte.empty() && wizard_->fnSelezionaTuttiDipendenti(ditte.front()) < 0) return false;
-    }
-    const std::string lista = contesto_->CartellaWizard() + "/" + wizard_->FileDipendenti(0);
-    if (lista.size() >= sp::SP_LISTA_DIPENDENTI.lunghezza) {
-        messaggio(
-            base::GenereMessaggio::Errore, "Errore!!",
-            "Percorso della lista dei lavoratori troppo lungo: " + lista + "\r\nStampa annullata!");
-        return false;
-    }
-    char* campo = pds::posto(stampa, sp::SP_LISTA_DIPENDENTI);
-    std::memset(campo, ' ', sp::SP_LISTA_DIPENDENTI.lunghezza);
-    std::memcpy(campo, lista.data(), lista.size());
-    campo[lista.size()] = '\0';
-    pds::setIntero(stampa, sp::SP_NUMERO_DIPENDENTI, wizard_->DipendentiSelezionati());
-    return true;
+    return fnImpostaListaDipendenti(stampa);
 }
 
 bool cQuaIndSt::fnChiamaStampa(char* stampa) {

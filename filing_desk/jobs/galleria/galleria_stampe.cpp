@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_lav_l207.hpp"
+#include "filing_desk/jobs/c_lavcf3_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/c_qua_ind_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
@@ -88,6 +89,19 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaL207.show();
         fotografa(paginaL207, "opzioni_stampa_arretrati_l207");
         paginaL207.Record(nullptr);
+    }
+
+    // The CF03 payment detail of 2023.
+    {
+        toolbox::AISRecord cf03(pds::lavmente_stampa::tracciato);
+        desk::ucLavcf3St paginaCf03;
+        paginaCf03.Anno(2024);
+        paginaCf03.Record(&cf03);
+        paginaCf03.Load();
+        paginaCf03.resize(480, 120);
+        paginaCf03.show();
+        fotografa(paginaCf03, "opzioni_stampa_cf03");
+        paginaCf03.Record(nullptr);
     }
 
     // The R668 arrears page for one company, with its position and the print date.
