@@ -139,7 +139,8 @@ run: build-run
 	  elenca conti
 
 # The company reconciliation of March 2024 of the sample's companies, printed unattended into a
-# PDF file of the work folder (the printer settings of the print say so); the run prints where the
+# PDF file of the work folder (the printer settings of the print say so), then the individual
+# reconciliation of January to March 2024 of company 0001's workers; each run prints where its
 # file is, and a run without its file fails the target.
 .PHONY: stampa-quadratura
 stampa-quadratura:
@@ -151,6 +152,13 @@ stampa-quadratura:
 	  --descrittore lavmente_stampa --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPSESS=1 \
 	  2> $(SAMPLE)/home/stampa_quadratura.txt; esito=$$?; cat $(SAMPLE)/home/stampa_quadratura.txt; \
 	  test $$esito -eq 0 && grep -q '^.*Stampa salvata nel file: .*\.pdf' $(SAMPLE)/home/stampa_quadratura.txt
+	printf '1\n' > $(SAMPLE)/home/wizard/quadratura_individuale_esempio.lst
+	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.cQuaIndSt --ditte $(SAMPLE)/home/wizard/quadratura_individuale_esempio.lst \
+	  --descrittore lavmente_stampa --campo TMPANNO=2024 --campo TMPMESE=1 --campo TMPALMES=3 \
+	  --campo TMPSESS=1 2> $(SAMPLE)/home/stampa_quadratura_individuale.txt; esito=$$?; \
+	  cat $(SAMPLE)/home/stampa_quadratura_individuale.txt; test $$esito -eq 0 && \
+	  grep -q '^.*Stampa salvata nel file: .*\.pdf' $(SAMPLE)/home/stampa_quadratura_individuale.txt
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low

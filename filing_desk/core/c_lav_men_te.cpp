@@ -20,6 +20,7 @@
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
 
@@ -34,6 +35,7 @@ constexpr int32_t TUTTI_I_MODULI = 63;
 constexpr int SECONDA_SELEZIONE_UNA_DITTA = 2;
 constexpr int SENZA_SECONDA_SELEZIONE = 0;
 constexpr int LISTA_WIZARD = 2;
+constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr const char* PROGID_PAGINA = "KalFilingDesk.ucBase";
 
@@ -519,6 +521,14 @@ void cLavMenTe::OnSuccessivo(int tWizard, bool& Cancel) {
 }
 
 void cLavMenTe::OnValidateStep(int tWizard, int iNumStep, bool& Cancel) {
+    // One company: the shared INPS-positions archive must be there (the service tells why not).
+    if (iNumStep == PASSO_DITTE) {
+        if (wizard_->DitteSelezionate() == 1 &&
+            labor::svc5::fnInizializzaArchivioW32("lavinps", "/usr/lav/base/idx", "/usr/lav/base",
+                                                  0) != 0)
+            Cancel = true;
+        return;
+    }
     if (iNumStep != PASSO_OPZIONI) return;
     const std::string sessione = valoreCampo(*opzioni_, "TMPSESS");
     wizard_->ModoSelezione(sessione == "C" || sessione == "V" ? SENZA_SECONDA_SELEZIONE

@@ -28,6 +28,8 @@ class cDm10VirtSt : public cJobStampa {
     ui::PaginaWizard* fnCreaPagina(const std::string& progId) override;
     bool fnChiamaStampa(char* stampa) override;
     std::array<char, 4> fnDataStampa() const override;
+    // The page carries the print date.
+    bool fnDataNelRiepilogo() const override { return false; }
     void sbPassoOpzioni() override;
 };
 

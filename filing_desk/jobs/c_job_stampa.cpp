@@ -14,6 +14,7 @@
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -109,7 +110,9 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
     contesto_ = std::make_unique<shell::ClsClientApplication>();
 
     finestra_ = static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
-    const std::string modo = maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
+    const std::string modo = dati_.soloInterattiva
+                                 ? std::string()
+                                 : maiuscolo(shell::fnComeTesto(shell::elemento(param, 2)));
     opk_ = modo == "OPK" && !dati_.senzaOpk;
     perCollegamento_ = modo == "BYLINK" || opk_;
 
@@ -152,6 +155,7 @@ bool cJobStampa::InizializzaWizard(const shell::ParametriShow& param) {
         wizard_->CartellaLavoro(contesto_->CartellaWizard());
         fileAziende_ = dati_.fileAziende;
         wizard_->FileAziende(LISTA_WIZARD, fileAziende_);
+        sbImpostaWizard();
         if (perCollegamento_) {
             opzioni_->ImpostaBuffer(buffer_);
             if (opk_) {
@@ -174,6 +178,7 @@ bool cJobStampa::InizializzaWizard(const shell::ParametriShow& param) {
                 sbScriviListaAziendaSingola();
             }
             base::oggi(dataStampa_.data());
+            wizard_->Selezioni().DataStampa(dataStampa_);
             sbImpostaCollegamento();
         } else {
             wizard_->Contenitore(ui::finestraDi(finestra_));
@@ -196,11 +201,23 @@ void cJobStampa::sbScriviListaAziendaSingola() {
 
 bool cJobStampa::EseguiWizard() {
     if (wizard_ == nullptr) return false;
+    // The print bears the day it is made unless the user changes it on the summary step (or
+    // on the job's page, when the page carries the date); a date changed on the summary stays
+    // for the next print of the run.
+    std::array<char, 4> oggi{};
+    base::oggi(oggi.data());
+    const bool dataNelRiepilogo = fnDataNelRiepilogo();
+    if (dataNelRiepilogo) {
+        if (core::caricaInt32(wizard_->Selezioni().DataStampa().data()) <= 0)
+            wizard_->Selezioni().DataStampa(oggi);
+        dataStampa_ = wizard_->Selezioni().DataStampa();
+    } else {
+        dataStampa_ = oggi;
+    }
     if (wizard_->Show()) {
         numeroDitte_ = wizard_->DitteSelezionate();
         aziendaCorrente_ = numeroDitte_ == 1 ? wizard_->Ditte().front() : 0;
-        // The wizard has no date step: the print bears the day it is made.
-        base::oggi(dataStampa_.data());
+        if (dataNelRiepilogo) dataStampa_ = wizard_->Selezioni().DataStampa();
         return true;
     }
     FinisciElaborazione();
@@ -226,8 +243,29 @@ int cJobStampa::fnImpostaParametriStampa(char* stampa, uint32_t finestraProgress
     return 0;
 }
 
+bool cJobStampa::fnImpostaListaDipendenti(char* stampa) {
+    // An empty list would print no worker at all.
+    if (NumeroDitte() == 1 && (PerCollegamento() || wizard_->DipendentiSelezionati() == 0)) {
+        const std::vector<int32_t> ditte = fnLeggiListaDitte(PathListaAziende(), 1);
+        if (!ditte.empty() && wizard_->fnSelezionaTuttiDipendenti(ditte.front()) < 0) return false;
+    }
+    const std::string lista = contesto_->CartellaWizard() + "/" + wizard_->FileDipendenti(0);
+    if (lista.size() >= sp::SP_LISTA_DIPENDENTI.lunghezza) {
+        errore("Percorso della lista dei lavoratori troppo lungo: " + lista +
+               "\r\nStampa annullata!");
+        return false;
+    }
+    char* campo = pds::posto(stampa, sp::SP_LISTA_DIPENDENTI);
+    std::memset(campo, ' ', sp::SP_LISTA_DIPENDENTI.lunghezza);
+    std::memcpy(campo, lista.data(), lista.size());
+    campo[lista.size()] = '\0';
+    pds::setIntero(stampa, sp::SP_NUMERO_DIPENDENTI, wizard_->DipendentiSelezionati());
+    return true;
+}
+
 void cJobStampa::IniziaElaborazioneStampa() {
-    const std::string formato = contesto_->RadiceDati() + "/formati/lav/srp/" + dati_.formato;
+    const std::string formato =
+        contesto_->RadiceDati() + "/" + dati_.cartellaFormati + dati_.formato;
     if (!fnApriFormatoStampa(*dialogo_, formato, finestra_, opk_, dati_.sezioneStampante)) return;
     const std::string copiaOpzioni = opzioni_->Buffer();
     {
@@ -239,6 +277,8 @@ void cJobStampa::IniziaElaborazioneStampa() {
             if (fnImpostaParametriStampa(stampa, progresso.finestraTesto()) != 0) {
                 errore("Percorso della lista delle aziende troppo lungo: " + pathListaAziende() +
                        "\r\nStampa annullata!");
+            } else if (!fnImpostaParametriJob(stampa)) {
+                // The job told why it does not print.
             } else if (!fnChiamaStampa(stampa)) {
                 errore(std::string("Stampa non disponibile: il motore delle denunce non offre ") +
                        "la stampa " + titolo_);

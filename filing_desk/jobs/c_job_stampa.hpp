@@ -40,6 +40,8 @@ struct DatiJobStampa {
     const char* descrittore = "lavmente";  // the descriptor of the options record
     bool senzaOpk = false;  // "OPK" runs the wizard as an interactive run: by link is the only
                             // run without it
+    bool soloInterattiva = false;  // no caller mode is read: the wizard always opens
+    const char* cartellaFormati = "formati/lav/srp/";  // the format's folder in the data root
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {
@@ -88,10 +90,26 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     virtual void sbImpostaCollegamento() {}
     // The page of step 4 for the ProgID the step asks for; null when unknown.
     virtual ui::PaginaWizard* fnCreaPagina(const std::string& progId) = 0;
-    // The company list file's name (in the wizard folder).
+    // After the wizard's own settings (title, folder, company list), before its pages.
+    virtual void sbImpostaWizard() {}
+    // After the frame filled the print record: the job's own fields. False refuses the print
+    // (after the job's message).
+    virtual bool fnImpostaParametriJob(char* stampa) { return true; }
+    // The worker list of a print at selection level 2: its path and the number of workers into
+    // the print record. A print of one company prints only the listed workers, so one that
+    // selected none (by link or unattended, without the wizard) lists all of the company's
+    // workers. False (after its message) when the list cannot be made or its path is too long.
+    bool fnImpostaListaDipendenti(char* stampa);
+    // The company list file's name (in the wizard folder) and its path.
     const std::string& NomeListaAziende() const { return fileAziende_; }
+    std::string PathListaAziende() const { return pathListaAziende(); }
+    // The companies of the print: their number and, for one, its code.
+    int32_t NumeroDitte() const { return numeroDitte_; }
     // The print date the print record carries: the run's date (the selections' print date).
     virtual std::array<char, 4> fnDataStampa() const { return dataStampa_; }
+    // Whether the wizard's summary offers the print date; a job whose page carries the date
+    // answers false.
+    virtual bool fnDataNelRiepilogo() const { return true; }
     // When the step of the options is entered (the job's run-time fields).
     virtual void sbPassoOpzioni() {}
     // Calls the engine's print entry point with the print record; false when the engine does

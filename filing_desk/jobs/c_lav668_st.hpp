@@ -27,6 +27,8 @@ class cLav668St : public cJobStampa {
     ui::PaginaWizard* fnCreaPagina(const std::string& progId) override;
     bool fnChiamaStampa(char* stampa) override;
     std::array<char, 4> fnDataStampa() const override;
+    // The page carries the print date.
+    bool fnDataNelRiepilogo() const override { return false; }
 
     void BeforeStampaArea(const std::string& NomeArea, bool& Cancel) override;
     void WillPrintField(const std::string& NomeArea, const std::string& NomeCampo,

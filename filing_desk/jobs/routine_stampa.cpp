@@ -13,9 +13,14 @@ RoutineStampa legaLibreria() {
     RoutineStampa r;
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziW32, "sbStampaQuadraturaAziW32");
     legaRoutineMotore(libreria, r.sbStampaQuadraturaAziCauW32, "sbStampaQuadraturaAziCauW32");
+    legaRoutineMotore(libreria, r.sbStampaQuadraturaDipW32, "sbStampaQuadraturaDipW32");
     legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
     legaRoutineMotore(libreria, r.ExEnpals_sbStampaQuadraturaW32, "ExEnpals_sbStampaQuadraturaW32");
     legaRoutineMotore(libreria, r.sbStampaArretratiR668W32, "sbStampaArretratiR668W32");
+    legaRoutineMotore(libreria, r.sbStampaDettaglioVersamentoCF03W32,
+                      "sbStampaDettaglioVersamentoCF03W32");
+    legaRoutineMotore(libreria, r.sbStampaArretratiRiduzioneEdiliziaL207W32,
+                      "sbStampaArretratiRiduzioneEdiliziaL207W32");
     legaRoutineMotore(libreria, r.sbAzzeramentoMensilizzazioneW32,
                       "sbAzzeramentoMensilizzazioneW32");
     return r;

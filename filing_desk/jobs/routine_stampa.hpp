@@ -12,6 +12,13 @@ struct RoutineStampa {
     void (*sbStampaQuadraturaAziW32)(char* stampa) = nullptr;
     // The same with the detail by pay-item cause.
     void (*sbStampaQuadraturaAziCauW32)(char* stampa) = nullptr;
+    // The per-worker reconciliation over a range of months of the companies (of the workers
+    // of the worker list, for one company).
+    void (*sbStampaQuadraturaDipW32)(char* stampa) = nullptr;
+    // The CF03 payment detail of the companies' workers (of the worker list, for one company).
+    void (*sbStampaDettaglioVersamentoCF03W32)(char* stampa) = nullptr;
+    // The building-sector reduction (L207) arrears of the companies, by INPS position.
+    void (*sbStampaArretratiRiduzioneEdiliziaL207W32)(char* stampa) = nullptr;
     // The R668 arrears of the companies' workers (of the position of the options, when given).
     void (*sbStampaArretratiR668W32)(char* stampa) = nullptr;
     // The former-ENPALS reconciliation of the companies' entertainment positions: of the archive

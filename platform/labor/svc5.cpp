@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -137,6 +139,23 @@ int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const cha
                            pds::intero(giorno, pr::PR_GIORNO));
     const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
     return data > 0 && (assunzione == 0 || data >= assunzione) ? 1 : 0;
+}
+
+int fnInizializzaArchivioW32(const char* nome, const char* cartellaModelli, const char* cartella,
+                             int) {
+    if (nome == nullptr || cartellaModelli == nullptr || cartella == nullptr) return 1;
+    const std::string archivio = std::string(cartella) + "/" + nome;
+    if (base::Exists((archivio + ".dat").c_str()) == 1) return 0;
+    const std::string modello = std::string(cartellaModelli) + "/" + nome + ".*";
+    if (base::MCopy(modello.c_str(), cartella) > 0 &&
+        base::Exists((archivio + ".dat").c_str()) == 1)
+        return 0;
+    base::Messaggio m;
+    m.genere = base::GenereMessaggio::Errore;
+    m.titolo = "Errore!!";
+    m.testo = "Impossibile creare l'archivio " + archivio + " dal modello " + modello;
+    base::servizioMessaggi().mostra(m);
+    return 1;
 }
 
 }  // namespace kal::labor::svc5

@@ -65,4 +65,11 @@ int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp,
 // entered before the current hiring belongs to an earlier employment). 1 yes, 0 no.
 int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const char* giorno);
 
+// Makes sure the archive `nome` of the folder `cartella` exists: when it does not, it is copied
+// from its empty template in `cartellaModelli` (logical paths, as "/usr/lav/base/idx" and
+// "/usr/lav/base"). 0 when the archive is there; 1 when it is missing and cannot be made, after the
+// message that says so. The last argument is not used.
+int fnInizializzaArchivioW32(const char* nome, const char* cartellaModelli, const char* cartella,
+                             int);
+
 }  // namespace kal::labor::svc5

@@ -1,13 +1,18 @@
 #include "platform/ui/dialogo_wizard.hpp"
 
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "platform/core/codifiche.hpp"
 #include "platform/ui/misure_twips.hpp"
 #include "platform/ui/pagina_wizard.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "platform/ui/wizard_procedura.hpp"
@@ -33,14 +38,34 @@ DialogoWizard::DialogoWizard(WizardProcedura& wizard, QWidget* genitore)
     descrizionePasso_->setWordWrap(true);
     area_ = new QStackedWidget(this);
     selezioneDitte_ = new PassoSelezioneDitte(area_);
+    selezioneDipendenti_ = new PassoSelezioneDipendenti(area_);
     segnapostoPagina_ = new QWidget(area_);
     new QVBoxLayout(segnapostoPagina_);
-    riepilogo_ = new QLabel(area_);
+    passoRiepilogo_ = new QWidget(area_);
+    auto* colonnaRiepilogo = new QVBoxLayout(passoRiepilogo_);
+    colonnaRiepilogo->setContentsMargins(0, 0, 0, 0);
+    riepilogo_ = new QLabel(passoRiepilogo_);
     riepilogo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     riepilogo_->setWordWrap(true);
+    auto* rigaData = new QHBoxLayout;
+    etichettaData_ = new QLabel(QStringLiteral("Data stampa"), passoRiepilogo_);
+    dataStampa_ = new QDateEdit(passoRiepilogo_);
+    dataStampa_->setObjectName(QStringLiteral("DataStampa"));
+    dataStampa_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dataStampa_->setCalendarPopup(true);
+    dataStampa_->setMinimumDate(QDate(1900, 1, 1));
+    etichettaData_->setBuddy(dataStampa_);
+    rigaData->addWidget(etichettaData_);
+    rigaData->addWidget(dataStampa_);
+    rigaData->addStretch(1);
+    colonnaRiepilogo->addWidget(riepilogo_, 1);
+    colonnaRiepilogo->addLayout(rigaData);
+    etichettaData_->hide();
+    dataStampa_->hide();
     area_->addWidget(selezioneDitte_);
+    area_->addWidget(selezioneDipendenti_);
     area_->addWidget(segnapostoPagina_);
-    area_->addWidget(riepilogo_);
+    area_->addWidget(passoRiepilogo_);
     disposizione->addWidget(intestazione_);
     disposizione->addWidget(titoloPasso_);
     disposizione->addWidget(descrizionePasso_);
@@ -65,8 +90,23 @@ QString DialogoWizard::titoloPasso() const {
     return titoloPasso_->text();
 }
 
+bool DialogoWizard::dataStampa(std::array<char, 4>& giorno) const {
+    if (dataStampa_->isHidden()) return false;
+    const QDate d = dataStampa_->date();
+    core::salvaInt32(giorno.data(), core::numeroGiorno(d.year(), d.month(), d.day()));
+    return true;
+}
+
+void DialogoWizard::aggiornaPassi() {
+    passi_.erase(std::remove(passi_.begin(), passi_.end(), PASSO_DIPENDENTI), passi_.end());
+    if (!wizard_.secondaSelezione()) return;
+    const auto ditte = std::find(passi_.begin(), passi_.end(), 2);
+    if (ditte != passi_.end()) passi_.insert(ditte + 1, PASSO_DIPENDENTI);
+}
+
 bool DialogoWizard::inizia() {
     indice_ = 0;
+    passi_.assign(std::begin(WizardProcedura::passi), std::end(WizardProcedura::passi));
     selezioneDitte_->carica();
     for (int codice : wizard_.Ditte())
         selezioneDitte_->scegli(codice);
@@ -81,9 +121,12 @@ void DialogoWizard::impostaPasso(int passo, const QString& titolo, const QString
     descrizionePasso_->setText(descrizione);
     if (passo == 2) {
         area_->setCurrentWidget(selezioneDitte_);
+    } else if (passo == PASSO_DIPENDENTI) {
+        selezioneDipendenti_->carica(wizard_.Ditte().front());
+        area_->setCurrentWidget(selezioneDipendenti_);
     } else if (passo == 7) {
         aggiornaRiepilogo();
-        area_->setCurrentWidget(riepilogo_);
+        area_->setCurrentWidget(passoRiepilogo_);
     } else {
         QLayout* contenuto = segnapostoPagina_->layout();
         for (QWidget* figlio :
@@ -119,11 +162,24 @@ void DialogoWizard::aggiornaRiepilogo() {
     for (int codice : wizard_.Ditte())
         codici << QStringLiteral("%1").arg(codice, 4, 10, QLatin1Char('0'));
     testo += codici.join(QStringLiteral(", "));
+    if (wizard_.secondaSelezione())
+        testo +=
+            QStringLiteral("\nLavoratori selezionati: %1").arg(wizard_.DipendentiSelezionati());
     riepilogo_->setText(testo);
+    // A dated print shows its date, which the user may change.
+    const int32_t giorno = core::caricaInt32(wizard_.Selezioni().DataStampa().data());
+    const bool datata = giorno > 0;
+    etichettaData_->setVisible(datata);
+    dataStampa_->setVisible(datata);
+    if (datata) {
+        const core::DataCivile d = core::dataDaNumero(giorno);
+        dataStampa_->setDate(QDate(d.anno, d.mese, d.giorno));
+    }
 }
 
 void DialogoWizard::Avanti() {
     if (!wizard_.lasciaPasso(passo())) return;
+    if (passo() == 2) aggiornaPassi();
     if (indice_ + 1 == passi_.size()) {
         accept();
         return;

@@ -3,8 +3,10 @@
 // and the buttons "< Indietro", "Avanti >" (or "Fine" on the last step) and "Annulla".
 
 #include <QDialog>
+#include <array>
 #include <vector>
 
+class QDateEdit;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -12,6 +14,7 @@ class QStackedWidget;
 namespace kal::ui {
 
 class PaginaWizard;
+class PassoSelezioneDipendenti;
 class PassoSelezioneDitte;
 class WizardProcedura;
 
@@ -22,6 +25,10 @@ class DialogoWizard : public QDialog {
 
     int passo() const { return passi_[indice_]; }
     PassoSelezioneDitte& selezioneDitte() { return *selezioneDitte_; }
+    PassoSelezioneDipendenti& selezioneDipendenti() { return *selezioneDipendenti_; }
+    // The print date of the summary step; false when the step shows none.
+    bool dataStampa(std::array<char, 4>& giorno) const;
+    QDateEdit& campoDataStampa() { return *dataStampa_; }
     QPushButton& pulsanteAvanti() { return *avanti_; }
     QPushButton& pulsanteIndietro() { return *indietro_; }
     QPushButton& pulsanteAnnulla() { return *annulla_; }
@@ -42,6 +49,8 @@ class DialogoWizard : public QDialog {
   private:
     void aggiornaPulsanti();
     void aggiornaRiepilogo();
+    // After the companies' step: the worker step follows it only for one company at level 2.
+    void aggiornaPassi();
 
     WizardProcedura& wizard_;
     std::vector<int> passi_;
@@ -51,8 +60,12 @@ class DialogoWizard : public QDialog {
     QLabel* descrizionePasso_;
     QStackedWidget* area_;
     PassoSelezioneDitte* selezioneDitte_;
+    PassoSelezioneDipendenti* selezioneDipendenti_;
     QWidget* segnapostoPagina_;
+    QWidget* passoRiepilogo_;
     QLabel* riepilogo_;
+    QLabel* etichettaData_;
+    QDateEdit* dataStampa_;
     QPushButton* indietro_;
     QPushButton* avanti_;
     QPushButton* annulla_;

@@ -253,10 +253,17 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
             if (base + t->lunghezza > r->lunghezza) return errata("strato oltre il record");
             r->strati.push_back({t, base});
         } else if (d == "AREA") {
-            if (np != 4) return errata("AREA vuole nome, tipo e altezza");
+            if (np != 4 && !(np == 6 && (*p)[4] == "UNAVOLTA"))
+                return errata("AREA vuole nome, tipo e altezza");
             const auto tipo = numero((*p)[2]), altezza = numero((*p)[3]);
             if (!tipo || *tipo < 2 || *tipo > 5 || !altezza) return errata("tipo o altezza");
-            f.aree.push_back({(*p)[1], *tipo, *altezza, {}});
+            std::string unaVolta;
+            if (np == 6) {
+                if (cercaRecord(f, (*p)[5]) == nullptr)
+                    return errata("UNAVOLTA di un RECORD non dichiarato: " + (*p)[5]);
+                unaVolta = (*p)[5];
+            }
+            f.aree.push_back({(*p)[1], *tipo, *altezza, {}, std::move(unaVolta)});
         } else if (d == "TESTO" || d == "CAMPO" || d == "LINEA") {
             if (f.aree.empty()) return errata("voce fuori da un'area");
             VoceArea v;
@@ -277,6 +284,21 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
                 } else if (!sorgente.empty() && sorgente[0] == '@') {
                     v.tipo = TipoVoce::CampoLavoro;
                     v.testo = sorgente.substr(1);
+                    // A job field may start from a record field's value.
+                    if (np == 8) {
+                        const std::string& origine = (*p)[7];
+                        const auto duePunti = origine.find(':');
+                        const DefinizioneRecord* r =
+                            duePunti == std::string::npos
+                                ? nullptr
+                                : cercaRecord(f, origine.substr(0, duePunti));
+                        if (r == nullptr) return errata("file record non dichiarato: " + origine);
+                        v.fileRecord = origine.substr(0, duePunti);
+                        if (!trovaCampo(*r, origine.substr(duePunti + 1), v))
+                            return errata("campo sconosciuto: " + origine);
+                    } else if (np > 8) {
+                        return errata("un campo del job vuole al piu' un campo di origine");
+                    }
                 } else {
                     const auto duePunti = sorgente.find(':');
                     if (duePunti == std::string::npos) return errata("campo senza file record");
@@ -287,7 +309,7 @@ std::optional<FormatoStampa> fnLeggiFormatoStampa(const std::string& percorso,
                     if (!trovaCampo(*r, sorgente.substr(duePunti + 1), v))
                         return errata("campo sconosciuto: " + sorgente);
                 }
-                if (d == "CAMPO") {
+                if (d == "CAMPO" && v.tipo != TipoVoce::CampoLavoro) {
                     if (np > 9) return errata("troppe maschere");
                     if (np > 7) v.maschera = (*p)[7];
                     if (np > 8) v.mascheraSecondaria = (*p)[8];

@@ -10,11 +10,17 @@
 //   RECORD  LAVATELE.REC testata_quadratura   a record file and the catalogue layout of its record
 //   STRATO  LAVATELE.REC atele 0              a further layout read inside that record at an offset
 //   AREA    DEA 3 900                         an area: name, kind, height (twips)
+//   AREA    PPB 4 300 UNAVOLTA LAVATELE.REC   an area printed once for each record the print
+//                                             sets into that record file: asked again before
+//                                             the next record, it prints nothing
 //   TESTO   0 0 4000 240 9G "Quadratura"      a fixed text of the last area: left, top, width,
 //                                             height, style, text
 //   CAMPO   4000 0 1400 240 8D LAVATELE.REC:ATDADATQUADEB "#.##0,00" "#.##0"
 //                                             a field: its source, primary and secondary masks
 //   CAMPO   0 0 1000 240 8 @MESE_DA           a job field: the text comes from the owner
+//   CAMPO   0 0 3000 240 8 @COGN_NOME LAVTMPST.REC:T14_NOME
+//                                             a job field that the owner is handed with the
+//                                             record field's value, to keep or change
 //   CAMPO   9000 0 1500 240 8D #PAGINA        the page number
 //   LINEA   0 260 10546                       a rule: left, top, width
 //
@@ -46,7 +52,7 @@ struct VoceArea {
     int x = 0, y = 0, larghezza = 0, altezza = 0;
     StileTesto stile;
     std::string testo;       // fixed text (UTF-8), or the job field's name
-    std::string fileRecord;  // the record file of a field
+    std::string fileRecord;  // the record file of a field (or of a job field's value)
     const pds::Campo* campo = nullptr;
     int base = 0;  // the offset of the field's layout inside the record
     std::string maschera;
@@ -69,6 +75,9 @@ struct DefinizioneArea {
     int tipo = 0;
     int altezza = 0;
     std::vector<VoceArea> voci;
+    // The record file whose every record the area shows once; empty for an area printed each
+    // time it is asked for.
+    std::string unaVoltaPerRecord;
 };
 
 struct DefinizionePagina {

@@ -43,10 +43,12 @@ std::string nomeSenzaEstensione(const std::string& percorso) {
 void FileRecordStampa::ImpostaBuffer(std::string_view dati) {
     std::fill(buffer_.begin(), buffer_.end(), '\0');
     std::copy_n(dati.begin(), std::min(dati.size(), buffer_.size()), buffer_.begin());
+    ++numeroRecord_;
 }
 
 void FileRecordStampa::Svuota() {
     std::fill(buffer_.begin(), buffer_.end(), '\0');
+    ++numeroRecord_;
 }
 
 MotoreStampa::MotoreStampa() = default;
@@ -149,6 +151,11 @@ std::string MotoreStampa::testoVoce(const AreaStampa& area, const VoceArea& voce
             return std::to_string(NumeroPagina());
         case TipoVoce::CampoLavoro: {
             std::string testo;
+            if (const FileRecordStampa* r = FileRecord(voce.fileRecord);
+                r != nullptr && voce.campo != nullptr)
+                testo =
+                    fnValoreCampoStampa(r->Buffer().data(), static_cast<int>(r->Buffer().size()),
+                                        *voce.campo, voce.base, "");
             if (eventi_ != nullptr) eventi_->WillPrintField(area.Nome(), voce.testo, testo);
             return testo;
         }
@@ -202,11 +209,20 @@ bool MotoreStampa::StampaArea(std::string_view nome, int riserva, int tipo) {
             break;
         }
     if (area == nullptr) return true;
+    // An area shown once per record: asked again for the same record, it is already there.
+    const FileRecordStampa* record =
+        area->UnaVoltaPerRecord().empty() ? nullptr : FileRecord(area->UnaVoltaPerRecord());
+    if (record != nullptr && record->NumeroRecord() == area->RecordMostrato()) {
+        trascrizione_.push_back("gia' stampata " + area->Nome());
+        return true;
+    }
     bool annulla = false;
     if (eventi_ != nullptr) eventi_->BeforeStampaArea(area->Nome(), annulla);
+    // A job that keeps a block together cancels its heading where the block would not fit: the
+    // area is not printed, and the caller goes on as for an area without room.
     if (annulla) {
         trascrizione_.push_back("annullata " + area->Nome());
-        return true;
+        return false;
     }
     if (!paginaAperta_) nuovaPagina();
     const int altezza = area->Altezza();
@@ -225,11 +241,13 @@ bool MotoreStampa::StampaArea(std::string_view nome, int riserva, int tipo) {
         disponi(*area, 0, posto);
         usata_ = posto;
         area->Stampata(true);
+        if (record != nullptr) area->RecordMostrato(record->NumeroRecord());
         return true;
     }
     disponi(*area, usata_, altezza);
     usata_ += altezza;
     area->Stampata(true);
+    if (record != nullptr) area->RecordMostrato(record->NumeroRecord());
     return true;
 }
 

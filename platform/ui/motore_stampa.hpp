@@ -69,11 +69,12 @@ ConsegnaStampa& consegnaStampa();
 class EventiStampa {
   public:
     virtual ~EventiStampa() = default;
-    // Before an area is placed; Cancel true leaves it out.
+    // Before an area is placed; Cancel true refuses it, as an area without room.
     virtual void BeforeStampaArea(const std::string& NomeArea, bool& Cancel) {}
     // Before a page begins (numbered from 1).
     virtual void WillNewPage(int PageNumber) {}
-    // The text of a job field ("@NAME" in the format) of an area.
+    // The text of a job field ("@NAME" in the format) of an area; `Testo` arrives with the
+    // value of the record field the format names for it, or empty.
     virtual void WillPrintField(const std::string& NomeArea, const std::string& NomeCampo,
                                 std::string& Testo) {}
     // Whether the field's secondary mask is used; asked only for fields that have one.
@@ -91,6 +92,11 @@ class AreaStampa {
     void Altezza(int twips) { altezza_ = twips < 0 ? 0 : twips; }
     bool Stampata() const { return stampata_; }
     void Stampata(bool valore) { stampata_ = valore; }
+    // The record file whose every record the area shows once (empty: no such rule), and the
+    // record of it the area last showed.
+    const std::string& UnaVoltaPerRecord() const { return def_->unaVoltaPerRecord; }
+    int64_t RecordMostrato() const { return recordMostrato_; }
+    void RecordMostrato(int64_t numero) { recordMostrato_ = numero; }
     // The area's texts, fields and rules.
     const std::vector<VoceArea>& Campi() const { return def_->voci; }
 
@@ -98,6 +104,7 @@ class AreaStampa {
     const DefinizioneArea* def_;
     int altezza_;
     bool stampata_ = false;
+    int64_t recordMostrato_ = -1;
 };
 
 // A record file of the open format: the record whose buffer the callbacks set.
@@ -110,10 +117,13 @@ class FileRecordStampa {
     // Takes the bytes given, cut or padded with zero bytes to the record's length.
     void ImpostaBuffer(std::string_view dati);
     void Svuota();
+    // How many records were set so far: each ImpostaBuffer or Svuota is a new one.
+    int64_t NumeroRecord() const { return numeroRecord_; }
 
   private:
     const DefinizioneRecord* def_;
     std::string buffer_;
+    int64_t numeroRecord_ = 0;
 };
 
 class MotoreStampa {
@@ -147,8 +157,9 @@ class MotoreStampa {
     // The section file of the open format; empty without a format.
     const std::string& FileSezioni() const;
 
-    // Places the area under the previous one: true when placed (or left out by BeforeStampaArea),
-    // false when it does not fit above the page bottom less `riserva`.
+    // Places the area under the previous one: true when placed (or already shown for the current
+    // record of its once-per-record file), false when it does not fit above the page bottom less
+    // `riserva` or BeforeStampaArea cancelled it.
     bool StampaArea(std::string_view nome, int riserva, int tipo);
     // Begins a new page; nothing when the current page is still empty.
     void Avanza();

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "platform/base/messaggi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/handle_finestra.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 
 namespace kal::ui {
@@ -19,6 +22,7 @@ struct TestiPasso {
 };
 constexpr TestiPasso testiPassi[] = {
     {2, "Selezione delle aziende", "Scegliere le aziende da elaborare."},
+    {PASSO_DIPENDENTI, "Selezione dei lavoratori", "Scegliere i lavoratori dell'azienda."},
     {4, "Opzioni", "Impostare le opzioni della procedura."},
     {7, "Riepilogo", "Premere Fine per eseguire la procedura."},
 };
@@ -43,6 +47,7 @@ std::string WizardProcedura::FileAziende(int lista) const {
 
 std::string WizardProcedura::FileDipendenti(int lista) const {
     auto it = fileDipendenti_.find(lista);
+    if (it == fileDipendenti_.end() && lista == 0) it = fileDipendenti_.find(2);
     return it != fileDipendenti_.end() ? it->second : std::string();
 }
 
@@ -52,7 +57,8 @@ void WizardProcedura::PaginaPersonalizzata(int insieme, int passo, const std::st
 }
 
 uint32_t WizardProcedura::FinestraWizard(int insieme) const {
-    return insieme == 0 && finestra_ != nullptr ? hWndDi(finestra_) : 0;
+    const bool offerto = insieme == 0 || (insieme == 1 && secondaSelezione());
+    return offerto && finestra_ != nullptr ? hWndDi(finestra_) : 0;
 }
 
 bool WizardProcedura::Show() {
@@ -79,6 +85,7 @@ void WizardProcedura::Termina(int modo) {
     rilasciaPagine();
     if (modo == 2) {
         ditte_.clear();
+        dipendenti_.clear();
         record_ = nullptr;
     }
 }
@@ -99,9 +106,10 @@ bool WizardProcedura::entraPasso(int passo) {
     toolbox::AISRecord* record = record_;
     PaginaWizard* pagina = nullptr;
     if (auto it = pagineCreate_.find(passo); it != pagineCreate_.end()) pagina = it->second;
+    const bool dipendenti = passo == PASSO_DIPENDENTI;
     if (eventi_ != nullptr)
-        eventi_->OnStep(0, passo, pagina, stepAction, controllo, record, displaySize, titolo,
-                        descrizione);
+        eventi_->OnStep(dipendenti ? 1 : 0, dipendenti ? 2 : passo, pagina, stepAction, controllo,
+                        record, displaySize, titolo, descrizione);
     record_ = record;
     auto nome = pagine_.find(passo);
     if (nome != pagine_.end()) {
@@ -129,6 +137,7 @@ bool WizardProcedura::entraPasso(int passo) {
 }
 
 bool WizardProcedura::lasciaPasso(int passo) {
+    if (passo == PASSO_DIPENDENTI) return lasciaPassoDipendenti();
     bool annulla = false;
     if (eventi_ != nullptr) eventi_->OnSuccessivo(0, annulla);
     if (annulla) return false;
@@ -151,26 +160,89 @@ bool WizardProcedura::lasciaPasso(int passo) {
         base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo, {}});
         return false;
     }
+    // Several companies, or companies only: no worker is selected.
+    if (passo == 2 && !secondaSelezione()) dipendenti_.clear();
+    if (passo == 7 && finestra_ != nullptr) {
+        std::array<char, 4> data{};
+        if (finestra_->dataStampa(data)) selezioni_.DataStampa(data);
+    }
     return true;
+}
+
+bool WizardProcedura::lasciaPassoDipendenti() {
+    bool annulla = false;
+    if (eventi_ != nullptr) eventi_->OnSuccessivo(1, annulla);
+    if (annulla) return false;
+    std::vector<int> scelti;
+    if (finestra_ != nullptr) scelti = finestra_->selezioneDipendenti().dipendentiScelti();
+    if (scelti.empty()) {
+        base::servizioMessaggi().mostra(
+            {base::GenereMessaggio::Avviso, 0, 0, "Selezionare almeno un lavoratore.", {}});
+        return false;
+    }
+    if (eventi_ != nullptr) eventi_->OnValidateStep(1, 2, annulla);
+    if (annulla) return false;
+    dipendenti_ = std::move(scelti);
+    if (!scriviListaDipendenti()) {
+        dipendenti_.clear();
+        return false;
+    }
+    return true;
+}
+
+int WizardProcedura::fnSelezionaTuttiDipendenti(int azienda) {
+    int errore = 0;
+    dipendenti_ = fnDipendentiAzienda(azienda, errore);
+    if (errore != 0) {
+        const std::string testo =
+            fmt::format("Errore <{}> in apertura archivio: /usr/pag/{:04d}/dip", errore, azienda);
+        base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo, {}});
+        dipendenti_.clear();
+        return -1;
+    }
+    if (!scriviListaDipendenti()) {
+        dipendenti_.clear();
+        return -1;
+    }
+    return DipendentiSelezionati();
 }
 
 void WizardProcedura::indietro(int passo) {
     std::string titolo, descrizione;
     PaginaWizard* pagina = nullptr;
     if (auto it = pagineCreate_.find(passo); it != pagineCreate_.end()) pagina = it->second;
-    if (eventi_ != nullptr) eventi_->OnBack(0, passo, pagina, titolo, descrizione);
+    const bool dipendenti = passo == PASSO_DIPENDENTI;
+    if (eventi_ != nullptr)
+        eventi_->OnBack(dipendenti ? 1 : 0, dipendenti ? 2 : passo, pagina, titolo, descrizione);
 }
 
-bool WizardProcedura::scriviListaDitte() {
-    const std::string nome = FileAziende(2);
-    if (cartellaLavoro_.empty() || nome.empty()) return false;
-    const std::string percorso = env::percorsoReale(cartellaLavoro_ + "/" + nome);
+namespace {
+
+// A selection file: one code per line.
+bool scriviCodici(const std::string& cartella, const std::string& nome,
+                  const std::vector<int>& codici) {
+    if (cartella.empty() || nome.empty()) return false;
+    const std::string percorso = env::percorsoReale(cartella + "/" + nome);
     std::FILE* file = std::fopen(percorso.c_str(), "wb");
     if (file == nullptr) return false;
     bool scritto = true;
-    for (int codice : ditte_)
+    for (int codice : codici)
         scritto = scritto && std::fprintf(file, "%d\n", codice) > 0;
     return std::fclose(file) == 0 && scritto;
+}
+
+}  // namespace
+
+bool WizardProcedura::scriviListaDitte() {
+    return scriviCodici(cartellaLavoro_, FileAziende(2), ditte_);
+}
+
+bool WizardProcedura::scriviListaDipendenti() {
+    if (scriviCodici(cartellaLavoro_, FileDipendenti(2), dipendenti_)) return true;
+    const std::string testo = "Impossibile scrivere l'elenco dei lavoratori: " + CartellaLavoro() +
+                              "/" + FileDipendenti(2);
+    base::servizioMessaggi().mostra({base::GenereMessaggio::Errore, 0, 0, testo, {}});
+    return false;
 }
 
 }  // namespace kal::ui

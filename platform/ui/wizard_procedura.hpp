@@ -6,10 +6,13 @@
 //
 // The chosen companies are written, when the user leaves step 2, into the company list of list 2
 // in the work folder: one company code per line, the selection file the payroll services read.
-// The second page set (the workers of a single chosen company) is not offered by this wizard:
-// its count is 0 and it is never cancelled.
+// With selection level 2 and exactly one company chosen, the second page set follows step 2: the
+// workers of that company (its step 2, numbered PASSO_DIPENDENTI here), written when the user
+// leaves it into the worker list of list 2, one employee code per line. A job that prints sets
+// the selections' print date before Show: the summary step then shows it for the user to change.
 
 #include <QObject>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +48,20 @@ class EventiWizard {
     virtual void BeforeReShow(int tWizard) {}
 };
 
+// What the wizard hands to the job besides its lists.
+class SelezioniWizard {
+  public:
+    // The print date (the 4-byte raw date); zero bytes when the job prints nothing dated.
+    void DataStampa(const std::array<char, 4>& data) { dataStampa_ = data; }
+    const std::array<char, 4>& DataStampa() const { return dataStampa_; }
+
+  private:
+    std::array<char, 4> dataStampa_{};
+};
+
+// The worker step: step 2 of the second page set.
+inline constexpr int PASSO_DIPENDENTI = 102;
+
 // Creates the page named by a step (a ProgID such as "KalFilingDesk.ucBase"); null when unknown.
 using CreatorePagina = std::function<PaginaWizard*(const std::string& progId)>;
 
@@ -67,11 +84,15 @@ class WizardProcedura : public QObject {
     // 2: a second selection, of the workers, when exactly one company is chosen; 0 withdraws it.
     void ModoSelezione(int modo) { modoSelezione_ = modo; }
     int ModoSelezione() const { return modoSelezione_; }
+    // 0 the companies only; 2 also the workers, when exactly one company is chosen.
+    void LivelloSelezione(int livello) { livelloSelezione_ = livello; }
+    int LivelloSelezione() const { return livelloSelezione_; }
     void AnnoSelezione(int anno) { annoSelezione_ = anno; }
     int AnnoSelezione() const { return annoSelezione_; }
     void FileAziende(int lista, const std::string& nome) { fileAziende_[lista] = nome; }
     std::string FileAziende(int lista) const;
     void FileDipendenti(int lista, const std::string& nome) { fileDipendenti_[lista] = nome; }
+    // List 0 is the worker list the selection wrote (the name of list 2).
     std::string FileDipendenti(int lista) const;
     void FileAziendeValide(const std::string& nome) { fileAziendeValide_ = nome; }
     const std::string& FileAziendeValide() const { return fileAziendeValide_; }
@@ -87,8 +108,21 @@ class WizardProcedura : public QObject {
     // The outcome of the last Show.
     int DitteSelezionate() const { return static_cast<int>(ditte_.size()); }
     const std::vector<int>& Ditte() const { return ditte_; }
-    int DipendentiSelezionati() const { return 0; }
-    bool Annullata(int insieme) const { return insieme == 0 && annullata_; }
+    // The workers of the second page set: their number is 0 unless one company was chosen and
+    // its workers were selected.
+    int DipendentiSelezionati() const { return static_cast<int>(dipendenti_.size()); }
+    const std::vector<int>& Dipendenti() const { return dipendenti_; }
+    // For a run on one company that shows no wizard: every worker of `azienda` is selected and
+    // written into the worker list, as if the user had left them all chosen. The number of
+    // workers, -1 (after its message) when the payroll's workers cannot be read or the list
+    // cannot be written.
+    int fnSelezionaTuttiDipendenti(int azienda);
+    // Page set 1 counts as cancelled only when it was offered (one company, level 2).
+    bool Annullata(int insieme) const {
+        return annullata_ && (insieme == 0 || (insieme == 1 && secondaSelezione()));
+    }
+    SelezioniWizard& Selezioni() { return selezioni_; }
+    const SelezioniWizard& Selezioni() const { return selezioni_; }
     // The handle of the window of a page set, 0 when it is not shown.
     uint32_t FinestraWizard(int insieme) const;
 
@@ -99,10 +133,14 @@ class WizardProcedura : public QObject {
     friend class DialogoWizard;
     // Steps of the first page set, in order.
     static constexpr int passi[] = {2, 4, 7};
+    // Whether the worker step follows the companies' one.
+    bool secondaSelezione() const { return livelloSelezione_ == 2 && ditte_.size() == 1; }
     bool entraPasso(int passo);
     bool lasciaPasso(int passo);
+    bool lasciaPassoDipendenti();
     void indietro(int passo);
     bool scriviListaDitte();
+    bool scriviListaDipendenti();
     void rilasciaPagine();
 
     EventiWizard* eventi_ = nullptr;
@@ -112,6 +150,7 @@ class WizardProcedura : public QObject {
     std::string cartellaLavoro_;
     int32_t moduliAbilitati_ = 0;
     int modoSelezione_ = 0;
+    int livelloSelezione_ = 0;
     int annoSelezione_ = 0;
     std::map<int, std::string> fileAziende_, fileDipendenti_;
     std::string fileAziendeValide_;
@@ -119,6 +158,8 @@ class WizardProcedura : public QObject {
     std::map<int, PaginaWizard*> pagineCreate_;
     toolbox::AISRecord* record_ = nullptr;
     std::vector<int> ditte_;
+    std::vector<int> dipendenti_;
+    SelezioniWizard selezioni_;
     bool annullata_ = false;
     int mostrato_ = 0;
     DialogoWizard* finestra_ = nullptr;

@@ -10,7 +10,10 @@
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
+#include "filing_desk/jobs/c_lav_l207.hpp"
+#include "filing_desk/jobs/c_lavcf3_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
+#include "filing_desk/jobs/c_qua_ind_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
@@ -36,6 +39,24 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     fotografa(pagina, "opzioni_stampa_quadratura");
     pagina.Record(nullptr);
 
+    // The per-worker reconciliation from March to June 2024.
+    {
+        toolbox::AISRecord individuale(pds::lavmente_stampa::tracciato);
+        desk::sbAggiungiCampiCodici(individuale);
+        desk::ucQuaIndSt paginaIndividuale;
+        paginaIndividuale.Anno(2024);
+        paginaIndividuale.NumeroDitte(1);
+        paginaIndividuale.CodiceAzienda(1);
+        paginaIndividuale.Record(&individuale);
+        paginaIndividuale.Load();
+        individuale.Campo("TMPMESE")->ImpostaIntero(3);
+        individuale.Campo("TMPALMES")->ImpostaIntero(6);
+        paginaIndividuale.resize(480, 200);
+        paginaIndividuale.show();
+        fotografa(paginaIndividuale, "opzioni_stampa_quadratura_individuale");
+        paginaIndividuale.Record(nullptr);
+    }
+
     toolbox::AISRecord dm10(pds::lavmente_stampa::tracciato);
     namespace le = pds::lavmente_esecuzione;
     dm10.AggiungiCampo(le::NUMERODITTEVALIDE.nome, 1, le::NUMERODITTEVALIDE.offset, 2, 4, 0);
@@ -53,6 +74,35 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
     paginaDm10.show();
     fotografa(paginaDm10, "opzioni_stampa_dm10_virtuale");
     paginaDm10.Record(nullptr);
+
+    // The L207 arrears page for one company, with its position and the year.
+    {
+        toolbox::AISRecord l207(pds::lavmente_stampa::tracciato);
+        desk::ucLavL207 paginaL207;
+        paginaL207.Anno(2024);
+        paginaL207.NumeroDitte(1);
+        paginaL207.CodiceAzienda(3);
+        paginaL207.Record(&l207);
+        paginaL207.Load();
+        l207.Campo("TMPINPS")->ImpostaValore("7000428596");
+        paginaL207.resize(480, 160);
+        paginaL207.show();
+        fotografa(paginaL207, "opzioni_stampa_arretrati_l207");
+        paginaL207.Record(nullptr);
+    }
+
+    // The CF03 payment detail of 2023.
+    {
+        toolbox::AISRecord cf03(pds::lavmente_stampa::tracciato);
+        desk::ucLavcf3St paginaCf03;
+        paginaCf03.Anno(2024);
+        paginaCf03.Record(&cf03);
+        paginaCf03.Load();
+        paginaCf03.resize(480, 120);
+        paginaCf03.show();
+        fotografa(paginaCf03, "opzioni_stampa_cf03");
+        paginaCf03.Record(nullptr);
+    }
 
     // The R668 arrears page for one company, with its position and the print date.
     {

@@ -191,6 +191,10 @@ TEST_F(StampaArretratiR668, IlBloccoDelLavoratoreNonSiSpezza) {
     EXPECT_EQ(std::count_if(aree.begin(), aree.end(),
                             [](const std::string& a) { return a == "DED: TOTALE|60,00"; }),
               12);
+    // A heading moved to the next page is printed there, not lost.
+    EXPECT_EQ(std::count_if(aree.begin(), aree.end(),
+                            [](const std::string& a) { return a.rfind("DEA", 0) == 0; }),
+              12);
 }
 
 TEST_F(StampaArretratiR668, UnBloccoPiuAltoDellaPaginaSiStampaComunque) {

@@ -22,6 +22,7 @@
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/tests/guida_wizard.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/stampe.hpp"
@@ -197,7 +198,11 @@ TEST_F(StampaQuadraturaAziendale, NonPresidiataStampaLaPosizioneConITotaliEIlLav
               "DEA: Quadratura aziendale UniEmens|Data stampa|15/04/2024|ALFA SRL||Periodo|Marzo|"
               "2024|Posizione INPS|Totale a debito|Totale a credito|Differenza");
     EXPECT_EQ(righe[1], "PPB: 1111111111|4.211,47|1.000,00|3.211,00");
-    EXPECT_EQ(righe[3], "DEC: M202|CONTRIBUTO|912,30|");
+    // The engine asks for the position's part again before its lines: it shows once.
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                            [](const std::string& r) { return r.rfind("PPB", 0) == 0; }),
+              1);
+    EXPECT_EQ(righe[2], "DEC: M202|CONTRIBUTO|912,30|");
     EXPECT_NE(std::find(righe.begin(), righe.end(), "DED: ROSSI MARIO|M202||912,30|"), righe.end());
     EXPECT_EQ(righe.back(), "PIE: Pagina|1");
     ASSERT_EQ(consegna.destinazioni.size(), 1u);
@@ -261,44 +266,12 @@ TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
     EXPECT_TRUE(consegna.documenti.empty());
 }
 
-// Drives the job's wizard each time it is on screen: `turno` acts on the window of round n (from
-// 0); a round that leaves the window open is cancelled, so that a faulty script never blocks.
 // The reconciliation page shown by the step's host.
 ucQuaAziSt* paginaQuadratura(QWidget& finestra) {
     for (auto* pagina : finestra.findChildren<ui::PaginaWizard*>())
         if (auto* uc = dynamic_cast<ucQuaAziSt*>(pagina)) return uc;
     return nullptr;
 }
-
-class GuidaWizard {
-  public:
-    GuidaWizard(cJobStampa& job, std::function<void(ui::DialogoWizard&, int)> turno)
-        : job_(job), turno_(std::move(turno)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { passo(); });
-        timer_.start(0);
-    }
-    int turni() const { return turni_; }
-
-  private:
-    void passo() {
-        ui::WizardProcedura* wizard = job_.Wizard();
-        if (occupato_ || wizard == nullptr || wizard->finestra() == nullptr ||
-            !wizard->finestra()->isVisible())
-            return;
-        occupato_ = true;
-        ui::DialogoWizard& finestra = *wizard->finestra();
-        turno_(finestra, turni_++);
-        if (job_.Wizard() != nullptr && job_.Wizard()->finestra() == &finestra &&
-            finestra.isVisible())
-            finestra.reject();
-        occupato_ = false;
-    }
-    cJobStampa& job_;
-    std::function<void(ui::DialogoWizard&, int)> turno_;
-    QTimer timer_;
-    int turni_ = 0;
-    bool occupato_ = false;
-};
 
 TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
     cQuaAziSt job;

@@ -20,10 +20,13 @@ inline constexpr Campo RG_TOTALE_RIDUZIONE{"RG_TOTALE_RIDUZIONE", 1156, 7, TipoC
 // Surname and name joined.
 inline constexpr Campo RG_NOMINATIVO{"RG_NOMINATIVO", 1163, 51, TipoCampo::Testo, 0};
 inline constexpr Campo RG_CODICE_STAMPA{"RG_CODICE_STAMPA", 1214, 4, TipoCampo::Testo, 0};
+// The same bytes as the print job fills them: the print date.
+inline constexpr Campo RG_DATA_STAMPA{"RG_DATA_STAMPA", 1214, 4,
+                                      TipoCampo::Data,  0,    "RG_CODICE_STAMPA"};
 
-inline constexpr Campo campi[] = {RG_AZIENDA,           RG_NOME_AZIENDA,     RG_MATRICOLA,
-                                  RG_PERIODO,           RG_TOTALE_IMPONIBILE, RG_TOTALE_RIDUZIONE,
-                                  RG_NOMINATIVO,        RG_CODICE_STAMPA};
+inline constexpr Campo campi[] = {RG_AZIENDA,    RG_NOME_AZIENDA,      RG_MATRICOLA,
+                                  RG_PERIODO,    RG_TOTALE_IMPONIBILE, RG_TOTALE_RIDUZIONE,
+                                  RG_NOMINATIVO, RG_CODICE_STAMPA,     RG_DATA_STAMPA};
 
 inline constexpr Tracciato tracciato{"riga_l207", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

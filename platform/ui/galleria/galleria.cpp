@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "filing_desk/core/colonne_vista.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
@@ -29,10 +30,13 @@
 #include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_note.hpp"
 #include "platform/ui/kal_spread.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/vista_tabella.hpp"
 #include "platform/ui/wizard_procedura.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::galleria {
@@ -167,6 +171,45 @@ int main(int argc, char** argv) {
         finestra.Avanti();
     });
     wizard.Show();
+
+    // A print of one company: the step of its workers, then the summary with the print date.
+    {
+        radice.cartellaDati("/usr/pag/0001");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        for (const auto& [codice, cognome, nome] :
+             {std::tuple{3, "ROSSI", "MARIO"}, std::tuple{5, "BIANCHI", "ANNA"}})
+            testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                             .testo("DIP_TIPO", "A")
+                                                             .intero("DIP_NUMERO", codice)
+                                                             .intero("DIP_ANNO", 2024)
+                                                             .testo("DIP_COGNOME", cognome)
+                                                             .testo("DIP_NOME", nome)
+                                                             .dati());
+        ui::WizardProcedura stampa;
+        stampa.Eventi(&eventi);
+        stampa.Titolo("Stampa quadratura individuale UNIEMENS");
+        stampa.CartellaLavoro(radice.home());
+        stampa.FileAziende(2, "QuaIndSt_A");
+        stampa.FileDipendenti(2, "QuaIndSt_D");
+        stampa.LivelloSelezione(2);
+        stampa.PaginaPersonalizzata(0, 4, "ucQuaIndSt");
+        stampa.CreatorePagine([](const std::string&) { return new PaginaEsempio; });
+        std::array<char, 4> data{};
+        core::salvaInt32(data.data(), core::numeroGiorno(2024, 5, 10));
+        stampa.Selezioni().DataStampa(data);
+        QTimer::singleShot(0, [&stampa] {
+            ui::DialogoWizard& finestra = *stampa.finestra();
+            finestra.selezioneDitte().scegli(1);
+            finestra.Avanti();
+            finestra.selezioneDipendenti().scegli(5, false);
+            fotografa(finestra, QStringLiteral("wizard_passo_lavoratori"));
+            finestra.Avanti();
+            finestra.Avanti();
+            fotografa(finestra, QStringLiteral("wizard_riepilogo_data_stampa"));
+            finestra.Avanti();
+        });
+        stampa.Show();
+    }
 
     ui::frmProgress progresso;
     progresso.Progress().Titolo("Denuncia mensile UNIEMENS");

@@ -49,6 +49,8 @@ SEZIONI PROVA.SDT
 RECORD LAVTMPST.REC stampa_quadratura
 AREA DEA 3 800
 CAMPO 0 0 3000 240 8 LAVTMPST.REC:T14_NOME
+AREA PPB 4 300 UNAVOLTA LAVTMPST.REC
+CAMPO 0 0 3000 240 8 LAVTMPST.REC:T14_NOME
 AREA ALTA 3 2600
 TESTO 0 0 3000 240 8 "alta"
 TESTO 0 2300 3000 240 8 "oltre la pagina"
@@ -65,8 +67,9 @@ TEST(FormatoStampa, IFormatiDelProdottoSiLeggono) {
         aree += a.nome + " ";
     EXPECT_EQ(aree, "DEA PPB DEC PPC DEE PPD DED PPA PIE ");
     for (const char* formato :
-         {"quaazicaust.eme", "dm10virt.eme", "lav668st.eme", "enpquast.eme"}) {
-        const auto altro = testing::origineSorgenti() / "data/formati/lav/srp" / formato;
+         {"srp/quaazicaust.eme", "srp/quaindst.eme", "srp/dm10virt.eme", "srp/lav668st.eme",
+          "srp/enpquast.eme", "srp/lavcf3st.eme", "formatifissi/lavL207.eme"}) {
+        const auto altro = testing::origineSorgenti() / "data/formati/lav" / formato;
         EXPECT_TRUE(fnLeggiFormatoStampa(altro.string(), errore)) << formato << ": " << errore;
     }
 }
@@ -96,6 +99,8 @@ TEST(FormatoStampa, RigheNonValideDiconoDoveECosa) {
          "riga 3: campo sconosciuto: X.REC:NON_C_E"},
         {"TESTO 0 0 10 10 8 \"a\"\n", "riga 1: voce fuori da un'area"},
         {"AREA DEA 9 200\n", "riga 1: tipo o altezza"},
+        {"AREA PPB 4 200 UNAVOLTA X.REC\n", "riga 1: UNAVOLTA di un RECORD non dichiarato"},
+        {"RECORD X.REC riga_r668\nAREA PPB 4 200 SEMPRE X.REC\n", "riga 2: AREA vuole"},
         {"AREA DEA 3 200\nTESTO 0 0 10 10 8X \"a\"\n", "riga 2: stile non valido"},
         // A repeated field has six amounts: the seventh and an occurrence 0 do not exist.
         {"RECORD X.REC riga_r668\nAREA DEA 3 200\nCAMPO 0 0 10 10 8 X.REC:RR_IMPORTI[7]\n",
@@ -192,6 +197,33 @@ TEST_F(MotoreStampaPagine, UnAreaPiuAltaDellaPaginaSiStampaTagliataSuUnaPaginaVu
 TEST_F(MotoreStampaPagine, UnaStampaSenzaPagineNonVaAllUscita) {
     EXPECT_TRUE(motore.FineStampa());
     EXPECT_TRUE(consegna.documenti.empty());
+}
+
+// A part shown once per record: asked twice for one record it shows once, and again for the
+// next record (an emptied record is a record too).
+TEST_F(MotoreStampaPagine, UnaParteUnaVoltaPerRecordSiStampaUnaVoltaPerOgniRecord) {
+    FileRecordStampa* record = motore.FileRecord("LAVTMPST.REC");
+    ASSERT_NE(record, nullptr);
+    std::string riga(static_cast<std::size_t>(t14::tracciato.lunghezza), '\0');
+    pds::setTesto(riga.data(), t14::T14_NOME, "ROSSI MARIO");
+    record->ImpostaBuffer(riga);
+    EXPECT_TRUE(motore.StampaArea("PPB", 0, 4));
+    EXPECT_TRUE(motore.StampaArea("PPB", 0, 4));
+    pds::setTesto(riga.data(), t14::T14_NOME, "BIANCHI ANNA");
+    record->ImpostaBuffer(riga);
+    EXPECT_TRUE(motore.StampaArea("PPB", 0, 4));
+    record->Svuota();
+    EXPECT_TRUE(motore.StampaArea("PPB", 0, 4));
+    EXPECT_TRUE(motore.StampaArea("PPB", 0, 4));
+    const std::vector<std::string> attesa = {"formato piccolo",
+                                             "inizio uscita=1 copie=2",
+                                             "pagina 1",
+                                             "area PPB 4 top=0 h=300: ROSSI MARIO",
+                                             "gia' stampata PPB",
+                                             "area PPB 4 top=300 h=300: BIANCHI ANNA",
+                                             "area PPB 4 top=600 h=300: ",
+                                             "gia' stampata PPB"};
+    EXPECT_EQ(motore.Trascrizione(), attesa);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The wizard: its steps and events, the company selection over the register, the list file.
+// The wizard: its steps and events, the company selection over the register, the worker
+// selection of one company, the list files, the print date of the summary.
 #include <gtest/gtest.h>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -7,11 +9,15 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/core/codifiche.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 #include "registro_ditte.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -35,7 +41,7 @@ class EventiProva : public EventiWizard {
     void OnActivate(int, uint32_t hWnd) override { eventi.push_back("attiva"); }
     void OnStep(int tWizard, int passo, PaginaWizard* pagina, int& azione, std::string& controllo,
                 toolbox::AISRecord*& record, int& dimensione, std::string&, std::string&) override {
-        eventi.push_back("passo " + std::to_string(passo));
+        eventi.push_back((tWizard == 1 ? "lavoratori " : "passo ") + std::to_string(passo));
         if (passo == 4 && pagina == nullptr) {
             azione = 1;
             dimensione = 1;
@@ -46,8 +52,8 @@ class EventiProva : public EventiWizard {
     void OnBack(int, int passo, PaginaWizard*, std::string&, std::string&) override {
         eventi.push_back("indietro " + std::to_string(passo));
     }
-    void OnValidateStep(int, int passo, bool& annulla) override {
-        eventi.push_back("valida " + std::to_string(passo));
+    void OnValidateStep(int tWizard, int passo, bool& annulla) override {
+        eventi.push_back((tWizard == 1 ? "valida lavoratori " : "valida ") + std::to_string(passo));
         annulla = rifiutaPasso == passo;
     }
     void BeforeReShow(int) override { eventi.push_back("rimostra"); }
@@ -191,6 +197,131 @@ TEST_F(Wizard, RiapertoRicordaLeAziendeEAnnunciaIlRitorno) {
     EXPECT_EQ(scelte, std::vector<int>{7});
     ASSERT_FALSE(eventi.eventi.empty());
     EXPECT_EQ(eventi.eventi.front(), "rimostra");
+}
+
+// Company 1's payroll: ROSSI MARIO (3) with his records of 2023 and 2024, BIANCHI ANNA (5).
+class WizardLavoratori : public Wizard {
+  protected:
+    void SetUp() override {
+        Wizard::SetUp();
+        radice.cartellaDati("/usr/pag/0001");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        for (const auto& [codice, anno, cognome, nome] :
+             {std::tuple{3, 2023, "ROSSI", "MARIO"}, std::tuple{3, 2024, "ROSSI", "MARIO"},
+              std::tuple{5, 2024, "BIANCHI", "ANNA"}})
+            testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                             .testo("DIP_TIPO", "A")
+                                                             .intero("DIP_NUMERO", codice)
+                                                             .intero("DIP_ANNO", anno)
+                                                             .testo("DIP_COGNOME", cognome)
+                                                             .testo("DIP_NOME", nome)
+                                                             .dati());
+        wizard.LivelloSelezione(2);
+        wizard.FileDipendenti(2, "QuaIndSt_D");
+    }
+    std::string listaDipendenti() const {
+        std::ifstream file(env::percorsoReale(radice.home() + "/QuaIndSt_D"), std::ios::binary);
+        std::ostringstream s;
+        s << file.rdbuf();
+        return s.str();
+    }
+    static std::array<char, 4> giorno(int anno, int mese, int g) {
+        std::array<char, 4> d{};
+        core::salvaInt32(d.data(), core::numeroGiorno(anno, mese, g));
+        return d;
+    }
+};
+
+TEST_F(WizardLavoratori, UnaSolaAziendaPassaPerISuoiLavoratoriEScriveLaLista) {
+    wizard.Selezioni().DataStampa(giorno(2024, 4, 15));
+    std::vector<int> proposti;
+    QString dataMostrata;
+    const bool finito = mostra([&](DialogoWizard& f) {
+        f.selezioneDitte().scegli(1);
+        f.Avanti();
+        EXPECT_EQ(f.passo(), PASSO_DIPENDENTI);
+        EXPECT_EQ(f.selezioneDipendenti().numeroDipendenti(), 2) << "one line per worker";
+        proposti = f.selezioneDipendenti().dipendentiScelti();
+        f.selezioneDipendenti().scegli(5, false);
+        f.Avanti();
+        EXPECT_EQ(f.passo(), 4);
+        f.Avanti();
+        EXPECT_EQ(f.passo(), 7);
+        dataMostrata = f.campoDataStampa().text();
+        f.campoDataStampa().setDate(QDate(2024, 4, 16));
+        f.Avanti();
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_EQ(proposti, (std::vector<int>{3, 5})) << "a new company has every worker chosen";
+    EXPECT_EQ(wizard.DipendentiSelezionati(), 1);
+    EXPECT_EQ(listaDipendenti(), "3\n");
+    EXPECT_EQ(wizard.FileDipendenti(0), "QuaIndSt_D");
+    EXPECT_FALSE(wizard.Annullata(1));
+    EXPECT_EQ(dataMostrata, QStringLiteral("15/04/2024"));
+    EXPECT_EQ(wizard.Selezioni().DataStampa(), giorno(2024, 4, 16));
+    EXPECT_EQ(eventi.eventi,
+              (std::vector<std::string>{"passo 2", "attiva", "valida 2", "lavoratori 2",
+                                        "valida lavoratori 2", "passo 4", "valida 4", "passo 7",
+                                        "valida 7"}));
+}
+
+TEST_F(WizardLavoratori, PiuAziendeOSoloAziendeNessunLavoratore) {
+    struct Caso {
+        const char* nome;
+        int livello;
+        std::vector<int> ditte;
+    } casi[] = {{"two companies", 2, {1, 2}}, {"companies only", 0, {1}}};
+    for (const Caso& c : casi) {
+        wizard.LivelloSelezione(c.livello);
+        std::vector<int> passi;
+        mostra([&](DialogoWizard& f) {
+            for (int d : c.ditte)
+                f.selezioneDitte().scegli(d);
+            for (int i = 0; i < 3; ++i) {
+                passi.push_back(f.passo());
+                f.Avanti();
+            }
+        });
+        EXPECT_EQ(passi, (std::vector<int>{2, 4, 7})) << c.nome;
+        EXPECT_EQ(wizard.DipendentiSelezionati(), 0) << c.nome;
+        EXPECT_FALSE(wizard.Annullata(1)) << c.nome;
+    }
+}
+
+TEST_F(WizardLavoratori, SenzaLavoratoriSceltiIlPassoNonProcedeEIlRitornoLiRicorda) {
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "Selezionare almeno un lavoratore.");
+    int passo = 0;
+    std::vector<int> alRitorno;
+    const bool finito = mostra([&](DialogoWizard& f) {
+        f.selezioneDitte().scegli(1);
+        f.Avanti();
+        f.selezioneDipendenti().scegli(3, false);
+        f.selezioneDipendenti().scegli(5, false);
+        f.Avanti();
+        passo = f.passo();
+        f.selezioneDipendenti().scegli(5);
+        f.Avanti();
+        f.Indietro();
+        alRitorno = f.selezioneDipendenti().dipendentiScelti();
+        f.Annulla();
+    });
+    EXPECT_FALSE(finito);
+    EXPECT_EQ(passo, PASSO_DIPENDENTI);
+    EXPECT_EQ(alRitorno, std::vector<int>{5});
+    EXPECT_TRUE(wizard.Annullata(1));
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(WizardLavoratori, SenzaWizardTuttiILavoratoriDellAzienda) {
+    EXPECT_EQ(wizard.fnSelezionaTuttiDipendenti(1), 2);
+    EXPECT_EQ(listaDipendenti(), "3\n5\n");
+    EXPECT_EQ(wizard.DipendentiSelezionati(), 2);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Errore <2> in apertura archivio: /usr/pag/0002/dip");
+    EXPECT_EQ(wizard.fnSelezionaTuttiDipendenti(2), -1);
+    EXPECT_EQ(wizard.DipendentiSelezionati(), 0);
 }
 
 TEST(PassoSelezioneDitte, RegistroMancanteDiceIlPerche) {
