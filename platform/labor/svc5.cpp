@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -137,6 +139,18 @@ int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const cha
                            pds::intero(giorno, pr::PR_GIORNO));
     const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
     return data > 0 && (assunzione == 0 || data >= assunzione) ? 1 : 0;
+}
+
+int fnInizializzaArchivioW32(const char* nome, const char* modelli, const char* cartella, int) {
+    if (nome == nullptr || modelli == nullptr || cartella == nullptr || *nome == '\0') return -1;
+    const std::string dati = std::string(cartella) + "/" + nome + ".dat";
+    if (base::Exists(dati.c_str()) == 1) return 0;
+    const std::string modello = std::string(modelli) + "/" + nome + ".*";
+    if (base::MCopy(modello.c_str(), cartella) > 0 && base::Exists(dati.c_str()) == 1) return 0;
+    base::errdisp(0, ("Impossibile creare l'archivio " + std::string(cartella) + "/" + nome +
+                      " dal modello " + modello)
+                         .c_str());
+    return -1;
 }
 
 }  // namespace kal::labor::svc5

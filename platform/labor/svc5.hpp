@@ -65,4 +65,11 @@ int fnLeggiElemento_InailVT_AssociatoA_InailP_W32(int ditta, const char* inailp,
 // entered before the current hiring belongs to an earlier employment). 1 yes, 0 no.
 int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const char* giorno);
 
+// Makes sure the archive `nome` exists in the folder `cartella`: when its data file is missing,
+// the archive's files are copied from the template folder `modelli` ("/usr/lav/base/idx"). An
+// archive already there is left as it is, records and all. 0 when the archive is there; -1,
+// told in an error box, when it is missing and cannot be made (no template, or the copy fails).
+// The last argument is not used.
+int fnInizializzaArchivioW32(const char* nome, const char* modelli, const char* cartella, int);
+
 }  // namespace kal::labor::svc5
