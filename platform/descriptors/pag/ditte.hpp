@@ -74,11 +74,11 @@ inline constexpr Campo DT_ORARIO_CALCOLATO{"DT_ORARIO_CALCOLATO", 569, 1, TipoCa
 // Out of campi[], so that an empty record keeps its zero there.
 inline constexpr Campo DT_MESE_SECONDO_ACCONTO{"DT_MESE_SECONDO_ACCONTO", 153, 1, TipoCampo::Testo,
                                                0};
-// The same byte read as the company's timing of contribution payments: '1' the declaration's
-// own month, '2' the next month, '3' the next month within the year (December stays December).
-// Out of campi[] for the same reason.
-inline constexpr Campo DT_MESE_VERSAMENTO_CONTRIBUTI{"DT_MESE_VERSAMENTO_CONTRIBUTI", 153, 1,
-                                                     TipoCampo::Testo, 0};
+// The same byte (character 154 of the company record) read as the company's timing of payments:
+// '1' the declaration's own month, '2' the next month, '3' the next month within the year
+// (December stays December). Out of campi[] for the same reason.
+inline constexpr Campo DT_MESE_VERSAMENTO_CONTRIBUTI{
+    "DT_MESE_VERSAMENTO_CONTRIBUTI", 153, 1, TipoCampo::Testo, 0, "DT_MESE_SECONDO_ACCONTO"};
 // 'S' when the company pays the 14th, resp. the 13th pay.
 inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCampo::Testo, 0};
 // 'S': the CIG look-back follows the events of the month.

@@ -52,6 +52,8 @@ void fotografaConguagliCig(const std::function<void(QWidget&, const QString&)>& 
 void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The options pages of the print jobs.
 void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The windows of the declaration files.
+void fotografaPagineFile(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The worker's row dialogs on their common frame.
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The special-data sections built on the section frame.
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
     galleria::fotografaConguagliCig(fotografa);
     galleria::fotografaDettagliSezioni(fotografa);
     galleria::fotografaPagineStampe(fotografa);
+    galleria::fotografaPagineFile(fotografa);
     galleria::fotografaDialoghiRiga(fotografa);
     galleria::fotografaSezioniDatiParticolari(fotografa);
 

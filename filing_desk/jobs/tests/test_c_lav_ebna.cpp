@@ -1,0 +1,146 @@
+// The EBNA declaration job: its wizard keeps the companies that paid the EBNA contribution of the
+// month, hands each finished wizard to the file builder and comes back until the user leaves it.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "filing_desk/core/titolo_applicazione.hpp"
+#include "filing_desk/jobs/c_lav_ebna.hpp"
+#include "filing_desk/tests/dati_ebna.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::desk {
+namespace {
+
+constexpr int PASSO_OPZIONI = 4;
+
+// The archives the builder walks: the companies' register entries and their (empty) declaration
+// archives of the month.
+void archiviDenuncia(testing::RadiceTemporanea& radice, const std::vector<int>& ditte) {
+    radice.cartellaDati("/usr/base");
+    ASSERT_GT(base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base"), 0);
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 2;
+    chiave.parti[0] = pds::parteChiave(pds::unica::AUTR);
+    chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
+    ASSERT_EQ(isam::ais_build("/usr/base/unica", pds::unica::tracciato.lunghezza, 0, &chiave, 1, 0),
+              0);
+    for (int c : ditte) {
+        std::string u(pds::unica::tracciato.lunghezza, ' ');
+        pds::setTesto(u.data(), pds::unica::AUTR, "A");
+        pds::setIntero(u.data(), pds::unica::AUCODNO, c);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u), 0);
+        const std::string cartella = fmt::format("/usr/lav/{:04d}", c);
+        radice.cartellaDati(cartella);
+        for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_s"})
+            ASSERT_GT(
+                base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(), cartella.c_str()),
+                0);
+    }
+}
+
+// Runs the job; `passo` drives the wizard each time it is on screen (its number of times shown
+// from 0); the wizard is left at once when `passo` leaves it on screen.
+int esegui(cLavEbna& job, const shell::ParametriShow& param,
+           const std::function<void(ui::DialogoWizard&, int)>& passo) {
+    int turni = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ui::WizardProcedura* w = job.Wizard();
+        if (w == nullptr || w->finestra() == nullptr || !w->finestra()->isVisible()) return;
+        ui::DialogoWizard& finestra = *w->finestra();
+        passo(finestra, turni++);
+        if (finestra.isVisible()) finestra.Annulla();
+    });
+    timer.start(0);
+    job.Show(0, param);
+    return turni;
+}
+
+class LavoroEbna : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prova::assicuraApplicazioneQt();
+        // ALFA and GAMMA paid the EBNA contribution of March 2024, BETA did not.
+        prova::creaDatiEbna(
+            {{1, "ALFA SPA", 1, true}, {2, "BETA SRL", 2, false}, {3, "GAMMA SNC", 1, true}});
+        archiviDenuncia(radice_, {1, 2, 3});
+    }
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    prova::LogRegistrato log_;
+    prova::ReportRegistrato report_;
+};
+
+TEST_F(LavoroEbna, OgniWizardFinitoEUnInvioEIlWizardTorna) {
+    cLavEbna job;
+    const int turni = esegui(job, {std::string("123"), false}, [&](ui::DialogoWizard& f, int n) {
+        if (n > 0) return;
+        for (int d : {1, 2, 3})
+            f.selezioneDitte().scegli(d);
+        f.Avanti();
+        ASSERT_EQ(f.passo(), PASSO_OPZIONI);
+        toolbox::AISRecord& o = *job.RecordOpzioni();
+        o.Campo("TMPANNO")->ImpostaIntero(2024);
+        o.Campo("TMPMESE")->ImpostaIntero(3);
+        o.Campo("TMPALMES")->ImpostaIntero(3);
+        o.Campo("TMPRINAI")->ImpostaIntero(1);
+        f.Avanti();
+        f.Avanti();
+    });
+    EXPECT_EQ(turni, 2) << "the wizard comes back after the run";
+    EXPECT_EQ(job.FinestraHost(), 123U);
+    EXPECT_EQ(job.Elaborazioni(), 1);
+    EXPECT_EQ(TitoloApplicazione(), "Invio telematico denunce EBNA");
+    // BETA was told and left out; the builder was handed ALFA and GAMMA for March 2024.
+    ASSERT_EQ(log_.mostrati.size(), 1U);
+    ASSERT_EQ(log_.mostrati[0].size(), 1U);
+    EXPECT_EQ(log_.mostrati[0][0].testo.rfind("Azienda 0002 BETA SRL\r\n", 0), 0U);
+    EXPECT_EQ(prova::contenutoFile(env::percorsoReale(
+                  shell::ClsClientApplication().CartellaWizard() + "/LavEbnaA_Uni_V")),
+              "1\r\n3\r\n");
+    ASSERT_EQ(report_.mostrati.size(), 1U);
+    const std::string& rep = report_.mostrati[0];
+    EXPECT_NE(rep.find("| Anno: 2024 - Mese: 03"), std::string::npos) << rep;
+    EXPECT_NE(rep.find("Totale aziende elaborate  : 2"), std::string::npos) << rep;
+    EXPECT_EQ(job.Wizard(), nullptr) << "leaving the wizard releases the job";
+    EXPECT_FALSE(job.IsActive());
+}
+
+TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
+    const struct {
+        shell::ValoreVariante finestra;
+        uint32_t attesa;
+    } casi[] = {{int32_t{123}, 123U}, {std::string("123"), 123U}, {std::string("abc"), 0U}};
+    for (const auto& c : casi) {
+        std::filesystem::remove(env::percorsoReale("/usr/lav/base/lavinps.dat"));
+        std::filesystem::remove(env::percorsoReale("/usr/lav/base/lavinps.idx"));
+        cLavEbna job;
+        int passoRaggiunto = 0;
+        esegui(job, {c.finestra, true}, [&](ui::DialogoWizard& f, int) {
+            f.selezioneDitte().scegli(2);
+            f.Avanti();
+            passoRaggiunto = f.passo();
+        });
+        EXPECT_EQ(job.FinestraHost(), c.attesa);
+        EXPECT_EQ(passoRaggiunto, PASSO_OPZIONI);
+        EXPECT_EQ(base::Exists("/usr/lav/base/lavinps.dat"), 1);
+        EXPECT_EQ(job.Elaborazioni(), 0) << "a wizard left unfinished builds no file";
+        EXPECT_TRUE(report_.mostrati.empty());
+        EXPECT_EQ(job.Wizard(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk
