@@ -17,6 +17,7 @@
 #include "filing_desk/file/uc_lav_ebna.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/descriptors/lav/lavmente_unione.hpp"
 #include "platform/os/apertura_pagine.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -124,9 +125,13 @@ void fotografaPagineFile(const std::function<void(QWidget&, const QString&)>& fo
     const std::string cartella = contesto.CartellaLavoro();
     const std::string percorso = cartella + "/UNIEMENS_202403.xml";
     std::ofstream(percorso, std::ios::binary) << FILE_MARZO;
-    toolbox::AISRecord visione(600);
-    visione.AggiungiCampo("AGGFILE", 0, 0, 260, 260, 0);
-    visione.AggiungiCampo("AGGNOMEFILE", 0, 260, 260, 260, 0);
+    // The viewer's options: the file's path and its name where the first file to merge lies.
+    namespace lu = pds::lavmente_unione;
+    toolbox::AISRecord visione(pds::lavmente::tracciato);
+    visione.AggiungiCampo(lu::AGGFILE.nome, 0, lu::AGGFILE.offset, lu::AGGFILE.lunghezza,
+                          lu::AGGFILE.lunghezza, 0);
+    visione.AggiungiCampo(lu::AGGNOMEFILE.nome, 0, lu::AGGNOMEFILE.offset,
+                          lu::AGGNOMEFILE.lunghezza, lu::AGGNOMEFILE.lunghezza, 0);
     visione.Campo("AGGFILE")->ImpostaValore(percorso);
     visione.Campo("AGGNOMEFILE")->ImpostaValore("UNIEMENS_202403.xml");
     ApritoreGalleria apritore;
