@@ -711,6 +711,16 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
                     testo.substr(std::min(testo.find_first_not_of('0'), testo.size() - 1)));
             break;
         }
+        case RispostaSezione::TreCifre: {
+            std::string cifre = trim(oSezione.Valore());
+            if (!cifre.empty() && std::all_of(cifre.begin(), cifre.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; })) {
+                cifre.erase(0, std::min(cifre.find_first_not_of('0'), cifre.size() - 1));
+                if (cifre.size() < 3) cifre.insert(0, 3 - cifre.size(), '0');
+                oSezione.ImpostaValore(std::move(cifre));
+            }
+            break;
+        }
         case RispostaSezione::MillesimiDelCampo:
         case RispostaSezione::ZeroPerCodiciSeVuota: {
             // The element's own bound field, as the map names it.

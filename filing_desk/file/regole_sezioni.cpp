@@ -55,6 +55,12 @@ constexpr RegolaSezione regole[] = {
     // The worker's telephones, digits only; the post-1995 regime and the classification after a
     // change within the month.
     {"TelLav", R::SoloCifreTelefono},
+    // The sports and entertainment worker's qualification codes and activity number, in three
+    // digits.
+    {"CodiceQualifica", R::TreCifre},
+    {"CodiceQualificaLavSport", R::TreCifre},
+    {"CodiceQualificaLavSportMP", R::TreCifre},
+    {"NumeroAttivita", R::TreCifre},
     {"CellLav", R::SoloCifreTelefono},
     {"RegimePost95", R::Speciale},
     {"RegimePost95MP", R::Speciale},

@@ -60,6 +60,9 @@ enum class RispostaSezione {
     // field of the working record holds one of the codes of `codice` (two characters each), and
     // left out when it does not.
     ZeroPerCodiciSeVuota,
+    // The mapped code written with at least three digits (42 gives 042) when it is a number;
+    // otherwise as mapped.
+    TreCifre,
     // An answer of its own, formed by the handler from the walk's state.
     Speciale,
 };

@@ -1345,7 +1345,7 @@ TEST_F(InvioFile, ReleaseDellaProceduraNelMittente) {
 // a severance regime "00001" is written 1, a flag "S" is written 1 and any other text leaves the
 // element out, a rate of 8.5 % is written in thousandths (8500), an empty rate is left out but an
 // empty part-time percentage is "0", an empty pay percentage without a service paid in full is
-// left out, and a group without data is left out.
+// left out, a group without data is left out, and an activity number has three digits.
 TEST_F(InvioFile, ValoriDelDipendentePubblicoNeiFormatiINPS) {
     {
         std::ofstream mappa(radice_.dati() + "/lav/base/uniemens.xml");
@@ -1364,6 +1364,8 @@ TEST_F(InvioFile, ValoriDelDipendentePubblicoNeiFormatiINPS) {
             <Sezione nome="PercPartTimePA" elemento="PercPartTime" record="3" campo="ATDADATQUACRE"/>
             <Sezione nome="PercRetribuzione" record="3" campo="ATDADATQUACRE"/>
             <Sezione nome="RetribIndivAnzianita" record="3" campo="ATDADATQUACRE"/>
+            <Sezione nome="NumeroAttivita" record="19" campo="DM1_SSPRGAZI"/>
+            <Sezione nome="CodiceQualifica" record="19" campo="MTNOME"/>
             <Sezione nome="Gestioni">
               <Sezione nome="GestPensionistica" record="3" campo="ATDADATQUACRE"/>
             </Sezione>
@@ -1397,6 +1399,9 @@ TEST_F(InvioFile, ValoriDelDipendentePubblicoNeiFormatiINPS) {
     EXPECT_FALSE(d.child("PercRetribuzione"));
     EXPECT_STREQ(d.child_value("RetribIndivAnzianita"), "0");
     EXPECT_FALSE(d.child("Gestioni"));
+    // A code in three digits ("00002" gives 002); a code that is no number is written as it is.
+    EXPECT_STREQ(d.child_value("NumeroAttivita"), "002");
+    EXPECT_STREQ(d.child_value("CodiceQualifica"), "MARIO");
 }
 
 // Additional information on the contribution causals of a pay-data record, written with the
