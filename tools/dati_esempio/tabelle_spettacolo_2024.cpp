@@ -22,7 +22,7 @@ Dec importo(const char* testo) {
 
 // The fund's 2024 figures for the workers first insured from 1996, on the annual ceilings: the
 // pensionable ceiling of art. 2 c. 18 L. 335/95, 119,650.00; the further 1 % of art. 3-ter
-// D.L. 384/92 that the worker owes above the first pension band, 55,448.00 a year (177.72 a day
+// D.L. 384/92 that the worker owes above the first pension band, 55,008.00 a year (176.31 a day
 // over the fund's conventional year of 312 days), up to the ceiling; the worker's solidarity
 // contribution of 0.50 % above the ceiling that D.Lgs. 175/2023 charges from 2024 (the company
 // owes none above it).
@@ -35,9 +35,9 @@ Record fondo2024() {
     r.setDec(en::EN_ALIQUOTA_SOLIDARIETA_AZIENDA, Dec{});
     r.setDec(en::EN_ALIQUOTA_SOLIDARIETA_DIPENDENTE, importo("0.50"));
     r.setDec(en::EN_MASSIMALE_ANNUO_IVS, importo("119650"));
-    r.setDec(en::EN_SOGLIA_ANNUA_AGGIUNTIVO, importo("55448"));
+    r.setDec(en::EN_SOGLIA_ANNUA_AGGIUNTIVO, importo("55008"));
     r.setDec(en::EN_LIMITE_ANNUO_AGGIUNTIVO, importo("119650"));
-    r.setDec(en::EN_SOGLIA_GIORNALIERA_AGGIUNTIVO, importo("177.72"));
+    r.setDec(en::EN_SOGLIA_GIORNALIERA_AGGIUNTIVO, importo("176.31"));
     return r;
 }
 

@@ -19,7 +19,7 @@
 //   within his whole rate of 9.19, INPS's 0 and the fund's 9.19): 2,150 x 6 % = 129.00, which
 //   INPS credits to the company: the INPS withholding is -129.00, so the worker's contributions
 //   are 197.59 - 129.00 = 68.59.
-//   The further 1 % is due above a twelfth of 55,448.00, 4,621 in whole euro: none on 2,150. The
+//   The further 1 % is due above a twelfth of 55,008.00, 4,584 in whole euro: none on 2,150. The
 //   solidarity contribution is due above the ceiling only: none.
 //   Taxable income 2,150.00 - 68.59 = 2,081.41: 23 % = 478.7243 = 478.72 gross tax. Work
 //   deduction on 21,500.00: 1,910 + 1,190 x (28,000 - 21,500) / 13,000 = 1,910 + 1,190 x 0.5 =
@@ -125,7 +125,7 @@ TEST_F(AziendaSpettacolo, OrchestraleNelFondoSpettacolo) {
         const char* atteso;
     } tabella[] = {
         {en::EN_MASSIMALE_ANNUO_IVS, "119650.00"},
-        {en::EN_SOGLIA_ANNUA_AGGIUNTIVO, "55448.00"},
+        {en::EN_SOGLIA_ANNUA_AGGIUNTIVO, "55008.00"},
         {en::EN_LIMITE_ANNUO_AGGIUNTIVO, "119650.00"},
         {en::EN_ALIQUOTA_AGGIUNTIVO, "1.00"},
         {en::EN_ALIQUOTA_SOLIDARIETA_DIPENDENTE, "0.50"},
