@@ -34,7 +34,7 @@ inline constexpr Campo DI_COPPIA_B{"DI_COPPIA_B", 166, 7, TipoCampo::Decimale, 5
 
 // The pension ceiling of art. 2 L.335/95 for the year (119,650.00 in 2024) and the first band
 // of pensionable pay above which the employee owes the additional 1 % IVS contribution, yearly
-// (55,448.00 in 2024) and monthly (4,621.00 in 2024).
+// (55,008.00 in 2024) and monthly (4,584.00 in 2024).
 inline constexpr Campo DI_MASSIMALE_L335{"DI_MASSIMALE_L335", 48, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DI_PRIMA_FASCIA_ANNUA{"DI_PRIMA_FASCIA_ANNUA", 55, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DI_PRIMA_FASCIA_MENSILE{"DI_PRIMA_FASCIA_MENSILE", 62, 7,
