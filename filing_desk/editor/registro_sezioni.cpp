@@ -10,8 +10,9 @@
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
-#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 
 namespace kal::desk::editor {
 
@@ -52,6 +53,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucDenunciaAziendale"] = [] {
             return std::make_unique<ucDenunciaAziendale>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
+            return std::make_unique<ucExDmagDenAzi>();
         };
         return true;
     }();
