@@ -13,6 +13,8 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
 
@@ -56,6 +58,12 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         // The special-data sections built from their tables.
         sbAggiungiSezioniDatiParticolari(fabbriche);
+        fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
+            return std::make_unique<ucExDmagDenAzi>();
+        };
+        fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
+            return std::make_unique<ucQuadraturaLav>();
+        };
         return true;
     }();
     (void)lavoratore;

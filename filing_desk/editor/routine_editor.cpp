@@ -27,6 +27,8 @@ RoutineEditor legaLibreria() {
         legaRoutineMotore(libreria, r.fnArchiviUniemens_CancellazioneW32, "fnArchiviUniemens_CancellazioneW32");
         legaRoutineMotore(libreria, r.UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32,
                           "UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32");
+        legaRoutineMotore(libreria, r.ExDmag_fnDettaglio_OtdOti_ElaboraW32,
+                          "ExDmag_fnDettaglio_OtdOti_ElaboraW32");
         legaRoutineMotore(libreria, r.ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32,
                           "ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32");
         legaRoutineMotore(libreria, r.fnSezioneUniEmens_FileQuadraturaLavCreaW32,

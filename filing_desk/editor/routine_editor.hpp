@@ -97,6 +97,12 @@ struct RoutineEditor {
     // position from the saved worker record.
     int32_t (*ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32)(
         int32_t azienda, const char* recordLavoratore) = nullptr;
+    // The month's fixed-term and open-ended agricultural workers of a position, counted and
+    // listed into the work archive named.
+    int32_t (*ExDmag_fnDettaglio_OtdOti_ElaboraW32)(const char* archivioLavoro, int32_t azienda,
+                                                    int32_t anno, int32_t mese,
+                                                    const char* posizione, int32_t* contatoreOtd,
+                                                    int32_t* contatoreOti) = nullptr;
     int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
                                                   uint32_t finestraProgresso, int32_t tutti,
                                                   int32_t datiAzienda,

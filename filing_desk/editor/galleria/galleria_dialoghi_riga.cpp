@@ -7,7 +7,8 @@
 // sickness, and that event in its own dialog; his incentive under "EGIO", funded by Lombardy
 // ("H09"), 250.00 of the month and 120.00 of arrears; an authorised wage-supplement event of his
 // paid directly, with the ANF of 137.50; and his earlier wage supplement of October 2023, weeks 40
-// and 41 without pay under CGO.
+// and 41 without pay under CGO; a home worker's week 12 with sickness and a holiday; the company's
+// other amount owed of 1,250.00 to fund 7 for February 2024.
 
 #include <QWidget>
 #include <functional>
@@ -16,12 +17,14 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
+#include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dmag_ev_fig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_eve_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
+#include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -221,6 +224,50 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     cigc.show();
     fotografa(cigc, QStringLiteral("riga_cig_pregressa"));
     cigc.Record(nullptr);
+
+    auto settimana = pds.RecordVuoto(5);
+    if (settimana == nullptr) return;
+    settimana->ImpostaNumeroArchivio(teleR.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "EC"},
+                                        {"TRANNO", "2024"},
+                                        {"TRMESE", "3"},
+                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRNUMELE", "1"},
+                                        {"TRPROREC", "1"},
+                                        {"TRPROSET1", "12"},
+                                        {"TRTIPCOP1", "2"},
+                                        {"TRCODEVE1_1", "MAL"},
+                                        {"TRCODEVE1_2", "FER"}})
+        settimana->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmSettimanaDomicilio sd;
+    sd.Record(settimana.get());
+    sd.Form_Load();
+    sd.resize(420, sd.sizeHint().height());
+    sd.show();
+    fotografa(sd, QStringLiteral("riga_settimana_domicilio"));
+    sd.Record(nullptr);
+
+    auto altro = pds.RecordVuoto(22);
+    if (altro == nullptr) return;
+    altro->ImpostaNumeroArchivio(teleZ2.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"DMB_Z2TREC", "Z2"},
+                                        {"DMB_Z2ANNO", "2024"},
+                                        {"DMB_Z2MESE", "3"},
+                                        {"DMB_Z2PROG", "1"},
+                                        {"DMB_Z2MESERIF", "2"},
+                                        {"DMB_Z2ANNORIF", "2024"},
+                                        {"DMB_Z2CASSA", "7"},
+                                        {"DMB_Z2IMPORTO", "1250.00"},
+                                        {"DMB_TIPOPERAZ", "D"}})
+        altro->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmDmaAltriImporti ai;
+    ai.Record(altro.get());
+    ai.Form_Load();
+    ai.resize(420, ai.sizeHint().height());
+    ai.show();
+    fotografa(ai, QStringLiteral("riga_altri_importi_dovuti"));
+    ai.Record(nullptr);
 
     for (const char* a : {"exdmag", "dmag_evf"})
         testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);

@@ -52,8 +52,8 @@ struct RoutineDenunciaAziendale {
 const RoutineDenunciaAziendale& routineDenunciaAziendale();
 void impostaRoutineDenunciaAziendale(const RoutineDenunciaAziendale* routine);
 
-// The windows of other parts of the desk that the section opens. A window nobody installed
-// leaves its buttons disabled.
+// The windows of other parts of the desk that the section opens, in place of its own ones when
+// installed (a test's).
 struct FinestreDenunciaAziendale {
     // The row dialog of a list (by its index) whose window is not the code-and-amount one, in
     // place of the section's own (the wage-supplement authorisation); `macroCampi` as the list

@@ -13,6 +13,7 @@
 #include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
@@ -474,6 +475,63 @@ TEST_F(DialogoRigaProva, AgevolazioniEIncentiviControlli) {
         // What was written is taken back, so that each row starts from the stored one.
         if (c.imVar == 0 && c.attesi.empty()) {
             ASSERT_EQ(r->Delete(), 0);
+        }
+    }
+}
+
+// A public-sector company's other amount owed in March 2024: the fund owed and looked up among
+// the funds (fund 7 of the table), the kind of amount, operation and event checked when given.
+TEST_F(DialogoRigaProva, AltriImportiDovutiControlli) {
+    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
+                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(7)}, {3, "2"}, {4, "CASSA 7"}}),
+                    prova::riga(1024, {{0, "V"}, {1, prova::intero2(1)}, {4, "DOVUTO 1"}})});
+    testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
+    toolbox::AISArchivio teleZ2;
+    ASSERT_TRUE(teleZ2.OpenTable("/usr/lav/0001/tele_z2", 3, 2, 0));
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<std::string> attesi;
+        int input;
+    };
+    const Caso casi[] = {
+        {"senza cassa, evento fuori elenco",
+         {{"DMB_TIPEVENTO", "003"}},
+         {"2 Codice gestione: campo obbligatorio", "2 Tipo evento: valore non valido"},
+         1},
+        {"cassa fuori tabella, operazione X",
+         {{"DMB_Z2CASSA", "9"}, {"DMB_TIPOPERAZ", "X"}},
+         {"2 Codice gestione: valore non valido", "2 Tipo operazione: valore non valido"},
+         1},
+        {"tipologia fuori tabella",
+         {{"DMB_Z2CASSA", "7"}, {"DMB_Z2TIPOLVERS", "02"}},
+         {"2 Tipologia dovuto: valore non valido"},
+         2},
+        {"valida",
+         {{"DMB_Z2CASSA", "7"},
+          {"DMB_Z2TIPOLVERS", "01"},
+          {"DMB_TIPOPERAZ", "D"},
+          {"DMB_TIPEVENTO", "002"},
+          {"DMB_Z2IMPORTO", "1250.00"}},
+         {},
+         -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.vuoto(22);
+        r->ImpostaNumeroArchivio(teleZ2.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"DMB_Z2TREC", "Z2"},
+                                            {"DMB_Z2ANNO", "2024"},
+                                            {"DMB_Z2MESE", "3"},
+                                            {"DMB_Z2PROG", "1"}})
+            r->Campo(campo)->ImpostaValore(valore);
+        for (const auto& [campo, valore] : c.valori)
+            r->Campo(campo)->ImpostaValore(valore);
+        frmDmaAltriImporti d;
+        d.Record(r.get());
+        EXPECT_EQ(conferma(d), c.attesi);
+        if (c.input >= 0) {
+            EXPECT_EQ(d.focusWidget(), d.Input(c.input));
         }
     }
 }

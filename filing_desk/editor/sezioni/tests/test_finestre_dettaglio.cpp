@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 
+#include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_dett_regol.hpp"
 #include "filing_desk/editor/sezioni/frm_esonero190_dettaglio.hpp"
@@ -21,6 +22,7 @@
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
+#include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
@@ -404,6 +406,35 @@ class DettaglioMappaturaFinestra : public ::testing::Test {
     RoutineEditor routine;
     std::unique_ptr<toolbox::AISRecord> teleR, mtele;
 };
+
+// Rossi's individual reconciliation of March 2024: his debit lines M100 15.00 and M200 40.00
+// (55.00 in all), read only; showing them leaves the worker record's changed flag as other
+// sections left it.
+TEST_F(DettaglioMappaturaFinestra, QuadraturaIndividualeDelLavoratore) {
+    std::string percorso;
+    for (const bool cambiatoPrima : {true, false}) {
+        SCOPED_TRACE(cambiatoPrima);
+        ucQuadraturaLav s;
+        s.IUCGest_Record(mtele.get());
+        const std::string tmpPrima = mtele->Campo("TMPBROWSE")->Valore();
+        mtele->IsChanged(cambiatoPrima);
+        a.ospita(s, *mtele);
+        ASSERT_EQ(s.Lista()->RowCount(), 2);
+        EXPECT_EQ(s.Lista()->item(0, 0)->text().toStdString(), "M100");
+        EXPECT_EQ(s.Lista()->item(0, 2)->text().toStdString(), "15.00");
+        EXPECT_EQ(s.Lista()->item(1, 2)->text().toStdString(), "40.00");
+        EXPECT_EQ(s.Totale(0)->text().toStdString(), "55.00");
+        EXPECT_EQ(s.Totale(1)->text().toStdString(), "0.00");
+        EXPECT_TRUE(s.AltriCampiCompilati(*mtele));
+        EXPECT_NE(mtele->Campo("TMPBROWSE")->Valore(), tmpPrima);
+        EXPECT_EQ(mtele->IsChanged(), cambiatoPrima);
+        cValidate v;
+        EXPECT_TRUE(s.IUCGest_Validate(v));
+        percorso = s.PercorsoLavoro();
+    }
+    // The work archive goes with the section.
+    EXPECT_FALSE(std::filesystem::exists(env::percorsoReale(percorso + ".dat")));
+}
 
 TEST_F(DettaglioMappaturaFinestra, DallaSezioneModificaEConferma) {
     ucContribAggiuntiva s;

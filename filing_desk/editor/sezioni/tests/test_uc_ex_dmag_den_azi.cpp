@@ -1,0 +1,99 @@
+// The agricultural company declaration of March 2024 of company 0001: the engine's count of the
+// month's fixed-term (OTD) and open-ended (OTI) workers into the section's own work archive, the
+// lists of each kind, the number of workers owed, and the work archive gone with the section.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <memory>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_dettaglio_otd_oti.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
+#include "platform/descriptors/lav/atele.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_display.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+namespace dt = pds::dettaglio_otd_oti;
+
+// The engine's count as the section relies on it: Bianchi OTD and Verdi OTI written into the work
+// archive, and the position asked for noted.
+std::string posizioneChiesta;
+int32_t contaFinta(const char* archivio, int32_t, int32_t, int32_t, const char* posizione,
+                   int32_t* otd, int32_t* oti) {
+    posizioneChiesta.assign(posizione, 10);
+    toolbox::AISArchivio a;
+    if (!a.OpenTable(archivio, 3, 2, 0)) return 1;
+    toolbox::AISRecord r(dt::tracciato);
+    r.ImpostaNumeroArchivio(a.NumeroArchivio());
+    for (const auto& [cf, cognome, tipo] :
+         {std::tuple{"BNCLRA90D45L219Q", "BIANCHI", "1"}, {"VRDLGU75C12F205G", "VERDI", "2"}}) {
+        r.Svuota();
+        r.Campo(dt::DO_LAVORATORE.nome)->ImpostaValore(cf);
+        r.Campo(dt::DO_COGNOME.nome)->ImpostaValore(cognome);
+        r.Campo(dt::DO_TIPO_MANODOPERA.nome)->ImpostaValore(tipo);
+        if (r.Save(1) != 0) return 1;
+    }
+    *otd = 1;
+    *oti = 1;
+    return 0;
+}
+
+TEST(SezioneExDmagDenAzi, ConteggioElenchiEArchivioDiLavoro) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    RoutineEditor routine;
+    routine.ExDmag_fnDettaglio_OtdOti_ElaboraW32 = &contaFinta;
+    impostaRoutineEditor(&routine);
+    auto azienda = a.vuoto(pds::atele::tracciato.numeroLayout);
+    azienda->Campo("ATANNO")->ImpostaIntero(2024);
+    azienda->Campo("ATMESE")->ImpostaIntero(3);
+    azienda->Campo("ATMATRINPS")->ImpostaValore(prova::POSIZIONE);
+    std::string dat;
+    {
+        auto s = creaSezione("KalFilingDesk.ucExDmagDenAzi");
+        auto* sezione = dynamic_cast<ucExDmagDenAzi*>(s.get());
+        ASSERT_NE(sezione, nullptr);
+        a.ospita(*sezione, *azienda);
+        EXPECT_EQ(posizioneChiesta, prova::POSIZIONE);
+        EXPECT_EQ(sezione->Contatore(0)->text(), "1");
+        EXPECT_EQ(sezione->Contatore(1)->text(), "1");
+        EXPECT_FALSE(azienda->IsChanged());
+        dat = env::percorsoReale(sezione->PercorsoLavoro() + ".dat");
+        EXPECT_TRUE(std::filesystem::exists(dat));
+        // The OTI list holds Verdi only.
+        std::vector<std::string> elencati;
+        finestreSezioni().eseguiFinestra = [&elencati](QDialog& f) {
+            auto& lista = *dynamic_cast<frmDettaglioOtdOti&>(f).Lista();
+            elencati.push_back(f.windowTitle().toStdString());
+            for (int r = 0; r < lista.rowCount(); ++r)
+                elencati.push_back(lista.item(r, 1)->text().toStdString());
+        };
+        sezione->cmdDettaglio(1)->click();
+        EXPECT_EQ(elencati, (std::vector<std::string>{"Elenco lavoratori OTI", "VERDI"}));
+        finestreSezioni() = FinestreSezioni{};
+        // The number of workers is owed, whatever the counts.
+        cValidate v;
+        EXPECT_FALSE(sezione->IUCGest_Validate(v));
+        EXPECT_EQ(v.Log().Conta(2), 1);
+        azienda->Campo("ATDANUMLAV")->ImpostaIntero(2);
+        cValidate v2;
+        EXPECT_TRUE(sezione->IUCGest_Validate(v2));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dat));
+    impostaRoutineEditor(nullptr);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor

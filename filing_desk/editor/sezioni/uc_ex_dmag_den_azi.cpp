@@ -1,0 +1,105 @@
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_dettaglio_otd_oti.hpp"
+#include "platform/descriptors/home/dettaglio_otd_oti.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_display.hpp"
+#include "platform/ui/kal_input.hpp"
+
+namespace kal::desk::editor {
+
+namespace dt = pds::dettaglio_otd_oti;
+
+ucExDmagDenAzi::ucExDmagDenAzi() : SezioneLavoratore("ucExDmagDenAzi", false) {
+    auto* colonna = new QVBoxLayout(this);
+    auto* corpo = new QWidget(this);
+    corpo->setLayout(new QFormLayout);
+    colonna->addWidget(corpo);
+    aggiungiInput(corpo, 0, "ATDANUMLAV", "Quadratura numero di lavoratori")->KalTipo(1);
+    const char* etichette[] = {"Numero lavoratori OTD", "Numero lavoratori OTI"};
+    for (int n = 0; n < 2; ++n) {
+        contatori_[static_cast<std::size_t>(n)] = aggiungiDisplay(corpo, n, "", etichette[n]);
+        auto* b = new QPushButton("Dettaglio", corpo);
+        b->setObjectName("cmdDettaglio");
+        b->setProperty("Index", n);
+        qobject_cast<QFormLayout*>(corpo->layout())->addRow(b);
+        connect(b, &QPushButton::clicked, this, [this, n] { sbApriDettaglio(n + 1); });
+        dettagli_[static_cast<std::size_t>(n)] = b;
+    }
+    collegaAiuto();
+}
+
+ucExDmagDenAzi::~ucExDmagDenAzi() {
+    // The work archive lives as long as the section.
+    if (percorso_.empty()) return;
+    std::error_code e;
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(env::percorsoReale(percorso_ + estensione), e);
+}
+
+void ucExDmagDenAzi::sbCreaArchivioLavoro() {
+    if (!percorso_.empty()) return;
+    const shell::ClsClientApplication* contesto = IUCGest_ClsChildApp();
+    const std::string cartella =
+        contesto != nullptr ? contesto->CartellaLavoro() : env::KalGetEnv32("HOME");
+    if (cartella.empty()) return;
+    percorso_ = cartella + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    // One key on the worker code; a failure leaves the counts shown and the lists empty.
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, {{static_cast<int>(dt::DO_LAVORATORE.offset), 0,
+                                      static_cast<int>(dt::DO_LAVORATORE.lunghezza)}});
+    archivio.Costruisci(percorso_, static_cast<int>(dt::tracciato.lunghezza), true);
+}
+
+void ucExDmagDenAzi::Show() {
+    sbCreaArchivioLavoro();
+    sbContaLavoratori();
+    // Counting is no change of the company record.
+    if (toolbox::AISRecord* r = IUCGest_Record()) r->IsChanged(false);
+    if (listener() != nullptr) listener()->AferShow(NomeClasse());
+}
+
+void ucExDmagDenAzi::sbContaLavoratori() {
+    int32_t otd = 0, oti = 0;
+    const auto conta = routineEditor().ExDmag_fnDettaglio_OtdOti_ElaboraW32;
+    if (conta != nullptr && IUCGest_Record() != nullptr) {
+        const std::string posizione = std::string(valore("ATMATRINPS")) + std::string(10, ' ');
+        conta(percorso_.c_str(), codiceAzienda(), static_cast<int32_t>(intero("ATANNO")),
+              static_cast<int32_t>(intero("ATMESE")), posizione.substr(0, 10).c_str(), &otd, &oti);
+    }
+    contatori_[0]->setText(QString::number(otd));
+    contatori_[1]->setText(QString::number(oti));
+}
+
+void ucExDmagDenAzi::sbApriDettaglio(int tipoCalcolo) {
+    frmDettaglioOtdOti finestra(this);
+    finestra.TipoCalcolo(tipoCalcolo);
+    finestra.PathTemp(percorso_);
+    finestra.Form_Load();
+    if (finestreSezioni().eseguiFinestra)
+        finestreSezioni().eseguiFinestra(finestra);
+    else
+        finestra.exec();
+}
+
+bool ucExDmagDenAzi::IUCGest_Validate(cValidate& cVal) {
+    confermaCampoAttivo();
+    if (!vuoto("ATDANUMLAV")) return true;
+    cVal.Log().Aggiungi(2, "Quadratura numero di lavoratori: campo obbligatorio");
+    cVal.SegnaPrimo(KalInput(0));
+    return false;
+}
+
+}  // namespace kal::desk::editor
