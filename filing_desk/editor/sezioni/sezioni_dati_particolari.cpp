@@ -5,6 +5,7 @@
 
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
 namespace kal::desk::editor {
@@ -141,6 +142,8 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucDatiPart_Estero"] = [] {
         return std::make_unique<ucDatiPart_Estero>();
     };
+    // The pensioner's funds withheld, coded items of tele_rv posted to the reconciliation.
+    fabbriche["KalFilingDesk.ucLavPensionato"] = [] { return fnNuovaSezioneLavPensionato(); };
     // The wage-supplement elements with direct payment, rows of unicig_r.
     fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
 }
