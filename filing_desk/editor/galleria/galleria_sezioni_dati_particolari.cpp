@@ -8,18 +8,23 @@
 // his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
 // (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
 // the month to indicate; his contributions while sent abroad: unemployment insurance (04) on
-// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05.
+// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05; his daily
+// calendar of 2011 with February declared and worked from 1 to 4 and from 7 to 11 February.
 
+#include <QListWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -98,6 +103,32 @@ void fotografaSezioniDatiParticolari(
         fotografa(estero, QStringLiteral("ucDatiPart_Estero"));
         estero.IUCGest_sbAttachDetachCtls(false);
         estero.IUCGest_TerminaUSC();
+    }
+    {
+        auto calendario = pds.RecordVuoto(18);
+        if (calendario == nullptr) return;
+        calendario->Campo("TP_CC_ANNO")->ImpostaIntero(2011);
+        desk::editor::ucDatiPart_CalGiorn giorni;
+        giorni.IUCGest_ImVar(1);
+        giorni.IUCGest_Record(calendario.get());
+        calendario->Campo("TPCFLAGFEB")->ImpostaValore("X");
+        for (int g : {1, 2, 3, 4, 7, 8, 9, 10, 11})
+            calendario->Campo(desk::editor::ucDatiPart_CalGiorn::fnCampoGiorno(2, g))
+                ->ImpostaValore("X");
+        giorni.IUCGest_myPds(&pds);
+        giorni.IUCGest_sbAttachDetachCtls(true);
+        giorni.resize(720, 520);
+        giorni.show();
+        desk::editor::RoutineEditor calendarioMotore;
+        calendarioMotore.fnProgressivoSettimanaW32 = &fnProgressivoSettimanaW32;
+        calendarioMotore.fnGetNomeGiornoW32 = &fnGetNomeGiornoW32;
+        desk::editor::impostaRoutineEditor(&calendarioMotore);
+        giorni.ListaMesi()->setCurrentRow(1);
+        giorni.sbMostraMese(2);
+        desk::editor::impostaRoutineEditor(nullptr);
+        fotografa(giorni, QStringLiteral("ucDatiPart_CalGiorn"));
+        giorni.IUCGest_sbAttachDetachCtls(false);
+        giorni.IUCGest_TerminaUSC();
     }
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
@@ -141,6 +142,10 @@ void sbAggiungiSezioniDatiParticolari(
     // The contributions of a worker sent abroad, a grid posted to the reconciliation.
     fabbriche["KalFilingDesk.ucDatiPart_Estero"] = [] {
         return std::make_unique<ucDatiPart_Estero>();
+    };
+    // The daily calendar of 2011 on the editor's calendar record.
+    fabbriche["KalFilingDesk.ucDatiPart_CalGiorn"] = [] {
+        return std::make_unique<ucDatiPart_CalGiorn>();
     };
     // The pensioner's funds withheld, coded items of tele_rv posted to the reconciliation.
     fabbriche["KalFilingDesk.ucLavPensionato"] = [] { return fnNuovaSezioneLavPensionato(); };
