@@ -3,13 +3,15 @@
 // the customs officers' fund (1,850.00 pensionable and severance pay, 26 paid and useful days),
 // the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
 // agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
-// weeks, 4 useful) and the bonus of 100 running from March 2024; his bilateral agreement "EBMQ"
-// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all);
-// his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
-// (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
-// the month to indicate; his contributions while sent abroad: unemployment insurance (04) on
-// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05; his daily
-// calendar of 2011 with February declared and worked from 1 to 4 and from 7 to 11 February.
+// weeks, 4 useful) and the bonus of 100 running from March 2024; the entertainment pay over the
+// ceiling, 4,200.00, with 1,386.00 of contribution (33%) and 42.00 of solidarity (1%); his
+// bilateral agreement "EBMQ" of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed
+// contribution, 23.50 in all); his UniEmens-CIG elements of March 2024: ordinary CIG with direct
+// payment from 11 to 15 March (ticket "2024CIGO000123", 37.50 of family allowance) and one of
+// February, with the notice of the month to indicate; his contributions while sent abroad:
+// unemployment insurance (04) on 1,500.00 of actual pay, 22.50, and the family allowance fund (07)
+// on it, 10.05; his daily calendar of 2011 with February declared and worked from 1 to 4 and from 7
+// to 11 February.
 
 #include <QListWidget>
 #include <QWidget>
@@ -64,11 +66,14 @@ void fotografaSezioniDatiParticolari(
                                         {"TPDISETUTIDISP", "4"},
                                         {"TPBONANNO", "2024"},
                                         {"TPBONMESE", "3"},
-                                        {"TPBONIMP", "100"}})
+                                        {"TPBONIMP", "100"},
+                                        {"TPECCSPEIMP", "4200.00"},
+                                        {"TPECCSPECON", "1386.00"},
+                                        {"TPECCSPESOL", "42.00"}})
         record->Campo(campo)->ImpostaValore(valore);
-    for (const char* classe :
-         {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri", "ucDatiPart_Bonus284",
-          "ucDatiPart_DispSomm", "ucDatiPart_DispInter", "ucDatiPart_Bonus"}) {
+    for (const char* classe : {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri",
+                               "ucDatiPart_Bonus284", "ucDatiPart_DispSomm", "ucDatiPart_DispInter",
+                               "ucDatiPart_Bonus", "ucDatiPart_EcceMass"}) {
         desk::editor::SectionFrame s(desk::editor::fnDefinizioneDatiParticolari(classe));
         s.IUCGest_ImVar(1);
         s.IUCGest_Record(record.get());

@@ -66,6 +66,8 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
           Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
           Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
+          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
+          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
           Caso{"LavPensionato", "ucLavPensionato"}, Caso{"UniemensCig", "ucUniemensCig"}}) {
         SCOPED_TRACE(c.nodo);
         QTreeWidgetItem* nodo = e.NodoDaChiave(c.nodo);
