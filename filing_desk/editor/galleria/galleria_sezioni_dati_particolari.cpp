@@ -3,23 +3,30 @@
 // the customs officers' fund (1,850.00 pensionable and severance pay, 26 paid and useful days),
 // the bonus of law 284 (150.00, certificate "2024BON000123"), the seconded quota (250.00) and the
 // agency worker's availability indemnity (180.00), the on-call worker's indemnity (195.50 over 4
-// weeks, 4 useful) and the bonus of 100 running from March 2024; his bilateral agreement "EBMQ"
-// of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed contribution, 23.50 in all);
-// his UniEmens-CIG elements of March 2024: ordinary CIG with direct payment from 11 to 15 March
-// (ticket "2024CIGO000123", 37.50 of family allowance) and one of February, with the notice of
-// the month to indicate; his contributions while sent abroad: unemployment insurance (04) on
-// 1,500.00 of actual pay, 22.50, and the family allowance fund (07) on it, 10.05.
+// weeks, 4 useful) and the bonus of 100 running from March 2024; the entertainment pay over the
+// ceiling, 4,200.00, with 1,386.00 of contribution (33%) and 42.00 of solidarity (1%); his
+// bilateral agreement "EBMQ" of March 2024 (1,850.00 taxable, 18.50 variable and 5.00 fixed
+// contribution, 23.50 in all); his UniEmens-CIG elements of March 2024: ordinary CIG with direct
+// payment from 11 to 15 March (ticket "2024CIGO000123", 37.50 of family allowance) and one of
+// February, with the notice of the month to indicate; his contributions while sent abroad:
+// unemployment insurance (04) on 1,500.00 of actual pay, 22.50, and the family allowance fund (07)
+// on it, 10.05; his daily calendar of 2011 with February declared and worked from 1 to 4 and from 7
+// to 11 February.
 
+#include <QListWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -59,11 +66,14 @@ void fotografaSezioniDatiParticolari(
                                         {"TPDISETUTIDISP", "4"},
                                         {"TPBONANNO", "2024"},
                                         {"TPBONMESE", "3"},
-                                        {"TPBONIMP", "100"}})
+                                        {"TPBONIMP", "100"},
+                                        {"TPECCSPEIMP", "4200.00"},
+                                        {"TPECCSPECON", "1386.00"},
+                                        {"TPECCSPESOL", "42.00"}})
         record->Campo(campo)->ImpostaValore(valore);
-    for (const char* classe :
-         {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri", "ucDatiPart_Bonus284",
-          "ucDatiPart_DispSomm", "ucDatiPart_DispInter", "ucDatiPart_Bonus"}) {
+    for (const char* classe : {"ucDatiParticolari", "ucDatiPart_Riall", "ucDatiPart_Dazieri",
+                               "ucDatiPart_Bonus284", "ucDatiPart_DispSomm", "ucDatiPart_DispInter",
+                               "ucDatiPart_Bonus", "ucDatiPart_EcceMass"}) {
         desk::editor::SectionFrame s(desk::editor::fnDefinizioneDatiParticolari(classe));
         s.IUCGest_ImVar(1);
         s.IUCGest_Record(record.get());
@@ -98,6 +108,32 @@ void fotografaSezioniDatiParticolari(
         fotografa(estero, QStringLiteral("ucDatiPart_Estero"));
         estero.IUCGest_sbAttachDetachCtls(false);
         estero.IUCGest_TerminaUSC();
+    }
+    {
+        auto calendario = pds.RecordVuoto(18);
+        if (calendario == nullptr) return;
+        calendario->Campo("TP_CC_ANNO")->ImpostaIntero(2011);
+        desk::editor::ucDatiPart_CalGiorn giorni;
+        giorni.IUCGest_ImVar(1);
+        giorni.IUCGest_Record(calendario.get());
+        calendario->Campo("TPCFLAGFEB")->ImpostaValore("X");
+        for (int g : {1, 2, 3, 4, 7, 8, 9, 10, 11})
+            calendario->Campo(desk::editor::ucDatiPart_CalGiorn::fnCampoGiorno(2, g))
+                ->ImpostaValore("X");
+        giorni.IUCGest_myPds(&pds);
+        giorni.IUCGest_sbAttachDetachCtls(true);
+        giorni.resize(720, 520);
+        giorni.show();
+        desk::editor::RoutineEditor calendarioMotore;
+        calendarioMotore.fnProgressivoSettimanaW32 = &fnProgressivoSettimanaW32;
+        calendarioMotore.fnGetNomeGiornoW32 = &fnGetNomeGiornoW32;
+        desk::editor::impostaRoutineEditor(&calendarioMotore);
+        giorni.ListaMesi()->setCurrentRow(1);
+        giorni.sbMostraMese(2);
+        desk::editor::impostaRoutineEditor(nullptr);
+        fotografa(giorni, QStringLiteral("ucDatiPart_CalGiorn"));
+        giorni.IUCGest_sbAttachDetachCtls(false);
+        giorni.IUCGest_TerminaUSC();
     }
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     {

@@ -3,8 +3,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -16,6 +18,8 @@ namespace kal::desk::editor {
 
 SectionFrame::SectionFrame(DefinizioneSezione definizione, bool conTmpBrowse)
     : SezioneLavoratore(definizione.classe, conTmpBrowse), definizione_(std::move(definizione)) {
+    for (const std::string& nome : definizione_.proprieta)
+        dichiaraProprieta(nome);
     colonna_ = new QVBoxLayout(this);
     for (const std::string& didascalia : definizione_.riquadri) {
         auto* riquadro = new QGroupBox(ui::daAnsi(didascalia), this);
@@ -44,9 +48,22 @@ SectionFrame::SectionFrame(DefinizioneSezione definizione, bool conTmpBrowse)
                         [this](int) { IUCGest_sbAbilitaDisabilitaCampi(); });
                 break;
             }
-            case ControlloDati::Tipo::Display:
+            case ControlloDati::Tipo::Display: {
                 aggiungiDisplay(dove, c.indice, c.campo, c.etichetta);
+                if (c.mappatura > 0) {
+                    auto* pulsante = new QPushButton("...", dove);
+                    pulsante->setObjectName("cmdDettaglio");
+                    pulsante->setProperty("Index", c.indice);
+                    pulsante->setToolTip(QString("Dettaglio (Ctrl+F%1)").arg(c.indice + 1));
+                    pulsante->setMaximumWidth(30);
+                    static_cast<QFormLayout*>(dove->layout())->addRow(pulsante);
+                    const int indice = c.indice;
+                    connect(pulsante, &QPushButton::clicked, this,
+                            [this, indice] { sbApriDettaglioQuadratura(indice); });
+                    dettagli_[c.indice] = pulsante;
+                }
                 break;
+            }
             case ControlloDati::Tipo::Check:
                 aggiungiCheck(dove, c.indice, c.campo, c.etichetta);
                 break;
@@ -71,6 +88,52 @@ QWidget* SectionFrame::Controllo(ControlloDati::Tipo tipo, int indice) const {
             return KalCombo(indice);
     }
     return nullptr;
+}
+
+QPushButton* SectionFrame::cmdDettaglio(int indice) const {
+    const auto it = dettagli_.find(indice);
+    return it != dettagli_.end() ? it->second : nullptr;
+}
+
+void SectionFrame::sbApriDettaglioQuadratura(int indice) {
+    toolbox::AISRecord* r = IUCGest_Record();
+    const ControlloDati* display = nullptr;
+    for (const ControlloDati& c : definizione_.controlli)
+        if (c.tipo == ControlloDati::Tipo::Display && c.indice == indice && c.mappatura > 0)
+            display = &c;
+    if (r == nullptr || display == nullptr) return;
+    const std::string p = definizione_.prefissoChiave;
+    DettaglioMappatura d;
+    d.record = r;
+    d.recordMTele = recordProprieta("RecordMTele");
+    d.anno = static_cast<int16_t>(intero((p + "ANNO").c_str()));
+    d.mese = static_cast<int16_t>(intero((p + "MESE").c_str()));
+    d.codiceFiscale = valore((p + "CFDIP").c_str());
+    d.matricolaInps = valore((p + "MATRINPS").c_str());
+    d.codiceMappatura = static_cast<int16_t>(display->mappatura);
+    d.codiceAzienda = codiceAzienda();
+    d.contesto = IUCGest_ClsChildApp();
+    d.guida = IUCGest_HtmlHelp();
+    std::string totale;
+    if (!fnApriDettaglioMappatura(d, totale)) return;
+    // The total travels as the stored bytes of a 7-byte decimal, never through a code page.
+    toolbox::RecordField* f = r->Campo(display->campo);
+    if (f == nullptr || totale.size() != static_cast<std::size_t>(f->Lunghezza())) return;
+    f->ImpostaDecimale(core::Dec::carica(totale.data(), f->Lunghezza()));
+    if (auto* legato = dynamic_cast<ui::ControlloCampo*>(KalDisplay(indice)))
+        legato->CampoAggiornato();
+    if (OspiteSezioni* o = ospite()) o->sbQuadratura_FunzioneRicalcolo();
+}
+
+bool SectionFrame::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
+    if ((modificatori & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) !=
+            Qt::ControlModifier ||
+        dettagli_.empty() || codiceTasto < 112 || codiceTasto > 123)
+        return false;
+    QPushButton* pulsante = cmdDettaglio(codiceTasto - 112);
+    if (pulsante == nullptr) return false;
+    if (pulsante->isEnabled()) sbApriDettaglioQuadratura(codiceTasto - 112);
+    return true;
 }
 
 void SectionFrame::Show() {

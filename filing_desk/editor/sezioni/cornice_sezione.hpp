@@ -9,12 +9,14 @@
 // rules, a list, a grid) by overriding the hooks.
 
 #include <QVBoxLayout>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 
 class QGroupBox;
+class QPushButton;
 
 namespace kal::desk::editor {
 
@@ -35,6 +37,11 @@ struct ControlloDati {
     // A field that must hold a value for this control to be open: while it is empty the
     // control is disabled and its own field emptied.
     const char* apertoSe = "";
+    // Of a display: the mapping code of the worker's reconciliation lines whose total it shows.
+    // The display then has a "..." button beside it (Ctrl+F1 for the display of place 0, Ctrl+F2
+    // for place 1, ...) that opens those lines; a confirmed change stores their total in the
+    // field and has the balancing recomputed.
+    int mappatura = 0;
 };
 
 // A field that must hold a value: the control that receives the focus, the label the message
@@ -61,6 +68,11 @@ struct DefinizioneSezione {
     bool soloMeseCorrente = false;
     // A text shown in the first frame, above its controls.
     const char* testo = "";
+    // The prefix of the record's year, month, tax code and INPS position fields ("TR", "TP"),
+    // which the reconciliation lines of a display are read by.
+    const char* prefissoChiave = "TR";
+    // The further records the editor hands over by name ("RecordMTele").
+    std::vector<std::string> proprieta = {};
 };
 
 class SectionFrame : public SezioneLavoratore {
@@ -80,6 +92,10 @@ class SectionFrame : public SezioneLavoratore {
     std::string fnTestoErrore(const std::string& etichetta, const std::string& difetto) const;
     QWidget* Controllo(ControlloDati::Tipo tipo, int indice) const;
     QGroupBox* Riquadro(int n) const { return riquadri_.at(static_cast<std::size_t>(n)); }
+    // The "..." button of the display of that place; null when the display has none.
+    QPushButton* cmdDettaglio(int indice) const;
+    // Opens the reconciliation lines of the display of that place.
+    void sbApriDettaglioQuadratura(int indice);
 
   protected:
     // The section's own checks, after the table's mandatory fields; false on a fault.
@@ -89,11 +105,14 @@ class SectionFrame : public SezioneLavoratore {
     // The layout below the frames, for a list or a grid of the section's own.
     QVBoxLayout* Colonna() const { return colonna_; }
     int32_t PeriodoSezione() const { return periodo(); }
+    // Ctrl alone with F1, F2, ...: the "..." button of the display of place 0, 1, ...
+    bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
 
   private:
     DefinizioneSezione definizione_;
     QVBoxLayout* colonna_ = nullptr;
     std::vector<QGroupBox*> riquadri_;
+    std::map<int, QPushButton*> dettagli_;
 };
 
 }  // namespace kal::desk::editor

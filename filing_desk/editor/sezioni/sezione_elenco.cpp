@@ -260,7 +260,8 @@ void BrowseSection::IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) {
 }
 
 bool BrowseSection::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
-    if (codiceTasto != 118 && codiceTasto != 119) return false;
+    if (codiceTasto != 118 && codiceTasto != 119)
+        return SectionFrame::tastoSu(codiceTasto, modificatori);
     const Qt::KeyboardModifiers tasti =
         modificatori & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     int elenco = -1;

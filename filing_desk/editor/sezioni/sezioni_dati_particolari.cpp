@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
 namespace kal::desk::editor {
@@ -97,6 +99,37 @@ std::map<std::string, DefinizioneSezione, std::less<>> tabelle() {
         {obbligo(9, "TPDIINDDISP", "Indennit\xE0 di disponibilit\xE0"),
          obbligo(8, "TPDISETDISP", "Numero settimane disponibilit\xE0"),
          obbligo(0, "TPDISETUTIDISP", "Settimane utili disponibilit\xE0")}};
+    // The contributions on the pay over the ceiling are the totals of their reconciliation lines.
+    auto dettaglio = [](int indice, const char* campo, const char* etichetta, int riquadro,
+                        int mappatura) {
+        ControlloDati c;
+        c.tipo = Tipo::Display;
+        c.indice = indice;
+        c.campo = campo;
+        c.etichetta = etichetta;
+        c.riquadro = riquadro;
+        c.mappatura = mappatura;
+        return c;
+    };
+    DefinizioneSezione ecc;
+    ecc.classe = "ucDatiPart_EcceMass";
+    ecc.didascalia = "Eccedenza massimale";
+    ecc.riquadri = {"Eccedenza massimale", "Lavoratori dello spettacolo",
+                    "Sportivi professionisti - Imponibile compreso tra i massimali",
+                    "Sportivi professionisti - Imponibile eccedente il massimale"};
+    ecc.controlli = {input(3, "TPECCMASIMP", "Imponibile", IMPORTO, 9, 0),
+                     dettaglio(0, "TPECCMASCON", "Contributo", 0, 139),
+                     input(0, "TPECCSPEIMP", "Imponibile", IMPORTO, 9, 1),
+                     dettaglio(1, "TPECCSPECON", "Contributo", 1, 145),
+                     dettaglio(2, "TPECCSPESOL", "Contributo solidariet\xE0", 1, 146),
+                     input(4, "TPECCSPOIMP1", "Imponibile", IMPORTO, 9, 2),
+                     dettaglio(3, "TPECCSPOCON1", "Contributo", 2, 147),
+                     dettaglio(4, "TPECCSPOSOL", "Contributo solidariet\xE0", 2, 148),
+                     input(7, "TPECCSPOIMP2", "Imponibile", IMPORTO, 9, 3),
+                     dettaglio(5, "TPECCSPOCON2", "Contributo", 3, 149)};
+    ecc.prefissoChiave = "TP";
+    ecc.proprieta = {"RecordMTele"};
+    t["ucDatiPart_EcceMass"] = ecc;
     // The month is open only once a year is given; a month without a year is emptied.
     ControlloDati mese;
     mese.tipo = Tipo::Combo;
@@ -141,6 +174,12 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucDatiPart_Estero"] = [] {
         return std::make_unique<ucDatiPart_Estero>();
     };
+    // The daily calendar of 2011 on the editor's calendar record.
+    fabbriche["KalFilingDesk.ucDatiPart_CalGiorn"] = [] {
+        return std::make_unique<ucDatiPart_CalGiorn>();
+    };
+    // The pensioner's funds withheld, coded items of tele_rv posted to the reconciliation.
+    fabbriche["KalFilingDesk.ucLavPensionato"] = [] { return fnNuovaSezioneLavPensionato(); };
     // The wage-supplement elements with direct payment, rows of unicig_r.
     fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
 }

@@ -328,6 +328,19 @@ inline constexpr Campo TPINDVOLMESE5{"TPINDVOLMESE5", 1421, 2, TipoCampo::Intero
 inline constexpr Campo TPINDVOLDICH5{"TPINDVOLDICH5", 1423, 1, TipoCampo::Testo, 0, "TPINDVOLIMP5"};
 inline constexpr Campo TPINDVOLIMP5{"TPINDVOLIMP5", 1424, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPINDVOLREC5{"TPINDVOLREC5", 1431, 7, TipoCampo::Decimale, 5};
+// The pay over the contribution ceiling of sportsmen and entertainment workers: the taxable
+// amounts typed in the editor and the contributions, totals of the worker's reconciliation lines
+// of mappings 139 and 145 to 149.
+inline constexpr Campo TPECCMASIMP{"TPECCMASIMP", 1440, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCMASCON{"TPECCMASCON", 1447, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPEIMP{"TPECCSPEIMP", 1454, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPECON{"TPECCSPECON", 1461, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPESOL{"TPECCSPESOL", 1468, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPOIMP1{"TPECCSPOIMP1", 1475, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPOCON1{"TPECCSPOCON1", 1482, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPOSOL{"TPECCSPOSOL", 1489, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPOIMP2{"TPECCSPOIMP2", 1496, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPECCSPOCON2{"TPECCSPOCON2", 1503, 7, TipoCampo::Decimale, 2};
 // Special data of the worker's month that only the declaration editor's sections enter: the
 // realignment contract (days below the minimum, minimum-pay share), the seconded quota and the
 // availability indemnities of agency and on-call workers, the customs officers' fund, the bonus of
@@ -552,6 +565,16 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPINDVOLDICH5,
                                   TPINDVOLIMP5,
                                   TPINDVOLREC5,
+                                  TPECCMASIMP,
+                                  TPECCMASCON,
+                                  TPECCSPEIMP,
+                                  TPECCSPECON,
+                                  TPECCSPESOL,
+                                  TPECCSPOIMP1,
+                                  TPECCSPOCON1,
+                                  TPECCSPOSOL,
+                                  TPECCSPOIMP2,
+                                  TPECCSPOCON2,
                                   TPCRGG,
                                   TPCRQUOTA,
                                   TPINDQUODIST,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <QPushButton>
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/guida_html.hpp"
@@ -12,6 +13,7 @@
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -256,6 +258,38 @@ TEST(CorniceSezione, ProtocolloDiValidazione) {
         EXPECT_EQ(preimpostato.ctl(), &altro);
         s.IUCGest_sbAttachDetachCtls(false);
     }
+}
+
+TEST(CorniceSezione, ContributiDaiDettagliDellaQuadratura) {
+    prova::Ambiente a;
+    auto r = datiParticolari(a);
+    auto mtele = a.mtele();
+    SectionFrame s(fnDefinizioneDatiParticolari("ucDatiPart_EcceMass"));
+    ASSERT_TRUE(s.ImpostaProprieta("RecordMTele", mtele.get()));
+    a.ospita(s, *r);
+    std::vector<int> aperte;
+    // The solidarity contribution of an entertainment worker: 96.30.
+    const core::Dec importo = *core::Dec::daTesto("96.30");
+    finestreSezioni().dettaglioMappatura = [&](const DettaglioMappatura& d, std::string& totale) {
+        aperte.push_back(d.codiceMappatura);
+        EXPECT_EQ(d.anno, 2024);
+        EXPECT_EQ(d.matricolaInps, prova::POSIZIONE);
+        EXPECT_EQ(d.recordMTele, mtele.get());
+        totale.assign(7, '\0');
+        importo.salva(totale.data(), 7);
+        return true;
+    };
+    s.KeyUp(114, Qt::ControlModifier);  // Ctrl+F3
+    s.KeyUp(118, Qt::ControlModifier);  // Ctrl+F7: no such detail
+    s.KeyUp(113, Qt::NoModifier);       // F2 alone
+    s.KeyUp(112, Qt::ControlModifier | Qt::ShiftModifier);
+    finestreSezioni().dettaglioMappatura = {};
+    EXPECT_EQ(aperte, std::vector<int>{146});
+    EXPECT_EQ(r->Campo("TPECCSPESOL")->Decimale(), importo);
+    EXPECT_EQ(a.ospite->ricalcoli, 1);
+    EXPECT_EQ(s.cmdDettaglio(2)->toolTip().toStdString(), "Dettaglio (Ctrl+F3)");
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
 }
 
 }  // namespace

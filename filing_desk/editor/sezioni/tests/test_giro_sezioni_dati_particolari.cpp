@@ -1,6 +1,6 @@
 // The editor opened on a worker of the sample installation's March 2024 hosts the table-built
-// special-data sections, the foreign-work grid, the bilateral agreements and the UniEmens-CIG
-// elements on their nodes, each with the records its node hands over.
+// special-data sections, the foreign-work grid, the bilateral agreements, the pensioner and the
+// UniEmens-CIG sections on their nodes, each with the records its node hands over.
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,15 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
         const char* nodo;
         const char* sezione;
     };
-    for (const Caso& c : {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
-                          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
-                          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
-                          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
-                          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
-                          Caso{"UniemensCig", "ucUniemensCig"}}) {
+    for (const Caso& c :
+         {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
+          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
+          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
+          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
+          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
+          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
+          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
+          Caso{"LavPensionato", "ucLavPensionato"}, Caso{"UniemensCig", "ucUniemensCig"}}) {
         SCOPED_TRACE(c.nodo);
         QTreeWidgetItem* nodo = e.NodoDaChiave(c.nodo);
         ASSERT_NE(nodo, nullptr);
