@@ -21,6 +21,7 @@ RoutineStampa legaLibreria() {
                       "sbStampaDettaglioVersamentoCF03W32");
     legaRoutineMotore(libreria, r.sbStampaArretratiRiduzioneEdiliziaL207W32,
                       "sbStampaArretratiRiduzioneEdiliziaL207W32");
+    legaRoutineMotore(libreria, r.fnVerificaEsoneroContributiW32, "fnVerificaEsoneroContributiW32");
     legaRoutineMotore(libreria, r.sbAzzeramentoMensilizzazioneW32,
                       "sbAzzeramentoMensilizzazioneW32");
     return r;

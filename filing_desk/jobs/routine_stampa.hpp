@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/run/risultato_con_messaggi.hpp"
+
 namespace kal::desk {
 
 struct RoutineStampa {
@@ -26,6 +29,12 @@ struct RoutineStampa {
     void (*ExEnpals_sbStampaQuadraturaW32)(char* stampa, int32_t soloStampa) = nullptr;
     // The virtual DM10 statement of each INPS position of the companies.
     void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
+    // The check of the two-year exemption of April 2017 over the listed companies; its lines go
+    // to the numbered report through the callback.
+    filing::RisultatoConMessaggi (*fnVerificaEsoneroContributiW32)(
+        char* parametri, int32_t numeroDitte, const char* pathListaDitte,
+        uint32_t finestraProgresso, int32_t* contatoreMessaggi,
+        filing::CallbackRigaReport callbackRiga) = nullptr;
     // Deletes the computed months of the period and kind of the parameters for the listed
     // companies.
     void (*sbAzzeramentoMensilizzazioneW32)(char* parametri, int32_t numeroDitte,

@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_lav_l207.hpp"
+#include "filing_desk/jobs/c_lav_ve_eso.hpp"
 #include "filing_desk/jobs/c_lavcf3_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/c_qua_ind_st.hpp"
@@ -89,6 +90,19 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaL207.show();
         fotografa(paginaL207, "opzioni_stampa_arretrati_l207");
         paginaL207.Record(nullptr);
+    }
+
+    // The check of the two-year exemption: April 2017, locked.
+    {
+        toolbox::AISRecord verifica(pds::lavmente_stampa::tracciato);
+        desk::ucLavVeEso paginaVerifica;
+        paginaVerifica.Anno(2024);
+        paginaVerifica.Record(&verifica);
+        paginaVerifica.Load();
+        paginaVerifica.resize(480, 160);
+        paginaVerifica.show();
+        fotografa(paginaVerifica, "opzioni_verifica_esonero_biennale");
+        paginaVerifica.Record(nullptr);
     }
 
     // The CF03 payment detail of 2023.
