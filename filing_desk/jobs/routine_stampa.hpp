@@ -18,6 +18,9 @@ struct RoutineStampa {
     // The per-worker reconciliation over a range of months of the companies (of the workers
     // of the worker list, for one company).
     void (*sbStampaQuadraturaDipW32)(char* stampa) = nullptr;
+    // The virtual agricultural declaration of the companies' farm workers over a range of months
+    // (of one agricultural position, when given).
+    int32_t (*sbStampaDmagVirtualeW32)(char* stampa) = nullptr;
     // The CF03 payment detail of the companies' workers (of the worker list, for one company).
     void (*sbStampaDettaglioVersamentoCF03W32)(char* stampa) = nullptr;
     // The building-sector reduction (L207) arrears of the companies, by INPS position.
