@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "filing_desk/core/viste_codici.hpp"
+#include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -69,15 +70,20 @@ bool cLav668St::fnChiamaStampa(char* stampa) {
     return true;
 }
 
-// A worker's heading goes to the next page when the whole block would not fit in what is left of
-// this one; on an empty page it always stays, so a block taller than a page still prints.
+// A worker's heading goes to the next page when it would not fit there with a first line, the
+// total and the close; on an empty page it always stays, so a block taller than a page still
+// prints. They must fit above the height the print keeps for the page parts and the foot (the
+// close, printed last, may use its own share of it): else the heading could stay alone at the
+// bottom of the page.
 void cLav668St::BeforeStampaArea(const std::string& NomeArea, bool& Cancel) {
     ui::MotoreStampa* motore = Motore();
     if (NomeArea != "DEA" || motore == nullptr || motore->AltezzaUsata() == 0) return;
     int blocco = 0;
     for (const char* nome : BLOCCO_LAVORATORE)
         if (ui::AreaStampa* area = motore->Area(nome)) blocco += area->Altezza();
-    if (motore->AltezzaUsata() + blocco > motore->AltezzaUtile()) Cancel = true;
+    int limite = motore->AltezzaUtile() - fnAltezzaRiservata(*motore);
+    if (ui::AreaStampa* chiusura = motore->Area("PPA")) limite += chiusura->Altezza();
+    if (motore->AltezzaUsata() + blocco > limite) Cancel = true;
 }
 
 // The item's rate: "Aliquota  " and the rate when it has one, else nothing.

@@ -17,10 +17,12 @@ RoutineStampa legaLibreria() {
     legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
     legaRoutineMotore(libreria, r.ExEnpals_sbStampaQuadraturaW32, "ExEnpals_sbStampaQuadraturaW32");
     legaRoutineMotore(libreria, r.sbStampaArretratiR668W32, "sbStampaArretratiR668W32");
+    legaRoutineMotore(libreria, r.sbStampaDmagVirtualeW32, "sbStampaDmagVirtualeW32");
     legaRoutineMotore(libreria, r.sbStampaDettaglioVersamentoCF03W32,
                       "sbStampaDettaglioVersamentoCF03W32");
     legaRoutineMotore(libreria, r.sbStampaArretratiRiduzioneEdiliziaL207W32,
                       "sbStampaArretratiRiduzioneEdiliziaL207W32");
+    legaRoutineMotore(libreria, r.fnVerificaEsoneroContributiW32, "fnVerificaEsoneroContributiW32");
     legaRoutineMotore(libreria, r.sbAzzeramentoMensilizzazioneW32,
                       "sbAzzeramentoMensilizzazioneW32");
     return r;

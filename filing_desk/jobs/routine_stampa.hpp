@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "filing_engine/archives/report.hpp"
+#include "filing_engine/run/risultato_con_messaggi.hpp"
+
 namespace kal::desk {
 
 struct RoutineStampa {
@@ -15,6 +18,9 @@ struct RoutineStampa {
     // The per-worker reconciliation over a range of months of the companies (of the workers
     // of the worker list, for one company).
     void (*sbStampaQuadraturaDipW32)(char* stampa) = nullptr;
+    // The virtual agricultural declaration of the companies' farm workers over a range of months
+    // (of one agricultural position, when given).
+    int32_t (*sbStampaDmagVirtualeW32)(char* stampa) = nullptr;
     // The CF03 payment detail of the companies' workers (of the worker list, for one company).
     void (*sbStampaDettaglioVersamentoCF03W32)(char* stampa) = nullptr;
     // The building-sector reduction (L207) arrears of the companies, by INPS position.
@@ -26,6 +32,12 @@ struct RoutineStampa {
     void (*ExEnpals_sbStampaQuadraturaW32)(char* stampa, int32_t soloStampa) = nullptr;
     // The virtual DM10 statement of each INPS position of the companies.
     void (*sbStampaDm10Virtuale)(char* stampa) = nullptr;
+    // The check of the two-year exemption of April 2017 over the listed companies; its lines go
+    // to the numbered report through the callback.
+    filing::RisultatoConMessaggi (*fnVerificaEsoneroContributiW32)(
+        char* parametri, int32_t numeroDitte, const char* pathListaDitte,
+        uint32_t finestraProgresso, int32_t* contatoreMessaggi,
+        filing::CallbackRigaReport callbackRiga) = nullptr;
     // Deletes the computed months of the period and kind of the parameters for the listed
     // companies.
     void (*sbAzzeramentoMensilizzazioneW32)(char* parametri, int32_t numeroDitte,

@@ -19,6 +19,9 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavmente_stampa", "STAMPE DENUNCIA MENSILE", "", &pds::lavmente_stampa::tracciato},
     // The R668 arrears print: the position and the print date where the monthly options hold them.
     {"Lav668St", "STAMPA ARRETRATI R668", "", &pds::lavmente_stampa::tracciato},
+    // The check of the two-year exemption of April 2017: year and month as the computation has
+    // them.
+    {"LavVeEso", "VERIFICA ESONERO BIENNALE", "", &pds::lavmente_stampa::tracciato},
     // The CF03 payment detail: only the year, where the monthly options hold it.
     {"lavcf3st", "DETTAGLIO VERSAMENTI CF03", "", &pds::lavmente_stampa::tracciato},
     // The building-sector reduction arrears print: year and position as the R668 print has them.

@@ -8,9 +8,11 @@
 #include <functional>
 
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
+#include "filing_desk/jobs/c_dmag_virt_st.hpp"
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_lav_l207.hpp"
+#include "filing_desk/jobs/c_lav_ve_eso.hpp"
 #include "filing_desk/jobs/c_lavcf3_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/c_qua_ind_st.hpp"
@@ -89,6 +91,40 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaL207.show();
         fotografa(paginaL207, "opzioni_stampa_arretrati_l207");
         paginaL207.Record(nullptr);
+    }
+
+    // The virtual agricultural declaration of one company, January to March 2024, with its CIDA.
+    {
+        toolbox::AISRecord dmag(pds::lavmente_stampa::tracciato);
+        namespace le = pds::lavmente_esecuzione;
+        dmag.AggiungiCampo(le::NUMERODITTEVALIDE.nome, 1, le::NUMERODITTEVALIDE.offset, 2, 4, 0);
+        dmag.AggiungiCampo(le::PATHGENERICOWIZ.nome, 0, le::PATHGENERICOWIZ.offset, 260, 260, 0);
+        desk::ucDMagVirtSt paginaDmag;
+        paginaDmag.Anno(2024);
+        paginaDmag.NumeroDitte(1);
+        paginaDmag.CodiceAzienda(1);
+        paginaDmag.Record(&dmag);
+        paginaDmag.Load();
+        dmag.Campo("TMPMESE")->ImpostaIntero(1);
+        dmag.Campo("TMPALMES")->ImpostaIntero(3);
+        dmag.Campo("TMPINPS")->ImpostaValore("1234567890");
+        paginaDmag.resize(480, 220);
+        paginaDmag.show();
+        fotografa(paginaDmag, "opzioni_stampa_dmag_virtuale");
+        paginaDmag.Record(nullptr);
+    }
+
+    // The check of the two-year exemption: April 2017, locked.
+    {
+        toolbox::AISRecord verifica(pds::lavmente_stampa::tracciato);
+        desk::ucLavVeEso paginaVerifica;
+        paginaVerifica.Anno(2024);
+        paginaVerifica.Record(&verifica);
+        paginaVerifica.Load();
+        paginaVerifica.resize(480, 160);
+        paginaVerifica.show();
+        fotografa(paginaVerifica, "opzioni_verifica_esonero_biennale");
+        paginaVerifica.Record(nullptr);
     }
 
     // The CF03 payment detail of 2023.

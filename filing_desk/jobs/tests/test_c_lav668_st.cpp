@@ -197,6 +197,27 @@ TEST_F(StampaArretratiR668, IlBloccoDelLavoratoreNonSiSpezza) {
               12);
 }
 
+// Thirteen workers of one month: blocks of 300 + 260 + 240 + 300 = 1,100 twips under the heading
+// of 1,140. The thirteenth heading would begin at 1,140 + 12 x 1,100 = 14,340: its heading, its
+// first line, its total and the close (1,220) end at 15,560, inside the 15,704 of the page but
+// past the 15,104 + 120 left above what the print keeps for the other closing parts and the foot,
+// so its line would not fit under it. The heading begins the next page with its line.
+TEST_F(StampaArretratiR668, LaTestataNonRestaSolaInFondoAllaPagina) {
+    for (int i = 0; i < 13; ++i)
+        lavoratori.push_back({"BIANCHI LAURA", "BNCLRA90D45L219Q", "9.19", {"10.00"}});
+    const std::vector<std::string> aree = stampa();
+    std::string ultima;
+    for (const std::string& a : aree) {
+        if (a.rfind("pagina ", 0) == 0) {
+            EXPECT_NE(ultima, "DEA") << "a worker's heading was left alone before " << a;
+        }
+        if (a.rfind("DEA", 0) == 0 || a.rfind("DEC", 0) == 0) ultima = a.substr(0, 3);
+    }
+    EXPECT_EQ(std::count_if(aree.begin(), aree.end(),
+                            [](const std::string& a) { return a.rfind("DEA", 0) == 0; }),
+              13);
+}
+
 TEST_F(StampaArretratiR668, UnBloccoPiuAltoDellaPaginaSiStampaComunque) {
     // Seventy catch-up months of 1.00: a block of 300 + 260 + 70 x 240 + 300 = 17,660 twips,
     // taller than any page. Its heading stays on the fresh page and the months run over the

@@ -54,6 +54,9 @@ inline constexpr Campo SD_FLAG_78{"SD_FLAG_78", 380, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_FLAG_79{"SD_FLAG_79", 381, 1, TipoCampo::Testo, 0};
 // The print job's code.
 inline constexpr Campo SD_CODICE_STAMPA{"SD_CODICE_STAMPA", 385, 4, TipoCampo::Testo, 0};
+// The same bytes as the print job fills them: the print date.
+inline constexpr Campo SD_DATA_STAMPA{"SD_DATA_STAMPA", 385, 4,
+                                      TipoCampo::Data,  0,   "SD_CODICE_STAMPA"};
 // The labour type's text.
 inline constexpr Campo SD_TESTO_MANODOPERA{"SD_TESTO_MANODOPERA", 389, 35, TipoCampo::Testo, 0};
 inline constexpr Campo SD_RETRIBUZIONE_TEORICA{"SD_RETRIBUZIONE_TEORICA", 429, 7,
@@ -103,6 +106,7 @@ inline constexpr Campo campi[] = {SD_ANNO,
                                   SD_FLAG_78,
                                   SD_FLAG_79,
                                   SD_CODICE_STAMPA,
+                                  SD_DATA_STAMPA,
                                   SD_TESTO_MANODOPERA,
                                   SD_RETRIBUZIONE_TEORICA,
                                   SD_EVENTO_DAL,

@@ -68,7 +68,7 @@ TEST(FormatoStampa, IFormatiDelProdottoSiLeggono) {
     EXPECT_EQ(aree, "DEA PPB DEC PPC DEE PPD DED PPA PIE ");
     for (const char* formato :
          {"srp/quaazicaust.eme", "srp/quaindst.eme", "srp/dm10virt.eme", "srp/lav668st.eme",
-          "srp/enpquast.eme", "srp/lavcf3st.eme", "formatifissi/lavL207.eme"}) {
+          "srp/enpquast.eme", "srp/lavcf3st.eme", "srp/dmagvirt.eme", "formatifissi/lavL207.eme"}) {
         const auto altro = testing::origineSorgenti() / "data/formati/lav" / formato;
         EXPECT_TRUE(fnLeggiFormatoStampa(altro.string(), errore)) << formato << ": " << errore;
     }
