@@ -21,6 +21,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
@@ -104,10 +105,13 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const char* a = ctx->anagrafica;
     const bool residenza =
         pds::testo(a, sd::SD_COMUNE_ADDIZIONALE).find_first_not_of(' ') != std::string_view::npos;
+    Dec addizionale;
+    bool esente = false;
     fnAddizionaleComunaleDelComuneSub(
         ctx, altriDati,
         pds::posto(a, residenza ? sd::SD_COMUNE_ADDIZIONALE : sd::SD_COMUNE_DOMICILIO),
-        pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO));
+        pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO),
+        addizionale, esente, pds::dec(b, sb::SB_REDDITO_ADDIZIONALI), true);
     return annullato || fermato(ctx) ? 1 : 0;
 }
 
