@@ -8,6 +8,7 @@
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
+#include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -164,6 +165,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                                 "disponibile");
             return 1;
         }
+        sbValorizzaCausaliAddizionaliSub(ctx);
         fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
         if (fermato(ctx)) return 1;
         if (pds::lettera(b, sb::SB_GENERE) == 'B') sbCalcolaDetrazioniMeseSub(ctx, altriDati);
