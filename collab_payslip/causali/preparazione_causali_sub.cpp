@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -199,14 +200,22 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     char* b = ctx->busta;
     for (int k = 0; k < NUMERO_RIGHE; ++k)
         fnEliminaRigaCausaleSub(ctx, k);
-    // The surtax and tax-assistance (730) items come with their instalment plans, which the
-    // loader refuses while their steps are not built; the main payslip of a ceased collaborator
-    // takes only those items.
-    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && principaleDelMese(b)) return 0;
     int riga = 0;
-    if (!(pds::lettera(b, sb::SB_GENERE) == 'A' && ctx->codiceElaborazione == 3))
-        vociFisse(ctx, riga);
-    recupero(ctx, riga);
+    // The main payslip of a ceased collaborator takes only the surtax items.
+    const bool soloAddizionali =
+        pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && principaleDelMese(b);
+    if (!soloAddizionali) {
+        if (!(pds::lettera(b, sb::SB_GENERE) == 'A' && ctx->codiceElaborazione == 3))
+            vociFisse(ctx, riga);
+        recupero(ctx, riga);
+        ctx->rispostaRateSingola = fnDomandaRateAddizionaliSub(ctx);
+    }
+    // The surtax instalments of the month; the tax-assistance (730) items come with their plan,
+    // which the loader refuses while its step is not built.
+    fnInserisciCausaleAddizionaleSub(ctx, "COMUN ", 0, ' ', riga);
+    fnInserisciCausaleAddizionaleSub(ctx, "REGION", 1, ' ', riga);
+    fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
+    if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;

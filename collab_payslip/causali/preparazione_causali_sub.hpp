@@ -1,7 +1,8 @@
 #pragma once
 // The preparation of a new collaborator payslip's pay-item table: the rows cleared, the
 // collaborator's standing items of the month placed with their definitions, then the items the
-// engine inserts by itself (the recovery of undue amounts, the family bonus).
+// engine inserts by itself (the recovery of undue amounts, the surtax instalments of the month,
+// the family bonus).
 
 namespace kal::collab {
 

@@ -103,6 +103,15 @@ struct CalcoloBustaSubContext {
     Dec importoRiportato, importoDaRecuperare, residuoCreditoGiorni, importoRiferimentoAnagrafica;
     int32_t rateAddComNumero = 0, rateAddRegNumero = 0, rateAccComNumero = 0,
             rateAssistenzaFiscale = 0;
+    // The surtax instalment plans: the municipal balance, the regional balance, the municipal
+    // advance (first month, instalments already withheld, one instalment, what is still due).
+    struct PianoRate {
+        int32_t meseInizio = 0, giaTrattenute = 0;
+        Dec importo, residuo;
+    };
+    PianoRate rateAddCom, rateAddReg, rateAccCom;
+    // Not 0: one instalment only is withheld of those not paid.
+    int32_t rispostaRateSingola = 0;
 
     // Work amounts of the calculation.
     Dec totaleAssoggettamentoPrev6, totaleCausaliImponibilePrev, eccedenzaFiscale,

@@ -8,6 +8,7 @@
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
+#include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -21,6 +22,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
@@ -104,10 +106,13 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const char* a = ctx->anagrafica;
     const bool residenza =
         pds::testo(a, sd::SD_COMUNE_ADDIZIONALE).find_first_not_of(' ') != std::string_view::npos;
+    Dec addizionale;
+    bool esente = false;
     fnAddizionaleComunaleDelComuneSub(
         ctx, altriDati,
         pds::posto(a, residenza ? sd::SD_COMUNE_ADDIZIONALE : sd::SD_COMUNE_DOMICILIO),
-        pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO));
+        pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO),
+        addizionale, esente, pds::dec(b, sb::SB_REDDITO_ADDIZIONALI), true);
     return annullato || fermato(ctx) ? 1 : 0;
 }
 
@@ -160,6 +165,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                                 "disponibile");
             return 1;
         }
+        sbValorizzaCausaliAddizionaliSub(ctx);
         fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
         if (fermato(ctx)) return 1;
         if (pds::lettera(b, sb::SB_GENERE) == 'B') sbCalcolaDetrazioniMeseSub(ctx, altriDati);

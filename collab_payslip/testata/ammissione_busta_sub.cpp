@@ -1,5 +1,7 @@
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
 
+#include "collab_payslip/testata/addizionale_comunale_sub.hpp"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,24 +70,6 @@ void avvisoNumericaAggiornata(int mese) {
 
 }  // namespace
 
-int fnAddizionaleComunaleDelComuneSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/,
-                                      const char* codiceComune, int /*numeroRegola*/) {
-    if (pds::lettera(ctx->anagrafica, sd::SD_RITENUTE_DAL_LORDO) == 'X') {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'addizionale comunale del comune della sede per il "
-                            "collaboratore a tassazione fissa non e' ancora disponibile");
-        return 0;
-    }
-    const std::string_view codice(codiceComune, 4);
-    if (codice.find_first_not_of(' ') == std::string_view::npos || codice[0] == '\0') return 0;
-    if (ctx->tipoConguaglio != 'C' && pds::lettera(ctx->busta, sb::SB_FINE_COLLABORAZIONE) != 'S')
-        return 0;
-    sbRifiutaCalcoloSub(ctx,
-                        "L'addizionale comunale del conguaglio del collaboratore non e' "
-                        "ancora disponibile");
-    return 0;
-}
-
 int fnCaricaAnagraficaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     ctx->risultatoCaricamento = 0;
     if (fnControllaTabellaDetrazioniSub(ctx) != 0) return 1;
@@ -106,7 +90,11 @@ int fnCaricaAnagraficaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati
         pds::posto(a, residenza ? sd::SD_COMUNE_ADDIZIONALE : sd::SD_COMUNE_DOMICILIO);
     const int numero =
         pds::intero(a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO);
-    if (fnAddizionaleComunaleDelComuneSub(ctx, altriDati, codice, numero) != 0)
+    Dec addizionale;
+    bool esente = false;
+    if (fnAddizionaleComunaleDelComuneSub(ctx, altriDati, codice, numero, addizionale, esente,
+                                          pds::dec(ctx->busta, sb::SB_REDDITO_ADDIZIONALI),
+                                          true) != 0)
         ctx->risultatoCaricamento = pds::intero(altriDati, pds::sub_abuste::SA_ANNO_ADDIZIONALE);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }

@@ -17,8 +17,5 @@ int fnAmmettiNuovaBustaSub(CalcoloBustaSubContext* ctx);
 int fnVerificaContrattoApertoSub(CalcoloBustaSubContext* ctx, const char* busta);
 // 1 when the host (action 0) answers -1 or 1, else 0.
 int fnChiediNumeroBustaSub(CalcoloBustaSubContext* ctx, int ultimoNumero, int quante);
-// The municipal surtax of a municipality: 0 nothing computed, 1 computed.
-int fnAddizionaleComunaleDelComuneSub(CalcoloBustaSubContext* ctx, char* altriDati,
-                                      const char* codiceComune, int numeroRegola);
 
 }  // namespace kal::collab

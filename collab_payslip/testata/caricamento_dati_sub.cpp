@@ -132,6 +132,7 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     ctx->residuoCreditoGiorni = Dec{};
     ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
     ctx->rateAssistenzaFiscale = 0;
+    ctx->rateAddCom = ctx->rateAddReg = ctx->rateAccCom = {};
     ctx->altriRapportiSegnalati = ctx->statoRiportoB = 1;
     progressiviNumerica(ctx);
     ctx->importoRiferimentoAnagrafica = pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI);
@@ -146,12 +147,22 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
         ctx->rateAddRegNumero = pds::intero(altri.data(), dd::DD_REGIONALE_NUMERO_RATE);
         ctx->rateAccComNumero = pds::intero(altri.data(), dd::DD_ACCONTO_NUMERO_RATE);
         ctx->rateAssistenzaFiscale = pds::intero(altri.data(), dd::DD_RATE_ASSISTENZA_FISCALE);
+        const char* d = altri.data();
+        ctx->rateAddCom = {pds::intero(d, dd::DD_COMUNALE_PRIMO_MESE),
+                           pds::intero(d, dd::DD_COMUNALE_RATE_TRATTENUTE),
+                           pds::dec(d, dd::DD_COMUNALE_RATA), pds::dec(d, dd::DD_COMUNALE_RESIDUO)};
+        ctx->rateAddReg = {pds::intero(d, dd::DD_REGIONALE_PRIMO_MESE),
+                           pds::intero(d, dd::DD_REGIONALE_RATE_TRATTENUTE),
+                           pds::dec(d, dd::DD_REGIONALE_RATA),
+                           pds::dec(d, dd::DD_REGIONALE_RESIDUO)};
+        ctx->rateAccCom = {pds::intero(d, dd::DD_ACCONTO_PRIMO_MESE),
+                           pds::intero(d, dd::DD_ACCONTO_RATE_TRATTENUTE),
+                           pds::dec(d, dd::DD_ACCONTO_RATA), pds::dec(d, dd::DD_ACCONTO_RESIDUO)};
     }
-    if (ctx->rateAddComNumero != 0 || ctx->rateAddRegNumero != 0 || ctx->rateAccComNumero != 0 ||
-        ctx->rateAssistenzaFiscale != 0) {
+    if (ctx->rateAssistenzaFiscale != 0) {
         sbRifiutaCalcoloSub(ctx,
-                            "Le rate delle addizionali e dell'assistenza fiscale del "
-                            "collaboratore non sono ancora disponibili nel calcolo della busta");
+                            "Le rate dell'assistenza fiscale del collaboratore non sono ancora "
+                            "disponibili nel calcolo della busta");
         return 1;
     }
     (void)altriDati;

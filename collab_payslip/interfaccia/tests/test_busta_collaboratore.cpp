@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
@@ -29,6 +30,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -781,6 +783,75 @@ TEST_F(BustaCollaboratore, VociFisseRegistrateNelRecordDelleVoci) {
     ASSERT_EQ(salvati["buste"].size(), 1U);
     EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_TOTALE_LORDO), dec("3620"));
     EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_NETTO_EURO), dec("2523"));
+}
+
+// The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
+// the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
+// March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
+// net: 3,000.00 - 337.20 - 548.76 - 30.00 - 50.00 = 2,034.04, rounded by the company to the
+// euro: 2,034.00 (difference -0.04). In April, with March's instalments withheld, again 30.00
+// and 50.00; in April with none withheld yet, the user keeping one instalment, 30.00 and 50.00.
+TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
+    namespace ca = pds::causa;
+    namespace dd = pds::dipd;
+    namespace rcb = pds::riga_causale_busta;
+    for (auto [codice, descrizione, personalizzazione] :
+         {std::tuple{301, "ADDIZIONALE COMUNALE", "COMUN"},
+          std::tuple{302, "ADDIZIONALE REGIONALE", "REGION"}}) {
+        pds::Record d(ca::tracciato);
+        d.setTesto(ca::CA_TIPO, " ");
+        d.setIntero(ca::CA_CODICE, codice);
+        d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+        d.setTesto(ca::CA_SEGNO, "-");
+        d.setTesto(ca::CA_CODICE_FISCALE, "0");
+        d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+        d.setTesto(ca::CA_CATEGORIA, "1");
+        d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+        d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+        d.setTesto(ca::CA_CLASSE, personalizzazione);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    }
+    struct Caso {
+        int mese, giaTrattenute;
+        int rispostaSingola;  // -1: no question expected
+        const char* netto;
+    } casi[] = {{3, 0, -1, "2034"}, {4, 1, -1, "2034"}, {4, 0, 1, "2034"}};
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record a(dd::tracciato);
+        a.setIntero(dd::DD_ANNO, 2024);
+        a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        a.setIntero(dd::DD_COMUNALE_PRIMO_MESE, 3);
+        a.setIntero(dd::DD_COMUNALE_NUMERO_RATE, 9);
+        a.setIntero(dd::DD_COMUNALE_RATE_TRATTENUTE, c.giaTrattenute);
+        a.setDec(dd::DD_COMUNALE_RATA, dec("30"));
+        a.setDec(dd::DD_COMUNALE_RESIDUO, dec("270") - Dec::daIntero(30 * c.giaTrattenute));
+        a.setIntero(dd::DD_REGIONALE_PRIMO_MESE, 3);
+        a.setIntero(dd::DD_REGIONALE_NUMERO_RATE, 9);
+        a.setIntero(dd::DD_REGIONALE_RATE_TRATTENUTE, c.giaTrattenute);
+        a.setDec(dd::DD_REGIONALE_RATA, dec("50"));
+        a.setDec(dd::DD_REGIONALE_RESIDUO, dec("450") - Dec::daIntero(50 * c.giaTrattenute));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+        richiesta();
+        pds::setIntero(busta(), sb::SB_MESE, c.mese);
+        const int giorni = c.mese == 3 ? 31 : 30;
+        pds::setData(busta(), sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, c.mese, 27));
+        pds::setData(busta(), sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, c.mese, 27));
+        pds::setData(busta(), sb::SB_DATA_INIZIO, core::numeroGiorno(2024, c.mese, 1));
+        pds::setData(busta(), sb::SB_DATA_FINE, core::numeroGiorno(2024, c.mese, giorni));
+        if (c.rispostaSingola >= 0)
+            prompt_.atteso(GenereMessaggio::Domanda, "Risultano n. 2 rate di addizionale comunale",
+                           c.rispostaSingola);
+        ASSERT_EQ(chiama(), 0) << c.mese << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito()) << c.mese;
+        const char* righe = righe_.data();
+        EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("-30")) << c.mese;
+        EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("-50")) << c.mese;
+        if (c.mese == 3) {
+            EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+            EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
+        }
+    }
 }
 
 }  // namespace

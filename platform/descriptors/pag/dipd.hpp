@@ -47,6 +47,14 @@ inline constexpr Campo DD_RATEI_TREDICESIMA_2{"DD_RATEI_TREDICESIMA_2", 70, 2, T
 inline constexpr Campo DD_RATE_ASSISTENZA_FISCALE{"DD_RATE_ASSISTENZA_FISCALE", 363, 2,
                                                   TipoCampo::Intero, 0};
 
+// The instalments of the municipal and regional balances and of the municipal advance already
+// withheld.
+inline constexpr Campo DD_COMUNALE_RATE_TRATTENUTE{"DD_COMUNALE_RATE_TRATTENUTE", 353, 2,
+                                                   TipoCampo::Intero, 0};
+inline constexpr Campo DD_REGIONALE_RATE_TRATTENUTE{"DD_REGIONALE_RATE_TRATTENUTE", 355, 2,
+                                                    TipoCampo::Intero, 0};
+inline constexpr Campo DD_ACCONTO_RATE_TRATTENUTE{"DD_ACCONTO_RATE_TRATTENUTE", 381, 2,
+                                                  TipoCampo::Intero, 0};
 // The family bonus of the collaborators' payroll: its amount and the month it is paid in.
 inline constexpr Campo DD_BONUS_FAMIGLIA{"DD_BONUS_FAMIGLIA", 1761, 6, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_MESE_BONUS_FAMIGLIA{"DD_MESE_BONUS_FAMIGLIA", 1767, 2, TipoCampo::Intero,

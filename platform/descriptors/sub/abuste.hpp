@@ -51,7 +51,11 @@ inline constexpr Campo SA_TARIFFA_INAIL{"SA_TARIFFA_INAIL", 961, 2, TipoCampo::I
 // The tax year whose regional table holds no rate (0 when it holds one).
 inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_REGIONALE", 963, 2,
                                                         TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
+// The year whose municipal table holds no rate.
+inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_COMUNALE{"SA_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
+                                                       TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
+                                  SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                                   SA_TARIFFA_INAIL,
                                   SA_TIPO,
                                   SA_REGIONALE_DOVUTA,

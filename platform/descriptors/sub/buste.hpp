@@ -373,7 +373,12 @@ inline constexpr Campo SB_ALIQUOTA_RITENUTA_CAUSALE{"SB_ALIQUOTA_RITENUTA_CAUSAL
                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ANNO_TASSAZIONE_SEPARATA{"SB_ANNO_TASSAZIONE_SEPARATA", 226, 2,
                                                    TipoCampo::Intero, 0};
+// The user's answer to the municipal surtax's questions ('S' yes, 'N' no, blank not asked yet),
+// blanked by the operation before a calculation.
+inline constexpr Campo SB_RISPOSTA_ADDIZIONALE_COMUNALE{"SB_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1,
+                                                        TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {SB_TIPO,
+                                  SB_RISPOSTA_ADDIZIONALE_COMUNALE,
                                   SB_REDDITO_ESENTE,
                                   SB_IMPONIBILE_SENZA_CONTRIBUTI,
                                   SB_IMPORTO_866,

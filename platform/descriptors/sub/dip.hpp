@@ -152,7 +152,10 @@ inline constexpr Campo SD_OPZIONE_REDDITO{"SD_OPZIONE_REDDITO", 666, 1, TipoCamp
 // rates).
 inline constexpr Campo SD_INDICATORE_DISABILITA{"SD_INDICATORE_DISABILITA", 1716, 2,
                                                 TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {SD_INDICATORE_DISABILITA,
+// The collaborator's date of birth.
+inline constexpr Campo SD_DATA_NASCITA{"SD_DATA_NASCITA", 98, 4, TipoCampo::Data, 0};
+inline constexpr Campo campi[] = {SD_DATA_NASCITA,
+                                  SD_INDICATORE_DISABILITA,
                                   SD_TIPO,
                                   SD_CODICE_1919,
                                   SD_ULTERIORE_DL3,

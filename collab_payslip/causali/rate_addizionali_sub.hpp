@@ -1,0 +1,25 @@
+#pragma once
+// The surtaxes withheld in monthly instalments: the previous year's municipal and regional
+// balances and the municipal advance. The instalment of the payslip's month, the question on
+// unpaid instalments, the surtax pay items inserted by the preparation and their valuing.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// Kind 0 municipal balance, 1 regional balance, 2 municipal advance: 1 with the amount due in
+// the payslip's month, else 0.
+int fnImportoRataAddizionaleSub(CalcoloBustaSubContext* ctx, core::Dec& importo, int tipo);
+// The question whether the instalments not withheld are withheld together: its answer (0 yes),
+// 0 when nothing was asked.
+int fnDomandaRateAddizionaliSub(CalcoloBustaSubContext* ctx);
+// Inserts the surtax item of the personalisation ("COMUN ", "REGION", "COMACC") at the row
+// counter when an instalment is due, and advances the counter.
+void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* personalizzazione,
+                                      int tipo, char segno, int& riga);
+// The surtax rows take the month's instalment as their amount.
+int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
+
+}  // namespace kal::collab
