@@ -47,6 +47,12 @@ constexpr Coppia REGISTRI_CONTABILITA[] = {{"1", 8},  {"2", 7},  {"4", 9},  {"5"
                                            {"6", 16}, {"7", 14}, {"8", 15}, {"9", 13}};
 constexpr Coppia REGISTRI_ACQUISTI[] = {{"1", 2}, {"2", 1}, {"3", 6}, {"4", 5}, {"5", 4}, {"6", 3}};
 constexpr Coppia REGISTRI_PARCELLE[] = {{"1", 10}, {"2", 11}};
+constexpr Coppia INTESTATARI[] = {{"M", 1}, {"G", 2}};
+constexpr Coppia LEASING[] = {{"A", 1}, {"B", 2}, {"C", 4}, {"D", 8}, {"E", 16}};
+constexpr Coppia TIPI_CF[] = {{"C", 1}, {"F", 2}};
+constexpr Coppia PAGAMENTI_TSS[] = {{"1", 1}, {"2", 2}};
+// The nursery amounts the residue subtracts.
+constexpr int SPESE_NIDO = 5;
 
 std::span<const Coppia> registri(int32_t procedura) {
     switch (procedura) {
@@ -89,6 +95,13 @@ int32_t fnEnumTipoRegistroFromValue(const std::string& valore, int32_t procedura
 }
 std::string fnValueTipoRegistroFromEnum(int32_t valore, int32_t procedura) {
     return daValore(registri(procedura), valore);
+}
+
+int32_t fnEnumTipoIntestatarioFromValue(const std::string& valore) {
+    return daCodice(INTESTATARI, valore);
+}
+std::string fnValueTipoIntestatarioFromEnum(int32_t valore) {
+    return daValore(INTESTATARI, valore);
 }
 
 cUniBusLEGAMI::cUniBusLEGAMI()
@@ -187,6 +200,78 @@ int cUniBusLEGAMI::Save(int modo) {
         Error()->AddError(membro(fmt::format(".Save({})", modo)));
         return stato;
     }
+}
+
+int32_t cUniBusLEGAMI::FldTipoLeasing() {
+    return daCodice(LEASING, testoDi("LEGLEASING"));
+}
+void cUniBusLEGAMI::ImpostaFldTipoLeasing(int32_t tipo) {
+    scrivi("LEGLEASING", testo(daValore(LEASING, tipo)));
+}
+int32_t cUniBusLEGAMI::FldCointestatoTipoCf(int indice) {
+    return daCodice(TIPI_CF, testoDi(numerato("LEGTIPOCF", indice)));
+}
+void cUniBusLEGAMI::ImpostaFldCointestatoTipoCf(int indice, int32_t tipo) {
+    scrivi(numerato("LEGTIPOCF", indice), testo(daValore(TIPI_CF, tipo)));
+}
+int32_t cUniBusLEGAMI::FldPagamentoTSS() {
+    return daCodice(PAGAMENTI_TSS, testoDi("LEGPAGAMTSS"));
+}
+void cUniBusLEGAMI::ImpostaFldPagamentoTSS(int32_t tipo) {
+    scrivi("LEGPAGAMTSS", testo(daValore(PAGAMENTI_TSS, tipo)));
+}
+
+std::string cUniBusLEGAMI::campoSpesaScolastica(int32_t tipo, int indice) {
+    switch (tipo) {
+        case 1:
+            return numerato("LEGASNIDOQT", indice);
+        case 2:
+            return numerato("LEGPERC", indice + 15);
+        case 3:
+            return numerato("LEGPERC", indice + 10);
+        default:
+            return {};
+    }
+}
+
+core::Dec cUniBusLEGAMI::CalcolaAsiloNidoResiduo() {
+    if (FldEsclusaInclusaSpeseFunebri() == 1) return {};
+    // Amounts are exact decimals: 0.30 less 0.10 and 0.20 leaves exactly nothing.
+    core::Dec residuo = FldImportoDovuto() + FldImposta();
+    for (int i = 1; i <= SPESE_NIDO; ++i)
+        residuo -= FldAsiloNidoSpesa(i);
+    return residuo;
+}
+
+bool cUniBusLEGAMI::IsLegameCompilato() {
+    bool compilato = true;
+    try {
+        if (FldCodiceAggregazione() == 0 && FldEsclusaInclusa() == 2 &&
+            !FldInserimentoImportiDaComunicare() && !FldIncludiSanMarino() &&
+            !FldIncludiTurismo() && FldTipoLeasing() == 0) {
+            // The co-holders decide: none, or the subject itself alone, is nothing of its own.
+            switch (FldCointestatoTipoCf(1)) {
+                case 1:
+                    if (FldCointestatoCodice(2) == 0 &&
+                        FldCointestatoCodice(1) == FldCodiceSoggetto())
+                        compilato = false;
+                    break;
+                case 2:
+                    if (FldCointestatoCodice(1) == 0) compilato = false;
+                    break;
+                default:
+                    compilato = false;
+            }
+        }
+        if (!FldCodiceFiscaleEstinto().empty() || FldOpposizione() || FldPagamentoTSS() != 0 ||
+            FldGradoParentela() != 0 || FldEsclusaInclusaSpeseFunebri() != 2)
+            compilato = true;
+        if (FldEsclusaInclusaIFT() == 1 || FldFatturaSemplificataIFT()) compilato = true;
+        if (FldAsiloNidoTipoIntestatario() != 0) compilato = true;
+    } catch (...) {
+        Error()->AddError(membro(".IsLegameCompilato"));
+    }
+    return compilato;
 }
 
 bool cUniBusLEGAMI::progressivoOccupato() {

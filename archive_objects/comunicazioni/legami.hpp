@@ -24,6 +24,10 @@ std::string fnValueTipoMovimentoFromEnum(int32_t valore);
 int32_t fnEnumTipoRegistroFromValue(const std::string& valore, int32_t procedura);
 std::string fnValueTipoRegistroFromEnum(int32_t valore, int32_t procedura);
 
+// Holder of the nursery expenses: "M" 1, "G" 2.
+int32_t fnEnumTipoIntestatarioFromValue(const std::string& valore);
+std::string fnValueTipoIntestatarioFromEnum(int32_t valore);
+
 class cUniBusLEGAMI : public IUniBusArchivio {
   public:
     cUniBusLEGAMI();
@@ -82,6 +86,39 @@ class cUniBusLEGAMI : public IUniBusArchivio {
                    int32_t dataRegistrazione);
     std::string GetItemKey(int32_t soggetto = 0, int32_t progressivo = 0);
 
+    int32_t GetEnumEsclusaInclusaFromValue(const std::string& v) const {
+        return fnEnumEsclusaInclusaFromValue(v);
+    }
+    std::string GetValueEsclusaInclusaFromEnum(int32_t v) const {
+        return fnValueEsclusaInclusaFromEnum(v);
+    }
+    int32_t GetEnumTipoDocumentoFromValue(const std::string& v) const {
+        return fnEnumTipoDocumentoFromValue(v);
+    }
+    std::string GetValueTipoDocumentoFromEnum(int32_t v) const {
+        return fnValueTipoDocumentoFromEnum(v);
+    }
+    int32_t GetEnumTipoRegistroFromValue(const std::string& v, int32_t procedura) const {
+        return fnEnumTipoRegistroFromValue(v, procedura);
+    }
+    std::string GetValueTipoRegistroFromEnum(int32_t v, int32_t procedura) const {
+        return fnValueTipoRegistroFromEnum(v, procedura);
+    }
+    int32_t GetEnumTipoIntestatarioFromValue(const std::string& v) const {
+        return fnEnumTipoIntestatarioFromValue(v);
+    }
+    std::string GetValueTipoIntestatarioFromEnum(int32_t v) const {
+        return fnValueTipoIntestatarioFromEnum(v);
+    }
+
+    // Whether the link holds data of its own beyond its defaults: an aggregation, an exclusion,
+    // amounts to communicate, San Marino, tourism or leasing, co-holders other than the subject,
+    // expense data, the second communication's flags or a nursery holder.
+    bool IsLegameCompilato();
+    // The part of the amount due and tax not covered by the nursery expenses 1-5 (negative when
+    // they exceed it); 0 for a link excluded from the expenses.
+    core::Dec CalcolaAsiloNidoResiduo();
+
     int32_t GetEnumTipoMovimentoFromValue(const std::string& v) const {
         return fnEnumTipoMovimentoFromValue(v);
     }
@@ -120,6 +157,84 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     void ImpostaFldEsclusaInclusaAsiloNido(int32_t v) {
         scrivi("LEGESCLSF", testo(fnValueEsclusaInclusaFromEnum(v)));
     }
+    bool FldInserimentoImportiDaComunicare() { return testoDi("LEGINSMANIMPCOM") == "S"; }
+    void ImpostaFldInserimentoImportiDaComunicare(bool v) {
+        scrivi("LEGINSMANIMPCOM", testo(v ? "S" : "N"));
+    }
+    core::Dec FldImportoDovuto() { return importo("LEGIMPORTODOV"); }
+    void ImpostaFldImportoDovuto(core::Dec v) { scrivi("LEGIMPORTODOV", v); }
+    core::Dec FldImposta() { return importo("LEGIMPOSTA"); }
+    void ImpostaFldImposta(core::Dec v) { scrivi("LEGIMPOSTA", v); }
+    bool FldIncludiSanMarino() { return testoDi("LEGSANMARINO") == "X"; }
+    void ImpostaFldIncludiSanMarino(bool v) { scrivi("LEGSANMARINO", testo(v ? "X" : "")); }
+    bool FldIncludiTurismo() { return testoDi("LEGTURISMO") == "X"; }
+    void ImpostaFldIncludiTurismo(bool v) { scrivi("LEGTURISMO", testo(v ? "X" : "")); }
+    // Leasing kind: "A" 1, "B" 2, "C" 4, "D" 8, "E" 16.
+    int32_t FldTipoLeasing();
+    void ImpostaFldTipoLeasing(int32_t tipo);
+    // Co-holder `indice` (from 1): kind "C" 1 customer, "F" 2 supplier; code; percentage.
+    int32_t FldCointestatoTipoCf(int indice);
+    void ImpostaFldCointestatoTipoCf(int indice, int32_t tipo);
+    int32_t FldCointestatoCodice(int indice) { return intero(numerato("LEGCODCF", indice)); }
+    void ImpostaFldCointestatoCodice(int indice, int32_t v) {
+        scrivi(numerato("LEGCODCF", indice), v);
+    }
+    core::Dec FldCointestatoPercentuale(int indice) { return importo(numerato("LEGPERC", indice)); }
+    void ImpostaFldCointestatoPercentuale(int indice, core::Dec v) {
+        scrivi(numerato("LEGPERC", indice), v);
+    }
+    bool FldOpposizione() { return testoDi("LEGOPPOSIZIONE") == "S"; }
+    void ImpostaFldOpposizione(bool v) { scrivi("LEGOPPOSIZIONE", testo(v ? "S" : "N")); }
+    // Payment to the health-card system: "1" 1, "2" 2.
+    int32_t FldPagamentoTSS();
+    void ImpostaFldPagamentoTSS(int32_t tipo);
+    std::string FldCodiceFiscaleEstinto() { return testoDi("LEGCFESTINTO"); }
+    void ImpostaFldCodiceFiscaleEstinto(const std::string& v) { scrivi("LEGCFESTINTO", testo(v)); }
+    int32_t FldEsclusaInclusaSpeseFunebri() {
+        return fnEnumEsclusaInclusaFromValue(testoDi("LEGESCLSF"));
+    }
+    void ImpostaFldEsclusaInclusaSpeseFunebri(int32_t v) {
+        scrivi("LEGESCLSF", testo(fnValueEsclusaInclusaFromEnum(v)));
+    }
+    int32_t FldEsclusaInclusaSpeseScolastiche() { return FldEsclusaInclusaSpeseFunebri(); }
+    void ImpostaFldEsclusaInclusaSpeseScolastiche(int32_t v) {
+        ImpostaFldEsclusaInclusaSpeseFunebri(v);
+    }
+    int32_t FldEsclusaInclusaIFT() {
+        return fnEnumEsclusaInclusaFromValue(testoDi("LEGFTOPESCLUSO"));
+    }
+    void ImpostaFldEsclusaInclusaIFT(int32_t v) {
+        scrivi("LEGFTOPESCLUSO", testo(fnValueEsclusaInclusaFromEnum(v)));
+    }
+    bool FldFatturaSemplificataIFT() { return testoDi("LEGFTSEMPL") == "S"; }
+    void ImpostaFldFatturaSemplificataIFT(bool v) { scrivi("LEGFTSEMPL", testo(v ? "S" : "N")); }
+    int32_t FldAsiloNidoTipoIntestatario() {
+        return fnEnumTipoIntestatarioFromValue(testoDi("LEGASNIDOTIPO"));
+    }
+    void ImpostaFldAsiloNidoTipoIntestatario(int32_t v) {
+        scrivi("LEGASNIDOTIPO", testo(fnValueTipoIntestatarioFromEnum(v)));
+    }
+    std::string FldAsiloNidoCodiceFiscale(int indice) {
+        return testoDi(numerato("LEGASNIDOCF", indice));
+    }
+    void ImpostaFldAsiloNidoCodiceFiscale(int indice, const std::string& v) {
+        scrivi(numerato("LEGASNIDOCF", indice), testo(v));
+    }
+    core::Dec FldAsiloNidoSpesa(int indice) { return importo(numerato("LEGASNIDOQT", indice)); }
+    void ImpostaFldAsiloNidoSpesa(int indice, core::Dec v) {
+        scrivi(numerato("LEGASNIDOQT", indice), v);
+    }
+    // The school expenses of a kind: 1 in the nursery amounts, 2 in the percentages 16-20, 3 in
+    // the percentages 11-15.
+    core::Dec FldSpeseScolasticheSpesa(int32_t tipo, int indice) {
+        return importo(campoSpesaScolastica(tipo, indice));
+    }
+    void ImpostaFldSpeseScolasticheSpesa(int32_t tipo, int indice, core::Dec v) {
+        scrivi(campoSpesaScolastica(tipo, indice), v);
+    }
+    // The degree of kinship is not stored: it reads 0 whatever was written.
+    int32_t FldGradoParentela() { return 0; }
+    void ImpostaFldGradoParentela(int32_t) {}
     int32_t FldDataDocumento() { return intero("LEGDATDOC"); }
     void ImpostaFldDataDocumento(int32_t v) { scrivi("LEGDATDOC", v); }
     std::string FldNumeroDocumento() { return testoDi("LEGNUMDOC"); }
@@ -164,6 +279,11 @@ class cUniBusLEGAMI : public IUniBusArchivio {
         int chiavePrecedente_ = -1;
     };
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
+    core::Dec importo(std::string_view nome) { return std::get<core::Dec>(valore(nome)); }
+    static std::string numerato(std::string_view base, int indice) {
+        return std::string(base) + std::to_string(indice);
+    }
+    static std::string campoSpesaScolastica(int32_t tipo, int indice);
     std::string testoDi(std::string_view nome) { return std::get<std::string>(valore(nome)); }
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
@@ -200,6 +201,109 @@ TEST(Legami, DocumentiENumerazione) {
     EXPECT_EQ(l.DeleteDocumento(fattura), 1);
     EXPECT_EQ(l.NewCode(12), 2);
     EXPECT_TRUE(l.IsArchivioClosed());
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+core::Dec importo(const char* testo) {
+    return *core::Dec::daTesto(testo);
+}
+
+// The expense data of a link: one flag excludes the funeral, nursery and school expenses; the
+// school expenses share the nursery amounts and the percentages 11-20; the nursery residue is
+// computed in exact decimals.
+TEST(Legami, SpeseEResiduoDelNido) {
+    cUniBusLEGAMI l;
+    l.SetDefault(true);
+    // 0.30 due less 0.10 and 0.20: exactly 0. 100.00 + 22.00 VAT less 50.00 and 80.00: -8.00.
+    struct Caso {
+        const char *dovuto, *imposta, *prima, *seconda, *atteso;
+    };
+    for (const Caso& c :
+         {Caso{"0.30", "0", "0.10", "0.20", "0"}, Caso{"100", "22", "50", "80", "-8"}}) {
+        l.ImpostaFldImportoDovuto(importo(c.dovuto));
+        l.ImpostaFldImposta(importo(c.imposta));
+        l.ImpostaFldAsiloNidoSpesa(1, importo(c.prima));
+        l.ImpostaFldAsiloNidoSpesa(2, importo(c.seconda));
+        EXPECT_EQ(l.CalcolaAsiloNidoResiduo(), importo(c.atteso)) << c.dovuto;
+    }
+    EXPECT_EQ(l.FldSpeseScolasticheSpesa(1, 2), importo("80"));
+    l.ImpostaFldSpeseScolasticheSpesa(3, 1, importo("150"));
+    l.ImpostaFldSpeseScolasticheSpesa(2, 5, importo("75.50"));
+    EXPECT_EQ(l.FldCointestatoPercentuale(11), importo("150"));
+    EXPECT_EQ(l.FldCointestatoPercentuale(20), importo("75.50"));
+    l.ImpostaFldAsiloNidoCodiceFiscale(1, "RSSMRA80A01H501U");
+    EXPECT_EQ(l.FldAsiloNidoCodiceFiscale(1), "RSSMRA80A01H501U");
+
+    l.ImpostaFldEsclusaInclusaAsiloNido(1);
+    EXPECT_EQ(l.FldEsclusaInclusaSpeseFunebri(), 1);
+    EXPECT_EQ(l.FldEsclusaInclusaSpeseScolastiche(), 1);
+    EXPECT_EQ(l.CalcolaAsiloNidoResiduo(), core::Dec{});
+    l.ImpostaFldGradoParentela(3);
+    EXPECT_EQ(l.FldGradoParentela(), 0);
+
+    EXPECT_EQ(l.GetEnumEsclusaInclusaFromValue(" N "), 2);
+    EXPECT_EQ(l.GetEnumEsclusaInclusaFromValue(" S"), 0);
+    EXPECT_EQ(l.GetValueTipoRegistroFromEnum(8, 2), "");
+    EXPECT_EQ(l.GetValueTipoRegistroFromEnum(8, 1), "1");
+    EXPECT_EQ(l.GetEnumTipoRegistroFromValue("1", 8), 10);
+    EXPECT_EQ(l.GetEnumTipoRegistroFromValue("1", 4), 0);
+    EXPECT_EQ(l.GetEnumTipoIntestatarioFromValue("G"), 2);
+    EXPECT_EQ(l.GetValueTipoIntestatarioFromEnum(1), "M");
+}
+
+// Whether a link holds data of its own, on records of subject 10 set to their defaults first.
+TEST(Legami, LegameCompilato) {
+    cUniBusLEGAMI l;
+    struct Caso {
+        const char* nome;
+        std::function<void()> imposta;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"predefinito senza cointestatari", [] {}, false},
+        {"solo il soggetto come cointestatario",
+         [&] {
+             l.ImpostaFldCointestatoTipoCf(1, 1);
+             l.ImpostaFldCointestatoCodice(1, 10);
+         },
+         false},
+        {"un altro cliente cointestatario",
+         [&] {
+             l.ImpostaFldCointestatoTipoCf(1, 1);
+             l.ImpostaFldCointestatoCodice(1, 10);
+             l.ImpostaFldCointestatoCodice(2, 11);
+         },
+         true},
+        {"fornitore cointestatario senza codice", [&] { l.ImpostaFldCointestatoTipoCf(1, 2); },
+         false},
+        {"fornitore cointestatario",
+         [&] {
+             l.ImpostaFldCointestatoTipoCf(1, 2);
+             l.ImpostaFldCointestatoCodice(1, 8);
+         },
+         true},
+        {"solo l'aggregazione", [&] { l.ImpostaFldCodiceAggregazione(4); }, true},
+        {"leasing", [&] { l.ImpostaFldTipoLeasing(4); }, true},
+        {"San Marino", [&] { l.ImpostaFldIncludiSanMarino(true); }, true},
+        {"codice fiscale del defunto",
+         [&] { l.ImpostaFldCodiceFiscaleEstinto("VRDGPP40A01F205X"); }, true},
+        {"pagamento al sistema tessera sanitaria", [&] { l.ImpostaFldPagamentoTSS(2); }, true},
+        {"esclusione spese senza codice", [&] { l.ImpostaFldEsclusaInclusaSpeseFunebri(0); }, true},
+        {"fattura semplificata", [&] { l.ImpostaFldFatturaSemplificataIFT(true); }, true},
+        {"intestatario del nido",
+         [&] {
+             l.ImpostaFldCointestatoTipoCf(1, 1);
+             l.ImpostaFldCointestatoCodice(1, 10);
+             l.ImpostaFldAsiloNidoTipoIntestatario(2);
+         },
+         true},
+    };
+    for (const Caso& c : casi) {
+        l.SetDefault(true);
+        l.ImpostaFldCodiceSoggetto(10);
+        c.imposta();
+        EXPECT_EQ(l.IsLegameCompilato(), c.atteso) << c.nome;
+    }
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 
