@@ -17,6 +17,8 @@ constexpr int32_t PROCEDURA_FATTURAZIONE = 16;
 constexpr int ANNO_PRIMO_NIDO = 2018;
 constexpr int32_t TIPO_DOCUMENTO_FATTURA = 1;
 constexpr int32_t ESCLUSA = 1;
+constexpr int32_t INCLUSA = 2;
+constexpr int32_t TIPO_DOCUMENTO_NOTA = 4;
 
 std::string senzaSpazi(const std::string& t) {
     const auto inizio = t.find_first_not_of(' ');
@@ -466,6 +468,293 @@ int cUniBusLEGAMI::ReadPreviousDocumentoNido(const Documento& d, bool, bool) {
     }
     if (esito == -1) Error()->Trace().push_back(testoMembro);
     return esito;
+}
+
+cUniBusLEGAMI::VisibilitaAvanzamento::VisibilitaAvanzamento(cUniBusLEGAMI& classe,
+                                                            int progressVisible)
+    : classe_(classe) {
+    if (progressVisible == 4 || !classe_.Progress()) return;
+    cambiata_ = true;
+    precedente_ = classe_.Progress()->Visible();
+    classe_.Progress()->ImpostaVisible(progressVisible == 1);
+}
+
+cUniBusLEGAMI::VisibilitaAvanzamento::~VisibilitaAvanzamento() {
+    if (cambiata_) classe_.Progress()->ImpostaVisible(precedente_);
+}
+
+void cUniBusLEGAMI::SetKey2(const Documento& d, const std::string& tipoDocumento, bool f) {
+    SetKey(2,
+           {d.soggetto, testo(fnValueTipoMovimentoFromEnum(d.procedura)), testo(d.attivita),
+            d.filiale, d.numerazione, d.data, testo(d.numero),
+            testo(fnValueTipoRegistroFromEnum(d.registro, d.procedura)), testo(d.chiaveAggiuntiva),
+            testo(tipoDocumento)},
+           f);
+}
+
+void cUniBusLEGAMI::scriviIdentita(const Documento& d, bool ancheOriginario) {
+    ImpostaFldCodiceSoggetto(d.soggetto);
+    ImpostaFldProceduraDocumento(d.procedura);
+    ImpostaFldAttivitaDocumento(d.attivita);
+    ImpostaFldFilialeDocumento(d.filiale);
+    ImpostaFldCodiceNumerazioneDocumento(d.numerazione);
+    ImpostaFldDataDocumento(d.data);
+    ImpostaFldNumeroDocumento(d.numero);
+    ImpostaFldTipoRegistroDocumento(d.registro);
+    ImpostaFldChiaveAggiuntivaDocumento(d.chiaveAggiuntiva);
+    if (!ancheOriginario) return;
+    ImpostaFldAttivitaDocumentoOriginario(d.attivita);
+    ImpostaFldFilialeDocumentoOriginario(d.filiale);
+    ImpostaFldCodiceNumerazioneDocumentoOriginario(d.numerazione);
+    ImpostaFldDataDocumentoOriginario(d.data);
+    ImpostaFldNumeroDocumentoOriginario(d.numero);
+    ImpostaFldTipoRegistroDocumentoOriginario(d.registro);
+    ImpostaFldChiaveAggiuntivaDocumentoOriginario(d.chiaveAggiuntiva);
+}
+
+int cUniBusLEGAMI::LoadLegami(const Documento& o, int32_t tipoDocumento, int progressVisible,
+                              const std::string& idLoad, bool getItems, bool useFilter,
+                              bool bloccato, bool enabledBinding) {
+    const std::string testoMembro = membro(".LoadLegami()");
+    int esito = 1;
+    try {
+        VisibilitaAvanzamento visibilita(*this, progressVisible);
+        Cornice cornice(*this, 1, 1, 2);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            const std::string tipo =
+                tipoDocumento > 0 ? fnValueTipoDocumentoFromEnum(tipoDocumento) : std::string{};
+            SetKey2(o, tipo, false);
+            SetKey2(o, tipoDocumento > 0 ? tipo : cUniEnv01::MAX_STRING(), true);
+            esito = Load(idLoad, getItems, useFilter, bloccato, enabledBinding);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::SaveLegami(cItms& elementi, int progressVisible) {
+    const std::string testoMembro = membro(".SaveLegami()");
+    int esito = 0;
+    try {
+        VisibilitaAvanzamento visibilita(*this, progressVisible);
+        Cornice cornice(*this, 3, 2, 2);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            for (const auto& elemento : elementi) {
+                ImpostaItem(elemento);
+                const int letto = Read(false, false);
+                // A rewrite where the link is there, else an append of the item's data.
+                ImpostaItem(elemento);
+                if (Save(letto == 0 ? 1 : 2) != 0) {
+                    esito = -1;
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::CreaCapostipite(const Documento& d) {
+    const std::string testoMembro = membro(".CreaCapostipite()");
+    int esito = -1;
+    int32_t progressivo = 0;
+    try {
+        {
+            Cornice cornice(*this, 1, 1, 1);
+            if (cornice.aperto()) {
+                const int letto = ReadDocumento(d);
+                if (letto == 0) {
+                    esito = 0;
+                } else if (letto == 1) {
+                    progressivo = NewCode(d.soggetto);
+                    esito = progressivo >= 0 ? 1 : -1;
+                }
+            }
+        }
+        if (esito == 1) {
+            Cornice cornice(*this, 3, 2, 1);
+            if (!cornice.aperto()) {
+                esito = -1;
+            } else {
+                SetDefault(true);
+                scriviIdentita(d, true);
+                ImpostaFldProgressivo(progressivo);
+                ImpostaFldTipoDocumento(TIPO_DOCUMENTO_FATTURA);
+                if (Save(2) != 0) esito = -1;
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::DeleteCapostipite(const Documento& o, int progressVisible,
+                                     const std::string& idLoad, bool useFilter, bool bloccato,
+                                     bool enabledBinding) {
+    const std::string testoMembro = membro(".DeleteCapostipite()");
+    int esito = -1;
+    try {
+        VisibilitaAvanzamento visibilita(*this, progressVisible);
+        Cornice cornice(*this, 3, 2, 2);
+        if (cornice.aperto() &&
+            ClearDatiDocumentoOriginario(o, TIPO_DOCUMENTO_NOTA, 4, idLoad, useFilter, bloccato,
+                                         enabledBinding) != -1)
+            esito = DeleteDocumento(o);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::ClearDatiDocumentoOriginario(const Documento& o, int32_t tipoDocumento,
+                                                int progressVisible, const std::string& idLoad,
+                                                bool useFilter, bool bloccato,
+                                                bool enabledBinding) {
+    const std::string testoMembro = membro(".ClearDatiDocumentoOriginario()");
+    int esito = -1;
+    try {
+        Cornice cornice(*this, 3, 2, 2);
+        if (cornice.aperto()) {
+            esito = LoadLegami(o, tipoDocumento, progressVisible, idLoad, true, useFilter, bloccato,
+                               enabledBinding);
+            if (esito != -1) {
+                ClearDatiDocumentoOriginarioFromItems(tipoDocumento);
+                for (const auto& elemento : *Items()) {
+                    ImpostaItem(elemento);
+                    if ((FldTipoDocumento() & tipoDocumento) != 0 && Save(1) == -1) {
+                        esito = -1;
+                        break;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+void cUniBusLEGAMI::ClearDatiDocumentoOriginarioFromItems(int32_t tipoDocumento) {
+    try {
+        for (const auto& elemento : *Items()) {
+            ImpostaItem(elemento);
+            if ((FldTipoDocumento() & tipoDocumento) == 0) continue;
+            AzzeraDatiDocumentoOriginario();
+            SyncBufferItem();
+        }
+    } catch (...) {
+        Error()->AddError(membro(".ClearDatiDocumentoOriginarioFromItems()"));
+    }
+}
+
+int cUniBusLEGAMI::CreaDocumentoFromDocumentoStd(int32_t codiceSoggetto, DocumentoStd& sorgente) {
+    const std::string testoMembro = membro(".CreaDocumentoFromDocumentoStd()");
+    int esito = -1;
+    int32_t progressivo = 0;
+    try {
+        const int32_t procedura = sorgente.TipoMovimento();
+        const int32_t tipoStd = sorgente.TipoDocumento();
+        const int32_t tipo = tipoStd == 1                   ? 1
+                             : tipoStd == 2                 ? 2
+                             : tipoStd == 4 || tipoStd == 8 ? 4
+                                                            : 0;
+        // The additional key identifies a document of procedure 4 or of a kind with bit 2.
+        const bool conChiave = procedura == 4 || (tipoStd & 2) != 0;
+        Documento d;
+        d.soggetto = codiceSoggetto;
+        d.procedura = procedura;
+        d.attivita = sorgente.Attivita();
+        d.filiale = sorgente.Filiale();
+        d.numerazione = sorgente.CodiceNumerazione();
+        d.data = sorgente.DataDocumento();
+        d.numero = sorgente.NumeroDocumento();
+        d.registro = sorgente.TipoRegistro(0, "", 0);
+        if (conChiave) d.chiaveAggiuntiva = sorgente.ChiaveAggiuntiva();
+        {
+            Cornice cornice(*this, 1, 1, 1);
+            if (cornice.aperto()) {
+                const int letto = ReadDocumento(d);
+                if (letto == 0) {
+                    esito = 0;
+                } else if (letto == 1) {
+                    progressivo = NewCode(codiceSoggetto);
+                    esito = progressivo >= 0 ? 1 : -1;
+                }
+            }
+        }
+        if (esito == 1) {
+            Cornice cornice(*this, 3, 2, 1);
+            if (!cornice.aperto()) {
+                esito = -1;
+            } else {
+                SetDefault(true);
+                scriviIdentita(d, false);
+                ImpostaFldProgressivo(progressivo);
+                if ((sorgente.Inclusione() & 1) == 0) ImpostaFldEsclusaInclusa(ESCLUSA);
+                ImpostaFldTipoDocumento(tipo);
+                ImpostaFldDataRegistrazioneDocumento(sorgente.DataRegistrazione());
+                ImpostaFldNumeroRegistrazioneDocumento(sorgente.NumeroRegistrazione());
+                ImpostaFldCodiceAggregazione(sorgente.CodiceAggregazione());
+                if (tipo == 1 || tipo == 2) {
+                    Documento originario = d;
+                    originario.chiaveAggiuntiva =
+                        tipo == 2 || procedura == 4 ? sorgente.ChiaveAggiuntiva() : std::string{};
+                    ImpostaFldAttivitaDocumentoOriginario(originario.attivita);
+                    ImpostaFldFilialeDocumentoOriginario(originario.filiale);
+                    ImpostaFldCodiceNumerazioneDocumentoOriginario(originario.numerazione);
+                    ImpostaFldDataDocumentoOriginario(originario.data);
+                    ImpostaFldNumeroDocumentoOriginario(originario.numero);
+                    ImpostaFldTipoRegistroDocumentoOriginario(originario.registro);
+                    ImpostaFldChiaveAggiuntivaDocumentoOriginario(originario.chiaveAggiuntiva);
+                }
+                if (Save(2) != 0) esito = -1;
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+void cUniBusLEGAMI::AzzeraDatiDocumentoOriginario() {
+    try {
+        ImpostaFldAttivitaDocumentoOriginario("");
+        ImpostaFldFilialeDocumentoOriginario(0);
+        ImpostaFldCodiceNumerazioneDocumentoOriginario(0);
+        ImpostaFldDataDocumentoOriginario(0);
+        ImpostaFldNumeroDocumentoOriginario("");
+        ImpostaFldTipoRegistroDocumentoOriginario(0);
+        if (FldTipoDocumento() != TIPO_DOCUMENTO_NOTA) return;
+        ImpostaFldCodiceAggregazione(0);
+        ImpostaFldEsclusaInclusa(INCLUSA);
+        ImpostaFldMotiviEsclusione("");
+        ImpostaFldImportoDovuto({});
+        ImpostaFldImposta({});
+        ImpostaFldEsclusaInclusaIFT(INCLUSA);
+        ImpostaFldMotiviEsclusioneIFT("");
+    } catch (...) {
+        Error()->AddError(membro(".AzzeraDatiDocumentoOriginario()"));
+    }
 }
 
 int cUniBusLEGAMI::ExistOperazioneAggregazione(int32_t aggregazione, int32_t procedura, int32_t da,

@@ -28,6 +28,28 @@ std::string fnValueTipoRegistroFromEnum(int32_t valore, int32_t procedura);
 int32_t fnEnumTipoIntestatarioFromValue(const std::string& valore);
 std::string fnValueTipoIntestatarioFromEnum(int32_t valore);
 
+// The standard document of the suite's documents library, as the caller hands it over: what
+// the link of a document is made from.
+class DocumentoStd {
+  public:
+    virtual ~DocumentoStd() = default;
+    virtual int32_t TipoMovimento() = 0;  // the procedure it comes from
+    // The kind, one bit of 1, 2, 4 or 8.
+    virtual int32_t TipoDocumento() = 0;
+    virtual std::string Attivita() = 0;
+    virtual int32_t Filiale() = 0;
+    virtual int32_t CodiceNumerazione() = 0;
+    virtual int32_t DataDocumento() = 0;
+    virtual std::string NumeroDocumento() = 0;
+    virtual int32_t TipoRegistro(int32_t primo, const std::string& secondo, int32_t terzo) = 0;
+    virtual std::string ChiaveAggiuntiva() = 0;
+    // Included in the communications when its lowest bit is set.
+    virtual int32_t Inclusione() = 0;
+    virtual int32_t DataRegistrazione() = 0;
+    virtual int32_t NumeroRegistrazione() = 0;
+    virtual int32_t CodiceAggregazione() = 0;
+};
+
 class cUniBusLEGAMI : public IUniBusArchivio {
   public:
     cUniBusLEGAMI();
@@ -69,12 +91,47 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     // excluded from the nursery expenses: 0 found (in the record), 1 none, -1 failure.
     int ReadPreviousDocumentoNido(const Documento& documento, bool bloccato = false,
                                   bool riposiziona = false);
+    // The chains of a variation note's links: the head of a chain is the link of a document that
+    // is its own original document; each note has a link of kind 4 for each document it corrects.
+    // The links that refer to an original document (of the kind given, of every kind with 0)
+    // loaded on key 2: the load's result.
+    int LoadLegami(const Documento& originario, int32_t tipoDocumento = 0, int progressVisible = 2,
+                   const std::string& idLoad = {}, bool getItems = false, bool useFilter = true,
+                   bool bloccato = false, bool enabledBinding = false);
+    // Writes the items back: rewritten where their key 2 is found, appended otherwise. 0, or -1
+    // at the first failing save.
+    int SaveLegami(cItms& elementi, int progressVisible = 2);
+    // The head of the document's chain: 0 it was there, 1 made, -1 failure.
+    int CreaCapostipite(const Documento& documento);
+    // Deletes the head of the chain after clearing the original-document data of the notes that
+    // refer to it: the deletion's result (1 without a head), -1 failure.
+    int DeleteCapostipite(const Documento& originario, int progressVisible = 4,
+                          const std::string& idLoad = {}, bool useFilter = true,
+                          bool bloccato = false, bool enabledBinding = false);
+    // Clears the original-document data of the links of that kind referring to the document and
+    // saves them: the load's result (1 when none refers to it), -1 failure.
+    int ClearDatiDocumentoOriginario(const Documento& originario, int32_t tipoDocumento = 4,
+                                     int progressVisible = 4, const std::string& idLoad = {},
+                                     bool useFilter = true, bool bloccato = false,
+                                     bool enabledBinding = false);
+    // The same on the loaded items only: nothing is written.
+    void ClearDatiDocumentoOriginarioFromItems(int32_t tipoDocumento = 4);
+    // The link of a standard document of the subject: 0 it was there, 1 made, -1 failure. A note
+    // (kind 4 or 8) gets no original-document data; an invoice or a credit note is its own.
+    int CreaDocumentoFromDocumentoStd(int32_t codiceSoggetto, DocumentoStd& documento);
+    // Empties the record's original-document data; a note also loses its aggregation, exclusions,
+    // reasons and amounts.
+    void AzzeraDatiDocumentoOriginario();
+
     // 0 when the aggregation has a link (of the procedure, from date `da` up to `a` when given).
     int ExistOperazioneAggregazione(int32_t aggregazione, int32_t procedura = 0, int32_t da = 0,
                                     int32_t a = 0);
 
     void SetKey0(int32_t soggetto, int32_t progressivo, bool filtro);
     void SetKey1(const Documento& documento, bool filtro);
+    // Key 2: the subject, the procedure, the original document's identity and the kind (its
+    // code as given: empty for the first, letters "z" for the last).
+    void SetKey2(const Documento& originario, const std::string& tipoDocumento, bool filtro);
     void SetKey5(int32_t aggregazione, const std::string& procedura, int32_t dataRegistrazione,
                  int32_t progressivo, bool filtro);
     void SetKey6(const std::string& procedura, int32_t numeroRegistrazione,
@@ -156,6 +213,44 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     }
     void ImpostaFldEsclusaInclusaAsiloNido(int32_t v) {
         scrivi("LEGESCLSF", testo(fnValueEsclusaInclusaFromEnum(v)));
+    }
+    std::string FldChiaveAggiuntivaDocumento() { return testoDi("LEGCHIAVEAGG"); }
+    void ImpostaFldChiaveAggiuntivaDocumento(const std::string& v) {
+        scrivi("LEGCHIAVEAGG", testo(v));
+    }
+    bool FldInsManualeDatiDocumentoOriginario() { return testoDi("LEGINSMANDOCORI") == "S"; }
+    void ImpostaFldInsManualeDatiDocumentoOriginario(bool v) {
+        scrivi("LEGINSMANDOCORI", testo(v ? "S" : "N"));
+    }
+    std::string FldAttivitaDocumentoOriginario() { return testoDi("LEGATTDOCORI"); }
+    void ImpostaFldAttivitaDocumentoOriginario(const std::string& v) {
+        scrivi("LEGATTDOCORI", testo(v));
+    }
+    int32_t FldFilialeDocumentoOriginario() { return intero("LEGFILDOCORI"); }
+    void ImpostaFldFilialeDocumentoOriginario(int32_t v) { scrivi("LEGFILDOCORI", v); }
+    int32_t FldCodiceNumerazioneDocumentoOriginario() { return intero("LEGCDNDOCORI"); }
+    void ImpostaFldCodiceNumerazioneDocumentoOriginario(int32_t v) { scrivi("LEGCDNDOCORI", v); }
+    int32_t FldDataDocumentoOriginario() { return intero("LEGDATDOCORI"); }
+    void ImpostaFldDataDocumentoOriginario(int32_t v) { scrivi("LEGDATDOCORI", v); }
+    std::string FldNumeroDocumentoOriginario() { return testoDi("LEGNUMDOCORI"); }
+    void ImpostaFldNumeroDocumentoOriginario(const std::string& v) {
+        scrivi("LEGNUMDOCORI", testo(v));
+    }
+    int32_t FldTipoRegistroDocumentoOriginario() {
+        return fnEnumTipoRegistroFromValue(testoDi("LEGTIPREGDOCORI"), FldProceduraDocumento());
+    }
+    void ImpostaFldTipoRegistroDocumentoOriginario(int32_t v) {
+        scrivi("LEGTIPREGDOCORI", testo(fnValueTipoRegistroFromEnum(v, FldProceduraDocumento())));
+    }
+    std::string FldChiaveAggiuntivaDocumentoOriginario() { return testoDi("LEGCHIAVEAGGORI"); }
+    void ImpostaFldChiaveAggiuntivaDocumentoOriginario(const std::string& v) {
+        scrivi("LEGCHIAVEAGGORI", testo(v));
+    }
+    std::string FldMotiviEsclusione() { return testoDi("LEGMOTIVIESCLUS"); }
+    void ImpostaFldMotiviEsclusione(const std::string& v) { scrivi("LEGMOTIVIESCLUS", testo(v)); }
+    std::string FldMotiviEsclusioneIFT() { return testoDi("LEGFTMOTIVIESCL"); }
+    void ImpostaFldMotiviEsclusioneIFT(const std::string& v) {
+        scrivi("LEGFTMOTIVIESCL", testo(v));
     }
     bool FldInserimentoImportiDaComunicare() { return testoDi("LEGINSMANIMPCOM") == "S"; }
     void ImpostaFldInserimentoImportiDaComunicare(bool v) {
@@ -284,6 +379,21 @@ class cUniBusLEGAMI : public IUniBusArchivio {
         return std::string(base) + std::to_string(indice);
     }
     static std::string campoSpesaScolastica(int32_t tipo, int indice);
+    // Shows the progress of a chain operation as asked (4: as it is) and puts it back after.
+    class VisibilitaAvanzamento {
+      public:
+        VisibilitaAvanzamento(cUniBusLEGAMI& classe, int progressVisible);
+        ~VisibilitaAvanzamento();
+        VisibilitaAvanzamento(const VisibilitaAvanzamento&) = delete;
+        VisibilitaAvanzamento& operator=(const VisibilitaAvanzamento&) = delete;
+
+      private:
+        cUniBusLEGAMI& classe_;
+        bool cambiata_ = false;
+        bool precedente_ = false;
+    };
+    // The identity of the document into the record's own and original-document fields.
+    void scriviIdentita(const Documento& documento, bool ancheOriginario);
     std::string testoDi(std::string_view nome) { return std::get<std::string>(valore(nome)); }
 };
 

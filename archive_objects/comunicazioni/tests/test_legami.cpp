@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
@@ -396,6 +397,173 @@ TEST(Legami, DocumentoNidoPrecedente) {
     d.data = giorno(2019, 12, 31);
     EXPECT_EQ(l.ReadPreviousDocumentoNido(d), 1);
     EXPECT_TRUE(l.IsArchivioClosed());
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// The chain of invoice 2024/15 of customer 10 (activity "01", sales register "1"): its head, and
+// two variation notes that correct it, one of them with its original-document data entered by
+// hand.
+TEST(Legami, CatenaDiUnaFattura) {
+    testing::RadiceTemporanea radice;
+    legami(radice, 1, {{10, 41, 0, 1, giorno(2024, 1, 9)}});
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    cUniBusLEGAMI::Documento fattura;
+    fattura.soggetto = 10;
+    fattura.procedura = 1;
+    fattura.attivita = "01";
+    fattura.data = giorno(2024, 4, 18);
+    fattura.numero = "15";
+    fattura.registro = 8;
+    fattura.chiaveAggiuntiva = "A";
+    EXPECT_EQ(l.CreaCapostipite(fattura), 1);
+    EXPECT_EQ(l.CreaCapostipite(fattura), 0);
+    ASSERT_EQ(l.ReadDocumento(fattura), 0);
+    EXPECT_EQ(l.FldProgressivo(), 42);
+    EXPECT_EQ(l.FldTipoDocumento(), 1);
+    EXPECT_EQ(l.FldEsclusaInclusa(), 2);
+    EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "15");
+    EXPECT_EQ(l.FldDataDocumentoOriginario(), giorno(2024, 4, 18));
+    EXPECT_EQ(l.FldTipoRegistroDocumentoOriginario(), 8);
+    EXPECT_EQ(l.FldChiaveAggiuntivaDocumentoOriginario(), "A");
+
+    // Notes 2024/3 and 2024/5 correcting the invoice.
+    ASSERT_GE(l.OpenArchivio(3, 1, 0), 0);
+    for (const auto& [progressivo, numero, manuale] :
+         {std::tuple{43, "3", false}, std::tuple{44, "5", true}}) {
+        l.SetDefault(true);
+        l.SetKey0(10, progressivo, false);
+        l.ImpostaFldProceduraDocumento(1);
+        l.ImpostaFldAttivitaDocumento("01");
+        l.ImpostaFldDataDocumento(giorno(2024, 5, 2));
+        l.ImpostaFldNumeroDocumento(numero);
+        l.ImpostaFldTipoDocumento(4);
+        l.ImpostaFldAttivitaDocumentoOriginario("01");
+        l.ImpostaFldDataDocumentoOriginario(giorno(2024, 4, 18));
+        l.ImpostaFldNumeroDocumentoOriginario("15");
+        l.ImpostaFldTipoRegistroDocumentoOriginario(8);
+        l.ImpostaFldChiaveAggiuntivaDocumentoOriginario("A");
+        l.ImpostaFldInsManualeDatiDocumentoOriginario(manuale);
+        l.ImpostaFldCodiceAggregazione(4);
+        l.ImpostaFldEsclusaInclusa(1);
+        l.ImpostaFldMotiviEsclusione("Reso merce");
+        l.ImpostaFldImportoDovuto(core::Dec::daIntero(100));
+        l.ImpostaFldImposta(core::Dec::daIntero(22));
+        ASSERT_EQ(l.Save(2), 0);
+    }
+    l.CloseArchivio();
+    auto progressivi = [&] {
+        std::vector<int32_t> v;
+        for (const auto& i : *l.Items()) {
+            l.ImpostaItem(i);
+            v.push_back(l.FldProgressivo());
+        }
+        return v;
+    };
+    EXPECT_EQ(l.LoadLegami(fattura, 4, 2, "", true), 0);
+    EXPECT_EQ(progressivi(), (std::vector<int32_t>{43, 44}));
+    EXPECT_EQ(l.LoadLegami(fattura, 0, 2, "", true), 0);
+    EXPECT_EQ(progressivi(), (std::vector<int32_t>{42, 43, 44}));
+
+    // The items alone change; the archive keeps the notes' data until the items are saved.
+    l.ClearDatiDocumentoOriginarioFromItems(4);
+    l.ImpostaItem(l.Items()->Item(std::size_t{1}));
+    EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "");
+    EXPECT_EQ(l.LoadLegami(fattura, 4, 2, "", true), 0);
+    EXPECT_EQ(l.Items()->Count(), 2);
+    cItms nessuno;
+    EXPECT_EQ(l.SaveLegami(nessuno), 0);
+
+    // Kind 1 clears the head only: the head no longer refers to itself, the notes still do.
+    EXPECT_EQ(l.ClearDatiDocumentoOriginario(fattura, 1), 0);
+    ASSERT_EQ(l.ReadDocumento(fattura), 0);
+    EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "");
+    EXPECT_EQ(l.FldChiaveAggiuntivaDocumentoOriginario(), "A");
+    EXPECT_EQ(l.LoadLegami(fattura, 4, 2, "", true), 0);
+    EXPECT_EQ(l.Items()->Count(), 2);
+
+    // Deleting the head leaves the notes with no original document, included, without
+    // aggregation, reasons or amounts, the hand-entered one too.
+    EXPECT_EQ(l.DeleteCapostipite(fattura), 0);
+    EXPECT_EQ(l.ReadDocumento(fattura), 1);
+    EXPECT_EQ(l.LoadLegami(fattura, 0, 2, "", true), 1);
+    for (const int32_t progressivo : {43, 44}) {
+        l.SetDefault(true);
+        l.SetKey0(10, progressivo, false);
+        ASSERT_GE(l.OpenArchivio(1, 1, 0), 0);
+        ASSERT_EQ(l.Read(), 0);
+        l.CloseArchivio();
+        EXPECT_EQ(l.FldTipoDocumento(), 4);
+        EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "");
+        EXPECT_EQ(l.FldDataDocumentoOriginario(), 0);
+        EXPECT_EQ(l.FldCodiceAggregazione(), 0);
+        EXPECT_EQ(l.FldEsclusaInclusa(), 2);
+        EXPECT_EQ(l.FldEsclusaInclusaIFT(), 2);
+        EXPECT_EQ(l.FldMotiviEsclusione(), "");
+        EXPECT_EQ(l.FldImportoDovuto(), core::Dec{});
+        EXPECT_EQ(l.FldImposta(), core::Dec{});
+    }
+    EXPECT_EQ(l.DeleteCapostipite(fattura), 1);
+    EXPECT_TRUE(l.IsArchivioClosed());
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// A standard document of the accounting as the documents library would hand it over.
+struct DocumentoProva : DocumentoStd {
+    int32_t tipo = 1, inclusione = 1;
+    std::string numero, chiave;
+    int32_t TipoMovimento() override { return 1; }
+    int32_t TipoDocumento() override { return tipo; }
+    std::string Attivita() override { return "01"; }
+    int32_t Filiale() override { return 0; }
+    int32_t CodiceNumerazione() override { return 1; }
+    int32_t DataDocumento() override { return giorno(2024, 6, 10); }
+    std::string NumeroDocumento() override { return numero; }
+    int32_t TipoRegistro(int32_t, const std::string&, int32_t) override { return 8; }
+    std::string ChiaveAggiuntiva() override { return chiave; }
+    int32_t Inclusione() override { return inclusione; }
+    int32_t DataRegistrazione() override { return giorno(2024, 6, 12); }
+    int32_t NumeroRegistrazione() override { return 310; }
+    int32_t CodiceAggregazione() override { return 4; }
+};
+
+TEST(Legami, DocumentoDaDocumentoStandard) {
+    testing::RadiceTemporanea radice;
+    legami(radice, 1, {{30, 1, 0, 1, giorno(2024, 1, 9)}});
+    cUniBusLEGAMI l;
+    l.ImpostaTipoArchivio(1);
+    l.ImpostaTipoMovimento(1);
+    l.ImpostaCodiceAzienda(AZIENDA);
+    struct Caso {
+        int32_t tipo, inclusione;
+        const char *numero, *chiave;
+        int32_t tipoLegame, esclusa;
+        const char *chiaveLegame, *numeroOriginario, *chiaveOriginario;
+    };
+    // An invoice is its own original document and leaves out an additional key of its
+    // procedure; a credit note (kind 2) keeps it in both; a note of kind 8 becomes a variation
+    // note without original; a document not included is excluded.
+    for (const Caso& c :
+         {Caso{1, 1, "20", "Z", 1, 2, "", "20", ""}, Caso{2, 1, "21", "B", 2, 2, "B", "21", "B"},
+          Caso{8, 1, "22", "", 4, 2, "", "", ""}, Caso{1, 0, "23", "", 1, 1, "", "23", ""}}) {
+        DocumentoProva documento;
+        documento.tipo = c.tipo;
+        documento.inclusione = c.inclusione;
+        documento.numero = c.numero;
+        documento.chiave = c.chiave;
+        EXPECT_EQ(l.CreaDocumentoFromDocumentoStd(30, documento), 1) << c.numero;
+        EXPECT_EQ(l.CreaDocumentoFromDocumentoStd(30, documento), 0) << c.numero;
+        EXPECT_EQ(l.FldTipoDocumento(), c.tipoLegame);
+        EXPECT_EQ(l.FldEsclusaInclusa(), c.esclusa);
+        EXPECT_EQ(l.FldChiaveAggiuntivaDocumento(), c.chiaveLegame);
+        EXPECT_EQ(l.FldNumeroDocumentoOriginario(), c.numeroOriginario);
+        EXPECT_EQ(l.FldChiaveAggiuntivaDocumentoOriginario(), c.chiaveOriginario);
+        EXPECT_EQ(l.FldNumeroRegistrazioneDocumento(), 310);
+        EXPECT_EQ(l.FldCodiceAggregazione(), 4);
+    }
+    EXPECT_EQ(l.NewCode(30), 6);
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 
