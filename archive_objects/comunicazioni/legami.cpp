@@ -19,6 +19,7 @@ constexpr int32_t TIPO_DOCUMENTO_FATTURA = 1;
 constexpr int32_t ESCLUSA = 1;
 constexpr int32_t INCLUSA = 2;
 constexpr int32_t TIPO_DOCUMENTO_NOTA = 4;
+constexpr int32_t TIPO_DOCUMENTO_NOTA_CREDITO = 2;
 
 std::string senzaSpazi(const std::string& t) {
     const auto inizio = t.find_first_not_of(' ');
@@ -755,6 +756,213 @@ void cUniBusLEGAMI::AzzeraDatiDocumentoOriginario() {
     } catch (...) {
         Error()->AddError(membro(".AzzeraDatiDocumentoOriginario()"));
     }
+}
+
+int cUniBusLEGAMI::azioneCaricamento() {
+    return notaVariazione_ && FldTipoDocumento() != TIPO_DOCUMENTO_NOTA ? 1 : 0;
+}
+
+void cUniBusLEGAMI::scriviDocumentoNota(const Documento& nota, int32_t data, int32_t numero) {
+    ImpostaFldAttivitaDocumento(nota.attivita);
+    ImpostaFldFilialeDocumento(nota.filiale);
+    ImpostaFldCodiceNumerazioneDocumento(nota.numerazione);
+    ImpostaFldDataDocumento(nota.data);
+    ImpostaFldNumeroDocumento(nota.numero);
+    ImpostaFldTipoRegistroDocumento(nota.registro);
+    ImpostaFldDataRegistrazioneDocumento(data);
+    ImpostaFldNumeroRegistrazioneDocumento(numero);
+}
+
+void cUniBusLEGAMI::scriviOriginario(const Documento& d) {
+    ImpostaFldAttivitaDocumentoOriginario(d.attivita);
+    ImpostaFldFilialeDocumentoOriginario(d.filiale);
+    ImpostaFldCodiceNumerazioneDocumentoOriginario(d.numerazione);
+    ImpostaFldDataDocumentoOriginario(d.data);
+    ImpostaFldNumeroDocumentoOriginario(d.numero);
+    ImpostaFldTipoRegistroDocumentoOriginario(d.registro);
+}
+
+int cUniBusLEGAMI::LoadNotaVariazione(const Documento& nota, int progressVisible,
+                                      const std::string& idLoad, bool getItems, bool useFilter,
+                                      bool bloccato, bool enabledBinding) {
+    const std::string testoMembro = membro(".LoadNotaVariazione()");
+    int esito = 1;
+    notaVariazione_ = true;
+    try {
+        VisibilitaAvanzamento visibilita(*this, progressVisible);
+        Cornice cornice(*this, 1, 1, 1);
+        if (!cornice.aperto()) {
+            esito = -1;
+        } else {
+            Documento chiave = nota;
+            chiave.chiaveAggiuntiva.clear();
+            SetKey1(chiave, false);
+            SetKey1(chiave, true);
+            esito = Load(idLoad, getItems, useFilter, bloccato, enabledBinding);
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    notaVariazione_ = false;
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::DeleteNotaVariazione(const Documento& nota, int progressVisible,
+                                        const std::string& idLoad, bool useFilter, bool bloccato,
+                                        bool enabledBinding) {
+    const std::string testoMembro = membro(".DeleteNotaVariazione()");
+    int esito = -1;
+    try {
+        VisibilitaAvanzamento visibilita(*this, progressVisible);
+        // Opened for writing: the note's links are deleted in it.
+        Cornice cornice(*this, 3, 2, 1);
+        if (cornice.aperto()) {
+            esito = LoadNotaVariazione(nota, progressVisible, idLoad, true, useFilter, bloccato,
+                                       enabledBinding);
+            if (esito == 0) {
+                for (const auto& elemento : *Items()) {
+                    ImpostaItem(elemento);
+                    if (Delete() != 0) {
+                        esito = -1;
+                        break;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::cancellaVecchi(cItms* vecchi, std::shared_ptr<ItemRecord>* messoDaParte) {
+    if (vecchi == nullptr) return 0;
+    for (const auto& elemento : *vecchi) {
+        ImpostaItem(elemento);
+        if (messoDaParte && !*messoDaParte && FldDataDocumentoCollegato() != 0)
+            *messoDaParte = elemento;
+        if (Delete() == -1) return -1;
+    }
+    return 0;
+}
+
+int cUniBusLEGAMI::AggiornaDatiDocumentoOriginario(const Documento& nota, cItms* vecchi,
+                                                   cItms* nuovi, int32_t dataRegistrazione,
+                                                   int32_t numeroRegistrazione) {
+    const std::string testoMembro = membro(".AggiornaDatiDocumentoOriginario()");
+    int esito = -1;
+    try {
+        Cornice cornice(*this, 3, 2, 0);
+        if (cornice.aperto()) {
+            // The old links are deleted before the new are appended: a link may come back.
+            std::vector<std::shared_ptr<ItemRecord>> daScrivere;
+            for (const auto& e : nuovi ? *nuovi : *Items())
+                daScrivere.push_back(e);
+            std::shared_ptr<ItemRecord> messoDaParte;
+            esito = cancellaVecchi(vecchi, &messoDaParte);
+            for (std::size_t i = 0; esito == 0 && i < daScrivere.size(); ++i) {
+                ImpostaItem(daScrivere[i]);
+                const int32_t dataOriginario = FldDataRegistrazioneDocumentoOriginario();
+                const int32_t numeroOriginario = FldNumeroRegistrazioneDocumentoOriginario();
+                if (!FldInsManualeDatiDocumentoOriginario()) {
+                    Documento corretto;
+                    corretto.soggetto = nota.soggetto;
+                    corretto.procedura = FldProceduraDocumento();
+                    corretto.attivita = FldAttivitaDocumentoOriginario();
+                    corretto.filiale = FldFilialeDocumentoOriginario();
+                    corretto.numerazione = FldCodiceNumerazioneDocumentoOriginario();
+                    corretto.data = FldDataDocumentoOriginario();
+                    corretto.numero = FldNumeroDocumentoOriginario();
+                    corretto.registro = FldTipoRegistroDocumentoOriginario();
+                    corretto.chiaveAggiuntiva = FldChiaveAggiuntivaDocumentoOriginario();
+                    int capostipite = CreaCapostipite(corretto);
+                    if (capostipite == 1) {
+                        // The new head, still in the record, takes the corrected document's
+                        // registration.
+                        ImpostaFldDataRegistrazioneDocumento(dataOriginario);
+                        ImpostaFldNumeroRegistrazioneDocumento(numeroOriginario);
+                        capostipite = Save(1);
+                    }
+                    if (capostipite == -1) {
+                        esito = -1;
+                        break;
+                    }
+                    ImpostaItem(daScrivere[i]);
+                }
+                scriviDocumentoNota(nota, dataRegistrazione, numeroRegistrazione);
+                if (Save(2) != 0) esito = -1;
+            }
+            if (esito == 0 && daScrivere.empty() && messoDaParte) {
+                // The note keeps one link, without original, with the linked document's data.
+                ImpostaItem(messoDaParte);
+                scriviDocumentoNota(nota, dataRegistrazione, numeroRegistrazione);
+                ImpostaFldNotaVariazRiferPiuFatture(false);
+                ImpostaFldInsManualeDatiDocumentoOriginario(false);
+                AzzeraDatiDocumentoOriginario();
+                if (Save(2) != 0) esito = -1;
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusLEGAMI::AggiornaDatiAggregazione(const Documento& documento, cItms* vecchi, cItms* nuovi,
+                                            int32_t dataRegistrazione,
+                                            int32_t numeroRegistrazione) {
+    const std::string testoMembro = membro(".AggiornaDatiAggregazione()");
+    int esito = -1;
+    try {
+        Cornice cornice(*this, 3, 2, 0);
+        if (cornice.aperto()) {
+            std::vector<std::shared_ptr<ItemRecord>> daScrivere;
+            for (const auto& e : nuovi ? *nuovi : *Items())
+                daScrivere.push_back(e);
+            esito = cancellaVecchi(vecchi, nullptr);
+            // The aggregation data the document hands on to the notes after it.
+            int32_t aggregazione = 0, esclusa = 0, esclusaIft = 0;
+            std::string motivi, motiviIft;
+            for (const auto& elemento : daScrivere) {
+                if (esito != 0) break;
+                ImpostaItem(elemento);
+                const bool nota = FldTipoDocumento() == TIPO_DOCUMENTO_NOTA;
+                if (nota) {
+                    ImpostaFldCodiceAggregazione(aggregazione);
+                    ImpostaFldMotiviEsclusione(motivi);
+                    ImpostaFldMotiviEsclusioneIFT(motiviIft);
+                    ImpostaFldEsclusaInclusa(esclusa);
+                    ImpostaFldEsclusaInclusaIFT(esclusaIft);
+                    if (!FldInsManualeDatiDocumentoOriginario()) scriviOriginario(documento);
+                } else {
+                    if (!(FldProceduraDocumento() == PROCEDURA_FATTURAZIONE &&
+                          FldTipoDocumento() == TIPO_DOCUMENTO_NOTA_CREDITO))
+                        ImpostaFldTipoDocumento(TIPO_DOCUMENTO_FATTURA);
+                    ImpostaFldCodiceSoggetto(documento.soggetto);
+                    ImpostaFldProceduraDocumento(documento.procedura);
+                    scriviDocumentoNota(documento, dataRegistrazione, numeroRegistrazione);
+                    aggregazione = FldCodiceAggregazione();
+                    motivi = FldMotiviEsclusione();
+                    motiviIft = FldMotiviEsclusioneIFT();
+                    esclusa = FldEsclusaInclusa();
+                    esclusaIft = FldEsclusaInclusaIFT();
+                    scriviOriginario(documento);
+                }
+                if (Save(nota ? 1 : 2) != 0) esito = -1;
+                if (esito == 0) SyncBufferItem();
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
 }
 
 int cUniBusLEGAMI::ExistOperazioneAggregazione(int32_t aggregazione, int32_t procedura, int32_t da,

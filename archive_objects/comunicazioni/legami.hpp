@@ -119,6 +119,28 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     // The link of a standard document of the subject: 0 it was there, 1 made, -1 failure. A note
     // (kind 4 or 8) gets no original-document data; an invoice or a credit note is its own.
     int CreaDocumentoFromDocumentoStd(int32_t codiceSoggetto, DocumentoStd& documento);
+    // The links of kind 4 of a variation note (its identity without additional key): the load's
+    // result.
+    int LoadNotaVariazione(const Documento& nota, int progressVisible = 2,
+                           const std::string& idLoad = {}, bool getItems = false,
+                           bool useFilter = true, bool bloccato = false,
+                           bool enabledBinding = false);
+    // Deletes the note's links: 0, 1 when it has none, -1 failure.
+    int DeleteNotaVariazione(const Documento& nota, int progressVisible = 2,
+                             const std::string& idLoad = {}, bool useFilter = true,
+                             bool bloccato = false, bool enabledBinding = false);
+    // Rewrites a note's links: the old ones deleted, the new ones (the class's items when none
+    // are given) appended under the note's identity and registration, each corrected document
+    // given its chain head. Without new links the first old link with a linked document is kept
+    // as the note's one link without original document. 0, or -1 at the first failure.
+    int AggiornaDatiDocumentoOriginario(const Documento& nota, cItms* vecchi,
+                                        cItms* nuovi = nullptr, int32_t dataRegistrazione = 0,
+                                        int32_t numeroRegistrazione = 0);
+    // Rewrites a document's link and those of its notes (the document's first): each note takes
+    // the aggregation and exclusions of the document before it and, unless entered by hand, the
+    // document as its original. 0, or -1 at the first failure.
+    int AggiornaDatiAggregazione(const Documento& documento, cItms* vecchi, cItms* nuovi = nullptr,
+                                 int32_t dataRegistrazione = 0, int32_t numeroRegistrazione = 0);
     // Empties the record's original-document data; a note also loses its aggregation, exclusions,
     // reasons and amounts.
     void AzzeraDatiDocumentoOriginario();
@@ -213,6 +235,18 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     }
     void ImpostaFldEsclusaInclusaAsiloNido(int32_t v) {
         scrivi("LEGESCLSF", testo(fnValueEsclusaInclusaFromEnum(v)));
+    }
+    bool FldNotaVariazRiferPiuFatture() { return testoDi("LEGNOTARIPIUFAT") == "S"; }
+    void ImpostaFldNotaVariazRiferPiuFatture(bool v) {
+        scrivi("LEGNOTARIPIUFAT", testo(v ? "S" : "N"));
+    }
+    int32_t FldDataDocumentoCollegato() { return intero("LEGDATDOCCOL"); }
+    void ImpostaFldDataDocumentoCollegato(int32_t v) { scrivi("LEGDATDOCCOL", v); }
+    int32_t FldDataRegistrazioneDocumentoOriginario() { return intero("LEGDATAREGORI"); }
+    void ImpostaFldDataRegistrazioneDocumentoOriginario(int32_t v) { scrivi("LEGDATAREGORI", v); }
+    int32_t FldNumeroRegistrazioneDocumentoOriginario() { return intero("LEGNUMEROREGORI"); }
+    void ImpostaFldNumeroRegistrazioneDocumentoOriginario(int32_t v) {
+        scrivi("LEGNUMEROREGORI", v);
     }
     std::string FldChiaveAggiuntivaDocumento() { return testoDi("LEGCHIAVEAGG"); }
     void ImpostaFldChiaveAggiuntivaDocumento(const std::string& v) {
@@ -354,8 +388,18 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
     std::string testoRecordAvanzamento() override;
     std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    // While a variation note's links load, records of another kind are skipped.
+    int azioneCaricamento() override;
 
   private:
+    bool notaVariazione_ = false;
+    // The note's document (activity, branch, numbering, date, number, register) into the
+    // record's own document, with the registration.
+    void scriviDocumentoNota(const Documento& nota, int32_t data, int32_t numero);
+    // The record's original document (the same six values) from the document.
+    void scriviOriginario(const Documento& documento);
+    // Deletes the old items; the first with a linked document set aside when asked. 0 or -1.
+    int cancellaVecchi(cItms* vecchi, std::shared_ptr<ItemRecord>* messoDaParte);
     // Whether the clash of an append is on the subject and progressive: another link holds them.
     bool progressivoOccupato();
     // Opens the archive for one operation (or switches its key) and puts it back as found.

@@ -308,10 +308,9 @@ TEST(Legami, LegameCompilato) {
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 
-// One link per document: an append of a second link of the same document is refused with 140.
-// Its taken progressive 1 moves on to 2, where the document clashes again and the numbering
-// stops; a free progressive 7 is kept.
-TEST(Legami, DocumentoGiaCollegato) {
+// A variation note has one link per document it corrects, all of the note's own document: each
+// append of the same document is kept, a taken progressive 1 moving on to 2, a free 7 kept.
+TEST(Legami, PiuLegamiDelloStessoDocumento) {
     testing::RadiceTemporanea radice;
     legami(radice, 1, {{10, 1, 4, 1, giorno(2024, 3, 5)}});
     cUniBusLEGAMI l;
@@ -325,12 +324,11 @@ TEST(Legami, DocumentoGiaCollegato) {
         l.ImpostaFldProceduraDocumento(1);
         l.ImpostaFldDataDocumento(giorno(2024, 3, 5));
         l.ImpostaFldTipoDocumento(1);
-        EXPECT_EQ(l.Save(2), 1) << progressivo;
-        EXPECT_EQ(l.GetIsErrNo(), 140);
+        EXPECT_EQ(l.Save(2), 0) << progressivo;
         EXPECT_EQ(l.FldProgressivo(), finale);
     }
     EXPECT_EQ(l.Archivio()->IndexKey(), 1);
-    EXPECT_EQ(l.GetNumberRecordArchivio(), 1);
+    EXPECT_EQ(l.GetNumberRecordArchivio(), 3);
     l.CloseArchivio();
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
@@ -564,6 +562,180 @@ TEST(Legami, DocumentoDaDocumentoStandard) {
         EXPECT_EQ(l.FldCodiceAggregazione(), 4);
     }
     EXPECT_EQ(l.NewCode(30), 6);
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// Variation note 2024/3 of customer 10 (registered on 3 May 2024 as number 120) corrects invoices
+// 2024/15 and 2024/16, which have no chain head yet.
+class NotaVariazione : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        legami(radice, 1, {{10, 41, 0, 1, giorno(2024, 1, 9)}});
+        l.ImpostaTipoArchivio(1);
+        l.ImpostaTipoMovimento(1);
+        l.ImpostaCodiceAzienda(AZIENDA);
+        nota.soggetto = 10;
+        nota.procedura = 1;
+        nota.attivita = "01";
+        nota.data = giorno(2024, 5, 2);
+        nota.numero = "3";
+        nota.registro = 8;
+    }
+    // A new link of the note to an invoice, as the caller prepares it.
+    std::shared_ptr<ItemRecord> collegamento(int32_t progressivo, const char* fattura,
+                                             int32_t dataFattura, int32_t dataCollegato = 0) {
+        l.SetDefault(true);
+        l.SetKey0(10, progressivo, false);
+        l.ImpostaFldProceduraDocumento(1);
+        l.ImpostaFldTipoDocumento(4);
+        l.ImpostaFldAttivitaDocumentoOriginario("01");
+        l.ImpostaFldDataDocumentoOriginario(dataFattura);
+        l.ImpostaFldNumeroDocumentoOriginario(fattura);
+        l.ImpostaFldTipoRegistroDocumentoOriginario(8);
+        l.ImpostaFldDataRegistrazioneDocumentoOriginario(dataFattura + 1);
+        l.ImpostaFldNumeroRegistrazioneDocumentoOriginario(100 + progressivo);
+        l.ImpostaFldDataDocumentoCollegato(dataCollegato);
+        auto i = std::make_shared<ItemRecord>();
+        i->ImpostaBuffer(l.Record()->Buffer());
+        i->ImpostaKey(l.GetItemKey());
+        return i;
+    }
+    cUniBusLEGAMI::Documento fattura(const char* numero, int32_t data) {
+        cUniBusLEGAMI::Documento f = nota;
+        f.data = data;
+        f.numero = numero;
+        return f;
+    }
+    testing::RadiceTemporanea radice;
+    cUniBusLEGAMI l;
+    cUniBusLEGAMI::Documento nota;
+    const int32_t aprile18 = giorno(2024, 4, 18), aprile20 = giorno(2024, 4, 20);
+};
+
+TEST_F(NotaVariazione, CollegamentiECapostipiti) {
+    cItms nuovi;
+    nuovi.Add(collegamento(50, "15", aprile18));
+    nuovi.Add(collegamento(51, "16", aprile20));
+    EXPECT_EQ(l.AggiornaDatiDocumentoOriginario(nota, nullptr, &nuovi, giorno(2024, 5, 3), 120), 0);
+    // Each invoice has its head: kind 1, its own original, the registration of the note's link.
+    for (const auto& [numero, data, registrazione] :
+         {std::tuple{"15", aprile18, 150}, std::tuple{"16", aprile20, 151}}) {
+        ASSERT_EQ(l.ReadDocumento(fattura(numero, data)), 0) << numero;
+        EXPECT_EQ(l.FldTipoDocumento(), 1);
+        EXPECT_EQ(l.FldNumeroDocumentoOriginario(), numero);
+        EXPECT_EQ(l.FldDataRegistrazioneDocumento(), data + 1);
+        EXPECT_EQ(l.FldNumeroRegistrazioneDocumento(), registrazione);
+    }
+    // A link of kind 1 with the note's identity and one with an additional key are not the
+    // note's.
+    ASSERT_GE(l.OpenArchivio(3, 1, 0), 0);
+    for (const auto& [progressivo, tipo, chiave] :
+         {std::tuple{60, 1, ""}, std::tuple{61, 4, "X"}}) {
+        l.SetDefault(true);
+        l.SetKey1(nota, false);
+        l.ImpostaFldChiaveAggiuntivaDocumento(chiave);
+        l.ImpostaFldProgressivo(progressivo);
+        l.ImpostaFldTipoDocumento(tipo);
+        ASSERT_EQ(l.Save(2), 0);
+    }
+    l.CloseArchivio();
+    ASSERT_EQ(l.LoadNotaVariazione(nota, 2, "", true), 0);
+    ASSERT_EQ(l.Items()->Count(), 2);
+    for (const auto& i : *l.Items()) {
+        l.ImpostaItem(i);
+        EXPECT_EQ(l.FldNumeroDocumento(), "3");
+        EXPECT_EQ(l.FldDataRegistrazioneDocumento(), giorno(2024, 5, 3));
+        EXPECT_EQ(l.FldNumeroRegistrazioneDocumento(), 120);
+    }
+    // A plain load afterwards takes every kind again.
+    ASSERT_GE(l.OpenArchivio(1, 1, 0), 0);
+    l.SetKey0(10, 0, false);
+    l.SetKey0(10, cUniEnv01::MAX_LONG, true);
+    EXPECT_EQ(l.Load("", true, true), 0);
+    EXPECT_EQ(l.Items()->Count(), 7);
+    l.CloseArchivio();
+
+    // Again with the same links as old and new: no further head.
+    ASSERT_EQ(l.LoadNotaVariazione(nota, 2, "", true), 0);
+    cItms vecchi;
+    for (const auto& i : *l.Items())
+        vecchi.Add(i, i->Key());
+    EXPECT_EQ(l.AggiornaDatiDocumentoOriginario(nota, &vecchi, &vecchi, giorno(2024, 5, 3), 120),
+              0);
+    ASSERT_GE(l.OpenArchivio(1, 1, 0), 0);
+    EXPECT_EQ(l.GetNumberRecordArchivio(), 7);
+    l.CloseArchivio();
+
+    EXPECT_EQ(l.DeleteNotaVariazione(nota), 0);
+    EXPECT_EQ(l.LoadNotaVariazione(nota, 2, "", true), 1);
+    EXPECT_EQ(l.DeleteNotaVariazione(nota), 1);
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// Without new links the note keeps one link, without original, carrying the linked document of
+// the first old link that has one.
+TEST_F(NotaVariazione, SenzaNuoviCollegamentiRestaIlDocumentoCollegato) {
+    cItms nuovi;
+    nuovi.Add(collegamento(50, "15", aprile18));
+    nuovi.Add(collegamento(51, "16", aprile20, giorno(2024, 4, 30)));
+    ASSERT_EQ(l.AggiornaDatiDocumentoOriginario(nota, nullptr, &nuovi, giorno(2024, 5, 3), 120), 0);
+    ASSERT_EQ(l.LoadNotaVariazione(nota, 2, "", true), 0);
+    cItms vecchi, nessuno;
+    for (const auto& i : *l.Items())
+        vecchi.Add(i, i->Key());
+    EXPECT_EQ(l.AggiornaDatiDocumentoOriginario(nota, &vecchi, &nessuno, giorno(2024, 5, 3), 120),
+              0);
+    ASSERT_EQ(l.LoadNotaVariazione(nota, 2, "", true), 0);
+    ASSERT_EQ(l.Items()->Count(), 1);
+    l.ImpostaItem(l.Items()->Item(std::size_t{0}));
+    EXPECT_EQ(l.FldDataDocumentoCollegato(), giorno(2024, 4, 30));
+    EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "");
+    EXPECT_FALSE(l.FldNotaVariazRiferPiuFatture());
+    // With no linked document on any old link nothing is kept.
+    cItms ultimi;
+    for (const auto& i : *l.Items()) {
+        l.ImpostaItem(i);
+        l.ImpostaFldDataDocumentoCollegato(0);
+        l.SyncBufferItem();
+        ultimi.Add(i, i->Key());
+    }
+    EXPECT_EQ(l.AggiornaDatiDocumentoOriginario(nota, &ultimi, &nessuno), 0);
+    EXPECT_EQ(l.LoadNotaVariazione(nota), 1);
+    EXPECT_EQ(l.Error()->ErrorCount(), 0);
+}
+
+// Invoice 2024/15 of aggregation 12, excluded with its reasons, and its two notes: the notes
+// take the invoice's aggregation data and the invoice as their original.
+TEST_F(NotaVariazione, DatiAggregazioneDelDocumento) {
+    cItms righe;
+    l.SetDefault(true);
+    l.SetKey0(10, 70, false);
+    l.ImpostaFldProceduraDocumento(1);
+    l.ImpostaFldTipoDocumento(8);
+    l.ImpostaFldCodiceAggregazione(12);
+    l.ImpostaFldEsclusaInclusa(1);
+    l.ImpostaFldMotiviEsclusione("Operazione con San Marino");
+    auto documento = std::make_shared<ItemRecord>();
+    documento->ImpostaBuffer(l.Record()->Buffer());
+    righe.Add(documento, "K|10|70");
+    righe.Add(collegamento(71, "99", aprile20), "K|10|71");
+    righe.Add(collegamento(72, "98", aprile20), "K|10|72");
+    const cUniBusLEGAMI::Documento f = fattura("15", aprile18);
+    EXPECT_EQ(l.AggiornaDatiAggregazione(f, nullptr, &righe, giorno(2024, 4, 19), 88), 0);
+    l.ImpostaItem(documento);
+    EXPECT_EQ(l.FldTipoDocumento(), 1);
+    EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "15");
+    for (const char* chiave : {"K|10|71", "K|10|72"}) {
+        l.ImpostaItem(righe.Item(std::string(chiave)));
+        EXPECT_EQ(l.FldCodiceAggregazione(), 12) << chiave;
+        EXPECT_EQ(l.FldEsclusaInclusa(), 1);
+        EXPECT_EQ(l.FldMotiviEsclusione(), "Operazione con San Marino");
+        EXPECT_EQ(l.FldNumeroDocumentoOriginario(), "15");
+        EXPECT_EQ(l.FldDataDocumentoOriginario(), aprile18);
+    }
+    ASSERT_EQ(l.ReadDocumento(f), 0);
+    EXPECT_EQ(l.FldCodiceAggregazione(), 12);
+    EXPECT_EQ(l.FldNumeroRegistrazioneDocumento(), 88);
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 

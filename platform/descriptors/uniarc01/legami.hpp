@@ -223,8 +223,8 @@ inline constexpr ParteChiave chiave5[] = {
 inline constexpr ParteChiave chiave6[] = {parteTesto(LEGPROCDOC.offset, LEGPROCDOC.lunghezza),
                                           parteLong(LEGNUMEROREGIST.offset),
                                           parteData(LEGDATAREGISTR.offset)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}, {true, chiave2},
-                                    {true, chiave3},  {true, chiave4},  {true, chiave5},
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2},
+                                    {true, chiave3},  {true, chiave4}, {true, chiave5},
                                     {true, chiave6}};
 inline constexpr Tracciato tracciato{"legami", 1024, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
