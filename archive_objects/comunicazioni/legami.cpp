@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/codifiche.hpp"
@@ -735,6 +736,62 @@ int cUniBusLEGAMI::CreaDocumentoFromDocumentoStd(int32_t codiceSoggetto, Documen
     }
     if (esito == -1) Error()->Trace().push_back(testoMembro);
     return esito;
+}
+
+void cUniBusLEGAMI::SincronizzaDati(cUniBusLEGAMI& sorgente, bool soloDatiDocumento) {
+    static constexpr const char* ORIGINARIO[] = {
+        "LEGATTDOCORI", "LEGFILDOCORI",    "LEGCDNDOCORI",   "LEGDATDOCORI",
+        "LEGNUMDOCORI", "LEGTIPREGDOCORI", "LEGDATAREGISTR", "LEGNUMEROREGIST"};
+    static constexpr const char* PROPRIO[] = {"LEGATTDOC", "LEGFILDOC", "LEGCDNDOC",
+                                              "LEGDATDOC", "LEGNUMDOC", "LEGTIPREGDOC"};
+    static constexpr const char* DATI_COMUNI[] = {"LEGINSMANDOCORI", "LEGIMPORTODOV", "LEGIMPOSTA",
+                                                  "LEGCODICEAGGR"};
+    static constexpr const char* COLLEGATO[] = {
+        "LEGTIPODOCCOL",   "LEGATTDOCCOL",   "LEGATTDOCCOLORI", "LEGCDNDOCCOL",
+        "LEGCDNDOCCOLORI", "LEGDATDOCCOL",   "LEGDATDOCCOLORI", "LEGFILDOCCOL",
+        "LEGFILDOCCOLORI", "LEGNUMDOCCOL",   "LEGNUMDOCCOLORI", "LEGPROCDOCCOL",
+        "LEGTIPREGDOCCOL", "LEGTIPREGDOCCOO"};
+    try {
+        auto copia = [&](std::span<const char* const> nomi) {
+            for (const char* nome : nomi)
+                scrivi(nome, sorgente.valore(nome));
+        };
+        for (const auto& s : *sorgente.Items()) {
+            sorgente.ImpostaItem(s);
+            const auto m = Items()->Item(s->Key());
+            if (!m) {
+                if (soloDatiDocumento) continue;
+                auto nuovo = std::make_shared<ItemRecord>(*s);
+                Items()->Add(std::move(nuovo), s->Key());
+                continue;
+            }
+            ImpostaItem(m);
+            const int32_t tipo = FldTipoDocumento();
+            if (tipo == TIPO_DOCUMENTO_NOTA) {
+                if (FldInsManualeDatiDocumentoOriginario()) continue;
+                copia(ORIGINARIO);
+            } else if (tipo == TIPO_DOCUMENTO_FATTURA || tipo == TIPO_DOCUMENTO_NOTA_CREDITO) {
+                copia(PROPRIO);
+            } else {
+                continue;
+            }
+            if (!soloDatiDocumento) copia(DATI_COMUNI);
+            copia(COLLEGATO);
+            SyncBufferItem();
+        }
+        // The notes the source no longer has go, unless new or entered by hand.
+        std::vector<std::string> daTogliere;
+        for (const auto& m : *Items()) {
+            ImpostaItem(m);
+            if (m->Stato() != "NEW" && !FldInsManualeDatiDocumentoOriginario() &&
+                !sorgente.Items()->Item(m->Key()) && FldTipoDocumento() == TIPO_DOCUMENTO_NOTA)
+                daTogliere.push_back(m->Key());
+        }
+        for (const std::string& chiave : daTogliere)
+            Items()->Remove(chiave);
+    } catch (...) {
+        Error()->AddError(membro(".SincronizzaLegami"));
+    }
 }
 
 void cUniBusLEGAMI::AzzeraDatiDocumentoOriginario() {

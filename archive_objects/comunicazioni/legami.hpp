@@ -141,6 +141,12 @@ class cUniBusLEGAMI : public IUniBusArchivio {
     // document as its original. 0, or -1 at the first failure.
     int AggiornaDatiAggregazione(const Documento& documento, cItms* vecchi, cItms* nuovi = nullptr,
                                  int32_t dataRegistrazione = 0, int32_t numeroRegistrazione = 0);
+    // Brings the items in line with those of another links object, in memory only: items it lacks
+    // are added (unless only the document data are asked); a note's original document and
+    // registration, or a document's own identity, with the linked-document data (and, unless only
+    // the document data, the manual flag, amounts and aggregation) are copied; the notes it no
+    // longer has are removed, except new ones and those entered by hand.
+    void SincronizzaDati(cUniBusLEGAMI& sorgente, bool soloDatiDocumento = false);
     // Empties the record's original-document data; a note also loses its aggregation, exclusions,
     // reasons and amounts.
     void AzzeraDatiDocumentoOriginario();

@@ -739,6 +739,75 @@ TEST_F(NotaVariazione, DatiAggregazioneDelDocumento) {
     EXPECT_EQ(l.Error()->ErrorCount(), 0);
 }
 
+// Items of customer 10's links built in memory: progressive, kind, manual flag, original and own
+// number, amount due, aggregation.
+struct ItemLegame {
+    int32_t progressivo, tipo;
+    bool manuale;
+    const char *originario, *proprio;
+    int importo, aggregazione;
+    const char* stato = "";
+};
+void aggiungiItem(cUniBusLEGAMI& l, const ItemLegame& i) {
+    l.SetDefault(true);
+    l.SetKey0(10, i.progressivo, false);
+    l.ImpostaFldProceduraDocumento(1);
+    l.ImpostaFldTipoDocumento(i.tipo);
+    l.ImpostaFldInsManualeDatiDocumentoOriginario(i.manuale);
+    l.ImpostaFldNumeroDocumentoOriginario(i.originario);
+    l.ImpostaFldNumeroDocumento(i.proprio);
+    l.ImpostaFldImportoDovuto(core::Dec::daIntero(i.importo));
+    l.ImpostaFldCodiceAggregazione(i.aggregazione);
+    auto item = std::make_shared<ItemRecord>();
+    item->ImpostaBuffer(l.Record()->Buffer());
+    item->ImpostaKey(l.GetItemKey());
+    item->ImpostaStato(i.stato);
+    l.Items()->Add(item, item->Key());
+}
+
+TEST(Legami, SincronizzazioneDegliItems) {
+    for (const bool solo : {false, true}) {
+        SCOPED_TRACE(solo);
+        cUniBusLEGAMI destinazione, sorgente;
+        for (const ItemLegame& i :
+             {ItemLegame{1, 4, false, "15", "3", 100, 4}, ItemLegame{2, 4, true, "16", "3", 100, 4},
+              ItemLegame{3, 4, false, "17", "3", 100, 4, "NEW"},
+              ItemLegame{4, 1, false, "15", "15", 100, 4},
+              ItemLegame{5, 4, false, "18", "3", 100, 4}})
+            aggiungiItem(destinazione, i);
+        for (const ItemLegame& i :
+             {ItemLegame{1, 4, false, "77", "9", 50, 9}, ItemLegame{2, 4, false, "78", "9", 50, 9},
+              ItemLegame{4, 1, false, "15", "15bis", 50, 9},
+              ItemLegame{6, 4, false, "19", "3", 10, 1}})
+            aggiungiItem(sorgente, i);
+        destinazione.SincronizzaDati(sorgente, solo);
+        std::vector<std::string> chiavi;
+        for (const auto& i : *destinazione.Items())
+            chiavi.push_back(i->Key());
+        // The vanished note 5 goes; the new note 3 stays; note 6 comes unless only the document
+        // data are asked.
+        const std::vector<std::string> attese =
+            solo ? std::vector<std::string>{"K|10|1", "K|10|2", "K|10|3", "K|10|4"}
+                 : std::vector<std::string>{"K|10|1", "K|10|2", "K|10|3", "K|10|4", "K|10|6"};
+        EXPECT_EQ(chiavi, attese);
+        auto vedi = [&](const char* chiave) {
+            destinazione.ImpostaItem(destinazione.Items()->Item(std::string(chiave)));
+        };
+        vedi("K|10|1");
+        EXPECT_EQ(destinazione.FldNumeroDocumentoOriginario(), "77");
+        EXPECT_EQ(destinazione.FldNumeroDocumento(), "3");
+        EXPECT_EQ(destinazione.FldImportoDovuto(), core::Dec::daIntero(solo ? 100 : 50));
+        EXPECT_EQ(destinazione.FldCodiceAggregazione(), solo ? 4 : 9);
+        vedi("K|10|2");  // entered by hand: left alone
+        EXPECT_EQ(destinazione.FldNumeroDocumentoOriginario(), "16");
+        EXPECT_EQ(destinazione.FldCodiceAggregazione(), 4);
+        vedi("K|10|4");
+        EXPECT_EQ(destinazione.FldNumeroDocumento(), "15bis");
+        EXPECT_EQ(destinazione.FldCodiceAggregazione(), solo ? 4 : 9);
+        EXPECT_EQ(destinazione.Error()->ErrorCount(), 0);
+    }
+}
+
 // Customers' aggregations of company 42: 1 general, 2 bound to customer 15.
 void aggregazioni(const testing::RadiceTemporanea& radice) {
     cUniBusAGGREG a;
