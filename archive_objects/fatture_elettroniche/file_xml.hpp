@@ -103,6 +103,30 @@ class cUniBusXmlFil : public IUniBusArchivio {
     std::string GetItemKey(const std::string& tipo = {}, int32_t progressivo = 0,
                            const std::string& sezione = {}, int32_t numero = 0);
 
+    // --- The folders and files of the XML invoices ---
+    // "<company folder>/FattureXML", its year folder, and the side folder inside it ("Attive"
+    // for the customers' side 1, "Passive" for any other); no side folder (empty) for a year
+    // not above 0 or side 0.
+    std::string GetPathFolderXml();
+    std::string GetPathFolderXmlAnno(int32_t anno);
+    std::string GetPathFolderXmlClienteFornotire(int32_t anno, int32_t tipoCliFor);
+    // Creates the three folders where missing (nothing without a side folder).
+    void CreaPathFolderXmlClienteFornitore(int32_t anno, int32_t tipoCliFor);
+    // The next progressive: the highest of the files' rows + 1, 1 for none; -1 on failure. It
+    // reserves nothing.
+    int32_t GetNextProgressivoXml();
+    // Appends the record as a new row, moving it on to the next progressives while its own is
+    // taken: 0 added, 1 not added, negative failure.
+    int SaveProgressivo();
+    // Copies a file into the side folder under its own name, replacing one there.
+    void CopyFileXML(const std::string& percorsoFile, int32_t anno, int32_t tipoCliFor);
+    // Deletes the named file and its signed ".p7m" copy from the side folder, where there.
+    void DeleteFileXML(int32_t anno, int32_t tipoCliFor, const std::string& nomeFile);
+    // A row of the register for the file name (the record's when empty), letter case ignored:
+    // 0 found, 1 none, -1 failure.
+    int ExistFileXML(const std::string& nomeFile = {}, bool bloccato = false,
+                     bool riposiziona = false);
+
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -114,6 +138,8 @@ class cUniBusXmlFil : public IUniBusArchivio {
     std::string testoRecordAvanzamento() override;
 
   private:
+    // Whether another row holds the record's kind, progressive, section and number.
+    bool chiave0Occupata();
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
     std::string testoDi(std::string_view nome) { return std::get<std::string>(valore(nome)); }
 };

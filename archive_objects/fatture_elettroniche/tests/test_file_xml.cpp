@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "archive_objects/fatture_elettroniche/file_xml.hpp"
 #include "platform/core/codifiche.hpp"
@@ -120,6 +121,118 @@ TEST(FileXml, CaricamentoPerRegistrazione) {
     x.CloseArchivio();
     EXPECT_EQ(x.IsValid(0), 0);
     EXPECT_EQ(x.Error()->ErrorCount(), 0);
+}
+
+// Company 12's register, built empty.
+void registroVuoto(cUniBusXmlFil& x) {
+    const std::string percorso = x.GetPathArchivio();
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto& t = pds::uniarc01::file_xml::tracciato;
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+}
+
+TEST(FileXml, NumerazioneDelRegistro) {
+    testing::RadiceTemporanea radice;
+    cUniBusXmlFil x;
+    x.ImpostaCodiceAzienda(12);
+    registroVuoto(x);
+    EXPECT_EQ(x.GetNextProgressivoXml(), 1);
+    auto aggiungi = [&](int32_t progressivo, const std::string& nome) {
+        x.SetDefault(true);
+        x.SetKey0("A", progressivo, "A", 0);
+        x.ImpostaFldNomeXml(nome);
+        return x.SaveProgressivo();
+    };
+    ASSERT_GE(x.OpenArchivio(3, 1, 0), 0);
+    ASSERT_EQ(aggiungi(3, "IT01234567897_00003.xml"), 0);
+    ASSERT_EQ(aggiungi(10, "IT01234567897_0000A.xml"), 0);
+    x.CloseArchivio();
+    EXPECT_EQ(x.GetNextProgressivoXml(), 11);
+    EXPECT_EQ(x.GetNextProgressivoXml(), 11);
+    // Progressive 3 is taken: the row goes under 4, the first free one.
+    ASSERT_GE(x.OpenArchivio(3, 1, 0), 0);
+    EXPECT_EQ(aggiungi(3, "IT01234567897_00004.xml"), 0);
+    EXPECT_EQ(x.FldProgressivoXml(), 4);
+    // The highest row deleted, its number is given out again.
+    x.SetKey0("A", 10, "A", 0);
+    ASSERT_EQ(x.Read(), 0);
+    ASSERT_EQ(x.Delete(), 0);
+    x.CloseArchivio();
+    EXPECT_EQ(x.GetNextProgressivoXml(), 5);
+
+    // Looked up by name, letter case ignored; the record's own name when none is given.
+    EXPECT_EQ(x.ExistFileXML("IT01234567897_00004.XML"), 0);
+    EXPECT_EQ(x.FldProgressivoXml(), 4);
+    EXPECT_EQ(x.ExistFileXML("IT01234567897_00099.xml"), 1);
+    x.ImpostaFldNomeXml("IT01234567897_00003.xml");
+    EXPECT_EQ(x.ExistFileXML(), 0);
+    EXPECT_TRUE(x.IsArchivioClosed());
+    EXPECT_EQ(x.Error()->ErrorCount(), 0);
+
+    cUniBusXmlFil senza;
+    senza.ImpostaCodiceAzienda(13);
+    EXPECT_EQ(senza.GetNextProgressivoXml(), -1);
+    EXPECT_EQ(senza.Error()->Trace().back(),
+              "KalArchiveObjects.cUniBusXmlFil.GetNextProgressivoXml()");
+}
+
+TEST(FileXml, CartelleECopieDeiFile) {
+    testing::RadiceTemporanea radice;
+    cUniBusXmlFil x;
+    x.ImpostaCodiceAzienda(12);
+    const std::string radiceXml = radice.dati() + "/Cont/00012/FattureXML";
+    EXPECT_EQ(x.GetPathFolderXml(), radiceXml);
+    EXPECT_EQ(x.GetPathFolderXmlAnno(2024), radiceXml + "/2024");
+    EXPECT_EQ(x.GetPathFolderXmlAnno(0), radiceXml + "/0");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(2024, 1), radiceXml + "/2024/Attive");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(2024, 2), radiceXml + "/2024/Passive");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(2024, 5), radiceXml + "/2024/Passive");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(0, 1), "");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(-1, 1), "");
+    EXPECT_EQ(x.GetPathFolderXmlClienteFornotire(2024, 0), "");
+
+    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/00012"));
+    x.CreaPathFolderXmlClienteFornitore(0, 1);
+    EXPECT_FALSE(std::filesystem::exists(env::percorsoReale(radiceXml)));
+    x.CreaPathFolderXmlClienteFornitore(2024, 1);
+    x.CreaPathFolderXmlClienteFornitore(2024, 1);
+    const std::string attive = env::percorsoReale(radiceXml + "/2024/Attive");
+    EXPECT_TRUE(std::filesystem::is_directory(attive));
+
+    // A copy replaces a file of the same name.
+    const std::string sorgente = env::percorsoReale(radice.dati() + "/IT01234567897_00001.xml");
+    for (const char* contenuto : {"<prima/>", "<seconda/>"}) {
+        std::ofstream(sorgente) << contenuto;
+        x.CopyFileXML(sorgente, 2024, 1);
+    }
+    const auto inAttive = [&](const std::string& nome) {
+        return env::percorsoReale(radiceXml + "/2024/Attive/" + nome);
+    };
+    std::ifstream copia(inAttive("IT01234567897_00001.xml"));
+    std::string letto;
+    copia >> letto;
+    EXPECT_EQ(letto, "<seconda/>");
+    EXPECT_EQ(x.Error()->ErrorCount(), 0);
+
+    // A signed copy alone goes; a name leading out of the folder deletes nothing.
+    std::ofstream(inAttive("IT01234567897_00002.xml.p7m")) << "p7m";
+    ASSERT_TRUE(std::filesystem::exists(inAttive("IT01234567897_00002.xml.p7m")));
+    x.DeleteFileXML(2024, 1, "IT01234567897_00002.xml");
+    EXPECT_FALSE(std::filesystem::exists(inAttive("IT01234567897_00002.xml.p7m")));
+    EXPECT_EQ(x.Error()->ErrorCount(), 0);
+    x.DeleteFileXML(2024, 1, "../../../IT01234567897_00001.xml");
+    EXPECT_TRUE(std::filesystem::exists(sorgente));
+    ASSERT_EQ(x.Error()->ErrorCount(), 1);
+    EXPECT_EQ(x.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusXmlFil.DeleteFileXML()");
+    x.DeleteFileXML(2024, 1, "IT01234567897_00001.xml");
+    EXPECT_FALSE(std::filesystem::exists(inAttive("IT01234567897_00001.xml")));
+    // Without a side folder nothing is copied.
+    x.CopyFileXML(sorgente, 0, 1);
+    EXPECT_EQ(x.Error()->ErrorCount(), 2);
 }
 
 }  // namespace
