@@ -1,0 +1,126 @@
+// The register of archived documents: the 78 document kinds with their codes, descriptions and
+// lines, the archiving states and flags, and a document saved and read back by its subject and
+// kind in the archive of its year.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archive_objects/fatture_elettroniche/archivio_documenti.hpp"
+#include "archive_objects/fatture_elettroniche/codici_archivio_documenti.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/uniarc01/archivio_documenti.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+TEST(ArchivioDocumenti, TipiDiDocumentoEStati) {
+    struct Caso {
+        const char* codice;
+        int32_t tipo;
+        const char* descrizione;
+        int32_t linea;
+    };
+    for (const Caso& c :
+         {Caso{"0001", 1, "Libro giornale", 1}, Caso{"0002", 2, "Registro cronologico", 1},
+          Caso{"0021", 21, "Registro spese manut.\\ripar.", 1},
+          Caso{"0028", 28, "Registro acquisti art. 74-ter", 1},
+          Caso{"0029", 29, "Registro acquisti art.25", 0}, Caso{"0043", 43, "Fattura ", 0},
+          Caso{"0050", 50, "Ricevuta Notifica XML PA", 0},
+          Caso{"1001", 1001, "Fattura Accompagnatoria", 0},
+          Caso{"1016", 1016, "Ricevuta Notifica XML PA", 0},
+          Caso{"1601", 1601, "Ordini da Clienti", 0}, Caso{"3010", 3010, "", 3},
+          Caso{"3022", 3022, "Delega F24", 3},
+          Caso{"3048", 3048, "Comunicazione liquidazioni periodiche IVA ", 3}}) {
+        EXPECT_EQ(fnEnumTipoDocumentoArcDocFromValue(c.codice), c.tipo) << c.codice;
+        EXPECT_EQ(fnValueTipoDocumentoArcDocFromEnum(c.tipo), c.codice);
+        EXPECT_EQ(fnDescrizioneTipoDocumentoArcDoc(c.tipo), c.descrizione);
+        EXPECT_EQ(fnLineaDocumentoArcDoc(c.tipo), c.linea);
+    }
+    for (const char* fuori : {"1", "01", "0016", "0042", "9999", ""})
+        EXPECT_EQ(fnEnumTipoDocumentoArcDocFromValue(fuori), 0) << fuori;
+    EXPECT_EQ(fnValueTipoDocumentoArcDocFromEnum(42), "");
+    EXPECT_EQ(fnDescrizioneTipoDocumentoArcDoc(42), "");
+    int elencati = 0;
+    for (int32_t t = 0; t <= 4000; ++t)
+        if (!fnValueTipoDocumentoArcDocFromEnum(t).empty()) ++elencati;
+    EXPECT_EQ(elencati, 78);
+
+    cUniBusARCDOC a;
+    a.SetDefault(true);
+    EXPECT_EQ(a.FldTipoRecord(), "A");
+    EXPECT_EQ(cUniBusARCDOC::TipoRecord(2), "");
+    EXPECT_EQ(a.AnnoArchiviazione(), 0);
+    a.ImpostaFldTipoDocumento(42);
+    EXPECT_EQ(a.Record()->Campo("ARCDOCTIPODOC")->Valore(), "");
+    a.Record()->Campo("ARCDOCSTATO")->ImpostaValore("A");
+    EXPECT_EQ(a.FldStatoArchiviazione(), 4);
+    a.Record()->Campo("ARCDOCSTATO")->ImpostaValore("a");
+    EXPECT_EQ(a.FldStatoArchiviazione(), 0);
+    a.ImpostaFldStatoArchiviazione(3);
+    EXPECT_EQ(a.Record()->Campo("ARCDOCSTATO")->Valore(), "");
+    EXPECT_EQ(a.GetValueStatoArchiviazioneFromEnum(16), "N");
+    a.ImpostaFldDocumentoCompleto(true);
+    EXPECT_EQ(a.Record()->Campo("ARCDOCCOMPLETO")->Valore(), "X");
+    a.ImpostaFldDocumentoCompleto(false);
+    EXPECT_EQ(a.Record()->Campo("ARCDOCCOMPLETO")->Valore(), "");
+    EXPECT_FALSE(a.FldDocumentoCompleto());
+    a.Record()->Campo("ARDOCSOGCENS")->ImpostaValore("x");
+    EXPECT_FALSE(a.FldSoggettoCensito());
+
+    a.ImpostaFldTipoDocumento(2);
+    int32_t tipo = 0;
+    EXPECT_EQ(a.FldTipoDocumentoDescrizione(&tipo), "Registro cronologico");
+    EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(a.FldTipoDocumentoDescrizione(nullptr, false, true), "REGISTRO CRONOLOGICO");
+    tipo = 3010;
+    EXPECT_EQ(a.FldTipoDocumentoDescrizione(&tipo, false, true), "");
+    EXPECT_EQ(a.FldLineaDocumento(), 1);
+    EXPECT_EQ(a.FldLineaDocumento(3048), 3);
+    EXPECT_EQ(a.FldLineaDocumento(1001), 0);
+}
+
+// The F24 payment form of June 2024 of the subject 1045 (tax code RSSMRA80A01H501U) archived in
+// the archive of 2024.
+TEST(ArchivioDocumenti, DocumentoDellAnno) {
+    testing::RadiceTemporanea radice;
+    cUniBusARCDOC a;
+    a.ImpostaAnnoArchiviazione(2024);
+    EXPECT_EQ(a.GetPathArchivio(), radice.dati() + "/Base/ArcDoc2024");
+    EXPECT_EQ(a.GetPathArchivio(true), radice.dati() + "/Base/Idx/ArcDoc");
+    const std::string percorso = a.GetPathArchivio();
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto& t = pds::uniarc01::archivio_documenti::tracciato;
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+    a.SetDefault(true);
+    a.SetKey0("A", 1);
+    a.ImpostaFldCodiceAnagrafica(1045);
+    a.ImpostaFldTipoDocumento(3022);
+    a.ImpostaFldMese(6);
+    a.ImpostaFldCodiceFiscaleSoggetto("RSSMRA80A01H501U");
+    a.ImpostaFldNomeFile("F24_RSSMRA80A01H501U_202406.pdf");
+    a.ImpostaFldStatoArchiviazione(4);
+    a.ImpostaFldDataArchiviazione(core::numeroGiorno(2024, 7, 1));
+    ASSERT_EQ(a.Save(2), 0);
+    a.CloseArchivio();
+    ASSERT_GE(a.OpenArchivio(1, 1, 1), 0);
+    a.SetDefault(true);
+    a.SetKey1("A", 1045, "3022", 1);
+    ASSERT_EQ(a.Read(), 0);
+    EXPECT_EQ(a.FldNomeFile(), "F24_RSSMRA80A01H501U_202406.pdf");
+    EXPECT_EQ(a.FldStatoArchiviazione(), 4);
+    EXPECT_EQ(a.FldTipoDocumentoDescrizione(), "Delega F24");
+    a.CloseArchivio();
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kal::archivi
