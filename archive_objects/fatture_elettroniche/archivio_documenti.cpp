@@ -1,14 +1,20 @@
 #include "archive_objects/fatture_elettroniche/archivio_documenti.hpp"
 
 #include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/base/file_system.hpp"
 #include "archive_objects/fatture_elettroniche/codici_archivio_documenti.hpp"
 #include "platform/descriptors/uniarc01/archivio_documenti.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/identificativo_univoco.hpp"
 
 namespace kal::archivi {
 
 namespace {
 
 constexpr int ID_ARCHIVIO_DOCUMENTI = 38;
+// The years a subject's documents are looked for in, unless the caller says.
+constexpr int32_t PRIMO_ANNO_ARCHIVI = 2020;
+constexpr int32_t ULTIMO_ANNO_ARCHIVI = 2030;
 
 }  // namespace
 
@@ -115,6 +121,164 @@ void cUniBusARCDOC::SetKey4(const std::string& t, int32_t s, const std::string& 
 void cUniBusARCDOC::SetKey5(const std::string& t, const std::string& d, const std::string& stato,
                             int32_t s, bool f) {
     SetKey(5, {testo(t), testo(d), testo(stato), s}, f);
+}
+
+std::string cUniBusARCDOC::NewIdentificativoUnivoco() {
+    char testoGuid[labor::svc5::LUNGHEZZA_GUID + 1];
+    if (labor::svc5::Create_Guid_W32(testoGuid) != 0) return {};
+    return std::string(testoGuid, labor::svc5::LUNGHEZZA_GUID);
+}
+
+int cUniBusARCDOC::CreaArchivioAnno(int32_t anno) {
+    int esito = 1;
+    try {
+        const int32_t a = anno == -1 ? AnnoArchiviazione() : anno;
+        const std::string modello = Env()->GetPathArchivio(ID_ARCHIVIO_DOCUMENTI, true);
+        const std::string annuale = Env()->GetPathArchivio(ID_ARCHIVIO_DOCUMENTI, false, -1, a);
+        const FileSystemObject& fs = *Env()->GetFileSystemObject();
+        if (fs.FileExists(annuale + ".dat")) return 1;
+        // The template's pending writes go into its files before they are copied.
+        isam::rilasciaArchivio(modello.c_str());
+        for (const char* estensione : {".idx", ".dat"})
+            if (!fs.CopyFile(modello + estensione, annuale + estensione, false))
+                throw ErroreArchivio(ERR_DATI_NON_VALIDI,
+                                     "Archivio dell'anno non creato: " + annuale + estensione);
+        esito = 0;
+    } catch (...) {
+        Error()->AddError(membro(".CreaArchivioAnno"));
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::ReadDocumento(int32_t progressivo) {
+    const std::string testoMembro = membro(".ReadDocumento()");
+    int esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                SetKey0(TipoRecord(1), progressivo);
+                esito = Read();
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::ExistDocument(int32_t codice, const std::string& nomeFile, bool) {
+    const std::string testoMembro = membro(".ExistDocument");
+    int esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 4, true);
+            if (uso.aperto()) {
+                SetKey4(TipoRecord(1), codice, nomeFile, 0);
+                const int stato = record().Requery();
+                if (stato == 0)
+                    esito = FldTipoRecord() == TipoRecord(1) && FldCodiceAnagrafica() == codice &&
+                                    FldNomeFile() == nomeFile
+                                ? 0
+                                : 1;
+                else if (stato == -1)
+                    esito = -1;
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int32_t cUniBusARCDOC::GetNextProgressivo(int32_t tipo) {
+    const std::string testoMembro = membro(".GetNextProgressivo()");
+    int32_t esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                const std::string t = TipoRecord(tipo);
+                SetKey0(t, cUniEnv01::MAX_LONG);
+                auto& r = record();
+                const int mossa = r.Requery() == 0 ? r.MovePrevious() : r.MoveLast();
+                if (mossa == 0 && FldTipoRecord() == t) esito = FldProgressivo() + 1;
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::DeleteAnagraficaInArchivi(int32_t codice, int32_t daAnno, int32_t aAnno) {
+    int esito = 1;
+    try {
+        const int32_t primo = daAnno == -1 ? PRIMO_ANNO_ARCHIVI : daAnno;
+        const int32_t ultimo = aAnno == -1 ? ULTIMO_ANNO_ARCHIVI : aAnno;
+        const FileSystemObject& fs = *Env()->GetFileSystemObject();
+        for (int32_t anno = primo; anno <= ultimo; ++anno) {
+            if (!fs.FileExists(Env()->GetPathArchivio(ID_ARCHIVIO_DOCUMENTI, false, -1, anno) +
+                               ".dat"))
+                continue;
+            ImpostaAnnoArchiviazione(anno);
+            codiceCancellazione_ = codice;
+            esito = DeleteAnagrafica();
+            if (esito == -1) break;
+        }
+    } catch (...) {
+        Error()->AddError(membro(".DeleteAnagraficaInArchivi"));
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::DeleteAnagrafica() {
+    const std::string testoMembro = membro(".DeleteAnagrafica()");
+    int esito = -1;
+    try {
+        {
+            bool apertoQui = false;
+            int chiavePrecedente = -1;
+            if (IsArchivioClosed()) {
+                apertoQui = OpenArchivio(3, 1, 1) >= 0;
+            } else {
+                chiavePrecedente = Archivio()->IndexKey();
+                Archivio()->ImpostaIndexKey(1);
+            }
+            if (apertoQui || chiavePrecedente >= 0) {
+                ClearFilter();
+                SetKey1(TipoRecord(1), codiceCancellazione_, "", 0);
+                SetKey1(TipoRecord(1), codiceCancellazione_, cUniEnv01::MAX_STRING(60),
+                        cUniEnv01::MAX_LONG, true);
+                esito = Load("", true, true, false, false);
+                if (esito == 0) {
+                    for (const auto& elemento : *Items()) {
+                        ImpostaItem(elemento);
+                        if (Delete() == -1) {
+                            esito = -1;
+                            break;
+                        }
+                    }
+                }
+            }
+            // Closed again here: the next year is another archive.
+            if (apertoQui)
+                CloseArchivio();
+            else if (chiavePrecedente >= 0)
+                Archivio()->ImpostaIndexKey(chiavePrecedente);
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
 }
 
 }  // namespace kal::archivi

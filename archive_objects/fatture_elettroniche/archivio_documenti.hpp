@@ -117,6 +117,23 @@ class cUniBusARCDOC : public IUniBusArchivio {
     // The line of products of a kind (of the record's with 0): 1, 3 or 0.
     int32_t FldLineaDocumento(int32_t tipo = 0);
 
+    // A new unique identifier of 36 characters (empty when none can be made).
+    static std::string NewIdentificativoUnivoco();
+    // Makes the archive of a year (of AnnoArchiviazione with -1) from the empty template: 0 made,
+    // 1 already there or not made.
+    int CreaArchivioAnno(int32_t anno = -1);
+    // The document of that progressive: 0 found, 1 none, -1 failure.
+    int ReadDocumento(int32_t progressivo);
+    // A document of the subject with exactly that file name: 0 found, 1 none (also when the
+    // archive cannot be read), -1 failure.
+    int ExistDocument(int32_t codiceAnagrafica, const std::string& nomeFile, bool bloccato = false);
+    // The next progressive of a record kind: the highest + 1, 1 for none; -1 on failure.
+    int32_t GetNextProgressivo(int32_t tipo = 1);
+    // Deletes the subject's documents from the archives of the years that exist, 2020 to 2030
+    // unless given: the last year's result (1 when none had any), -1 at the first failure.
+    int DeleteAnagraficaInArchivi(int32_t codiceAnagrafica, int32_t daAnno = -1,
+                                  int32_t aAnno = -1);
+
     // Keys: 0 kind, progressive; 1 kind, subject, document kind, progressive; 2 kind, document
     // kind, subject, progressive; 4 kind, subject, file name, progressive; 5 kind, document kind,
     // state, subject. Texts go in as they come (the document kind as its four digits).
@@ -137,6 +154,8 @@ class cUniBusARCDOC : public IUniBusArchivio {
     std::string_view testoMembroLoad() const override { return ".LoadInternal()"; }
 
   private:
+    int DeleteAnagrafica();
+    int32_t codiceCancellazione_ = 0;
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
     std::string testoDi(std::string_view nome) { return std::get<std::string>(valore(nome)); }
     bool flag(std::string_view nome) { return testoDi(nome) == "X"; }

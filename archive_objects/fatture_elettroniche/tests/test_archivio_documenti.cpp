@@ -122,5 +122,66 @@ TEST(ArchivioDocumenti, DocumentoDellAnno) {
     EXPECT_EQ(a.Error()->ErrorCount(), 0);
 }
 
+// The year archives made from the template, numbered, looked up and cleared of a subject's
+// documents: subject 1045 has documents in 2024 and 2025, subject 1046 in 2025.
+TEST(ArchivioDocumenti, ArchiviDegliAnni) {
+    testing::RadiceTemporanea radice;
+    const std::string modello = radice.dati() + "/Base/Idx/ArcDoc";
+    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Base/Idx"));
+    const auto& t = pds::uniarc01::archivio_documenti::tracciato;
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(modello.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    const std::string guid = cUniBusARCDOC::NewIdentificativoUnivoco();
+    EXPECT_EQ(guid.size(), 36u);
+    EXPECT_EQ(guid[8], '-');
+    EXPECT_NE(guid, cUniBusARCDOC::NewIdentificativoUnivoco());
+
+    cUniBusARCDOC a;
+    EXPECT_EQ(a.CreaArchivioAnno(2024), 0);
+    EXPECT_EQ(a.CreaArchivioAnno(2024), 1);
+    a.ImpostaAnnoArchiviazione(2025);
+    EXPECT_EQ(a.CreaArchivioAnno(), 0);
+    struct Documento {
+        int32_t anno, soggetto;
+        const char* file;
+    };
+    for (const Documento& d :
+         {Documento{2024, 1045, "F24_202406.pdf"}, Documento{2024, 1045, "F24_202407.pdf"},
+          Documento{2025, 1045, "F24_202501.pdf"}, Documento{2025, 1046, "F24_202501.pdf"}}) {
+        a.ImpostaAnnoArchiviazione(d.anno);
+        const int32_t progressivo = a.GetNextProgressivo();
+        ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+        a.SetDefault(true);
+        a.SetKey0("A", progressivo);
+        a.ImpostaFldCodiceAnagrafica(d.soggetto);
+        a.ImpostaFldTipoDocumento(3022);
+        a.ImpostaFldNomeFile(d.file);
+        a.ImpostaFldIdentificativoUnivoco(cUniBusARCDOC::NewIdentificativoUnivoco());
+        ASSERT_EQ(a.Save(2), 0);
+        a.CloseArchivio();
+    }
+    a.ImpostaAnnoArchiviazione(2024);
+    EXPECT_EQ(a.GetNextProgressivo(), 3);
+    EXPECT_EQ(a.GetNextProgressivo(2), 1);
+    EXPECT_EQ(a.ReadDocumento(2), 0);
+    EXPECT_EQ(a.FldNomeFile(), "F24_202407.pdf");
+    EXPECT_EQ(a.ReadDocumento(9), 1);
+    EXPECT_EQ(a.ExistDocument(1045, "F24_202406.pdf"), 0);
+    EXPECT_EQ(a.ExistDocument(1045, "f24_202406.pdf"), 1);
+    EXPECT_EQ(a.ExistDocument(1046, "F24_202406.pdf"), 1);
+
+    EXPECT_EQ(a.DeleteAnagraficaInArchivi(1045, 2023, 2026), 0);
+    EXPECT_EQ(a.AnnoArchiviazione(), 2025);
+    EXPECT_EQ(a.ExistDocument(1045, "F24_202501.pdf"), 1);
+    EXPECT_EQ(a.ExistDocument(1046, "F24_202501.pdf"), 0);
+    a.ImpostaAnnoArchiviazione(2024);
+    EXPECT_EQ(a.ExistDocument(1045, "F24_202406.pdf"), 1);
+    EXPECT_EQ(a.GetNextProgressivo(), 1);
+    EXPECT_TRUE(a.IsArchivioClosed());
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace kal::archivi
