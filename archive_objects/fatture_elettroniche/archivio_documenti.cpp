@@ -15,6 +15,10 @@ constexpr int ID_ARCHIVIO_DOCUMENTI = 38;
 // The years a subject's documents are looked for in, unless the caller says.
 constexpr int32_t PRIMO_ANNO_ARCHIVI = 2020;
 constexpr int32_t ULTIMO_ANNO_ARCHIVI = 2030;
+// The name a subject the registry lacks is shown with.
+constexpr std::string_view ANAGRAFICA_NON_TROVATA = "*** Anagrafica non trovata ***";
+constexpr int32_t DATI_ANAGRAFICA = 1;
+constexpr int32_t DATI_ANAGRAFICA_MEMORIZZATI = 2;
 
 }  // namespace
 
@@ -277,6 +281,111 @@ int cUniBusARCDOC::DeleteAnagrafica() {
         if (esito == -1) Error()->Trace().push_back(testoMembro);
     } catch (...) {
         Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) {
+    const int handle = IUniBusArchivio::OpenArchivio(modoApertura, tipoBlocco, chiave);
+    if (handle < 0 && Archivio() != nullptr) Archivio()->Chiudi();
+    return handle;
+}
+
+int cUniBusARCDOC::IsValid(int operazione) {
+    return IUniBusArchivio::IsValid(operazione);
+}
+
+std::string cUniBusARCDOC::GetItemKey(const std::string& tipo, int32_t progressivo) {
+    try {
+        if (!tipo.empty()) return "K|" + tipo + "|" + std::to_string(progressivo);
+        return "K|" + FldTipoRecord() + "|" + std::to_string(FldProgressivo());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+void cUniBusARCDOC::chiudiAusiliari() {
+    if (registro_) {
+        registro_->ImpostaOttimizzaCicli(false);
+        registro_->CloseArchivio();
+    }
+    mancanti_.reset();
+}
+
+int cUniBusARCDOC::InitIstance(int tipo) {
+    if (tipo != 0) return 0;
+    std::string passo = "Creazione istanza <" + std::string(PROGID_REGISTRO_ANAGRAFICHE) + ">";
+    try {
+        if (!registro_) {
+            registro_ = creaRegistroAnagrafiche();
+            registro_->ImpostaError(Error());
+        }
+        passo = "Collection Codici UniAna";
+        if (!mancanti_) mancanti_ = std::make_unique<std::map<std::string, std::string>>();
+        if (OttimizzaCicli()) registro_->ImpostaOttimizzaCicli(true);
+        return 0;
+    } catch (...) {
+        Error()->AddError(membro(".InitIstance()"), passo);
+        return -1;
+    }
+}
+
+int cUniBusARCDOC::DatiCompleti(int32_t datiDaCompletare, int32_t& datiCompletati) {
+    int esito = 1;
+    try {
+        if ((datiDaCompletare & (DATI_ANAGRAFICA | DATI_ANAGRAFICA_MEMORIZZATI)) == 0) return 1;
+        const int risposta = CompletaDatiUnica(datiDaCompletare, 0);
+        esito = risposta < 0 ? -1 : risposta > 0 ? 1 : 0;
+        if (esito == 0 && (datiDaCompletare & DATI_ANAGRAFICA_MEMORIZZATI) != 0)
+            datiCompletati |= DATI_ANAGRAFICA_MEMORIZZATI;
+    } catch (...) {
+        Error()->AddError(membro(".DatiCompleti()"));
+    }
+    return esito;
+}
+
+int cUniBusARCDOC::CompletaDatiUnica(int32_t flag, int32_t codice) {
+    int esito = 1;
+    try {
+        ImpostaFldAnagraficaCodiceFiscale("");
+        ImpostaFldAnagraficaPartitaIVA("");
+        ImpostaFldAnagraficaDenominazione("");
+        const int32_t soggetto = codice != 0 ? codice : FldCodiceAnagrafica();
+        if (soggetto == 0) return 1;
+        if (InitIstance(0) != 0) return -1;
+        const bool memorizza = (flag & DATI_ANAGRAFICA_MEMORIZZATI) != 0;
+        std::string chiave, buffer;
+        if (memorizza) {
+            chiave = registro_->GetItemKey(registro_->TipoRecordAnagrafica(), soggetto);
+            if (const auto i = mancanti_->find(chiave); i != mancanti_->end()) buffer = i->second;
+        }
+        int risposta;
+        if (!buffer.empty()) {
+            registro_->ImpostaBuffer(buffer);
+            risposta = registro_->FldRagioneSociale() == ANAGRAFICA_NON_TROVATA ? 1 : 0;
+        } else {
+            risposta = registro_->ReadAnagrafica(soggetto);
+        }
+        if (risposta == 0) {
+            esito = 0;
+            const std::string stampe = registro_->FldCodiceFiscaleStampe();
+            ImpostaFldAnagraficaCodiceFiscale(stampe.empty() ? registro_->FldCodiceFiscale()
+                                                             : stampe);
+            ImpostaFldAnagraficaPartitaIVA(registro_->FldPartitaIva());
+            ImpostaFldAnagraficaDenominazione(registro_->FldRagioneSociale() + " " +
+                                              registro_->FldNome());
+        } else if (risposta == 1) {
+            registro_->ImpostaFldRagioneSociale(std::string(ANAGRAFICA_NON_TROVATA));
+            if (memorizza) {
+                ImpostaFldAnagraficaDenominazione(std::string(ANAGRAFICA_NON_TROVATA));
+                mancanti_->emplace(chiave, registro_->Buffer());
+            }
+        } else {
+            esito = -1;
+        }
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiUnica()"));
     }
     return esito;
 }

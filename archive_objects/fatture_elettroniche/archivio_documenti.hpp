@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include <map>
+#include <memory>
+
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -134,6 +138,17 @@ class cUniBusARCDOC : public IUniBusArchivio {
     int DeleteAnagraficaInArchivi(int32_t codiceAnagrafica, int32_t daAnno = -1,
                                   int32_t aAnno = -1);
 
+    // A failed open leaves the archive reading as closed.
+    int OpenArchivio(int modoApertura = 1, int tipoBlocco = 1, int chiave = 0) override;
+    // Checks nothing: 0 with the messages cleared.
+    int IsValid(int operazione = 0) override;
+    // "K|<kind>|<progressive>" of the values when a kind is given, else of the record.
+    std::string GetItemKey(const std::string& tipo = {}, int32_t progressivo = 0);
+    // Fills the subject's tax code, VAT number and name from the registry (asked with bit 1 or
+    // 2; with bit 2 a subject the registry lacks is remembered and marked, and bit 2 joins the
+    // completed data): 0 filled, 1 not (no subject, or not found), -1 failure.
+    int DatiCompleti(int32_t datiDaCompletare, int32_t& datiCompletati);
+
     // Keys: 0 kind, progressive; 1 kind, subject, document kind, progressive; 2 kind, document
     // kind, subject, progressive; 4 kind, subject, file name, progressive; 5 kind, document kind,
     // state, subject. Texts go in as they come (the document kind as its four digits).
@@ -150,10 +165,29 @@ class cUniBusARCDOC : public IUniBusArchivio {
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
-    void scriviDefault() override { ImpostaFldTipoRecord(TipoRecord(1)); }
+    void scriviDefault() override {
+        ImpostaFldTipoRecord(TipoRecord(1));
+        ImpostaFldAnno(AnnoArchiviazione());
+    }
     std::string_view testoMembroLoad() const override { return ".LoadInternal()"; }
+    int esitoValidita() const override { return 0; }
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    std::string titoloCaricamento() const override { return "Caricamento Xxxxxxxx"; }
+    std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
+    std::string titoloElementi() const override { return "Caricamento Xxxxxxx "; }
+    std::string testoElementi() const override { return "Load Xxxxxxx "; }
+    std::string testoRecordAvanzamento() override {
+        return FldTipoRecord() + " " + std::to_string(FldProgressivo());
+    }
+    // OttimizzaCicli off also closes the registry's archive and forgets the subjects it lacked.
+    void chiudiAusiliari() override;
 
   private:
+    int CompletaDatiUnica(int32_t flag, int32_t codice);
+    // The registry object and the cache of the subjects it lacks, made on first need.
+    int InitIstance(int tipo);
+    std::unique_ptr<RegistroAnagrafiche> registro_;
+    std::unique_ptr<std::map<std::string, std::string>> mancanti_;
     int DeleteAnagrafica();
     int32_t codiceCancellazione_ = 0;
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }

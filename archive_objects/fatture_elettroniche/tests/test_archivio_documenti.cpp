@@ -183,5 +183,117 @@ TEST(ArchivioDocumenti, ArchiviDegliAnni) {
     EXPECT_EQ(a.Error()->ErrorCount(), 0);
 }
 
+// The registry of subjects as the tests script it: subject 1045 (Mario Rossi) is known.
+struct RegistroProva : RegistroAnagrafiche {
+    int* letture;
+    std::string buffer, ragioneSociale;
+    explicit RegistroProva(int* l) : letture(l) {}
+    void ImpostaError(Collettore) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    void CloseArchivio() override {}
+    std::string TipoRecordAnagrafica() override { return "A"; }
+    std::string GetItemKey(const std::string& t, int32_t c) override {
+        return "K|" + t + "|" + std::to_string(c);
+    }
+    int ReadAnagrafica(int32_t codice) override {
+        ++*letture;
+        ragioneSociale = codice == 1045 ? "ROSSI" : "";
+        return codice == 1045 ? 0 : 1;
+    }
+    std::string Buffer() override { return ragioneSociale; }
+    void ImpostaBuffer(const std::string& b) override { ragioneSociale = b; }
+    std::string FldRagioneSociale() override { return ragioneSociale; }
+    void ImpostaFldRagioneSociale(const std::string& v) override { ragioneSociale = v; }
+    std::string FldNome() override { return "MARIO"; }
+    std::string FldCodiceFiscale() override { return "RSSMRA80A01H501U"; }
+    std::string FldCodiceFiscaleStampe() override { return ""; }
+    std::string FldPartitaIva() override { return "01234567897"; }
+};
+
+TEST(ArchivioDocumenti, DatiDelSoggettoEFiltri) {
+    testing::RadiceTemporanea radice;
+    int letture = 0;
+    impostaCreaRegistroAnagrafiche([&] { return std::make_unique<RegistroProva>(&letture); });
+    cUniBusARCDOC a;
+    a.ImpostaAnnoArchiviazione(2024);
+    EXPECT_EQ(a.GetItemKey("A", 15), "K|A|15");
+    EXPECT_EQ(a.GetItemKey("A"), "K|A|0");
+    a.SetDefault(true);
+    EXPECT_EQ(a.FldAnno(), 2024);
+    int32_t completati = 0;
+    EXPECT_EQ(a.DatiCompleti(4, completati), 1);
+    EXPECT_EQ(a.DatiCompleti(2, completati), 1);  // no subject
+    a.ImpostaFldCodiceAnagrafica(1045);
+    EXPECT_EQ(a.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(completati, 2);
+    EXPECT_EQ(a.FldAnagraficaCodiceFiscale(), "RSSMRA80A01H501U");
+    EXPECT_EQ(a.FldAnagraficaPartitaIVA(), "01234567897");
+    EXPECT_EQ(a.FldAnagraficaDenominazione(), "ROSSI MARIO");
+    completati = 0;
+    EXPECT_EQ(a.DatiCompleti(1, completati), 0);
+    EXPECT_EQ(completati, 0);
+    // A subject the registry lacks: with bit 2 read once and marked, with bit 1 read each time.
+    a.ImpostaFldCodiceAnagrafica(2000);
+    letture = 0;
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_EQ(a.DatiCompleti(2, completati), 1);
+        EXPECT_EQ(a.FldAnagraficaDenominazione(), "*** Anagrafica non trovata ***");
+    }
+    EXPECT_EQ(letture, 1);
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_EQ(a.DatiCompleti(1, completati), 1);
+        EXPECT_EQ(a.FldAnagraficaDenominazione(), "");
+    }
+    EXPECT_EQ(letture, 3);
+
+    // A year without its archive: -1, reported once, and closed afterwards.
+    EXPECT_EQ(a.OpenArchivio(1, 1, 0), -1);
+    EXPECT_TRUE(a.IsArchivioClosed());
+    EXPECT_EQ(a.GetNumberRecordArchivio(), 0);
+    EXPECT_EQ(a.Error()->ErrorCount(), 1);
+    impostaCreaRegistroAnagrafiche({});
+
+    // Key 1 bounded field by field: from ("A", 5, "0001", 0) to ("A", 7, "0002", MAX), the
+    // document ("A", 5, "0003", 1) ends the load although the whole key sorts below the bound.
+    const std::string modello = radice.dati() + "/Base/Idx/ArcDoc";
+    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Base/Idx"));
+    const auto& t = pds::uniarc01::archivio_documenti::tracciato;
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(modello.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    cUniBusARCDOC b;
+    b.ImpostaAnnoArchiviazione(2024);
+    ASSERT_EQ(b.CreaArchivioAnno(), 0);
+    ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
+    struct Riga {
+        int32_t progressivo, soggetto, tipo;
+    };
+    for (const Riga& r : {Riga{1, 5, 1}, Riga{2, 5, 3}, Riga{3, 7, 1}, Riga{4, 7, 1}}) {
+        b.SetDefault(true);
+        b.SetKey0("A", r.progressivo);
+        b.ImpostaFldCodiceAnagrafica(r.soggetto);
+        b.ImpostaFldTipoDocumento(r.tipo);
+        ASSERT_EQ(b.Save(2), 0);
+    }
+    b.CloseArchivio();
+    auto carica = [&](int32_t daSoggetto, const char* daTipo, int32_t aSoggetto,
+                      const char* aTipo) {
+        EXPECT_GE(b.OpenArchivio(1, 1, 1), 0);
+        b.SetKey1("A", daSoggetto, daTipo, 0);
+        b.SetKey1("A", aSoggetto, aTipo, cUniEnv01::MAX_LONG, true);
+        b.Load("", true, true);
+        b.CloseArchivio();
+        std::vector<std::string> presi;
+        for (const auto& i : *b.Items())
+            presi.push_back(i->Key());
+        return presi;
+    };
+    EXPECT_EQ(carica(7, "0001", 7, "0001"), (std::vector<std::string>{"K|A|3", "K|A|4"}));
+    EXPECT_EQ(carica(5, "0001", 7, "0002"), (std::vector<std::string>{"K|A|1"}));
+    EXPECT_EQ(b.IsValid(0), 0);
+    EXPECT_EQ(b.Error()->ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace kal::archivi
