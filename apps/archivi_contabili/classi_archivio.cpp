@@ -4,6 +4,7 @@
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
 #include "archive_objects/comunicazioni/legami.hpp"
+#include "archive_objects/fatture_elettroniche/file_xml.hpp"
 #include "archive_objects/fatture_elettroniche/indirizzi_invio.hpp"
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
@@ -61,6 +62,8 @@ const ClasseArchivio CLASSI[] = {
          c->ImpostaTipoMovimento(1);
          return c;
      }},
+    {"filexml", "Registro dei file XML delle fatture elettroniche (XmlFIL)",
+     [](int32_t a) { return perAzienda<cUniBusXmlFil>(a); }},
     {"forfettaria", "Tabella forfettaria IVA e redditi (TabForf)",
      [](int32_t) { return std::make_unique<cCntBusTABFORF>(); }},
     {"ivaannuale", "Dati annuali dei codici IVA (CivaAn)",

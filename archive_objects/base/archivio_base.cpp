@@ -393,8 +393,8 @@ int IUniBusArchivio::LoadIternal() {
                                                : 0;
             if (risposta == 0) {
                 std::string chiaveItem = a.getItems ? chiaveItemCaricamento() : std::string{};
-                int azione = 0;
-                link_->CheckLoad(a.idLoad, azione, chiaveItem);
+                int azione = azioneCaricamento();
+                if (azione == 0) link_->CheckLoad(a.idLoad, azione, chiaveItem);
                 if (azione == 0) {
                     if (a.getItems) {
                         auto item = std::make_shared<ItemRecord>();

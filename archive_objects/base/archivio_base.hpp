@@ -168,6 +168,9 @@ class IUniBusArchivio {
     virtual void altraCorsa(const std::string& testo) {}
     // Whether a stop by the link object, rather than by the filter, looks for pending errors.
     virtual bool verificaErroriSuArresto() const { return false; }
+    // The class's own answer to a record of a load, before the link object's: 0 take (and ask the
+    // link object), 1 skip.
+    virtual int azioneCaricamento() { return 0; }
     // The member text of the load's record walk in its failures and in the trace.
     virtual std::string_view testoMembroLoad() const { return ".LoadIternal()"; }
 

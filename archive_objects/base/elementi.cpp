@@ -16,6 +16,13 @@ cItms::Elemento cItms::Item(std::size_t posizione) const {
     return posizione < elementi_.size() ? elementi_[posizione] : nullptr;
 }
 
+void cItms::Remove(const std::string& chiave) {
+    const auto i = perChiave_.find(chiave);
+    if (i == perChiave_.end()) return;
+    std::erase(elementi_, i->second);
+    perChiave_.erase(i);
+}
+
 void cItms::Clear() {
     elementi_.clear();
     perChiave_.clear();

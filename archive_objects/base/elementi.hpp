@@ -20,10 +20,23 @@ class ItemRecord {
     void ImpostaKey(std::string chiave) { chiave_ = std::move(chiave); }
     const std::string& Buffer() const { return buffer_; }
     void ImpostaBuffer(std::string buffer) { buffer_ = std::move(buffer); }
+    // Two further texts, a number and a state the callers keep with the item ("NEW" marks an item
+    // that is new); the link operations copy them from item to item.
+    const std::string& Testo1() const { return testo1_; }
+    void ImpostaTesto1(std::string t) { testo1_ = std::move(t); }
+    const std::string& Testo2() const { return testo2_; }
+    void ImpostaTesto2(std::string t) { testo2_ = std::move(t); }
+    int32_t Numero() const { return numero_; }
+    void ImpostaNumero(int32_t n) { numero_ = n; }
+    const std::string& Stato() const { return stato_; }
+    void ImpostaStato(std::string s) { stato_ = std::move(s); }
 
   private:
     std::string chiave_;
     std::string buffer_;
+    std::string testo1_, testo2_;
+    int32_t numero_ = 0;
+    std::string stato_;
 };
 
 class cItms {
@@ -36,6 +49,8 @@ class cItms {
     Elemento Item(const std::string& chiave) const;
     // The item at that place of the walk (0-based); null outside.
     Elemento Item(std::size_t posizione) const;
+    // Removes the item kept under that key from the look-ups and from the walk.
+    void Remove(const std::string& chiave);
     int32_t Count() const { return static_cast<int32_t>(elementi_.size()); }
     void Clear();
 
@@ -81,6 +96,8 @@ class cMsgs {
     // The union of the levels of the messages held.
     int32_t Types() const;
     Elemento Item(std::size_t posizione) const;
+    // Removes the item kept under that key from the look-ups and from the walk.
+    void Remove(const std::string& chiave);
 
     auto begin() const { return messaggi_.begin(); }
     auto end() const { return messaggi_.end(); }

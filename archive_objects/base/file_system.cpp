@@ -55,4 +55,10 @@ bool FileSystemObject::DeleteFile(std::string_view percorso, bool forza) const {
     return fs::remove(p, e) && !e;
 }
 
+bool nomeFileSemplice(std::string_view nome) {
+    return !nome.empty() && nome != "." && nome != ".." &&
+           nome.find_first_of("/\\") == std::string_view::npos &&
+           nome.find("..") == std::string_view::npos;
+}
+
 }  // namespace kal::archivi

@@ -22,4 +22,8 @@ class FileSystemObject {
     bool DeleteFile(std::string_view percorso, bool forza) const;
 };
 
+// A name a row or a caller gives for a file inside a folder of the classes: only a plain file
+// name (no folder separator, no "..") is ever used, never a path that leads elsewhere.
+bool nomeFileSemplice(std::string_view nome);
+
 }  // namespace kal::archivi

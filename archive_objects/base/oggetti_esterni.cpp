@@ -152,4 +152,22 @@ std::unique_ptr<OggettoContabileGruppoIva> creaOggettoContabileGruppoIva(std::st
     return o;
 }
 
+namespace {
+
+CreaRegistroAnagrafiche& makerRegistro() {
+    static CreaRegistroAnagrafiche c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaRegistroAnagrafiche(CreaRegistroAnagrafiche crea) {
+    makerRegistro() = std::move(crea);
+}
+std::unique_ptr<RegistroAnagrafiche> creaRegistroAnagrafiche() {
+    auto o = makerRegistro() ? makerRegistro()() : nullptr;
+    if (!o) nonInstallato(PROGID_REGISTRO_ANAGRAFICHE);
+    return o;
+}
+
 }  // namespace kal::archivi

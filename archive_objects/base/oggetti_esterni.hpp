@@ -200,4 +200,31 @@ void impostaCreaOggettoContabileGruppoIva(CreaOggettoContabileGruppoIva crea);
 // A new object of the ProgID; raises ErroreArchivio when the library is not installed.
 std::unique_ptr<OggettoContabileGruppoIva> creaOggettoContabileGruppoIva(std::string_view progId);
 
+// The registry of subjects ("KalRegistryObjects.cUniBusUniAna"): one subject at a time by its
+// code, with its names, tax code and VAT number; the record buffer moves whole.
+class RegistroAnagrafiche {
+  public:
+    virtual ~RegistroAnagrafiche() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual void CloseArchivio() = 0;
+    virtual std::string TipoRecordAnagrafica() = 0;
+    virtual std::string GetItemKey(const std::string& tipoRecord, int32_t codice) = 0;
+    // 0 found (current), 1 not found, -1 failure.
+    virtual int ReadAnagrafica(int32_t codice) = 0;
+    virtual std::string Buffer() = 0;
+    virtual void ImpostaBuffer(const std::string& buffer) = 0;
+    virtual std::string FldRagioneSociale() = 0;
+    virtual void ImpostaFldRagioneSociale(const std::string& v) = 0;
+    virtual std::string FldNome() = 0;
+    virtual std::string FldCodiceFiscale() = 0;
+    virtual std::string FldCodiceFiscaleStampe() = 0;
+    virtual std::string FldPartitaIva() = 0;
+};
+inline constexpr std::string_view PROGID_REGISTRO_ANAGRAFICHE = "KalRegistryObjects.cUniBusUniAna";
+using CreaRegistroAnagrafiche = std::function<std::unique_ptr<RegistroAnagrafiche>()>;
+void impostaCreaRegistroAnagrafiche(CreaRegistroAnagrafiche crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<RegistroAnagrafiche> creaRegistroAnagrafiche();
+
 }  // namespace kal::archivi

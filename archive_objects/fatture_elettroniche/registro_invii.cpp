@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "archive_objects/base/convertitore.hpp"
+#include "archive_objects/base/file_system.hpp"
 #include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
@@ -38,13 +39,6 @@ std::string comeTesto(const Valore& v) {
 int32_t comeNumero(const Valore& v) {
     if (const auto* n = std::get_if<int32_t>(&v)) return *n;
     return 0;
-}
-
-// A notification file is named by its row: only a plain file name inside the notifications
-// folder is ever deleted, never a path that leads elsewhere.
-bool nomeFileSemplice(const std::string& nome) {
-    return !nome.empty() && nome != "." && nome != ".." &&
-           nome.find_first_of("/\\") == std::string::npos && nome.find("..") == std::string::npos;
 }
 
 }  // namespace

@@ -144,6 +144,21 @@ inline constexpr Campo LEGFTSEMPL{"LEGFTSEMPL", 621, 1, TipoCampo::Testo, 0};
 inline constexpr Campo LEGASNIDOTIPO{"LEGASNIDOTIPO", 622, 1, TipoCampo::Testo, 0};
 inline constexpr Campo LEGDATAREGORI{"LEGDATAREGORI", 623, 4, TipoCampo::Data, 0};
 inline constexpr Campo LEGNUMEROREGORI{"LEGNUMEROREGORI", 627, 4, TipoCampo::Long, 0};
+// Two percentages past the co-holders' own, and the nursery expenses: up to five payers' tax codes
+// and amounts. The school expenses keep their amounts in the nursery amounts (kind 1) and in the
+// percentages 11-15 (kind 3) and 16-20 (kind 2).
+inline constexpr Campo LEGPERC19{"LEGPERC19", 632, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGPERC20{"LEGPERC20", 640, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGASNIDOCF1{"LEGASNIDOCF1", 648, 16, TipoCampo::Testo, 0};
+inline constexpr Campo LEGASNIDOCF2{"LEGASNIDOCF2", 664, 16, TipoCampo::Testo, 0};
+inline constexpr Campo LEGASNIDOCF3{"LEGASNIDOCF3", 680, 16, TipoCampo::Testo, 0};
+inline constexpr Campo LEGASNIDOCF4{"LEGASNIDOCF4", 696, 16, TipoCampo::Testo, 0};
+inline constexpr Campo LEGASNIDOCF5{"LEGASNIDOCF5", 712, 16, TipoCampo::Testo, 0};
+inline constexpr Campo LEGASNIDOQT1{"LEGASNIDOQT1", 728, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGASNIDOQT2{"LEGASNIDOQT2", 736, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGASNIDOQT3{"LEGASNIDOQT3", 744, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGASNIDOQT4{"LEGASNIDOQT4", 752, 8, TipoCampo::Decimale, 2};
+inline constexpr Campo LEGASNIDOQT5{"LEGASNIDOQT5", 760, 8, TipoCampo::Decimale, 2};
 inline constexpr Campo campi[] = {
     LEGCODICESOGGET, LEGPROGRESSIVO,  LEGCODICEAGGR,   LEGOPESCLUSO,    LEGTIPODOC,
     LEGNOTARIPIUFAT, LEGDATAREGISTR,  LEGNUMEROREGIST, LEGATTDOC,       LEGFILDOC,
@@ -170,7 +185,10 @@ inline constexpr Campo campi[] = {
     LEGCODCF16,      LEGPERC16,       LEGTIPOCF17,     LEGCODICECF17,   LEGCODCF17,
     LEGPERC17,       LEGTIPOCF18,     LEGCODICECF18,   LEGCODCF18,      LEGPERC18,
     LEGOPPOSIZIONE,  LEGPAGAMTSS,     LEGCFESTINTO,    LEGESCLSF,       LEGFTOPESCLUSO,
-    LEGFTMOTIVIESCL, LEGFTSEMPL,      LEGASNIDOTIPO,   LEGDATAREGORI,   LEGNUMEROREGORI};
+    LEGFTMOTIVIESCL, LEGFTSEMPL,      LEGASNIDOTIPO,   LEGDATAREGORI,   LEGNUMEROREGORI,
+    LEGPERC19,       LEGPERC20,       LEGASNIDOCF1,    LEGASNIDOCF2,    LEGASNIDOCF3,
+    LEGASNIDOCF4,    LEGASNIDOCF5,    LEGASNIDOQT1,    LEGASNIDOQT2,    LEGASNIDOQT3,
+    LEGASNIDOQT4,    LEGASNIDOQT5};
 inline constexpr ParteChiave chiave0[] = {parteLong(LEGCODICESOGGET.offset),
                                           parteLong(LEGPROGRESSIVO.offset)};
 inline constexpr ParteChiave chiave1[] = {parteLong(LEGCODICESOGGET.offset),
@@ -205,10 +223,10 @@ inline constexpr ParteChiave chiave5[] = {
 inline constexpr ParteChiave chiave6[] = {parteTesto(LEGPROCDOC.offset, LEGPROCDOC.lunghezza),
                                           parteLong(LEGNUMEROREGIST.offset),
                                           parteData(LEGDATAREGISTR.offset)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}, {true, chiave2},
-                                    {true, chiave3},  {true, chiave4},  {true, chiave5},
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2},
+                                    {true, chiave3},  {true, chiave4}, {true, chiave5},
                                     {true, chiave6}};
-inline constexpr Tracciato tracciato{"legami", 640, campi, chiavi, 0, ""};
+inline constexpr Tracciato tracciato{"legami", 1024, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::uniarc01::legami
