@@ -29,6 +29,7 @@
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_foglio_presenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/modifica_intera.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/riporto_busta_numerica.hpp"
@@ -579,8 +580,12 @@ int fnCancellaBusta(void** ambiente, char* hostRecord) {
 }
 
 int fnCancellaProspetti(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0,
-                   [](CalcoloBustaContext* ctx) { return fnCancellaProspettiContesto(ctx); });
+    ModificaIntera modifica(hostRecord, "la cancellazione dei prospetti della busta");
+    const int esito = cornice(ambiente, hostRecord, 0, [](CalcoloBustaContext* ctx) {
+        return fnCancellaProspettiContesto(ctx);
+    });
+    modifica.concludi();
+    return esito;
 }
 
 int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
@@ -592,9 +597,12 @@ int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
 }
 
 int fnGestioneEsc(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    ModificaIntera modifica(hostRecord, "l'uscita dalla busta");
+    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnGestioneEscContesto(ctx, hostRecord);
     });
+    // An exit whose writes could not reach the archives did not happen: the payslip stays open.
+    return modifica.concludi() ? esito : 1;
 }
 
 }  // namespace kal::payslip
