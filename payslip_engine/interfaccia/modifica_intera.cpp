@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "payslip_engine/contesto/busta_non_salvata.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -16,17 +17,22 @@ ModificaIntera::ModificaIntera(const char* hostRecord, const char* operazione)
     : ambito_(isam::cartelleAzienda(hostRecord != nullptr ? leggiParola(hostRecord, bh::BH_AZIENDA)
                                                           : 0)),
       guasti_(isam::guastiArchivi()),
-      operazione_(operazione) {}
+      operazione_(operazione) {
+    sbChiudiAllineamentoBustaNonSalvata(true);
+}
 
 bool ModificaIntera::concludi() {
     char testo[200];
     if (isam::guastiArchivi() != guasti_) {
+        // Within a change that a caller holds, that caller drops or commits the whole.
+        const bool proprio = ambito_.proprio();
         ambito_.annulla();
         std::snprintf(testo, sizeof testo,
-                      "Errore <%d> di un archivio durante %s: operazione non riuscita, gli "
-                      "archivi restano come erano.",
-                      isam::ultimoGuastoArchivi(), operazione_);
+                      "Errore <%d> di un archivio durante %s: operazione non riuscita%s",
+                      isam::ultimoGuastoArchivi(), operazione_,
+                      proprio ? ", gli archivi restano come erano." : ".");
         sbErroreBusta(99, testo);
+        sbChiudiAllineamentoBustaNonSalvata(!proprio);
         return false;
     }
     if (const int e = ambito_.chiudi(); e != 0) {
@@ -35,8 +41,10 @@ bool ModificaIntera::concludi() {
                       "riuscita.",
                       e, operazione_);
         sbErroreBusta(99, testo);
+        sbChiudiAllineamentoBustaNonSalvata(false);
         return false;
     }
+    sbChiudiAllineamentoBustaNonSalvata(true);
     return true;
 }
 

@@ -4,7 +4,9 @@
 // while the object lasts the company's archives stay open and what the operation writes is held,
 // and its end writes it as one set. When a read or a write of an archive failed meanwhile, even
 // where the step that met it went on, or the commit fails, nothing of it is written: every
-// archive stays as it was before the operation, and the user is told.
+// archive stays as it was before the operation, and the user is told; an unsaved payslip whose
+// held writes the operation made is then held again, for its save to write them. Within a change
+// that a caller already holds, the object does nothing of its own and that caller commits.
 
 #include "platform/isam/ambito_calcolo.hpp"
 

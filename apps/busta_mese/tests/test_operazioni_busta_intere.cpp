@@ -2,7 +2,8 @@
 // statements deleted, the exit from its window) write the company's archives whole or not at all:
 // with the storage failing half way through the operation's points (every point from there on an
 // input/output error), every record of every archive of the company is as it was before the
-// operation and the user is told; without the failure the operation writes what it always wrote.
+// operation and the user is told, and the payslip is still held for its save; without the failure
+// the operation writes what it always wrote.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,12 @@ class SuBustaNonSalvata {
         return app::prova::eseguiCatturando(
             [&] { return operazione(&ospite_.puntatoreAmbiente, record_.data()); });
     }
+    // The save of the payslip (its arguments as the host passes them for a save).
+    Esecuzione salva() {
+        payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
+        payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_2, 0);
+        return esegui(&fnSalvaBustaPaga);
+    }
     Esecuzione eseguiConGuasto(const Operazione& o, long guasto, long& punti) {
         // No row of the grid: the item handling loads the payslip and writes its log only.
         payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, -1);
@@ -130,6 +137,10 @@ TEST(OperazioniBustaIntere, UnGuastoAMetaLasciaGliArchiviComeErano) {
             EXPECT_EQ(e.esito, o.esitoFallito) << e.testo;
             EXPECT_NE(e.testo.find("operazione non riuscita"), std::string::npos) << e.testo;
             EXPECT_EQ(diversi(recordAzienda(), prima), "");
+            // The payslip is still held: its save brings the April accruals.
+            const Esecuzione salvata = s.salva();
+            EXPECT_EQ(salvata.esito, -1) << salvata.testo;
+            EXPECT_EQ(movimentiAprile(), (std::multiset<std::string>{"F 13.33333", "P 8.66667"}));
         }
     }
 }
