@@ -65,9 +65,9 @@ std::multiset<std::string> movimentiAprile() {
 }
 
 // The sample installation in a fresh root with the clerk's April 2024 computed as a new payslip
-// and left unsaved; `operazione` then run on it, with the storage failing from the `guasto`-th
-// point of the operation on (0: no failure). The answer and what was printed; the points the
-// operation passed into `punti`.
+// and left unsaved. `eseguiConGuasto` runs an operation on it with the storage failing from the
+// `guasto`-th point of the operation on (0: no failure): the answer and what was printed, the
+// points the operation passed into `punti`.
 class SuBustaNonSalvata {
   public:
     SuBustaNonSalvata() : ospite_(&app::prova::rispondiConfermando, true) {
