@@ -525,18 +525,23 @@ bool guastoDurante(long prima, const char* operazione) {
 // end, and what it writes reaches them whole or not at all (the company's folders, with the host
 // record's company).
 isam::AmbitoModifica ambitoOperazione(const char* hostRecord) {
+    sbChiudiAllineamentoBustaNonSalvata(true);
     return isam::AmbitoModifica(
         isam::cartelleAzienda(hostRecord != nullptr ? leggiParola(hostRecord, bh::BH_AZIENDA) : 0));
 }
 
 // The end of an operation that changes the archives: done (`esito` -1), what it wrote is
 // committed; else, or when the commit fails (told), it is dropped and the operation answers 0.
+// An unsaved payslip whose held writes the dropped operation made is held again for its save.
 int concludiOperazione(isam::AmbitoModifica& ambito, int esito, const char* operazione) {
     if (esito != -1) {
+        const bool proprio = ambito.proprio();
         ambito.annulla();
+        sbChiudiAllineamentoBustaNonSalvata(!proprio);
         return esito;
     }
     if (const int e = ambito.chiudi(); e != 0) {
+        sbChiudiAllineamentoBustaNonSalvata(false);
         char testo[200];
         std::snprintf(testo, sizeof testo,
                       "Errore <%d> nella registrazione degli archivi durante %s della busta: "
@@ -545,6 +550,7 @@ int concludiOperazione(isam::AmbitoModifica& ambito, int esito, const char* oper
         sbErroreBusta(99, testo);
         return 0;
     }
+    sbChiudiAllineamentoBustaNonSalvata(true);
     return esito;
 }
 

@@ -146,3 +146,22 @@ TEST(OperazioniBustaIntere, UnGuastoAMetaLasciaGliArchiviComeErano) {
 }
 
 }  // namespace
+
+namespace {
+
+// Undoing the variation of a new payslip that was never opened from the archive finds no
+// variation copy and fails: what its load wrote of the held payslip is dropped with it, and the
+// payslip stays held, so that its save still brings the April accruals (160 / 12 = 13.33333
+// hours of holidays, 104 / 12 = 8.66667 of leave) instead of registering it without them.
+TEST(OperazioniBustaIntere, UnAnnullamentoFallitoLasciaLaBustaTrattenuta) {
+    SuBustaNonSalvata s;
+    const RecordArchivi prima = recordAzienda();
+    const Esecuzione annullata = s.esegui(&fnAnnullaVariazione);
+    EXPECT_EQ(annullata.esito, 0) << annullata.testo;
+    EXPECT_EQ(diversi(recordAzienda(), prima), "");
+    const Esecuzione salvata = s.salva();
+    EXPECT_EQ(salvata.esito, -1) << salvata.testo;
+    EXPECT_EQ(movimentiAprile(), (std::multiset<std::string>{"F 13.33333", "P 8.66667"}));
+}
+
+}  // namespace
