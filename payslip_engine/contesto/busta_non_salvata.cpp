@@ -167,6 +167,9 @@ struct Stato {
     std::vector<Trattenuta> trattenute;  // the payslips computed and held, oldest first
     std::deque<ChiaveScartata> scartate;  // the payslips dropped before their save, oldest first
     bool salvataggioInCorso = false;
+    // The payslip whose held writes the running change made, until the change reaches the
+    // archives or is dropped.
+    std::optional<Trattenuta> allineata;
 };
 
 Stato& stato() {
@@ -303,7 +306,14 @@ void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx) {
     auto it = trattenutaDi(aziendaDi(ctx), ctx->recordBusta);
     if (it == s.trattenute.end()) return;
     scriviTrattenuta(*it, true);
+    s.allineata = std::move(*it);
     s.trattenute.erase(it);
+}
+
+void sbChiudiAllineamentoBustaNonSalvata(bool scritto) {
+    Stato& s = stato();
+    if (!scritto && s.allineata) s.trattenute.push_back(std::move(*s.allineata));
+    s.allineata.reset();
 }
 
 SalvataggioBustaNonSalvata::SalvataggioBustaNonSalvata() {

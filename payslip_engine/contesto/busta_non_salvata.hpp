@@ -52,6 +52,10 @@ void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx);
 // At the load of an operation's context: when the operation works on the held payslip and is not
 // its save, the held writes are made now and the payslip is no longer held.
 void sbAllineaBustaNonSalvata(CalcoloBustaContext* ctx);
+// The end of the change of the archives in which the held writes were made: `scritto` false when
+// the change was dropped whole, and the payslip is then held again for its save (else, and when
+// no held payslip was written, nothing).
+void sbChiudiAllineamentoBustaNonSalvata(bool scritto);
 // The save of a payslip, from the load of its context to its end: the held payslip stays held
 // for it.
 class SalvataggioBustaNonSalvata {

@@ -24,6 +24,7 @@
 #include "payslip_engine/interfaccia/controlli_testata_busta.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
+#include "payslip_engine/interfaccia/modifica_intera.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -308,6 +309,7 @@ int fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
 }
 
 int fnGestioneCausale(void** ambiente, char* hostRecord) {
+    ModificaIntera modifica(hostRecord, "la gestione della voce della busta");
     cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
         char* lavoro = ctx->recordLavoro;
         if (fnCaricaOrarioCalendarioPeriodo(ctx) == 0 && caricaTestata(ctx)) {
@@ -351,6 +353,7 @@ int fnGestioneCausale(void** ambiente, char* hostRecord) {
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
         riportaLog(ctx);
     });
+    modifica.concludi();
     return 1;
 }
 

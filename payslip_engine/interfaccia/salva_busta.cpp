@@ -29,6 +29,7 @@
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_foglio_presenze.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/modifica_intera.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/riporto_busta_numerica.hpp"
@@ -524,18 +525,23 @@ bool guastoDurante(long prima, const char* operazione) {
 // end, and what it writes reaches them whole or not at all (the company's folders, with the host
 // record's company).
 isam::AmbitoModifica ambitoOperazione(const char* hostRecord) {
+    sbChiudiAllineamentoBustaNonSalvata(true);
     return isam::AmbitoModifica(
         isam::cartelleAzienda(hostRecord != nullptr ? leggiParola(hostRecord, bh::BH_AZIENDA) : 0));
 }
 
 // The end of an operation that changes the archives: done (`esito` -1), what it wrote is
 // committed; else, or when the commit fails (told), it is dropped and the operation answers 0.
+// An unsaved payslip whose held writes the dropped operation made is held again for its save.
 int concludiOperazione(isam::AmbitoModifica& ambito, int esito, const char* operazione) {
     if (esito != -1) {
+        const bool proprio = ambito.proprio();
         ambito.annulla();
+        sbChiudiAllineamentoBustaNonSalvata(!proprio);
         return esito;
     }
     if (const int e = ambito.chiudi(); e != 0) {
+        sbChiudiAllineamentoBustaNonSalvata(false);
         char testo[200];
         std::snprintf(testo, sizeof testo,
                       "Errore <%d> nella registrazione degli archivi durante %s della busta: "
@@ -544,6 +550,7 @@ int concludiOperazione(isam::AmbitoModifica& ambito, int esito, const char* oper
         sbErroreBusta(99, testo);
         return 0;
     }
+    sbChiudiAllineamentoBustaNonSalvata(true);
     return esito;
 }
 
@@ -579,8 +586,12 @@ int fnCancellaBusta(void** ambiente, char* hostRecord) {
 }
 
 int fnCancellaProspetti(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0,
-                   [](CalcoloBustaContext* ctx) { return fnCancellaProspettiContesto(ctx); });
+    ModificaIntera modifica(hostRecord, "la cancellazione dei prospetti della busta");
+    const int esito = cornice(ambiente, hostRecord, 0, [](CalcoloBustaContext* ctx) {
+        return fnCancellaProspettiContesto(ctx);
+    });
+    modifica.concludi();
+    return esito;
 }
 
 int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
@@ -592,9 +603,12 @@ int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
 }
 
 int fnGestioneEsc(void** ambiente, char* hostRecord) {
-    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+    ModificaIntera modifica(hostRecord, "l'uscita dalla busta");
+    const int esito = cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         return fnGestioneEscContesto(ctx, hostRecord);
     });
+    // An exit whose writes could not reach the archives did not happen: the payslip stays open.
+    return modifica.concludi() ? esito : 1;
 }
 
 }  // namespace kal::payslip

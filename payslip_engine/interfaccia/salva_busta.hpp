@@ -36,7 +36,8 @@ int fnCancellaBusta(void** ambiente, char* hostRecord);
 // The sickness and injury statements of a new payslip deleted: answers 0.
 int fnCancellaProspettiContesto(CalcoloBustaContext* ctx);
 int fnCancellaProspetti(void** ambiente, char* hostRecord);
-// The exit from the payslip window without saving: the answer of the exit (0 left, 1 stayed;
+// The exit from the payslip window without saving: the answer of the exit (0 left, 1 stayed,
+// also when its writes could not reach the archives, which then stay as they were;
 // 0 when the context cannot be set up), the host flag into the host record.
 int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord);
 int fnGestioneEsc(void** ambiente, char* hostRecord);

@@ -73,6 +73,39 @@ int passaPuntoGuasto(PuntoGuasto p) {
     return guastiProva.errore;
 }
 
+bool armaGuastiProva(long dopo) {
+    guastiProva.limite = guastiProva.punti + (dopo < 1 ? 1 : dopo);
+    guastiProva.persistente = true;
+    guastiProva.errore = EIO;
+    guastiProvaAttivi = true;
+    return true;
+}
+
+void disarmaGuastiProva() {
+    guastiProva.limite = 0;
+    guastiProvaAttivi = letti;
+}
+
+long puntiGuastoProva() {
+    return guastiProva.punti;
+}
+
+}  // namespace kal::isam
+
+#else
+
+namespace kal::isam {
+
+bool armaGuastiProva(long) {
+    return false;
+}
+
+void disarmaGuastiProva() {}
+
+long puntiGuastoProva() {
+    return 0;
+}
+
 }  // namespace kal::isam
 
 #endif

@@ -21,6 +21,15 @@
 
 namespace kal::isam {
 
+// For a test that fails the storage in its own process, part-way through a step: from the
+// `dopo`-th point after the call on (1 the next one), every point fails with an input/output
+// error, until `disarmaGuastiProva`. False, and nothing armed, in a build without the faults.
+// A test counts the points of a step by arming with a `dopo` no step reaches and reading
+// `puntiGuastoProva` before and after it (points are counted only while armed).
+bool armaGuastiProva(long dopo);
+void disarmaGuastiProva();
+long puntiGuastoProva();
+
 enum class PuntoGuasto {
     Scrittura,  // a record added, rewritten or deleted
     Consegna,   // the commit of a transaction
