@@ -10,6 +10,7 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 
 namespace kal::archivi::fronte {
@@ -58,6 +59,8 @@ const ClasseArchivio CLASSI[] = {
          c->ImpostaTipoMovimento(1);
          return c;
      }},
+    {"scadenze", "Scadenze ed effetti, contabilità (CNTSCA)",
+     [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
 };
 
 }  // namespace

@@ -1,0 +1,231 @@
+#include "archive_objects/scadenze/scadenze.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "platform/descriptors/uniarc01/scadenze.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+constexpr int ID_CNTSCA = 29;
+
+// The deadline's fields by number: every member names the field it reads or writes through
+// this table.
+constexpr std::array<std::string_view, 125> NOMI_CAMPI = {
+    "CNTSCANUMRE",     "CNTSCAPROGRESS", "CNTSCADTSCAD",    "CNTSCSCADCHIUSA", "CNTSCAFLAG",
+    "CNTSCAEFFPRE",    "CNTSCATIPO",     "CNTSCSCCONTAB",   "CNTSCASCOLRIN",   "CNTSCAPROGCOL",
+    "CNTSCATCLI",      "CNTSCAGRUPPO",   "CNTSCACONTO",     "CNTSCASTCONTO",   "CNTSCAANDOC",
+    "CNTSCTIPDOC",     "CNTSCANUDOC",    "CNTSCANUPAR",     "CNTSCADTDOC",     "CNTSCATTCNT",
+    "CNTSCFILCNT",     "CNTSCSEZIONALE", "CNTSCATOTDOCRIF", "CNTSCACODPAG",    "CNTSCATIPSCA",
+    "CNTSCAEFFNRATA",  "CNTSCANUMDIS",   "CNTSCADTDIST",    "CNTSCAEFFDT",     "CNTSCAEFFANN",
+    "CNTSCAEFFNUM",    "CNTSCAEFFSAL",   "CNTSCASCEFFSTA",  "CNTSCRAGGRSCAD",  "CNTSCRIBAELAB",
+    "CNTSCDTPAGAM",    "CNTSCAIMPSCA",   "CNTSCANOTE",      "CNTSCALEGAME",    "CNTSCDATDOPOTRA",
+    "CNTSCOLDGRU1",    "CNTSCOLDCON1",   "CNTSCOLDSOT1",    "CNTSCOLDGRU2",    "CNTSCOLDCCON2",
+    "CNTSCOLDSOT2",    "CNTSCZONA",      "CNTSCAGG",        "CNTSCIMPDOCVAL",  "CNTSCIMPRATVAL",
+    "CNTSCVALCAMBIO",  "CNTSCAGENTETIT", "CNTSCCODAPPALTO", "CNTSCPROVEN",     "CNTSCTIPFAT",
+    "CNTSCATTFAT",     "CNTSCFILFAT",    "CNTSCCNUFAT",     "CNTSCNUMEROFAT",  "CNTSCANUMRINNOV",
+    "CNTSCARICORS",    "CNTSCACCAZIE",   "CNTSCACCSOGG",    "CNTSCABANAZI",    "CNTSCABANCLI",
+    "CNTSCDESPAG",     "CNTSCDESTIPO",   "CNTSCDESBANSTU",  "CNTSCDESBANCLI",  "CNTSCABIBAAZIE",
+    "CNTSCCABBAAZIE",  "CNTSCCCBAAZIE",  "CNTSCSIABAAZIE",  "CNTSCAOPEBAAZIE", "CNTSCAFIRBAAZIE",
+    "CNTSCADIPAZIE",   "CNTSCINDBAAZIE", "CNTSCCAPBAAZIE",  "CNTSCLUOGBAAZIE", "CNTSCPRBAAZIE",
+    "CNTSCAFORMTBON",  "CNTSCAFORMTRID", "CNTSCRAGSOCCLI",  "CNTSCNOMECLI",    "CNTSCINDCLI",
+    "CNTSCCAPCLI",     "CNTSCLUOGCLI",   "CNTSCPRCLI",      "CNTSCCODRAGCLI",  "CNTSCCFISCCLI",
+    "CNTSCPIVACLI",    "CNTSCATELCLI",   "CNTSCAFAXCLI",    "CNTSCAREFCLI",    "CNTSCAEMAILCLI",
+    "CNTSCABIBACLI",   "CNTSCCABBACLI",  "CNTSCCCBASOGG",   "CNTSCIBANSOGG",   "CNTSCINDBACLI",
+    "CNTSCCAPBACLI",   "CNTSCLUOGBACLI", "CNTSCPRBACLI",    "CNTSCADTMANDCLI", "CNTIPOOPERAZIO",
+    "CNTDATASCADNEW",  "CNTSCAPNANNO",   "CNTSCAPNNURE",    "CNTSCAPNRIRE",    "CNTSCATOTDOCPN",
+    "CNTSCANUMPROT",   "CNTSCAZONADESC", "CNTSCAAGENDESC",  "CNTSCAIMPPAG",    "CNTSCADTRIN",
+    "CNTSCADESAPPALT", "CNTSCAFFCIG",    "CNTSCAFFCUP",     "CNTSCAIBANBANAZ", "CNTSCADESCCONTO",
+    "CNTSCAPRONOTA",   "CNTSCANUMNOTA",  "CNTSCAUTOFTNEG",  "CNTSCATPMAND",    "CNTSCADTMAND",
+};
+
+// Field numbers of the table above.
+enum : int {
+    NUMERO = 0,
+    PROGRESSIVO = 1,
+    DATA_SCADENZA = 2,
+    CHIUSA = 3,
+    POSIZIONE = 4,
+    ATTIVA_PASSIVA = 6,
+    CONTABILIZZATA = 7,
+    TIPO_CONTO = 10,
+    GRUPPO = 11,
+    CONTO = 12,
+    SOTTOCONTO = 13,
+    ANNO_DOCUMENTO = 14,
+    TIPO_PARCELLA = 15,
+    NUMERO_DOCUMENTO = 16,
+    NUMERO_PARCELLA = 17,
+    DATA_DOCUMENTO = 18,
+    ATTIVITA_PRIMANOTA = 19,
+    FILIALE_PRIMANOTA = 20,
+    SEZIONALE = 21,
+    TIPO_PAGAMENTO = 24,
+    NUMERO_DISTINTA = 26,
+    DATA_DISTINTA = 27,
+    ANNO_EFFETTO = 29,
+    NUMERO_EFFETTO = 30,
+    EFFETTO_STAMPATO = 32,
+    RAGGRUPPATA = 33,
+    FILE_ELABORATO = 34,
+    LEGAME = 38,
+    ATTIVITA_FATTURAZIONE = 55,
+    FILIALE_FATTURAZIONE = 56,
+    CNUM_FATTURAZIONE = 57,
+};
+
+// The marks of the electronic bank files the deadline went into.
+constexpr std::string_view MARCA_RIBA = "S";
+constexpr std::string_view MARCA_RID = "D";
+
+}  // namespace
+
+cUniBusCNTSCA::cUniBusCNTSCA()
+    : IUniBusArchivio({"cUniBusCNTSCA", ID_CNTSCA, pds::uniarc01::scadenze::LAYOUT}) {}
+
+std::string cUniBusCNTSCA::GetMacro(int indice) const {
+    if (indice < 0 || indice >= static_cast<int>(NOMI_CAMPI.size())) return {};
+    return std::string(NOMI_CAMPI[static_cast<std::size_t>(indice)]);
+}
+
+std::vector<int> cUniBusCNTSCA::campiChiave(int chiave) const {
+    switch (chiave) {
+        case 0:
+            return {NUMERO, PROGRESSIVO};
+        case 1:
+            return {TIPO_CONTO,     GRUPPO,        CONTO,      SOTTOCONTO,
+                    ANNO_DOCUMENTO, TIPO_PARCELLA, SEZIONALE,  NUMERO_PARCELLA,
+                    DATA_SCADENZA,  NUMERO,        PROGRESSIVO};
+        case 2:
+            return {TIPO_CONTO, GRUPPO, CONTO, SOTTOCONTO, DATA_SCADENZA, NUMERO, PROGRESSIVO};
+        case 3:
+            return {ATTIVA_PASSIVA, CHIUSA,     TIPO_CONTO, DATA_SCADENZA, GRUPPO,
+                    CONTO,          SOTTOCONTO, NUMERO,     PROGRESSIVO};
+        case 4:
+            return {ATTIVA_PASSIVA, CHIUSA,    TIPO_CONTO,    GRUPPO, CONTO,
+                    SOTTOCONTO,     POSIZIONE, DATA_SCADENZA, NUMERO, PROGRESSIVO};
+        case 5:
+            return {ATTIVA_PASSIVA, CHIUSA, DATA_SCADENZA, NUMERO, PROGRESSIVO};
+        case 6:
+            return {DATA_DISTINTA,  NUMERO_DISTINTA, DATA_SCADENZA,
+                    NUMERO_EFFETTO, NUMERO,          PROGRESSIVO};
+        case 7:
+            return {ATTIVA_PASSIVA, ANNO_EFFETTO, TIPO_PAGAMENTO,
+                    NUMERO_EFFETTO, NUMERO,       PROGRESSIVO};
+        case 8:
+            return {LEGAME, DATA_SCADENZA, NUMERO, PROGRESSIVO};
+        case 9:
+            return {ATTIVA_PASSIVA, CHIUSA, POSIZIONE, DATA_SCADENZA, NUMERO, PROGRESSIVO};
+        case 11:
+            return {TIPO_CONTO,
+                    GRUPPO,
+                    CONTO,
+                    SOTTOCONTO,
+                    CHIUSA,
+                    DATA_DOCUMENTO,
+                    NUMERO_DOCUMENTO,
+                    ATTIVITA_PRIMANOTA,
+                    FILIALE_PRIMANOTA,
+                    DATA_SCADENZA,
+                    NUMERO,
+                    PROGRESSIVO};
+        case 12:
+            return {DATA_DOCUMENTO,    ATTIVITA_FATTURAZIONE, FILIALE_FATTURAZIONE,
+                    CNUM_FATTURAZIONE, NUMERO_DOCUMENTO,      NUMERO,
+                    PROGRESSIVO};
+        default:
+            return {};
+    }
+}
+
+void cUniBusCNTSCA::scriviDefault() {
+    scrivi(GetMacro(ATTIVA_PASSIVA), testo("A"));
+    for (int flag : {CHIUSA, EFFETTO_STAMPATO, CONTABILIZZATA, RAGGRUPPATA})
+        scrivi(GetMacro(flag), testo("N"));
+    // One field holds the mark of the one file the deadline went into: the RID and RiBa marks
+    // go, a credit-transfer mark stays.
+    const std::string elaborato = GetMacro(FILE_ELABORATO);
+    if (std::get<std::string>(valore(elaborato)) == MARCA_RID) scrivi(elaborato, testo(" "));
+    if (std::get<std::string>(valore(elaborato)) == MARCA_RIBA) scrivi(elaborato, testo(" "));
+}
+
+int cUniBusCNTSCA::ReadScadenza(int32_t numero, int32_t progressivo, bool bloccato,
+                                bool riposiziona) {
+    int esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                SetKey0(numero, progressivo);
+                esito = Read(bloccato, riposiziona);
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(membro(".ReadScadenza()"));
+    } catch (...) {
+        Error()->AddError(membro(".ReadScadenza()"));
+    }
+    return esito;
+}
+
+void cUniBusCNTSCA::SetKey0(int32_t n, int32_t p, bool filtro) {
+    SetKey(0, {n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey1(const std::string& tc, int32_t g, int32_t c, int32_t s, int32_t anno,
+                            const std::string& tp, const std::string& sez, int32_t np, int32_t ds,
+                            int32_t n, int32_t p, bool filtro) {
+    SetKey(1, {testo(tc), g, c, s, anno, testo(tp), testo(sez), np, ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey2(const std::string& tc, int32_t g, int32_t c, int32_t s, int32_t ds,
+                            int32_t n, int32_t p, bool filtro) {
+    SetKey(2, {testo(tc), g, c, s, ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey3(const std::string& ap, const std::string& ch, const std::string& tc,
+                            int32_t ds, int32_t g, int32_t c, int32_t s, int32_t n, int32_t p,
+                            bool filtro) {
+    SetKey(3, {testo(ap), testo(ch), testo(tc), ds, g, c, s, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey4(const std::string& ap, const std::string& ch, const std::string& tc,
+                            int32_t g, int32_t c, int32_t s, int32_t ds, int32_t n, int32_t p,
+                            bool filtro) {
+    SetKey4N(ap, ch, tc, g, c, s, filtro ? "z" : "A", ds, n, p, filtro);
+}
+void cUniBusCNTSCA::SetKey4N(const std::string& ap, const std::string& ch, const std::string& tc,
+                             int32_t g, int32_t c, int32_t s, const std::string& pos, int32_t ds,
+                             int32_t n, int32_t p, bool filtro) {
+    SetKey(4, {testo(ap), testo(ch), testo(tc), g, c, s, testo(pos), ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey5(const std::string& ap, const std::string& ch, int32_t ds, int32_t n,
+                            int32_t p, bool filtro) {
+    SetKey(5, {testo(ap), testo(ch), ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey6(int32_t dd, int32_t nd, int32_t ds, int32_t ne, int32_t n, int32_t p,
+                            bool filtro) {
+    SetKey(6, {dd, nd, ds, ne, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey7(const std::string& ap, int32_t anno, int32_t tipo, int32_t ne,
+                            int32_t n, int32_t p, bool filtro) {
+    SetKey(7, {testo(ap), anno, tipo, ne, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey8(int32_t legame, int32_t ds, int32_t n, int32_t p, bool filtro) {
+    SetKey(8, {legame, ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey9(const std::string& ap, const std::string& ch, const std::string& pos,
+                            int32_t ds, int32_t n, int32_t p, bool filtro) {
+    SetKey(9, {testo(ap), testo(ch), testo(pos), ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey11(const std::string& tc, int32_t g, int32_t c, int32_t s,
+                             const std::string& ch, int32_t dd, const std::string& nd,
+                             const std::string& att, int32_t fil, int32_t ds, int32_t n, int32_t p,
+                             bool filtro) {
+    SetKey(11, {testo(tc), g, c, s, testo(ch), dd, testo(nd), testo(att), fil, ds, n, p}, filtro);
+}
+void cUniBusCNTSCA::SetKey12(int32_t dd, const std::string& att, int32_t fil, int32_t cnum,
+                             const std::string& prefisso, int32_t n, int32_t p, bool filtro) {
+    SetKey(12, {dd, testo(att), fil, cnum, testo(prefisso), n, p}, filtro);
+}
+
+}  // namespace kal::archivi

@@ -1,0 +1,232 @@
+// The deadlines of one company on a temporary installation: the archive's paths, reading one
+// deadline by number and progressive with the archive closed, kept open or open on another key,
+// an archive that does not open, a save in an unknown mode, the defaults of a new deadline and the
+// ranges of the keys.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive_objects/scadenze/scadenze.hpp"
+#include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/scadenze.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t AZIENDA = 7;
+
+// A deadline as the tests write it, each value into its named field.
+struct Scadenza {
+    int32_t numero;
+    int32_t progressivo;
+    const char* attivaPassiva;  // "A" receivable, "P" payable
+    const char* chiusa;         // "S" closed, "N" open
+    int32_t dataScadenza;       // day number
+    int32_t annoEffetto = 0;
+    int32_t tipoPagamento = 0;  // 2 RiBa
+    int32_t numeroEffetto = 0;
+};
+
+void scrivi(cUniBusCNTSCA& s, const Scadenza& d) {
+    s.SetDefault(true);
+    auto* r = s.Record();
+    r->Campo("CNTSCANUMRE")->ImpostaIntero(d.numero);
+    r->Campo("CNTSCAPROGRESS")->ImpostaIntero(d.progressivo);
+    r->Campo("CNTSCATIPO")->ImpostaValore(d.attivaPassiva);
+    r->Campo("CNTSCSCADCHIUSA")->ImpostaValore(d.chiusa);
+    r->Campo("CNTSCADTSCAD")->ImpostaIntero(d.dataScadenza);
+    r->Campo("CNTSCAEFFANN")->ImpostaIntero(d.annoEffetto);
+    r->Campo("CNTSCATIPSCA")->ImpostaIntero(d.tipoPagamento);
+    r->Campo("CNTSCAEFFNUM")->ImpostaIntero(d.numeroEffetto);
+}
+
+class Scadenze : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        percorso = s.GetPathArchivio(false);
+        fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
+        const auto& t = pds::uniarc01::scadenze::tracciato;
+        const auto chiavi = pds::descrizioniChiavi(t);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 0),
+                  0);
+    }
+    void salva(std::initializer_list<Scadenza> scadenze) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (const auto& d : scadenze) {
+            scrivi(s, d);
+            ASSERT_EQ(s.Save(2), 0) << d.numero << "/" << d.progressivo;
+        }
+    }
+    // The number/progressive of each deadline a filtered load of the current key takes.
+    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+        std::vector<std::string> chiavi;
+        EXPECT_EQ(s.Load({}, true, true), 0);
+        for (const auto& item : *s.Items())
+            chiavi.push_back(item->Key());
+        return chiavi;
+    }
+    testing::RadiceTemporanea radice;
+    std::string percorso;
+};
+
+TEST_F(Scadenze, PercorsiPerAziendaEModello) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetPathArchivio(false), radice.dati() + "/Cont/00007/CNTSCA");
+    EXPECT_EQ(s.GetPathArchivio(true), radice.dati() + "/Cont/Idx/CNTSCA");
+    EXPECT_EQ(s.GetNomeArchivio(), "CNTSCA");
+    s.ImpostaPathArchivio("/altrove/scadenze");
+    EXPECT_EQ(s.GetPathArchivio(false), "/altrove/scadenze");
+    EXPECT_EQ(s.GetPathArchivio(true), "/altrove/scadenze");
+    // Closed: no measures, and closing again does nothing.
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.GetNumberRecordArchivio(), 0);
+    EXPECT_EQ(s.GetSizeRecordArchivio(), 0);
+    s.CloseArchivio();
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, LetturaDiUnaScadenza) {
+    salva({{10, 1, "A", "N", 45473}, {10, 2, "A", "N", 45504}, {11, 1, "P", "S", 45488}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+
+    // Closed: read, then closed again.
+    ASSERT_EQ(s.ReadScadenza(10, 2), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), 45504);
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.ReadScadenza(10, 3), 1);  // no such progressive
+    EXPECT_TRUE(s.IsArchivioClosed());
+
+    // Kept open between calls.
+    s.ImpostaOttimizzaCicli(true);
+    ASSERT_EQ(s.ReadScadenza(11, 1), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "P");
+    EXPECT_FALSE(s.IsArchivioClosed());
+    // Setting it off leaves this archive open: only closing closes it.
+    s.ImpostaOttimizzaCicli(false);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    s.CloseArchivio();
+
+    // Open on key 3: read by key 0, left on key 3.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    ASSERT_EQ(s.ReadScadenza(10, 1), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), 45473);
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, ArchivioCheNonSiApre) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    s.ImpostaPathArchivio(radice.dati() + "/Cont/00099/CNTSCA");
+    EXPECT_EQ(s.ReadScadenza(1, 1), -1);
+    ASSERT_EQ(s.Error()->Voci().size(), 1u);
+    const auto& v = s.Error()->Voci().front();
+    EXPECT_EQ(v.membro, "KalArchiveObjects.cUniBusCNTSCA.OpenArchivio()");
+    EXPECT_EQ(v.operazione, "<OpenTable>");
+    EXPECT_EQ(v.codice, 0x800405EEu);
+    EXPECT_EQ(v.percorso, radice.dati() + "/Cont/00099/CNTSCA");
+    ASSERT_FALSE(s.Error()->Trace().empty());
+    EXPECT_EQ(s.Error()->Trace().back(), "KalArchiveObjects.cUniBusCNTSCA.ReadScadenza()");
+    EXPECT_LT(s.Archivio()->Handle(), 0);
+}
+
+TEST_F(Scadenze, SalvataggioInUnModoSconosciuto) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);  // read-only: every save fails
+    scrivi(s, {1, 1, "A", "N", 45473});
+    EXPECT_LT(s.Save(4), 0);
+    ASSERT_EQ(s.Error()->Voci().size(), 1u);
+    EXPECT_EQ(s.Error()->Voci().front().membro, "KalArchiveObjects.cUniBusCNTSCA.Save()");
+    EXPECT_EQ(s.Error()->Voci().front().operazione, "");
+}
+
+TEST_F(Scadenze, DefaultDiUnaNuovaScadenza) {
+    struct Caso {
+        const char* marca;     // processed mark of the electronic files before
+        const char* restante;  // after the defaults
+    };
+    // RiBa ("S") and RID ("D") marks are cleared; a credit-transfer mark ("F") stays.
+    for (const Caso& c : {Caso{"S", ""}, Caso{"D", ""}, Caso{"F", "F"}, Caso{"", ""}}) {
+        cUniBusCNTSCA s;
+        auto* r = s.Record();
+        r->Campo("CNTSCANUMRE")->ImpostaIntero(15);
+        r->Campo("CNTSCATIPO")->ImpostaValore("P");
+        r->Campo("CNTSCSCADCHIUSA")->ImpostaValore("S");
+        r->Campo("CNTSCASCEFFSTA")->ImpostaValore("S");
+        r->Campo("CNTSCSCCONTAB")->ImpostaValore("S");
+        r->Campo("CNTSCRAGGRSCAD")->ImpostaValore("S");
+        r->Campo("CNTSCRIBAELAB")->ImpostaValore(c.marca);
+        r->Campo("CNTSCAFLAG")->ImpostaValore("B");
+        s.SetDefault();
+        EXPECT_EQ(r->Campo("CNTSCATIPO")->Valore(), "A");
+        for (const char* flag :
+             {"CNTSCSCADCHIUSA", "CNTSCASCEFFSTA", "CNTSCSCCONTAB", "CNTSCRAGGRSCAD"})
+            EXPECT_EQ(r->Campo(flag)->Valore(), "N") << flag;
+        EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), c.restante) << c.marca;
+        // Everything else as it was.
+        EXPECT_EQ(r->Campo("CNTSCANUMRE")->Intero(), 15);
+        EXPECT_EQ(r->Campo("CNTSCAFLAG")->Valore(), "B");
+        // With clearing: only the defaults are left.
+        s.SetDefault(true);
+        EXPECT_EQ(r->Campo("CNTSCANUMRE")->Intero(), 0);
+        EXPECT_EQ(r->Campo("CNTSCAFLAG")->Valore(), "");
+        EXPECT_EQ(r->Campo("CNTSCATIPO")->Valore(), "A");
+    }
+}
+
+TEST_F(Scadenze, IntervalliDelleChiavi) {
+    // Day numbers: 45473 = 30/6/2024, 45504 = 31/7/2024, 45535 = 31/8/2024.
+    salva({{10, 1, "A", "N", 45504, 2024, 2, 3},
+           {10, 2, "A", "N", 45535, 2024, 2, 4},
+           {11, 1, "A", "S", 45473, 2024, 2, 1},
+           {12, 1, "P", "N", 45473, 2024, 2, 2},
+           {13, 1, "A", "N", 45473, 2023, 2, 9}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+
+    // Key 5: the open receivables by due date, up to 31/7/2024.
+    ASSERT_GE(s.OpenArchivio(1, 1, 5), 0);
+    s.SetKey5("A", "N", 0, 0, 0);
+    s.SetKey5("A", "N", 45504, 99999, 99999, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|13|1", "K|10|1"}));
+    s.CloseArchivio();
+
+    // Key 7: the receivable effects of 2024 in effect-number order.
+    ASSERT_GE(s.OpenArchivio(1, 1, 7), 0);
+    s.SetKey7("A", 2024, 0, 0, 0, 0);
+    s.SetKey7("A", 2024, 7, 99999, 99999, 99999, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|11|1", "K|10|1", "K|10|2"}));
+    s.CloseArchivio();
+
+    // Key 4 without a position: from the open position "A" up to every position ("z").
+    ASSERT_GE(s.OpenArchivio(1, 1, 4), 0);
+    s.SetKey4("A", "N", "", 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCAFLAG")->Valore(), "A");
+    s.SetKey4("A", "N", "z", 999, 999, 999999, 99999, 99999, 99999, true);
+    s.ClearFilter();
+    EXPECT_EQ(s.Record()->Campo("CNTSCAFLAG")->Valore(), "A");  // the record is not touched
+    EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "A");
+}
+
+}  // namespace
+}  // namespace kal::archivi
