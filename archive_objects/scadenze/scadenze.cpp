@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
 
 namespace kal::archivi {
@@ -226,6 +227,109 @@ void cUniBusCNTSCA::SetKey11(const std::string& tc, int32_t g, int32_t c, int32_
 void cUniBusCNTSCA::SetKey12(int32_t dd, const std::string& att, int32_t fil, int32_t cnum,
                              const std::string& prefisso, int32_t n, int32_t p, bool filtro) {
     SetKey(12, {dd, testo(att), fil, cnum, testo(prefisso), n, p}, filtro);
+}
+
+int32_t cUniBusCNTSCA::successivo(int32_t n) {
+    return n < cUniEnv01::MAX_LONG - 1 ? n + 1 : -2;
+}
+
+int32_t cUniBusCNTSCA::numera(const std::string& testoMembro, int chiave,
+                              const std::function<int32_t()>& cerca) {
+    int32_t esito = 1;
+    try {
+        UsoArchivio uso(*this, chiave, true);
+        if (!uso.aperto()) {
+            Error()->Trace().push_back(membro(testoMembro));
+            return -1;
+        }
+        esito = cerca();
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(membro(testoMembro));
+    return esito;
+}
+
+int32_t cUniBusCNTSCA::ultimoPiuUno(const std::string& testoMembro, int indice) {
+    auto& r = record();
+    const int stato = r.MoveLast();
+    if (stato < 0) {
+        segnalaArchivio(testoMembro, true, "<Requery>");
+        return -1;
+    }
+    if (stato > 0) return 1;  // an empty archive
+    return successivo(std::get<int32_t>(valore(GetMacro(indice))));
+}
+
+int32_t cUniBusCNTSCA::GetNextNumero() {
+    const std::string testoMembro = ".GetNextNumero()";
+    return numera(testoMembro, 0, [&] { return ultimoPiuUno(testoMembro, NUMERO); });
+}
+
+int32_t cUniBusCNTSCA::GetNextLegame() {
+    // Key 8 leads with the link: the last record holds the highest one, and deadlines without a
+    // link (0) sort first.
+    const std::string testoMembro = ".GetNextLegame()";
+    return numera(testoMembro, 8, [&] { return ultimoPiuUno(testoMembro, LEGAME); });
+}
+
+int32_t cUniBusCNTSCA::GetNextProgressivo(int32_t numero) {
+    const std::string testoMembro = ".GetNextProgressivo()";
+    return numera(testoMembro, 0, [&]() -> int32_t {
+        auto& r = record();
+        // The first record of the following numbers, then the one before it; the archive's last
+        // when the number is the highest in use.
+        int stato = 1;
+        if (numero < cUniEnv01::MAX_LONG) {
+            SetKey0(numero + 1, 0);
+            stato = r.Requery();
+        }
+        stato = stato == 0 ? r.MovePrevious() : r.MoveLast();
+        if (stato < 0) {
+            segnalaArchivio(testoMembro, true, "<Requery>");
+            return -1;
+        }
+        if (stato > 0 || std::get<int32_t>(valore(GetMacro(NUMERO))) != numero) return 1;
+        const int32_t ultimo = std::get<int32_t>(valore(GetMacro(PROGRESSIVO)));
+        return ultimo < cUniEnv01::MAX_LONG ? ultimo + 1 : -2;
+    });
+}
+
+int32_t cUniBusCNTSCA::GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoEffetto,
+                                            int32_t tipoPagamento) {
+    const std::string testoMembro = ".GetNextNumeroEffetto()";
+    return numera(testoMembro, 7, [&]() -> int32_t {
+        auto& r = record();
+        const std::string lato = fnValueScadenzaAttivaPassivaFromEnum(attivaPassiva);
+        const int32_t pagamento = fnValueTipoPagamentoFromEnum(tipoPagamento);
+        // A start key above every effect of the group; the record before it is the group's last.
+        SetKey7(lato, annoEffetto, pagamento, cUniEnv01::MAX_LONG, cUniEnv01::MAX_LONG,
+                cUniEnv01::MAX_INT);
+        int stato = r.Requery();
+        if (stato < 0) {
+            segnalaArchivio(testoMembro, true, "<Requery>");
+            return -1;
+        }
+        if (stato > 0) {
+            if (r.MoveLast() != 0) return 1;
+        } else {
+            stato = r.MovePrevious();
+            if (stato < 0) {
+                segnalaArchivio(testoMembro, true, "<MovePrevious>");
+                return -1;
+            }
+            if (stato > 0) return 1;
+        }
+        const bool delGruppo =
+            fnEnumScadenzaAttivaPassivaFromValue(
+                std::get<std::string>(valore(GetMacro(ATTIVA_PASSIVA)))) == attivaPassiva &&
+            std::get<int32_t>(valore(GetMacro(ANNO_EFFETTO))) == annoEffetto &&
+            fnEnumTipoPagamentoFromValue(std::get<int32_t>(valore(GetMacro(TIPO_PAGAMENTO)))) ==
+                tipoPagamento;
+        if (!delGruppo) return 1;
+        return successivo(std::get<int32_t>(valore(GetMacro(NUMERO_EFFETTO))));
+    });
 }
 
 }  // namespace kal::archivi

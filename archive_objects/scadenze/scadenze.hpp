@@ -5,6 +5,7 @@
 // progressive, positions on any of its keys and writes the defaults of a new deadline.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,35 @@ class cUniBusCNTSCA : public IUniBusArchivio {
                   const std::string& prefissoNumeroDocumento, int32_t numero, int32_t progressivo,
                   bool filtro = false);
 
+    // The next free numbers: the highest in use plus one, read in the order of a key; nothing is
+    // reserved. 1 when none is in use, -1 on failure (recorded), -2 when the highest in use is
+    // the last number but one of the 32-bit range. The archive is left as found (an archive
+    // opened here stays open when the class keeps its archives open).
+    // The deadline number over the company's archive.
+    int32_t GetNextNumero();
+    // The next instalment of deadline `numero` (no -2).
+    int32_t GetNextProgressivo(int32_t numero);
+    // The link that ties together deadlines generated together.
+    int32_t GetNextLegame();
+    // The effect number of one side, effect year and payment type (`enScadenzaAttivaPassiva`,
+    // `enTipoPagamento`).
+    int32_t GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoEffetto, int32_t tipoPagamento);
+
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
     // Receivable, open, not printed, not posted, not grouped, not in a RiBa or RID file.
     void scriviDefault() override;
+
+  private:
+    // The numbering frame: the archive on key `chiave` for `cerca`, the member's texts in the
+    // trail on failure.
+    int32_t numera(const std::string& testoMembro, int chiave,
+                   const std::function<int32_t()>& cerca);
+    // The number after `n`, -2 when none is left.
+    static int32_t successivo(int32_t n);
+    // The highest value of field `indice` in key `chiave` order, as the next number.
+    int32_t ultimoPiuUno(const std::string& testoMembro, int indice);
 };
 
 }  // namespace kal::archivi

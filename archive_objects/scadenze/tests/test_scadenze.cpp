@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
@@ -226,6 +228,116 @@ TEST_F(Scadenze, IntervalliDelleChiavi) {
     s.ClearFilter();
     EXPECT_EQ(s.Record()->Campo("CNTSCAFLAG")->Valore(), "A");  // the record is not touched
     EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "A");
+}
+
+TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), 1);
+    EXPECT_EQ(s.GetNextLegame(), 1);
+    EXPECT_EQ(s.GetNextProgressivo(7), 1);
+    EXPECT_EQ(s.GetNextNumeroEffetto(ScadenzaAttiva, 2024, RicevutaBancaria), 1);
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, NumeriEProgressivi) {
+    // Numbers 1, 2, 5 and 7 (progressives 1-3), 8: the gaps are not filled.
+    salva({{1, 1, "A", "N", 45473},
+           {2, 1, "A", "N", 45473},
+           {5, 1, "A", "N", 45473},
+           {7, 1, "A", "N", 45473},
+           {7, 2, "A", "N", 45504},
+           {7, 3, "A", "N", 45535},
+           {8, 1, "P", "N", 45473}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_EQ(s.GetNextProgressivo(7), 4);
+    EXPECT_EQ(s.GetNextProgressivo(8), 2);  // the archive's last number
+    EXPECT_EQ(s.GetNextProgressivo(6), 1);  // a number not in use
+    EXPECT_EQ(s.GetNextProgressivo(9), 1);
+    EXPECT_EQ(s.GetNextProgressivo(cUniEnv01::MAX_LONG), 1);
+    // Open on key 3 before: open on key 3 after.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.GetNextProgressivo(7), 4);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    // Closed and kept open between calls: open on the method's key.
+    s.ImpostaOttimizzaCicli(true);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Archivio()->IndexKey(), 0);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, NessunNumeroRimasto) {
+    // 2147483646 is the highest number in use: the next, 2147483647, is the top of the range.
+    salva({{cUniEnv01::MAX_LONG - 1, 1, "A", "N", 45473}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), -2);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, LegamiDellaGenerazioneAutomatica) {
+    salva({{1, 1, "A", "N", 45473}, {2, 1, "A", "N", 45473}, {3, 1, "A", "N", 45473}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextLegame(), 1);  // deadlines without a link do not count
+    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
+        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
+        s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
+        ASSERT_EQ(s.Save(3), 0);
+    }
+    s.CloseArchivio();
+    EXPECT_EQ(s.GetNextLegame(), 13);
+}
+
+TEST_F(Scadenze, NumeriDegliEffettiPerGruppo) {
+    // Receivable RiBa (stored as 2) of 2024 numbered 1 to 10; payable ones and those of 2025 run
+    // apart.
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+    for (int32_t n = 1; n <= 10; ++n) {
+        scrivi(s, {n, 1, "A", "N", 45473, 2024, 2, n});
+        ASSERT_EQ(s.Save(2), 0);
+    }
+    scrivi(s, {20, 1, "P", "N", 45473, 2024, 2, 30});
+    ASSERT_EQ(s.Save(2), 0);
+    scrivi(s, {21, 1, "A", "N", 45473, 2025, 2, 40});
+    ASSERT_EQ(s.Save(2), 0);
+    s.CloseArchivio();
+
+    struct Caso {
+        int32_t lato, anno, pagamento, atteso;
+    };
+    for (const Caso& c :
+         {Caso{ScadenzaAttiva, 2024, RicevutaBancaria, 11},
+          Caso{ScadenzaAttiva, 2023, RicevutaBancaria, 1},
+          Caso{ScadenzaAttiva, 2025, RicevutaBancaria, 41},
+          Caso{ScadenzaAttiva, 2026, RicevutaBancaria, 1},  // after every effect
+          Caso{ScadenzaPassiva, 2024, RicevutaBancaria, 31}, Caso{ScadenzaAttiva, 2024, Tratta, 1},
+          Caso{ScadenzaPassiva, 2025, RicevutaBancaria, 1}})
+        EXPECT_EQ(s.GetNextNumeroEffetto(c.lato, c.anno, c.pagamento), c.atteso)
+            << c.lato << " " << c.anno << " " << c.pagamento;
+    EXPECT_TRUE(s.IsArchivioClosed());
+}
+
+TEST_F(Scadenze, NumerazioneSuUnArchivioCheNonSiApre) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    s.ImpostaPathArchivio(radice.dati() + "/Cont/00099/CNTSCA");
+    EXPECT_EQ(s.GetNextNumero(), -1);
+    EXPECT_EQ(s.GetNextNumeroEffetto(ScadenzaAttiva, 2024, RicevutaBancaria), -1);
+    EXPECT_EQ(s.Error()->Voci().size(), 2u);
+    EXPECT_EQ(s.Error()->Voci().front().operazione, "<OpenTable>");
+    EXPECT_EQ(s.Error()->Trace(),
+              (std::vector<std::string>{"KalArchiveObjects.cUniBusCNTSCA.GetNextNumero()",
+                                        "KalArchiveObjects.cUniBusCNTSCA.GetNextNumeroEffetto()"}));
 }
 
 }  // namespace
