@@ -1,12 +1,15 @@
 #include "archive_objects/scadenze/scadenze.hpp"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
 
 namespace kal::archivi {
+
+using namespace scadenze;
 
 namespace {
 
@@ -80,6 +83,7 @@ enum : int {
 // The marks of the electronic bank files the deadline went into.
 constexpr std::string_view MARCA_RIBA = "S";
 constexpr std::string_view MARCA_RID = "D";
+constexpr std::string_view MARCA_BONIFICO = "F";
 
 }  // namespace
 
@@ -142,14 +146,14 @@ std::vector<int> cUniBusCNTSCA::campiChiave(int chiave) const {
 }
 
 void cUniBusCNTSCA::scriviDefault() {
-    scrivi(GetMacro(ATTIVA_PASSIVA), testo("A"));
-    for (int flag : {CHIUSA, EFFETTO_STAMPATO, CONTABILIZZATA, RAGGRUPPATA})
-        scrivi(GetMacro(flag), testo("N"));
-    // One field holds the mark of the one file the deadline went into: the RID and RiBa marks
-    // go, a credit-transfer mark stays.
-    const std::string elaborato = GetMacro(FILE_ELABORATO);
-    if (std::get<std::string>(valore(elaborato)) == MARCA_RID) scrivi(elaborato, testo(" "));
-    if (std::get<std::string>(valore(elaborato)) == MARCA_RIBA) scrivi(elaborato, testo(" "));
+    ImpostaFldScadenzaAttivaPassiva(ScadenzaAttiva);
+    ImpostaFldScadenzaChiusa(false);
+    ImpostaFldEffettoStampato(false);
+    ImpostaFldScadenzaContabilizzata(false);
+    ImpostaFldRaggruppamentoScadenze(false);
+    // The RID and RiBa marks go; a credit-transfer mark stays.
+    ImpostaFldRIDElaborata(false);
+    ImpostaFldRIBAElaborata(false);
 }
 
 int cUniBusCNTSCA::ReadScadenza(int32_t numero, int32_t progressivo, bool bloccato,
@@ -330,6 +334,481 @@ int32_t cUniBusCNTSCA::GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoE
         if (!delGruppo) return 1;
         return successivo(std::get<int32_t>(valore(GetMacro(NUMERO_EFFETTO))));
     });
+}
+
+double cUniBusCNTSCA::importo(int indice) {
+    const auto v = valore(GetMacro(indice));
+    return static_cast<double>(std::get<core::Dec>(v).scalato()) /
+           static_cast<double>(core::Dec::SCALA);
+}
+
+void cUniBusCNTSCA::scriviImporto(int indice, double v) {
+    scrivi(GetMacro(indice), core::Dec::daScalato(static_cast<core::Dec::Grezzo>(
+                                 std::llround(v * static_cast<double>(core::Dec::SCALA)))));
+}
+
+void cUniBusCNTSCA::marcaElaborata(std::string_view marca, bool elaborata) {
+    if (elaborata)
+        scrivi(GetMacro(FILE_ELABORATO), testo(marca));
+    else if (codice(FILE_ELABORATO) == marca)
+        scrivi(GetMacro(FILE_ELABORATO), testo(" "));
+}
+
+int32_t cUniBusCNTSCA::FldNumero() {
+    return numero(0);
+}
+void cUniBusCNTSCA::ImpostaFldNumero(int32_t v) {
+    scrivi(GetMacro(0), v);
+}
+
+int32_t cUniBusCNTSCA::FldProgressivo() {
+    return numero(1);
+}
+void cUniBusCNTSCA::ImpostaFldProgressivo(int32_t v) {
+    scrivi(GetMacro(1), v);
+}
+
+int32_t cUniBusCNTSCA::FldScadenzaAttivaPassiva() {
+    return fnEnumScadenzaAttivaPassivaFromValue(codice(6));
+}
+void cUniBusCNTSCA::ImpostaFldScadenzaAttivaPassiva(int32_t v) {
+    scrivi(GetMacro(6), testo(fnValueScadenzaAttivaPassivaFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldTipoScadenze() {
+    return fnEnumTipoScadenzeFromValue(codice(5));
+}
+void cUniBusCNTSCA::ImpostaFldTipoScadenze(int32_t v) {
+    scrivi(GetMacro(5), testo(fnValueTipoScadenzeFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldPosizione() {
+    return fnEnumPosizioneFromValue(codice(4));
+}
+void cUniBusCNTSCA::ImpostaFldPosizione(int32_t v) {
+    scrivi(GetMacro(4), testo(fnValuePosizioneFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldTipoConto() {
+    return fnEnumTipoContoFromValue(codice(10));
+}
+void cUniBusCNTSCA::ImpostaFldTipoConto(int32_t v) {
+    scrivi(GetMacro(10), testo(fnValueTipoContoFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldGruppo() {
+    return numero(11);
+}
+void cUniBusCNTSCA::ImpostaFldGruppo(int32_t v) {
+    scrivi(GetMacro(11), v);
+}
+
+int32_t cUniBusCNTSCA::FldConto() {
+    return numero(12);
+}
+void cUniBusCNTSCA::ImpostaFldConto(int32_t v) {
+    scrivi(GetMacro(12), v);
+}
+
+int32_t cUniBusCNTSCA::FldSottocontoSoggetto() {
+    return numero(13);
+}
+void cUniBusCNTSCA::ImpostaFldSottocontoSoggetto(int32_t v) {
+    scrivi(GetMacro(13), v);
+}
+
+std::string cUniBusCNTSCA::FldAttivitaPrimanota() {
+    return codice(19);
+}
+void cUniBusCNTSCA::ImpostaFldAttivitaPrimanota(const std::string& v) {
+    scrivi(GetMacro(19), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldFilialePrimaNota() {
+    return numero(20);
+}
+void cUniBusCNTSCA::ImpostaFldFilialePrimaNota(int32_t v) {
+    scrivi(GetMacro(20), v);
+}
+
+int32_t cUniBusCNTSCA::FldDataScadenza() {
+    return numero(2);
+}
+void cUniBusCNTSCA::ImpostaFldDataScadenza(int32_t v) {
+    scrivi(GetMacro(2), v);
+}
+
+int32_t cUniBusCNTSCA::FldCodicePagamento() {
+    return numero(23);
+}
+void cUniBusCNTSCA::ImpostaFldCodicePagamento(int32_t v) {
+    scrivi(GetMacro(23), v);
+}
+
+int32_t cUniBusCNTSCA::FldTipoPagamento() {
+    return fnEnumTipoPagamentoFromValue(numero(24));
+}
+void cUniBusCNTSCA::ImpostaFldTipoPagamento(int32_t v) {
+    scrivi(GetMacro(24), fnValueTipoPagamentoFromEnum(v));
+}
+
+int32_t cUniBusCNTSCA::FldTipoParcella() {
+    return fnEnumTipoDocumentoFromValue(codice(15));
+}
+void cUniBusCNTSCA::ImpostaFldTipoParcella(int32_t v) {
+    scrivi(GetMacro(15), testo(fnValueTipoDocumentoFromEnum(v)));
+}
+
+std::string cUniBusCNTSCA::FldSezionaleDocumento() {
+    return codice(21);
+}
+void cUniBusCNTSCA::ImpostaFldSezionaleDocumento(const std::string& v) {
+    scrivi(GetMacro(21), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldAnnoDocumento() {
+    return numero(14);
+}
+void cUniBusCNTSCA::ImpostaFldAnnoDocumento(int32_t v) {
+    scrivi(GetMacro(14), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroParcella() {
+    return numero(17);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroParcella(int32_t v) {
+    scrivi(GetMacro(17), v);
+}
+
+std::string cUniBusCNTSCA::FldNumeroDocumento() {
+    return codice(16);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroDocumento(const std::string& v) {
+    scrivi(GetMacro(16), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldDataDocumento() {
+    return numero(18);
+}
+void cUniBusCNTSCA::ImpostaFldDataDocumento(int32_t v) {
+    scrivi(GetMacro(18), v);
+}
+
+double cUniBusCNTSCA::FldTotaleDocumento() {
+    return importo(22);
+}
+void cUniBusCNTSCA::ImpostaFldTotaleDocumento(double v) {
+    scriviImporto(22, v);
+}
+
+int32_t cUniBusCNTSCA::FldCodiceBancaAzienda() {
+    return numero(63);
+}
+void cUniBusCNTSCA::ImpostaFldCodiceBancaAzienda(int32_t v) {
+    scrivi(GetMacro(63), v);
+}
+
+int32_t cUniBusCNTSCA::FldCodiceBancaSoggetto() {
+    return numero(64);
+}
+void cUniBusCNTSCA::ImpostaFldCodiceBancaSoggetto(int32_t v) {
+    scrivi(GetMacro(64), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroRataEffetto() {
+    return numero(25);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroRataEffetto(int32_t v) {
+    scrivi(GetMacro(25), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroDistinta() {
+    return numero(26);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroDistinta(int32_t v) {
+    scrivi(GetMacro(26), v);
+}
+
+int32_t cUniBusCNTSCA::FldDataDistinta() {
+    return numero(27);
+}
+void cUniBusCNTSCA::ImpostaFldDataDistinta(int32_t v) {
+    scrivi(GetMacro(27), v);
+}
+
+double cUniBusCNTSCA::FldImportoScadenza() {
+    return importo(36);
+}
+void cUniBusCNTSCA::ImpostaFldImportoScadenza(double v) {
+    scriviImporto(36, v);
+}
+
+int32_t cUniBusCNTSCA::FldDataEffetto() {
+    return numero(28);
+}
+void cUniBusCNTSCA::ImpostaFldDataEffetto(int32_t v) {
+    scrivi(GetMacro(28), v);
+}
+
+int32_t cUniBusCNTSCA::FldAnnoScadenzaEffetto() {
+    return numero(29);
+}
+void cUniBusCNTSCA::ImpostaFldAnnoScadenzaEffetto(int32_t v) {
+    scrivi(GetMacro(29), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroEffetto() {
+    return numero(30);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroEffetto(int32_t v) {
+    scrivi(GetMacro(30), v);
+}
+
+int32_t cUniBusCNTSCA::FldEffetto() {
+    return fnEnumEffettoScadenzaFromValue(codice(31));
+}
+void cUniBusCNTSCA::ImpostaFldEffetto(int32_t v) {
+    scrivi(GetMacro(31), testo(fnValueEffettoScadenzaFromEnum(v)));
+}
+
+bool cUniBusCNTSCA::FldEffettoStampato() {
+    return codice(32) == "S";
+}
+void cUniBusCNTSCA::ImpostaFldEffettoStampato(bool v) {
+    scrivi(GetMacro(32), testo(v ? "S" : "N"));
+}
+
+int32_t cUniBusCNTSCA::FldNumeroScadenzaCollegata() {
+    return numero(8);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroScadenzaCollegata(int32_t v) {
+    scrivi(GetMacro(8), v);
+}
+
+int32_t cUniBusCNTSCA::FldProgressivoScadenzaCollegata() {
+    return numero(9);
+}
+void cUniBusCNTSCA::ImpostaFldProgressivoScadenzaCollegata(int32_t v) {
+    scrivi(GetMacro(9), v);
+}
+
+std::string cUniBusCNTSCA::FldNote() {
+    return codice(37);
+}
+void cUniBusCNTSCA::ImpostaFldNote(const std::string& v) {
+    scrivi(GetMacro(37), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldLegameGenerazioneAutomatica() {
+    return numero(38);
+}
+void cUniBusCNTSCA::ImpostaFldLegameGenerazioneAutomatica(int32_t v) {
+    scrivi(GetMacro(38), v);
+}
+
+bool cUniBusCNTSCA::FldScadenzaChiusa() {
+    return codice(3) == "S";
+}
+void cUniBusCNTSCA::ImpostaFldScadenzaChiusa(bool v) {
+    scrivi(GetMacro(3), testo(v ? "S" : "N"));
+}
+
+bool cUniBusCNTSCA::FldScadenzaContabilizzata() {
+    return codice(7) == "S";
+}
+void cUniBusCNTSCA::ImpostaFldScadenzaContabilizzata(bool v) {
+    scrivi(GetMacro(7), testo(v ? "S" : "N"));
+}
+
+bool cUniBusCNTSCA::FldRaggruppamentoScadenze() {
+    return codice(33) == "S";
+}
+void cUniBusCNTSCA::ImpostaFldRaggruppamentoScadenze(bool v) {
+    scrivi(GetMacro(33), testo(v ? "S" : "N"));
+}
+
+bool cUniBusCNTSCA::FldRIBAElaborata() {
+    return codice(34) == MARCA_RIBA;
+}
+void cUniBusCNTSCA::ImpostaFldRIBAElaborata(bool v) {
+    marcaElaborata(MARCA_RIBA, v);
+}
+
+int32_t cUniBusCNTSCA::FldDataPagamento() {
+    return numero(35);
+}
+void cUniBusCNTSCA::ImpostaFldDataPagamento(int32_t v) {
+    scrivi(GetMacro(35), v);
+}
+
+std::string cUniBusCNTSCA::FldTipoDocumentoFatturazione() {
+    return codice(54);
+}
+void cUniBusCNTSCA::ImpostaFldTipoDocumentoFatturazione(const std::string& v) {
+    scrivi(GetMacro(54), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldAttivitaFatturazione() {
+    return codice(55);
+}
+void cUniBusCNTSCA::ImpostaFldAttivitaFatturazione(const std::string& v) {
+    scrivi(GetMacro(55), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldNumeroFatturazone() {
+    return numero(58);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroFatturazone(int32_t v) {
+    scrivi(GetMacro(58), v);
+}
+
+int32_t cUniBusCNTSCA::FldFilialeFatturazione() {
+    return numero(56);
+}
+void cUniBusCNTSCA::ImpostaFldFilialeFatturazione(int32_t v) {
+    scrivi(GetMacro(56), v);
+}
+
+int32_t cUniBusCNTSCA::FldCNumFatturazione() {
+    return numero(57);
+}
+void cUniBusCNTSCA::ImpostaFldCNumFatturazione(int32_t v) {
+    scrivi(GetMacro(57), v);
+}
+
+int32_t cUniBusCNTSCA::FldProgressivoCCAzienda() {
+    return numero(61);
+}
+void cUniBusCNTSCA::ImpostaFldProgressivoCCAzienda(int32_t v) {
+    scrivi(GetMacro(61), v);
+}
+
+int32_t cUniBusCNTSCA::FldProgressivoCCSoggetto() {
+    return numero(62);
+}
+void cUniBusCNTSCA::ImpostaFldProgressivoCCSoggetto(int32_t v) {
+    scrivi(GetMacro(62), v);
+}
+
+double cUniBusCNTSCA::FldImportoScadenzaValuta() {
+    return importo(49);
+}
+void cUniBusCNTSCA::ImpostaFldImportoScadenzaValuta(double v) {
+    scriviImporto(49, v);
+}
+
+double cUniBusCNTSCA::FldImportoDocumentoValuta() {
+    return importo(48);
+}
+void cUniBusCNTSCA::ImpostaFldImportoDocumentoValuta(double v) {
+    scriviImporto(48, v);
+}
+
+double cUniBusCNTSCA::FldFatturaValoreCambio() {
+    return importo(50);
+}
+void cUniBusCNTSCA::ImpostaFldFatturaValoreCambio(double v) {
+    scriviImporto(50, v);
+}
+
+bool cUniBusCNTSCA::FldRIDElaborata() {
+    return codice(34) == MARCA_RID;
+}
+void cUniBusCNTSCA::ImpostaFldRIDElaborata(bool v) {
+    marcaElaborata(MARCA_RID, v);
+}
+
+bool cUniBusCNTSCA::FldBonificoElaborato() {
+    return codice(34) == MARCA_BONIFICO;
+}
+void cUniBusCNTSCA::ImpostaFldBonificoElaborato(bool v) {
+    marcaElaborata(MARCA_BONIFICO, v);
+}
+
+int32_t cUniBusCNTSCA::FldStornoNotaVarNumero() {
+    return numero(121);
+}
+void cUniBusCNTSCA::ImpostaFldStornoNotaVarNumero(int32_t v) {
+    scrivi(GetMacro(121), v);
+}
+
+int32_t cUniBusCNTSCA::FldStornoNotaVarProgressivo() {
+    return numero(120);
+}
+void cUniBusCNTSCA::ImpostaFldStornoNotaVarProgressivo(int32_t v) {
+    scrivi(GetMacro(120), v);
+}
+
+bool cUniBusCNTSCA::FldFatturaNegativa() {
+    return codice(122) == "X";
+}
+void cUniBusCNTSCA::ImpostaFldFatturaNegativa(bool v) {
+    scrivi(GetMacro(122), testo(v ? "X" : " "));
+}
+
+int32_t cUniBusCNTSCA::FldBancaClienteDataMandatoRID() {
+    return numero(103);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteDataMandatoRID(int32_t v) {
+    scrivi(GetMacro(103), v);
+}
+
+int32_t cUniBusCNTSCA::FldRIDTipoMandato() {
+    return fnEnumTipoMandatoRIDFromValue(codice(123));
+}
+void cUniBusCNTSCA::ImpostaFldRIDTipoMandato(int32_t v) {
+    scrivi(GetMacro(123), testo(fnValueTipoMandatoRIDFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldRIDDataMandato() {
+    return numero(124);
+}
+void cUniBusCNTSCA::ImpostaFldRIDDataMandato(int32_t v) {
+    scrivi(GetMacro(124), v);
+}
+
+std::string cUniBusCNTSCA::FldTipoScadenzeDescrizione(int32_t* tipoScadenza, bool abbreviata) {
+    int32_t v = tipoScadenza ? *tipoScadenza : -1;
+    if (v < 0) v = FldTipoScadenze();
+    if (tipoScadenza) *tipoScadenza = v;
+    return fnDescrizioneTipoScadenze(v, abbreviata);
+}
+
+std::string cUniBusCNTSCA::FldPosizioneDescrizione(int32_t* posizione, bool abbreviata) {
+    int32_t v = posizione ? *posizione : -1;
+    if (v < 0) v = FldPosizione();
+    if (posizione) *posizione = v;
+    return fnDescrizionePosizione(v, FldScadenzaAttivaPassiva(), abbreviata);
+}
+
+std::string cUniBusCNTSCA::FldTipoPagamentoDescrizione(int32_t* tipoPagamento, bool abbreviata) {
+    int32_t v = tipoPagamento ? *tipoPagamento : -1;
+    if (v < 0) v = FldTipoPagamento();
+    if (tipoPagamento) *tipoPagamento = v;
+    return fnDescrizioneTipoPagamento(v, abbreviata);
+}
+
+std::string cUniBusCNTSCA::GetValuePosizioneFromEnum(int32_t valore) const {
+    return fnValuePosizioneFromEnum(valore);
+}
+int32_t cUniBusCNTSCA::GetEnumTipoPagamentoFromValue(int32_t numero) const {
+    return fnEnumTipoPagamentoFromValue(numero);
+}
+int32_t cUniBusCNTSCA::GetEnumTipoDocumentoFromValue(const std::string& codice) const {
+    return fnEnumTipoDocumentoFromValue(codice);
+}
+std::string cUniBusCNTSCA::GetValueTipoDocumentoFromEnum(int32_t valore) const {
+    return fnValueTipoDocumentoFromEnum(valore);
+}
+std::string cUniBusCNTSCA::GetValueTipoMandatoRIDFromEnum(int32_t valore) const {
+    return fnValueTipoMandatoRIDFromEnum(valore);
+}
+int32_t cUniBusCNTSCA::GetEnumTipoMandatoRIDFromValue(const std::string& codice) const {
+    return fnEnumTipoMandatoRIDFromValue(codice);
+}
+std::string cUniBusCNTSCA::GetDescrizioneTipoMandatoRIDFromEnum(int32_t tipo,
+                                                                bool maiuscolo) const {
+    return fnDescrizioneTipoMandatoRID(tipo, maiuscolo);
 }
 
 }  // namespace kal::archivi

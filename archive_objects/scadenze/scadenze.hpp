@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
@@ -78,6 +79,145 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // `enTipoPagamento`).
     int32_t GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoEffetto, int32_t tipoPagamento);
 
+    // The fields of the current deadline. Numbers and dates (day numbers) as 32-bit integers,
+    // amounts as doubles, texts as stored; enumerated fields by the values of their tables (a
+    // stored code outside its table reads 0, a value outside it writes the empty code, the
+    // payment type 0); flags as yes/no. They check and trim nothing and touch no archive.
+    int32_t FldNumero();
+    void ImpostaFldNumero(int32_t v);
+    int32_t FldProgressivo();
+    void ImpostaFldProgressivo(int32_t v);
+    int32_t FldScadenzaAttivaPassiva();  // enScadenzaAttivaPassiva
+    void ImpostaFldScadenzaAttivaPassiva(int32_t v);
+    int32_t FldTipoScadenze();  // enTipoScadenze
+    void ImpostaFldTipoScadenze(int32_t v);
+    int32_t FldPosizione();  // enPosizioneScadenza
+    void ImpostaFldPosizione(int32_t v);
+    int32_t FldTipoConto();  // enTipoConto
+    void ImpostaFldTipoConto(int32_t v);
+    int32_t FldGruppo();
+    void ImpostaFldGruppo(int32_t v);
+    int32_t FldConto();
+    void ImpostaFldConto(int32_t v);
+    int32_t FldSottocontoSoggetto();
+    void ImpostaFldSottocontoSoggetto(int32_t v);
+    std::string FldAttivitaPrimanota();
+    void ImpostaFldAttivitaPrimanota(const std::string& v);
+    int32_t FldFilialePrimaNota();
+    void ImpostaFldFilialePrimaNota(int32_t v);
+    int32_t FldDataScadenza();  // day number
+    void ImpostaFldDataScadenza(int32_t v);
+    int32_t FldCodicePagamento();
+    void ImpostaFldCodicePagamento(int32_t v);
+    int32_t FldTipoPagamento();  // enTipoPagamento
+    void ImpostaFldTipoPagamento(int32_t v);
+    int32_t FldTipoParcella();  // enTipoDocumento
+    void ImpostaFldTipoParcella(int32_t v);
+    std::string FldSezionaleDocumento();
+    void ImpostaFldSezionaleDocumento(const std::string& v);
+    int32_t FldAnnoDocumento();
+    void ImpostaFldAnnoDocumento(int32_t v);
+    int32_t FldNumeroParcella();
+    void ImpostaFldNumeroParcella(int32_t v);
+    std::string FldNumeroDocumento();
+    void ImpostaFldNumeroDocumento(const std::string& v);
+    int32_t FldDataDocumento();  // day number
+    void ImpostaFldDataDocumento(int32_t v);
+    double FldTotaleDocumento();
+    void ImpostaFldTotaleDocumento(double v);
+    int32_t FldCodiceBancaAzienda();
+    void ImpostaFldCodiceBancaAzienda(int32_t v);
+    int32_t FldCodiceBancaSoggetto();
+    void ImpostaFldCodiceBancaSoggetto(int32_t v);
+    int32_t FldNumeroRataEffetto();
+    void ImpostaFldNumeroRataEffetto(int32_t v);
+    int32_t FldNumeroDistinta();
+    void ImpostaFldNumeroDistinta(int32_t v);
+    int32_t FldDataDistinta();  // day number
+    void ImpostaFldDataDistinta(int32_t v);
+    double FldImportoScadenza();
+    void ImpostaFldImportoScadenza(double v);
+    int32_t FldDataEffetto();  // day number
+    void ImpostaFldDataEffetto(int32_t v);
+    int32_t FldAnnoScadenzaEffetto();
+    void ImpostaFldAnnoScadenzaEffetto(int32_t v);
+    int32_t FldNumeroEffetto();
+    void ImpostaFldNumeroEffetto(int32_t v);
+    int32_t FldEffetto();  // enEffettoScadenza
+    void ImpostaFldEffetto(int32_t v);
+    bool FldEffettoStampato();
+    void ImpostaFldEffettoStampato(bool v);
+    int32_t FldNumeroScadenzaCollegata();
+    void ImpostaFldNumeroScadenzaCollegata(int32_t v);
+    int32_t FldProgressivoScadenzaCollegata();
+    void ImpostaFldProgressivoScadenzaCollegata(int32_t v);
+    std::string FldNote();
+    void ImpostaFldNote(const std::string& v);
+    int32_t FldLegameGenerazioneAutomatica();
+    void ImpostaFldLegameGenerazioneAutomatica(int32_t v);
+    bool FldScadenzaChiusa();
+    void ImpostaFldScadenzaChiusa(bool v);
+    bool FldScadenzaContabilizzata();
+    void ImpostaFldScadenzaContabilizzata(bool v);
+    bool FldRaggruppamentoScadenze();
+    void ImpostaFldRaggruppamentoScadenze(bool v);
+    bool FldRIBAElaborata();
+    void ImpostaFldRIBAElaborata(bool v);
+    int32_t FldDataPagamento();  // day number
+    void ImpostaFldDataPagamento(int32_t v);
+    std::string FldTipoDocumentoFatturazione();
+    void ImpostaFldTipoDocumentoFatturazione(const std::string& v);
+    std::string FldAttivitaFatturazione();
+    void ImpostaFldAttivitaFatturazione(const std::string& v);
+    int32_t FldNumeroFatturazone();
+    void ImpostaFldNumeroFatturazone(int32_t v);
+    int32_t FldFilialeFatturazione();
+    void ImpostaFldFilialeFatturazione(int32_t v);
+    int32_t FldCNumFatturazione();
+    void ImpostaFldCNumFatturazione(int32_t v);
+    int32_t FldProgressivoCCAzienda();
+    void ImpostaFldProgressivoCCAzienda(int32_t v);
+    int32_t FldProgressivoCCSoggetto();
+    void ImpostaFldProgressivoCCSoggetto(int32_t v);
+    double FldImportoScadenzaValuta();
+    void ImpostaFldImportoScadenzaValuta(double v);
+    double FldImportoDocumentoValuta();
+    void ImpostaFldImportoDocumentoValuta(double v);
+    double FldFatturaValoreCambio();
+    void ImpostaFldFatturaValoreCambio(double v);
+    bool FldRIDElaborata();
+    void ImpostaFldRIDElaborata(bool v);
+    bool FldBonificoElaborato();
+    void ImpostaFldBonificoElaborato(bool v);
+    int32_t FldStornoNotaVarNumero();
+    void ImpostaFldStornoNotaVarNumero(int32_t v);
+    int32_t FldStornoNotaVarProgressivo();
+    void ImpostaFldStornoNotaVarProgressivo(int32_t v);
+    bool FldFatturaNegativa();
+    void ImpostaFldFatturaNegativa(bool v);
+    int32_t FldBancaClienteDataMandatoRID();  // day number
+    void ImpostaFldBancaClienteDataMandatoRID(int32_t v);
+    int32_t FldRIDTipoMandato();  // enTipoMandatoRID
+    void ImpostaFldRIDTipoMandato(int32_t v);
+    int32_t FldRIDDataMandato();  // day number
+    void ImpostaFldRIDDataMandato(int32_t v);
+
+    // The texts of the nature, the position (by the side read from the record) and the payment
+    // type: of the value given, or, when it is negative, of the record's value, which is handed
+    // back in it.
+    std::string FldTipoScadenzeDescrizione(int32_t* tipoScadenza = nullptr,
+                                           bool abbreviata = false);
+    std::string FldPosizioneDescrizione(int32_t* posizione = nullptr, bool abbreviata = false);
+    std::string FldTipoPagamentoDescrizione(int32_t* tipoPagamento = nullptr,
+                                            bool abbreviata = false);
+    std::string GetValuePosizioneFromEnum(int32_t valore) const;
+    int32_t GetEnumTipoPagamentoFromValue(int32_t numero) const;
+    int32_t GetEnumTipoDocumentoFromValue(const std::string& codice) const;
+    std::string GetValueTipoDocumentoFromEnum(int32_t valore) const;
+    std::string GetValueTipoMandatoRIDFromEnum(int32_t valore) const;
+    int32_t GetEnumTipoMandatoRIDFromValue(const std::string& codice) const;
+    std::string GetDescrizioneTipoMandatoRIDFromEnum(int32_t tipo, bool maiuscolo = false) const;
+
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -85,6 +225,14 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     void scriviDefault() override;
 
   private:
+    int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }
+    std::string codice(int indice) { return std::get<std::string>(valore(GetMacro(indice))); }
+    double importo(int indice);
+    void scriviImporto(int indice, double v);
+    // The mark of one kind of electronic file: set, it replaces any other; cleared, it goes only
+    // when it is the field's mark.
+    void marcaElaborata(std::string_view marca, bool elaborata);
+
     // The numbering frame: the archive on key `chiave` for `cerca`, the member's texts in the
     // trail on failure.
     int32_t numera(const std::string& testoMembro, int chiave,

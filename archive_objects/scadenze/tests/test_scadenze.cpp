@@ -20,6 +20,8 @@
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
+
+using namespace scadenze;
 namespace {
 
 namespace fs = std::filesystem;
@@ -338,6 +340,94 @@ TEST_F(Scadenze, NumerazioneSuUnArchivioCheNonSiApre) {
     EXPECT_EQ(s.Error()->Trace(),
               (std::vector<std::string>{"KalArchiveObjects.cUniBusCNTSCA.GetNextNumero()",
                                         "KalArchiveObjects.cUniBusCNTSCA.GetNextNumeroEffetto()"}));
+}
+
+TEST(CampiScadenza, CodiciDelleEnumerazioni) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // Nature: 8 has no code, 9 is stored "F"; a stored "e" is no code.
+    s.ImpostaFldTipoScadenze(ScadenzaRinnovata);
+    EXPECT_EQ(r->Campo("CNTSCAEFFPRE")->Valore(), "");
+    EXPECT_EQ(s.FldTipoScadenze(), 0);
+    s.ImpostaFldTipoScadenze(ScadenzaEffettivaRinnovata);
+    EXPECT_EQ(r->Campo("CNTSCAEFFPRE")->Valore(), "F");
+    EXPECT_EQ(s.FldTipoScadenze(), ScadenzaEffettivaRinnovata);
+    EXPECT_EQ(s.FldTipoScadenzeDescrizione(nullptr, true), "Effett.\\Rinn.");
+    r->Campo("CNTSCAEFFPRE")->ImpostaValore("e");
+    EXPECT_EQ(s.FldTipoScadenze(), 0);
+    // Payment type: 64 stored as 5; a stored 8 is no type; 3 is no value.
+    s.ImpostaFldTipoPagamento(Contanti);
+    EXPECT_EQ(r->Campo("CNTSCATIPSCA")->Intero(), 5);
+    EXPECT_EQ(s.FldTipoPagamento(), Contanti);
+    r->Campo("CNTSCATIPSCA")->ImpostaIntero(8);
+    EXPECT_EQ(s.FldTipoPagamento(), 0);
+    s.ImpostaFldTipoPagamento(3);
+    EXPECT_EQ(r->Campo("CNTSCATIPSCA")->Intero(), 0);
+    // Fee-invoice document type, account kind, mandate sequence.
+    s.ImpostaFldTipoParcella(DocumentoV);
+    EXPECT_EQ(r->Campo("CNTSCTIPDOC")->Valore(), "V");
+    s.ImpostaFldTipoConto(ContoFornitore);
+    EXPECT_EQ(r->Campo("CNTSCATCLI")->Valore(), "F");
+    s.ImpostaFldRIDTipoMandato(MandatoSingolo);
+    EXPECT_EQ(r->Campo("CNTSCATPMAND")->Valore(), "O");
+    EXPECT_EQ(s.GetDescrizioneTipoMandatoRIDFromEnum(MandatoPrimoEffetto, true),
+              "CONTINUATIVA PRIMO EFFETTO (FRST)");
+    EXPECT_EQ(s.GetDescrizioneTipoMandatoRIDFromEnum(5), "");
+}
+
+TEST(CampiScadenza, DescrizioneDellaPosizione) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    r->Campo("CNTSCAFLAG")->ImpostaValore("B");
+    EXPECT_EQ(s.FldPosizione(), PosizioneInBanca);
+    EXPECT_EQ(s.FldPosizioneDescrizione(), "Appoggiata in banca");
+    EXPECT_EQ(s.FldPosizioneDescrizione(nullptr, true), "App.banca");
+    // Collected on the receivable side, paid on any other.
+    r->Campo("CNTSCAFLAG")->ImpostaValore("P");
+    for (auto [lato, testo] :
+         {std::pair{"A", "Incassata"}, std::pair{"P", "Pagata"}, std::pair{"Z", "Pagata"}}) {
+        r->Campo("CNTSCATIPO")->ImpostaValore(lato);
+        EXPECT_EQ(s.FldPosizioneDescrizione(), testo) << lato;
+    }
+    // -1 asks for the record's position and receives it; a value given wins over the record.
+    r->Campo("CNTSCAFLAG")->ImpostaValore("A");
+    int32_t posizione = -1;
+    EXPECT_EQ(s.FldPosizioneDescrizione(&posizione), "Aperta");
+    EXPECT_EQ(posizione, PosizioneAperta);
+    posizione = PosizioneStornata;
+    EXPECT_EQ(s.FldPosizioneDescrizione(&posizione), "Stornata");
+}
+
+TEST(CampiScadenza, MarcheDeiFileElettroniciEFlag) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // Clearing another kind's mark leaves it.
+    r->Campo("CNTSCRIBAELAB")->ImpostaValore("S");
+    s.ImpostaFldRIDElaborata(false);
+    EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), "S");
+    EXPECT_TRUE(s.FldRIBAElaborata());
+    // Setting one kind replaces the other.
+    r->Campo("CNTSCRIBAELAB")->ImpostaValore("D");
+    s.ImpostaFldBonificoElaborato(true);
+    EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), "F");
+    EXPECT_FALSE(s.FldRIDElaborata());
+    EXPECT_TRUE(s.FldBonificoElaborato());
+    // The negative-invoice flag is "X" or a single blank; the others "S" or "N".
+    s.ImpostaFldFatturaNegativa(false);
+    EXPECT_EQ(r->Campo("CNTSCAUTOFTNEG")->Testo(), " ");
+    s.ImpostaFldFatturaNegativa(true);
+    EXPECT_TRUE(s.FldFatturaNegativa());
+    s.ImpostaFldScadenzaChiusa(true);
+    EXPECT_EQ(r->Campo("CNTSCSCADCHIUSA")->Valore(), "S");
+    r->Campo("CNTSCSCADCHIUSA")->ImpostaValore("s");
+    EXPECT_FALSE(s.FldScadenzaChiusa());
+    // Amounts: 1,234.56 euro at a rate of 1.08235 dollars.
+    s.ImpostaFldImportoScadenza(1234.56);
+    EXPECT_EQ(r->Campo("CNTSCAIMPSCA")->Decimale().testo(2), "1234.56");
+    s.ImpostaFldFatturaValoreCambio(1.08235);
+    EXPECT_DOUBLE_EQ(s.FldFatturaValoreCambio(), 1.08235);
+    s.ImpostaFldNumero(7);
+    EXPECT_EQ(s.FldNumero(), 7);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ inline constexpr Campo CNTSCZONA{"CNTSCZONA", 215, 5, TipoCampo::Testo, 0};
 inline constexpr Campo CNTSCAGG{"CNTSCAGG", 220, 4, TipoCampo::Long, 0};
 inline constexpr Campo CNTSCIMPDOCVAL{"CNTSCIMPDOCVAL", 224, 7, TipoCampo::Decimale, 2};
 inline constexpr Campo CNTSCIMPRATVAL{"CNTSCIMPRATVAL", 231, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo CNTSCVALCAMBIO{"CNTSCVALCAMBIO", 238, 7, TipoCampo::Decimale, 6};
+inline constexpr Campo CNTSCVALCAMBIO{"CNTSCVALCAMBIO", 238, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CNTSCAGENTETIT{"CNTSCAGENTETIT", 245, 4, TipoCampo::Long, 0};
 inline constexpr Campo CNTSCCODAPPALTO{"CNTSCCODAPPALTO", 249, 4, TipoCampo::Long, 0};
 inline constexpr Campo CNTSCPROVEN{"CNTSCPROVEN", 253, 1, TipoCampo::Testo, 0};
