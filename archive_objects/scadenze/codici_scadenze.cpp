@@ -43,6 +43,14 @@ constexpr Codice MANDATI[] = {{MandatoContinuativo, "R"},
                               {MandatoUltimoEffetto, "A"},
                               {MandatoSingolo, "O"}};
 
+constexpr Codice MOVIMENTI[] = {{MovimentoC, "C"},
+                                {MovimentoA, "A"},
+                                {MovimentoB, "B"},
+                                {MovimentoParcellazione, "P"},
+                                {MovimentoF, "F"}};
+constexpr Codice ESITI[] = {{Esito0, "0"}, {Esito1, "1"}, {Esito2, "2"}};
+constexpr Codice FORMATI[] = {{FormatoCBI, " "}, {FormatoSepaCBI, "S"}, {FormatoSepaISO, "I"}};
+
 template <std::size_t N>
 int32_t valoreDi(const Codice (&tabella)[N], std::string_view codice) {
     for (const auto& c : tabella)
@@ -140,6 +148,28 @@ int32_t fnEnumTipoMandatoRIDFromValue(std::string_view codice) {
 }
 std::string fnValueTipoMandatoRIDFromEnum(int32_t valore) {
     return codiceDi(MANDATI, valore);
+}
+
+int32_t fnEnumTipoMovimentoFromValue(std::string_view codice) {
+    return valoreDi(MOVIMENTI, codice);
+}
+std::string fnValueTipoMovimentoFromEnum(int32_t valore) {
+    return codiceDi(MOVIMENTI, valore);
+}
+int32_t fnEnumOpzioneRichiestaEsitoFromValue(std::string_view codice) {
+    return valoreDi(ESITI, codice);
+}
+std::string fnValueOpzioneRichiestaEsitoFromEnum(int32_t valore) {
+    return codiceDi(ESITI, valore);
+}
+int32_t fnEnumFormatoFileFromValue(std::string_view codice) {
+    return valoreDi(FORMATI, codice);
+}
+std::string fnValueFormatoBonificoFromEnum(int32_t valore) {
+    return codiceDi(FORMATI, valore);
+}
+std::string fnValueFormatoRidFromEnum(int32_t valore) {
+    return codiceDi(FORMATI, valore);
 }
 
 std::string fnDescrizioneTipoScadenze(int32_t valore, bool abbreviata) {

@@ -69,6 +69,21 @@ enum enTipoMandatoRID : int32_t {
     MandatoSingolo = 4,
 };
 
+// The procedure a deadline comes from (8: professional-fee billing).
+enum enTipoMovimento : int32_t {
+    MovimentoC = 1,
+    MovimentoA = 2,
+    MovimentoB = 4,
+    MovimentoParcellazione = 8,
+    MovimentoF = 16,
+};
+
+// The outcome-request option of the company's bank.
+enum enOpzioneRichiestaEsito : int32_t { Esito0 = 1, Esito1 = 2, Esito2 = 3 };
+
+// The formats of the credit-transfer and RID files sent to the company's bank.
+enum enFormatoFile : int32_t { FormatoCBI = 1, FormatoSepaCBI = 2, FormatoSepaISO = 3 };
+
 // "A" 1, "P" 2.
 int32_t fnEnumScadenzaAttivaPassivaFromValue(std::string_view codice);
 std::string fnValueScadenzaAttivaPassivaFromEnum(int32_t valore);
@@ -87,6 +102,14 @@ int32_t fnEnumEffettoScadenzaFromValue(std::string_view codice);
 std::string fnValueEffettoScadenzaFromEnum(int32_t valore);
 int32_t fnEnumTipoMandatoRIDFromValue(std::string_view codice);
 std::string fnValueTipoMandatoRIDFromEnum(int32_t valore);
+int32_t fnEnumTipoMovimentoFromValue(std::string_view codice);
+std::string fnValueTipoMovimentoFromEnum(int32_t valore);
+int32_t fnEnumOpzioneRichiestaEsitoFromValue(std::string_view codice);
+std::string fnValueOpzioneRichiestaEsitoFromEnum(int32_t valore);
+// " " (a single blank) CBI, "S" SEPA CBI, "I" SEPA ISO; one table for both files.
+int32_t fnEnumFormatoFileFromValue(std::string_view codice);
+std::string fnValueFormatoBonificoFromEnum(int32_t valore);
+std::string fnValueFormatoRidFromEnum(int32_t valore);
 
 // The texts of the values, short or full; the empty text for a value outside the table.
 std::string fnDescrizioneTipoScadenze(int32_t valore, bool abbreviata);

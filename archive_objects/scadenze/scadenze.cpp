@@ -336,6 +336,17 @@ int32_t cUniBusCNTSCA::GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoE
     });
 }
 
+std::string cUniBusCNTSCA::codiceConSpazio(int indice) {
+    std::string_view t = campo(GetMacro(indice)).Testo();
+    while (!t.empty() && t.back() == '\0')
+        t.remove_suffix(1);
+    if (t.empty() || t.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(t.substr(0, t.empty() ? 0 : 1));
+    while (t.back() == ' ')
+        t.remove_suffix(1);
+    return std::string(t);
+}
+
 double cUniBusCNTSCA::importo(int indice) {
     const auto v = valore(GetMacro(indice));
     return static_cast<double>(std::get<core::Dec>(v).scalato()) /
@@ -765,6 +776,432 @@ int32_t cUniBusCNTSCA::FldRIDDataMandato() {
 }
 void cUniBusCNTSCA::ImpostaFldRIDDataMandato(int32_t v) {
     scrivi(GetMacro(124), v);
+}
+
+int32_t cUniBusCNTSCA::FldProvenienza() {
+    return fnEnumTipoMovimentoFromValue(codice(53));
+}
+void cUniBusCNTSCA::ImpostaFldProvenienza(int32_t v) {
+    scrivi(GetMacro(53), testo(fnValueTipoMovimentoFromEnum(v)));
+}
+
+int32_t cUniBusCNTSCA::FldNumeroScadenzaRinnovata() {
+    return numero(59);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroScadenzaRinnovata(int32_t v) {
+    scrivi(GetMacro(59), v);
+}
+
+std::string cUniBusCNTSCA::FldDescrizioneBancaAzienda() {
+    return codice(67);
+}
+void cUniBusCNTSCA::ImpostaFldDescrizioneBancaAzienda(const std::string& v) {
+    scrivi(GetMacro(67), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldDescrizioneBancaSoggetto() {
+    return codice(68);
+}
+void cUniBusCNTSCA::ImpostaFldDescrizioneBancaSoggetto(const std::string& v) {
+    scrivi(GetMacro(68), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaAbi() {
+    return codice(69);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaAbi(const std::string& v) {
+    scrivi(GetMacro(69), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaCab() {
+    return codice(70);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaCab(const std::string& v) {
+    scrivi(GetMacro(70), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaContoCorrente() {
+    return codice(71);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaContoCorrente(const std::string& v) {
+    scrivi(GetMacro(71), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaDipendenza() {
+    return codice(75);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaDipendenza(const std::string& v) {
+    scrivi(GetMacro(75), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaIndirizzo() {
+    return codice(76);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaIndirizzo(const std::string& v) {
+    scrivi(GetMacro(76), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaCap() {
+    return codice(77);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaCap(const std::string& v) {
+    scrivi(GetMacro(77), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaLuogo() {
+    return codice(78);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaLuogo(const std::string& v) {
+    scrivi(GetMacro(78), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaProvincia() {
+    return codice(79);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaProvincia(const std::string& v) {
+    scrivi(GetMacro(79), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteAbi() {
+    return codice(95);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteAbi(const std::string& v) {
+    scrivi(GetMacro(95), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteCab() {
+    return codice(96);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteCab(const std::string& v) {
+    scrivi(GetMacro(96), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteIndirizzo() {
+    return codice(99);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteIndirizzo(const std::string& v) {
+    scrivi(GetMacro(99), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteCap() {
+    return codice(100);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteCap(const std::string& v) {
+    scrivi(GetMacro(100), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteLuogo() {
+    return codice(101);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteLuogo(const std::string& v) {
+    scrivi(GetMacro(101), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteProvincia() {
+    return codice(102);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteProvincia(const std::string& v) {
+    scrivi(GetMacro(102), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteRagionesociale() {
+    return codice(82);
+}
+void cUniBusCNTSCA::ImpostaFldClienteRagionesociale(const std::string& v) {
+    scrivi(GetMacro(82), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteNome() {
+    return codice(83);
+}
+void cUniBusCNTSCA::ImpostaFldClienteNome(const std::string& v) {
+    scrivi(GetMacro(83), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteCodiceFiscale() {
+    return codice(89);
+}
+void cUniBusCNTSCA::ImpostaFldClienteCodiceFiscale(const std::string& v) {
+    scrivi(GetMacro(89), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClientePiva() {
+    return codice(90);
+}
+void cUniBusCNTSCA::ImpostaFldClientePiva(const std::string& v) {
+    scrivi(GetMacro(90), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteIndirizzo() {
+    return codice(84);
+}
+void cUniBusCNTSCA::ImpostaFldClienteIndirizzo(const std::string& v) {
+    scrivi(GetMacro(84), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteCap() {
+    return codice(85);
+}
+void cUniBusCNTSCA::ImpostaFldClienteCap(const std::string& v) {
+    scrivi(GetMacro(85), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteLuogo() {
+    return codice(86);
+}
+void cUniBusCNTSCA::ImpostaFldClienteLuogo(const std::string& v) {
+    scrivi(GetMacro(86), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteProvincia() {
+    return codice(87);
+}
+void cUniBusCNTSCA::ImpostaFldClienteProvincia(const std::string& v) {
+    scrivi(GetMacro(87), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteCodRaggruppamento() {
+    return codice(88);
+}
+void cUniBusCNTSCA::ImpostaFldClienteCodRaggruppamento(const std::string& v) {
+    scrivi(GetMacro(88), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteNTelefono() {
+    return codice(91);
+}
+void cUniBusCNTSCA::ImpostaFldClienteNTelefono(const std::string& v) {
+    scrivi(GetMacro(91), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteEmail() {
+    return codice(94);
+}
+void cUniBusCNTSCA::ImpostaFldClienteEmail(const std::string& v) {
+    scrivi(GetMacro(94), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldTipoOperazioneScadenza() {
+    return numero(104);
+}
+void cUniBusCNTSCA::ImpostaFldTipoOperazioneScadenza(int32_t v) {
+    scrivi(GetMacro(104), v);
+}
+
+int32_t cUniBusCNTSCA::FldDataNuovaScadenza() {
+    return numero(105);
+}
+void cUniBusCNTSCA::ImpostaFldDataNuovaScadenza(int32_t v) {
+    scrivi(GetMacro(105), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroRegistrazionePrimaNota() {
+    return numero(107);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroRegistrazionePrimaNota(int32_t v) {
+    scrivi(GetMacro(107), v);
+}
+
+int32_t cUniBusCNTSCA::FldAnnoRegistrazionePrimaNota() {
+    return numero(106);
+}
+void cUniBusCNTSCA::ImpostaFldAnnoRegistrazionePrimaNota(int32_t v) {
+    scrivi(GetMacro(106), v);
+}
+
+int32_t cUniBusCNTSCA::FldRigoRegistrazionePrimaNota() {
+    return numero(108);
+}
+void cUniBusCNTSCA::ImpostaFldRigoRegistrazionePrimaNota(int32_t v) {
+    scrivi(GetMacro(108), v);
+}
+
+int32_t cUniBusCNTSCA::FldNumeroProtocollo() {
+    return numero(110);
+}
+void cUniBusCNTSCA::ImpostaFldNumeroProtocollo(int32_t v) {
+    scrivi(GetMacro(110), v);
+}
+
+int32_t cUniBusCNTSCA::FldCodiceAppalto() {
+    return numero(52);
+}
+void cUniBusCNTSCA::ImpostaFldCodiceAppalto(int32_t v) {
+    scrivi(GetMacro(52), v);
+}
+
+std::string cUniBusCNTSCA::FldFlussoFinanziarioDenominazione() {
+    return codice(115);
+}
+void cUniBusCNTSCA::ImpostaFldFlussoFinanziarioDenominazione(const std::string& v) {
+    scrivi(GetMacro(115), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldZona() {
+    return codice(46);
+}
+void cUniBusCNTSCA::ImpostaFldZona(const std::string& v) {
+    scrivi(GetMacro(46), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldAgente() {
+    return numero(47);
+}
+void cUniBusCNTSCA::ImpostaFldAgente(int32_t v) {
+    scrivi(GetMacro(47), v);
+}
+
+std::string cUniBusCNTSCA::FldZonaDenominazione() {
+    return codice(111);
+}
+void cUniBusCNTSCA::ImpostaFldZonaDenominazione(const std::string& v) {
+    scrivi(GetMacro(111), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldAgenteDenominazione() {
+    return codice(112);
+}
+void cUniBusCNTSCA::ImpostaFldAgenteDenominazione(const std::string& v) {
+    scrivi(GetMacro(112), testo(v));
+}
+
+double cUniBusCNTSCA::FldImportoPagato() {
+    return importo(113);
+}
+void cUniBusCNTSCA::ImpostaFldImportoPagato(double v) {
+    scriviImporto(113, v);
+}
+
+int32_t cUniBusCNTSCA::FldDataRinnovo() {
+    return numero(114);
+}
+void cUniBusCNTSCA::ImpostaFldDataRinnovo(int32_t v) {
+    scrivi(GetMacro(114), v);
+}
+
+std::string cUniBusCNTSCA::FldClienteNTelfax() {
+    return codice(92);
+}
+void cUniBusCNTSCA::ImpostaFldClienteNTelfax(const std::string& v) {
+    scrivi(GetMacro(92), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldClienteReferente() {
+    return codice(93);
+}
+void cUniBusCNTSCA::ImpostaFldClienteReferente(const std::string& v) {
+    scrivi(GetMacro(93), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldAgenteTitolare() {
+    return numero(51);
+}
+void cUniBusCNTSCA::ImpostaFldAgenteTitolare(int32_t v) {
+    scrivi(GetMacro(51), v);
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteContoCorrente() {
+    return codice(97);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteContoCorrente(const std::string& v) {
+    scrivi(GetMacro(97), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaSIA() {
+    return codice(72);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaSIA(const std::string& v) {
+    scrivi(GetMacro(72), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaFirmaEmittente() {
+    return codice(74);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaFirmaEmittente(const std::string& v) {
+    scrivi(GetMacro(74), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldBancaAziendaOpzioneRichiestaEsito() {
+    return fnEnumOpzioneRichiestaEsitoFromValue(codice(73));
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaOpzioneRichiestaEsito(int32_t v) {
+    scrivi(GetMacro(73), testo(fnValueOpzioneRichiestaEsitoFromEnum(v)));
+}
+
+std::string cUniBusCNTSCA::FldBancaClienteIban() {
+    return codice(98);
+}
+void cUniBusCNTSCA::ImpostaFldBancaClienteIban(const std::string& v) {
+    scrivi(GetMacro(98), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldFlussoFinanziarioCIG() {
+    return codice(116);
+}
+void cUniBusCNTSCA::ImpostaFldFlussoFinanziarioCIG(const std::string& v) {
+    scrivi(GetMacro(116), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldFlussoFinanziarioCUP() {
+    return codice(117);
+}
+void cUniBusCNTSCA::ImpostaFldFlussoFinanziarioCUP(const std::string& v) {
+    scrivi(GetMacro(117), testo(v));
+}
+
+std::string cUniBusCNTSCA::FldBancaAziendaIBAN() {
+    return codice(118);
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaIBAN(const std::string& v) {
+    scrivi(GetMacro(118), testo(v));
+}
+
+bool cUniBusCNTSCA::FldScadenzaRicorsiva() {
+    return codice(60) == "X";
+}
+void cUniBusCNTSCA::ImpostaFldScadenzaRicorsiva(bool v) {
+    scrivi(GetMacro(60), v ? testo("X") : Valore{});
+}
+
+std::string cUniBusCNTSCA::FldContoDescrizione() {
+    return codice(119);
+}
+void cUniBusCNTSCA::ImpostaFldContoDescrizione(const std::string& v) {
+    scrivi(GetMacro(119), testo(v));
+}
+
+int32_t cUniBusCNTSCA::FldBancaAziendaFormatoBonifico() {
+    return fnEnumFormatoFileFromValue(codiceConSpazio(80));
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoBonifico(int32_t v) {
+    scriviCodice(80, fnValueFormatoBonificoFromEnum(v));
+}
+
+double cUniBusCNTSCA::FldTotaleDocumentoPrimaNota() {
+    return importo(109);
+}
+void cUniBusCNTSCA::ImpostaFldTotaleDocumentoPrimaNota(double v) {
+    scriviImporto(109, v);
+}
+
+int32_t cUniBusCNTSCA::FldBancaAziendaFormatoRid() {
+    return fnEnumFormatoFileFromValue(codiceConSpazio(81));
+}
+void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoRid(int32_t v) {
+    scriviCodice(81, fnValueFormatoRidFromEnum(v));
+}
+
+int32_t cUniBusCNTSCA::GetEnumEffettoScadenzaFromValue(const std::string& codice) const {
+    return fnEnumEffettoScadenzaFromValue(codice);
+}
+std::string cUniBusCNTSCA::GetValueEffettoScadenzaFromEnum(int32_t valore) const {
+    return fnValueEffettoScadenzaFromEnum(valore);
+}
+int32_t cUniBusCNTSCA::GetEnumScadenzaAttivaPassivaFromValue(const std::string& codice) const {
+    return fnEnumScadenzaAttivaPassivaFromValue(codice);
+}
+std::string cUniBusCNTSCA::GetValueScadenzaAttivaPassivaFromEnum(int32_t valore) const {
+    return fnValueScadenzaAttivaPassivaFromEnum(valore);
 }
 
 std::string cUniBusCNTSCA::FldTipoScadenzeDescrizione(int32_t* tipoScadenza, bool abbreviata) {

@@ -202,6 +202,158 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     int32_t FldRIDDataMandato();  // day number
     void ImpostaFldRIDDataMandato(int32_t v);
 
+    // Origin, renewal and operation, the company's bank and the subject's, the subject's master
+    // data, the prima-nota registration, tender, zone and agent: descriptive copies that data
+    // completion fills. The operation kind is stored as its number.
+    int32_t FldProvenienza();  // enTipoMovimento
+    void ImpostaFldProvenienza(int32_t v);
+    int32_t FldNumeroScadenzaRinnovata();
+    void ImpostaFldNumeroScadenzaRinnovata(int32_t v);
+    std::string FldDescrizioneBancaAzienda();
+    void ImpostaFldDescrizioneBancaAzienda(const std::string& v);
+    std::string FldDescrizioneBancaSoggetto();
+    void ImpostaFldDescrizioneBancaSoggetto(const std::string& v);
+    std::string FldBancaAziendaAbi();
+    void ImpostaFldBancaAziendaAbi(const std::string& v);
+    std::string FldBancaAziendaCab();
+    void ImpostaFldBancaAziendaCab(const std::string& v);
+    std::string FldBancaAziendaContoCorrente();
+    void ImpostaFldBancaAziendaContoCorrente(const std::string& v);
+    std::string FldBancaAziendaDipendenza();
+    void ImpostaFldBancaAziendaDipendenza(const std::string& v);
+    std::string FldBancaAziendaIndirizzo();
+    void ImpostaFldBancaAziendaIndirizzo(const std::string& v);
+    std::string FldBancaAziendaCap();
+    void ImpostaFldBancaAziendaCap(const std::string& v);
+    std::string FldBancaAziendaLuogo();
+    void ImpostaFldBancaAziendaLuogo(const std::string& v);
+    std::string FldBancaAziendaProvincia();
+    void ImpostaFldBancaAziendaProvincia(const std::string& v);
+    std::string FldBancaClienteAbi();
+    void ImpostaFldBancaClienteAbi(const std::string& v);
+    std::string FldBancaClienteCab();
+    void ImpostaFldBancaClienteCab(const std::string& v);
+    std::string FldBancaClienteIndirizzo();
+    void ImpostaFldBancaClienteIndirizzo(const std::string& v);
+    std::string FldBancaClienteCap();
+    void ImpostaFldBancaClienteCap(const std::string& v);
+    std::string FldBancaClienteLuogo();
+    void ImpostaFldBancaClienteLuogo(const std::string& v);
+    std::string FldBancaClienteProvincia();
+    void ImpostaFldBancaClienteProvincia(const std::string& v);
+    std::string FldClienteRagionesociale();
+    void ImpostaFldClienteRagionesociale(const std::string& v);
+    std::string FldClienteNome();
+    void ImpostaFldClienteNome(const std::string& v);
+    std::string FldClienteCodiceFiscale();
+    void ImpostaFldClienteCodiceFiscale(const std::string& v);
+    std::string FldClientePiva();
+    void ImpostaFldClientePiva(const std::string& v);
+    std::string FldClienteIndirizzo();
+    void ImpostaFldClienteIndirizzo(const std::string& v);
+    std::string FldClienteCap();
+    void ImpostaFldClienteCap(const std::string& v);
+    std::string FldClienteLuogo();
+    void ImpostaFldClienteLuogo(const std::string& v);
+    std::string FldClienteProvincia();
+    void ImpostaFldClienteProvincia(const std::string& v);
+    std::string FldClienteCodRaggruppamento();
+    void ImpostaFldClienteCodRaggruppamento(const std::string& v);
+    std::string FldClienteNTelefono();
+    void ImpostaFldClienteNTelefono(const std::string& v);
+    std::string FldClienteEmail();
+    void ImpostaFldClienteEmail(const std::string& v);
+    int32_t FldTipoOperazioneScadenza();
+    void ImpostaFldTipoOperazioneScadenza(int32_t v);
+    int32_t FldDataNuovaScadenza();  // day number
+    void ImpostaFldDataNuovaScadenza(int32_t v);
+    int32_t FldNumeroRegistrazionePrimaNota();
+    void ImpostaFldNumeroRegistrazionePrimaNota(int32_t v);
+    int32_t FldAnnoRegistrazionePrimaNota();
+    void ImpostaFldAnnoRegistrazionePrimaNota(int32_t v);
+    int32_t FldRigoRegistrazionePrimaNota();
+    void ImpostaFldRigoRegistrazionePrimaNota(int32_t v);
+    int32_t FldNumeroProtocollo();
+    void ImpostaFldNumeroProtocollo(int32_t v);
+    int32_t FldCodiceAppalto();
+    void ImpostaFldCodiceAppalto(int32_t v);
+    std::string FldFlussoFinanziarioDenominazione();
+    void ImpostaFldFlussoFinanziarioDenominazione(const std::string& v);
+    std::string FldZona();
+    void ImpostaFldZona(const std::string& v);
+    int32_t FldAgente();
+    void ImpostaFldAgente(int32_t v);
+    std::string FldZonaDenominazione();
+    void ImpostaFldZonaDenominazione(const std::string& v);
+    std::string FldAgenteDenominazione();
+    void ImpostaFldAgenteDenominazione(const std::string& v);
+    double FldImportoPagato();
+    void ImpostaFldImportoPagato(double v);
+    int32_t FldDataRinnovo();  // day number
+    void ImpostaFldDataRinnovo(int32_t v);
+    std::string FldClienteNTelfax();
+    void ImpostaFldClienteNTelfax(const std::string& v);
+    std::string FldClienteReferente();
+    void ImpostaFldClienteReferente(const std::string& v);
+    int32_t FldAgenteTitolare();
+    void ImpostaFldAgenteTitolare(int32_t v);
+    std::string FldBancaClienteContoCorrente();
+    void ImpostaFldBancaClienteContoCorrente(const std::string& v);
+    std::string FldBancaAziendaSIA();
+    void ImpostaFldBancaAziendaSIA(const std::string& v);
+    std::string FldBancaAziendaFirmaEmittente();
+    void ImpostaFldBancaAziendaFirmaEmittente(const std::string& v);
+    int32_t FldBancaAziendaOpzioneRichiestaEsito();  // enOpzioneRichiestaEsito
+    void ImpostaFldBancaAziendaOpzioneRichiestaEsito(int32_t v);
+    std::string FldBancaClienteIban();
+    void ImpostaFldBancaClienteIban(const std::string& v);
+    std::string FldFlussoFinanziarioCIG();
+    void ImpostaFldFlussoFinanziarioCIG(const std::string& v);
+    std::string FldFlussoFinanziarioCUP();
+    void ImpostaFldFlussoFinanziarioCUP(const std::string& v);
+    std::string FldBancaAziendaIBAN();
+    void ImpostaFldBancaAziendaIBAN(const std::string& v);
+    bool FldScadenzaRicorsiva();
+    void ImpostaFldScadenzaRicorsiva(bool v);
+    std::string FldContoDescrizione();
+    void ImpostaFldContoDescrizione(const std::string& v);
+    int32_t FldBancaAziendaFormatoBonifico();  // enFormatoBonifico
+    void ImpostaFldBancaAziendaFormatoBonifico(int32_t v);
+    double FldTotaleDocumentoPrimaNota();
+    void ImpostaFldTotaleDocumentoPrimaNota(double v);
+    int32_t FldBancaAziendaFormatoRid();  // enFormatoRid
+    void ImpostaFldBancaAziendaFormatoRid(int32_t v);
+    // Collected amounts and their accounts, kept by no field of the record: they read 0 and
+    // store nothing.
+    double FldImportoIncassato1() const { return 0; }
+    void ImpostaFldImportoIncassato1(double) {}
+    int32_t FldCodiceImportoIncassato1() const { return 0; }
+    void ImpostaFldCodiceImportoIncassato1(int32_t) {}
+    int32_t FldGruppoImportoIncassato1() const { return 0; }
+    void ImpostaFldGruppoImportoIncassato1(int32_t) {}
+    int32_t FldContoImportoIncassato1() const { return 0; }
+    void ImpostaFldContoImportoIncassato1(int32_t) {}
+    int32_t FldSottocontoImportoIncassato1() const { return 0; }
+    void ImpostaFldSottocontoImportoIncassato1(int32_t) {}
+    double FldImportoIncassato2() const { return 0; }
+    void ImpostaFldImportoIncassato2(double) {}
+    int32_t FldCodiceImportoIncassato2() const { return 0; }
+    void ImpostaFldCodiceImportoIncassato2(int32_t) {}
+    int32_t FldGruppoImportoIncassato2() const { return 0; }
+    void ImpostaFldGruppoImportoIncassato2(int32_t) {}
+    int32_t FldContoImportoIncassato2() const { return 0; }
+    void ImpostaFldContoImportoIncassato2(int32_t) {}
+    int32_t FldSottocontoImportoIncassato2() const { return 0; }
+    void ImpostaFldSottocontoImportoIncassato2(int32_t) {}
+    int32_t FldTipoConto1() const { return 0; }
+    void ImpostaFldTipoConto1(int32_t) {}
+    int32_t FldTipoConto2() const { return 0; }
+    void ImpostaFldTipoConto2(int32_t) {}
+    int32_t GetEnumEffettoScadenzaFromValue(const std::string& codice) const;
+    std::string GetValueEffettoScadenzaFromEnum(int32_t valore) const;
+    int32_t GetEnumScadenzaAttivaPassivaFromValue(const std::string& codice) const;
+    std::string GetValueScadenzaAttivaPassivaFromEnum(int32_t valore) const;
+
     // The texts of the nature, the position (by the side read from the record) and the payment
     // type: of the value given, or, when it is negative, of the record's value, which is handed
     // back in it.
@@ -227,6 +379,12 @@ class cUniBusCNTSCA : public IUniBusArchivio {
   private:
     int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }
     std::string codice(int indice) { return std::get<std::string>(valore(GetMacro(indice))); }
+    // The stored code as it is, a single blank included (a code of its own for the bank file
+    // formats); the unwritten part of the field is not part of it.
+    std::string codiceConSpazio(int indice);
+    void scriviCodice(int indice, const std::string& codice) {
+        scrivi(GetMacro(indice), testo(codice));
+    }
     double importo(int indice);
     void scriviImporto(int indice, double v);
     // The mark of one kind of electronic file: set, it replaces any other; cleared, it goes only

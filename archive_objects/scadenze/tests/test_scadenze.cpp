@@ -430,5 +430,47 @@ TEST(CampiScadenza, MarcheDeiFileElettroniciEFlag) {
     EXPECT_EQ(s.FldNumero(), 7);
 }
 
+TEST(CampiScadenza, ProvenienzaFormatiEFlagRicorsivo) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // A sum of procedures is no code; 16 is "F".
+    s.ImpostaFldProvenienza(MovimentoC + MovimentoA);
+    EXPECT_EQ(s.FldProvenienza(), 0);
+    s.ImpostaFldProvenienza(MovimentoF);
+    EXPECT_EQ(r->Campo("CNTSCPROVEN")->Valore(), "F");
+    EXPECT_EQ(s.FldProvenienza(), MovimentoF);
+    // File formats: "S" 2, "I" 3; CBI is a single blank, and reads back after a save.
+    r->Campo("CNTSCAFORMTRID")->ImpostaValore("S");
+    r->Campo("CNTSCAFORMTBON")->ImpostaValore("I");
+    EXPECT_EQ(s.FldBancaAziendaFormatoRid(), FormatoSepaCBI);
+    EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoSepaISO);
+    s.ImpostaFldBancaAziendaFormatoBonifico(FormatoCBI);
+    EXPECT_EQ(r->Campo("CNTSCAFORMTBON")->Testo(), " ");
+    EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoCBI);
+    // Recurring: "X" or nothing (not a blank).
+    for (const char* v : {"x", " ", ""}) {
+        r->Campo("CNTSCARICORS")->ImpostaValore(v);
+        EXPECT_FALSE(s.FldScadenzaRicorsiva()) << '"' << v << '"';
+    }
+    s.ImpostaFldScadenzaRicorsiva(true);
+    EXPECT_TRUE(s.FldScadenzaRicorsiva());
+    s.ImpostaFldScadenzaRicorsiva(false);
+    EXPECT_TRUE(r->Campo("CNTSCARICORS")->Vuoto());
+    // The operation kind is stored as its number, negative ones too.
+    s.ImpostaFldTipoOperazioneScadenza(-5);
+    EXPECT_EQ(s.FldTipoOperazioneScadenza(), -5);
+    // The collected amounts are kept nowhere.
+    const std::string prima = r->Buffer();
+    s.ImpostaFldImportoIncassato1(100.0);
+    EXPECT_EQ(s.FldImportoIncassato1(), 0.0);
+    EXPECT_EQ(r->Buffer(), prima);
+    // Conversions.
+    EXPECT_EQ(s.GetEnumEffettoScadenzaFromValue("a"), 0);
+    EXPECT_EQ(s.GetEnumEffettoScadenzaFromValue("AC"), 0);
+    EXPECT_EQ(s.GetValueEffettoScadenzaFromEnum(3), "");
+    EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("P"), ScadenzaPassiva);
+    EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("p"), 0);
+}
+
 }  // namespace
 }  // namespace kal::archivi

@@ -31,7 +31,6 @@
 namespace kal::pds::uniarc01::scadenze {
 
 inline constexpr int LAYOUT = 25;
-
 inline constexpr Campo CNTSCANUMRE{"CNTSCANUMRE", 0, 4, TipoCampo::Long, 0};
 inline constexpr Campo CNTSCAPROGRESS{"CNTSCAPROGRESS", 4, 4, TipoCampo::Long, 0};
 inline constexpr Campo CNTSCADTSCAD{"CNTSCADTSCAD", 8, 4, TipoCampo::Data, 0};
@@ -136,27 +135,27 @@ inline constexpr Campo CNTSCCAPBACLI{"CNTSCCAPBACLI", 1062, 5, TipoCampo::Testo,
 inline constexpr Campo CNTSCLUOGBACLI{"CNTSCLUOGBACLI", 1067, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CNTSCPRBACLI{"CNTSCPRBACLI", 1097, 2, TipoCampo::Testo, 0};
 inline constexpr Campo CNTSCADTMANDCLI{"CNTSCADTMANDCLI", 1099, 4, TipoCampo::Data, 0};
-inline constexpr Campo CNTIPOOPERAZIO{"CNTIPOOPERAZIO", 1103, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CNTDATASCADNEW{"CNTDATASCADNEW", 1104, 4, TipoCampo::Data, 0};
-inline constexpr Campo CNTSCAPNANNO{"CNTSCAPNANNO", 1108, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCAPNNURE{"CNTSCAPNNURE", 1112, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCAPNRIRE{"CNTSCAPNRIRE", 1116, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCATOTDOCPN{"CNTSCATOTDOCPN", 1120, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo CNTSCANUMPROT{"CNTSCANUMPROT", 1127, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCAZONADESC{"CNTSCAZONADESC", 1131, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAAGENDESC{"CNTSCAAGENDESC", 1171, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAIMPPAG{"CNTSCAIMPPAG", 1211, 7, TipoCampo::Decimale, 2};
-inline constexpr Campo CNTSCADTRIN{"CNTSCADTRIN", 1218, 4, TipoCampo::Data, 0};
-inline constexpr Campo CNTSCADESAPPALT{"CNTSCADESAPPALT", 1222, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAFFCIG{"CNTSCAFFCIG", 1262, 15, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAFFCUP{"CNTSCAFFCUP", 1277, 15, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAIBANBANAZ{"CNTSCAIBANBANAZ", 1292, 34, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCADESCCONTO{"CNTSCADESCCONTO", 1326, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCAPRONOTA{"CNTSCAPRONOTA", 1366, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCANUMNOTA{"CNTSCANUMNOTA", 1370, 4, TipoCampo::Long, 0};
-inline constexpr Campo CNTSCAUTOFTNEG{"CNTSCAUTOFTNEG", 1374, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCATPMAND{"CNTSCATPMAND", 1375, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CNTSCADTMAND{"CNTSCADTMAND", 1376, 4, TipoCampo::Data, 0};
+inline constexpr Campo CNTIPOOPERAZIO{"CNTIPOOPERAZIO", 1103, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTDATASCADNEW{"CNTDATASCADNEW", 1107, 4, TipoCampo::Data, 0};
+inline constexpr Campo CNTSCAPNANNO{"CNTSCAPNANNO", 1111, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCAPNNURE{"CNTSCAPNNURE", 1115, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCAPNRIRE{"CNTSCAPNRIRE", 1119, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCATOTDOCPN{"CNTSCATOTDOCPN", 1123, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo CNTSCANUMPROT{"CNTSCANUMPROT", 1130, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCAZONADESC{"CNTSCAZONADESC", 1134, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAAGENDESC{"CNTSCAAGENDESC", 1174, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAIMPPAG{"CNTSCAIMPPAG", 1214, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo CNTSCADTRIN{"CNTSCADTRIN", 1221, 4, TipoCampo::Data, 0};
+inline constexpr Campo CNTSCADESAPPALT{"CNTSCADESAPPALT", 1225, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAFFCIG{"CNTSCAFFCIG", 1265, 15, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAFFCUP{"CNTSCAFFCUP", 1280, 15, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAIBANBANAZ{"CNTSCAIBANBANAZ", 1295, 34, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCADESCCONTO{"CNTSCADESCCONTO", 1329, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCAPRONOTA{"CNTSCAPRONOTA", 1369, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCANUMNOTA{"CNTSCANUMNOTA", 1373, 4, TipoCampo::Long, 0};
+inline constexpr Campo CNTSCAUTOFTNEG{"CNTSCAUTOFTNEG", 1377, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCATPMAND{"CNTSCATPMAND", 1378, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CNTSCADTMAND{"CNTSCADTMAND", 1379, 4, TipoCampo::Data, 0};
 inline constexpr Campo campi[] = {
     CNTSCANUMRE,     CNTSCAPROGRESS, CNTSCADTSCAD,    CNTSCSCADCHIUSA, CNTSCAFLAG,
     CNTSCAEFFPRE,    CNTSCATIPO,     CNTSCSCCONTAB,   CNTSCASCOLRIN,   CNTSCAPROGCOL,
@@ -273,7 +272,7 @@ inline constexpr Chiave chiavi[] = {
     {false, chiave5}, {false, chiave6}, {false, chiave7}, {false, chiave8}, {false, chiave9},
     {true, chiave10}, {true, chiave11}, {false, chiave12}};
 
-// Stored length: the fields end at byte 1,380; the rest is reserved.
+// Stored length: the fields end at byte 1,383; the rest is reserved.
 inline constexpr Tracciato tracciato{"CNTSCA", 1536, campi, chiavi, LAYOUT, ""};
 static_assert(tracciatoValido(tracciato));
 
