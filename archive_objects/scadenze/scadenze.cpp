@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "archive_objects/scadenze/codici_scadenze.hpp"
+#include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
 
 namespace kal::archivi {
@@ -1202,6 +1203,25 @@ int32_t cUniBusCNTSCA::GetEnumScadenzaAttivaPassivaFromValue(const std::string& 
 }
 std::string cUniBusCNTSCA::GetValueScadenzaAttivaPassivaFromEnum(int32_t valore) const {
     return fnValueScadenzaAttivaPassivaFromEnum(valore);
+}
+
+std::string cUniBusCNTSCA::GetNomeFileCompletoRibaElettronica(int32_t anno, int32_t numero,
+                                                              int32_t conto) const {
+    return nomeFilePagamenti("Riba", anno, numero, conto);
+}
+std::string cUniBusCNTSCA::GetNomeFileCompletoRidElettronica(int32_t anno, int32_t numero,
+                                                             int32_t conto) const {
+    return nomeFilePagamenti("Rid", anno, numero, conto);
+}
+std::string cUniBusCNTSCA::GetNomeFileCompletoBonificoElettronico(int32_t anno, int32_t numero,
+                                                                  int32_t conto) const {
+    return nomeFilePagamenti("Bon", anno, numero, conto);
+}
+std::string cUniBusCNTSCA::GetNomeFileRibaElettronica(int32_t, int32_t) const {
+    mostraAvviso(
+        "Metodo GetNomeFileRibaElettronica dismesso. Utilizzare "
+        "GetNomeFileCompletoRibaElettronica!!!!! ");
+    return {};
 }
 
 std::string cUniBusCNTSCA::FldTipoScadenzeDescrizione(int32_t* tipoScadenza, bool abbreviata) {

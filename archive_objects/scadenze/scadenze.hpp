@@ -354,6 +354,17 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     int32_t GetEnumScadenzaAttivaPassivaFromValue(const std::string& codice) const;
     std::string GetValueScadenzaAttivaPassivaFromEnum(int32_t valore) const;
 
+    // The names of the electronic RiBa, RID and credit-transfer files of a year and number for
+    // the company's current account: Riba000000120240000015 for year 2024, number 15, account 1.
+    std::string GetNomeFileCompletoRibaElettronica(int32_t anno, int32_t numero,
+                                                   int32_t progressivoCCAzienda) const;
+    std::string GetNomeFileCompletoRidElettronica(int32_t anno, int32_t numero,
+                                                  int32_t progressivoCCAzienda) const;
+    std::string GetNomeFileCompletoBonificoElettronico(int32_t anno, int32_t numero,
+                                                       int32_t progressivoCCAzienda) const;
+    // Withdrawn: tells the user to use the complete name and gives none.
+    std::string GetNomeFileRibaElettronica(int32_t anno, int32_t numero) const;
+
     // The texts of the nature, the position (by the side read from the record) and the payment
     // type: of the value given, or, when it is negative, of the record's value, which is handed
     // back in it.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive_objects/scadenze/codici_scadenze.hpp"
+#include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
@@ -470,6 +471,27 @@ TEST(CampiScadenza, ProvenienzaFormatiEFlagRicorsivo) {
     EXPECT_EQ(s.GetValueEffettoScadenzaFromEnum(3), "");
     EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("P"), ScadenzaPassiva);
     EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("p"), 0);
+}
+
+TEST(NomiFilePagamenti, ContoAnnoENumeroRiempitiDiZeri) {
+    const cUniBusCNTSCA s;
+    EXPECT_EQ(s.GetNomeFileCompletoRibaElettronica(2024, 15, 1), "Riba000000120240000015");
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(2024, 15, 1), "Rid000000120240000015");
+    EXPECT_EQ(s.GetNomeFileCompletoBonificoElettronico(2024, 15, 1), "Bon000000120240000015");
+    // The year is written as given, never as a century.
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(24, 3, 1), "Rid000000100240000003");
+    // Never cut: eight digits stay eight.
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(2024, 12345678, 1), "Rid0000001202412345678");
+    EXPECT_EQ(s.GetNomeFileCompletoRibaElettronica(0, 0, 0), "Riba000000000000000000");
+    EXPECT_EQ(s.GetNomeFileCompletoBonificoElettronico(2024, -5, 2), "Bon00000022024-0000005");
+    // The withdrawn name: the notice, and no name.
+    std::string avviso;
+    scadenze::impostaServizioAvviso([&](const std::string& t) { avviso = t; });
+    EXPECT_EQ(s.GetNomeFileRibaElettronica(2024, 15), "");
+    scadenze::impostaServizioAvviso({});
+    EXPECT_EQ(avviso,
+              "Metodo GetNomeFileRibaElettronica dismesso. Utilizzare "
+              "GetNomeFileCompletoRibaElettronica!!!!! ");
 }
 
 }  // namespace
