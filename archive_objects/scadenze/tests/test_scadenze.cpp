@@ -13,6 +13,7 @@
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
 #include "platform/env/ambiente.hpp"
@@ -28,6 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t AZIENDA = 7;
+
+int32_t giorno(int anno, int mese, int g) {
+    return core::numeroGiorno(anno, mese, g);
+}
 
 // A deadline as the tests write it, each value into its named field.
 struct Scadenza {
@@ -108,13 +113,15 @@ TEST_F(Scadenze, PercorsiPerAziendaEModello) {
 }
 
 TEST_F(Scadenze, LetturaDiUnaScadenza) {
-    salva({{10, 1, "A", "N", 45473}, {10, 2, "A", "N", 45504}, {11, 1, "P", "S", 45488}});
+    salva({{10, 1, "A", "N", giorno(2024, 6, 30)},
+           {10, 2, "A", "N", giorno(2024, 7, 31)},
+           {11, 1, "P", "S", 45488}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
 
     // Closed: read, then closed again.
     ASSERT_EQ(s.ReadScadenza(10, 2), 0);
-    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), 45504);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), giorno(2024, 7, 31));
     EXPECT_TRUE(s.IsArchivioClosed());
     EXPECT_EQ(s.ReadScadenza(10, 3), 1);  // no such progressive
     EXPECT_TRUE(s.IsArchivioClosed());
@@ -132,7 +139,7 @@ TEST_F(Scadenze, LetturaDiUnaScadenza) {
     // Open on key 3: read by key 0, left on key 3.
     ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
     ASSERT_EQ(s.ReadScadenza(10, 1), 0);
-    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), 45473);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), giorno(2024, 6, 30));
     EXPECT_EQ(s.Archivio()->IndexKey(), 3);
     EXPECT_FALSE(s.IsArchivioClosed());
     EXPECT_EQ(s.Error()->ErrorCount(), 0);
@@ -158,7 +165,7 @@ TEST_F(Scadenze, SalvataggioInUnModoSconosciuto) {
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);  // read-only: every save fails
-    scrivi(s, {1, 1, "A", "N", 45473});
+    scrivi(s, {1, 1, "A", "N", giorno(2024, 6, 30)});
     EXPECT_LT(s.Save(4), 0);
     ASSERT_EQ(s.Error()->Voci().size(), 1u);
     EXPECT_EQ(s.Error()->Voci().front().membro, "KalArchiveObjects.cUniBusCNTSCA.Save()");
@@ -200,19 +207,18 @@ TEST_F(Scadenze, DefaultDiUnaNuovaScadenza) {
 }
 
 TEST_F(Scadenze, IntervalliDelleChiavi) {
-    // Day numbers: 45473 = 30/6/2024, 45504 = 31/7/2024, 45535 = 31/8/2024.
-    salva({{10, 1, "A", "N", 45504, 2024, 2, 3},
-           {10, 2, "A", "N", 45535, 2024, 2, 4},
-           {11, 1, "A", "S", 45473, 2024, 2, 1},
-           {12, 1, "P", "N", 45473, 2024, 2, 2},
-           {13, 1, "A", "N", 45473, 2023, 2, 9}});
+    salva({{10, 1, "A", "N", giorno(2024, 7, 31), 2024, 2, 3},
+           {10, 2, "A", "N", giorno(2024, 8, 31), 2024, 2, 4},
+           {11, 1, "A", "S", giorno(2024, 6, 30), 2024, 2, 1},
+           {12, 1, "P", "N", giorno(2024, 6, 30), 2024, 2, 2},
+           {13, 1, "A", "N", giorno(2024, 6, 30), 2023, 2, 9}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
 
     // Key 5: the open receivables by due date, up to 31/7/2024.
     ASSERT_GE(s.OpenArchivio(1, 1, 5), 0);
     s.SetKey5("A", "N", 0, 0, 0);
-    s.SetKey5("A", "N", 45504, 99999, 99999, true);
+    s.SetKey5("A", "N", giorno(2024, 7, 31), 99999, 99999, true);
     EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|13|1", "K|10|1"}));
     s.CloseArchivio();
 
@@ -246,13 +252,13 @@ TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
 
 TEST_F(Scadenze, NumeriEProgressivi) {
     // Numbers 1, 2, 5 and 7 (progressives 1-3), 8: the gaps are not filled.
-    salva({{1, 1, "A", "N", 45473},
-           {2, 1, "A", "N", 45473},
-           {5, 1, "A", "N", 45473},
-           {7, 1, "A", "N", 45473},
-           {7, 2, "A", "N", 45504},
-           {7, 3, "A", "N", 45535},
-           {8, 1, "P", "N", 45473}});
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "N", giorno(2024, 6, 30)},
+           {5, 1, "A", "N", giorno(2024, 6, 30)},
+           {7, 1, "A", "N", giorno(2024, 6, 30)},
+           {7, 2, "A", "N", giorno(2024, 7, 31)},
+           {7, 3, "A", "N", giorno(2024, 8, 31)},
+           {8, 1, "P", "N", giorno(2024, 6, 30)}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     EXPECT_EQ(s.GetNextNumero(), 9);
@@ -277,7 +283,7 @@ TEST_F(Scadenze, NumeriEProgressivi) {
 
 TEST_F(Scadenze, NessunNumeroRimasto) {
     // 2147483646 is the highest number in use: the next, 2147483647, is the top of the range.
-    salva({{cUniEnv01::MAX_LONG - 1, 1, "A", "N", 45473}});
+    salva({{cUniEnv01::MAX_LONG - 1, 1, "A", "N", giorno(2024, 6, 30)}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     EXPECT_EQ(s.GetNextNumero(), -2);
@@ -285,7 +291,9 @@ TEST_F(Scadenze, NessunNumeroRimasto) {
 }
 
 TEST_F(Scadenze, LegamiDellaGenerazioneAutomatica) {
-    salva({{1, 1, "A", "N", 45473}, {2, 1, "A", "N", 45473}, {3, 1, "A", "N", 45473}});
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "N", giorno(2024, 6, 30)},
+           {3, 1, "A", "N", giorno(2024, 6, 30)}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     EXPECT_EQ(s.GetNextLegame(), 1);  // deadlines without a link do not count
@@ -306,12 +314,12 @@ TEST_F(Scadenze, NumeriDegliEffettiPerGruppo) {
     s.ImpostaCodiceAzienda(AZIENDA);
     ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
     for (int32_t n = 1; n <= 10; ++n) {
-        scrivi(s, {n, 1, "A", "N", 45473, 2024, 2, n});
+        scrivi(s, {n, 1, "A", "N", giorno(2024, 6, 30), 2024, 2, n});
         ASSERT_EQ(s.Save(2), 0);
     }
-    scrivi(s, {20, 1, "P", "N", 45473, 2024, 2, 30});
+    scrivi(s, {20, 1, "P", "N", giorno(2024, 6, 30), 2024, 2, 30});
     ASSERT_EQ(s.Save(2), 0);
-    scrivi(s, {21, 1, "A", "N", 45473, 2025, 2, 40});
+    scrivi(s, {21, 1, "A", "N", giorno(2024, 6, 30), 2025, 2, 40});
     ASSERT_EQ(s.Save(2), 0);
     s.CloseArchivio();
 
@@ -341,6 +349,49 @@ TEST_F(Scadenze, NumerazioneSuUnArchivioCheNonSiApre) {
     EXPECT_EQ(s.Error()->Trace(),
               (std::vector<std::string>{"KalArchiveObjects.cUniBusCNTSCA.GetNextNumero()",
                                         "KalArchiveObjects.cUniBusCNTSCA.GetNextNumeroEffetto()"}));
+}
+
+TEST_F(Scadenze, ChiaveDelleParcelleDelSoggetto) {
+    // Customer 4.10.1, fee invoices of 2024 in two sectionals: key 1 runs by type, sectional,
+    // fee-invoice number, due date.
+    struct Parcella {
+        int32_t numero;
+        const char* sezionale;
+        int32_t numeroParcella;
+        int32_t dataScadenza;
+    };
+    {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (const Parcella& p :
+             {Parcella{1, "02", 1, giorno(2024, 6, 30)}, Parcella{2, "01", 7, giorno(2024, 7, 31)},
+              Parcella{3, "01", 3, giorno(2024, 8, 31)},
+              Parcella{4, "01", 3, giorno(2024, 6, 30)}}) {
+            scrivi(s, {p.numero, 1, "A", "N", p.dataScadenza});
+            s.ImpostaFldTipoConto(ContoCliente);
+            s.ImpostaFldGruppo(4);
+            s.ImpostaFldConto(10);
+            s.ImpostaFldSottocontoSoggetto(1);
+            s.ImpostaFldAnnoDocumento(2024);
+            s.ImpostaFldTipoParcella(DocumentoF);
+            s.ImpostaFldSezionaleDocumento(p.sezionale);
+            s.ImpostaFldNumeroParcella(p.numeroParcella);
+            ASSERT_EQ(s.Save(2), 0);
+        }
+    }
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 1), 0);
+    s.SetKey1("C", 4, 10, 1, 2024, "F", "01", 0, 0, 0, 0);
+    // The bounds go into the filter record only.
+    s.SetKey1("C", 4, 10, 1, 2024, "F", "01", 99999, cUniEnv01::MAX_DATE(), 99999, 99999, true);
+    EXPECT_EQ(s.Record()->Campo("CNTSCANUPAR")->Intero(), 0);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|4|1", "K|3|1", "K|2|1"}));
+    // Key 11 and key 12 share the document-number field: the last written stays.
+    s.SetKey11("C", 4, 10, 1, "N", giorno(2024, 6, 30), "123", "01", 0, 0, 0, 0);
+    s.SetKey12(giorno(2024, 6, 30), "01", 0, 0, "FT", 0, 0);
+    EXPECT_EQ(s.FldNumeroDocumento(), "FT");
 }
 
 TEST(CampiScadenza, CodiciDelleEnumerazioni) {
