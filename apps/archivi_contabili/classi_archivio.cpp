@@ -11,6 +11,7 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
 #include "archive_objects/tabelle_iva/gruppi_iva.hpp"
@@ -70,6 +71,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t) { return std::make_unique<cUniBusCIVAAN>(); }},
     {"gruppiiva", "Adesioni ai gruppi IVA (UniGru)",
      [](int32_t) { return std::make_unique<cUniBusUNIGRU>(); }},
+    {"scadenze", "Scadenze ed effetti, contabilità (CNTSCA)",
+     [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
 };
 
 }  // namespace

@@ -1,0 +1,415 @@
+#pragma once
+// The accounting deadlines and effects of one company (`cUniBusCNTSCA`), archive
+// "Cont/<company>/CNTSCA": receivable and payable instalments, bank receipts and bills, their
+// position, bank and subject data, and their links. The class reads one deadline by number and
+// progressive, positions on any of its keys and writes the defaults of a new deadline.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive_objects/base/archivio_base.hpp"
+
+namespace kal::archivi {
+
+class cUniBusCNTSCA : public IUniBusArchivio {
+  public:
+    cUniBusCNTSCA();
+
+    // The deadline `numero`/`progressivo` by key 0. Opens the archive when it is closed (and
+    // closes it again unless the class keeps its archives open); an open archive is read by key
+    // 0 and left on its own key. The read's result, -1 when the archive does not open.
+    int ReadScadenza(int32_t numero, int32_t progressivo, bool bloccato = false,
+                     bool riposiziona = false);
+
+    // The keys: with `filtro` the upper bounds of a load into the filter record, else the key
+    // or the lower end into the record. Dates are day numbers; coded fields take their stored
+    // codes.
+    void SetKey0(int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey1(const std::string& tipoConto, int32_t gruppo, int32_t conto, int32_t sottoconto,
+                 int32_t anno, const std::string& tipoParcella, const std::string& sezionale,
+                 int32_t numeroParcella, int32_t dataScadenza, int32_t numero, int32_t progressivo,
+                 bool filtro = false);
+    void SetKey2(const std::string& tipoConto, int32_t gruppo, int32_t conto, int32_t sottoconto,
+                 int32_t dataScadenza, int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey3(const std::string& attivaPassiva, const std::string& chiusa,
+                 const std::string& tipoConto, int32_t dataScadenza, int32_t gruppo, int32_t conto,
+                 int32_t sottoconto, int32_t numero, int32_t progressivo, bool filtro = false);
+    // Key 4 with the open position ("A") for the key, the highest code ("z") for the bounds.
+    void SetKey4(const std::string& attivaPassiva, const std::string& chiusa,
+                 const std::string& tipoConto, int32_t gruppo, int32_t conto, int32_t sottoconto,
+                 int32_t dataScadenza, int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey4N(const std::string& attivaPassiva, const std::string& chiusa,
+                  const std::string& tipoConto, int32_t gruppo, int32_t conto, int32_t sottoconto,
+                  const std::string& posizione, int32_t dataScadenza, int32_t numero,
+                  int32_t progressivo, bool filtro = false);
+    void SetKey5(const std::string& attivaPassiva, const std::string& chiusa, int32_t dataScadenza,
+                 int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey6(int32_t dataDistinta, int32_t numeroDistinta, int32_t dataScadenza,
+                 int32_t numeroEffetto, int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey7(const std::string& attivaPassiva, int32_t annoEffetto, int32_t tipoPagamento,
+                 int32_t numeroEffetto, int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey8(int32_t legame, int32_t dataScadenza, int32_t numero, int32_t progressivo,
+                 bool filtro = false);
+    void SetKey9(const std::string& attivaPassiva, const std::string& chiusa,
+                 const std::string& posizione, int32_t dataScadenza, int32_t numero,
+                 int32_t progressivo, bool filtro = false);
+    void SetKey11(const std::string& tipoConto, int32_t gruppo, int32_t conto, int32_t sottoconto,
+                  const std::string& chiusa, int32_t dataDocumento,
+                  const std::string& numeroDocumento, const std::string& attivita, int32_t filiale,
+                  int32_t dataScadenza, int32_t numero, int32_t progressivo, bool filtro = false);
+    void SetKey12(int32_t dataDocumento, const std::string& attivitaFatturazione,
+                  int32_t filialeFatturazione, int32_t cNumFatturazione,
+                  const std::string& prefissoNumeroDocumento, int32_t numero, int32_t progressivo,
+                  bool filtro = false);
+
+    // The next free numbers: the highest in use plus one, read in the order of a key; nothing is
+    // reserved. 1 when none is in use, -1 on failure (recorded), -2 when the highest in use is
+    // the last number but one of the 32-bit range. The archive is left as found (an archive
+    // opened here stays open when the class keeps its archives open).
+    // The deadline number over the company's archive.
+    int32_t GetNextNumero();
+    // The next instalment of deadline `numero` (no -2).
+    int32_t GetNextProgressivo(int32_t numero);
+    // The link that ties together deadlines generated together.
+    int32_t GetNextLegame();
+    // The effect number of one side, effect year and payment type (`enScadenzaAttivaPassiva`,
+    // `enTipoPagamento`).
+    int32_t GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoEffetto, int32_t tipoPagamento);
+
+    // The fields of the current deadline. Numbers and dates (day numbers) as 32-bit integers,
+    // amounts as doubles, texts as stored; enumerated fields by the values of their tables (a
+    // stored code outside its table reads 0, a value outside it writes the empty code, the
+    // payment type 0); flags as yes/no. They check and trim nothing and touch no archive.
+    int32_t FldNumero();
+    void ImpostaFldNumero(int32_t v);
+    int32_t FldProgressivo();
+    void ImpostaFldProgressivo(int32_t v);
+    int32_t FldScadenzaAttivaPassiva();  // enScadenzaAttivaPassiva
+    void ImpostaFldScadenzaAttivaPassiva(int32_t v);
+    int32_t FldTipoScadenze();  // enTipoScadenze
+    void ImpostaFldTipoScadenze(int32_t v);
+    int32_t FldPosizione();  // enPosizioneScadenza
+    void ImpostaFldPosizione(int32_t v);
+    int32_t FldTipoConto();  // enTipoConto
+    void ImpostaFldTipoConto(int32_t v);
+    int32_t FldGruppo();
+    void ImpostaFldGruppo(int32_t v);
+    int32_t FldConto();
+    void ImpostaFldConto(int32_t v);
+    int32_t FldSottocontoSoggetto();
+    void ImpostaFldSottocontoSoggetto(int32_t v);
+    std::string FldAttivitaPrimanota();
+    void ImpostaFldAttivitaPrimanota(const std::string& v);
+    int32_t FldFilialePrimaNota();
+    void ImpostaFldFilialePrimaNota(int32_t v);
+    int32_t FldDataScadenza();  // day number
+    void ImpostaFldDataScadenza(int32_t v);
+    int32_t FldCodicePagamento();
+    void ImpostaFldCodicePagamento(int32_t v);
+    int32_t FldTipoPagamento();  // enTipoPagamento
+    void ImpostaFldTipoPagamento(int32_t v);
+    int32_t FldTipoParcella();  // enTipoDocumento
+    void ImpostaFldTipoParcella(int32_t v);
+    std::string FldSezionaleDocumento();
+    void ImpostaFldSezionaleDocumento(const std::string& v);
+    int32_t FldAnnoDocumento();
+    void ImpostaFldAnnoDocumento(int32_t v);
+    int32_t FldNumeroParcella();
+    void ImpostaFldNumeroParcella(int32_t v);
+    std::string FldNumeroDocumento();
+    void ImpostaFldNumeroDocumento(const std::string& v);
+    int32_t FldDataDocumento();  // day number
+    void ImpostaFldDataDocumento(int32_t v);
+    double FldTotaleDocumento();
+    void ImpostaFldTotaleDocumento(double v);
+    int32_t FldCodiceBancaAzienda();
+    void ImpostaFldCodiceBancaAzienda(int32_t v);
+    int32_t FldCodiceBancaSoggetto();
+    void ImpostaFldCodiceBancaSoggetto(int32_t v);
+    int32_t FldNumeroRataEffetto();
+    void ImpostaFldNumeroRataEffetto(int32_t v);
+    int32_t FldNumeroDistinta();
+    void ImpostaFldNumeroDistinta(int32_t v);
+    int32_t FldDataDistinta();  // day number
+    void ImpostaFldDataDistinta(int32_t v);
+    double FldImportoScadenza();
+    void ImpostaFldImportoScadenza(double v);
+    int32_t FldDataEffetto();  // day number
+    void ImpostaFldDataEffetto(int32_t v);
+    int32_t FldAnnoScadenzaEffetto();
+    void ImpostaFldAnnoScadenzaEffetto(int32_t v);
+    int32_t FldNumeroEffetto();
+    void ImpostaFldNumeroEffetto(int32_t v);
+    int32_t FldEffetto();  // enEffettoScadenza
+    void ImpostaFldEffetto(int32_t v);
+    bool FldEffettoStampato();
+    void ImpostaFldEffettoStampato(bool v);
+    int32_t FldNumeroScadenzaCollegata();
+    void ImpostaFldNumeroScadenzaCollegata(int32_t v);
+    int32_t FldProgressivoScadenzaCollegata();
+    void ImpostaFldProgressivoScadenzaCollegata(int32_t v);
+    std::string FldNote();
+    void ImpostaFldNote(const std::string& v);
+    int32_t FldLegameGenerazioneAutomatica();
+    void ImpostaFldLegameGenerazioneAutomatica(int32_t v);
+    bool FldScadenzaChiusa();
+    void ImpostaFldScadenzaChiusa(bool v);
+    bool FldScadenzaContabilizzata();
+    void ImpostaFldScadenzaContabilizzata(bool v);
+    bool FldRaggruppamentoScadenze();
+    void ImpostaFldRaggruppamentoScadenze(bool v);
+    bool FldRIBAElaborata();
+    void ImpostaFldRIBAElaborata(bool v);
+    int32_t FldDataPagamento();  // day number
+    void ImpostaFldDataPagamento(int32_t v);
+    std::string FldTipoDocumentoFatturazione();
+    void ImpostaFldTipoDocumentoFatturazione(const std::string& v);
+    std::string FldAttivitaFatturazione();
+    void ImpostaFldAttivitaFatturazione(const std::string& v);
+    int32_t FldNumeroFatturazone();
+    void ImpostaFldNumeroFatturazone(int32_t v);
+    int32_t FldFilialeFatturazione();
+    void ImpostaFldFilialeFatturazione(int32_t v);
+    int32_t FldCNumFatturazione();
+    void ImpostaFldCNumFatturazione(int32_t v);
+    int32_t FldProgressivoCCAzienda();
+    void ImpostaFldProgressivoCCAzienda(int32_t v);
+    int32_t FldProgressivoCCSoggetto();
+    void ImpostaFldProgressivoCCSoggetto(int32_t v);
+    double FldImportoScadenzaValuta();
+    void ImpostaFldImportoScadenzaValuta(double v);
+    double FldImportoDocumentoValuta();
+    void ImpostaFldImportoDocumentoValuta(double v);
+    double FldFatturaValoreCambio();
+    void ImpostaFldFatturaValoreCambio(double v);
+    bool FldRIDElaborata();
+    void ImpostaFldRIDElaborata(bool v);
+    bool FldBonificoElaborato();
+    void ImpostaFldBonificoElaborato(bool v);
+    int32_t FldStornoNotaVarNumero();
+    void ImpostaFldStornoNotaVarNumero(int32_t v);
+    int32_t FldStornoNotaVarProgressivo();
+    void ImpostaFldStornoNotaVarProgressivo(int32_t v);
+    bool FldFatturaNegativa();
+    void ImpostaFldFatturaNegativa(bool v);
+    int32_t FldBancaClienteDataMandatoRID();  // day number
+    void ImpostaFldBancaClienteDataMandatoRID(int32_t v);
+    int32_t FldRIDTipoMandato();  // enTipoMandatoRID
+    void ImpostaFldRIDTipoMandato(int32_t v);
+    int32_t FldRIDDataMandato();  // day number
+    void ImpostaFldRIDDataMandato(int32_t v);
+
+    // Origin, renewal and operation, the company's bank and the subject's, the subject's master
+    // data, the prima-nota registration, tender, zone and agent: descriptive copies that data
+    // completion fills. The operation kind is stored as its number.
+    int32_t FldProvenienza();  // enTipoMovimento
+    void ImpostaFldProvenienza(int32_t v);
+    int32_t FldNumeroScadenzaRinnovata();
+    void ImpostaFldNumeroScadenzaRinnovata(int32_t v);
+    std::string FldDescrizioneBancaAzienda();
+    void ImpostaFldDescrizioneBancaAzienda(const std::string& v);
+    std::string FldDescrizioneBancaSoggetto();
+    void ImpostaFldDescrizioneBancaSoggetto(const std::string& v);
+    std::string FldBancaAziendaAbi();
+    void ImpostaFldBancaAziendaAbi(const std::string& v);
+    std::string FldBancaAziendaCab();
+    void ImpostaFldBancaAziendaCab(const std::string& v);
+    std::string FldBancaAziendaContoCorrente();
+    void ImpostaFldBancaAziendaContoCorrente(const std::string& v);
+    std::string FldBancaAziendaDipendenza();
+    void ImpostaFldBancaAziendaDipendenza(const std::string& v);
+    std::string FldBancaAziendaIndirizzo();
+    void ImpostaFldBancaAziendaIndirizzo(const std::string& v);
+    std::string FldBancaAziendaCap();
+    void ImpostaFldBancaAziendaCap(const std::string& v);
+    std::string FldBancaAziendaLuogo();
+    void ImpostaFldBancaAziendaLuogo(const std::string& v);
+    std::string FldBancaAziendaProvincia();
+    void ImpostaFldBancaAziendaProvincia(const std::string& v);
+    std::string FldBancaClienteAbi();
+    void ImpostaFldBancaClienteAbi(const std::string& v);
+    std::string FldBancaClienteCab();
+    void ImpostaFldBancaClienteCab(const std::string& v);
+    std::string FldBancaClienteIndirizzo();
+    void ImpostaFldBancaClienteIndirizzo(const std::string& v);
+    std::string FldBancaClienteCap();
+    void ImpostaFldBancaClienteCap(const std::string& v);
+    std::string FldBancaClienteLuogo();
+    void ImpostaFldBancaClienteLuogo(const std::string& v);
+    std::string FldBancaClienteProvincia();
+    void ImpostaFldBancaClienteProvincia(const std::string& v);
+    std::string FldClienteRagionesociale();
+    void ImpostaFldClienteRagionesociale(const std::string& v);
+    std::string FldClienteNome();
+    void ImpostaFldClienteNome(const std::string& v);
+    std::string FldClienteCodiceFiscale();
+    void ImpostaFldClienteCodiceFiscale(const std::string& v);
+    std::string FldClientePiva();
+    void ImpostaFldClientePiva(const std::string& v);
+    std::string FldClienteIndirizzo();
+    void ImpostaFldClienteIndirizzo(const std::string& v);
+    std::string FldClienteCap();
+    void ImpostaFldClienteCap(const std::string& v);
+    std::string FldClienteLuogo();
+    void ImpostaFldClienteLuogo(const std::string& v);
+    std::string FldClienteProvincia();
+    void ImpostaFldClienteProvincia(const std::string& v);
+    std::string FldClienteCodRaggruppamento();
+    void ImpostaFldClienteCodRaggruppamento(const std::string& v);
+    std::string FldClienteNTelefono();
+    void ImpostaFldClienteNTelefono(const std::string& v);
+    std::string FldClienteEmail();
+    void ImpostaFldClienteEmail(const std::string& v);
+    int32_t FldTipoOperazioneScadenza();
+    void ImpostaFldTipoOperazioneScadenza(int32_t v);
+    int32_t FldDataNuovaScadenza();  // day number
+    void ImpostaFldDataNuovaScadenza(int32_t v);
+    int32_t FldNumeroRegistrazionePrimaNota();
+    void ImpostaFldNumeroRegistrazionePrimaNota(int32_t v);
+    int32_t FldAnnoRegistrazionePrimaNota();
+    void ImpostaFldAnnoRegistrazionePrimaNota(int32_t v);
+    int32_t FldRigoRegistrazionePrimaNota();
+    void ImpostaFldRigoRegistrazionePrimaNota(int32_t v);
+    int32_t FldNumeroProtocollo();
+    void ImpostaFldNumeroProtocollo(int32_t v);
+    int32_t FldCodiceAppalto();
+    void ImpostaFldCodiceAppalto(int32_t v);
+    std::string FldFlussoFinanziarioDenominazione();
+    void ImpostaFldFlussoFinanziarioDenominazione(const std::string& v);
+    std::string FldZona();
+    void ImpostaFldZona(const std::string& v);
+    int32_t FldAgente();
+    void ImpostaFldAgente(int32_t v);
+    std::string FldZonaDenominazione();
+    void ImpostaFldZonaDenominazione(const std::string& v);
+    std::string FldAgenteDenominazione();
+    void ImpostaFldAgenteDenominazione(const std::string& v);
+    double FldImportoPagato();
+    void ImpostaFldImportoPagato(double v);
+    int32_t FldDataRinnovo();  // day number
+    void ImpostaFldDataRinnovo(int32_t v);
+    std::string FldClienteNTelfax();
+    void ImpostaFldClienteNTelfax(const std::string& v);
+    std::string FldClienteReferente();
+    void ImpostaFldClienteReferente(const std::string& v);
+    int32_t FldAgenteTitolare();
+    void ImpostaFldAgenteTitolare(int32_t v);
+    std::string FldBancaClienteContoCorrente();
+    void ImpostaFldBancaClienteContoCorrente(const std::string& v);
+    std::string FldBancaAziendaSIA();
+    void ImpostaFldBancaAziendaSIA(const std::string& v);
+    std::string FldBancaAziendaFirmaEmittente();
+    void ImpostaFldBancaAziendaFirmaEmittente(const std::string& v);
+    int32_t FldBancaAziendaOpzioneRichiestaEsito();  // enOpzioneRichiestaEsito
+    void ImpostaFldBancaAziendaOpzioneRichiestaEsito(int32_t v);
+    std::string FldBancaClienteIban();
+    void ImpostaFldBancaClienteIban(const std::string& v);
+    std::string FldFlussoFinanziarioCIG();
+    void ImpostaFldFlussoFinanziarioCIG(const std::string& v);
+    std::string FldFlussoFinanziarioCUP();
+    void ImpostaFldFlussoFinanziarioCUP(const std::string& v);
+    std::string FldBancaAziendaIBAN();
+    void ImpostaFldBancaAziendaIBAN(const std::string& v);
+    bool FldScadenzaRicorsiva();
+    void ImpostaFldScadenzaRicorsiva(bool v);
+    std::string FldContoDescrizione();
+    void ImpostaFldContoDescrizione(const std::string& v);
+    int32_t FldBancaAziendaFormatoBonifico();  // enFormatoBonifico
+    void ImpostaFldBancaAziendaFormatoBonifico(int32_t v);
+    double FldTotaleDocumentoPrimaNota();
+    void ImpostaFldTotaleDocumentoPrimaNota(double v);
+    int32_t FldBancaAziendaFormatoRid();  // enFormatoRid
+    void ImpostaFldBancaAziendaFormatoRid(int32_t v);
+    // Collected amounts and their accounts, kept by no field of the record: they read 0 and
+    // store nothing.
+    double FldImportoIncassato1() const { return 0; }
+    void ImpostaFldImportoIncassato1(double) {}
+    int32_t FldCodiceImportoIncassato1() const { return 0; }
+    void ImpostaFldCodiceImportoIncassato1(int32_t) {}
+    int32_t FldGruppoImportoIncassato1() const { return 0; }
+    void ImpostaFldGruppoImportoIncassato1(int32_t) {}
+    int32_t FldContoImportoIncassato1() const { return 0; }
+    void ImpostaFldContoImportoIncassato1(int32_t) {}
+    int32_t FldSottocontoImportoIncassato1() const { return 0; }
+    void ImpostaFldSottocontoImportoIncassato1(int32_t) {}
+    double FldImportoIncassato2() const { return 0; }
+    void ImpostaFldImportoIncassato2(double) {}
+    int32_t FldCodiceImportoIncassato2() const { return 0; }
+    void ImpostaFldCodiceImportoIncassato2(int32_t) {}
+    int32_t FldGruppoImportoIncassato2() const { return 0; }
+    void ImpostaFldGruppoImportoIncassato2(int32_t) {}
+    int32_t FldContoImportoIncassato2() const { return 0; }
+    void ImpostaFldContoImportoIncassato2(int32_t) {}
+    int32_t FldSottocontoImportoIncassato2() const { return 0; }
+    void ImpostaFldSottocontoImportoIncassato2(int32_t) {}
+    int32_t FldTipoConto1() const { return 0; }
+    void ImpostaFldTipoConto1(int32_t) {}
+    int32_t FldTipoConto2() const { return 0; }
+    void ImpostaFldTipoConto2(int32_t) {}
+    int32_t GetEnumEffettoScadenzaFromValue(const std::string& codice) const;
+    std::string GetValueEffettoScadenzaFromEnum(int32_t valore) const;
+    int32_t GetEnumScadenzaAttivaPassivaFromValue(const std::string& codice) const;
+    std::string GetValueScadenzaAttivaPassivaFromEnum(int32_t valore) const;
+
+    // The names of the electronic RiBa, RID and credit-transfer files of a year and number for
+    // the company's current account: Riba000000120240000015 for year 2024, number 15, account 1.
+    std::string GetNomeFileCompletoRibaElettronica(int32_t anno, int32_t numero,
+                                                   int32_t progressivoCCAzienda) const;
+    std::string GetNomeFileCompletoRidElettronica(int32_t anno, int32_t numero,
+                                                  int32_t progressivoCCAzienda) const;
+    std::string GetNomeFileCompletoBonificoElettronico(int32_t anno, int32_t numero,
+                                                       int32_t progressivoCCAzienda) const;
+    // Withdrawn: tells the user to use the complete name and gives none.
+    std::string GetNomeFileRibaElettronica(int32_t anno, int32_t numero) const;
+
+    // The texts of the nature, the position (by the side read from the record) and the payment
+    // type: of the value given, or, when it is negative, of the record's value, which is handed
+    // back in it.
+    std::string FldTipoScadenzeDescrizione(int32_t* tipoScadenza = nullptr,
+                                           bool abbreviata = false);
+    std::string FldPosizioneDescrizione(int32_t* posizione = nullptr, bool abbreviata = false);
+    std::string FldTipoPagamentoDescrizione(int32_t* tipoPagamento = nullptr,
+                                            bool abbreviata = false);
+    std::string GetValuePosizioneFromEnum(int32_t valore) const;
+    int32_t GetEnumTipoPagamentoFromValue(int32_t numero) const;
+    int32_t GetEnumTipoDocumentoFromValue(const std::string& codice) const;
+    std::string GetValueTipoDocumentoFromEnum(int32_t valore) const;
+    std::string GetValueTipoMandatoRIDFromEnum(int32_t valore) const;
+    int32_t GetEnumTipoMandatoRIDFromValue(const std::string& codice) const;
+    std::string GetDescrizioneTipoMandatoRIDFromEnum(int32_t tipo, bool maiuscolo = false) const;
+
+  protected:
+    std::string GetMacro(int indice) const override;
+    std::vector<int> campiChiave(int chiave) const override;
+    // Receivable, open, not printed, not posted, not grouped, not in a RiBa or RID file.
+    void scriviDefault() override;
+
+  private:
+    int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }
+    std::string codice(int indice) { return std::get<std::string>(valore(GetMacro(indice))); }
+    // The stored code as it is, a single blank included (a code of its own for the bank file
+    // formats); the unwritten part of the field is not part of it.
+    std::string codiceConSpazio(int indice);
+    void scriviCodice(int indice, const std::string& codice) {
+        scrivi(GetMacro(indice), testo(codice));
+    }
+    double importo(int indice);
+    void scriviImporto(int indice, double v);
+    // The mark of one kind of electronic file: set, it replaces any other; cleared, it goes only
+    // when it is the field's mark.
+    void marcaElaborata(std::string_view marca, bool elaborata);
+
+    // The numbering frame: the archive on key `chiave` for `cerca`, the member's texts in the
+    // trail on failure.
+    int32_t numera(const std::string& testoMembro, int chiave,
+                   const std::function<int32_t()>& cerca);
+    // The number after `n`, -2 when none is left.
+    static int32_t successivo(int32_t n);
+    // The highest value of field `indice` in key `chiave` order, as the next number.
+    int32_t ultimoPiuUno(const std::string& testoMembro, int indice);
+};
+
+}  // namespace kal::archivi

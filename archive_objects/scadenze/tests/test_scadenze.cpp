@@ -1,0 +1,549 @@
+// The deadlines of one company on a temporary installation: the archive's paths, reading one
+// deadline by number and progressive with the archive closed, kept open or open on another key,
+// an archive that does not open, a save in an unknown mode, the defaults of a new deadline and the
+// ranges of the keys.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "archive_objects/scadenze/codici_scadenze.hpp"
+#include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
+#include "archive_objects/scadenze/scadenze.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/scadenze.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+
+using namespace scadenze;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t AZIENDA = 7;
+
+int32_t giorno(int anno, int mese, int g) {
+    return core::numeroGiorno(anno, mese, g);
+}
+
+// A deadline as the tests write it, each value into its named field.
+struct Scadenza {
+    int32_t numero;
+    int32_t progressivo;
+    const char* attivaPassiva;  // "A" receivable, "P" payable
+    const char* chiusa;         // "S" closed, "N" open
+    int32_t dataScadenza;       // day number
+    int32_t annoEffetto = 0;
+    int32_t tipoPagamento = 0;  // 2 RiBa
+    int32_t numeroEffetto = 0;
+};
+
+void scrivi(cUniBusCNTSCA& s, const Scadenza& d) {
+    s.SetDefault(true);
+    auto* r = s.Record();
+    r->Campo("CNTSCANUMRE")->ImpostaIntero(d.numero);
+    r->Campo("CNTSCAPROGRESS")->ImpostaIntero(d.progressivo);
+    r->Campo("CNTSCATIPO")->ImpostaValore(d.attivaPassiva);
+    r->Campo("CNTSCSCADCHIUSA")->ImpostaValore(d.chiusa);
+    r->Campo("CNTSCADTSCAD")->ImpostaIntero(d.dataScadenza);
+    r->Campo("CNTSCAEFFANN")->ImpostaIntero(d.annoEffetto);
+    r->Campo("CNTSCATIPSCA")->ImpostaIntero(d.tipoPagamento);
+    r->Campo("CNTSCAEFFNUM")->ImpostaIntero(d.numeroEffetto);
+}
+
+class Scadenze : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        percorso = s.GetPathArchivio(false);
+        fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
+        const auto& t = pds::uniarc01::scadenze::tracciato;
+        const auto chiavi = pds::descrizioniChiavi(t);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 0),
+                  0);
+    }
+    void salva(std::initializer_list<Scadenza> scadenze) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (const auto& d : scadenze) {
+            scrivi(s, d);
+            ASSERT_EQ(s.Save(2), 0) << d.numero << "/" << d.progressivo;
+        }
+    }
+    // The number/progressive of each deadline a filtered load of the current key takes.
+    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+        std::vector<std::string> chiavi;
+        EXPECT_EQ(s.Load({}, true, true), 0);
+        for (const auto& item : *s.Items())
+            chiavi.push_back(item->Key());
+        return chiavi;
+    }
+    testing::RadiceTemporanea radice;
+    std::string percorso;
+};
+
+TEST_F(Scadenze, PercorsiPerAziendaEModello) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetPathArchivio(false), radice.dati() + "/Cont/00007/CNTSCA");
+    EXPECT_EQ(s.GetPathArchivio(true), radice.dati() + "/Cont/Idx/CNTSCA");
+    EXPECT_EQ(s.GetNomeArchivio(), "CNTSCA");
+    s.ImpostaPathArchivio("/altrove/scadenze");
+    EXPECT_EQ(s.GetPathArchivio(false), "/altrove/scadenze");
+    EXPECT_EQ(s.GetPathArchivio(true), "/altrove/scadenze");
+    // Closed: no measures, and closing again does nothing.
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.GetNumberRecordArchivio(), 0);
+    EXPECT_EQ(s.GetSizeRecordArchivio(), 0);
+    s.CloseArchivio();
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, LetturaDiUnaScadenza) {
+    salva({{10, 1, "A", "N", giorno(2024, 6, 30)},
+           {10, 2, "A", "N", giorno(2024, 7, 31)},
+           {11, 1, "P", "S", 45488}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+
+    // Closed: read, then closed again.
+    ASSERT_EQ(s.ReadScadenza(10, 2), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), giorno(2024, 7, 31));
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.ReadScadenza(10, 3), 1);  // no such progressive
+    EXPECT_TRUE(s.IsArchivioClosed());
+
+    // Kept open between calls.
+    s.ImpostaOttimizzaCicli(true);
+    ASSERT_EQ(s.ReadScadenza(11, 1), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "P");
+    EXPECT_FALSE(s.IsArchivioClosed());
+    // Setting it off leaves this archive open: only closing closes it.
+    s.ImpostaOttimizzaCicli(false);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    s.CloseArchivio();
+
+    // Open on key 3: read by key 0, left on key 3.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    ASSERT_EQ(s.ReadScadenza(10, 1), 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCADTSCAD")->Intero(), giorno(2024, 6, 30));
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, ArchivioCheNonSiApre) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    s.ImpostaPathArchivio(radice.dati() + "/Cont/00099/CNTSCA");
+    EXPECT_EQ(s.ReadScadenza(1, 1), -1);
+    ASSERT_EQ(s.Error()->Voci().size(), 1u);
+    const auto& v = s.Error()->Voci().front();
+    EXPECT_EQ(v.membro, "KalArchiveObjects.cUniBusCNTSCA.OpenArchivio()");
+    EXPECT_EQ(v.operazione, "<OpenTable>");
+    EXPECT_EQ(v.codice, 0x800405EEu);
+    EXPECT_EQ(v.percorso, radice.dati() + "/Cont/00099/CNTSCA");
+    ASSERT_FALSE(s.Error()->Trace().empty());
+    EXPECT_EQ(s.Error()->Trace().back(), "KalArchiveObjects.cUniBusCNTSCA.ReadScadenza()");
+    EXPECT_LT(s.Archivio()->Handle(), 0);
+}
+
+TEST_F(Scadenze, SalvataggioInUnModoSconosciuto) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);  // read-only: every save fails
+    scrivi(s, {1, 1, "A", "N", giorno(2024, 6, 30)});
+    EXPECT_LT(s.Save(4), 0);
+    ASSERT_EQ(s.Error()->Voci().size(), 1u);
+    EXPECT_EQ(s.Error()->Voci().front().membro, "KalArchiveObjects.cUniBusCNTSCA.Save()");
+    EXPECT_EQ(s.Error()->Voci().front().operazione, "");
+}
+
+TEST_F(Scadenze, DefaultDiUnaNuovaScadenza) {
+    struct Caso {
+        const char* marca;     // processed mark of the electronic files before
+        const char* restante;  // after the defaults
+    };
+    // RiBa ("S") and RID ("D") marks are cleared; a credit-transfer mark ("F") stays.
+    for (const Caso& c : {Caso{"S", ""}, Caso{"D", ""}, Caso{"F", "F"}, Caso{"", ""}}) {
+        cUniBusCNTSCA s;
+        auto* r = s.Record();
+        r->Campo("CNTSCANUMRE")->ImpostaIntero(15);
+        r->Campo("CNTSCATIPO")->ImpostaValore("P");
+        r->Campo("CNTSCSCADCHIUSA")->ImpostaValore("S");
+        r->Campo("CNTSCASCEFFSTA")->ImpostaValore("S");
+        r->Campo("CNTSCSCCONTAB")->ImpostaValore("S");
+        r->Campo("CNTSCRAGGRSCAD")->ImpostaValore("S");
+        r->Campo("CNTSCRIBAELAB")->ImpostaValore(c.marca);
+        r->Campo("CNTSCAFLAG")->ImpostaValore("B");
+        s.SetDefault();
+        EXPECT_EQ(r->Campo("CNTSCATIPO")->Valore(), "A");
+        for (const char* flag :
+             {"CNTSCSCADCHIUSA", "CNTSCASCEFFSTA", "CNTSCSCCONTAB", "CNTSCRAGGRSCAD"})
+            EXPECT_EQ(r->Campo(flag)->Valore(), "N") << flag;
+        EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), c.restante) << c.marca;
+        // Everything else as it was.
+        EXPECT_EQ(r->Campo("CNTSCANUMRE")->Intero(), 15);
+        EXPECT_EQ(r->Campo("CNTSCAFLAG")->Valore(), "B");
+        // With clearing: only the defaults are left.
+        s.SetDefault(true);
+        EXPECT_EQ(r->Campo("CNTSCANUMRE")->Intero(), 0);
+        EXPECT_EQ(r->Campo("CNTSCAFLAG")->Valore(), "");
+        EXPECT_EQ(r->Campo("CNTSCATIPO")->Valore(), "A");
+    }
+}
+
+TEST_F(Scadenze, IntervalliDelleChiavi) {
+    salva({{10, 1, "A", "N", giorno(2024, 7, 31), 2024, 2, 3},
+           {10, 2, "A", "N", giorno(2024, 8, 31), 2024, 2, 4},
+           {11, 1, "A", "S", giorno(2024, 6, 30), 2024, 2, 1},
+           {12, 1, "P", "N", giorno(2024, 6, 30), 2024, 2, 2},
+           {13, 1, "A", "N", giorno(2024, 6, 30), 2023, 2, 9}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+
+    // Key 5: the open receivables by due date, up to 31/7/2024.
+    ASSERT_GE(s.OpenArchivio(1, 1, 5), 0);
+    s.SetKey5("A", "N", 0, 0, 0);
+    s.SetKey5("A", "N", giorno(2024, 7, 31), 99999, 99999, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|13|1", "K|10|1"}));
+    s.CloseArchivio();
+
+    // Key 7: the receivable effects of 2024 in effect-number order.
+    ASSERT_GE(s.OpenArchivio(1, 1, 7), 0);
+    s.SetKey7("A", 2024, 0, 0, 0, 0);
+    s.SetKey7("A", 2024, 7, 99999, 99999, 99999, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|11|1", "K|10|1", "K|10|2"}));
+    s.CloseArchivio();
+
+    // Key 4 without a position: from the open position "A" up to every position ("z").
+    ASSERT_GE(s.OpenArchivio(1, 1, 4), 0);
+    s.SetKey4("A", "N", "", 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(s.Record()->Campo("CNTSCAFLAG")->Valore(), "A");
+    s.SetKey4("A", "N", "z", 999, 999, 999999, 99999, 99999, 99999, true);
+    s.ClearFilter();
+    EXPECT_EQ(s.Record()->Campo("CNTSCAFLAG")->Valore(), "A");  // the record is not touched
+    EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "A");
+}
+
+TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), 1);
+    EXPECT_EQ(s.GetNextLegame(), 1);
+    EXPECT_EQ(s.GetNextProgressivo(7), 1);
+    EXPECT_EQ(s.GetNextNumeroEffetto(ScadenzaAttiva, 2024, RicevutaBancaria), 1);
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, NumeriEProgressivi) {
+    // Numbers 1, 2, 5 and 7 (progressives 1-3), 8: the gaps are not filled.
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "N", giorno(2024, 6, 30)},
+           {5, 1, "A", "N", giorno(2024, 6, 30)},
+           {7, 1, "A", "N", giorno(2024, 6, 30)},
+           {7, 2, "A", "N", giorno(2024, 7, 31)},
+           {7, 3, "A", "N", giorno(2024, 8, 31)},
+           {8, 1, "P", "N", giorno(2024, 6, 30)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_EQ(s.GetNextProgressivo(7), 4);
+    EXPECT_EQ(s.GetNextProgressivo(8), 2);  // the archive's last number
+    EXPECT_EQ(s.GetNextProgressivo(6), 1);  // a number not in use
+    EXPECT_EQ(s.GetNextProgressivo(9), 1);
+    EXPECT_EQ(s.GetNextProgressivo(cUniEnv01::MAX_LONG), 1);
+    // Open on key 3 before: open on key 3 after.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.GetNextProgressivo(7), 4);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    // Closed and kept open between calls: open on the method's key.
+    s.ImpostaOttimizzaCicli(true);
+    EXPECT_EQ(s.GetNextNumero(), 9);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Archivio()->IndexKey(), 0);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, NessunNumeroRimasto) {
+    // 2147483646 is the highest number in use: the next, 2147483647, is the top of the range.
+    salva({{cUniEnv01::MAX_LONG - 1, 1, "A", "N", giorno(2024, 6, 30)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextNumero(), -2);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, LegamiDellaGenerazioneAutomatica) {
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "N", giorno(2024, 6, 30)},
+           {3, 1, "A", "N", giorno(2024, 6, 30)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.GetNextLegame(), 1);  // deadlines without a link do not count
+    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
+        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
+        s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
+        ASSERT_EQ(s.Save(3), 0);
+    }
+    s.CloseArchivio();
+    EXPECT_EQ(s.GetNextLegame(), 13);
+}
+
+TEST_F(Scadenze, NumeriDegliEffettiPerGruppo) {
+    // Receivable RiBa (stored as 2) of 2024 numbered 1 to 10; payable ones and those of 2025 run
+    // apart.
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+    for (int32_t n = 1; n <= 10; ++n) {
+        scrivi(s, {n, 1, "A", "N", giorno(2024, 6, 30), 2024, 2, n});
+        ASSERT_EQ(s.Save(2), 0);
+    }
+    scrivi(s, {20, 1, "P", "N", giorno(2024, 6, 30), 2024, 2, 30});
+    ASSERT_EQ(s.Save(2), 0);
+    scrivi(s, {21, 1, "A", "N", giorno(2024, 6, 30), 2025, 2, 40});
+    ASSERT_EQ(s.Save(2), 0);
+    s.CloseArchivio();
+
+    struct Caso {
+        int32_t lato, anno, pagamento, atteso;
+    };
+    for (const Caso& c :
+         {Caso{ScadenzaAttiva, 2024, RicevutaBancaria, 11},
+          Caso{ScadenzaAttiva, 2023, RicevutaBancaria, 1},
+          Caso{ScadenzaAttiva, 2025, RicevutaBancaria, 41},
+          Caso{ScadenzaAttiva, 2026, RicevutaBancaria, 1},  // after every effect
+          Caso{ScadenzaPassiva, 2024, RicevutaBancaria, 31}, Caso{ScadenzaAttiva, 2024, Tratta, 1},
+          Caso{ScadenzaPassiva, 2025, RicevutaBancaria, 1}})
+        EXPECT_EQ(s.GetNextNumeroEffetto(c.lato, c.anno, c.pagamento), c.atteso)
+            << c.lato << " " << c.anno << " " << c.pagamento;
+    EXPECT_TRUE(s.IsArchivioClosed());
+}
+
+TEST_F(Scadenze, NumerazioneSuUnArchivioCheNonSiApre) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    s.ImpostaPathArchivio(radice.dati() + "/Cont/00099/CNTSCA");
+    EXPECT_EQ(s.GetNextNumero(), -1);
+    EXPECT_EQ(s.GetNextNumeroEffetto(ScadenzaAttiva, 2024, RicevutaBancaria), -1);
+    EXPECT_EQ(s.Error()->Voci().size(), 2u);
+    EXPECT_EQ(s.Error()->Voci().front().operazione, "<OpenTable>");
+    EXPECT_EQ(s.Error()->Trace(),
+              (std::vector<std::string>{"KalArchiveObjects.cUniBusCNTSCA.GetNextNumero()",
+                                        "KalArchiveObjects.cUniBusCNTSCA.GetNextNumeroEffetto()"}));
+}
+
+TEST_F(Scadenze, ChiaveDelleParcelleDelSoggetto) {
+    // Customer 4.10.1, fee invoices of 2024 in two sectionals: key 1 runs by type, sectional,
+    // fee-invoice number, due date.
+    struct Parcella {
+        int32_t numero;
+        const char* sezionale;
+        int32_t numeroParcella;
+        int32_t dataScadenza;
+    };
+    {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (const Parcella& p :
+             {Parcella{1, "02", 1, giorno(2024, 6, 30)}, Parcella{2, "01", 7, giorno(2024, 7, 31)},
+              Parcella{3, "01", 3, giorno(2024, 8, 31)},
+              Parcella{4, "01", 3, giorno(2024, 6, 30)}}) {
+            scrivi(s, {p.numero, 1, "A", "N", p.dataScadenza});
+            s.ImpostaFldTipoConto(ContoCliente);
+            s.ImpostaFldGruppo(4);
+            s.ImpostaFldConto(10);
+            s.ImpostaFldSottocontoSoggetto(1);
+            s.ImpostaFldAnnoDocumento(2024);
+            s.ImpostaFldTipoParcella(DocumentoF);
+            s.ImpostaFldSezionaleDocumento(p.sezionale);
+            s.ImpostaFldNumeroParcella(p.numeroParcella);
+            ASSERT_EQ(s.Save(2), 0);
+        }
+    }
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 1), 0);
+    s.SetKey1("C", 4, 10, 1, 2024, "F", "01", 0, 0, 0, 0);
+    // The bounds go into the filter record only.
+    s.SetKey1("C", 4, 10, 1, 2024, "F", "01", 99999, cUniEnv01::MAX_DATE(), 99999, 99999, true);
+    EXPECT_EQ(s.Record()->Campo("CNTSCANUPAR")->Intero(), 0);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|4|1", "K|3|1", "K|2|1"}));
+    // Key 11 and key 12 share the document-number field: the last written stays.
+    s.SetKey11("C", 4, 10, 1, "N", giorno(2024, 6, 30), "123", "01", 0, 0, 0, 0);
+    s.SetKey12(giorno(2024, 6, 30), "01", 0, 0, "FT", 0, 0);
+    EXPECT_EQ(s.FldNumeroDocumento(), "FT");
+}
+
+TEST(CampiScadenza, CodiciDelleEnumerazioni) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // Nature: 8 has no code, 9 is stored "F"; a stored "e" is no code.
+    s.ImpostaFldTipoScadenze(ScadenzaRinnovata);
+    EXPECT_EQ(r->Campo("CNTSCAEFFPRE")->Valore(), "");
+    EXPECT_EQ(s.FldTipoScadenze(), 0);
+    s.ImpostaFldTipoScadenze(ScadenzaEffettivaRinnovata);
+    EXPECT_EQ(r->Campo("CNTSCAEFFPRE")->Valore(), "F");
+    EXPECT_EQ(s.FldTipoScadenze(), ScadenzaEffettivaRinnovata);
+    EXPECT_EQ(s.FldTipoScadenzeDescrizione(nullptr, true), "Effett.\\Rinn.");
+    r->Campo("CNTSCAEFFPRE")->ImpostaValore("e");
+    EXPECT_EQ(s.FldTipoScadenze(), 0);
+    // Payment type: 64 stored as 5; a stored 8 is no type; 3 is no value.
+    s.ImpostaFldTipoPagamento(Contanti);
+    EXPECT_EQ(r->Campo("CNTSCATIPSCA")->Intero(), 5);
+    EXPECT_EQ(s.FldTipoPagamento(), Contanti);
+    r->Campo("CNTSCATIPSCA")->ImpostaIntero(8);
+    EXPECT_EQ(s.FldTipoPagamento(), 0);
+    s.ImpostaFldTipoPagamento(3);
+    EXPECT_EQ(r->Campo("CNTSCATIPSCA")->Intero(), 0);
+    // Fee-invoice document type, account kind, mandate sequence.
+    s.ImpostaFldTipoParcella(DocumentoV);
+    EXPECT_EQ(r->Campo("CNTSCTIPDOC")->Valore(), "V");
+    s.ImpostaFldTipoConto(ContoFornitore);
+    EXPECT_EQ(r->Campo("CNTSCATCLI")->Valore(), "F");
+    s.ImpostaFldRIDTipoMandato(MandatoSingolo);
+    EXPECT_EQ(r->Campo("CNTSCATPMAND")->Valore(), "O");
+    EXPECT_EQ(s.GetDescrizioneTipoMandatoRIDFromEnum(MandatoPrimoEffetto, true),
+              "CONTINUATIVA PRIMO EFFETTO (FRST)");
+    EXPECT_EQ(s.GetDescrizioneTipoMandatoRIDFromEnum(5), "");
+}
+
+TEST(CampiScadenza, DescrizioneDellaPosizione) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    r->Campo("CNTSCAFLAG")->ImpostaValore("B");
+    EXPECT_EQ(s.FldPosizione(), PosizioneInBanca);
+    EXPECT_EQ(s.FldPosizioneDescrizione(), "Appoggiata in banca");
+    EXPECT_EQ(s.FldPosizioneDescrizione(nullptr, true), "App.banca");
+    // Collected on the receivable side, paid on any other.
+    r->Campo("CNTSCAFLAG")->ImpostaValore("P");
+    for (auto [lato, testo] :
+         {std::pair{"A", "Incassata"}, std::pair{"P", "Pagata"}, std::pair{"Z", "Pagata"}}) {
+        r->Campo("CNTSCATIPO")->ImpostaValore(lato);
+        EXPECT_EQ(s.FldPosizioneDescrizione(), testo) << lato;
+    }
+    // -1 asks for the record's position and receives it; a value given wins over the record.
+    r->Campo("CNTSCAFLAG")->ImpostaValore("A");
+    int32_t posizione = -1;
+    EXPECT_EQ(s.FldPosizioneDescrizione(&posizione), "Aperta");
+    EXPECT_EQ(posizione, PosizioneAperta);
+    posizione = PosizioneStornata;
+    EXPECT_EQ(s.FldPosizioneDescrizione(&posizione), "Stornata");
+}
+
+TEST(CampiScadenza, MarcheDeiFileElettroniciEFlag) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // Clearing another kind's mark leaves it.
+    r->Campo("CNTSCRIBAELAB")->ImpostaValore("S");
+    s.ImpostaFldRIDElaborata(false);
+    EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), "S");
+    EXPECT_TRUE(s.FldRIBAElaborata());
+    // Setting one kind replaces the other.
+    r->Campo("CNTSCRIBAELAB")->ImpostaValore("D");
+    s.ImpostaFldBonificoElaborato(true);
+    EXPECT_EQ(r->Campo("CNTSCRIBAELAB")->Valore(), "F");
+    EXPECT_FALSE(s.FldRIDElaborata());
+    EXPECT_TRUE(s.FldBonificoElaborato());
+    // The negative-invoice flag is "X" or a single blank; the others "S" or "N".
+    s.ImpostaFldFatturaNegativa(false);
+    EXPECT_EQ(r->Campo("CNTSCAUTOFTNEG")->Testo(), " ");
+    s.ImpostaFldFatturaNegativa(true);
+    EXPECT_TRUE(s.FldFatturaNegativa());
+    s.ImpostaFldScadenzaChiusa(true);
+    EXPECT_EQ(r->Campo("CNTSCSCADCHIUSA")->Valore(), "S");
+    r->Campo("CNTSCSCADCHIUSA")->ImpostaValore("s");
+    EXPECT_FALSE(s.FldScadenzaChiusa());
+    // Amounts: 1,234.56 euro at a rate of 1.08235 dollars.
+    s.ImpostaFldImportoScadenza(1234.56);
+    EXPECT_EQ(r->Campo("CNTSCAIMPSCA")->Decimale().testo(2), "1234.56");
+    s.ImpostaFldFatturaValoreCambio(1.08235);
+    EXPECT_DOUBLE_EQ(s.FldFatturaValoreCambio(), 1.08235);
+    s.ImpostaFldNumero(7);
+    EXPECT_EQ(s.FldNumero(), 7);
+}
+
+TEST(CampiScadenza, ProvenienzaFormatiEFlagRicorsivo) {
+    cUniBusCNTSCA s;
+    auto* r = s.Record();
+    // A sum of procedures is no code; 16 is "F".
+    s.ImpostaFldProvenienza(MovimentoC + MovimentoA);
+    EXPECT_EQ(s.FldProvenienza(), 0);
+    s.ImpostaFldProvenienza(MovimentoF);
+    EXPECT_EQ(r->Campo("CNTSCPROVEN")->Valore(), "F");
+    EXPECT_EQ(s.FldProvenienza(), MovimentoF);
+    // File formats: "S" 2, "I" 3; CBI is a single blank, and reads back after a save.
+    r->Campo("CNTSCAFORMTRID")->ImpostaValore("S");
+    r->Campo("CNTSCAFORMTBON")->ImpostaValore("I");
+    EXPECT_EQ(s.FldBancaAziendaFormatoRid(), FormatoSepaCBI);
+    EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoSepaISO);
+    s.ImpostaFldBancaAziendaFormatoBonifico(FormatoCBI);
+    EXPECT_EQ(r->Campo("CNTSCAFORMTBON")->Testo(), " ");
+    EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoCBI);
+    // Recurring: "X" or nothing (not a blank).
+    for (const char* v : {"x", " ", ""}) {
+        r->Campo("CNTSCARICORS")->ImpostaValore(v);
+        EXPECT_FALSE(s.FldScadenzaRicorsiva()) << '"' << v << '"';
+    }
+    s.ImpostaFldScadenzaRicorsiva(true);
+    EXPECT_TRUE(s.FldScadenzaRicorsiva());
+    s.ImpostaFldScadenzaRicorsiva(false);
+    EXPECT_TRUE(r->Campo("CNTSCARICORS")->Vuoto());
+    // The operation kind is stored as its number, negative ones too.
+    s.ImpostaFldTipoOperazioneScadenza(-5);
+    EXPECT_EQ(s.FldTipoOperazioneScadenza(), -5);
+    // The collected amounts are kept nowhere.
+    const std::string prima = r->Buffer();
+    s.ImpostaFldImportoIncassato1(100.0);
+    EXPECT_EQ(s.FldImportoIncassato1(), 0.0);
+    EXPECT_EQ(r->Buffer(), prima);
+    // Conversions.
+    EXPECT_EQ(s.GetEnumEffettoScadenzaFromValue("a"), 0);
+    EXPECT_EQ(s.GetEnumEffettoScadenzaFromValue("AC"), 0);
+    EXPECT_EQ(s.GetValueEffettoScadenzaFromEnum(3), "");
+    EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("P"), ScadenzaPassiva);
+    EXPECT_EQ(s.GetEnumScadenzaAttivaPassivaFromValue("p"), 0);
+}
+
+TEST(NomiFilePagamenti, ContoAnnoENumeroRiempitiDiZeri) {
+    const cUniBusCNTSCA s;
+    EXPECT_EQ(s.GetNomeFileCompletoRibaElettronica(2024, 15, 1), "Riba000000120240000015");
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(2024, 15, 1), "Rid000000120240000015");
+    EXPECT_EQ(s.GetNomeFileCompletoBonificoElettronico(2024, 15, 1), "Bon000000120240000015");
+    // The year is written as given, never as a century.
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(24, 3, 1), "Rid000000100240000003");
+    // Never cut: eight digits stay eight.
+    EXPECT_EQ(s.GetNomeFileCompletoRidElettronica(2024, 12345678, 1), "Rid0000001202412345678");
+    EXPECT_EQ(s.GetNomeFileCompletoRibaElettronica(0, 0, 0), "Riba000000000000000000");
+    EXPECT_EQ(s.GetNomeFileCompletoBonificoElettronico(2024, -5, 2), "Bon00000022024-0000005");
+    // The withdrawn name: the notice, and no name.
+    std::string avviso;
+    scadenze::impostaServizioAvviso([&](const std::string& t) { avviso = t; });
+    EXPECT_EQ(s.GetNomeFileRibaElettronica(2024, 15), "");
+    scadenze::impostaServizioAvviso({});
+    EXPECT_EQ(avviso,
+              "Metodo GetNomeFileRibaElettronica dismesso. Utilizzare "
+              "GetNomeFileCompletoRibaElettronica!!!!! ");
+}
+
+}  // namespace
+}  // namespace kal::archivi
