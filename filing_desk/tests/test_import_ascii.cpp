@@ -280,5 +280,60 @@ TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/atele"), 1);
 }
 
+TEST_F(ImportAscii, SezioniDeiDatiRetributivi) {
+    // The sections of the pay data that the line's blocks mark: 21 the TFR block (also when only
+    // its cancellation flag is set), 22 the previous month's worker data, 23 the previous month's
+    // pay data; a payee gets his month record only.
+    struct Caso {
+        const char* nome;
+        testing::ValoriRiga valori;
+        std::string tipo;
+        std::vector<int> sezioni;
+    };
+    const std::vector<Caso> casi = {
+        {"nulla in piu'", {}, "D", {4}},
+        {"solo cancellazione TFR", {{"TFR_ELIMINA", "S"}}, "D", {4, 21}},
+        {"TFR maturato", {{"IMPORTOCORRENTE", "180,00"}}, "D", {4, 21}},
+        {"mese precedente", {{"CODICECOMUNE_MP", "H501"}}, "D", {4, 22}},
+        {"retribuzione del mese precedente", {{"GIORNIRETRIBUITI_MP", "26"}}, "D", {4, 23}},
+        {"settimana del mese precedente", {{"SETTIMPROGR_MP3", "11"}}, "D", {4, 23}},
+        {"percipiente", {}, "P", {}},
+    };
+    int azienda = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++azienda;
+        testing::ValoriRiga valori = {{"TR_LAV", c.tipo},
+                                      {"ANNODENUNCIA", "2024"},
+                                      {"MESEDENUNCIA", "03"},
+                                      {"MATRICOLA", "1234567890"},
+                                      {"CFLAVORATORE", "RSSMRA80A01H501U"},
+                                      {"COGNOME", "ROSSI"},
+                                      {"NOME", "MARIO"},
+                                      {"DIP_QUALIFICA1", "1"}};
+        valori.insert(valori.end(), c.valori.begin(), c.valori.end());
+        const std::string cf = "0123456789" + std::to_string(azienda);
+        const std::string ditta = rigaAzienda({{"CFAZIENDA", cf}, {"RAGSOCAZIENDA", "ALFA SRL"}});
+        importa(file({ditta, rigaLavoratore(valori), FINE}));
+        const std::string cartella = "/usr/lav/000" + std::to_string(azienda);
+        const auto mesi = records(mt::tracciato, cartella + "/mtele");
+        const auto paghe = records(tr::tracciato, cartella + "/tele_r");
+        if (c.tipo == "P") {
+            ASSERT_EQ(mesi.size(), 1u);
+            EXPECT_EQ(mesi[0].testo(mt::MTTR_PER), "PC");
+            EXPECT_TRUE(paghe.empty());
+            continue;
+        }
+        ASSERT_EQ(paghe.size(), 2u);
+        std::vector<int> sezioni;
+        for (int p = 1; p <= 40; ++p)
+            if (paghe[0].testo(tr::TR_INDICATORI_SEZIONE, p - 1) == "S") {
+                sezioni.push_back(p);
+                EXPECT_EQ(paghe[0].testo(tr::TR_INDICATORI_SEZIONE_2, p - 1), "S");
+            }
+        EXPECT_EQ(sezioni, c.sezioni);
+    }
+}
+
 }  // namespace kal::desk
 }  // namespace kal::desk
