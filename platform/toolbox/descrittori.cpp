@@ -20,6 +20,8 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     // The R668 arrears print: the position and the print date where the monthly options hold them.
     {"Lav668St", "STAMPA ARRETRATI R668", "", &pds::lavmente_stampa::tracciato},
     {"unicainp", "CAUSALI INPS", "", &pds::cauinps::tracciato},
+    // The declaration file import: its options record is the monthly options' layout.
+    {"lavmeimp", "", "", &pds::lavmente::tracciato},
 };
 
 bool stessoNome(std::string_view a, std::string_view b) {
