@@ -50,6 +50,8 @@ void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)
 void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The windows of the declaration files.
 void fotografaPagineFile(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The page of the declaration file import.
+void fotografaPaginaImport(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The worker's row dialogs on their common frame.
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
     galleria::fotografaDettagliSezioni(fotografa);
     galleria::fotografaPagineStampe(fotografa);
     galleria::fotografaPagineFile(fotografa);
+    galleria::fotografaPaginaImport(fotografa);
     galleria::fotografaDialoghiRiga(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
