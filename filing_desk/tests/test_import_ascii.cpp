@@ -335,5 +335,22 @@ TEST_F(ImportAscii, SezioniDeiDatiRetributivi) {
     }
 }
 
+TEST_F(ImportAscii, NomeLungoTagliatoNellaRigaDelReport) {
+    // 30 + 1 + 20 characters of surname and name leave 53 - 11 = 42 before ": importato".
+    testing::ValoriRiga valori = {{"TR_LAV", "D"},
+                                  {"ANNODENUNCIA", "2024"},
+                                  {"MESEDENUNCIA", "03"},
+                                  {"CFLAVORATORE", "RSSMRA80A01H501U"},
+                                  {"COGNOME", "DELLA ROVERE DI SAN LEOLINO PA"},
+                                  {"NOME", "MARIA GIOVANNA LUISA"}};
+    const auto report = importa(file({AZIENDA, rigaLavoratore(valori), FINE}));
+    ASSERT_GE(report.size(), 6u);
+    EXPECT_EQ(report[5],
+              "|RSSMRA80A01H501U| D  | DELLA ROVERE DI SAN LEOLINO PA MARIA GIOVA: importato  |");
+    EXPECT_EQ(report[5].size(), static_cast<std::size_t>(LARGHEZZA_REPORT_IMPORT));
+    // No registration number: no INPS position.
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/lavinps"), 0);
+}
+
 }  // namespace kal::desk
 }  // namespace kal::desk
