@@ -27,6 +27,8 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     // The building-sector reduction arrears print: year and position as the R668 print has them.
     {"lavL207", "STAMPA ARRETRATI RIDUZIONE EDILIZIA L207", "", &pds::lavmente_stampa::tracciato},
     {"unicainp", "CAUSALI INPS", "", &pds::cauinps::tracciato},
+    // The declaration file import: its options record is the monthly options' layout.
+    {"lavmeimp", "", "", &pds::lavmente::tracciato},
 };
 
 bool stessoNome(std::string_view a, std::string_view b) {

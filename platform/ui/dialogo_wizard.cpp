@@ -20,9 +20,7 @@
 namespace kal::ui {
 
 DialogoWizard::DialogoWizard(WizardProcedura& wizard, QWidget* genitore)
-    : QDialog(genitore),
-      wizard_(wizard),
-      passi_(std::begin(WizardProcedura::passi), std::end(WizardProcedura::passi)) {
+    : QDialog(genitore), wizard_(wizard), passi_(wizard.PassiMostrati()) {
     setWindowTitle(daAnsi(wizard.Titolo()));
     auto* disposizione = new QVBoxLayout(this);
     intestazione_ = new QLabel(daAnsi(wizard.Titolo()), this);

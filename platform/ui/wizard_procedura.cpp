@@ -1,5 +1,7 @@
 #include "platform/ui/wizard_procedura.hpp"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -134,6 +136,20 @@ bool WizardProcedura::entraPasso(int passo) {
         finestra_->impostaPasso(passo, QString::fromStdString(titolo),
                                 QString::fromStdString(descrizione), pagina, displaySize == 1);
     return true;
+}
+
+void WizardProcedura::PassoAbilitato(int passo, bool abilitato) {
+    std::erase(passiAbilitati_, passo);
+    if (abilitato) passiAbilitati_.push_back(passo);
+}
+
+std::vector<int> WizardProcedura::PassiMostrati() const {
+    std::vector<int> mostrati;
+    for (int passo : passi)
+        if (passiAbilitati_.empty() || std::find(passiAbilitati_.begin(), passiAbilitati_.end(),
+                                                 passo) != passiAbilitati_.end())
+            mostrati.push_back(passo);
+    return mostrati;
 }
 
 bool WizardProcedura::lasciaPasso(int passo) {

@@ -126,6 +126,11 @@ class WizardProcedura : public QObject {
     // The handle of the window of a page set, 0 when it is not shown.
     uint32_t FinestraWizard(int insieme) const;
 
+    // A job that enables steps shows only those, in their order (the import of a file shows its
+    // file page alone); with none enabled the wizard shows every step.
+    void PassoAbilitato(int passo, bool abilitato);
+    std::vector<int> PassiMostrati() const;
+
     // The window while Show runs (tests and the gallery drive it); null otherwise.
     DialogoWizard* finestra() const { return finestra_; }
 
@@ -143,6 +148,7 @@ class WizardProcedura : public QObject {
     bool scriviListaDipendenti();
     void rilasciaPagine();
 
+    std::vector<int> passiAbilitati_;
     EventiWizard* eventi_ = nullptr;
     CreatorePagina creatore_;
     QWidget* contenitore_ = nullptr;

@@ -16,6 +16,10 @@ inline constexpr Campo AUCODFI{"AUCODFI", 3, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AUCODFIALT{"AUCODFIALT", 1263, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AUFLAGCFALT{"AUFLAGCFALT", 1279, 1, TipoCampo::Testo, 0};
 
+// The company's name (its surname for a person), as the import of a declaration file writes it;
+// out of campi[], so that the empty record keeps its zero bytes there.
+inline constexpr Campo AUCOGNO{"AUCOGNO", 19, 40, TipoCampo::Testo, 0};
+
 // A six-character registry code of the company ("822000" marks the companies of that code).
 inline constexpr Campo AU_1106{"AU_1106", 1106, 6, TipoCampo::Testo, 0};
 

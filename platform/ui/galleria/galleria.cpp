@@ -54,6 +54,8 @@ void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)
 void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The windows of the declaration files.
 void fotografaPagineFile(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The page of the declaration file import.
+void fotografaPaginaImport(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The worker's row dialogs on their common frame.
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The special-data sections built on the section frame.
@@ -240,6 +242,7 @@ int main(int argc, char** argv) {
     galleria::fotografaDettagliSezioni(fotografa);
     galleria::fotografaPagineStampe(fotografa);
     galleria::fotografaPagineFile(fotografa);
+    galleria::fotografaPaginaImport(fotografa);
     galleria::fotografaDialoghiRiga(fotografa);
     galleria::fotografaSezioniDatiParticolari(fotografa);
 
