@@ -24,6 +24,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
@@ -229,6 +230,42 @@ void fotografaSezioniDatiParticolari(
                                         {"TRRSETTUTI", "4"},
                                         {"TRRGIORUTI", "26"}})
         teleR->Campo(campo)->ImpostaValore(valore);
+    testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    {
+        toolbox::AISArchivio teleRv;
+        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
+        auto fondo = pds.RecordVuoto(9);
+        if (fondo == nullptr) return;
+        fondo->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "LC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVPENTRACAU", "P001"},
+                                            {"TRVPENTRAIMP", "42.30"}})
+            fondo->Campo(campo)->ImpostaValore(valore);
+        fondo->Save(2);
+    }
+    teleR->Campo("TRPENQUOFPLD")->ImpostaValore("185.00");
+    teleR->Campo("TRPENIMPRIM")->ImpostaValore("12.40");
+    {
+        auto pensionato = desk::editor::fnNuovaSezioneLavPensionato();
+        pensionato->IUCGest_ImVar(1);
+        pensionato->IUCGest_Record(teleR.get());
+        pensionato->ImpostaProprieta("RecordMTele", mtele.get());
+        pensionato->IUCGest_myPds(&pds);
+        pensionato->CodiceAzienda(1);
+        pensionato->IUCGest_sbAttachDetachCtls(true);
+        pensionato->resize(640, 420);
+        pensionato->show();
+        fotografa(*pensionato, QStringLiteral("ucLavPensionato"));
+        pensionato->IUCGest_sbAttachDetachCtls(false);
+        pensionato->IUCGest_TerminaUSC();
+    }
     desk::editor::ucUniemensCig cig;
     cig.IUCGest_ImVar(1);
     cig.IUCGest_Record(teleR.get());
