@@ -20,6 +20,7 @@
 
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
@@ -278,6 +279,36 @@ void fotografaSezioniDatiParticolari(
     fotografa(cig, QStringLiteral("ucUniemensCig"));
     cig.IUCGest_sbAttachDetachCtls(false);
     cig.IUCGest_TerminaUSC();
+
+    {
+        auto info = pds.RecordVuoto(36);
+        if (info == nullptr) return;
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVKINFOCAUS", "0035"},
+                                            {"TRVKINFOID", "ANF marzo"},
+                                            {"TRVKINFOANNO", "2024"},
+                                            {"TRVKINFOMESE", "3"},
+                                            {"TRVKINFOIMPO", "37.50"}})
+            info->Campo(campo)->ImpostaValore(valore);
+        toolbox::AISRecord elemento(pds::unicig_r::tracciato);
+        elemento.Campo("TUCIDENT")->ImpostaValore("2024CIGO000123");
+        desk::editor::frmUniemensCigInfoAgg d;
+        d.Record(info.get());
+        d.ImVar(0);
+        d.RecordTeleR(&elemento);
+        d.Form_Load();
+        d.resize(460, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_informazioni_aggiuntive_uniemens_cig"));
+        d.Record(nullptr);
+    }
 }
 
 }  // namespace kal::galleria
