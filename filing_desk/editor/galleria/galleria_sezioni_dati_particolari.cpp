@@ -20,10 +20,12 @@
 
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
@@ -229,6 +231,42 @@ void fotografaSezioniDatiParticolari(
                                         {"TRRSETTUTI", "4"},
                                         {"TRRGIORUTI", "26"}})
         teleR->Campo(campo)->ImpostaValore(valore);
+    testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    {
+        toolbox::AISArchivio teleRv;
+        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
+        auto fondo = pds.RecordVuoto(9);
+        if (fondo == nullptr) return;
+        fondo->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "LC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVPENTRACAU", "P001"},
+                                            {"TRVPENTRAIMP", "42.30"}})
+            fondo->Campo(campo)->ImpostaValore(valore);
+        fondo->Save(2);
+    }
+    teleR->Campo("TRPENQUOFPLD")->ImpostaValore("185.00");
+    teleR->Campo("TRPENIMPRIM")->ImpostaValore("12.40");
+    {
+        auto pensionato = desk::editor::fnNuovaSezioneLavPensionato();
+        pensionato->IUCGest_ImVar(1);
+        pensionato->IUCGest_Record(teleR.get());
+        pensionato->ImpostaProprieta("RecordMTele", mtele.get());
+        pensionato->IUCGest_myPds(&pds);
+        pensionato->CodiceAzienda(1);
+        pensionato->IUCGest_sbAttachDetachCtls(true);
+        pensionato->resize(640, 420);
+        pensionato->show();
+        fotografa(*pensionato, QStringLiteral("ucLavPensionato"));
+        pensionato->IUCGest_sbAttachDetachCtls(false);
+        pensionato->IUCGest_TerminaUSC();
+    }
     desk::editor::ucUniemensCig cig;
     cig.IUCGest_ImVar(1);
     cig.IUCGest_Record(teleR.get());
@@ -241,6 +279,36 @@ void fotografaSezioniDatiParticolari(
     fotografa(cig, QStringLiteral("ucUniemensCig"));
     cig.IUCGest_sbAttachDetachCtls(false);
     cig.IUCGest_TerminaUSC();
+
+    {
+        auto info = pds.RecordVuoto(36);
+        if (info == nullptr) return;
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVKINFOCAUS", "0035"},
+                                            {"TRVKINFOID", "ANF marzo"},
+                                            {"TRVKINFOANNO", "2024"},
+                                            {"TRVKINFOMESE", "3"},
+                                            {"TRVKINFOIMPO", "37.50"}})
+            info->Campo(campo)->ImpostaValore(valore);
+        toolbox::AISRecord elemento(pds::unicig_r::tracciato);
+        elemento.Campo("TUCIDENT")->ImpostaValore("2024CIGO000123");
+        desk::editor::frmUniemensCigInfoAgg d;
+        d.Record(info.get());
+        d.ImVar(0);
+        d.RecordTeleR(&elemento);
+        d.Form_Load();
+        d.resize(460, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_informazioni_aggiuntive_uniemens_cig"));
+        d.Record(nullptr);
+    }
 }
 
 }  // namespace kal::galleria

@@ -8,7 +8,6 @@
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
-#include "platform/descriptors/lav/unicigrv.hpp"
 #include "platform/shell/i_main_gest.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -190,7 +189,13 @@ bool ucUniemensCig::fnCancellaInfoAggiuntiveElemento(const toolbox::AISRecord& e
         sbChiudiArchivioAzienda(arc);
         return false;
     }
-    toolbox::AISRecord info(pds::unicigrv::tracciato);
+    std::unique_ptr<toolbox::AISRecord> riga =
+        IUCGest_myPds() != nullptr ? IUCGest_myPds()->RecordVuoto(36) : nullptr;
+    if (riga == nullptr) {
+        sbChiudiArchivioAzienda(arc);
+        return false;
+    }
+    toolbox::AISRecord& info = *riga;
     info.ImpostaNumeroArchivio(arc->NumeroArchivio());
     const std::string tipo = valore(&elemento, "TRTR_PER");
     const std::string lettera = tipo.size() > 1 ? tipo.substr(1, 1) : std::string();

@@ -61,6 +61,8 @@ inline constexpr Campo TRVKINFOIMPO{"TRVKINFOIMPO", 147, 7, TipoCampo::Decimale,
 inline constexpr Campo TUKINFOBASERIF{"TUKINFOBASERIF", 38, 7, TipoCampo::Decimale, 5,
                                       "RVV_IMPORTO_1"};
 inline constexpr Campo TRVKINFORESIDUO{"TRVKINFORESIDUO", 285, 7, TipoCampo::Decimale, 5};
+// The ticket of the UniEmens-CIG element an information row of "unicigrv" belongs to.
+inline constexpr Campo TUKINFOTICKET{"TUKINFOTICKET", 45, 16, TipoCampo::Testo, 0, "RVV_53"};
 
 inline constexpr Campo campi[] = {RVV_TIPO,
                                   RVV_MESE,
@@ -89,6 +91,7 @@ inline constexpr Campo campi[] = {RVV_TIPO,
                                   TRVKINFOIMPO,
                                   TUKINFOBASERIF,
                                   TRVKINFORESIDUO,
+                                  TUKINFOTICKET,
                                   TRVTR_PER,
                                   TRVMESE,
                                   TRVANNO,

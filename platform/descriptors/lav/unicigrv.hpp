@@ -14,23 +14,10 @@ inline constexpr Campo UV_LAVORATORE{"UV_LAVORATORE", 16, 16, TipoCampo::Testo, 
 inline constexpr Campo UV_PROGRESSIVO{"UV_PROGRESSIVO", 32, 2, TipoCampo::Intero, 0};
 inline constexpr Campo UV_PROGRESSIVO_2{"UV_PROGRESSIVO_2", 34, 2, TipoCampo::Intero, 0};
 inline constexpr Campo UV_PROGRESSIVO_3{"UV_PROGRESSIVO_3", 36, 2, TipoCampo::Intero, 0};
-// The same key under the names of the desk's descriptor "lavmente" (the kind "K" followed by the
-// element's period letter), and the ticket of the element a row belongs to, declared with the
-// kind so that the blank record keeps its bytes zero.
-inline constexpr Campo TRVTR_PER{"TRVTR_PER", 0, 2, TipoCampo::Testo, 0, "UV_TIPO"};
-inline constexpr Campo TRVMESE{"TRVMESE", 2, 2, TipoCampo::Intero, 0, "UV_MESE"};
-inline constexpr Campo TRVANNO{"TRVANNO", 4, 2, TipoCampo::Intero, 0, "UV_ANNO"};
-inline constexpr Campo TRVMATRINPS{"TRVMATRINPS", 6, 10, TipoCampo::Testo, 0, "UV_POSIZIONE"};
-inline constexpr Campo TRVCFDIP{"TRVCFDIP", 16, 16, TipoCampo::Testo, 0, "UV_LAVORATORE"};
-inline constexpr Campo TRVNUMELE{"TRVNUMELE", 32, 2, TipoCampo::Intero, 0, "UV_PROGRESSIVO"};
-inline constexpr Campo TRVDATRET{"TRVDATRET", 34, 2, TipoCampo::Intero, 0, "UV_PROGRESSIVO_2"};
-inline constexpr Campo TRVPROREC{"TRVPROREC", 36, 2, TipoCampo::Intero, 0, "UV_PROGRESSIVO_3"};
-inline constexpr Campo TUKINFOTICKET{"TUKINFOTICKET", 45, 16, TipoCampo::Testo, 0, "UV_TIPO"};
 
-inline constexpr Campo campi[] = {
-    UV_TIPO,          UV_MESE,          UV_ANNO,   UV_POSIZIONE, UV_LAVORATORE, UV_PROGRESSIVO,
-    UV_PROGRESSIVO_2, UV_PROGRESSIVO_3, TRVTR_PER, TRVMESE,      TRVANNO,       TRVMATRINPS,
-    TRVCFDIP,         TRVNUMELE,        TRVDATRET, TRVPROREC,    TUKINFOTICKET};
+inline constexpr Campo campi[] = {UV_TIPO,          UV_MESE,         UV_ANNO,
+                                  UV_POSIZIONE,     UV_LAVORATORE,   UV_PROGRESSIVO,
+                                  UV_PROGRESSIVO_2, UV_PROGRESSIVO_3};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -14,7 +14,6 @@
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
-#include "platform/descriptors/lav/unicigrv.hpp"
 #include "platform/shell/i_main_gest.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "testing/archivi_prova.hpp"
@@ -117,7 +116,8 @@ class SezioneUniemensCig : public ::testing::Test {
         a.aggiungi("unicig_r", r);
     }
     void informazione(const char* tipo, int progressivo, const char* ticket) {
-        toolbox::AISRecord r(pds::unicigrv::tracciato);
+        auto riga = a.vuoto(36);
+        toolbox::AISRecord& r = *riga;
         for (const auto& [n, v] : {std::pair{"TRVTR_PER", tipo},
                                    {"TRVANNO", "2024"},
                                    {"TRVMESE", "3"},
@@ -134,7 +134,8 @@ class SezioneUniemensCig : public ::testing::Test {
     std::vector<std::string> informazioniRimaste() const {
         toolbox::AISArchivio arc;
         EXPECT_TRUE(arc.OpenTable("/usr/lav/0001/unicigrv", 1, 1, 0));
-        toolbox::AISRecord r(pds::unicigrv::tracciato);
+        auto riga = a.vuoto(36);
+        toolbox::AISRecord& r = *riga;
         r.ImpostaNumeroArchivio(arc.NumeroArchivio());
         std::vector<std::string> t;
         for (int s = r.Requery(); s == 0; s = r.MoveNext())
