@@ -156,10 +156,21 @@ constexpr RegolaFamiglia regoleVoloArretrati[] = {
     {"RecContribIndVoloArr", "TPINDVOLREC1", F::EuroVirgola},
 };
 
+// The collaborator of the month (mtele, working record 4): the first and last day of his
+// activity in the month, which the schema wants as dates; the other elements are mapped.
+constexpr RegolaFamiglia regoleCollaboratore[] = {
+    {"Dal", "MTCDAL", F::Data},
+    {"Al", "MTCAL", F::Data},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
-    {"DatiAgriRetribuzione", 27, regoleAgricole}, {"PeriodoEventoFig", 33, regoleEventiFigurativi},
-    {"DatiRetribuzione", 24, regoleSpettacolo},   {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
-    {"MeseTFR", 6, regoleMeseTFR, {}, false},     {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"DatiAgriRetribuzione", 27, regoleAgricole},
+    {"PeriodoEventoFig", 33, regoleEventiFigurativi},
+    {"DatiRetribuzione", 24, regoleSpettacolo},
+    {"EventoCIG", 16, regoleEventiCig, "EventoCIGMP"},
+    {"MeseTFR", 6, regoleMeseTFR, {}, false},
+    {"IndVolo50PerCentoArr", 6, regoleVoloArretrati},
+    {"Collaboratore", 4, regoleCollaboratore, {}, false},
 };
 
 std::string trim(std::string testo) {
