@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -607,6 +608,58 @@ TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazion
     ASSERT_NE(archiviBusta(), prima);
     EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
     EXPECT_EQ(archiviBusta(), prima);
+}
+
+// The director's registered March payslip opened (the host hands the stored record with its
+// results cleared): the loader and the recalculation of the amounts give back every figure as
+// saved (3,000.00 gross, 337.20 and 674.40 separate management,
+// 2,662.80 taxable, 651.98 gross and 548.76 net IRPEF, 103.22 work deduction, 2,114.00 net,
+// 4,093,275 lire), the opening writes no archive of the company, and the variation archive holds
+// the payslip and a copy of each of its four companions as stored.
+TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_TOTALE_LORDO, "3000"},
+        {sb::SB_IMPONIBILE_INPS, "3000"},
+        {sb::SB_RITENUTE_INPS, "337.20"},
+        {sb::SB_CONTRIBUTI_AZIENDA, "674.40"},
+        {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
+        {sb::SB_IRPEF_LORDA, "651.98"},
+        {sb::SB_DETRAZIONE_LAVORO, "103.22"},
+        {sb::SB_IRPEF_NETTA, "548.76"},
+        {sb::SB_NETTO_EURO, "2114"},
+        {sb::SB_DIFFERENZA_ARROTONDAMENTO, "-0.04"},
+        {sb::SB_NETTO, "4093275"}};
+    // The host's record with the stored payslip, its results cleared: the opening computes them
+    // again from the compensation and the collaborator's data.
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(archiviBusta(), salvati);
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(campo(c), dec(atteso)) << c.nome;
+    const char* stored = salvati.at("buste")[0].data();
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), pds::intero(stored, sb::SB_NUMERO));
+    // The variation archive: the payslip as the host handed it, and its four companions as
+    // stored, each under the payslip's key.
+    std::map<char, std::string> copie;
+    isam::ArchivioAperto varbu(radice_.home() + "/varbu", 'r', 'm');
+    ASSERT_TRUE(varbu);
+    std::vector<char> r(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+    for (int rc = varbu.leggiPrimo(r); rc == 0; rc = varbu.leggiSuccessivo(r))
+        copie[r[0]].assign(r.begin(), r.begin() + LUNGHEZZA_RECORD);
+    ASSERT_EQ(copie.size(), 5U);
+    EXPECT_EQ(copie['B'].substr(1, 9), salvati.at("buste")[0].substr(1, 9));
+    EXPECT_EQ(copie['C'], salvati.at("cbuste")[0].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['D'], salvati.at("abuste")[0].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['E'], salvati.at("abuste")[1].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
 }
 
 // A payslip already carried onto the numeric sheet asks the stronger confirmation: refused,
