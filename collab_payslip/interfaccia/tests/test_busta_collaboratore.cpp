@@ -662,6 +662,42 @@ TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
     EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
 }
 
+// An opened payslip that is historicised is only shown: the caller is answered 0 and nothing is
+// copied for an undo; one carrying the tax-assistance totals for the host ('S' at +2000) waits
+// for that step: the caller gets 1 with the reason. Neither writes an archive of the company.
+TEST_F(BustaCollaboratore, AperturaStoricizzataEAssistenzaFiscaleInAttesa) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    struct Caso {
+        pds::Campo campo;
+        char valore;
+        GenereMessaggio genere;
+        const char* messaggio;
+        int esito;
+    };
+    for (const Caso& c :
+         {Caso{sb::SB_STORICIZZATA, '1', GenereMessaggio::Avviso, "risulta storicizzata", 0},
+          Caso{sb::SB_SENZA_AVVISI, 'S', GenereMessaggio::Errore,
+               "assistenza fiscale riportate non e' ancora disponibile", 1}}) {
+        std::filesystem::remove(radice_.home() + "/varbu.dat");
+        std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+        pds::setLettera(busta(), c.campo, c.valore);
+        scriviParola(record_.data(), bh::BH_MODO, 1);
+        prompt_.atteso(c.genere, c.messaggio);
+        EXPECT_EQ(chiama(), c.esito) << c.messaggio;
+        EXPECT_EQ(archiviBusta(), salvati) << c.messaggio;
+        EXPECT_TRUE(prompt_.esaurito()) << c.messaggio;
+        if (c.esito == 0) {
+            isam::ArchivioAperto varbu(radice_.home() + "/varbu", 'r', 'm');
+            ASSERT_TRUE(varbu);
+            std::vector<char> r(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            EXPECT_NE(varbu.leggiPrimo(r), 0);
+        }
+    }
+}
+
 // A payslip already carried onto the numeric sheet asks the stronger confirmation: refused,
 // nothing changes; confirmed, its five records go and the contract's March is released.
 TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
