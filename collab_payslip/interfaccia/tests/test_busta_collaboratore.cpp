@@ -662,6 +662,33 @@ TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
     EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
 }
 
+// The director's payslip opened and saved again: the save answers -1 and rewrites its records
+// under the same key (one of each, the figures of the opening: 337.20 separate management,
+// 548.76 net IRPEF, 2,114.00 net), March of the contract stays paid, and no DIPE.TMP is written
+// for the caller, which reads it after a new payslip only.
+TEST_F(BustaCollaboratore, BustaApertaRiregistrata) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    std::filesystem::remove(radice_.home() + "/DIPE.TMP");
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "rbuste"})
+        EXPECT_EQ(dopo[nome].size(), 1U) << nome;
+    EXPECT_EQ(dopo["abuste"].size(), 2U);
+    const char* b = dopo["buste"][0].data();
+    EXPECT_EQ(std::string(b + 1, 9), salvati.at("buste")[0].substr(1, 9));
+    EXPECT_EQ(pds::dec(b, sb::SB_RITENUTE_INPS), dec("337.20"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2114"));
+    EXPECT_EQ(meseContratto(3), 'P');
+    EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
+}
+
 // An opened payslip that is historicised is only shown: the caller is answered 0 and nothing is
 // copied for an undo; one carrying the tax-assistance totals for the host ('S' at +2000) waits
 // for that step: the caller gets 1 with the reason. Neither writes an archive of the company.
