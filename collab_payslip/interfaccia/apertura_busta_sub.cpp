@@ -108,24 +108,30 @@ int fnLeggiCompagniBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int co
     if (const int rc = cbuste.leggiEsatto(r); rc != 0) return rc;
     std::memcpy(ctx->recordScambio, r.data(), LUNGHEZZA_RECORD);
     std::memcpy(ctx->righeNote, pds::posto(r.data(), scb::SCB_RIGHE_NOTE), sizeof ctx->righeNote);
-    // The rows as the payslip stored them, column by column: each item from its definition with
-    // the stored amounts.
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
+    const auto definizione = [&](int codice) {
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
+                                                causa.data(), 1) == 1)
+            return true;
+        sbRifiutaCalcoloSub(ctx, "Causale " + std::to_string(codice) +
+                                     " della busta non trovata in archivio causali");
+        return false;
+    };
+    // The host's rows take their definitions afresh.
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const int codice = codiceRiga(ctx, k);
+        if (codice <= 0) continue;
+        if (!definizione(codice)) return 1;
+        fnCaricaRigaCausaleSub(ctx, k, causa.data());
+    }
+    // The pay items the payslip stored column by column: each from its definition with the
+    // stored amounts.
     for (int k = 0; k < NUMERO_RIGHE; ++k) {
         const int codice = pds::intero(r.data(), scb::SCB_CODICE, k);
-        if (codice <= 0) {
-            fnEliminaRigaCausaleSub(ctx, k);
-            continue;
-        }
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
-                                                causa.data(), 1) != 1) {
-            sbRifiutaCalcoloSub(ctx, "Causale " + std::to_string(codice) +
-                                         " della busta non trovata in archivio causali");
-            return 1;
-        }
-        fnCaricaRigaCausaleSub(ctx, k, causa.data());
+        if (codice <= 0 || pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k) != 'C') continue;
+        if (!definizione(codice)) return 1;
+        sbIntestaRigaCausaleSub(ctx, k, causa.data());
         char* riga = ctx->righe[k];
-        pds::setLettera(riga, rcb::RCB_TIPO, pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k));
         pds::setDec(riga, rcb::RCB_ORE, pds::dec(r.data(), scb::SCB_QUANTITA, k));
         pds::setDec(riga, rcb::RCB_PERCENTUALE, pds::dec(r.data(), scb::SCB_PERCENTUALE, k));
         pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO,

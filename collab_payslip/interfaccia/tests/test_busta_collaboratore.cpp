@@ -901,6 +901,44 @@ TEST_F(BustaCollaboratore, VociFisseRegistrateNelRecordDelleVoci) {
     EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_NETTO_EURO), dec("2523"));
 }
 
+// The payslip with the two standing items (VociFisseValorizzateEAssoggettate) saved, then opened
+// with the host's rows and the results cleared: the rows come back from the pay-item record
+// (201 for 500.00, 202 for 120.00) and the recalculation finds the saved figures again: 3,620.00
+// gross, 393.40 separate management, 3,106.60 taxable, 704.09 net IRPEF, 2,523.00 net.
+TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_TOTALE_LORDO, "3620"},
+        {sb::SB_IMPONIBILE_INPS, "3500"},
+        {sb::SB_RITENUTE_INPS, "393.40"},
+        {sb::SB_IMPONIBILE_FISCALE, "3106.60"},
+        {sb::SB_IRPEF_NETTA, "704.09"},
+        {sb::SB_NETTO_EURO, "2523"},
+        {sb::SB_DIFFERENZA_ARROTONDAMENTO, "0.49"}};
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    std::fill(righe_.begin(), righe_.end(), '\0');
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(campo(c), dec(atteso)) << c.nome;
+    const char* righe = righe_.data();
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 202);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("120"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    EXPECT_EQ(archiviBusta(), salvati);
+}
+
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
 // the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
 // March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
