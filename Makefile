@@ -63,8 +63,8 @@ build-test: deps
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
 # outcome are printed; an invalid file, or a company without its file, fails the target); the
-# collaborators declared in company 0001's file are printed (a file without its director fails the
-# target); the first two companies' files are then merged into one, the merge report printed and the merged
+# collaborators declared in company 0001's file are printed, each with the first and last day of
+# the month's activity (a file without its director fails the target); the first two companies' files are then merged into one, the merge report printed and the merged
 # file checked against INPS's schema (a merge not saved, or a merged file not valid, fails the
 # target); then
 # FERRARI's months from April to December, December with her year-end adjustment (her March,

@@ -11,6 +11,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/imposta/controllo_giorni_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
@@ -201,10 +202,7 @@ int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     if (ctx->modo == 0) {
         esito = fnGestioneBustaNuovaSub(ctx.get());
     } else if (ctx->modo == 1) {
-        sbRifiutaCalcoloSub(ctx.get(),
-                            "L'apertura della busta memorizzata del collaboratore non e' "
-                            "ancora disponibile");
-        esito = 1;
+        esito = fnGestioneBustaApriSub(ctx.get());
     } else if (ctx->modo != 2) {
         // A mode no step handles changes nothing.
         sbRifiutaCalcoloSub(ctx.get(), "Modo di elaborazione della busta non previsto");

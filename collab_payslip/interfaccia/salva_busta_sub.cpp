@@ -75,6 +75,9 @@ bool apri(isam::ArchivioAperto& a, const char* nome) {
     return false;
 }
 
+// The record of `lettera` under the payslip's key in `nome`, read into `record`: 0, or the error.
+int leggiCompagno(const char* nome, char lettera, const char* busta, char* record);
+
 // A record of `lettera` under the payslip's key.
 void chiaveDaBusta(char* record, char lettera, const char* busta) {
     record[0] = lettera;
@@ -496,10 +499,14 @@ int fnSalvaBustaPagaSub(CalcoloBustaSubContext* ctx, const char* hostRecord) {
                 sizeof ctx->righeNote);
     char* b = ctx->busta;
     if (ctx->modo != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il salvataggio della busta memorizzata del collaboratore non e' "
-                            "ancora disponibile");
-        return 0;
+        // An opened payslip keeps the mark the stored one has at +222; it must still be there.
+        std::vector<char> memorizzata(LUNGHEZZA_RECORD, '\0');
+        if (leggiCompagno("buste", 'B', b, memorizzata.data()) != 0) {
+            sbRifiutaCalcoloSub(ctx, "La busta aperta del collaboratore non risulta in archivio");
+            return 0;
+        }
+        pds::setLettera(b, sb::SB_CAMPO_ARCHIVIATO_222,
+                        pds::lettera(memorizzata.data(), sb::SB_CAMPO_ARCHIVIATO_222));
     }
     if (pds::intero(b, sb::SB_ANNO) < 2007) {
         sbRifiutaCalcoloSub(ctx,
@@ -515,6 +522,8 @@ int fnSalvaBustaPagaSub(CalcoloBustaSubContext* ctx, const char* hostRecord) {
         return 0;
     }
     if (fnRegistraBustaPagaSub(ctx, ctx->altriDati) == 0) return 0;
+    // The caller reads DIPE.TMP after a new payslip only.
+    if (ctx->modo != 0) return -1;
     return fnScriviFileDipeTmpSub(ctx) == 0 ? -1 : 0;
 }
 

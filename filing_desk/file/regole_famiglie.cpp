@@ -198,6 +198,13 @@ constexpr RegolaFamiglia regoleRetribuzioneSpeciale[] = {
     {"DataFine", "TS_DATA_FINE_P", F::Data},
 };
 
+// The collaborator of the month (mtele, working record 4): the first and last day of his
+// activity in the month, which the schema wants as dates; the other elements are mapped.
+constexpr RegolaFamiglia regoleCollaboratore[] = {
+    {"Dal", "MTCDAL", F::Data},
+    {"Al", "MTCAL", F::Data},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
@@ -208,6 +215,7 @@ constexpr FamigliaSezioni famiglie[] = {
     {"F1_Ammortamento", 21, regoleAmmortamento},
     {"RetribuzioneOrdinaria", 7, regoleRetribuzioneOrdinaria},
     {"RetribuzioneSpeciale", 7, regoleRetribuzioneSpeciale},
+    {"Collaboratore", 4, regoleCollaboratore, {}, false},
 };
 
 std::string trim(std::string testo) {

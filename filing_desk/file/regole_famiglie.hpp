@@ -2,8 +2,8 @@
 // The element families of the UniEmens file whose rows come from archives of their own: the
 // agricultural pay rows (exdmag) with their figurative-event periods (dmag_evf), the pay rows of
 // the entertainment workers of the former separate fund (exenpdet), the worker's
-// wage-supplement events (tele_cg "BC"/"BP") and the public employee's depreciation rows
-// (tele_f1 "F1").
+// wage-supplement events (tele_cg "BC"/"BP"), the public employee's depreciation rows
+// (tele_f1 "F1"); and the collaborator's period, from his worker-month record (mtele).
 //
 // Each family has a root element, written once per archive row by its reader, and one table of
 // rules for the elements below the root: the field of the family's working record each element

@@ -382,6 +382,8 @@ class InvioFile : public ::testing::Test {
                 // A project collaborator at 24.00 %.
                 r->Campo("MT_TIPO_RAPPORTO")->ImpostaValore("02");
                 r->Campo("MT_ALIQUOTA_COLLABORATORE")->ImpostaValore("2400");
+                r->Campo("MTCDAL")->ImpostaIntero(periodoCollaboratori_.first);
+                r->Campo("MTCAL")->ImpostaIntero(periodoCollaboratori_.second);
             }
             r->Campo(pubblico ? "DM1_INVIATO" : "MTINVIATO")->ImpostaValore(l.inviato);
             r->Campo("MTDTIPREG")->ImpostaValore(l.tipoRegistrazione);
@@ -391,6 +393,9 @@ class InvioFile : public ::testing::Test {
 
     // The first name of the workers written from then on.
     const char* nomeLavoratori_ = "";
+    // The first and last day of the collaborators written from then on (day numbers; none by
+    // default).
+    std::pair<int32_t, int32_t> periodoCollaboratori_{};
 
     void scheda(int azienda, const char* codiceFiscale, bool scelto) {
         const std::string registro = fmt::format("/usr/lav/{:04d}/dip", azienda);
@@ -1153,6 +1158,8 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     posizione(1, "1111111111");
     posizione(1, "2222222222");
     nomeLavoratori_ = "MARIO";
+    // The collaborator works from 4 to 29 March 2024.
+    periodoCollaboratori_ = {core::numeroGiorno(2024, 3, 4), core::numeroGiorno(2024, 3, 29)};
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
                    {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
@@ -1175,6 +1182,10 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     const auto collaboratore = azienda.select_node("ListaCollaboratori/Collaboratore").node();
     EXPECT_STREQ(collaboratore.child_value("TipoRapporto"), "02");
     EXPECT_STREQ(collaboratore.child_value("Aliquota"), "2400");
+    // The period as the schema's dates, after the other elements it orders before them.
+    EXPECT_STREQ(collaboratore.child_value("Dal"), "2024-03-04");
+    EXPECT_STREQ(collaboratore.child_value("Al"), "2024-03-29");
+    EXPECT_STREQ(collaboratore.child("Dal").previous_sibling().name(), "Aliquota");
     const auto listaPA = azienda.child("ListaPosPA");
     EXPECT_STREQ(listaPA.child_value("PRGAZIENDA"), "00001");
     EXPECT_STREQ(listaPA.child_value("CFRappresentanteFirmatario"), "RSSMRA80A01H501U");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -609,6 +610,121 @@ TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazion
     EXPECT_EQ(archiviBusta(), prima);
 }
 
+// The director's registered March payslip opened (the host hands the stored record with its
+// results cleared): the loader and the recalculation of the amounts give back every figure as
+// saved (3,000.00 gross, 337.20 and 674.40 separate management,
+// 2,662.80 taxable, 651.98 gross and 548.76 net IRPEF, 103.22 work deduction, 2,114.00 net,
+// 4,093,275 lire), the opening writes no archive of the company, and the variation archive holds
+// the payslip and a copy of each of its four companions as stored.
+TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_TOTALE_LORDO, "3000"},
+        {sb::SB_IMPONIBILE_INPS, "3000"},
+        {sb::SB_RITENUTE_INPS, "337.20"},
+        {sb::SB_CONTRIBUTI_AZIENDA, "674.40"},
+        {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
+        {sb::SB_IRPEF_LORDA, "651.98"},
+        {sb::SB_DETRAZIONE_LAVORO, "103.22"},
+        {sb::SB_IRPEF_NETTA, "548.76"},
+        {sb::SB_NETTO_EURO, "2114"},
+        {sb::SB_DIFFERENZA_ARROTONDAMENTO, "-0.04"},
+        {sb::SB_NETTO, "4093275"}};
+    // The host's record with the stored payslip, its results cleared: the opening computes them
+    // again from the compensation and the collaborator's data.
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(archiviBusta(), salvati);
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(campo(c), dec(atteso)) << c.nome;
+    const char* stored = salvati.at("buste")[0].data();
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), pds::intero(stored, sb::SB_NUMERO));
+    // The variation archive: the payslip as the host handed it, and its four companions as
+    // stored, each under the payslip's key.
+    std::map<char, std::string> copie;
+    isam::ArchivioAperto varbu(radice_.home() + "/varbu", 'r', 'm');
+    ASSERT_TRUE(varbu);
+    std::vector<char> r(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+    for (int rc = varbu.leggiPrimo(r); rc == 0; rc = varbu.leggiSuccessivo(r))
+        copie[r[0]].assign(r.begin(), r.begin() + LUNGHEZZA_RECORD);
+    ASSERT_EQ(copie.size(), 5U);
+    EXPECT_EQ(copie['B'].substr(1, 9), salvati.at("buste")[0].substr(1, 9));
+    EXPECT_EQ(copie['C'], salvati.at("cbuste")[0].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['D'], salvati.at("abuste")[0].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['E'], salvati.at("abuste")[1].substr(0, LUNGHEZZA_RECORD));
+    EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
+}
+
+// The director's payslip opened and saved again: the save answers -1 and rewrites its records
+// under the same key (one of each, the figures of the opening: 337.20 separate management,
+// 548.76 net IRPEF, 2,114.00 net), March of the contract stays paid, and no DIPE.TMP is written
+// for the caller, which reads it after a new payslip only.
+TEST_F(BustaCollaboratore, BustaApertaRiregistrata) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    std::filesystem::remove(radice_.home() + "/DIPE.TMP");
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto dopo = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "rbuste"})
+        EXPECT_EQ(dopo[nome].size(), 1U) << nome;
+    EXPECT_EQ(dopo["abuste"].size(), 2U);
+    const char* b = dopo["buste"][0].data();
+    EXPECT_EQ(std::string(b + 1, 9), salvati.at("buste")[0].substr(1, 9));
+    EXPECT_EQ(pds::dec(b, sb::SB_RITENUTE_INPS), dec("337.20"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2114"));
+    EXPECT_EQ(meseContratto(3), 'P');
+    EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
+}
+
+// An opened payslip that is historicised is only shown: the caller is answered 0 and nothing is
+// copied for an undo; one carrying the tax-assistance totals for the host ('S' at +2000) waits
+// for that step: the caller gets 1 with the reason. Neither writes an archive of the company.
+TEST_F(BustaCollaboratore, AperturaStoricizzataEAssistenzaFiscaleInAttesa) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    struct Caso {
+        pds::Campo campo;
+        char valore;
+        GenereMessaggio genere;
+        const char* messaggio;
+        int esito;
+    };
+    for (const Caso& c :
+         {Caso{sb::SB_STORICIZZATA, '1', GenereMessaggio::Avviso, "risulta storicizzata", 0},
+          Caso{sb::SB_SENZA_AVVISI, 'S', GenereMessaggio::Errore,
+               "assistenza fiscale riportate non e' ancora disponibile", 1}}) {
+        std::filesystem::remove(radice_.home() + "/varbu.dat");
+        std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+        pds::setLettera(busta(), c.campo, c.valore);
+        scriviParola(record_.data(), bh::BH_MODO, 1);
+        prompt_.atteso(c.genere, c.messaggio);
+        EXPECT_EQ(chiama(), c.esito) << c.messaggio;
+        EXPECT_EQ(archiviBusta(), salvati) << c.messaggio;
+        EXPECT_TRUE(prompt_.esaurito()) << c.messaggio;
+        if (c.esito == 0) {
+            isam::ArchivioAperto varbu(radice_.home() + "/varbu", 'r', 'm');
+            ASSERT_TRUE(varbu);
+            std::vector<char> r(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            EXPECT_NE(varbu.leggiPrimo(r), 0);
+        }
+    }
+}
+
 // A payslip already carried onto the numeric sheet asks the stronger confirmation: refused,
 // nothing changes; confirmed, its five records go and the contract's March is released.
 TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
@@ -783,6 +899,44 @@ TEST_F(BustaCollaboratore, VociFisseRegistrateNelRecordDelleVoci) {
     ASSERT_EQ(salvati["buste"].size(), 1U);
     EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_TOTALE_LORDO), dec("3620"));
     EXPECT_EQ(pds::dec(salvati["buste"][0].data(), sb::SB_NETTO_EURO), dec("2523"));
+}
+
+// The payslip with the two standing items (VociFisseValorizzateEAssoggettate) saved, then opened
+// with the host's rows and the results cleared: the rows come back from the pay-item record
+// (201 for 500.00, 202 for 120.00) and the recalculation finds the saved figures again: 3,620.00
+// gross, 393.40 separate management, 3,106.60 taxable, 704.09 net IRPEF, 2,523.00 net.
+TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    definizioneCausale(202, "RIMBORSO SPESE DOCUMENTATE", "7", "0");
+    vociFisseAnagrafica({{201, "500"}, {202, "120"}});
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_TOTALE_LORDO, "3620"},
+        {sb::SB_IMPONIBILE_INPS, "3500"},
+        {sb::SB_RITENUTE_INPS, "393.40"},
+        {sb::SB_IMPONIBILE_FISCALE, "3106.60"},
+        {sb::SB_IRPEF_NETTA, "704.09"},
+        {sb::SB_NETTO_EURO, "2523"},
+        {sb::SB_DIFFERENZA_ARROTONDAMENTO, "0.49"}};
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    std::fill(righe_.begin(), righe_.end(), '\0');
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(campo(c), dec(atteso)) << c.nome;
+    const char* righe = righe_.data();
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 202);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("120"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    EXPECT_EQ(archiviBusta(), salvati);
 }
 
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:

@@ -325,6 +325,9 @@ inline constexpr Campo SB_COLLABORATORE_CESSATO{"SB_COLLABORATORE_CESSATO", 1921
 // The byte a stored payslip keeps across its recalculations.
 inline constexpr Campo SB_CAMPO_ARCHIVIATO_222{"SB_CAMPO_ARCHIVIATO_222", 222, 1, TipoCampo::Testo,
                                                0};
+// 'S' (as the 'S' at +2000): the opening hands the host the payslip's tax-assistance totals.
+inline constexpr Campo SB_TOTALI_ASSISTENZA_223{"SB_TOTALI_ASSISTENZA_223", 223, 1,
+                                                TipoCampo::Testo, 0};
 
 // 'S': the save shows no reminders for the payslip.
 inline constexpr Campo SB_SENZA_AVVISI{"SB_SENZA_AVVISI", 2000, 1, TipoCampo::Testo, 0};
@@ -537,6 +540,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_REGISTRATA,
                                   SB_COLLABORATORE_CESSATO,
                                   SB_CAMPO_ARCHIVIATO_222,
+                                  SB_TOTALI_ASSISTENZA_223,
                                   SB_SENZA_AVVISI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

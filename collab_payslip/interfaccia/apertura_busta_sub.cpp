@@ -1,0 +1,241 @@
+#include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
+#include "collab_payslip/contributi/contributi_inps_sub.hpp"
+#include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
+#include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "platform/base/file.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace scb = pds::sub_cbuste;
+namespace sd = pds::sub_dip;
+namespace sc = pds::sub_dati_conguaglio;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr int CODICE_CAUSA = 32;
+// The payslip key: the record letter, year, collaborator, month, kind and number.
+constexpr std::size_t LUNGHEZZA_CHIAVE = 10;
+
+void erroreArchivio(const char* formato, int errore) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo, formato, errore);
+    sbErroreSub(testo);
+}
+
+std::string percorsoVarbu() {
+    return env::KalGetEnv32("HOME") + "/varbu";
+}
+
+bool principaleBase(const char* b) {
+    return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;
+}
+
+bool rigaIndennitaFineMandato(const CalcoloBustaSubContext* ctx) {
+    for (int k = 0; k < NUMERO_RIGHE; ++k)
+        if (codiceRiga(ctx, k) > 0 &&
+            pds::testo(ctx->righe[k], rcb::RCB_PERSONALIZZAZIONE).starts_with("INDFI"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int fnCreaArchivioVariazioniSub() {
+    // The archive of an earlier opening goes whole, its files with it.
+    const std::string percorso = percorsoVarbu();
+    for (const char* estensione : {".dat", ".idx"})
+        std::remove((percorso + estensione).c_str());
+    base::MCopy("/usr/sub/base/idx/varbu.*", env::KalGetEnv32("HOME").c_str());
+    isam::ArchivioAperto prova(percorso, 'u', 'm');
+    if (!prova) {
+        erroreArchivio("Errore <%d> in apertura file: varbu", prova.errore());
+        return 1;
+    }
+    return 0;
+}
+
+int fnLeggiCompagniBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int conE) {
+    const char* b = ctx->busta;
+    if (const int rc = labor::files::fnLAVAccessoAltriDatiBustaW32(b, altriDati, 1, 1); rc != 0)
+        return rc;
+    if (conE != 0)
+        if (const int rc =
+                labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b, ctx->datiConguaglio, 1, 1);
+            rc != 0)
+            return rc;
+    if (const int rc = labor::files::fnLAVAccessoDatiArchivioRBusteW32(b, ctx->datiRBuste, 1, 1);
+        rc != 0)
+        return rc;
+    isam::ArchivioAperto cbuste("cbuste", 'r', 'm');
+    if (!cbuste) {
+        erroreArchivio("Errore <%d> in apertura archivio: cbuste", cbuste.errore());
+        return cbuste.errore();
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    r[0] = 'C';
+    std::memcpy(r.data() + 1, b + 1, LUNGHEZZA_CHIAVE - 1);
+    if (const int rc = cbuste.leggiEsatto(r); rc != 0) return rc;
+    std::memcpy(ctx->recordScambio, r.data(), LUNGHEZZA_RECORD);
+    std::memcpy(ctx->righeNote, pds::posto(r.data(), scb::SCB_RIGHE_NOTE), sizeof ctx->righeNote);
+    std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
+    const auto definizione = [&](int codice) {
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
+                                                causa.data(), 1) == 1)
+            return true;
+        sbRifiutaCalcoloSub(ctx, "Causale " + std::to_string(codice) +
+                                     " della busta non trovata in archivio causali");
+        return false;
+    };
+    // The host's rows take their definitions afresh.
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const int codice = codiceRiga(ctx, k);
+        if (codice <= 0) continue;
+        if (!definizione(codice)) return 1;
+        fnCaricaRigaCausaleSub(ctx, k, causa.data());
+    }
+    // The pay items the payslip stored column by column: each from its definition with the
+    // stored amounts.
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const int codice = pds::intero(r.data(), scb::SCB_CODICE, k);
+        if (codice <= 0 || pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k) != 'C') continue;
+        if (!definizione(codice)) return 1;
+        sbIntestaRigaCausaleSub(ctx, k, causa.data());
+        char* riga = ctx->righe[k];
+        pds::setDec(riga, rcb::RCB_ORE, pds::dec(r.data(), scb::SCB_QUANTITA, k));
+        pds::setDec(riga, rcb::RCB_PERCENTUALE, pds::dec(r.data(), scb::SCB_PERCENTUALE, k));
+        pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO,
+                    pds::dec(r.data(), scb::SCB_IMPORTO_UNITARIO, k));
+        pds::setDec(riga, rcb::RCB_IMPORTO, pds::dec(r.data(), scb::SCB_IMPORTO, k));
+        pds::setLettera(riga, rcb::RCB_BLOCCATA,
+                        pds::lettera(r.data(), scb::SCB_IMPORTO_FISSATO, k));
+    }
+    return 0;
+}
+
+int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    if (pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
+        pds::lettera(b, sb::SB_TOTALI_ASSISTENZA_223) == 'S') {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'apertura della busta del collaboratore con le somme di assistenza "
+                            "fiscale riportate non e' ancora disponibile");
+        return 1;
+    }
+    sbCaricaTabelleAnnoSub(ctx, altriDati);
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') ctx->modo = 1;
+    // The master as the payslip knew it.
+    char* a = ctx->anagrafica;
+    const char stato = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    pds::setLettera(a, sd::SD_STATO, stato);
+    std::memcpy(pds::posto(a, sd::SD_CODICE_TRIBUTO), pds::posto(b, sb::SB_CODICE_TRIBUTO), 4);
+    pds::setIntero(a, sd::SD_CODICE_235, pds::intero(b, sb::SB_CODICE_168));
+    pds::setIntero(a, sd::SD_CODICE_260, pds::intero(b, sb::SB_CODICE_1481));
+    pds::setIntero(a, sd::SD_CODICE_263, pds::intero(b, sb::SB_CODICE_172));
+    for (const auto& campo : {sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE, sb::SB_LIMITE_QUOTE_CAUSALI,
+                              sb::SB_NETTO_QUOTE_CAUSALI, sb::SB_ESENTE_PER_UNITA})
+        pds::setDec(b, campo, Dec{});
+    if (const int rc = fnLeggiCompagniBustaSub(ctx, altriDati, 1); rc != 0) {
+        if (ctx->motivoRifiuto[0] == '\0')
+            erroreArchivio("Errore <%d> in lettura dei dati della busta", rc);
+        return 1;
+    }
+    pds::setIntero(a, sd::SD_CODICE_553, pds::intero(ctx->datiConguaglio, sc::SC_CODICE_584));
+    sbInizializzaImponibiliBustaSub(ctx);
+    const bool principale5 = stato == '5' && principaleBase(b);
+    if (stato != '4' && stato != '2' && stato != '5') {
+        if (rigaIndennitaFineMandato(ctx)) {
+            sbRifiutaCalcoloSub(ctx,
+                                "L'indennita' di fine mandato del collaboratore (voci INDFI) non "
+                                "e' ancora disponibile");
+            return 1;
+        }
+        const auto fermato = [ctx] { return ctx->motivoRifiuto[0] != '\0'; };
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+        if (fermato()) return 1;
+        sbCalcolaContributiBustaSub(ctx, altriDati);
+        if (fermato()) return 1;
+        sbCalcolaDetrazioniMeseSub(ctx, altriDati);
+        if (fermato()) return 1;
+        sbCalcolaImpostaBustaSub(ctx, altriDati);
+        if (fermato()) return 1;
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
+        if (fermato()) return 1;
+        ctx->statoB = 0;
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        ctx->statoB = 1;
+        if (fermato()) return 1;
+        sbArrotondaTotaliBustaSub(ctx);
+    } else if (principale5) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La busta principale del collaboratore cessato (voce RICODE) non "
+                            "e' ancora disponibile");
+        return 1;
+    } else {
+        // Nothing of the calculation runs: the taxable stays as rounded.
+        sbCopiaLog(ctx, 1, "", b, sb::SB_IMPONIBILE_INPS, b, sb::SB_IMPONIBILE_ARROTONDATO);
+    }
+    if (ctx->solaLettura == 0 && sbTotaliCausaliSospeseSub(ctx) != 0) return 1;
+    ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
+    std::memset(ctx->totaliHost, 0, sizeof ctx->totaliHost);
+    return 0;
+}
+
+int fnGestioneBustaApriSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    ctx->flagRicalcoloA = ctx->flagRicalcoloB = 0;
+    ctx->dittaParam466 = 0;
+    ctx->codiceRif1 = ctx->codiceRif2 = 0;
+    // A variation archive that cannot be made is shown and only spares the log's copy.
+    const bool variazioni = fnCreaArchivioVariazioniSub() == 0;
+    ctx->tipoConguaglio = ' ';
+    ctx->flagHost2 = ctx->flagHost3 = ' ';
+    ctx->totaleB = Dec{};
+    ctx->codiceElaborazione = pds::intero(b, sb::SB_CODICE_ELABORAZIONE);
+    if (fnCaricaDatiCalcoloSub(ctx, pds::intero(b, sb::SB_ANNO), ctx->altriDati) != 0) return 1;
+    ctx->tipoConguaglio = pds::lettera(b, sb::SB_CONGUAGLIO);
+    ctx->flagHost2 = pds::lettera(b, sb::SB_FLAG_HOST);
+    if (pds::lettera(b, sb::SB_STORICIZZATA) == '1') {
+        fnMessaggioSub(14, 17, 13, 12, "La Busta selezionata risulta storicizzata.");
+        return 0;
+    }
+    ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
+    if (variazioni && fnSalvaVariazioneBustaSub(ctx) == 0) calclog::backup_db_log(ctx->log, b, 1);
+    if (ctx->flagDifferito == 'S') {
+        ctx->conguaglioDifferito = 1;
+        ctx->conguaglioDifferitoFase = 0;
+    }
+    return fnCompletaAperturaBustaSub(ctx, ctx->altriDati);
+}
+
+}  // namespace kal::collab
