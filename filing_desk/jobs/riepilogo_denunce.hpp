@@ -1,0 +1,74 @@
+#pragma once
+// The declarations summary print: for one month of one year, the employees' monthly declaration
+// records of the chosen companies, INPS position by INPS position and worker by worker, with one
+// detail block for each pay-data record. The print reads the declaration archives itself (the
+// company records of atele, the workers of mtele, their pay data of tele_r), copies each record
+// into the format's record files and drives the report engine area by area with a page handling
+// of its own: page headings at a position's first worker and on each new page, the two closing
+// parts at the foot of each page with a filler that pushes the last one to the page bottom, and a
+// page counter per company.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/motore_stampa.hpp"
+
+namespace kal::desk {
+
+// What the summary prints.
+struct OpzioniRiepilogoDenunce {
+    int mese = 0;
+    int anno = 0;
+    std::string posizioneInps;  // empty: every INPS position
+    int unitaProduttiva = 0;    // 0: every production unit
+    std::vector<int32_t> ditte;
+    // The workers chosen for a single company (their codes); not looked at for several companies.
+    std::vector<int32_t> dipendenti;
+    // 4-byte print date.
+    std::string dataStampa;
+};
+
+class RiepilogoDenunce : public ui::EventiStampa {
+  public:
+    // The engine has the summary's format open and its document started.
+    explicit RiepilogoDenunce(ui::MotoreStampa& motore);
+    ~RiepilogoDenunce() override;
+
+    // Prints the companies of the options; answers how many were printed.
+    int fnStampaAziende(const OpzioniRiepilogoDenunce& opzioni);
+    // Fills the rest of the page above `hRis` twips with the filler area.
+    void CompletaPagina(int hRis);
+
+    // "PAGINA_AZIENDA": the page of the current company, from 1; "fnUnitProRIEDENST": the
+    // production unit of the filter, empty for all.
+    void WillPrintField(const std::string& NomeArea, const std::string& NomeCampo,
+                        std::string& Testo) override;
+    // Amounts show through their second mask when the company keeps its figures in euro.
+    void UseSecondaryMaskField(const ui::VoceArea& objField, bool& Use) override;
+
+  private:
+    bool fnApriArchiviRiepilogo();
+    int fnStampaLavoratori(const std::string& posizione, const std::string& codiceFiscale);
+    void sbStampaDatiRetributivi();
+    bool fnAreaHaCampi(const ui::AreaStampa& area) const;
+    int fnAltezzaRiservata() const;
+    int fnAltezzaPiedePagina() const;
+    void sbStampaFinoAStampata(const std::string& nome, int tipo);
+    void sbNuovaPagina();
+    void sbStampaTestate();
+    void sbStampaParteRiepilogo(int n);
+    void sbStampaSezione(int n);
+
+    ui::MotoreStampa& motore_;
+    const OpzioniRiepilogoDenunce* opzioni_ = nullptr;
+    toolbox::AISArchivio archivioAtele_, archivioMtele_, archivioTeleR_;
+    toolbox::AISRecord atele_, mtele_, teleR_;
+    int32_t azienda_ = 0;
+    int paginaAzienda_ = 0;
+    bool testata_ = false;
+};
+
+}  // namespace kal::desk
