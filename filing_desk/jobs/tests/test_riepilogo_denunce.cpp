@@ -8,14 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/jobs/c_rie_den_st.hpp"
 #include "filing_desk/jobs/riepilogo_denunce.hpp"
+#include "filing_desk/jobs/tests/guida_wizard.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/shell/cls_client_application.hpp"
+#include "platform/shell/registro_progid.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/motore_stampa.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -43,6 +52,19 @@ class ConsegnaRegistrata : public ui::ConsegnaStampa {
     bool stampanteDisponibile(std::string_view) override { return true; }
     std::vector<ui::DocumentoStampa> documenti;
 };
+
+class DialogoPdf : public ui::DialogoStampante {
+  public:
+    int Mostra(const std::string&, QWidget*) override {
+        NomeDispositivo = ui::STAMPANTE_PDF;
+        TipoUscita = ui::USCITA_STAMPANTE;
+        return 0;
+    }
+};
+
+int32_t senzaEmens(int32_t, int32_t, int32_t) {
+    return 0;
+}
 
 // VERDI LUIGI is a professional footballer: his declaration belongs to the sports summary.
 int32_t sportivo(const char* mtele) {
@@ -253,6 +275,112 @@ TEST_F(RiepilogoDenunceProva, FiltriEAziende) {
         EXPECT_EQ(aree(), "/ TES DEB DEB PPA DKK PPB ");
         EXPECT_NE(area("TES").find("|Pag.|1|"), std::string::npos);
     }
+}
+
+// The job through its wizard: company 1 and its worker 7 (ROSSI MARIO), March 2024 on the options
+// page; the summary prints his line only, and the wizard comes back.
+TEST_F(RiepilogoDenunceProva, IlJobStampaIlLavoratoreSceltoDellAzienda) {
+    RoutineMotore motore;
+    motore.fnEsisteEmensW32 = &senzaEmens;
+    impostaRoutineMotore(&motore);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    for (const auto& [codice, cognome, nome] :
+         {std::tuple{7, "ROSSI", "MARIO"}, std::tuple{8, "BIANCHI", "ANNA"}})
+        testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                         .testo("DIP_TIPO", "A")
+                                                         .intero("DIP_NUMERO", codice)
+                                                         .intero("DIP_ANNO", ANNO)
+                                                         .testo("DIP_COGNOME", cognome)
+                                                         .testo("DIP_NOME", nome)
+                                                         .dati());
+    aggiungi("mtele", lavoratore(CF_ROSSI, "ROSSI", "MARIO"));
+    aggiungi("mtele", lavoratore(CF_BIANCHI, "BIANCHI", "ANNA"));
+    aggiungi("tele_r", retributivo(CF_ROSSI, 1, "2500.00", "229.75"));
+    aggiungi("tele_r", retributivo(CF_BIANCHI, 1, "1800.00", "165.42"));
+    int turni = 0;
+    {
+        cRieDenSt job;
+        job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+        GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+            if (turno > 0) {
+                finestra.Annulla();
+                return;
+            }
+            finestra.selezioneDitte().scegli(1);
+            finestra.Avanti();
+            finestra.selezioneDipendenti().scegli(8, false);
+            finestra.Avanti();
+            job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(ANNO);
+            job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(MESE);
+            finestra.Avanti();
+            finestra.Avanti();
+        });
+        job.Show(0, {int32_t{0}, false, std::string("BYLINK")});
+        turni = guida.turni();
+        EXPECT_EQ(job.Titolo(), "Stampa riepilogo denunce");
+    }
+    impostaRoutineMotore(nullptr);
+    EXPECT_EQ(turni, 2) << "every run is interactive, and the wizard comes back";
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    std::string testi = "|";
+    for (const auto& e : consegna.documenti[0].pagine.at(0).elementi)
+        if (e.tipo == ui::TipoVoce::Testo) testi += e.testo + "|";
+    EXPECT_NE(testi.find("|ROSSI|MARIO|RSSMRA80A01H501U|26|4|2.500,00|229,75|"), std::string::npos)
+        << testi;
+    EXPECT_EQ(testi.find("BIANCHI"), std::string::npos) << testi;
+    EXPECT_NE(shell::CreaOggetto(PROGID_RIE_DEN_ST), nullptr);
+}
+
+// The options page: the INPS position and the unit only for one company, the position only for
+// employees; another company drops both.
+TEST(PaginaRiepilogoDenunce, MatricolaEUnitaSecondoDitteETipo) {
+    prova::assicuraApplicazioneQt();
+    testing::PromptScriptato prompt;
+    toolbox::AISRecord record(pds::lavmente_stampa::tracciato);
+    sbAggiungiCampiRiepilogo(record);
+    ucRieDenSt pagina;
+    pagina.Anno(ANNO);
+    pagina.NumeroDitte(1);
+    pagina.CodiceAzienda(1);
+    pagina.Record(&record);
+    pagina.Load();
+    EXPECT_EQ(record.Campo("TMPTIPCE")->Valore(), "D");
+    EXPECT_EQ(record.Campo("TMPANNO")->Intero(), ANNO);
+    const struct {
+        int ditte, azienda;
+        const char* tipo;
+        bool matricola, unita;
+        const char* inps;
+        long unitaAttesa;
+    } casi[] = {
+        {1, 1, "D", true, true, POSIZIONE, 2},   // one company, employees
+        {1, 1, "E", true, true, POSIZIONE, 2},   // former ENPALS: the position as it was
+        {1, 1, "C", false, true, "", 2},         // collaborators: no position
+        {1, 1, "E", false, true, POSIZIONE, 2},  // former ENPALS after them: still closed
+        {1, 2, "D", true, true, "", 0},          // another company drops both
+        {3, 2, "D", false, false, "", 2},        // several companies: neither, the unit kept
+    };
+    for (const auto& c : casi) {
+        record.Campo("TMPINPS")->ImpostaValore(POSIZIONE);
+        record.Campo("TMPCOMO2")->ImpostaIntero(2);
+        pagina.NumeroDitte(c.ditte);
+        pagina.CodiceAzienda(c.azienda);
+        record.Campo("TMPTIPCE")->ImpostaValore(c.tipo);
+        pagina.OnStep();
+        EXPECT_EQ(pagina.InputMatricola()->isEnabled(), c.matricola) << c.ditte << c.tipo;
+        EXPECT_EQ(pagina.InputUnita()->isEnabled(), c.unita) << c.ditte << c.tipo;
+        EXPECT_EQ(std::string(record.Campo("TMPINPS")->Valore()).find_first_not_of(' ') ==
+                      std::string::npos,
+                  c.inps[0] == 0)
+            << c.ditte << c.tipo;
+        EXPECT_EQ(record.Campo("TMPCOMO2")->Intero(), c.unitaAttesa) << c.ditte << c.tipo;
+    }
+    prova::LogRegistrato log;
+    record.Campo("TMPANNO")->ImpostaIntero(0);
+    EXPECT_FALSE(pagina.Validate());
+    ASSERT_EQ(log.mostrati.size(), 1u);
+    EXPECT_EQ(log.mostrati[0].at(0).testo, "Anno: campo obbligatorio");
+    pagina.Record(nullptr);
 }
 
 }  // namespace
