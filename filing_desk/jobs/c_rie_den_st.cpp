@@ -11,7 +11,6 @@
 #include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/unita_operative.hpp"
 #include "filing_desk/core/viste_codici.hpp"
-#include "filing_desk/jobs/riepilogo_denunce.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -29,6 +28,11 @@ constexpr DatiJobStampa DATI{"cRieDenSt",    "Stampa riepilogo denunce",
                              "riedenst.eme", "",
                              " UNIEMENS",    "lavmente",
                              true,           true};
+constexpr DatiJobStampa DATI_EX{"cRieDenEx",    "Stampa riepilogo denunce lavoratori ex ENPALS",
+                                "RieDenSt_A",   "ucRieDenSt",
+                                "riedenst.ems", "",
+                                " UNIEMENS",    "lavmente",
+                                true,           true};
 constexpr int LIVELLO_DIPENDENTI = 2;
 constexpr int LISTA_WIZARD = 2;
 constexpr int LIVELLO_ERRORE = 2;
@@ -47,6 +51,8 @@ constexpr int OFFSET_TIPO = 10;
 
 const shell::RegistrazioneProgId registrazione{PROGID_RIE_DEN_ST,
                                                [] { return std::make_unique<cRieDenSt>(); }};
+const shell::RegistrazioneProgId registrazioneEx{PROGID_RIE_DEN_EX,
+                                                 [] { return std::make_unique<cRieDenEx>(); }};
 
 bool stessoNome(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -75,7 +81,12 @@ void sbAggiungiCampiRiepilogo(toolbox::AISRecord& opzioni) {
     opzioni.Campo("NUMERODITTEVALIDE")->ImpostaIntero(0);
 }
 
-cRieDenSt::cRieDenSt() : cJobStampa(DATI) {}
+cRieDenSt::cRieDenSt() : cRieDenSt(DATI, GenereRiepilogo::Dipendenti) {}
+
+cRieDenSt::cRieDenSt(const DatiJobStampa& dati, GenereRiepilogo genere)
+    : cJobStampa(dati), genere_(genere) {}
+
+cRieDenEx::cRieDenEx() : cRieDenSt(DATI_EX, GenereRiepilogo::LavoratoriExEnpals) {}
 
 void cRieDenSt::sbAggiungiCampiRunTime() {
     sbAggiungiCampiRiepilogo(*opzioni_);
@@ -114,7 +125,7 @@ bool cRieDenSt::fnChiamaStampa(char*) {
     const std::array<char, 4> data = fnDataStampa();
     o.dataStampa.assign(data.begin(), data.end());
     {
-        RiepilogoDenunce riepilogo(*Motore());
+        RiepilogoDenunce riepilogo(*Motore(), genere_);
         riepilogo.fnStampaAziende(o);
     }
     Motore()->Eventi(this);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "filing_desk/jobs/c_job_stampa.hpp"
+#include "filing_desk/jobs/riepilogo_denunce.hpp"
 #include "platform/ui/pagina_wizard.hpp"
 
 namespace kal::ui {
@@ -21,6 +22,7 @@ class KalLabel;
 namespace kal::desk {
 
 inline constexpr const char* PROGID_RIE_DEN_ST = "KalFilingDesk.cRieDenSt";
+inline constexpr const char* PROGID_RIE_DEN_EX = "KalFilingDesk.cRieDenEx";
 
 // Appends to the options record the wizard's run-time fields, the kind of workers and the
 // production unit of the filter.
@@ -31,6 +33,7 @@ class cRieDenSt : public cJobStampa {
     cRieDenSt();
 
   protected:
+    cRieDenSt(const DatiJobStampa& dati, GenereRiepilogo genere);
     void sbAggiungiCampiRunTime() override;
     void sbImpostaWizard() override;
     void sbPassoOpzioni() override;
@@ -39,6 +42,18 @@ class cRieDenSt : public cJobStampa {
     bool fnChiamaStampa(char* stampa) override;
     // The summary bears the day it is printed.
     bool fnDataNelRiepilogo() const override { return false; }
+
+  private:
+    GenereRiepilogo genere_;
+};
+
+// cRieDenEx ("Stampa riepilogo denunce lavoratori ex ENPALS"): the same summary of the sports and
+// entertainment workers among the employees, each pay-data record with the worker's month day by
+// day. The host creates it by its ProgID "KalFilingDesk.cRieDenEx"; the options page is
+// ucRieDenSt, whose production unit plays no part here.
+class cRieDenEx : public cRieDenSt {
+  public:
+    cRieDenEx();
 };
 
 class ucRieDenSt : public ui::PaginaWizard {

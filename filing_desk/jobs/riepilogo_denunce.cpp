@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "filing_desk/core/descrizione_azienda.hpp"
 #include "filing_desk/core/nome_mese.hpp"
@@ -40,8 +41,9 @@ std::string pulito(std::string testo) {
 
 }  // namespace
 
-RiepilogoDenunce::RiepilogoDenunce(ui::MotoreStampa& motore)
+RiepilogoDenunce::RiepilogoDenunce(ui::MotoreStampa& motore, GenereRiepilogo genere)
     : motore_(motore),
+      genere_(genere),
       atele_(pds::atele::tracciato),
       mtele_(pds::mtele::tracciato),
       teleR_(pds::tele_r::tracciato) {
@@ -91,7 +93,10 @@ void RiepilogoDenunce::sbStampaTestate() {
 }
 
 void RiepilogoDenunce::sbStampaParteRiepilogo(int n) {
-    if (n == 2) CompletaPagina(fnAltezzaPiedePagina());
+    // The former-ENPALS summary closes a page with its first part under the filler, which keeps
+    // the foot's room free.
+    if (n == 2 || genere_ == GenereRiepilogo::LavoratoriExEnpals)
+        CompletaPagina(fnAltezzaPiedePagina());
     const std::string nome = n == 1 ? "PPA" : "PPB";
     const ui::AreaStampa* area = motore_.Area(nome);
     if (area != nullptr && area->Tipo() == TIPO_PARTE_PAGINA && fnAreaHaCampi(*area))
@@ -116,7 +121,7 @@ void RiepilogoDenunce::sbStampaSezione(int n) {
     if (area == nullptr || area->Tipo() != TIPO_SEZIONE || !fnAreaHaCampi(*area)) return;
     while (!motore_.StampaArea(nome, fnAltezzaRiservata(), TIPO_SEZIONE)) {
         sbStampaParteRiepilogo(1);
-        sbStampaParteRiepilogo(2);
+        if (genere_ == GenereRiepilogo::Dipendenti) sbStampaParteRiepilogo(2);
         sbNuovaPagina();
         sbStampaTestate();
     }
@@ -128,7 +133,13 @@ bool RiepilogoDenunce::fnApriArchiviRiepilogo() {
     archivioAtele_.OpenTable("/usr/lav/base/atele", 1, 1, 0);
     archivioMtele_.OpenTable(cartella + "mtele", 1, 1, 0);
     archivioTeleR_.OpenTable(cartella + "tele_r", 1, 1, 0);
-    for (const toolbox::AISArchivio* a : {&archivioAtele_, &archivioMtele_, &archivioTeleR_}) {
+    std::vector<const toolbox::AISArchivio*> archivi = {&archivioAtele_, &archivioMtele_,
+                                                        &archivioTeleR_};
+    if (genere_ == GenereRiepilogo::LavoratoriExEnpals) {
+        archivioTeleCg_.OpenTable(cartella + "tele_cg", 1, 1, 0);
+        archivi.push_back(&archivioTeleCg_);
+    }
+    for (const toolbox::AISArchivio* a : archivi) {
         if (!a->AperturaFallita()) continue;
         base::Messaggio m;
         m.genere = base::GenereMessaggio::Errore;
@@ -194,7 +205,7 @@ int RiepilogoDenunce::fnStampaAziende(const OpzioniRiepilogoDenunce& opzioni) {
             }
             if (lavoratori > 0) {
                 sbStampaParteRiepilogo(1);
-                sbStampaParteRiepilogo(2);
+                if (genere_ == GenereRiepilogo::Dipendenti) sbStampaParteRiepilogo(2);
                 sbNuovaPagina();
                 testata_ = false;
             }
@@ -228,9 +239,14 @@ int RiepilogoDenunce::fnStampaLavoratori(const std::string& posizione,
             r->ImpostaBuffer(mtele_.Buffer());
         }
         // Sports and entertainment workers have a summary of their own.
-        if (sportivo != nullptr && sportivo(mtele_.Buffer().data()) != 0) continue;
-        if (o.unitaProduttiva != 0 && mtele_.Campo("MTDUNITOP")->Intero() != o.unitaProduttiva)
+        const int32_t exEnpals = sportivo != nullptr ? sportivo(mtele_.Buffer().data()) : 0;
+        if (genere_ == GenereRiepilogo::Dipendenti) {
+            if (exEnpals != 0) continue;
+            if (o.unitaProduttiva != 0 && mtele_.Campo("MTDUNITOP")->Intero() != o.unitaProduttiva)
+                continue;
+        } else if (exEnpals <= 0) {
             continue;
+        }
         if (!testata_) {
             if (ui::FileRecordStampa* t = motore_.FileRecord("LAVATELE.REC")) {
                 std::string dati = t->Buffer();
@@ -276,6 +292,16 @@ void RiepilogoDenunce::sbStampaDatiRetributivi() {
             teleR_.Campo("TRNUMELE")->Intero() != progressivo)
             break;
         if (dettaglio != nullptr) dettaglio->ImpostaBuffer(teleR_.Buffer());
+        if (genere_ == GenereRiepilogo::LavoratoriExEnpals) {
+            // The record's line, then its month day by day.
+            calendario_ = std::make_unique<toolbox::AISRecord>();
+            sbStampaSezione(1);
+            sbPreparaCalendarioGiornaliero();
+            sbStampaSezione(2);
+            calendario_.reset();
+            teleR_.Reposition();
+            continue;
+        }
         bool senzaEventi = true;
         for (const char* campo : {"TRCODEVE1_1", "TRCODEVE2_1", "TRCODEVE3_1", "TRCODEVE4_1",
                                   "TRCODEVE5_1", "TRCODEVE6_1", "TRACCEVE1"})
@@ -285,11 +311,51 @@ void RiepilogoDenunce::sbStampaDatiRetributivi() {
     }
 }
 
+void RiepilogoDenunce::sbPreparaCalendarioGiornaliero() {
+    sbDefinisciRecordCalendarioGiornaliero(*calendario_);
+    sbAzzeraCalendarioGiornaliero(*calendario_,
+                                  static_cast<int16_t>(teleR_.Campo("TRMESE")->Intero()),
+                                  static_cast<int16_t>(teleR_.Campo("TRANNO")->Intero()));
+    sbCaricaCalendarioGiornaliero(*calendario_, 'C', azienda_, teleR_);
+}
+
+std::string RiepilogoDenunce::fnValoreCampoGiornaliero(int giorno, int tipo) const {
+    static constexpr const char* SUFFISSI[] = {"LAV", "TIPCOP", "EV1COD", "EV2COD", "EV3COD"};
+    if (calendario_ == nullptr || tipo < 0 || tipo > 4) return {};
+    const toolbox::RecordField* campo =
+        calendario_->Campo(fnNomeCampoGiorno(giorno, SUFFISSI[tipo]));
+    return campo != nullptr ? pulito(campo->Valore()) : std::string();
+}
+
+namespace {
+
+// The day and kind of a day field "fnz_GGdd_" + "L", "C", "EV01", "EV02" or "EV03"; false for any
+// other name.
+bool campoGiornaliero(const std::string& nome, int& giorno, int& tipo) {
+    static constexpr const char* FINALI[] = {"L", "C", "EV01", "EV02", "EV03"};
+    if (nome.size() < 10 || nome.compare(0, 6, "fnz_GG") != 0 || nome[8] != '_') return false;
+    if (nome[6] < '0' || nome[6] > '9' || nome[7] < '0' || nome[7] > '9') return false;
+    giorno = (nome[6] - '0') * 10 + (nome[7] - '0');
+    if (giorno < 1 || giorno > 31) return false;
+    for (int k = 0; k < 5; ++k)
+        if (nome.compare(9, std::string::npos, FINALI[k]) == 0) {
+            tipo = k;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 void RiepilogoDenunce::WillPrintField(const std::string&, const std::string& NomeCampo,
                                       std::string& Testo) {
+    int giorno = 0, tipo = 0;
     if (NomeCampo == "PAGINA_AZIENDA")
         Testo = std::to_string(paginaAzienda_ + 1);
-    else if (NomeCampo == "fnUnitProRIEDENST")
+    else if (genere_ == GenereRiepilogo::LavoratoriExEnpals &&
+             campoGiornaliero(NomeCampo, giorno, tipo))
+        Testo = fnValoreCampoGiornaliero(giorno, tipo);
+    else if (genere_ == GenereRiepilogo::Dipendenti && NomeCampo == "fnUnitProRIEDENST")
         Testo = opzioni_ != nullptr && opzioni_->unitaProduttiva > 0
                     ? std::to_string(opzioni_->unitaProduttiva)
                     : std::string();

@@ -9,6 +9,7 @@
 // page counter per company.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,16 @@ struct OpzioniRiepilogoDenunce {
     std::string dataStampa;
 };
 
+// The summary of the employees, or that of the sports and entertainment workers among them (the
+// workers formerly declared to ENPALS), which prints each pay-data record with the day-by-day grid
+// of the worker's month and closes its pages with one part only.
+enum class GenereRiepilogo { Dipendenti, LavoratoriExEnpals };
+
 class RiepilogoDenunce : public ui::EventiStampa {
   public:
     // The engine has the summary's format open and its document started.
-    explicit RiepilogoDenunce(ui::MotoreStampa& motore);
+    explicit RiepilogoDenunce(ui::MotoreStampa& motore,
+                              GenereRiepilogo genere = GenereRiepilogo::Dipendenti);
     ~RiepilogoDenunce() override;
 
     // Prints the companies of the options; answers how many were printed.
@@ -43,7 +50,9 @@ class RiepilogoDenunce : public ui::EventiStampa {
     void CompletaPagina(int hRis);
 
     // "PAGINA_AZIENDA": the page of the current company, from 1; "fnUnitProRIEDENST": the
-    // production unit of the filter, empty for all.
+    // production unit of the filter, empty for all. In the summary of the former-ENPALS workers,
+    // "fnz_GGdd_L", "_C", "_EV01", "_EV02", "_EV03": day dd's worked flag, coverage and three event
+    // codes from the calendar of the pay-data record being printed (empty without one).
     void WillPrintField(const std::string& NomeArea, const std::string& NomeCampo,
                         std::string& Testo) override;
     // Amounts show through their second mask when the company keeps its figures in euro.
@@ -51,6 +60,8 @@ class RiepilogoDenunce : public ui::EventiStampa {
 
   private:
     bool fnApriArchiviRiepilogo();
+    std::string fnValoreCampoGiornaliero(int giorno, int tipo) const;
+    void sbPreparaCalendarioGiornaliero();
     int fnStampaLavoratori(const std::string& posizione, const std::string& codiceFiscale);
     void sbStampaDatiRetributivi();
     bool fnAreaHaCampi(const ui::AreaStampa& area) const;
@@ -64,7 +75,10 @@ class RiepilogoDenunce : public ui::EventiStampa {
 
     ui::MotoreStampa& motore_;
     const OpzioniRiepilogoDenunce* opzioni_ = nullptr;
-    toolbox::AISArchivio archivioAtele_, archivioMtele_, archivioTeleR_;
+    GenereRiepilogo genere_;
+    toolbox::AISArchivio archivioAtele_, archivioMtele_, archivioTeleR_, archivioTeleCg_;
+    // The calendar of the pay-data record being printed, held only while it is printed.
+    std::unique_ptr<toolbox::AISRecord> calendario_;
     toolbox::AISRecord atele_, mtele_, teleR_;
     int32_t azienda_ = 0;
     int paginaAzienda_ = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,11 +145,12 @@ class RiepilogoDenunceProva : public ::testing::Test {
     void stampa() {
         ui::MotoreStampa motore;
         const shell::ClsClientApplication contesto;
-        ASSERT_TRUE(motore.ApriFormato(contesto.RadiceDati() + "/formati/lav/srp/riedenst.eme"))
+        ASSERT_TRUE(motore.ApriFormato(contesto.RadiceDati() + "/formati/lav/srp/riedenst." +
+                                       (genere == GenereRiepilogo::Dipendenti ? "eme" : "ems")))
             << motore.UltimoErrore();
         ASSERT_TRUE(motore.ImpostaStampante(ui::STAMPANTE_PDF, "", ""));
         ASSERT_TRUE(motore.IniziaStampa(ui::USCITA_STAMPANTE, 1, 0));
-        RiepilogoDenunce riepilogo(motore);
+        RiepilogoDenunce riepilogo(motore, genere);
         stampate = riepilogo.fnStampaAziende(opzioni);
         ASSERT_TRUE(motore.FineStampa());
         trascrizione = motore.Trascrizione();
@@ -177,6 +179,7 @@ class RiepilogoDenunceProva : public ::testing::Test {
     ConsegnaRegistrata consegna;
     editor::RoutineEditor routine;
     OpzioniRiepilogoDenunce opzioni{MESE, ANNO, "", 0, {1, 2}, {}, std::string(4, '\0')};
+    GenereRiepilogo genere = GenereRiepilogo::Dipendenti;
     int stampate = 0;
     std::vector<std::string> trascrizione;
 };
@@ -329,6 +332,54 @@ TEST_F(RiepilogoDenunceProva, IlJobStampaIlLavoratoreSceltoDellAzienda) {
         << testi;
     EXPECT_EQ(testi.find("BIANCHI"), std::string::npos) << testi;
     EXPECT_NE(shell::CreaOggetto(PROGID_RIE_DEN_ST), nullptr);
+    EXPECT_NE(shell::CreaOggetto(PROGID_RIE_DEN_EX), nullptr);
+}
+
+// The former-ENPALS summary: VERDI LUIGI, a professional footballer, with 9,000.00 of pay and
+// 2,970.00 of contribution (33 %), his line and his March day by day: day 5 with a sickness event
+// and its continuation, day 31 without a calendar entry ("N"). The employees are left out. Under
+// the 1,320-twip heading, the line's 300 and the grid's 1,420 reach 3,040; the filler keeps the
+// foot's 340 free (15,704 - 3,040 - 340 = 12,324) and the totals close the page at its bottom.
+TEST_F(RiepilogoDenunceProva, ExEnpalsLineaEMeseGiornoPerGiorno) {
+    for (const char* archivio : {"/usr/lav/0001/tele_cg", "/usr/lav/0002/tele_cg"})
+        testing::creaArchivio("tele_cg", archivio);
+    aggiungi("mtele", lavoratore(CF_ROSSI, "ROSSI", "MARIO"));
+    aggiungi("mtele", lavoratore(CF_VERDI, "VERDI", "LUIGI"));
+    aggiungi("tele_r", retributivo(CF_ROSSI, 1, "2500.00", "229.75"));
+    aggiungi("tele_r", retributivo(CF_VERDI, 1, "9000.00", "2970.00"));
+    for (int g = 1; g <= 5; ++g)
+        aggiungi("tele_cg", testing::CostruttoreRecord("tele_cg")
+                                .testo("TCGTR_PER", "AC")
+                                .intero("TCGANNO", ANNO)
+                                .intero("TCGMESE", MESE)
+                                .testo("TCGMATRINPS", POSIZIONE)
+                                .testo("TCGCFDIP", CF_VERDI)
+                                .intero("TCGNUMELE", 1)
+                                .intero("TCGDATRET", 1)
+                                .intero("TCGGIORNO", g)
+                                .testo("TCGLAV", g == 5 ? "N" : "S")
+                                .testo("TCGTIPCOP", g == 5 ? "X" : "")
+                                .testo("TCGEVE1COD", g == 5 ? "MA1" : "")
+                                .testo("TCGEVE2COD", g == 5 ? "MA2" : "")
+                                .dati());
+    genere = GenereRiepilogo::LavoratoriExEnpals;
+    stampa();
+    EXPECT_EQ(aree(), "/ TES DEA DEB DKK PPA ") << "one closing part";
+    EXPECT_NE(area("DEA").find("VERDI|LUIGI|VRDLGU75C10L219R|26|4|9.000,00|2.970,00"),
+              std::string::npos)
+        << area("DEA");
+    EXPECT_EQ(trascrizione.end(),
+              std::find_if(trascrizione.begin(), trascrizione.end(), [](const std::string& r) {
+                  return r.find("ROSSI") != std::string::npos;
+              }));
+    const std::string deb = area("DEB");
+    // The worked flags of days 1 to 5, then "N" for the days without an entry.
+    EXPECT_NE(deb.find("|Lavorato|S|S|S|S|N|N|"), std::string::npos) << deb;
+    EXPECT_NE(deb.find("|N|Copertura|||||X|"), std::string::npos) << deb;
+    EXPECT_NE(deb.find("|Evento 1|||||MA1|"), std::string::npos) << deb;
+    EXPECT_NE(deb.find("|Evento 2|||||MA2|"), std::string::npos) << deb;
+    EXPECT_NE(area("DKK").find("top=3040 h=12324"), std::string::npos) << area("DKK");
+    EXPECT_NE(area("PPA").find("top=15364 h=340"), std::string::npos) << area("PPA");
 }
 
 // The options page: the INPS position and the unit only for one company, the position only for
