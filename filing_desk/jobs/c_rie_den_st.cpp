@@ -9,6 +9,8 @@
 #include "filing_desk/core/controllo_emens.hpp"
 #include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/core/lista_ditte.hpp"
+#include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/core/unita_operative.hpp"
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
@@ -90,6 +92,19 @@ cRieDenEx::cRieDenEx() : cRieDenSt(DATI_EX, GenereRiepilogo::LavoratoriExEnpals)
 
 void cRieDenSt::sbAggiungiCampiRunTime() {
     sbAggiungiCampiRiepilogo(*opzioni_);
+}
+
+bool cRieDenSt::fnPreparaArchivi() {
+    return fnRicostruzioneArchivioDitte(FinestraChiamante(), *pds_, *contesto_, "");
+}
+
+void cRieDenSt::OnValidateStep(int, int iNumStep, bool& Cancel) {
+    constexpr int PASSO_OPZIONI = 4;
+    if (iNumStep != PASSO_OPZIONI || genere_ != GenereRiepilogo::Dipendenti) return;
+    if (!fnRicostruzioneArchiviDipendenti(finestraWizard_, fnTitoloUniemens(*pds_), *pds_,
+                                          *opzioni_, wizard_->DitteSelezionate(),
+                                          NomeListaAziende()))
+        Cancel = true;
 }
 
 void cRieDenSt::sbImpostaWizard() {

@@ -35,7 +35,13 @@ class cRieDenSt : public cJobStampa {
   protected:
     cRieDenSt(const DatiJobStampa& dati, GenereRiepilogo genere);
     void sbAggiungiCampiRunTime() override;
+    // The declaration area's company archive from the payroll's.
+    bool fnPreparaArchivi() override;
     void sbImpostaWizard() override;
+    void OnActivate(int tWizard, uint32_t hWnd) override { finestraWizard_ = hWnd; }
+    // Leaving the options page brings the chosen companies' employee archives up to date (the
+    // employees' summary only); when that fails the wizard stays on the page.
+    void OnValidateStep(int tWizard, int iNumStep, bool& Cancel) override;
     void sbPassoOpzioni() override;
     ui::PaginaWizard* fnCreaPagina(const std::string& progId) override;
     // The summary reads the declaration archives itself: no entry point of the engine.
@@ -45,6 +51,7 @@ class cRieDenSt : public cJobStampa {
 
   private:
     GenereRiepilogo genere_;
+    uint32_t finestraWizard_ = 0;
 };
 
 // cRieDenEx ("Stampa riepilogo denunce lavoratori ex ENPALS"): the same summary of the sports and

@@ -197,8 +197,11 @@ int RiepilogoDenunce::fnStampaAziende(const OpzioniRiepilogoDenunce& opzioni) {
                     std::string scheda;
                     if (fnLeggiSchedaDipendente(azienda, 0, dipendente, "lav", scheda, true) != 0)
                         continue;
-                    lavoratori += fnStampaLavoratori(
-                        posizione, pulito(std::string(pds::testo(scheda, pds::dip::DACODFI))));
+                    // A card without a tax code would match every worker of the position.
+                    const std::string codiceFiscale =
+                        pulito(std::string(pds::testo(scheda, pds::dip::DACODFI)));
+                    if (codiceFiscale.empty()) continue;
+                    lavoratori += fnStampaLavoratori(posizione, codiceFiscale);
                 }
             } else {
                 lavoratori = fnStampaLavoratori(posizione, "");

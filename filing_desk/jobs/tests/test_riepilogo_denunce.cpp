@@ -67,6 +67,12 @@ int32_t senzaEmens(int32_t, int32_t, int32_t) {
     return 0;
 }
 
+int righeAdeguate = 0;
+int32_t righeAggiornate(int32_t, const char*, char*, uint32_t) {
+    ++righeAdeguate;
+    return 0;
+}
+
 // VERDI LUIGI is a professional footballer: his declaration belongs to the sports summary.
 int32_t sportivo(const char* mtele) {
     return std::string(pds::testo(std::string_view(mtele, 2048), pds::mtele::MTCFDIP)) == CF_VERDI
@@ -285,17 +291,29 @@ TEST_F(RiepilogoDenunceProva, FiltriEAziende) {
 TEST_F(RiepilogoDenunceProva, IlJobStampaIlLavoratoreSceltoDellAzienda) {
     RoutineMotore motore;
     motore.fnEsisteEmensW32 = &senzaEmens;
+    motore.fnAdeguaArchivioTele_RVW32 = &righeAggiornate;
     impostaRoutineMotore(&motore);
+    // The payroll's registers, from which the job brings the declaration area's up to date: the
+    // summary finds ROSSI's tax code on the card the rebuild wrote.
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                       .testo("DT_TIPO", "A")
+                                                       .intero("DT_DITTA", 1)
+                                                       .testo("DT_RAGIONE_SOCIALE", "ALFA SRL")
+                                                       .dati());
     testing::creaArchivio("dip", "/usr/pag/0001/dip");
-    for (const auto& [codice, cognome, nome] :
-         {std::tuple{7, "ROSSI", "MARIO"}, std::tuple{8, "BIANCHI", "ANNA"}})
+    for (const auto& [codice, cognome, nome, cf] :
+         {std::tuple{7, "ROSSI", "MARIO", CF_ROSSI}, std::tuple{8, "BIANCHI", "ANNA", CF_BIANCHI}})
         testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
                                                          .testo("DIP_TIPO", "A")
                                                          .intero("DIP_NUMERO", codice)
                                                          .intero("DIP_ANNO", ANNO)
                                                          .testo("DIP_COGNOME", cognome)
                                                          .testo("DIP_NOME", nome)
+                                                         .testo("DIP_CODICE_LAVORATORE", cf)
                                                          .dati());
+    // The rebuild replaces the declaration area's card of ROSSI: his old one had another code.
+    testing::creaArchivio("dip", "/usr/lav/0001/dip");
     aggiungi("mtele", lavoratore(CF_ROSSI, "ROSSI", "MARIO"));
     aggiungi("mtele", lavoratore(CF_BIANCHI, "BIANCHI", "ANNA"));
     aggiungi("tele_r", retributivo(CF_ROSSI, 1, "2500.00", "229.75"));
@@ -331,6 +349,7 @@ TEST_F(RiepilogoDenunceProva, IlJobStampaIlLavoratoreSceltoDellAzienda) {
     EXPECT_NE(testi.find("|ROSSI|MARIO|RSSMRA80A01H501U|26|4|2.500,00|229,75|"), std::string::npos)
         << testi;
     EXPECT_EQ(testi.find("BIANCHI"), std::string::npos) << testi;
+    EXPECT_EQ(righeAdeguate, 1) << "leaving the options page";
     EXPECT_NE(shell::CreaOggetto(PROGID_RIE_DEN_ST), nullptr);
     EXPECT_NE(shell::CreaOggetto(PROGID_RIE_DEN_EX), nullptr);
 }
