@@ -14,6 +14,8 @@
 #include "filing_desk/core/unita_operative.hpp"
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -128,8 +130,10 @@ ui::PaginaWizard* cRieDenSt::fnCreaPagina(const std::string& progId) {
     });
 }
 
-bool cRieDenSt::fnChiamaStampa(char*) {
+bool cRieDenSt::fnChiamaStampa(char* stampa) {
     OpzioniRiepilogoDenunce o;
+    o.finestraProgresso =
+        static_cast<uint32_t>(pds::intero(stampa, pds::stampa_parametri::SP_FINESTRA));
     o.mese = static_cast<int>(opzioni_->Campo("TMPMESE")->Intero());
     o.anno = static_cast<int>(opzioni_->Campo("TMPANNO")->Intero());
     o.posizioneInps = pulito(opzioni_->Campo("TMPINPS")->Valore());

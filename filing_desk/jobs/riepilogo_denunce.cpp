@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/riepilogo_denunce.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/finestra_testo.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::desk {
@@ -28,6 +29,7 @@ constexpr int TIPO_SEZIONE = 3;
 constexpr int TIPO_PARTE_PAGINA = 4;
 constexpr int TIPO_PIEDE = 5;
 constexpr const char* TIPO_DIPENDENTI = "DC";
+constexpr std::size_t MAX_TESTO_PROGRESSO = 150;
 
 bool vuoto(const std::string& testo) {
     return testo.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos;
@@ -127,6 +129,13 @@ void RiepilogoDenunce::sbStampaSezione(int n) {
     }
 }
 
+void RiepilogoDenunce::sbAggiornaEtichettaProgresso(const std::string& lavoratore) {
+    std::string testo = fmt::format("Mese/Anno: {}/{}|{}|{}|", opzioni_->mese, opzioni_->anno,
+                                    testoAzienda_, lavoratore);
+    if (testo.size() > MAX_TESTO_PROGRESSO) testo.resize(MAX_TESTO_PROGRESSO);
+    labor::sbImpostaTestoFinestra(opzioni_->finestraProgresso, testo.c_str());
+}
+
 bool RiepilogoDenunce::fnApriArchiviRiepilogo() {
     fnImpostaCartellaCorrenteAzienda(azienda_, "LAV");
     const std::string cartella = fmt::format("/usr/lav/{:04d}/", azienda_);
@@ -161,6 +170,8 @@ int RiepilogoDenunce::fnStampaAziende(const OpzioniRiepilogoDenunce& opzioni) {
         testata_ = false;
         if (azienda <= 0) continue;
         azienda_ = azienda;
+        testoAzienda_ = "Azienda: " + fnDescrizioneAzienda(azienda);
+        sbAggiornaEtichettaProgresso("");
         labor::svc4::fnSettaGestioneEuro_LireW32(azienda, opzioni.anno, nullptr);
         if (!fnApriArchiviRiepilogo()) continue;
         ++stampate;
@@ -214,6 +225,7 @@ int RiepilogoDenunce::fnStampaAziende(const OpzioniRiepilogoDenunce& opzioni) {
             }
         }
     }
+    testoAzienda_.clear();
     opzioni_ = nullptr;
     return stampate;
 }
@@ -237,6 +249,8 @@ int RiepilogoDenunce::fnStampaLavoratori(const std::string& posizione,
             break;
         if (!codiceFiscale.empty() && pulito(mtele_.Campo("MTCFDIP")->Valore()) != codiceFiscale)
             continue;
+        sbAggiornaEtichettaProgresso("Dipendente: " + pulito(mtele_.Campo("MTCOGN")->Valore()) +
+                                     " " + pulito(mtele_.Campo("MTNOME")->Valore()));
         if (ui::FileRecordStampa* r = motore_.FileRecord("LAVMTELE.REC")) {
             r->Svuota();
             r->ImpostaBuffer(mtele_.Buffer());

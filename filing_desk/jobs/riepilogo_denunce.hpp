@@ -30,6 +30,8 @@ struct OpzioniRiepilogoDenunce {
     std::vector<int32_t> dipendenti;
     // 4-byte print date.
     std::string dataStampa;
+    // The progress window's label (0: none).
+    uint32_t finestraProgresso = 0;
 };
 
 // The summary of the employees, or that of the sports and entertainment workers among them (the
@@ -59,6 +61,9 @@ class RiepilogoDenunce : public ui::EventiStampa {
     void UseSecondaryMaskField(const ui::VoceArea& objField, bool& Use) override;
 
   private:
+    // The period, the company and, while one is read, the worker, on the progress label (at most
+    // 150 characters).
+    void sbAggiornaEtichettaProgresso(const std::string& lavoratore);
     bool fnApriArchiviRiepilogo();
     std::string fnValoreCampoGiornaliero(int giorno, int tipo) const;
     void sbPreparaCalendarioGiornaliero();
@@ -81,6 +86,7 @@ class RiepilogoDenunce : public ui::EventiStampa {
     std::unique_ptr<toolbox::AISRecord> calendario_;
     toolbox::AISRecord atele_, mtele_, teleR_;
     int32_t azienda_ = 0;
+    std::string testoAzienda_;
     int paginaAzienda_ = 0;
     bool testata_ = false;
 };

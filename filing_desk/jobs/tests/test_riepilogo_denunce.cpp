@@ -16,9 +16,11 @@
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/labor/finestra_testo.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
@@ -52,6 +54,11 @@ class ConsegnaRegistrata : public ui::ConsegnaStampa {
     }
     bool stampanteDisponibile(std::string_view) override { return true; }
     std::vector<ui::DocumentoStampa> documenti;
+};
+
+struct EtichettaRegistrata : labor::FinestraTesto {
+    std::vector<std::string> testi;
+    void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
 };
 
 class DialogoPdf : public ui::DialogoStampante {
@@ -200,8 +207,16 @@ TEST_F(RiepilogoDenunceProva, OgniDatoRetributivoHaLaSuaRigaEIlBloccoChiudeLaPag
     aggiungi("tele_r", retributivo(CF_ROSSI, 1, "2500.00", "229.75"));
     aggiungi("tele_r", retributivo(CF_BIANCHI, 1, "1800.00", "165.42", "MA1"));
     aggiungi("tele_r", retributivo(CF_VERDI, 1, "9000.00", "0"));
+    EtichettaRegistrata etichetta;
+    opzioni.finestraProgresso = core::registraHandle<labor::FinestraTesto>(&etichetta);
     stampa();
+    core::rilasciaHandle(opzioni.finestraProgresso);
     EXPECT_EQ(stampate, 2) << "company 2 has no declaration of the month";
+    ASSERT_GE(etichetta.testi.size(), 4u);
+    EXPECT_EQ(etichetta.testi[0], "Mese/Anno: 3/2024|Azienda: 0001 ALFA SRL||");
+    EXPECT_EQ(etichetta.testi[3],
+              "Mese/Anno: 3/2024|Azienda: 0001 ALFA SRL|Dipendente: VERDI LUIGI|")
+        << "the progress shows the sports worker, who is not printed";
     EXPECT_EQ(aree(), "/ TES DEA DEB PPA DKK PPB ") << "BIANCHI's tax code sorts first";
     const std::string tes = area("TES");
     for (const char* atteso :
