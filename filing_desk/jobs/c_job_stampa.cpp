@@ -127,6 +127,10 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
         return;
     }
 
+    if (!fnPreparaArchivi()) {
+        FinisciElaborazione();
+        return;
+    }
     opzioni_ = std::make_unique<toolbox::AISRecord>(pds::lavmente_stampa::tracciato);
     sbAggiungiCampiRunTime();
 

@@ -86,6 +86,12 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
   protected:
     // The job's fields after the descriptor's 512 bytes.
     virtual void sbAggiungiCampiRunTime() = 0;
+    // After the descriptor opened, before the options record: false ends the job without a
+    // message of the job's own. A job that brings the declaration area's company archive up to
+    // date from the payroll's does it here.
+    virtual bool fnPreparaArchivi() { return true; }
+    // The caller's window.
+    uint32_t FinestraChiamante() const { return finestra_; }
     // After the companies of a by-link or unattended run were set up.
     virtual void sbImpostaCollegamento() {}
     // The page of step 4 for the ProgID the step asks for; null when unknown.

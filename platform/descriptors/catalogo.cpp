@@ -101,6 +101,7 @@
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/qdmag.hpp"
+#include "platform/descriptors/lav/riepilogo_denunce.hpp"
 #include "platform/descriptors/lav/scadip.hpp"
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
@@ -432,6 +433,7 @@ constexpr const Tracciato* catalogo[] = {
     &righe_forza_media::tracciato,
     &sospensione_covid::tracciato,
     &stampa_cf03::tracciato,
+    &riepilogo_denunce::tracciato,
     &stampa_dmag::tracciato,
     &tabella_spettacolo::tracciato,
     &voce_assoggettamento_cae::tracciato,

@@ -16,6 +16,7 @@
 #include "filing_desk/jobs/c_lavcf3_st.hpp"
 #include "filing_desk/jobs/c_qua_azi_st.hpp"
 #include "filing_desk/jobs/c_qua_ind_st.hpp"
+#include "filing_desk/jobs/c_rie_den_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
@@ -125,6 +126,26 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaVerifica.show();
         fotografa(paginaVerifica, "opzioni_verifica_esonero_biennale");
         paginaVerifica.Record(nullptr);
+    }
+
+    // The declarations summary of one company: March 2024, employees, a position and a unit.
+    {
+        toolbox::AISRecord riepilogo(pds::lavmente_stampa::tracciato);
+        desk::sbAggiungiCampiRiepilogo(riepilogo);
+        desk::ucRieDenSt paginaRiepilogo;
+        paginaRiepilogo.Anno(2024);
+        paginaRiepilogo.NumeroDitte(1);
+        paginaRiepilogo.CodiceAzienda(1);
+        paginaRiepilogo.Record(&riepilogo);
+        paginaRiepilogo.Load();
+        riepilogo.Campo("TMPMESE")->ImpostaIntero(3);
+        riepilogo.Campo("TMPINPS")->ImpostaValore("1234567890");
+        riepilogo.Campo("TMPCOMO2")->ImpostaIntero(2);
+        paginaRiepilogo.OnStep();
+        paginaRiepilogo.resize(480, 240);
+        paginaRiepilogo.show();
+        fotografa(paginaRiepilogo, "opzioni_stampa_riepilogo_denunce");
+        paginaRiepilogo.Record(nullptr);
     }
 
     // The CF03 payment detail of 2023.
