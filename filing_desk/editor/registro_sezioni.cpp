@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -60,6 +61,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         sbAggiungiSezioniDatiParticolari(fabbriche);
         fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
             return std::make_unique<ucExDmagDenAzi>();
+        };
+        fabbriche["KalFilingDesk.ucEnpRetributivi"] = [] {
+            return std::make_unique<ucEnpRetributivi>();
         };
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();

@@ -1,0 +1,67 @@
+// The gallery's picture of the pay data of an entertainment worker: Mario Rossi's March 2024
+// (position 1234567890, element 1), an ordinary pay of 2,800.00 over 20 days, from 1 to 28 March,
+// with 924.00 of pension contribution (33 % of 2,800.00: 9.19 % the worker's and 23.81 % the
+// employer's), and the totals below the list.
+
+#include <QWidget>
+#include <functional>
+
+#include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::galleria {
+
+void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString&)>& fotografa) {
+    desk::editor::prova::MeseDitta mese;
+    toolbox::PdsDescrittore pds;
+    if (!pds.ApriDescrittore("lavmente")) return;
+    auto mtele = pds.RecordVuoto(4);
+    auto riga = pds.RecordVuoto(24);
+    if (mtele == nullptr || riga == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"MTTR_PER", "EC"},
+                                        {"MTANNO", "2024"},
+                                        {"MTMESE", "3"},
+                                        {"MTMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"MTCFDIP", "RSSMRA80A01H501U"},
+                                        {"MTNUMELE", "1"}})
+        mtele->Campo(campo)->ImpostaValore(valore);
+    testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
+    {
+        toolbox::AISArchivio righe;
+        if (!righe.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0)) return;
+        riga->ImpostaNumeroArchivio(righe.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"EXE_ANNO", "2024"},
+                                            {"EXE_MESE", "3"},
+                                            {"EXE_POSIZIONE", desk::editor::prova::POSIZIONE},
+                                            {"EXE_LAVORATORE", "RSSMRA80A01H501U"},
+                                            {"EXE_PROGRESSIVO", "1"},
+                                            {"EXE_PROGRESSIVO_2", "1"},
+                                            {"EXE_CODICE", "RN"},
+                                            {"EXE_GIORNI", "20"},
+                                            {"EXE_IMPONIBILE", "2800.00"},
+                                            {"EXE_CONBASE", "924.00"}})
+            riga->Campo(campo)->ImpostaValore(valore);
+        riga->Campo("EXE_INIZIO")->ImpostaIntero(core::numeroGiorno(2024, 3, 1));
+        riga->Campo("EXE_FINE")->ImpostaIntero(core::numeroGiorno(2024, 3, 28));
+        riga->Save(2);
+    }
+    desk::editor::ucEnpRetributivi s;
+    s.IUCGest_ImVar(1);
+    s.IUCGest_Record(mtele.get());
+    s.IUCGest_myPds(&pds);
+    s.CodiceAzienda(1);
+    s.IUCGest_sbAttachDetachCtls(true);
+    s.resize(820, 420);
+    s.show();
+    fotografa(s, QStringLiteral("ucEnpRetributivi"));
+    s.IUCGest_sbAttachDetachCtls(false);
+    s.IUCGest_TerminaUSC();
+}
+
+}  // namespace kal::galleria
