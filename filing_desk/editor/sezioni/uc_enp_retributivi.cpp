@@ -56,11 +56,11 @@ std::vector<ElencoRighe> elenchi() {
                  {"Data inizio", "EXE_INIZIO"},
                  {"Data fine", "EXE_FINE"},
                  {"GG", "EXE_GIORNI"},
-                 {"Importo retribuz.", "EXE_IMPONIBILE"},
-                 {"Normale", "EXE_CONBASE"},
+                 {"Imp.retribuz.", "EXE_IMPONIBILE"},
+                 {"Base", "EXE_CONBASE"},
                  {"Aggiuntiva", "EXE_CONAGG"},
                  {"Solidariet\xE0", "EXE_CONSOL"},
-                 {"Trattenute pensionato", "EXE_TRATPENS"}};
+                 {"Tratt.pens.", "EXE_TRATPENS"}};
     e.dialogo = [](BrowseSection& s) -> std::unique_ptr<DialogoRiga> {
         auto d = std::make_unique<frmInsModDatRetExEnp>();
         d->RecordDenuncia(s.IUCGest_Record());
