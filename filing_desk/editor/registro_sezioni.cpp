@@ -14,6 +14,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -64,6 +65,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucEnpRetributivi"] = [] {
             return std::make_unique<ucEnpRetributivi>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDatRet"] = [] {
+            return std::make_unique<ucExDmagDatRet>();
         };
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();

@@ -1,12 +1,16 @@
 // The gallery's picture of the pay data of an entertainment worker: Mario Rossi's March 2024
 // (position 1234567890, element 1), an ordinary pay of 2,800.00 over 20 days, from 1 to 28 March,
 // with 924.00 of pension contribution (33 % of 2,800.00: 9.19 % the worker's and 23.81 % the
-// employer's), and the totals below the list.
+// employer's), and the totals below the list; and the agricultural pay rows of his colleague
+// Giuseppe Verdi (fixed-term, OTD, so the theoretical pay is headed "RTG") of March 2024: 10 days
+// under pay code "A" at 62.50 a day, 625.00, and 3 days under code "B", 187.50, with the first
+// row current and its code in bold below the list.
 
 #include <QWidget>
 #include <functional>
 
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -62,6 +66,56 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
     fotografa(s, QStringLiteral("ucEnpRetributivi"));
     s.IUCGest_sbAttachDetachCtls(false);
     s.IUCGest_TerminaUSC();
+
+    auto agricolo = pds.RecordVuoto(26);
+    if (agricolo == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"MTTR_PER", "MC"},
+                                        {"MTANNO", "2024"},
+                                        {"MTMESE", "3"},
+                                        {"MTMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"MTCFDIP", "VRDGPP75C15F205X"},
+                                        {"MTNUMELE", "1"},
+                                        {"DMAGD_TIPMAN", "1"}})
+        agricolo->Campo(campo)->ImpostaValore(valore);
+    testing::creaArchivio("exdmag", "/usr/lav/0001/exdmag");
+    {
+        toolbox::AISArchivio righe;
+        if (!righe.OpenTable("/usr/lav/0001/exdmag", 3, 2, 0)) return;
+        struct Riga {
+            const char* codice;
+            const char* giorni;
+            const char* retribuzione;
+        };
+        int progressivo = 0;
+        for (const Riga& r : {Riga{"A", "10", "625.00"}, Riga{"B", "3", "187.50"}}) {
+            auto d = pds.RecordVuoto(27);
+            if (d == nullptr) return;
+            d->ImpostaNumeroArchivio(righe.NumeroArchivio());
+            for (const auto& [campo, valore] : {std::pair{"EXD_ANNO", "2024"},
+                                                {"EXD_MESE", "3"},
+                                                {"EXD_POSIZIONE", desk::editor::prova::POSIZIONE},
+                                                {"EXD_LAVORATORE", "VRDGPP75C15F205X"},
+                                                {"EXD_PROGRESSIVO", "1"},
+                                                {"DMAGR_TIPRETR_R", r.codice},
+                                                {"DMAGR_GIORNI", r.giorni},
+                                                {"DMAGR_RETEGI12", "62.50"},
+                                                {"DMAGR_RETRIB", r.retribuzione}})
+                d->Campo(campo)->ImpostaValore(valore);
+            d->Campo("EXD_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+            d->Save(2);
+        }
+    }
+    desk::editor::ucExDmagDatRet dmag;
+    dmag.IUCGest_ImVar(1);
+    dmag.IUCGest_Record(agricolo.get());
+    dmag.IUCGest_myPds(&pds);
+    dmag.CodiceAzienda(1);
+    dmag.IUCGest_sbAttachDetachCtls(true);
+    dmag.resize(900, 520);
+    dmag.show();
+    fotografa(dmag, QStringLiteral("ucExDmagDatRet"));
+    dmag.IUCGest_sbAttachDetachCtls(false);
+    dmag.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria
