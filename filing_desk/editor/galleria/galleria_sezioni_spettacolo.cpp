@@ -4,13 +4,16 @@
 // employer's), and the totals below the list; and the agricultural pay rows of his colleague
 // Giuseppe Verdi (fixed-term, OTD, so the theoretical pay is headed "RTG") of March 2024: 10 days
 // under pay code "A" at 62.50 a day, 625.00, and 3 days under code "B", 187.50, with the first
-// row current and its code in bold below the list.
+// row current and its code in bold below the list; and the header of his declaration: a main
+// declaration of a fixed-term worker, the company's CIDA code "0012345678" and the second company
+// type 10.
 
 #include <QWidget>
 #include <functional>
 
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -116,6 +119,21 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
     fotografa(dmag, QStringLiteral("ucExDmagDatRet"));
     dmag.IUCGest_sbAttachDetachCtls(false);
     dmag.IUCGest_TerminaUSC();
+
+    agricolo->Campo("DMAGD_TIPDIC")->ImpostaValore("P");
+    agricolo->Campo("DMAGD_CIDA")->ImpostaValore("0012345678");
+    agricolo->Campo("DMAGD_TIPOAZ2")->ImpostaValore("10");
+    desk::editor::ucExDmagDenunce testata;
+    testata.IUCGest_ImVar(1);
+    testata.IUCGest_Record(agricolo.get());
+    testata.IUCGest_myPds(&pds);
+    testata.CodiceAzienda(1);
+    testata.IUCGest_sbAttachDetachCtls(true);
+    testata.resize(720, 420);
+    testata.show();
+    fotografa(testata, QStringLiteral("ucExDmagDenunce"));
+    testata.IUCGest_sbAttachDetachCtls(false);
+    testata.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria
