@@ -16,6 +16,7 @@
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -72,6 +73,9 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucExDmagDenunce"] = [] {
             return std::make_unique<ucExDmagDenunce>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDenInd"] = [] {
+            return std::make_unique<ucExDmagDenInd>();
         };
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();

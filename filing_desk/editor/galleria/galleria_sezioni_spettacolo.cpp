@@ -6,13 +6,15 @@
 // under pay code "A" at 62.50 a day, 625.00, and 3 days under code "B", 187.50, with the first
 // row current and its code in bold below the list; and the header of his declaration: a main
 // declaration of a fixed-term worker, the company's CIDA code "0012345678" and the second company
-// type 10.
+// type 10; and his individual declaration, not yet sent, with the co-obliged company's CIDA code
+// "0098765432" and the joint worker's Unilav code "1400024000123456".
 
 #include <QWidget>
 #include <functional>
 
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
@@ -76,7 +78,7 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
                                         {"MTANNO", "2024"},
                                         {"MTMESE", "3"},
                                         {"MTMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"MTCFDIP", "VRDGPP75C15F205X"},
+                                        {"MTCFDIP", "VRDGPP75C15F205S"},
                                         {"MTNUMELE", "1"},
                                         {"DMAGD_TIPMAN", "1"}})
         agricolo->Campo(campo)->ImpostaValore(valore);
@@ -97,7 +99,7 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
             for (const auto& [campo, valore] : {std::pair{"EXD_ANNO", "2024"},
                                                 {"EXD_MESE", "3"},
                                                 {"EXD_POSIZIONE", desk::editor::prova::POSIZIONE},
-                                                {"EXD_LAVORATORE", "VRDGPP75C15F205X"},
+                                                {"EXD_LAVORATORE", "VRDGPP75C15F205S"},
                                                 {"EXD_PROGRESSIVO", "1"},
                                                 {"DMAGR_TIPRETR_R", r.codice},
                                                 {"DMAGR_GIORNI", r.giorni},
@@ -134,6 +136,23 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
     fotografa(testata, QStringLiteral("ucExDmagDenunce"));
     testata.IUCGest_sbAttachDetachCtls(false);
     testata.IUCGest_TerminaUSC();
+
+    agricolo->Campo("MTCOGN")->ImpostaValore("VERDI");
+    agricolo->Campo("MTNOME")->ImpostaValore("GIUSEPPE");
+    agricolo->Campo("DMAGD_INVIATO")->ImpostaValore("N");
+    agricolo->Campo("DMAGD_CIDACOD")->ImpostaValore("0098765432");
+    agricolo->Campo("DMAGD_UNILAVCOD")->ImpostaValore("1400024000123456");
+    desk::editor::ucExDmagDenInd individuale;
+    individuale.IUCGest_ImVar(1);
+    individuale.IUCGest_Record(agricolo.get());
+    individuale.IUCGest_myPds(&pds);
+    individuale.CodiceAzienda(1);
+    individuale.IUCGest_sbAttachDetachCtls(true);
+    individuale.resize(720, 360);
+    individuale.show();
+    fotografa(individuale, QStringLiteral("ucExDmagDenInd"));
+    individuale.IUCGest_sbAttachDetachCtls(false);
+    individuale.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria
