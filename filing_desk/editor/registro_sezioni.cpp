@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
@@ -65,6 +66,7 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
             return std::make_unique<ucExDmagDenAzi>();
         };
+        fabbriche["KalFilingDesk.ucEnpDenunce"] = [] { return fnNuovaSezioneEnpDenunce(); };
         fabbriche["KalFilingDesk.ucEnpRetributivi"] = [] {
             return std::make_unique<ucEnpRetributivi>();
         };

@@ -1,17 +1,19 @@
 // The gallery's picture of the pay data of an entertainment worker: Mario Rossi's March 2024
 // (position 1234567890, element 1), an ordinary pay of 2,800.00 over 20 days, from 1 to 28 March,
 // with 924.00 of pension contribution (33 % of 2,800.00: 9.19 % the worker's and 23.81 % the
-// employer's), and the totals below the list; and the agricultural pay rows of his colleague
-// Giuseppe Verdi (fixed-term, OTD, so the theoretical pay is headed "RTG") of March 2024: 10 days
-// under pay code "A" at 62.50 a day, 625.00, and 3 days under code "B", 187.50, with the first
-// row current and its code in bold below the list; and the header of his declaration: a main
-// declaration of a fixed-term worker, the company's CIDA code "0012345678" and the second company
-// type 10; and his individual declaration, not yet sent, with the co-obliged company's CIDA code
-// "0098765432" and the joint worker's Unilav code "1400024000123456".
+// employer's), and the totals below the list; his individual declaration, not yet sent; and the
+// agricultural pay rows of his colleague Giuseppe Verdi (fixed-term, OTD, so the theoretical pay is
+// headed "RTG") of March 2024: 10 days under pay code "A" at 62.50 a day, 625.00, and 3 days under
+// code "B", 187.50, with the first row current and its code in bold below the list; and the header
+// of his declaration: a main declaration of a fixed-term worker, the company's CIDA code
+// "0012345678" and the second company type 10; and his individual declaration, not yet sent, with
+// the co-obliged company's CIDA code "0098765432" and the joint worker's Unilav code
+// "1400024000123456".
 
 #include <QWidget>
 #include <functional>
 
+#include "filing_desk/editor/sezioni/uc_enp_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
@@ -71,6 +73,24 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
     fotografa(s, QStringLiteral("ucEnpRetributivi"));
     s.IUCGest_sbAttachDetachCtls(false);
     s.IUCGest_TerminaUSC();
+
+    auto denuncia = pds.RecordVuoto(23);
+    if (denuncia == nullptr) return;
+    denuncia->ImpostaBuffer(mtele->Buffer());
+    for (const auto& [campo, valore] :
+         {std::pair{"MTCOGN", "ROSSI"}, {"MTNOME", "MARIO"}, {"END_INVIATO", "N"}})
+        denuncia->Campo(campo)->ImpostaValore(valore);
+    auto denunce = desk::editor::fnNuovaSezioneEnpDenunce();
+    denunce->IUCGest_ImVar(1);
+    denunce->IUCGest_Record(denuncia.get());
+    denunce->IUCGest_myPds(&pds);
+    denunce->CodiceAzienda(1);
+    denunce->IUCGest_sbAttachDetachCtls(true);
+    denunce->resize(720, 300);
+    denunce->show();
+    fotografa(*denunce, QStringLiteral("ucEnpDenunce"));
+    denunce->IUCGest_sbAttachDetachCtls(false);
+    denunce->IUCGest_TerminaUSC();
 
     auto agricolo = pds.RecordVuoto(26);
     if (agricolo == nullptr) return;
