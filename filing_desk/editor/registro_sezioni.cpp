@@ -13,7 +13,12 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_denunce.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
@@ -60,6 +65,19 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         sbAggiungiSezioniDatiParticolari(fabbriche);
         fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
             return std::make_unique<ucExDmagDenAzi>();
+        };
+        fabbriche["KalFilingDesk.ucEnpDenunce"] = [] { return fnNuovaSezioneEnpDenunce(); };
+        fabbriche["KalFilingDesk.ucEnpRetributivi"] = [] {
+            return std::make_unique<ucEnpRetributivi>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDatRet"] = [] {
+            return std::make_unique<ucExDmagDatRet>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDenunce"] = [] {
+            return std::make_unique<ucExDmagDenunce>();
+        };
+        fabbriche["KalFilingDesk.ucExDmagDenInd"] = [] {
+            return std::make_unique<ucExDmagDenInd>();
         };
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();

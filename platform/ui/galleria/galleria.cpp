@@ -61,6 +61,8 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
 // The special-data sections built on the section frame.
 void fotografaSezioniDatiParticolari(
     const std::function<void(QWidget&, const QString&)>& fotografa);
+// The entertainment and agricultural declarations' sections.
+void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
     galleria::fotografaPaginaImport(fotografa);
     galleria::fotografaDialoghiRiga(fotografa);
     galleria::fotografaSezioniDatiParticolari(fotografa);
+    galleria::fotografaSezioniSpettacolo(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

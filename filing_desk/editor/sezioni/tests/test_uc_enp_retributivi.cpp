@@ -1,0 +1,128 @@
+// The pay data of an entertainment worker's month: the rows of exenpdet under the worker-month,
+// their contribution totals kept in step with the list, a new row through "Dati retributivi",
+// and the rows of the month cleared with the section's fields.
+
+#include <gtest/gtest.h>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "platform/ui/kal_display.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// Mario Rossi's entertainment month, March 2024, element 1.
+class DatiRetributiviEnpals : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
+        mtele = a.mtele("EC");
+    }
+    void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
+    // A row of the worker-month (element `elemento`) with its four amounts.
+    void riga(long progressivo, const char* base, const char* aggiuntivo, const char* solidarieta,
+              const char* trattenute, long elemento = 1, long mese = 3) {
+        auto r = a.vuoto(24);
+        r->Campo("EXE_ANNO")->ImpostaIntero(2024);
+        r->Campo("EXE_MESE")->ImpostaIntero(mese);
+        r->Campo("EXE_POSIZIONE")->ImpostaValore(prova::POSIZIONE);
+        r->Campo("EXE_LAVORATORE")->ImpostaValore(prova::CF);
+        r->Campo("EXE_PROGRESSIVO")->ImpostaIntero(elemento);
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(progressivo);
+        r->Campo("EXE_CODICE")->ImpostaValore("RN");
+        for (const auto& [n, v] : {std::pair{"EXE_CONBASE", base},
+                                   {"EXE_CONAGG", aggiuntivo},
+                                   {"EXE_CONSOL", solidarieta},
+                                   {"EXE_TRATPENS", trattenute}})
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        a.aggiungi("exenpdet", *r);
+    }
+    std::vector<std::string> totali(const ucEnpRetributivi& s) const {
+        std::vector<std::string> t;
+        for (int i = 0; i < 5; ++i)
+            t.push_back(s.Totale(i)->text().toStdString());
+        return t;
+    }
+
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    std::unique_ptr<toolbox::AISRecord> mtele;
+};
+
+TEST_F(DatiRetributiviEnpals, TotaliDelleRigheDelMese) {
+    using T = std::vector<std::string>;
+    struct Caso {
+        const char* descrizione;
+        bool righe;
+        T attesi;
+    };
+    // Base 100 + 50, additional 10 + 0, solidarity 0 + 5, pensioner deductions 0 + 1: the total
+    // contribution adds the four, 150 + 10 + 5 + 1 = 166. A row of element 2 and one of
+    // February are another worker-month's and count nowhere.
+    const Caso casi[] = {
+        {"nessuna riga: totali vuoti", false, {"", "", "", "", ""}},
+        {"due righe", true, {"150.00", "10.00", "5.00", "1.00", "166.00"}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        if (k.righe) {
+            riga(1, "100.00", "10.00", "0", "0");
+            riga(2, "50.00", "0", "5.00", "1.00");
+            riga(3, "70.00", "7.00", "0", "0", 2);
+            riga(4, "80.00", "8.00", "0", "0", 1, 2);
+        }
+        ucEnpRetributivi s;
+        a.ospita(s, *mtele);
+        EXPECT_EQ(s.Elenco(0).lista->RowCount(), k.righe ? 2 : 0);
+        EXPECT_EQ(totali(s), k.attesi);
+        EXPECT_EQ(s.Elenco(0).modifica->isEnabled(), k.righe);
+        cValidate v;
+        EXPECT_TRUE(s.IUCGest_Validate(v));
+        EXPECT_FALSE(mtele->IsChanged()) << "loading the rows is no change of the worker's";
+    }
+}
+
+TEST_F(DatiRetributiviEnpals, NuovaRigaEdEliminazioneRifannoITotali) {
+    riga(1, "100.00", "10.00", "0", "0");
+    ucEnpRetributivi s;
+    a.ospita(s, *mtele);
+    // A new row of 50.00 base and 5.00 solidarity: progressive 2, under the worker-month's key.
+    finestreSezioni().eseguiDialogo = [this](DialogoRiga& d) {
+        auto& r = *d.Record();
+        EXPECT_EQ(r.Campo("EXE_PROGRESSIVO_2")->Intero(), 2);
+        EXPECT_EQ(r.Campo("EXE_LAVORATORE")->Valore(), prova::CF);
+        EXPECT_EQ(r.Campo("EXE_PROGRESSIVO")->Intero(), 1);
+        EXPECT_EQ(dynamic_cast<frmInsModDatRetExEnp&>(d).RecordDenuncia(), mtele.get());
+        prova::digita(d.KalInput(0), "RN");
+        prova::digita(d.KalInput(11), "50.00");
+        prova::digita(d.KalInput(12), "5.00");
+        d.Conferma();
+    };
+    s.Elenco(0).ButtonClick("Nuovo");
+    ASSERT_EQ(s.Elenco(0).lista->RowCount(), 2);
+    EXPECT_EQ(totali(s), (std::vector<std::string>{"150.00", "10.00", "5.00", "0.00", "165.00"}));
+    // Deleting the first row leaves 50 + 5 = 55 at once.
+    s.Elenco(0).lista->SelectRow(1);
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
+    s.Elenco(0).ButtonClick("Elimina");
+    EXPECT_EQ(totali(s), (std::vector<std::string>{"50.00", "0.00", "5.00", "0.00", "55.00"}));
+    EXPECT_EQ(a.conta("exenpdet"), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(DatiRetributiviEnpals, AzzeraCampiCancellaLeRigheDelMese) {
+    riga(1, "100.00", "0", "0", "0");
+    riga(2, "50.00", "0", "0", "0");
+    riga(3, "70.00", "0", "0", "0", 2);
+    ucEnpRetributivi s;
+    a.ospita(s, *mtele);
+    EXPECT_TRUE(s.AltriCampiCompilati(*mtele));
+    s.IUCGest_OnAzzeraCampi(*mtele);
+    EXPECT_EQ(a.conta("exenpdet"), 1) << "element 2 keeps its row";
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
