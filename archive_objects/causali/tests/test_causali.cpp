@@ -1,0 +1,139 @@
+// The accounting causals' record: the stored forms of the flags and coded fields, the shared code
+// "9" of the movement types, the descriptions, and a causal saved and read back by code.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archive_objects/causali/causali.hpp"
+#include "platform/descriptors/uniarc01/causali.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+std::string memorizzato(cUniBusCAUSAB& c, const char* campo) {
+    return c.Record()->Campo(campo)->Valore();
+}
+
+TEST(Causali, NuovaCausaleEArchivio) {
+    cUniBusCAUSAB c;
+    EXPECT_EQ(c.FldTipoRegistroIVA(), 0);
+    EXPECT_EQ(c.FldTipoMovimento(), 0);
+    EXPECT_FALSE(c.FldCausaleBlindata());
+    EXPECT_EQ(cUniBusCAUSAB::FirstCodiceUtente(), 1000);
+    EXPECT_EQ(c.GetNomeArchivio(), "CausaB");
+    c.ImpostaGestioneBlindata(false);
+    EXPECT_EQ(c.GetNomeArchivio(), "Causa");
+}
+
+TEST(Causali, FormeDeiFlag) {
+    cUniBusCAUSAB c;
+    // Bank collection and unpaid: true "S", false an empty text, never "N".
+    c.ImpostaFldAppoggioInBanca(true);
+    EXPECT_EQ(memorizzato(c, "CAAPPBANCA"), "S");
+    c.ImpostaFldAppoggioInBanca(false);
+    EXPECT_EQ(memorizzato(c, "CAAPPBANCA"), "");
+    c.Record()->Campo("CAAPPBANCA")->ImpostaValore("N");
+    EXPECT_FALSE(c.FldAppoggioInBanca());
+    // Locked: "B" or one blank.
+    c.ImpostaFldCausaleBlindata(true);
+    EXPECT_EQ(memorizzato(c, "CABLINDATA"), "B");
+    EXPECT_TRUE(c.FldCausaleBlindata());
+    c.ImpostaFldCausaleBlindata(false);
+    EXPECT_EQ(memorizzato(c, "CABLINDATA").find_first_not_of(' '), std::string::npos);
+    EXPECT_FALSE(c.FldCausaleBlindata());
+    // Customised and the links' flags: "X" or empty; the others "S" or "N".
+    c.ImpostaFldPersonalizzata(true);
+    EXPECT_EQ(memorizzato(c, "CAFLAGPERSONAL"), "X");
+    c.ImpostaFldFlagCausaleMagazzino(false);
+    EXPECT_EQ(memorizzato(c, "CAFLAGMOVMAG"), "");
+    c.ImpostaFldSplitPayment(false);
+    EXPECT_EQ(memorizzato(c, "CASPLITPAY"), "N");
+    c.ImpostaFldFatturaIVAPerCassa(true);
+    EXPECT_EQ(memorizzato(c, "CAFTCASSA"), "S");
+    // Any other content reads false.
+    c.Record()->Campo("CAFTCASSA")->ImpostaValore("X");
+    EXPECT_FALSE(c.FldFatturaIVAPerCassa());
+}
+
+TEST(Causali, CampiCodificati) {
+    cUniBusCAUSAB c;
+    // "9" is the chained accounting operation on the accounting-operation register, else the
+    // document neither collected nor paid; both store "9".
+    c.Record()->Campo("CATREG")->ImpostaValore("9");
+    c.Record()->Campo("CATREGIV")->ImpostaValore("9");
+    EXPECT_EQ(c.FldTipoMovimento(), 64);
+    c.Record()->Campo("CATREGIV")->ImpostaValore("1");
+    EXPECT_EQ(c.FldTipoMovimento(), 512);
+    for (int32_t v : {64, 512}) {
+        c.ImpostaFldTipoMovimento(v);
+        EXPECT_EQ(memorizzato(c, "CATREG"), "9");
+    }
+    c.ImpostaFldTipoRegistroCorrispettivi(64);
+    EXPECT_EQ(memorizzato(c, "CATREGCO"), "6");
+    EXPECT_EQ(c.FldTipoRegistroCorrispettivi(), 64);
+    c.ImpostaFldPagamentoGestioneScadenze(16);
+    EXPECT_EQ(memorizzato(c, "CASCAPAG"), "IA");
+    EXPECT_EQ(c.FldPagamentoGestioneScadenze(), 16);
+    // 3 is no VAT register: nothing stored, 0 read.
+    c.ImpostaFldTipoRegistroIVA(3);
+    EXPECT_EQ(memorizzato(c, "CATREGIV"), "");
+    EXPECT_EQ(c.FldTipoRegistroIVA(), 0);
+}
+
+TEST(Causali, Descrizioni) {
+    cUniBusCAUSAB c;
+    c.ImpostaFldTipoRegistroIVA(16);
+    c.ImpostaFldTipoMovimento(2);
+    // Value 0 describes the record's own, whatever register is passed.
+    EXPECT_EQ(c.FldTipoMovimentoDescrizione(0, 64), "Documento IVA pagato");
+    EXPECT_EQ(c.FldTipoMovimentoDescrizione(16, 0, true, true), "REG. CRON.\\GEST.PARTITE");
+    EXPECT_EQ(c.FldTipoRegistroIVADescrizione(), "Acquisti");
+    // Without an abbreviated form the full text serves.
+    EXPECT_EQ(c.FldTipoRegistroIVADescrizione(16, true), "Acquisti");
+    EXPECT_EQ(c.FldTipoRegistroIVADescrizione(32, true), "Acq.Detraz.");
+    EXPECT_EQ(c.FldTipoRegistroCorrispettiviDescrizione(512, true), "BEU - Reg.Forf.");
+    EXPECT_EQ(c.FldPagamentoGestioneScadenzeDescrizione(128), "Rinnovo scadenze passive");
+    EXPECT_EQ(c.FldTipoRegistroIVADescrizione(3), "");
+    EXPECT_EQ(cUniBusCAUSAB::GetEnumTipoRegistroCorrispettiviCauFromValue("9"), 512);
+    EXPECT_EQ(cUniBusCAUSAB::GetValueTipoRegistroIvaCauFromEnum(8), "6");
+    EXPECT_EQ(cUniBusCAUSAB::GetValueTipoMovimentoCauFromEnum(256), "P");
+}
+
+TEST(Causali, SalvataELettaPerCodice) {
+    testing::RadiceTemporanea radice;
+    const std::string percorso = radice.dati() + "/Cont/Base/CausaB";
+    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/Base/Idx"));
+    const auto& t = pds::uniarc01::causali::tracciato;
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    cUniBusCAUSAB c;
+    c.ImpostaPathArchivio(percorso);
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    c.SetDefault(true);
+    c.ImpostaFldCodice(1001);
+    c.ImpostaFldDescrizione("FATTURA DI ACQUISTO");
+    c.ImpostaFldTipoRegistroIVA(16);
+    c.ImpostaFldTipoMovimento(2);
+    c.ImpostaFldCausaleMagazzino(12);
+    c.ImpostaFldSplitPayment(true);
+    ASSERT_EQ(c.Save(2), 0);
+    c.SetDefault(true);
+    c.ImpostaFldCodice(1001);
+    ASSERT_EQ(c.Read(), 0);
+    EXPECT_EQ(c.FldDescrizione(), "FATTURA DI ACQUISTO");
+    EXPECT_EQ(c.FldTipoRegistroIVA(), 16);
+    EXPECT_EQ(c.FldTipoMovimento(), 2);
+    EXPECT_EQ(c.FldCausaleMagazzino(), 12);
+    EXPECT_TRUE(c.FldSplitPayment());
+    EXPECT_FALSE(c.FldFatturaInSospeso());
+    c.CloseArchivio();
+}
+
+}  // namespace
+}  // namespace kal::archivi
