@@ -1,5 +1,7 @@
 #include "archive_objects/causali/causali.hpp"
 
+#include <cctype>
+#include <initializer_list>
 #include <iterator>
 
 #include "archive_objects/causali/codici_causali.hpp"
@@ -64,10 +66,30 @@ const char* const CAMPI[] = {"CACOD",
                              "CAINSOLUTO",
                              "CAIVAIOSS"};
 
+constexpr int32_t ULTIMO_CODICE_UTENTE = 9999;
 constexpr int F_TIPO_MOVIMENTO = 2;
 constexpr int F_TIPO_REGISTRO_IVA = 3;
 constexpr int F_TIPO_REGISTRO_CORRISPETTIVI = 6;
 constexpr int F_PAGAMENTO_SCADENZE = 10;
+
+struct Etichetta {
+    bool attiva;
+    const char* testo;
+    const char* abbreviata;
+};
+
+std::string primaEtichetta(std::initializer_list<Etichetta> etichette, bool abbreviata,
+                           bool maiuscolo) {
+    for (const auto& e : etichette) {
+        if (!e.attiva) continue;
+        std::string t = abbreviata ? e.abbreviata : e.testo;
+        if (maiuscolo)
+            for (auto& c : t)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -119,6 +141,83 @@ void cUniBusCAUSAB::scriviFlag(int indice, FormaFlag forma, bool v) {
 }
 std::string cUniBusCAUSAB::codice(int indice) {
     return testoCampo(indice);
+}
+
+int cUniBusCAUSAB::ReadCausale(int32_t causale, bool bloccato, bool riposiziona) {
+    const std::string testoMembro = membro(".ReadCausale()");
+    int esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                SetKey0(causale);
+                esito = Read(bloccato, riposiziona);
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int32_t cUniBusCAUSAB::GetNextCodiceUtente() {
+    const std::string testoMembro = membro(".GetNextCodiceUtente()");
+    int32_t esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                switch (record().MoveLast()) {
+                    case 0: {
+                        const int32_t ultimo = FldCodice();
+                        if (ultimo < FirstCodiceUtente())
+                            esito = FirstCodiceUtente();
+                        else
+                            esito = ultimo + 1 > ULTIMO_CODICE_UTENTE ? -2 : ultimo + 1;
+                        break;
+                    }
+                    case 1:
+                        esito = FirstCodiceUtente();
+                        break;
+                    case -1:
+                        esito = -1;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+std::string cUniBusCAUSAB::GetDescrizioneIVAPerCassa(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldFatturaIVAPerCassa(), "Fattura", "Fatt."},
+         {FldIncassoPagamentoIVAPerCassa(), "Incasso/Pagamento", "Inc./Pag."},
+         {FldIVAPerCassaEsibilePerDecorrenza12Mesi(), "Decorrenza 12 mesi", "Decorr. 12 mesi"}},
+        abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::GetDescrizioneIVASospeso(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldFatturaInSospeso(), "Fattura", "Fatt."},
+         {FldIncassoPagamentoFatturaInSospeso(), "Incasso/Pagamento", "Inc./Pag."}},
+        abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::GetDescrizioneSplitPayment(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldSplitPayment(), "Fattura", "Fatt."},
+         {FldFatturaSospesaSplitPayment(), "Fattura sospesa", "Fatt. sosp."},
+         {FldPagamentoFatturaSospesaSplitPayment(), "Pagamento Fattura sospesa", "Pag.Ft.sosp."}},
+        abbreviata, maiuscolo);
 }
 
 int32_t cUniBusCAUSAB::FldTipoRegistroIVA() {

@@ -41,6 +41,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     void ImpostaTipologiaCausaleBlindata(int32_t v) { tipologiaCausaleBlindata_ = v; }
     bool CodiceObbligatorio() const { return codiceObbligatorio_; }
     void ImpostaCodiceObbligatorio(bool v) { codiceObbligatorio_ = v; }
+    void SetKey0(int32_t codice, bool filtro = false) { SetKey(0, {codice}, filtro); }
     // Accepted and without effect.
     void ImpostaOttimizzaAllineamentoSchemi(bool) {}
 
@@ -146,6 +147,16 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     void ImpostaFldInsoluto(bool v) { scriviFlag(48, FLAG_S_VUOTO, v); }
     bool FldIVAIOSS() { return flag(49, FLAG_SN); }
     void ImpostaFldIVAIOSS(bool v) { scriviFlag(49, FLAG_SN, v); }
+
+    // The causal of that code into the record: 0 read, 1 none, -1 failure.
+    int ReadCausale(int32_t causale, bool bloccato = false, bool riposiziona = false);
+    // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
+    // when nothing could be told. Gaps are not reused; the record keeps the last causal.
+    int32_t GetNextCodiceUtente();
+    // The regime labels: the first of the regime's flags that is true names it, empty when none.
+    std::string GetDescrizioneIVAPerCassa(bool abbreviata = false, bool maiuscolo = false);
+    std::string GetDescrizioneIVASospeso(bool abbreviata = false, bool maiuscolo = false);
+    std::string GetDescrizioneSplitPayment(bool abbreviata = false, bool maiuscolo = false);
 
     // The descriptions of a coded value; 0 describes the value the record holds. The movement
     // type's register is accepted and has no effect.

@@ -103,17 +103,71 @@ TEST(Causali, Descrizioni) {
     EXPECT_EQ(cUniBusCAUSAB::GetValueTipoMovimentoCauFromEnum(256), "P");
 }
 
-TEST(Causali, SalvataELettaPerCodice) {
-    testing::RadiceTemporanea radice;
+TEST(Causali, EtichetteDeiRegimi) {
+    cUniBusCAUSAB c;
+    EXPECT_EQ(c.GetDescrizioneIVAPerCassa(), "");
+    // The first true flag in the regime's order names it.
+    c.ImpostaFldIVAPerCassaEsibilePerDecorrenza12Mesi(true);
+    c.ImpostaFldIncassoPagamentoIVAPerCassa(true);
+    EXPECT_EQ(c.GetDescrizioneIVAPerCassa(), "Incasso/Pagamento");
+    EXPECT_EQ(c.GetDescrizioneIVAPerCassa(true, true), "INC./PAG.");
+    c.ImpostaFldPagamentoFatturaSospesaSplitPayment(true);
+    EXPECT_EQ(c.GetDescrizioneSplitPayment(true), "Pag.Ft.sosp.");
+    c.ImpostaFldFatturaSospesaSplitPayment(true);
+    EXPECT_EQ(c.GetDescrizioneSplitPayment(), "Fattura sospesa");
+    c.ImpostaFldFatturaInSospeso(true);
+    EXPECT_EQ(c.GetDescrizioneIVASospeso(true), "Fatt.");
+}
+
+std::string archivioCausali(testing::RadiceTemporanea& radice) {
     const std::string percorso = radice.dati() + "/Cont/Base/CausaB";
     std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/Base/Idx"));
     const auto& t = pds::uniarc01::causali::tracciato;
     const auto chiavi = pds::descrizioniChiavi(t);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+    EXPECT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
                               static_cast<int>(chiavi.size()), 0),
               0);
+    return percorso;
+}
+
+void salvaCausale(cUniBusCAUSAB& c, int32_t codice, const char* descrizione) {
+    c.SetDefault(true);
+    c.ImpostaFldCodice(codice);
+    c.ImpostaFldDescrizione(descrizione);
+    ASSERT_EQ(c.Save(2), 0);
+}
+
+TEST(Causali, ProssimoCodiceUtente) {
+    testing::RadiceTemporanea radice;
     cUniBusCAUSAB c;
-    c.ImpostaPathArchivio(percorso);
+    c.ImpostaPathArchivio(archivioCausali(radice));
+    // Empty archive, then only system causals: the first user code.
+    EXPECT_EQ(c.GetNextCodiceUtente(), 1000);
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    salvaCausale(c, 1, "FATTURA DI VENDITA");
+    salvaCausale(c, 11, "FATTURA DI ACQUISTO");
+    EXPECT_EQ(c.GetNextCodiceUtente(), 1000);
+    // Gaps are not reused: one above the highest.
+    salvaCausale(c, 1000, "GIROCONTO");
+    salvaCausale(c, 1005, "STORNO");
+    EXPECT_EQ(c.GetNextCodiceUtente(), 1006);
+    salvaCausale(c, 9999, "ULTIMA");
+    EXPECT_EQ(c.GetNextCodiceUtente(), -2);
+    EXPECT_EQ(c.FldCodice(), 9999);
+    EXPECT_EQ(c.ReadCausale(1005), 0);
+    EXPECT_EQ(c.FldDescrizione(), "STORNO");
+    EXPECT_EQ(c.ReadCausale(1003), 1);
+    c.CloseArchivio();
+    // A closed archive is opened for the read and closed again.
+    EXPECT_EQ(c.ReadCausale(11), 0);
+    EXPECT_EQ(c.FldDescrizione(), "FATTURA DI ACQUISTO");
+    EXPECT_TRUE(c.IsArchivioClosed());
+}
+
+TEST(Causali, SalvataELettaPerCodice) {
+    testing::RadiceTemporanea radice;
+    cUniBusCAUSAB c;
+    c.ImpostaPathArchivio(archivioCausali(radice));
     ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
     c.SetDefault(true);
     c.ImpostaFldCodice(1001);
