@@ -3,6 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "archive_objects/causali/codici_causali.hpp"
 #include "platform/descriptors/uniarc01/causali.hpp"
@@ -195,6 +196,36 @@ int32_t cUniBusCAUSAB::GetNextCodiceUtente() {
         if (esito == -1) Error()->Trace().push_back(testoMembro);
     } catch (...) {
         Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+std::string cUniBusCAUSAB::GetItemKey(int32_t codice) {
+    try {
+        return "K|" + std::to_string(codice != 0 ? codice : FldCodice());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+int32_t cUniBusCAUSAB::NewCode() {
+    int32_t esito = -1;
+    try {
+        const int stato = record().MoveLast();
+        if (stato < 0) {
+            Error()->Trace().push_back(membro(".FindLast()"));
+        } else if (stato != 0) {
+            esito = FirstCodiceUtente();
+        } else {
+            const int32_t ultimo = FldCodice();
+            if (ultimo >= ULTIMO_CODICE_UTENTE)
+                esito = 0;
+            else
+                esito = ultimo >= FirstCodiceUtente() ? ultimo + 1 : FirstCodiceUtente();
+        }
+    } catch (...) {
+        Error()->AddError(membro(".NewCode()"));
     }
     return esito;
 }

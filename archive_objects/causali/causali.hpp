@@ -41,7 +41,25 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     void ImpostaTipologiaCausaleBlindata(int32_t v) { tipologiaCausaleBlindata_ = v; }
     bool CodiceObbligatorio() const { return codiceObbligatorio_; }
     void ImpostaCodiceObbligatorio(bool v) { codiceObbligatorio_ = v; }
+    // Keys: 0 code; 1 description; 2 the stored VAT-register code, then the code.
     void SetKey0(int32_t codice, bool filtro = false) { SetKey(0, {codice}, filtro); }
+    void SetKey1(const std::string& descrizione, bool filtro = false) {
+        SetKey(1, {testo(descrizione)}, filtro);
+    }
+    void SetKey2(const std::string& tipoRegistroIva, int32_t codice, bool filtro = false) {
+        SetKey(2, {testo(tipoRegistroIva), codice}, filtro);
+    }
+    // -1 when the record is past the bound (either part of key 2), else 0.
+    int FilterKey0(int32_t codice) { return FilterKey(0, {codice}); }
+    int FilterKey1(const std::string& descrizione) { return FilterKey(1, {testo(descrizione)}); }
+    int FilterKey2(const std::string& tipoRegistroIva, int32_t codice) {
+        return FilterKey(2, {testo(tipoRegistroIva), codice});
+    }
+    // "K|" and the code given, or the record's when 0.
+    std::string GetItemKey(int32_t codice = 0);
+    // The next user code after the last record in the current key's order: 1000 on an empty
+    // archive or below 1000, 0 when 9999 is taken, -1 on failure.
+    int32_t NewCode();
     // Accepted and without effect.
     void ImpostaOttimizzaAllineamentoSchemi(bool) {}
 
@@ -180,6 +198,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     int idArchivio() const override;
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
 
   private:
     // How a flag is stored: its true character and its false form.

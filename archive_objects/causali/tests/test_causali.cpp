@@ -155,6 +155,8 @@ TEST(Causali, ProssimoCodiceUtente) {
     EXPECT_EQ(c.GetNextCodiceUtente(), -2);
     EXPECT_EQ(c.FldCodice(), 9999);
     EXPECT_EQ(c.ReadCausale(1005), 0);
+    EXPECT_EQ(c.GetItemKey(), "K|1005");
+    EXPECT_EQ(c.GetItemKey(7), "K|7");
     EXPECT_EQ(c.FldDescrizione(), "STORNO");
     EXPECT_EQ(c.ReadCausale(1003), 1);
     c.CloseArchivio();
@@ -162,6 +164,28 @@ TEST(Causali, ProssimoCodiceUtente) {
     EXPECT_EQ(c.ReadCausale(11), 0);
     EXPECT_EQ(c.FldDescrizione(), "FATTURA DI ACQUISTO");
     EXPECT_TRUE(c.IsArchivioClosed());
+}
+
+TEST(Causali, NuovoCodiceEFiltroDelRegistro) {
+    testing::RadiceTemporanea radice;
+    cUniBusCAUSAB c;
+    c.ImpostaPathArchivio(archivioCausali(radice));
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    EXPECT_EQ(c.NewCode(), 1000);
+    salvaCausale(c, 512, "INCASSO");
+    EXPECT_EQ(c.NewCode(), 1000);
+    salvaCausale(c, 1234, "PAGAMENTO");
+    EXPECT_EQ(c.NewCode(), 1235);
+    salvaCausale(c, 9999, "ULTIMA");
+    EXPECT_EQ(c.NewCode(), 0);
+    // Key 2 bounded at register "5", code 2000: register "2" with code 2500 is past the bound.
+    c.SetDefault(true);
+    c.Record()->Campo("CATREGIV")->ImpostaValore("2");
+    c.ImpostaFldCodice(2500);
+    EXPECT_EQ(c.FilterKey2("5", 2000), -1);
+    EXPECT_EQ(c.FilterKey2("5", 3000), 0);
+    EXPECT_EQ(c.FilterKey0(2499), -1);
+    c.CloseArchivio();
 }
 
 TEST(Causali, SalvataELettaPerCodice) {
