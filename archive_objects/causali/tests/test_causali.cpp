@@ -25,6 +25,9 @@ TEST(Causali, NuovaCausaleEArchivio) {
     EXPECT_FALSE(c.FldCausaleBlindata());
     EXPECT_EQ(cUniBusCAUSAB::FirstCodiceUtente(), 1000);
     EXPECT_EQ(c.GetNomeArchivio(), "CausaB");
+    // The class has no checks of its own before an operation.
+    EXPECT_EQ(c.IsValid(3), 0);
+    EXPECT_EQ(c.Messages()->Count(), 0);
     c.ImpostaGestioneBlindata(false);
     EXPECT_EQ(c.GetNomeArchivio(), "Causa");
 }
