@@ -199,6 +199,12 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
     std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    // The progress texts of the loads, as the accounting programs have always shown them.
+    std::string titoloCaricamento() const override { return "Caricamento Xxxxxxxx"; }
+    std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
+    std::string titoloElementi() const override { return "Caricamento Xxxxxxx "; }
+    std::string testoElementi() const override { return "Load Xxxxxxx "; }
+    std::string testoRecordAvanzamento() override { return std::to_string(FldCodice()); }
 
   private:
     // How a flag is stored: its true character and its false form.

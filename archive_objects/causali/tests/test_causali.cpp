@@ -189,6 +189,26 @@ TEST(Causali, NuovoCodiceEFiltroDelRegistro) {
     EXPECT_EQ(c.FilterKey2("5", 3000), 0);
     EXPECT_EQ(c.FilterKey0(2499), -1);
     c.CloseArchivio();
+    // A load on key 2 from register "1" (sales) bounded at register "5", code 9999, takes the
+    // sales causal and stops at the purchase one (register "7"), past the bound; the causals
+    // without a register sort before the start.
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    salvaCausale(c, 1001, "VENDITA");
+    c.ImpostaFldTipoRegistroIVA(1);
+    ASSERT_EQ(c.Save(3), 0);
+    salvaCausale(c, 1002, "ACQUISTO");
+    c.ImpostaFldTipoRegistroIVA(16);
+    ASSERT_EQ(c.Save(3), 0);
+    c.CloseArchivio();
+    ASSERT_GE(c.OpenArchivio(1, 1, 2), 0);
+    c.SetKey2("1", 0);
+    c.SetKey2("5", 9999, true);
+    EXPECT_EQ(c.Load("", true, true), 0);
+    std::vector<std::string> presi;
+    for (const auto& i : *c.Items())
+        presi.push_back(i->Key());
+    EXPECT_EQ(presi, (std::vector<std::string>{"K|1001"}));
+    c.CloseArchivio();
 }
 
 TEST(Causali, SalvataELettaPerCodice) {
