@@ -216,6 +216,9 @@ TEST(Causali, SalvataELettaPerCodice) {
     cUniBusCAUSAB c;
     c.ImpostaPathArchivio(archivioCausali(radice));
     ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    // Turning the loops' optimisation off leaves the causal archive as it was.
+    c.ImpostaOttimizzaCicli(false);
+    EXPECT_FALSE(c.IsArchivioClosed());
     c.SetDefault(true);
     c.ImpostaFldCodice(1001);
     c.ImpostaFldDescrizione("FATTURA DI ACQUISTO");
