@@ -81,6 +81,11 @@ TEST(Causali, CampiCodificati) {
     c.ImpostaFldPagamentoGestioneScadenze(16);
     EXPECT_EQ(memorizzato(c, "CASCAPAG"), "IA");
     EXPECT_EQ(c.FldPagamentoGestioneScadenze(), 16);
+    // There are no movement codes "3" and "8".
+    for (const char* codice : {"3", "8"}) {
+        c.Record()->Campo("CATREG")->ImpostaValore(codice);
+        EXPECT_EQ(c.FldTipoMovimento(), 0) << codice;
+    }
     // 3 is no VAT register: nothing stored, 0 read.
     c.ImpostaFldTipoRegistroIVA(3);
     EXPECT_EQ(memorizzato(c, "CATREGIV"), "");
