@@ -1,5 +1,6 @@
 #include "apps/archivi_contabili/classi_archivio.hpp"
 
+#include "archive_objects/causali/causali.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/aggregazioni.hpp"
@@ -73,6 +74,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t) { return std::make_unique<cUniBusUNIGRU>(); }},
     {"scadenze", "Scadenze ed effetti, contabilità (CNTSCA)",
      [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
+    {"causali", "Causali contabili (CausaB)",
+     [](int32_t) { return std::make_unique<cUniBusCAUSAB>(); }},
 };
 
 }  // namespace

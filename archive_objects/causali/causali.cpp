@@ -1,0 +1,318 @@
+#include "archive_objects/causali/causali.hpp"
+
+#include <cctype>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "archive_objects/causali/codici_causali.hpp"
+#include "platform/descriptors/uniarc01/causali.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+constexpr int ID_CAUSALI_BLINDATE = 7;
+constexpr int ID_CAUSALI = 10;
+
+// The record field of each field number; 28 names none.
+const char* const CAMPI[] = {"CACOD",
+                             "CADESC",
+                             "CATREG",
+                             "CATREGIV",
+                             "CAFTAUTOS",
+                             "CAMOVBNS",
+                             "CATREGCO",
+                             "CARATRIS",
+                             "CARITACC",
+                             "CAINFASO",
+                             "CASCAPAG",
+                             "CAMOVBEU",
+                             "CAUSALEMOVADV",
+                             "CAMOVMAG",
+                             "CAMOVCCR",
+                             "CAFATTDIFF",
+                             "CAFTSOSP",
+                             "CAMOVSSP",
+                             "CAFTCASSA",
+                             "CAINFACASSA",
+                             "CAINFACASSA12",
+                             "CANOTEVAR",
+                             "CABLINDATA",
+                             "CADESCBENIUSATI",
+                             "CADESCBENISTRU",
+                             "CADESCMOVADV",
+                             "CADESCMOVMAG",
+                             "CADESCMOVCCR",
+                             "",
+                             "CACONCATIMP",
+                             "CACONCATPRO",
+                             "CADESCCONCATIMP",
+                             "CADESCCONCATPRO",
+                             "CADIAPPIVACASSA",
+                             "CAAUTOFATTURA",
+                             "CAVERSIONE",
+                             "CAFLAGPERSONAL",
+                             "CASPLITPAY",
+                             "CASPLITPAYSOSP",
+                             "CASPLITPAYPAGSO",
+                             "CAIVAMOSS",
+                             "CASPLITCOMMLE",
+                             "CAFLAGMOVBEU",
+                             "CAFLAGMOVBNS",
+                             "CAFLAGMOVADV",
+                             "CAFLAGMOVMAG",
+                             "CAFLAGMOVCCR",
+                             "CAAPPBANCA",
+                             "CAINSOLUTO",
+                             "CAIVAIOSS"};
+
+constexpr int32_t ULTIMO_CODICE_UTENTE = 9999;
+constexpr int F_TIPO_MOVIMENTO = 2;
+constexpr int F_TIPO_REGISTRO_IVA = 3;
+constexpr int F_TIPO_REGISTRO_CORRISPETTIVI = 6;
+constexpr int F_PAGAMENTO_SCADENZE = 10;
+
+struct Etichetta {
+    bool attiva;
+    const char* testo;
+    const char* abbreviata;
+};
+
+std::string primaEtichetta(std::initializer_list<Etichetta> etichette, bool abbreviata,
+                           bool maiuscolo) {
+    for (const auto& e : etichette) {
+        if (!e.attiva) continue;
+        std::string t = abbreviata ? e.abbreviata : e.testo;
+        if (maiuscolo)
+            for (auto& c : t)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    }
+    return {};
+}
+
+}  // namespace
+
+cUniBusCAUSAB::cUniBusCAUSAB()
+    : IUniBusArchivio({"cUniBusCAUSAB", ID_CAUSALI_BLINDATE, pds::uniarc01::causali::LAYOUT}) {}
+
+int cUniBusCAUSAB::idArchivio() const {
+    return gestioneBlindata_ ? ID_CAUSALI_BLINDATE : ID_CAUSALI;
+}
+
+std::string cUniBusCAUSAB::GetMacro(int indice) const {
+    return indice >= 0 && indice < static_cast<int>(std::size(CAMPI)) ? CAMPI[indice] : "";
+}
+
+std::vector<int> cUniBusCAUSAB::campiChiave(int chiave) const {
+    switch (chiave) {
+        case 0:
+            return {0};
+        case 1:
+            return {1};
+        case 2:
+            return {F_TIPO_REGISTRO_IVA, 0};
+        default:
+            return {};
+    }
+}
+
+int32_t cUniBusCAUSAB::numero(int indice) {
+    const Valore v = valore(GetMacro(indice));
+    if (const auto* n = std::get_if<int32_t>(&v)) return *n;
+    return 0;
+}
+void cUniBusCAUSAB::scriviNumero(int indice, int32_t v) {
+    scrivi(GetMacro(indice), v);
+}
+std::string cUniBusCAUSAB::testoCampo(int indice) {
+    const Valore v = valore(GetMacro(indice));
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    return testoValore(v);
+}
+void cUniBusCAUSAB::scriviTesto(int indice, const std::string& v) {
+    scrivi(GetMacro(indice), testo(v));
+}
+bool cUniBusCAUSAB::flag(int indice, FormaFlag forma) {
+    return testoCampo(indice) == forma.vero;
+}
+void cUniBusCAUSAB::scriviFlag(int indice, FormaFlag forma, bool v) {
+    scriviTesto(indice, v ? forma.vero : forma.falso);
+}
+std::string cUniBusCAUSAB::codice(int indice) {
+    return testoCampo(indice);
+}
+
+int cUniBusCAUSAB::ReadCausale(int32_t causale, bool bloccato, bool riposiziona) {
+    const std::string testoMembro = membro(".ReadCausale()");
+    int esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                SetKey0(causale);
+                esito = Read(bloccato, riposiziona);
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int32_t cUniBusCAUSAB::GetNextCodiceUtente() {
+    const std::string testoMembro = membro(".GetNextCodiceUtente()");
+    int32_t esito = 1;
+    try {
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (!uso.aperto()) {
+                esito = -1;
+            } else {
+                switch (record().MoveLast()) {
+                    case 0: {
+                        const int32_t ultimo = FldCodice();
+                        if (ultimo < FirstCodiceUtente())
+                            esito = FirstCodiceUtente();
+                        else
+                            esito = ultimo + 1 > ULTIMO_CODICE_UTENTE ? -2 : ultimo + 1;
+                        break;
+                    }
+                    case 1:
+                        esito = FirstCodiceUtente();
+                        break;
+                    case -1:
+                        esito = -1;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+std::string cUniBusCAUSAB::GetItemKey(int32_t codice) {
+    try {
+        return "K|" + std::to_string(codice != 0 ? codice : FldCodice());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKey()"));
+        return {};
+    }
+}
+
+int32_t cUniBusCAUSAB::NewCode() {
+    int32_t esito = -1;
+    try {
+        const int stato = record().MoveLast();
+        if (stato < 0) {
+            Error()->Trace().push_back(membro(".FindLast()"));
+        } else if (stato != 0) {
+            esito = FirstCodiceUtente();
+        } else {
+            const int32_t ultimo = FldCodice();
+            if (ultimo >= ULTIMO_CODICE_UTENTE)
+                esito = 0;
+            else
+                esito = ultimo >= FirstCodiceUtente() ? ultimo + 1 : FirstCodiceUtente();
+        }
+    } catch (...) {
+        Error()->AddError(membro(".NewCode()"));
+    }
+    return esito;
+}
+
+std::string cUniBusCAUSAB::GetDescrizioneIVAPerCassa(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldFatturaIVAPerCassa(), "Fattura", "Fatt."},
+         {FldIncassoPagamentoIVAPerCassa(), "Incasso/Pagamento", "Inc./Pag."},
+         {FldIVAPerCassaEsibilePerDecorrenza12Mesi(), "Decorrenza 12 mesi", "Decorr. 12 mesi"}},
+        abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::GetDescrizioneIVASospeso(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldFatturaInSospeso(), "Fattura", "Fatt."},
+         {FldIncassoPagamentoFatturaInSospeso(), "Incasso/Pagamento", "Inc./Pag."}},
+        abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::GetDescrizioneSplitPayment(bool abbreviata, bool maiuscolo) {
+    return primaEtichetta(
+        {{FldSplitPayment(), "Fattura", "Fatt."},
+         {FldFatturaSospesaSplitPayment(), "Fattura sospesa", "Fatt. sosp."},
+         {FldPagamentoFatturaSospesaSplitPayment(), "Pagamento Fattura sospesa", "Pag.Ft.sosp."}},
+        abbreviata, maiuscolo);
+}
+
+int32_t cUniBusCAUSAB::FldTipoRegistroIVA() {
+    return fnEnumTipoRegistroIvaCauFromValue(codice(F_TIPO_REGISTRO_IVA));
+}
+void cUniBusCAUSAB::ImpostaFldTipoRegistroIVA(int32_t v) {
+    scriviTesto(F_TIPO_REGISTRO_IVA, fnValueTipoRegistroIvaCauFromEnum(v));
+}
+int32_t cUniBusCAUSAB::FldTipoRegistroCorrispettivi() {
+    return fnEnumTipoRegistroCorrispettiviCauFromValue(codice(F_TIPO_REGISTRO_CORRISPETTIVI));
+}
+void cUniBusCAUSAB::ImpostaFldTipoRegistroCorrispettivi(int32_t v) {
+    scriviTesto(F_TIPO_REGISTRO_CORRISPETTIVI, fnValueTipoRegistroCorrispettiviCauFromEnum(v));
+}
+int32_t cUniBusCAUSAB::FldTipoMovimento() {
+    return fnEnumTipoMovimentoCauFromValue(codice(F_TIPO_MOVIMENTO), FldTipoRegistroIVA());
+}
+void cUniBusCAUSAB::ImpostaFldTipoMovimento(int32_t v) {
+    scriviTesto(F_TIPO_MOVIMENTO, fnValueTipoMovimentoCauFromEnum(v));
+}
+int32_t cUniBusCAUSAB::FldPagamentoGestioneScadenze() {
+    return fnEnumTipoPagScadCauFromValue(codice(F_PAGAMENTO_SCADENZE));
+}
+void cUniBusCAUSAB::ImpostaFldPagamentoGestioneScadenze(int32_t v) {
+    scriviTesto(F_PAGAMENTO_SCADENZE, fnValueTipoPagScadCauFromEnum(v));
+}
+
+std::string cUniBusCAUSAB::FldTipoRegistroIVADescrizione(int32_t v, bool abbreviata,
+                                                         bool maiuscolo) {
+    return fnDescrizioneTipoRegistroIvaCau(v != 0 ? v : FldTipoRegistroIVA(), abbreviata,
+                                           maiuscolo);
+}
+std::string cUniBusCAUSAB::FldTipoRegistroCorrispettiviDescrizione(int32_t v, bool abbreviata,
+                                                                   bool maiuscolo) {
+    return fnDescrizioneTipoRegistroCorrispettiviCau(v != 0 ? v : FldTipoRegistroCorrispettivi(),
+                                                     abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::FldTipoMovimentoDescrizione(int32_t v, int32_t, bool abbreviata,
+                                                       bool maiuscolo) {
+    return fnDescrizioneTipoMovimentoCau(v != 0 ? v : FldTipoMovimento(), abbreviata, maiuscolo);
+}
+std::string cUniBusCAUSAB::FldPagamentoGestioneScadenzeDescrizione(int32_t v, bool abbreviata,
+                                                                   bool maiuscolo) {
+    return fnDescrizioneTipoPagScadCau(v != 0 ? v : FldPagamentoGestioneScadenze(), abbreviata,
+                                       maiuscolo);
+}
+
+int32_t cUniBusCAUSAB::GetEnumTipoRegistroIvaCauFromValue(const std::string& c) {
+    return fnEnumTipoRegistroIvaCauFromValue(c);
+}
+int32_t cUniBusCAUSAB::GetEnumTipoRegistroCorrispettiviCauFromValue(const std::string& c) {
+    return fnEnumTipoRegistroCorrispettiviCauFromValue(c);
+}
+std::string cUniBusCAUSAB::GetValueTipoRegistroIvaCauFromEnum(int32_t v) {
+    return fnValueTipoRegistroIvaCauFromEnum(v);
+}
+std::string cUniBusCAUSAB::GetValueTipoRegistroCorrispettiviCauFromEnum(int32_t v) {
+    return fnValueTipoRegistroCorrispettiviCauFromEnum(v);
+}
+std::string cUniBusCAUSAB::GetValueTipoMovimentoCauFromEnum(int32_t v) {
+    return fnValueTipoMovimentoCauFromEnum(v);
+}
+std::string cUniBusCAUSAB::GetValueTipoPagScadCauFromEnum(int32_t v) {
+    return fnValueTipoPagScadCauFromEnum(v);
+}
+
+}  // namespace kal::archivi

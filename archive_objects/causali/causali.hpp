@@ -1,0 +1,239 @@
+#pragma once
+// The accounting causals (`cUniBusCAUSAB`): archive "CausaB" under locked management, "Causa"
+// under ordinary management. A causal is a code (the users' own from 1000 to 9999) with a
+// description and the properties that say how an accounting or VAT entry made with it is treated:
+// its VAT register and movement type, the kind of takings register, the handling of deadlines,
+// the invoice's treatment flags and the linked causals of the other modules.
+//
+// The accessors read and write one field each, at once and without checks; a flag reads true only
+// on its own true character. The descriptions of the linked causals are not filled by the setters
+// of their codes.
+
+#include <cstdint>
+#include <string>
+
+#include "archive_objects/base/archivio_base.hpp"
+
+namespace kal::archivi {
+
+class cUniBusCAUSAB : public IUniBusArchivio {
+  public:
+    cUniBusCAUSAB();
+
+    // The first code of the users' own causals.
+    static constexpr int32_t FirstCodiceUtente() { return 1000; }
+
+    // True (the default): archive "CausaB"; false: archive "Causa".
+    bool GestioneBlindata() const { return gestioneBlindata_; }
+    void ImpostaGestioneBlindata(bool blindata) { gestioneBlindata_ = blindata; }
+    // Settings handed on to the check components of the causal.
+    void ImpostaInibisciFiltriSuAziende(bool v) { inibisciFiltriSuAziende_ = v; }
+    bool InibisciFiltriSuAziende() const { return inibisciFiltriSuAziende_; }
+    void ImpostaTipoAziendaRiferimento(std::string v) { tipoAziendaRiferimento_ = std::move(v); }
+    const std::string& TipoAziendaRiferimento() const { return tipoAziendaRiferimento_; }
+    void ImpostaCodiceAziendaRif(int32_t v) { codiceAziendaRif_ = v; }
+    int32_t CodiceAziendaRif() const { return codiceAziendaRif_; }
+    void ImpostaTipoAttivita(int32_t v) { tipoAttivita_ = v; }
+    int32_t TipoAttivita() const { return tipoAttivita_; }
+    int32_t TipologiaCausale() const { return tipologiaCausale_; }
+    void ImpostaTipologiaCausale(int32_t v) { tipologiaCausale_ = v; }
+    int32_t TipologiaCausaleBlindata() const { return tipologiaCausaleBlindata_; }
+    void ImpostaTipologiaCausaleBlindata(int32_t v) { tipologiaCausaleBlindata_ = v; }
+    bool CodiceObbligatorio() const { return codiceObbligatorio_; }
+    void ImpostaCodiceObbligatorio(bool v) { codiceObbligatorio_ = v; }
+    // Keys: 0 code; 1 description; 2 the stored VAT-register code, then the code.
+    void SetKey0(int32_t codice, bool filtro = false) { SetKey(0, {codice}, filtro); }
+    void SetKey1(const std::string& descrizione, bool filtro = false) {
+        SetKey(1, {testo(descrizione)}, filtro);
+    }
+    void SetKey2(const std::string& tipoRegistroIva, int32_t codice, bool filtro = false) {
+        SetKey(2, {testo(tipoRegistroIva), codice}, filtro);
+    }
+    // -1 when the record is past the bound (either part of key 2), else 0.
+    int FilterKey0(int32_t codice) { return FilterKey(0, {codice}); }
+    int FilterKey1(const std::string& descrizione) { return FilterKey(1, {testo(descrizione)}); }
+    int FilterKey2(const std::string& tipoRegistroIva, int32_t codice) {
+        return FilterKey(2, {testo(tipoRegistroIva), codice});
+    }
+    // "K|" and the code given, or the record's when 0.
+    std::string GetItemKey(int32_t codice = 0);
+    // The next user code after the last record in the current key's order: 1000 on an empty
+    // archive or below 1000, 0 when 9999 is taken, -1 on failure.
+    int32_t NewCode();
+    // Accepted and without effect.
+    void ImpostaOttimizzaAllineamentoSchemi(bool) {}
+
+    int32_t FldCodice() { return numero(0); }
+    void ImpostaFldCodice(int32_t v) { scriviNumero(0, v); }
+    std::string FldDescrizione() { return testoCampo(1); }
+    void ImpostaFldDescrizione(const std::string& v) { scriviTesto(1, v); }
+    int32_t FldTipoMovimento();
+    void ImpostaFldTipoMovimento(int32_t v);
+    int32_t FldTipoRegistroIVA();
+    void ImpostaFldTipoRegistroIVA(int32_t v);
+    bool FldFatturaAutotrasporto() { return flag(4, FLAG_SN); }
+    void ImpostaFldFatturaAutotrasporto(bool v) { scriviFlag(4, FLAG_SN, v); }
+    int32_t FldCausaleBeniStrumentali() { return numero(5); }
+    void ImpostaFldCausaleBeniStrumentali(int32_t v) { scriviNumero(5, v); }
+    int32_t FldTipoRegistroCorrispettivi();
+    void ImpostaFldTipoRegistroCorrispettivi(int32_t v);
+    bool FldRisconti() { return flag(7, FLAG_SN); }
+    void ImpostaFldRisconti(bool v) { scriviFlag(7, FLAG_SN, v); }
+    bool FldPagamentoFattureRitenutaAcconto() { return flag(8, FLAG_SN); }
+    void ImpostaFldPagamentoFattureRitenutaAcconto(bool v) { scriviFlag(8, FLAG_SN, v); }
+    bool FldIncassoPagamentoFatturaInSospeso() { return flag(9, FLAG_SN); }
+    void ImpostaFldIncassoPagamentoFatturaInSospeso(bool v) { scriviFlag(9, FLAG_SN, v); }
+    int32_t FldPagamentoGestioneScadenze();
+    void ImpostaFldPagamentoGestioneScadenze(int32_t v);
+    int32_t FldCausaleBeniUsati() { return numero(11); }
+    void ImpostaFldCausaleBeniUsati(int32_t v) { scriviNumero(11, v); }
+    int32_t FldCausaleAgenzieDiViaggio() { return numero(12); }
+    void ImpostaFldCausaleAgenzieDiViaggio(int32_t v) { scriviNumero(12, v); }
+    int32_t FldCausaleMagazzino() { return numero(13); }
+    void ImpostaFldCausaleMagazzino(int32_t v) { scriviNumero(13, v); }
+    int32_t FldCausaleCentriCostoRicavi() { return numero(14); }
+    void ImpostaFldCausaleCentriCostoRicavi(int32_t v) { scriviNumero(14, v); }
+    bool FldFatturaDifferita() { return flag(15, FLAG_SN); }
+    void ImpostaFldFatturaDifferita(bool v) { scriviFlag(15, FLAG_SN, v); }
+    bool FldFatturaInSospeso() { return flag(16, FLAG_SN); }
+    void ImpostaFldFatturaInSospeso(bool v) { scriviFlag(16, FLAG_SN, v); }
+    bool FldCompensiStruttureSanitariePrivate() { return flag(17, FLAG_SN); }
+    void ImpostaFldCompensiStruttureSanitariePrivate(bool v) { scriviFlag(17, FLAG_SN, v); }
+    bool FldFatturaIVAPerCassa() { return flag(18, FLAG_SN); }
+    void ImpostaFldFatturaIVAPerCassa(bool v) { scriviFlag(18, FLAG_SN, v); }
+    bool FldIncassoPagamentoIVAPerCassa() { return flag(19, FLAG_SN); }
+    void ImpostaFldIncassoPagamentoIVAPerCassa(bool v) { scriviFlag(19, FLAG_SN, v); }
+    bool FldIVAPerCassaEsibilePerDecorrenza12Mesi() { return flag(20, FLAG_SN); }
+    void ImpostaFldIVAPerCassaEsibilePerDecorrenza12Mesi(bool v) { scriviFlag(20, FLAG_SN, v); }
+    bool FldNotaDiVariazione() { return flag(21, FLAG_SN); }
+    void ImpostaFldNotaDiVariazione(bool v) { scriviFlag(21, FLAG_SN, v); }
+    bool FldCausaleBlindata() { return flag(22, FLAG_BLINDATA); }
+    void ImpostaFldCausaleBlindata(bool v) { scriviFlag(22, FLAG_BLINDATA, v); }
+    std::string FldDescrizioneCausaleBeniUsati() { return testoCampo(23); }
+    void ImpostaFldDescrizioneCausaleBeniUsati(const std::string& v) { scriviTesto(23, v); }
+    std::string FldDescrizioneCausaleBeniStrumentali() { return testoCampo(24); }
+    void ImpostaFldDescrizioneCausaleBeniStrumentali(const std::string& v) { scriviTesto(24, v); }
+    std::string FldDescrizioneCausaleAgenzieDiViaggio() { return testoCampo(25); }
+    void ImpostaFldDescrizioneCausaleAgenzieDiViaggio(const std::string& v) { scriviTesto(25, v); }
+    std::string FldDescrizioneCausaleMagazzino() { return testoCampo(26); }
+    void ImpostaFldDescrizioneCausaleMagazzino(const std::string& v) { scriviTesto(26, v); }
+    std::string FldDescrizioneCausaleCentriCostoRicavi() { return testoCampo(27); }
+    void ImpostaFldDescrizioneCausaleCentriCostoRicavi(const std::string& v) { scriviTesto(27, v); }
+    int32_t FldCausaleContatenataImpresa() { return numero(29); }
+    void ImpostaFldCausaleContatenataImpresa(int32_t v) { scriviNumero(29, v); }
+    int32_t FldCausaleContatenataProfessionista() { return numero(30); }
+    void ImpostaFldCausaleContatenataProfessionista(int32_t v) { scriviNumero(30, v); }
+    std::string FldDescrizioneCausaleContatenataImpresa() { return testoCampo(31); }
+    void ImpostaFldDescrizioneCausaleContatenataImpresa(const std::string& v) {
+        scriviTesto(31, v);
+    }
+    std::string FldDescrizioneCausaleContatenataProfessionista() { return testoCampo(32); }
+    void ImpostaFldDescrizioneCausaleContatenataProfessionista(const std::string& v) {
+        scriviTesto(32, v);
+    }
+    bool FldDisapplicazioneRegimeIVACassa() { return flag(33, FLAG_SN); }
+    void ImpostaFldDisapplicazioneRegimeIVACassa(bool v) { scriviFlag(33, FLAG_SN, v); }
+    bool FldAutofattura() { return flag(34, FLAG_SN); }
+    void ImpostaFldAutofattura(bool v) { scriviFlag(34, FLAG_SN, v); }
+    std::string FldVersione() { return testoCampo(35); }
+    void ImpostaFldVersione(const std::string& v) { scriviTesto(35, v); }
+    bool FldPersonalizzata() { return flag(36, FLAG_X); }
+    void ImpostaFldPersonalizzata(bool v) { scriviFlag(36, FLAG_X, v); }
+    bool FldSplitPayment() { return flag(37, FLAG_SN); }
+    void ImpostaFldSplitPayment(bool v) { scriviFlag(37, FLAG_SN, v); }
+    bool FldFatturaSospesaSplitPayment() { return flag(38, FLAG_SN); }
+    void ImpostaFldFatturaSospesaSplitPayment(bool v) { scriviFlag(38, FLAG_SN, v); }
+    bool FldPagamentoFatturaSospesaSplitPayment() { return flag(39, FLAG_SN); }
+    void ImpostaFldPagamentoFatturaSospesaSplitPayment(bool v) { scriviFlag(39, FLAG_SN, v); }
+    bool FldIVAMOSS() { return flag(40, FLAG_SN); }
+    void ImpostaFldIVAMOSS(bool v) { scriviFlag(40, FLAG_SN, v); }
+    bool FldAttivitaCommercialeSplitPayment() { return flag(41, FLAG_SN); }
+    void ImpostaFldAttivitaCommercialeSplitPayment(bool v) { scriviFlag(41, FLAG_SN, v); }
+    bool FldFlagCausaleBeniUsati() { return flag(42, FLAG_X); }
+    void ImpostaFldFlagCausaleBeniUsati(bool v) { scriviFlag(42, FLAG_X, v); }
+    bool FldFlagCausaleBeniStrumentali() { return flag(43, FLAG_X); }
+    void ImpostaFldFlagCausaleBeniStrumentali(bool v) { scriviFlag(43, FLAG_X, v); }
+    bool FldFlagCausaleAgenzieDiViaggio() { return flag(44, FLAG_X); }
+    void ImpostaFldFlagCausaleAgenzieDiViaggio(bool v) { scriviFlag(44, FLAG_X, v); }
+    bool FldFlagCausaleMagazzino() { return flag(45, FLAG_X); }
+    void ImpostaFldFlagCausaleMagazzino(bool v) { scriviFlag(45, FLAG_X, v); }
+    bool FldFlagCausaleCentriCostoRicavi() { return flag(46, FLAG_X); }
+    void ImpostaFldFlagCausaleCentriCostoRicavi(bool v) { scriviFlag(46, FLAG_X, v); }
+    bool FldAppoggioInBanca() { return flag(47, FLAG_S_VUOTO); }
+    void ImpostaFldAppoggioInBanca(bool v) { scriviFlag(47, FLAG_S_VUOTO, v); }
+    bool FldInsoluto() { return flag(48, FLAG_S_VUOTO); }
+    void ImpostaFldInsoluto(bool v) { scriviFlag(48, FLAG_S_VUOTO, v); }
+    bool FldIVAIOSS() { return flag(49, FLAG_SN); }
+    void ImpostaFldIVAIOSS(bool v) { scriviFlag(49, FLAG_SN, v); }
+
+    // The causal of that code into the record: 0 read, 1 none, -1 failure.
+    int ReadCausale(int32_t causale, bool bloccato = false, bool riposiziona = false);
+    // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
+    // when nothing could be told. Gaps are not reused; the record keeps the last causal.
+    int32_t GetNextCodiceUtente();
+    // The regime labels: the first of the regime's flags that is true names it, empty when none.
+    std::string GetDescrizioneIVAPerCassa(bool abbreviata = false, bool maiuscolo = false);
+    std::string GetDescrizioneIVASospeso(bool abbreviata = false, bool maiuscolo = false);
+    std::string GetDescrizioneSplitPayment(bool abbreviata = false, bool maiuscolo = false);
+
+    // The descriptions of a coded value; 0 describes the value the record holds. The movement
+    // type's register is accepted and has no effect.
+    std::string FldTipoRegistroIVADescrizione(int32_t valore = 0, bool abbreviata = false,
+                                              bool maiuscolo = false);
+    std::string FldTipoRegistroCorrispettiviDescrizione(int32_t valore = 0, bool abbreviata = false,
+                                                        bool maiuscolo = false);
+    std::string FldTipoMovimentoDescrizione(int32_t valore = 0, int32_t tipoRegistro = 0,
+                                            bool abbreviata = false, bool maiuscolo = false);
+    std::string FldPagamentoGestioneScadenzeDescrizione(int32_t valore = 0, bool abbreviata = false,
+                                                        bool maiuscolo = false);
+    // The converters of the code tables; none touches the record.
+    static int32_t GetEnumTipoRegistroIvaCauFromValue(const std::string& codice);
+    static int32_t GetEnumTipoRegistroCorrispettiviCauFromValue(const std::string& codice);
+    static std::string GetValueTipoRegistroIvaCauFromEnum(int32_t valore);
+    static std::string GetValueTipoRegistroCorrispettiviCauFromEnum(int32_t valore);
+    static std::string GetValueTipoMovimentoCauFromEnum(int32_t valore);
+    static std::string GetValueTipoPagScadCauFromEnum(int32_t valore);
+
+  protected:
+    int idArchivio() const override;
+    std::string GetMacro(int indice) const override;
+    std::vector<int> campiChiave(int chiave) const override;
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    // The progress texts of the loads, as the accounting programs have always shown them.
+    std::string titoloCaricamento() const override { return "Caricamento Xxxxxxxx"; }
+    std::string testoLettura() const override { return "Lettura Xxxxxxxx"; }
+    std::string titoloElementi() const override { return "Caricamento Xxxxxxx "; }
+    std::string testoElementi() const override { return "Load Xxxxxxx "; }
+    std::string testoRecordAvanzamento() override { return std::to_string(FldCodice()); }
+
+  private:
+    // How a flag is stored: its true character and its false form.
+    struct FormaFlag {
+        const char* vero;
+        const char* falso;
+    };
+    static constexpr FormaFlag FLAG_SN{"S", "N"};
+    static constexpr FormaFlag FLAG_BLINDATA{"B", " "};
+    static constexpr FormaFlag FLAG_X{"X", ""};
+    static constexpr FormaFlag FLAG_S_VUOTO{"S", ""};
+
+    int32_t numero(int indice);
+    void scriviNumero(int indice, int32_t v);
+    std::string testoCampo(int indice);
+    void scriviTesto(int indice, const std::string& v);
+    bool flag(int indice, FormaFlag forma);
+    void scriviFlag(int indice, FormaFlag forma, bool v);
+    // The stored code of a coded field, without trailing blanks.
+    std::string codice(int indice);
+
+    bool gestioneBlindata_ = true;
+    bool inibisciFiltriSuAziende_ = false;
+    std::string tipoAziendaRiferimento_;
+    int32_t codiceAziendaRif_ = 0;
+    int32_t tipoAttivita_ = 0;
+    int32_t tipologiaCausale_ = 0;
+    int32_t tipologiaCausaleBlindata_ = 0;
+    bool codiceObbligatorio_ = false;
+};
+
+}  // namespace kal::archivi
