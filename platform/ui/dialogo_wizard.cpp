@@ -104,7 +104,9 @@ void DialogoWizard::aggiornaPassi() {
 
 bool DialogoWizard::inizia() {
     indice_ = 0;
-    passi_.assign(std::begin(WizardProcedura::passi), std::end(WizardProcedura::passi));
+    // The steps the job enables (all of them when it names none); the worker step joins after the
+    // company step when the selection asks for it.
+    passi_ = wizard_.PassiMostrati();
     selezioneDitte_->carica();
     for (int codice : wizard_.Ditte())
         selezioneDitte_->scegli(codice);
