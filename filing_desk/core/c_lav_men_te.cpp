@@ -19,6 +19,7 @@
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -59,12 +60,7 @@ void traccia(std::string_view procedura, std::string_view testo) {
     sbTraccia(CLASSE, procedura, testo);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 // The options page of the step: the wizard hosts it and hands it the record; the page writes the
 // valid companies into the wizard's valid list and reads the work folder from the wizard.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/nomi.hpp"
 #include "platform/env/ambiente.hpp"
 
 namespace kal::desk {
@@ -25,12 +26,7 @@ std::string_view senzaSpazi(std::string_view testo) {
     return testo.substr(inizio, fine - inizio + 1);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
+using core::stessoNome;
 
 std::vector<std::string> righeFile(const std::string& percorso) {
     std::vector<std::string> righe;

@@ -11,6 +11,7 @@
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -39,12 +40,7 @@ constexpr const char* AZIONI_MATRICOLA = "F5;Lista;F5;True|";
 const shell::RegistrazioneProgId registrazione{PROGID_DM10_VIRT_ST,
                                                [] { return std::make_unique<cDm10VirtSt>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 bool vuoto(const std::string& testo) {
     return testo.find_first_not_of(' ') == std::string::npos;

@@ -12,6 +12,7 @@
 #include "filing_desk/core/posizioni_agricole.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -46,12 +47,7 @@ constexpr const char* MESI =
 const shell::RegistrazioneProgId registrazione{PROGID_DMAG_VIRT_ST,
                                                [] { return std::make_unique<cDMagVirtSt>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 bool vuoto(const std::string& testo) {
     return testo.find_first_not_of(' ') == std::string::npos;

@@ -8,6 +8,7 @@
 
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -32,12 +33,7 @@ constexpr int LUNGHEZZA_PERCORSO_ARCHIVIO = 512;
 const shell::RegistrazioneProgId registrazione{PROGID_ENP_QUA_ST,
                                                [] { return std::make_unique<cEnpQuaSt>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

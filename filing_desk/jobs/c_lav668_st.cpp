@@ -10,6 +10,7 @@
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -35,12 +36,7 @@ constexpr const char* BLOCCO_LAVORATORE[] = {"DEA", "DEB", "DEC", "DED", "PPA"};
 const shell::RegistrazioneProgId registrazione{PROGID_LAV668_ST,
                                                [] { return std::make_unique<cLav668St>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

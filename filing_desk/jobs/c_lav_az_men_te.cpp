@@ -15,6 +15,7 @@
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/contenitore_host.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -54,12 +55,7 @@ void errore(const std::string& testo) {
     base::servizioMessaggi().mostra(m);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 void sostituisci(std::string& testo, std::string_view da, std::string_view a) {
     for (std::size_t p = testo.find(da); p != std::string::npos; p = testo.find(da, p + a.size()))

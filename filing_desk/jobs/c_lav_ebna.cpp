@@ -10,6 +10,7 @@
 #include "filing_desk/file/uc_lav_ebna.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -39,12 +40,7 @@ void errore(const std::string& testo) {
     base::servizioMessaggi().mostra(m);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

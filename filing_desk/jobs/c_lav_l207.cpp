@@ -9,6 +9,7 @@
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -41,12 +42,7 @@ constexpr int LIVELLO_ERRORE = 2;
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_L207,
                                                [] { return std::make_unique<cLavL207>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/shell/registro_progid.hpp"
 
 namespace kal::desk {
@@ -23,12 +24,7 @@ constexpr DatiJobStampa DATI{"cQuaAziCauSt",
 const shell::RegistrazioneProgId registrazione{PROGID_QUA_AZI_CAU_ST,
                                                [] { return std::make_unique<cQuaAziCauSt>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_check.hpp"
@@ -37,12 +38,7 @@ std::string nomeDescrizione(int i) {
     return fmt::format("TMPDESC{}", i);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -42,12 +43,7 @@ constexpr const char* MESI =
 const shell::RegistrazioneProgId registrazione{PROGID_QUA_IND_ST,
                                                [] { return std::make_unique<cQuaIndSt>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 void messaggio(base::GenereMessaggio genere, const std::string& titolo, const std::string& testo) {
     base::Messaggio m;

@@ -14,6 +14,7 @@
 #include "filing_desk/core/unita_operative.hpp"
 #include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
@@ -58,12 +59,7 @@ const shell::RegistrazioneProgId registrazione{PROGID_RIE_DEN_ST,
 const shell::RegistrazioneProgId registrazioneEx{PROGID_RIE_DEN_EX,
                                                  [] { return std::make_unique<cRieDenEx>(); }};
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 std::string pulito(std::string testo) {
     const auto fine = testo.find_last_not_of(std::string_view(" \0", 2));

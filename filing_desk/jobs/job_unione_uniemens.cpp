@@ -8,6 +8,7 @@
 #include "filing_desk/file/pagina_file_da_unire.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/shell/registro_progid.hpp"
 
 namespace kal::desk {
@@ -32,12 +33,7 @@ void errore(const std::string& testo) {
     base::servizioMessaggi().mostra(m);
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
@@ -31,12 +32,7 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavmeimp", "", "", &pds::lavmente::tracciato},
 };
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using core::stessoNome;
 
 class FonteCatalogo : public FonteDescrittori {
   public:

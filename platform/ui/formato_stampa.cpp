@@ -10,6 +10,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 
 namespace kal::ui {
@@ -70,12 +71,7 @@ std::optional<StileTesto> stile(const std::string& testo) {
     return s;
 }
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 DefinizioneRecord* cercaRecord(FormatoStampa& f, std::string_view nome) {
     for (DefinizioneRecord& r : f.record)

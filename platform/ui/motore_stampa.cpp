@@ -7,18 +7,14 @@
 #include <fmt/format.h>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/env/ambiente.hpp"
 
 namespace kal::ui {
 
 namespace {
 
-bool stessoNome(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
+using core::stessoNome;
 
 // The format file: the path as given, else the file of that name in its folder whatever the
 // letter case.
