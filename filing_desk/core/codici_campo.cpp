@@ -6,6 +6,7 @@
 
 #include "filing_desk/core/codici_calamita.hpp"
 #include "filing_desk/core/voce_vista_statica.hpp"
+#include "platform/core/cp1252.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Codice {
     std::string_view codice;
-    std::string_view descrizione;  // UTF-8; line breaks as CR LF
+    std::string_view descrizione;  // UTF-8 here, code page 1252 in the lists; line breaks as CR LF
 };
 
 struct ListaCodici {
@@ -76,7 +77,7 @@ void aggiungi(ui::VistaStatica& vista, std::span<const Codice> righe) {
     for (const Codice& riga : righe) {
         int opzione = 0;
         vista.AggiungiRiga(std::string(riga.codice) + ui::VistaStatica::Separatore() +
-                               std::string(riga.descrizione),
+                               core::utf8ACp1252(riga.descrizione),
                            1, opzione);
     }
 }
@@ -91,7 +92,7 @@ void sbCaricaVistaCodiciCampo(const std::string& nomeCampo, ui::VistaStatica& li
     if (fnCaricaListaParametrica(nomeCampo, lista, parametro)) return;
     const ListaCodici* codici = trovaLista(nomeCampo);
     if (codici == nullptr) return;
-    lista.ImpostaTitolo(std::string(codici->titolo));
+    lista.ImpostaTitolo(core::utf8ACp1252(codici->titolo));
     int opzione = 0;
     lista.AggiungiRiga("Codice|Descrizione", 0, opzione);
     aggiungi(lista, codici->prime);

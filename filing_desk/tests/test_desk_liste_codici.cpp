@@ -99,7 +99,7 @@ TEST(ListeCodici, ListeDeiCampiDellaDenuncia) {
         {"MTDTIPCODCONTR", "Tipo codice contratto", 2, "01", "02"},
         {"MTDCODENTRED", "Ente redattore", 7, "01", "07"},
         {"MTCALTASS", "Altra assicurazione", 34, "001", "601"},
-        {"MTCCODATT", "Codici attività", 17, "01", "17"},
+        {"MTCCODATT", "Codici attivit\xE0", 17, "01", "17"},
         {"TRVAGETIP", "Tipo agevolazione", 4, "01", "94"},
         {"TSBRAFASCIA", "Codice fascia", 15, "1", "15"},
         {"TPESTTIP", "Tipo contribuzione", 6, "04", "09"},
@@ -121,8 +121,12 @@ TEST(ListeCodici, ListeDeiCampiDellaDenuncia) {
         EXPECT_EQ(elenco.front(), c.primo);
         EXPECT_EQ(elenco.back(), c.ultimo);
     }
-    // A description of several lines keeps its breaks in the check and loses them on one line.
+    // The lists hold their texts in code page 1252, as the windows read every text they show:
+    // "attività" is one byte 0xE0, never the two of its UTF-8 form.
     std::string d;
+    ASSERT_TRUE(fnValidazioneValoreCampo("MTCCODATT", "01", d));
+    EXPECT_EQ(d, "Attivit\xE0 di traduzione e intepretariato");
+    // A description of several lines keeps its breaks in the check and loses them on one line.
     ASSERT_TRUE(fnValidazioneValoreCampo("MTDASSTIP", "2T", d));
     EXPECT_EQ(righe(d), 4);
 }
