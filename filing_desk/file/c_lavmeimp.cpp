@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/file/uc_lav_me_imp.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
@@ -20,21 +21,11 @@ namespace {
 
 constexpr const char* DESCRITTORE = "lavmeimp";
 constexpr int PASSO_FILE = 4;
-constexpr int STILE_ERRORE = 16;
 // The progress control's texts go out as at most 150 single-byte characters.
 constexpr std::size_t LUNGHEZZA_ETICHETTA = 150;
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAVMEIMP,
                                                [] { return std::make_unique<cLavmeimp>(); }};
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 using core::stessoNome;
 
@@ -55,7 +46,7 @@ void cLavmeimp::Show(int32_t, const shell::ParametriShow& param) {
     contesto_ = std::make_unique<shell::ClsClientApplication>();
     importazioni_ = 0;
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
         FinisciElaborazione();
         return;
     }
@@ -67,7 +58,7 @@ void cLavmeimp::Show(int32_t, const shell::ParametriShow& param) {
     opzioni_ = pds_->RecordVuoto(0);
     sbAggiungiCampiFileImport(*opzioni_);
     if (!InizializzaWizard()) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }
@@ -120,7 +111,8 @@ void cLavmeimp::IniziaImportazione() {
         }
         finestraStato_ = 0;
         if (!fatto)
-            errore("Errore in apertura del file " + opzioni_->Campo("AGGFILE")->Valore());
+            sbMostraErroreJob("Errore in apertura del file " +
+                              opzioni_->Campo("AGGFILE")->Valore());
         else
             importa_->ShowReport();
     }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
@@ -30,16 +31,6 @@ constexpr const char* PREFISSO_PROGID = "KalFilingDesk.";
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr const char* PROGID_HOST_PAGINA = "KalFilingDesk.ucBase";
-constexpr int STILE_ERRORE = 16;
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 std::string maiuscolo(std::string testo) {
     for (char& c : testo)
@@ -99,7 +90,7 @@ void cJobStampa::Show(int32_t, const shell::ParametriShow& param) {
     try {
         ShowElaborazione(param);
     } catch (const std::exception& e) {
-        errore(fmt::format("Errore nella procedura {}: {}", titolo_, e.what()));
+        sbMostraErroreJob(fmt::format("Errore nella procedura {}: {}", titolo_, e.what()));
         FinisciElaborazione();
     }
 }
@@ -122,7 +113,7 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
     contesto_->ImpostaFinestraCorrente(finestra_);
 
     if (!pds_->ApriDescrittore(dati_.descrittore)) {
-        errore(std::string("Errore in apertura descrittore ") + dati_.descrittore);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + dati_.descrittore);
         FinisciElaborazione();
         return;
     }
@@ -140,7 +131,7 @@ void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {
     if (dialogo_ == nullptr) dialogo_ = std::make_unique<ui::DialogoStampante>();
 
     if (!InizializzaWizard(param)) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }
@@ -255,8 +246,8 @@ bool cJobStampa::fnImpostaListaDipendenti(char* stampa) {
     }
     const std::string lista = contesto_->CartellaWizard() + "/" + wizard_->FileDipendenti(0);
     if (lista.size() >= sp::SP_LISTA_DIPENDENTI.lunghezza) {
-        errore("Percorso della lista dei lavoratori troppo lungo: " + lista +
-               "\r\nStampa annullata!");
+        sbMostraErroreJob("Percorso della lista dei lavoratori troppo lungo: " + lista +
+                          "\r\nStampa annullata!");
         return false;
     }
     char* campo = pds::posto(stampa, sp::SP_LISTA_DIPENDENTI);
@@ -279,16 +270,17 @@ void cJobStampa::IniziaElaborazioneStampa() {
         char* stampa = StampaParametri().data();
         try {
             if (fnImpostaParametriStampa(stampa, progresso.finestraTesto()) != 0) {
-                errore("Percorso della lista delle aziende troppo lungo: " + pathListaAziende() +
-                       "\r\nStampa annullata!");
+                sbMostraErroreJob("Percorso della lista delle aziende troppo lungo: " +
+                                  pathListaAziende() + "\r\nStampa annullata!");
             } else if (!fnImpostaParametriJob(stampa)) {
                 // The job told why it does not print.
             } else if (!fnChiamaStampa(stampa)) {
-                errore(std::string("Stampa non disponibile: il motore delle denunce non offre ") +
-                       "la stampa " + titolo_);
+                sbMostraErroreJob(
+                    std::string("Stampa non disponibile: il motore delle denunce non offre ") +
+                    "la stampa " + titolo_);
             }
         } catch (const std::exception& e) {
-            errore(fmt::format("Errore nella stampa {}: {}", titolo_, e.what()));
+            sbMostraErroreJob(fmt::format("Errore nella stampa {}: {}", titolo_, e.what()));
         }
         opzioni_->ImpostaBuffer(copiaOpzioni);
         fnChiudiStampa();

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/statistiche_aziende.hpp"
@@ -36,7 +37,6 @@ constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr int PASSO_PRESENTAZIONE = 7;
-constexpr int STILE_ERRORE = 16;
 constexpr int LIVELLO_ERRORE = 2;
 constexpr int LIVELLO_AVVISO = 1;
 constexpr const char* MESI =
@@ -45,15 +45,6 @@ constexpr const char* MESI =
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_AZ_MEN_TE,
                                                [] { return std::make_unique<cLavAzMenTe>(); }};
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 using core::stessoNome;
 
@@ -98,7 +89,7 @@ void cLavAzMenTe::Show(int32_t, const shell::ParametriShow& param) {
     contesto_->ImpostaTesto("");
     contesto_->ImpostaFinestraCorrente(finestra_);
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
         FinisciElaborazione();
         return;
     }
@@ -113,7 +104,7 @@ void cLavAzMenTe::Show(int32_t, const shell::ParametriShow& param) {
     const auto& numero = pds::lavmente_esecuzione::NUMERODITTE;
     opzioni_->AggiungiCampo(numero.nome, 1, numero.offset, numero.lunghezza, 4, 0);
     if (!InizializzaWizard()) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }
@@ -151,7 +142,7 @@ void cLavAzMenTe::IniziaElaborazioneAzzeramento() {
         contesto_->CartellaWizard() + "/" + wizard_->FileAziende(LISTA_WIZARD);
     const auto azzera = routineStampa().sbAzzeramentoMensilizzazioneW32;
     if (azzera == nullptr) {
-        errore(
+        sbMostraErroreJob(
             "Azzeramento non disponibile: il motore delle denunce non offre la cancellazione "
             "delle mensilizzazioni");
         return;
@@ -175,7 +166,8 @@ void cLavAzMenTe::IniziaElaborazioneAzzeramento() {
         pds_->Sincronizza();
     } catch (const std::exception& e) {
         contesto_->ImpostaFinestraCorrente(finestra_);
-        errore(fmt::format("Errore nell'azzeramento delle mensilizzazioni: {}", e.what()));
+        sbMostraErroreJob(
+            fmt::format("Errore nell'azzeramento delle mensilizzazioni: {}", e.what()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <exception>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/file/c_invio_ebna.hpp"
 #include "filing_desk/file/uc_lav_ebna.hpp"
@@ -26,19 +27,9 @@ constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
 // With one company the wizard offers the choice of its workers as a second selection.
 constexpr int SECONDA_SELEZIONE_UNA_DITTA = 2;
-constexpr int STILE_ERRORE = 16;
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_EBNA,
                                                [] { return std::make_unique<cLavEbna>(); }};
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 using core::stessoNome;
 
@@ -66,7 +57,7 @@ void cLavEbna::Show(int32_t, const shell::ParametriShow& param) {
     contesto_->ImpostaTesto("");
     contesto_->ImpostaFinestraCorrente(finestra_);
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
         FinisciElaborazione();
         return;
     }
@@ -79,7 +70,7 @@ void cLavEbna::Show(int32_t, const shell::ParametriShow& param) {
     opzioni_->Campo(le::PATHGENERICOWIZ.nome)->Svuota();
     opzioni_->Campo(le::NUMERODITTEVALIDE.nome)->ImpostaIntero(0);
     if (!InizializzaWizard()) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }

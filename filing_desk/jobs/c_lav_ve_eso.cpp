@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
@@ -35,7 +36,6 @@ constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr int PASSO_PRESENTAZIONE = 7;
-constexpr int STILE_ERRORE = 16;
 constexpr int LIVELLO_ERRORE = 2;
 constexpr int LIVELLO_AVVISO = 1;
 constexpr int LUNGHEZZA_PARAMETRI = 512;
@@ -58,15 +58,6 @@ constexpr const char* DESCRIZIONE =
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_VE_ESO,
                                                [] { return std::make_unique<cLavVeEso>(); }};
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 using core::stessoNome;
 
@@ -91,14 +82,14 @@ void cLavVeEso::Show(int32_t, const shell::ParametriShow& param) {
     contesto_->ImpostaTesto("");
     contesto_->ImpostaFinestraCorrente(finestra_);
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
         FinisciElaborazione();
         return;
     }
     titolo_ = pds_->TitoloProcedura();
     opzioni_ = pds_->RecordVuoto(0);
     if (!InizializzaWizard()) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }
@@ -136,7 +127,7 @@ void cLavVeEso::IniziaElaborazioneVerifica() {
         contesto_->CartellaWizard() + "/" + wizard_->FileAziende(LISTA_WIZARD);
     const auto verifica = routineStampa().fnVerificaEsoneroContributiW32;
     if (verifica == nullptr) {
-        errore(
+        sbMostraErroreJob(
             "Verifica non disponibile: il motore delle denunce non offre la verifica "
             "dell'esonero biennale");
         return;
@@ -167,7 +158,7 @@ void cLavVeEso::IniziaElaborazioneVerifica() {
         contesto_->ImpostaFinestraCorrente(finestra_);
     } catch (const std::exception& e) {
         contesto_->ImpostaFinestraCorrente(finestra_);
-        errore(fmt::format("Errore nella verifica dell'esonero biennale: {}", e.what()));
+        sbMostraErroreJob(fmt::format("Errore nella verifica dell'esonero biennale: {}", e.what()));
     }
 }
 

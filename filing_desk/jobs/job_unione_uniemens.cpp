@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/file/c_unione_tele.hpp"
 #include "filing_desk/file/pagina_file_da_unire.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
@@ -19,19 +20,9 @@ constexpr const char* DESCRITTORE = "lavmente";
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_OPZIONI = 4;
 constexpr int PASSO_PRESENTAZIONE = 7;
-constexpr int STILE_ERRORE = 16;
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_MEN_ST,
                                                [] { return std::make_unique<cLavMenSt>(); }};
-
-void errore(const std::string& testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = testo;
-    base::servizioMessaggi().mostra(m);
-}
 
 using core::stessoNome;
 
@@ -52,7 +43,7 @@ void cLavMenSt::Show(int32_t, const shell::ParametriShow& param) {
     contesto_ = std::make_unique<shell::ClsClientApplication>();
     unioni_ = 0;
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
-        errore(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
         FinisciElaborazione();
         return;
     }
@@ -65,7 +56,7 @@ void cLavMenSt::Show(int32_t, const shell::ParametriShow& param) {
     sbAggiungiCampiFileDaUnire(*opzioni_);
     opzioni_->Svuota();
     if (!InizializzaWizard()) {
-        errore("Inizializzazione wizard fallita");
+        sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/file_ini.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/handle.hpp"
@@ -19,7 +20,6 @@ namespace kal::desk {
 
 namespace {
 
-constexpr int STILE_ERRORE = 16;
 constexpr int32_t FLAG_DIALOGO = 0x100;
 constexpr int TIPO_PENDENTE = 2;
 constexpr int TIPO_SEZIONE = 3;
@@ -39,15 +39,6 @@ struct StatoModulo {
 StatoModulo& stato() {
     static StatoModulo s;
     return s;
-}
-
-void erroreStampa(std::string testo) {
-    base::Messaggio m;
-    m.genere = base::GenereMessaggio::Errore;
-    m.stile = STILE_ERRORE;
-    m.titolo = "Errore!!";
-    m.testo = std::move(testo);
-    base::servizioMessaggi().mostra(m);
 }
 
 const char* nomeSezione(int tipo) {
@@ -167,7 +158,8 @@ bool fnApriFormatoStampa(ui::DialogoStampante& dialogo, const std::string& perco
         const std::string ini = contesto.RadiceDati() + "/" + FILE_IMPOSTAZIONI;
         // Without the settings the print would go to a preview nobody can close: it stops here.
         if (!std::filesystem::is_regular_file(ini)) {
-            erroreStampa("Impostazioni di stampa non trovate: " + ini + "\r\nStampa annullata!");
+            sbMostraErroreJob("Impostazioni di stampa non trovate: " + ini +
+                              "\r\nStampa annullata!");
             return false;
         }
         sbLeggiImpostazioniStampante(ini, sezione, dispositivo, driver, tipoUscita, s.copie);
@@ -183,21 +175,22 @@ bool fnApriFormatoStampa(ui::DialogoStampante& dialogo, const std::string& perco
     const shell::ClsClientApplication contesto;
     motore.CartellaUscita(contesto.CartellaLavoro());
     if (!motore.ImpostaStampante(dispositivo, driver, porta)) {
-        erroreStampa(TESTO_STAMPANTE);
+        sbMostraErroreJob(TESTO_STAMPANTE);
         return false;
     }
     s.tipoUscita = tipoUscita;
     s.finestra = finestra;
     if (!motore.ApriFormato(percorsoFormato)) {
-        erroreStampa("Impossibile aprire il formato " + percorsoFormato + "\r\nStampa annullata!");
+        sbMostraErroreJob("Impossibile aprire il formato " + percorsoFormato +
+                          "\r\nStampa annullata!");
         return false;
     }
     if (!motore.ImpostaStampante(dispositivo, driver, porta)) {
-        erroreStampa(TESTO_STAMPANTE);
+        sbMostraErroreJob(TESTO_STAMPANTE);
         return false;
     }
     if (!motore.IniziaStampa(s.tipoUscita, 1, s.finestra)) {
-        erroreStampa(TESTO_STAMPANTE);
+        sbMostraErroreJob(TESTO_STAMPANTE);
         motore.ChiudiReport();
         return false;
     }
@@ -210,7 +203,7 @@ bool fnChiudiStampa() {
     const bool consegnata = motore->FineStampa();
     motore->ChiudiReport();
     if (!consegnata) {
-        erroreStampa(TESTO_STAMPANTE);
+        sbMostraErroreJob(TESTO_STAMPANTE);
     } else if (!motore->FileScritto().empty()) {
         base::Messaggio m;
         m.genere = base::GenereMessaggio::Avviso;
@@ -327,7 +320,7 @@ int32_t fnInizializzaStampante(char**, int32_t) {
     StatoModulo& s = stato();
     if (s.motore == nullptr) return 0;
     if (!s.motore->IniziaStampa(s.tipoUscita, static_cast<int16_t>(s.copie), s.finestra)) {
-        erroreStampa(TESTO_STAMPANTE);
+        sbMostraErroreJob(TESTO_STAMPANTE);
         s.motore->ChiudiReport();
     }
     return 0;
