@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/enpals_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/inail_sub.hpp"
 #include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
@@ -450,12 +451,8 @@ void sbCalcolaContributiBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     sbCalcolaINAILSub(ctx, altriDati);
     put(b, pds::sub_buste_lavoro::SBL_RITENUTE_ALTRI_ENTI, Dec{});
     if (pds::lettera(ctx->anagrafica, sd::SD_SPETTACOLO) == 'S' &&
-        pds::intero(ctx->anagrafica, sd::SD_SETTORE) != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "I contributi ENPALS del collaboratore dello spettacolo o dello "
-                            "sport non sono ancora disponibili");
-        return;
-    }
+        pds::intero(ctx->anagrafica, sd::SD_SETTORE) != 0)
+        sbCalcolaContributiEnpalsSub(ctx, altriDati);
     sbRilevazioneSalariSub(ctx, 0);
 }
 

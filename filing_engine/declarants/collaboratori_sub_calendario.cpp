@@ -27,6 +27,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/categoria_spettacolo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -136,23 +137,7 @@ void chiavePeriodo(char* r, const char* recordTeleP, int progressivo) {
     pds::setIntero(r, ts::TS_PROGRESSIVO_3, progressivo);
 }
 
-struct Categoria {
-    const char* codice;
-    const char* categoria;
-};
-constexpr Categoria categorie[] = {{"C3", "SC"}, {"Y3", "SY"}, {"R3", "SR"}, {"X3", "SX"},
-                                   {"T ", "ST"}, {"Z ", "SZ"}, {"Z9", "SI"}};
-
 }  // namespace
-
-void sbCategoriaSpettacoloCollaboratore(const char* collaboratore, char* categoria) {
-    std::memcpy(categoria, "  ", 2);
-    for (const Categoria& c : categorie)
-        if (pds::inizia(collaboratore, sd::SD_CATEGORIA_SPETTACOLO, c.codice)) {
-            std::memcpy(categoria, c.categoria, 2);
-            return;
-        }
-}
 
 int fnEsisteGiornoLavoratoRBuste(int codiceAzienda, const char* collaboratore, const char* busta) {
     Buffer r = buffer();
@@ -369,7 +354,7 @@ void sbCompilaTelePCollaboratore(char* recordMtele, char* recordTeleP, const cha
                                  const char* collaboratore, const char* busta,
                                  const char* datiAggiuntivi, char* indicatori) {
     char categoria[2];
-    sbCategoriaSpettacoloCollaboratore(collaboratore, categoria);
+    labor::sbCategoriaEnpalsDaQualifica(collaboratore, categoria);
     pds::copia(recordTeleP, collaboratore, tp::TP_CODICE_QUALIFICA);
     pds::setIntero(recordTeleP, tp::TP_QUALIFICA, pds::intero(collaboratore, sd::SD_QUALIFICA));
     const bool conQualifica =

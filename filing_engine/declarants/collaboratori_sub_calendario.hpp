@@ -35,8 +35,4 @@ void sbCompilaTelePCollaboratore(char* recordMtele, char* recordTeleP, const cha
 int fnScriviPeriodiTeleS(const char* parametri, const char* collaboratore, const char* busta,
                          const char* datiAggiuntivi, const char* recordTeleP, char* indicatori);
 
-// The entertainment category of the declaration for the payroll's category code of the master
-// record ("SC", "SY", "SR", "SX", "ST", "SZ", "SI"; blank for any other code) into `categoria`.
-void sbCategoriaSpettacoloCollaboratore(const char* collaboratore, char* categoria);
-
 }  // namespace kal::filing

@@ -41,6 +41,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/categoria_spettacolo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -496,7 +497,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     }
     // 4. The relief of the entertainment categories with the relief codes 1A to 6A.
     char categoria[2];
-    sbCategoriaSpettacoloCollaboratore(c.collaboratore, categoria);
+    labor::sbCategoriaEnpalsDaQualifica(c.collaboratore, categoria);
     const std::string_view cat(categoria, 2);
     if (categoriaSpettacolo(cat) && agevolazione1A6A(c.collaboratore) &&
         !pds::dec(dati, sa::SA_DEDUZIONE).zero())

@@ -32,6 +32,8 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -168,7 +170,7 @@ class BustaCollaboratore : public ::testing::Test {
 
     // Marco Bianchi, director in service, 36,000.00 a year for the deductions; his numeric sheet
     // carries January and February (the contribution base so far).
-    void collaboratore(Dec imponibileAnno) {
+    void collaboratore(Dec imponibileAnno, bool spettacolo = false) {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         pds::Record a(sd::tracciato);
         a.setTesto(sd::SD_TIPO, "A");
@@ -183,6 +185,13 @@ class BustaCollaboratore : public ::testing::Test {
         a.setTesto(sd::SD_USA_REDDITO_ANAGRAFICA, "S");
         a.setDec(sd::SD_REDDITO_DETRAZIONI, dec("36000"));
         a.setTesto(sd::SD_CODICE_TRIBUTO, "1001");
+        // An actor pays to the entertainment workers' fund of his sector 1, ordinary scheme.
+        if (spettacolo) {
+            a.setTesto(sd::SD_SPETTACOLO, "S");
+            a.setTesto(sd::SD_GENERE_SPETTACOLO, "1");
+            a.setTesto(sd::SD_CATEGORIA_SPETTACOLO, "C3");
+            a.setIntero(sd::SD_SETTORE, 1);
+        }
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
         pds::Record n(ns::tracciato);
         n.setTesto(ns::NS_TIPO, "N");
@@ -1006,6 +1015,47 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
             EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
         }
     }
+}
+
+// Marco Bianchi as an actor paying the entertainment workers' fund of 2024 (33 %, 9.19 % his)
+// instead of the separate management, 3,000.00 in March:
+//   pension IVS 3,000.00 x 9.19 % = 275.70, the company 3,000.00 x 23.81 % = 714.30; no
+//   additional IVS (3,000.00 is below the month's 55,008.00 / 12 = 4,584.00);
+//   IRPEF taxable 3,000.00 - 275.70 = 2,724.30: 2,333.33 x 23 % = 536.6659 + 390.97 x 35 % =
+//   136.8395 -> 673.51; deduction 103.22 (as above); net IRPEF 570.29;
+//   net 3,000.00 - 275.70 - 570.29 = 2,154.01, rounded to the euro: 2,154.00.
+TEST_F(BustaCollaboratore, AttoreVersaAlFondoDelloSpettacolo) {
+    pds::Record settore(pds::tabae::tracciato);
+    settore.setTesto(pds::tabae::TB_TIPO, "E");
+    settore.setIntero(pds::tabae::TB_SETTORE, 1);
+    settore.setDec(pds::tabae::TB_ALIQUOTA_ENTE, dec("33"));
+    settore.setDec(pds::tabae::TB_ALIQUOTA_LAVORATORE, dec("9.19"));
+    settore.setTesto(pds::tabae::TB_CARATTERE_931, "0");
+    testing::creaArchivio("tabae", "/usr/sub/base/tabae");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabae", settore.immagine()), 0);
+    pds::Record fondo(pds::enpals::tracciato);
+    fondo.setTesto(pds::enpals::EN_TIPO, "M");
+    fondo.setIntero(pds::enpals::EN_ANNO, 2024);
+    fondo.setDec(pds::enpals::EN_ALIQUOTA_AGGIUNTIVO, dec("1"));
+    fondo.setDec(pds::enpals::EN_ALIQUOTA_SOLIDARIETA_DIPENDENTE, dec("0.50"));
+    fondo.setDec(pds::enpals::EN_MASSIMALE_ANNUO_IVS, dec("119650"));
+    fondo.setDec(pds::enpals::EN_SOGLIA_ANNUA_AGGIUNTIVO, dec("55008"));
+    fondo.setDec(pds::enpals::EN_LIMITE_ANNUO_AGGIUNTIVO, dec("119650"));
+    testing::creaArchivio("enpals", "/usr/sub/base/enpals");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/enpals", fondo.immagine()), 0);
+    collaboratore(Dec::daIntero(6000), true);
+    pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_IMPONIBILE_ENPALS), dec("3000"));
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_RITENUTE_ALTRI_ENTI), dec("275.70"));
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_CONTRIBUTI_AZIENDA_ENPALS), dec("714.30"));
+    EXPECT_EQ(campo(sbl::SBL_RITENUTE_ALTRI_ENTI), dec("275.70"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), Dec{});
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2724.30"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("673.51"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2154"));
 }
 
 }  // namespace

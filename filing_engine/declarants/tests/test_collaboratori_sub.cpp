@@ -36,6 +36,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/categoria_spettacolo.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -415,7 +416,7 @@ TEST_F(CollaboratoriSub, CategoryOfTheEntertainmentDeclaration) {
         std::string d = vuoto("dip");
         pds::setTesto(d.data(), sd::SD_CATEGORIA_SPETTACOLO, c.codice);
         char categoria[2];
-        sbCategoriaSpettacoloCollaboratore(d.data(), categoria);
+        labor::sbCategoriaEnpalsDaQualifica(d.data(), categoria);
         EXPECT_EQ(std::string(categoria, 2), c.categoria) << c.codice;
     }
 }

@@ -13,6 +13,9 @@ inline constexpr Campo EN_TIPO{"EN_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EN_ANNO{"EN_ANNO", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EN_MASSIMALE_GIORNALIERO{"EN_MASSIMALE_GIORNALIERO", 436, 7,
                                                 TipoCampo::Decimale, 5};
+// The daily minimum taxable of the workers whose record asks for it.
+inline constexpr Campo EN_MINIMALE_GIORNALIERO{"EN_MINIMALE_GIORNALIERO", 443, 7,
+                                               TipoCampo::Decimale, 5};
 
 // Rates per cent: the additional IVS contribution (art. 3-ter L. 438/92, employee only) and the
 // solidarity contribution above the pensionable ceiling, company and employee.
@@ -91,6 +94,7 @@ inline constexpr Campo campi[] = {EN_TIPO,
                                   EN_SPORT_SOLIDARIETA_GIORNALIERA_DA,
                                   EN_SPORT_SOLIDARIETA_GIORNALIERA_A,
                                   EN_MASSIMALE_GIORNALIERO,
+                                  EN_MINIMALE_GIORNALIERO,
                                   EN_SPORT_ALIQUOTA_SOLIDARIETA_AZIENDA,
                                   EN_SPORT_ALIQUOTA_SOLIDARIETA_DIPENDENTE};
 

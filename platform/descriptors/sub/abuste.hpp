@@ -54,6 +54,25 @@ inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_
 // The year whose municipal table holds no rate.
 inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_COMUNALE{"SA_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
                                                        TipoCampo::Intero, 0};
+// The entertainment and sports fund of the payslip: its taxable (the payslip's rounded
+// contribution base), the collaborator's withholding of every part net of the relief (the
+// "Ritenute Altri Enti N.1" above), the company's contributions, the collaborator's fund
+// qualification, the company relief granted and the relief taken off the collaborator's
+// withholding. The three bands above are the fund's parts: pension IVS, additional IVS and
+// solidarity, each with its base, the collaborator's share and the company's.
+inline constexpr Campo SA_IMPONIBILE_ENPALS{"SA_IMPONIBILE_ENPALS", 66, 7, TipoCampo::Decimale, 5,
+                                            "SA_TOTALE"};
+inline constexpr Campo SA_CONTRIBUTI_AZIENDA_ENPALS{"SA_CONTRIBUTI_AZIENDA_ENPALS", 324, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SA_QUALIFICA_ENPALS{"SA_QUALIFICA_ENPALS", 394, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SA_AGEVOLAZIONE_AZIENDA{"SA_AGEVOLAZIONE_AZIENDA", 481, 7,
+                                               TipoCampo::Decimale, 5, "SA_DEDUZIONE"};
+inline constexpr Campo SA_AGEVOLAZIONE_COLLABORATORE{
+    "SA_AGEVOLAZIONE_COLLABORATORE", 914, 7, TipoCampo::Decimale, 5, "SA_DA_RIPARTIRE"};
+inline constexpr int PARTE_ENPALS_IVS = 0;
+inline constexpr int PARTE_ENPALS_AGGIUNTIVO = 1;
+inline constexpr int PARTE_ENPALS_SOLIDARIETA = 2;
+
 inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                                   SA_TARIFFA_INAIL,
@@ -74,7 +93,12 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_DA_RIPARTIRE,
                                   SA_BASE_FASCIA,
                                   SA_PRIMO_IMPORTO_FASCIA,
-                                  SA_SECONDO_IMPORTO_FASCIA};
+                                  SA_SECONDO_IMPORTO_FASCIA,
+                                  SA_IMPONIBILE_ENPALS,
+                                  SA_CONTRIBUTI_AZIENDA_ENPALS,
+                                  SA_QUALIFICA_ENPALS,
+                                  SA_AGEVOLAZIONE_AZIENDA,
+                                  SA_AGEVOLAZIONE_COLLABORATORE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

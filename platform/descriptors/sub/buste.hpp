@@ -22,6 +22,8 @@ inline constexpr Campo SB_108{"SB_108", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_CODICE_CONTRIBUTO{"SB_CODICE_CONTRIBUTO", 116, 2, TipoCampo::Intero, 0};
 // The days the entertainment declaration counts for a base payslip.
 inline constexpr Campo SB_GIORNI{"SB_GIORNI", 152, 2, TipoCampo::Intero, 0};
+// The months the payslip's fee pays ("Totale mesi erogazione").
+inline constexpr Campo SB_MESI_EROGAZIONE{"SB_MESI_EROGAZIONE", 1459, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GIORNI_CONTRIBUTIVI{"SB_GIORNI_CONTRIBUTIVI", 158, 2, TipoCampo::Intero,
                                               0};
 // The year of the collaboration contract the payslip pays.
@@ -428,6 +430,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_NUMERO,
                                   SB_NUMERO_CONTRATTO,
                                   SB_108,
+                                  SB_MESI_EROGAZIONE,
                                   SB_CODICE_CONTRIBUTO,
                                   SB_GIORNI,
                                   SB_ANNO_CONTRATTO,

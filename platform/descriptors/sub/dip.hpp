@@ -154,7 +154,15 @@ inline constexpr Campo SD_INDICATORE_DISABILITA{"SD_INDICATORE_DISABILITA", 1716
                                                 TipoCampo::Intero, 0};
 // The collaborator's date of birth.
 inline constexpr Campo SD_DATA_NASCITA{"SD_DATA_NASCITA", 98, 4, TipoCampo::Data, 0};
-inline constexpr Campo campi[] = {SD_DATA_NASCITA,
+// The entertainment and sports fund: 'S' raises the taxable to the fund's daily minimum; the
+// collaborator's fund qualification code.
+inline constexpr Campo SD_MINIMALE_GIORNALIERO{"SD_MINIMALE_GIORNALIERO", 642, 1, TipoCampo::Testo,
+                                               0};
+inline constexpr Campo SD_QUALIFICA_ENPALS{"SD_QUALIFICA_ENPALS", 1770, 2, TipoCampo::Intero, 0};
+
+inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
+                                  SD_QUALIFICA_ENPALS,
+                                  SD_DATA_NASCITA,
                                   SD_INDICATORE_DISABILITA,
                                   SD_TIPO,
                                   SD_CODICE_1919,

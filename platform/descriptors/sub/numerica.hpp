@@ -51,6 +51,12 @@ inline constexpr Campo NS_TRATTAMENTO_INTEGRATIVO{"NS_TRATTAMENTO_INTEGRATIVO", 
 // The further deduction.
 inline constexpr Campo NS_ULTERIORE_DETRAZIONE{"NS_ULTERIORE_DETRAZIONE", 1896, 7,
                                                TipoCampo::Decimale, 5};
+// The additional IVS contribution of the entertainment and sports fund already withheld and
+// carried onto the sheet (two amounts).
+inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS{"NS_CONTRIBUTO_AGGIUNTIVO_IVS", 649, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS_2{"NS_CONTRIBUTO_AGGIUNTIVO_IVS_2", 1421, 7,
+                                                      TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
@@ -74,7 +80,9 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_DETRAZIONE_FIGLIO_IN_LUOGO,
                                   NS_BONUS_ANNUALE,
                                   NS_TRATTAMENTO_INTEGRATIVO,
-                                  NS_ULTERIORE_DETRAZIONE};
+                                  NS_ULTERIORE_DETRAZIONE,
+                                  NS_CONTRIBUTO_AGGIUNTIVO_IVS,
+                                  NS_CONTRIBUTO_AGGIUNTIVO_IVS_2};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
