@@ -7,6 +7,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -119,14 +120,14 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbSottraiLog(ctx, SEZIONE_FISCALE, "&", b, sb::SB_IMPONIBILE_FISCALE, ritenute,
                      "Ritenute previdenziali");
         ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax - ritenute;
-    }
-    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
-        if (personalizzazioneE(ctx->righe[k], "INDFIN") ||
-            personalizzazioneE(ctx->righe[k], "INDFIA")) {
-            sbRifiutaCalcoloSub(ctx,
-                                "L'indennita' di fine mandato del collaboratore non e' ancora "
-                                "disponibile");
-            return;
+        // The end-of-mandate indemnity's contributions are taken off its separate taxation,
+        // not off the ordinary taxable.
+        if (fnCercaRigaIndennitaFineMandatoSub(ctx, nullptr, nullptr) != 0) {
+            const Dec indennita = pds::dec(b, sb::SB_IMPORTI_600, sb::INDENNITA_CONTRIBUTI_INPS) +
+                                  pds::dec(b, sb::SB_IMPORTI_600, sb::INDENNITA_PREMIO_INAIL);
+            sbSommaLog(ctx, SEZIONE_FISCALE, "&", b, sb::SB_IMPONIBILE_FISCALE, indennita,
+                       "Contributi Indennita' Fine Mandato");
+            ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + indennita;
         }
     }
     if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero() || !val(b, sb::SB_RIDUZIONE).zero()) {

@@ -14,6 +14,7 @@
 #include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
@@ -59,14 +60,6 @@ std::string percorsoVarbu() {
 
 bool principaleBase(const char* b) {
     return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;
-}
-
-bool rigaIndennitaFineMandato(const CalcoloBustaSubContext* ctx) {
-    for (int k = 0; k < NUMERO_RIGHE; ++k)
-        if (codiceRiga(ctx, k) > 0 &&
-            pds::testo(ctx->righe[k], rcb::RCB_PERSONALIZZAZIONE).starts_with("INDFI"))
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -174,17 +167,12 @@ int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     sbInizializzaImponibiliBustaSub(ctx);
     const bool principale5 = stato == '5' && principaleBase(b);
     if (stato != '4' && stato != '2' && stato != '5') {
-        if (rigaIndennitaFineMandato(ctx)) {
-            sbRifiutaCalcoloSub(ctx,
-                                "L'indennita' di fine mandato del collaboratore (voci INDFI) non "
-                                "e' ancora disponibile");
-            return 1;
-        }
         const auto fermato = [ctx] { return ctx->motivoRifiuto[0] != '\0'; };
         fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
         if (fermato()) return 1;
         sbCalcolaContributiBustaSub(ctx, altriDati);
         if (fermato()) return 1;
+        sbCalcolaIndennitaFineMandatoSub(ctx);
         sbCalcolaDetrazioniMeseSub(ctx, altriDati);
         if (fermato()) return 1;
         sbCalcolaImpostaBustaSub(ctx, altriDati);

@@ -1,5 +1,6 @@
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 
+#include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
 #include <cstdio>
@@ -172,6 +173,8 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         if (fermato(ctx)) return 1;
         sbCalcolaContributiBustaSub(ctx, altriDati);
         if (fermato(ctx)) return 1;
+        // Here too, as in every recalculation: without it an indemnity would go untaxed.
+        sbCalcolaIndennitaFineMandatoSub(ctx);
         sbCalcolaImpostaBustaSub(ctx, altriDati);
         if (fermato(ctx)) return 1;
         sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);

@@ -22,6 +22,22 @@ inline constexpr Campo SB_108{"SB_108", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_CODICE_CONTRIBUTO{"SB_CODICE_CONTRIBUTO", 116, 2, TipoCampo::Intero, 0};
 // The days the entertainment declaration counts for a base payslip.
 inline constexpr Campo SB_GIORNI{"SB_GIORNI", 152, 2, TipoCampo::Intero, 0};
+// The INAIL rate per thousand of the payslip, and the twelve months' INAIL percentages and bases
+// over which a fee of several months is spread.
+inline constexpr Campo SB_ALIQUOTA_INAIL{"SB_ALIQUOTA_INAIL", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_PERCENTUALE_INAIL_MESE{
+    "SB_PERCENTUALE_INAIL_MESE", 1363, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_IMPONIBILE_INAIL_MESE{
+    "SB_IMPONIBILE_INAIL_MESE", 1590, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// The end-of-mandate indemnity's figures (the seven amounts from 600): its INPS base, its INPS
+// contributions and INAIL premium, its separate-taxation base, rate and tax, and its net.
+inline constexpr int INDENNITA_BASE_INPS = 0;
+inline constexpr int INDENNITA_CONTRIBUTI_INPS = 1;
+inline constexpr int INDENNITA_PREMIO_INAIL = 2;
+inline constexpr int INDENNITA_BASE_TASSAZIONE = 3;
+inline constexpr int INDENNITA_ALIQUOTA = 4;
+inline constexpr int INDENNITA_IMPOSTA = 5;
+inline constexpr int INDENNITA_NETTO = 6;
 // The months the payslip's fee pays ("Totale mesi erogazione").
 inline constexpr Campo SB_MESI_EROGAZIONE{"SB_MESI_EROGAZIONE", 1459, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GIORNI_CONTRIBUTIVI{"SB_GIORNI_CONTRIBUTIVI", 158, 2, TipoCampo::Intero,
@@ -431,6 +447,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_NUMERO_CONTRATTO,
                                   SB_108,
                                   SB_MESI_EROGAZIONE,
+                                  SB_ALIQUOTA_INAIL,
+                                  SB_PERCENTUALE_INAIL_MESE,
+                                  SB_IMPONIBILE_INAIL_MESE,
                                   SB_CODICE_CONTRIBUTO,
                                   SB_GIORNI,
                                   SB_ANNO_CONTRATTO,

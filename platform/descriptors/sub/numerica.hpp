@@ -57,6 +57,9 @@ inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS{"NS_CONTRIBUTO_AGGIUNTIVO_IV
                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS_2{"NS_CONTRIBUTO_AGGIUNTIVO_IVS_2", 1421, 7,
                                                       TipoCampo::Decimale, 5};
+// The advance of the end-of-mandate indemnity already paid.
+inline constexpr Campo NS_ANTICIPO_INDENNITA_FINE_MANDATO{"NS_ANTICIPO_INDENNITA_FINE_MANDATO",
+                                                          1575, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
@@ -82,7 +85,8 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_TRATTAMENTO_INTEGRATIVO,
                                   NS_ULTERIORE_DETRAZIONE,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS,
-                                  NS_CONTRIBUTO_AGGIUNTIVO_IVS_2};
+                                  NS_CONTRIBUTO_AGGIUNTIVO_IVS_2,
+                                  NS_ANTICIPO_INDENNITA_FINE_MANDATO};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

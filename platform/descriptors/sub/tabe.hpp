@@ -12,13 +12,16 @@ inline constexpr Campo ST_IMPORTO_108{"ST_IMPORTO_108", 108, 7, TipoCampo::Decim
 // The adjustment option of the table.
 inline constexpr Campo ST_OPZIONE_CONGUAGLIO{"ST_OPZIONE_CONGUAGLIO", 218, 1, TipoCampo::Testo, 0};
 // The yearly ceiling of the separate-management contribution base.
+// The rate per cent of the end-of-mandate indemnity's separate taxation.
+inline constexpr Campo ST_ALIQUOTA_TASSAZIONE_SEPARATA{"ST_ALIQUOTA_TASSAZIONE_SEPARATA", 255, 7,
+                                                       TipoCampo::Decimale, 5};
 inline constexpr Campo ST_MASSIMALE_INPS{"ST_MASSIMALE_INPS", 262, 7, TipoCampo::Decimale, 5};
 // 'S': the minimum work deduction is proportioned to the days.
 inline constexpr Campo ST_MINIMA_A_GIORNI{"ST_MINIMA_A_GIORNI", 393, 1, TipoCampo::Testo, 0};
 inline constexpr Campo ST_PERCENTUALI{"ST_PERCENTUALI", 491, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo ST_IMPORTO_938{"ST_IMPORTO_938", 938, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {
+inline constexpr Campo campi[] = {ST_ALIQUOTA_TASSAZIONE_SEPARATA,
     ST_TIPO,           ST_CODICE,          ST_IMPORTO_108, ST_OPZIONE_CONGUAGLIO,
     ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938};
 
