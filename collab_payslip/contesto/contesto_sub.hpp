@@ -117,6 +117,10 @@ struct CalcoloBustaSubContext {
     Dec totaleAssoggettamentoPrev6, totaleCausaliImponibilePrev, eccedenzaFiscale,
         eccedenzaPrevidenziale, franchigiaEccedente, importoRecuperoBusta, conguaglioIncapiente;
     int32_t flagFribenComnat = 0, altriRapportiSegnalati = 0, statoRiportoB = 0;
+    // The "RECOM" rows of the payslip (the entry checks); the year-2000 tax refund item: 'R' in
+    // this payslip, 'G' paid by an earlier one, 'N' removed.
+    Dec totaleRecuperiBusta;
+    char statoRestituzione2000 = ' ';
     // The totals of the pay items' subjection that the contribution and tax bodies read.
     Dec totaleAssoggettamentoFiscale8, contributiQuoteCausali, eccedenzaLimitePrevCausali,
         quotaPrev5TassSeparata, tassSeparataPrev5, tassSeparataSenzaContributi;

@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -25,6 +26,8 @@ using pds::host_busta::leggiParola;
 using pds::host_busta::scriviParola;
 
 constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
+// The record kind of the item definitions (a blank).
+constexpr int CODICE_CAUSA = ' ';
 constexpr const char* ARCHIVIO_PERSONALIZZAZIONI = "/usr/sub/base/perca";
 
 // The decimals of a row, cleared as decimals.
@@ -205,6 +208,11 @@ void sbEliminaRighePersonalizzazioneTipoSub(CalcoloBustaSubContext* ctx, std::st
 
 void sbEliminaRighePersonalizzazioneSub(CalcoloBustaSubContext* ctx, std::string_view codice) {
     sbEliminaRighePersonalizzazioneTipoSub(ctx, codice, '\0');
+}
+
+bool fnLeggiCausaleCodiceSub(int codice, char* definizione) {
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, ARCHIVIO_CAUSALI, definizione,
+                                               1) == 1;
 }
 
 int fnLeggiCausalePersonalizzazioneSub(std::string_view codice, char* definizione) {

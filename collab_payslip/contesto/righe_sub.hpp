@@ -41,6 +41,9 @@ void sbEliminaRighePersonalizzazioneTipoSub(CalcoloBustaSubContext* ctx, std::st
 // found, 0 not found (told) or the definitions cannot be opened (told).
 int fnLeggiCausalePersonalizzazioneSub(std::string_view codice, char* definizione);
 int fnLeggiCausalePersonalizzazioneTipoSub(std::string_view codice, char segno, char* definizione);
+// The definition of an item code into `definizione` (the definitions' record length), its amounts
+// in the payslip's currency: true when found.
+bool fnLeggiCausaleCodiceSub(int codice, char* definizione);
 // Tells the user why no definition of a personalisation was found.
 void sbSegnalaPersonalizzazioneAssenteSub(std::string_view codice);
 // Sets the row of a personalisation and sign to the amount (a '-' item's amount negated in the

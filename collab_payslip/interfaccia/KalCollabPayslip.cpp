@@ -42,6 +42,15 @@ int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord) {
 int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord) {
     return kal::collab::fnCalcolaCompenso(ambiente, hostRecord);
 }
+int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord) {
+    return kal::collab::fnCTRLCodiceCausale(ambiente, hostRecord);
+}
+int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaGGHH(ambiente, hostRecord);
+}
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaImportoCausale(ambiente, hostRecord);
+}
 
 namespace kal::collab {
 
@@ -77,16 +86,16 @@ const VoceEsportazione esportazioni[] = {
     {"_fnControllaContrattoSelezionatoW32@8", voce(&::fnControllaContrattoSelezionato)},
     {"fnCalcolaCompenso", voce(&::fnCalcolaCompenso)},
     {"_fnCalcolaCompensoW32@8", voce(&::fnCalcolaCompenso)},
+    {"fnCTRLCodiceCausale", voce(&::fnCTRLCodiceCausale)},
+    {"fnVerificaGGHH", voce(&::fnVerificaGGHH)},
+    {"_fnVerificaGGHHW32@8", voce(&::fnVerificaGGHH)},
+    {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
+    {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
 // open payslip's recalculations, the year-end adjustment and the periphery.
 constexpr const char* inSospeso[] = {
-    "fnCTRLCodiceCausale",
-    "fnVerificaGGHH",
-    "_fnVerificaGGHHW32@8",
-    "fnVerificaImportoCausale",
-    "_fnVerificaImportoCausaleW32@8",
     "fnGestioneCausale",
     "_fnGestioneCausaleW32@8",
     "sbEliminaCausale",

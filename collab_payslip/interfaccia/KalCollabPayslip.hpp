@@ -20,6 +20,9 @@ KAL_ESPORTA_SUB int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

@@ -32,7 +32,6 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -44,7 +43,6 @@ namespace sd = pds::sub_dip;
 namespace sc = pds::sub_dati_conguaglio;
 namespace rcb = pds::riga_causale_busta;
 
-constexpr int CODICE_CAUSA = 32;
 // The payslip key: the record letter, year, collaborator, month, kind and number.
 constexpr std::size_t LUNGHEZZA_CHIAVE = 10;
 
@@ -103,9 +101,7 @@ int fnLeggiCompagniBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int co
     std::memcpy(ctx->righeNote, pds::posto(r.data(), scb::SCB_RIGHE_NOTE), sizeof ctx->righeNote);
     std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
     const auto definizione = [&](int codice) {
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
-                                                causa.data(), 1) == 1)
-            return true;
+        if (fnLeggiCausaleCodiceSub(codice, causa.data())) return true;
         sbRifiutaCalcoloSub(ctx, "Causale " + std::to_string(codice) +
                                      " della busta non trovata in archivio causali");
         return false;

@@ -12,8 +12,10 @@
 #include "collab_payslip/imposta/controllo_giorni_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
+#include "collab_payslip/interfaccia/controlli_causale_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -177,6 +179,43 @@ int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord) {
     return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
         return fnCompensoDaContrattoSub(ctx, ctx->busta);
     });
+}
+
+namespace {
+
+char* bufferOperazione(char* hostRecord, const pds::Campo& buffer) {
+    return pds::posto(host::operazione(hostRecord), buffer);
+}
+
+int32_t flagArgomento(const char* hostRecord) {
+    return pds::host_busta::leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+}
+
+}  // namespace
+
+int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 1, [hostRecord](CalcoloBustaSubContext* ctx) {
+        return fnControllaCodiceCausaleSub(ctx, bufferOperazione(hostRecord, bho::BHO_BUFFER_1),
+                                           bufferOperazione(hostRecord, bho::BHO_BUFFER_2));
+    });
+}
+
+int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 1, [hostRecord](CalcoloBustaSubContext* ctx) {
+        return fnVerificaGiorniOreCausaleSub(
+            ctx, bufferOperazione(hostRecord, bho::BHO_BUFFER_1), flagArgomento(hostRecord));
+    });
+}
+
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    conContesto(ambiente, hostRecord, 1, [hostRecord](CalcoloBustaSubContext* ctx) {
+        if (fnCaricaDatiCalcoloSub(ctx, pds::intero(ctx->busta, sb::SB_ANNO), ctx->altriDati) ==
+            0)
+            sbVerificaImportoCausaleSub(ctx, bufferOperazione(hostRecord, bho::BHO_BUFFER_1),
+                                        flagArgomento(hostRecord));
+        return 1;
+    });
+    return 1;
 }
 
 int32_t fnIsBustaSecondariaSub(const char* busta) {

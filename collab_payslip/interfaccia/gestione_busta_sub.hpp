@@ -33,6 +33,13 @@ int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord);
 // The fee of the payslip's period from its contract: 0 when it is zero (or the set-up fails),
 // 1 otherwise.
 int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
+// The checks of a pay item being entered (the entry exchange record in the first operation
+// buffer, the item's definition in the second, the flag at +12): the item chosen, 1 accepted and
+// 0 refused (1 when the set-up fails); the days or hours of a travel item, the check's answer (1
+// when the set-up fails); the amount typed, always 1.
+int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
+int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
 int32_t fnIsBustaSecondariaSub(const char* busta);
 

@@ -5,6 +5,7 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -13,7 +14,6 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -24,7 +24,6 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace sc = pds::sub_dati_conguaglio;
 
-constexpr int CODICE_CAUSA = 32;
 
 bool scrivibile(const CalcoloBustaSubContext* ctx) {
     return ctx->solaLettura == 0;
@@ -79,10 +78,7 @@ void vociFisse(CalcoloBustaSubContext* ctx) {
         VoceFissa& v = ctx->vociFisse[static_cast<std::size_t>(i)];
         v = VoceFissa{};
         const int codice = pds::intero(a, sd::SD_VOCE_FISSA_CODICE, i);
-        if (codice == 0 ||
-            labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, "/usr/sub/base/causa",
-                                                causa.data(), 1) != 1)
-            continue;
+        if (codice == 0 || !fnLeggiCausaleCodiceSub(codice, causa.data())) continue;
         v.codice = codice;
         v.quantita = pds::dec(a, sd::SD_VOCE_FISSA_QUANTITA, i);
         v.percentuale = pds::dec(a, sd::SD_VOCE_FISSA_PERCENTUALE, i);

@@ -12,10 +12,15 @@ namespace kal::pds::scambio_causale_host {
 
 inline constexpr Campo SCH_CODICE{"SCH_CODICE", 10, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SCH_QUANTITA{"SCH_QUANTITA", 130, 7, TipoCampo::Decimale, 5};
+// The entered row's percentage and unit amount, which the entry check proposes from the
+// definition.
+inline constexpr Campo SCH_PERCENTUALE{"SCH_PERCENTUALE", 410, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SCH_IMPORTO_UNITARIO{"SCH_IMPORTO_UNITARIO", 690, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SCH_DATA_INIZIO{"SCH_DATA_INIZIO", 1709, 4, TipoCampo::Data, 0};
 inline constexpr Campo SCH_DATA_FINE{"SCH_DATA_FINE", 1869, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {SCH_CODICE, SCH_QUANTITA, SCH_DATA_INIZIO, SCH_DATA_FINE};
+inline constexpr Campo campi[] = {SCH_CODICE,      SCH_QUANTITA,    SCH_DATA_INIZIO,
+                                  SCH_DATA_FINE,   SCH_PERCENTUALE, SCH_IMPORTO_UNITARIO};
 
 inline constexpr Tracciato tracciato{"scambio_causale_host", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

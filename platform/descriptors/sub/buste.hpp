@@ -38,6 +38,13 @@ inline constexpr int INDENNITA_BASE_TASSAZIONE = 3;
 inline constexpr int INDENNITA_ALIQUOTA = 4;
 inline constexpr int INDENNITA_IMPOSTA = 5;
 inline constexpr int INDENNITA_NETTO = 6;
+// 'S': the payslip carries separately taxed items. The marks of the No Tax Area and No Tax Family
+// deduction items: 'M' an amount capped at entry, 'C' the item removed.
+inline constexpr Campo SB_TASSAZIONE_SEPARATA{"SB_TASSAZIONE_SEPARATA", 225, 1, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo SB_MARCA_NO_TAX_AREA{"SB_MARCA_NO_TAX_AREA", 1572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_MARCA_NO_TAX_FAMILY{"SB_MARCA_NO_TAX_FAMILY", 187, 1, TipoCampo::Testo,
+                                              0};
 // The months the payslip's fee pays ("Totale mesi erogazione").
 inline constexpr Campo SB_MESI_EROGAZIONE{"SB_MESI_EROGAZIONE", 1459, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GIORNI_CONTRIBUTIVI{"SB_GIORNI_CONTRIBUTIVI", 158, 2, TipoCampo::Intero,
@@ -447,6 +454,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_NUMERO_CONTRATTO,
                                   SB_108,
                                   SB_MESI_EROGAZIONE,
+                                  SB_TASSAZIONE_SEPARATA,
+                                  SB_MARCA_NO_TAX_AREA,
+                                  SB_MARCA_NO_TAX_FAMILY,
                                   SB_ALIQUOTA_INAIL,
                                   SB_PERCENTUALE_INAIL_MESE,
                                   SB_IMPONIBILE_INAIL_MESE,
