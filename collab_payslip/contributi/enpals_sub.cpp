@@ -45,7 +45,7 @@ constexpr int RECORD_SETTORE = 'E';
 constexpr int RECORD_FONDO = 'M';
 constexpr int RECORD_AGEVOLAZIONE = 'A';
 
-// The three amounts of each part of the fund in the other data, and the log section of each: the
+// The three amounts of each component of the fund in the other data, and the log section of each: the
 // base, the collaborator's share and the company's share of the pension IVS (32, 33, 34), the
 // additional IVS (35, 36, 37) and the solidarity contribution (38, 39, 40).
 constexpr int SEZIONE_ENPALS = 32;
@@ -68,7 +68,7 @@ Dec val(const char* r, const pds::Campo& c, int k = 0) {
     return pds::dec(r, c, k);
 }
 
-// Stores an amount of a part as the final step of its log section.
+// Stores an amount of a component as the final step of its log section.
 void memorizza(CalcoloBustaSubContext* ctx, char* altriDati, int parte, Quota quota, Dec valore,
                const char* descrizione) {
     sbImpostaLog(ctx, sezione(parte, quota), "@", altriDati, campoParte(parte, quota), valore,
@@ -85,7 +85,7 @@ void aggiungiQuote(char* altriDati, Dec collaboratore, Dec azienda) {
     aggiungi(altriDati, sa::SA_CONTRIBUTI_AZIENDA_ENPALS, azienda);
 }
 
-// Clears the nine amounts of the parts and their log sections.
+// Clears the nine amounts of the components and their log sections.
 void azzeraParti(CalcoloBustaSubContext* ctx, char* altriDati) {
     for (int parte = 0; parte < sa::NUMERO_FASCE; ++parte)
         for (Quota q : {BASE, COLLABORATORE, AZIENDA}) {
@@ -94,7 +94,7 @@ void azzeraParti(CalcoloBustaSubContext* ctx, char* altriDati) {
         }
 }
 
-// A part whose shares are rounded amounts of its base: stored with the base.
+// A component whose shares are rounded amounts of its base: stored with the base.
 void parteArrotondata(CalcoloBustaSubContext* ctx, char* altriDati, int parte, Dec base,
                       Dec aliquotaCollaboratore, Dec aliquotaAzienda, const char* descrizioneBase) {
     const Dec collaboratore = fnArrotondatoSub(fnPercentualeSub(base, aliquotaCollaboratore), 0);
@@ -105,7 +105,7 @@ void parteArrotondata(CalcoloBustaSubContext* ctx, char* altriDati, int parte, D
     memorizza(ctx, altriDati, parte, AZIENDA, azienda, "Ritenuta Azi.");
 }
 
-// The pension IVS part on its base: the company's rate is the sector's total less the
+// The pension IVS component on its base: the company's rate is the sector's total less the
 // collaborator's.
 void parteIvs(CalcoloBustaSubContext* ctx, const char* settore, char* altriDati, Dec base,
               const char* descrizioneBase) {
@@ -114,7 +114,7 @@ void parteIvs(CalcoloBustaSubContext* ctx, const char* settore, char* altriDati,
                      descrizioneBase);
 }
 
-// The additional IVS part: the collaborator's share only, not rounded here.
+// The additional IVS component: the collaborator's share only, not rounded here.
 void parteAggiuntiva(CalcoloBustaSubContext* ctx, const char* enpals, char* altriDati, Dec base,
                      const char* descrizioneBase) {
     const Dec contributo = fnPercentualeSub(base, val(enpals, en::EN_ALIQUOTA_AGGIUNTIVO));

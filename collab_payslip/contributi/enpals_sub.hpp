@@ -3,7 +3,7 @@
 // entertainment workers' fund instead of the separate management: the pension IVS contribution,
 // the additional IVS contribution of art. 3-ter L. 438/92 and the solidarity contribution, under
 // the fund's annual ceilings or under its daily ones (the collaborator's sector record says which),
-// then the relief of the collaborator's relief code. The parts are kept in the payslip's other
+// then the relief of the collaborator's relief code. The components are kept in the payslip's other
 // data, each with its base and the collaborator's and the company's shares.
 
 #include "platform/core/decimale.hpp"

@@ -55,10 +55,10 @@ inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_
 inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_COMUNALE{"SA_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
                                                        TipoCampo::Intero, 0};
 // The entertainment and sports fund of the payslip: its taxable (the payslip's rounded
-// contribution base), the collaborator's withholding of every part net of the relief (the
+// contribution base), the collaborator's withholding of every component net of the relief (the
 // "Ritenute Altri Enti N.1" above), the company's contributions, the collaborator's fund
 // qualification, the company relief granted and the relief taken off the collaborator's
-// withholding. The three bands above are the fund's parts: pension IVS, additional IVS and
+// withholding. The three bands above are the fund's components: pension IVS, additional IVS and
 // solidarity, each with its base, the collaborator's share and the company's.
 inline constexpr Campo SA_IMPONIBILE_ENPALS{"SA_IMPONIBILE_ENPALS", 66, 7, TipoCampo::Decimale, 5,
                                             "SA_TOTALE"};
