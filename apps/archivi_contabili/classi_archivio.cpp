@@ -14,6 +14,7 @@
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
+#include "archive_objects/tabelle_iva/codici_iva.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
 #include "archive_objects/tabelle_iva/gruppi_iva.hpp"
 #include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
@@ -68,6 +69,7 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusXmlFil>(a); }},
     {"forfettaria", "Tabella forfettaria IVA e redditi (TabForf)",
      [](int32_t) { return std::make_unique<cCntBusTABFORF>(); }},
+    {"codiciiva", "Codici IVA (Civa)", [](int32_t) { return std::make_unique<cUniBusCIVA>(); }},
     {"ivaannuale", "Dati annuali dei codici IVA (CivaAn)",
      [](int32_t) { return std::make_unique<cUniBusCIVAAN>(); }},
     {"gruppiiva", "Adesioni ai gruppi IVA (UniGru)",

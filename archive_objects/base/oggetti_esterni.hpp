@@ -152,6 +152,36 @@ void impostaCoefficienteRedditivita(CoefficienteRedditivita routine);
 // Raises ErroreArchivio when the library is not installed.
 int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer);
 
+// The link codes of the annual VAT return of a tax year (the common tables library's
+// `WfnGetCodiciCollegamentoIVA`): writes them into the 512-character buffer, one every 6
+// characters, and answers their number. `WfnGetRighiCollegamentoIVA`: the return lines of one
+// link code (6 characters) into the 64-character buffer, one every 6 characters; their number, 0
+// none, negative failure. Both raise ErroreArchivio when the library is not installed.
+using CodiciCollegamentoIva = std::function<int(int32_t anno, std::string& buffer)>;
+using RighiCollegamentoIva =
+    std::function<int(int32_t anno, const std::string& codice, std::string& buffer)>;
+inline constexpr std::string_view NOME_CODICI_COLLEGAMENTO_IVA = "WfnGetCodiciCollegamentoIVA";
+inline constexpr std::string_view NOME_RIGHI_COLLEGAMENTO_IVA = "WfnGetRighiCollegamentoIVA";
+void impostaCollegamentiIva(CodiciCollegamentoIva codici, RighiCollegamentoIva righi);
+int WfnGetCodiciCollegamentoIVA(int32_t anno, std::string& buffer);
+int WfnGetRighiCollegamentoIVA(int32_t anno, const std::string& codice, std::string& buffer);
+
+// The message log window of a validation ("LogValidazione" of the log library): entries with a
+// level, a text and a second text, a display mode, the only-OK-button option, and the showing,
+// which answers whether the user goes on. A program with a screen installs its maker; without one
+// the log is headless: its entries go to the standard error and it answers True.
+class LogMessaggi {
+  public:
+    virtual ~LogMessaggi() = default;
+    virtual void ImpostaModalita(int32_t modalita) = 0;
+    virtual void ImpostaSoloTastoOK(bool solo) = 0;
+    virtual void Aggiungi(int32_t livello, const std::string& testo, const std::string& extra) = 0;
+    virtual bool Mostra() = 0;
+};
+using CreaLogMessaggi = std::function<std::unique_ptr<LogMessaggi>()>;
+void impostaCreaLogMessaggi(CreaLogMessaggi crea);
+std::unique_ptr<LogMessaggi> creaLogMessaggi();
+
 // The accounting objects the VAT group checks read ("KalLedgerObjects1.cCntBusAZIE" the company
 // register, "cCntBusCREDITI" the VAT credits, "cCntBusCNTIAT" the activities by year, "cCntBusIVA"
 // the VAT data, "cCntBusCNTIFI" the branches of an activity by year, "cCntBusCNTCPE" the

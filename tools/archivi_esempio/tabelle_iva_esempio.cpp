@@ -1,10 +1,14 @@
 // The sample flat-rate table of the accounting base folder: the 2024 rows of the flat-rate scheme
 // of law 190/2014, one per group of activities with its profitability coefficient (the income
-// percentage), and a sponsorships row with the flat-rate VAT deduction of a tenth of the tax.
+// percentage), and a sponsorships row with the flat-rate VAT deduction of a tenth of the tax; the
+// VAT codes of the four 2024 rates with their lines of the annual return (VE20 4 %, VE21 5 %, VE22
+// 10 %, VE23 22 %), an exempt code, a non-taxable export code and one excluded under article 15.
 
 #include <fmt/format.h>
 
+#include "archive_objects/tabelle_iva/codici_iva.hpp"
 #include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
+#include "platform/descriptors/uniarc01/codici_iva.hpp"
 #include "platform/descriptors/uniarc01/tabella_forfettaria.hpp"
 #include "tools/archivi_esempio/esempi_archivi.hpp"
 
@@ -50,6 +54,48 @@ std::string scriviTabelleIva(const std::string& radiceDati) {
     }
     f.CloseArchivio();
     if (f.Error()->ErrorCount() != 0) return f.Error()->Voci()[0].membro;
+    return scriviCodiciIva(radiceDati);
+}
+
+std::string scriviCodiciIva(const std::string& radiceDati) {
+    for (const std::string& percorso : {fmt::format("{}/Cont/Base/Idx/Civa", radiceDati),
+                                        fmt::format("{}/Cont/Base/Civa", radiceDati)}) {
+        const std::string errore =
+            costruisciArchivio(percorso, pds::uniarc01::codici_iva::tracciato);
+        if (!errore.empty()) return errore;
+    }
+    cUniBusCIVA c;
+    if (c.OpenArchivio(3, 1, 0) < 0) return "Civa non si apre";
+    struct Riga {
+        int32_t codice;
+        const char* descrizione;
+        int aliquota;
+        const char* rigo;
+        int32_t tipologia;  // 0: by the rate
+        const char* naturaXml;
+    };
+    constexpr int32_t ESENTI = 4, NON_IMPONIBILI = 2, ESCLUSE_ART15 = 128;
+    for (const Riga& r : {
+             Riga{4, "Aliquota 4%", 4, "VE20", 0, ""},
+             Riga{5, "Aliquota 5%", 5, "VE21", 0, ""},
+             Riga{10, "Aliquota 10%", 10, "VE22", 0, ""},
+             Riga{22, "Aliquota 22%", 22, "VE23", 0, ""},
+             Riga{41, "Esente art. 10 D.P.R. 633/72", 0, "VE33", ESENTI, "N4"},
+             Riga{83, "Non imponibile art. 8 c.1 lett. a", 0, "VE30", NON_IMPONIBILI, "N3.1"},
+             Riga{15, "Escluso art. 15 D.P.R. 633/72", 0, "", ESCLUSE_ART15, "N1"},
+         }) {
+        c.SetDefault(true);
+        c.SetKey0(r.codice);
+        c.ImpostaFldDescrizione(r.descrizione);
+        c.ImpostaFldDescrizioneRegistroIva(r.descrizione);
+        c.ImpostaFldAliquotaIva(core::Dec::daIntero(r.aliquota));
+        c.ImpostaFldDichiarazioneAnnualeIva(r.rigo);
+        if (r.tipologia != 0) c.ImpostaFldTipologiaOperazioni(r.tipologia);
+        c.ImpostaFldEsportazioneXML(r.naturaXml);
+        if (c.Save(2) != 0) return fmt::format("codice IVA {} non scritto", r.codice);
+    }
+    c.CloseArchivio();
+    if (c.Error()->ErrorCount() != 0) return c.Error()->Voci()[0].membro;
     return {};
 }
 
