@@ -12,6 +12,7 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/scadenze/scad.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 #include "archive_objects/tabelle_iva/codici_iva.hpp"
@@ -76,6 +77,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t) { return std::make_unique<cUniBusUNIGRU>(); }},
     {"scadenze", "Scadenze ed effetti, contabilità (CNTSCA)",
      [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
+    {"scadsoggetti", "Scadenze attive e passive dei soggetti (scad)",
+     [](int32_t a) { return perAzienda<cUniBusSCAD>(a); }},
     {"causali", "Causali contabili (CausaB)",
      [](int32_t) { return std::make_unique<cUniBusCAUSAB>(); }},
 };

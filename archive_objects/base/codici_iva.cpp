@@ -68,8 +68,8 @@ constexpr VoceCodice REGIME_OPZIONALE[] = {
 const TabellaCodici TABELLA_REGIME_OPZIONALE{REGIME_OPZIONALE};
 
 constexpr VoceCodice NATURA_IVA[] = {
-    {"N1", 1, "EscluseArt15"},   {"N2", 2, "NonSoggette"},    {"N3", 4, "NonImponibili"},
-    {"N4", 8, "Esenti"},         {"N5", 16, "RegimeMargine"}, {"N6", 32, "ReverseCharge"},
+    {"N1", 1, "EscluseArt15"},     {"N2", 2, "NonSoggette"},    {"N3", 4, "NonImponibili"},
+    {"N4", 8, "Esenti"},           {"N5", 16, "RegimeMargine"}, {"N6", 32, "ReverseCharge"},
     {"N7", 64, "IvaAltroStatoUE"},
 };
 const TabellaCodici TABELLA_NATURA_IVA{NATURA_IVA};

@@ -465,7 +465,8 @@ std::string cUniBusCIVA::GetDescrizioneCodiceEDIFACT(const std::string& codiceDa
         const int stato = r.Refresh(false);
         if (stato == 0) {
             esito = std::get<std::string>(leggiValore(campo(r, "EDIDESCRIZ")));
-            if (natura) ImpostaFldNaturaIVA(std::get<std::string>(leggiValore(campo(r, "EDINATURA"))));
+            if (natura)
+                ImpostaFldNaturaIVA(std::get<std::string>(leggiValore(campo(r, "EDINATURA"))));
         } else {
             if (isErrno != nullptr) *isErrno = r.ErroreIsam();
             if (stato < 0) Error()->Trace().push_back(testoMembro);
@@ -518,8 +519,8 @@ bool cUniBusCIVA::IsReverseCharge(int32_t) {
 bool cUniBusCIVA::IsAcquistiIntra(int32_t) {
     const std::string r = FldDichiarazioneAnnualeIva();
     if (!FldAliquotaIva().zero()) return r != "VF285";
-    return traRighi(r, {"VE30", "VE31", "VE32", "VE33", "VE352", "VE353", "VE355", "VE356",
-                        "VE357", "VF14", "VF16", "VF17", "VF341", "VF342", "VF343", "VF347"});
+    return traRighi(r, {"VE30", "VE31", "VE32", "VE33", "VE352", "VE353", "VE355", "VE356", "VE357",
+                        "VF14", "VF16", "VF17", "VF341", "VF342", "VF343", "VF347"});
 }
 
 bool cUniBusCIVA::IsCessioniIntra(int32_t) {
@@ -647,8 +648,8 @@ bool cUniBusCIVA::fnEsisteCodiceCollegamentoIVA(int32_t anno, const std::string&
 int cUniBusCIVA::fnControllaCodiciCollegamentoIVA() {
     try {
         const core::Dec aliquota = FldAliquotaIva();
-        const bool agrCongruente = aliquota == core::Dec::daIntero(4) ||
-                                   aliquota == core::Dec::daIntero(10);
+        const bool agrCongruente =
+            aliquota == core::Dec::daIntero(4) || aliquota == core::Dec::daIntero(10);
         if (civaan_ == nullptr || civaan_->Items()->Count() == 0) {
             const std::string r = FldDichiarazioneAnnualeIva();
             if (r == "AGR") {
@@ -713,8 +714,8 @@ bool cUniBusCIVA::ControllaCongruenza_RigoOperazione() {
         const std::string r = FldDichiarazioneAnnualeIva();
         const int32_t t = FldTipologiaOperazioni();
         const int32_t k = FldCategoria();
-        const bool righiNonImponibili = traRighi(r, {"VE30", "VE31", "VE32", "VE304", "VE305",
-                                                     "VF17"});
+        const bool righiNonImponibili =
+            traRighi(r, {"VE30", "VE31", "VE32", "VE304", "VE305", "VF17"});
         const bool righiEsenti = traRighi(r, {"VE33", "VF182", "VF341", "VF342", "VF343", "VF347"});
         return (t == NON_IMPONIBILI && !righiNonImponibili && r != "VF181") ||
                (righiNonImponibili && !tra(t, {NON_IMPONIBILI, IMPONIBILI, ESCLUSE_ART15})) ||
@@ -728,8 +729,8 @@ bool cUniBusCIVA::ControllaCongruenza_RigoOperazione() {
                (traRighi(r, {"VF19", "VF192"}) &&
                 !tra(t, {NON_SOGGETTE, ALIQUOTA_ZERO, IMPONIBILI, ESCLUSE_ART15})) ||
                (traRighi(r, {"VE34", "VF348"}) && !tra(t, {IMPONIBILI, ESCLUSE_ART15})) ||
-               (!r.empty() && (t == ESCLUSE_ART15 || categoriaSenzaRigo(k) ||
-                               k == CATEGORIA_SPESE_ANTICIPATE));
+               (!r.empty() &&
+                (t == ESCLUSE_ART15 || categoriaSenzaRigo(k) || k == CATEGORIA_SPESE_ANTICIPATE));
     } catch (...) {
         Error()->AddError(membro(".ControllaCongruenza_RigoOperazione"));
         return false;
@@ -741,8 +742,8 @@ int cUniBusCIVA::ControllaTipologiaOperazione() {
         int32_t stato = 0;
         GetDescrizioneCodiceEDIFACT(FldEsportazioneXML(), "C", &stato);
         if (stato == 0) {
-            const std::string n = std::get<std::string>(leggiValore(campo(*recordEdifact_,
-                                                                          "EDITIPOPA")));
+            const std::string n =
+                std::get<std::string>(leggiValore(campo(*recordEdifact_, "EDITIPOPA")));
             const int32_t t = FldTipologiaOperazioni();
             bool incongruente = false;
             if (n == "N1")
@@ -862,7 +863,8 @@ int cUniBusCIVA::ControllaDati(int32_t dati) {
                            LIVELLO_BLOCCANTE);
             else if (stato == 0 && tabForf_->FldPercentualeForfetizzazioneIva().zero() &&
                      tabForf_->FldNumeratoreIVA() == 0 && tabForf_->FldDenominatoreIVA() == 0)
-                AddMessage("", "Il codice selezionato non prevede la detrazione forfetaria dell'IVA.",
+                AddMessage("",
+                           "Il codice selezionato non prevede la detrazione forfetaria dell'IVA.",
                            LIVELLO_BLOCCANTE);
         }
         if (voce(DatiCivaCodiceVentilazione, "Codice IVA Ventilazione") &&
@@ -920,8 +922,7 @@ int cUniBusCIVA::ControllaDati(int32_t dati) {
             }
         }
         if (voce(DatiCivaTipologiaOperazioni, "Tipologia operazioni") &&
-            FldTipologiaOperazioni() != 0 && applicazioneElencata_ &&
-            !FldEsportazioneXML().empty())
+            FldTipologiaOperazioni() != 0 && applicazioneElencata_ && !FldEsportazioneXML().empty())
             ControllaTipologiaOperazione();
         if (voce(DatiCivaEdifact, "EdiFact") && !FldEsportazione().empty()) {
             int32_t stato = 0;
@@ -1028,8 +1029,7 @@ int cUniBusCIVA::ControllaCongruenzaAliquotaNaturacodiceIVA(const std::string& a
     return esito;
 }
 
-bool cUniBusCIVA::VisualizzaMessaggi(const cMsgs* messaggi, bool soloBloccanti,
-                                     bool soloTastoOK) {
+bool cUniBusCIVA::VisualizzaMessaggi(const cMsgs* messaggi, bool soloBloccanti, bool soloTastoOK) {
     try {
         const cMsgs& elenco = messaggi != nullptr ? *messaggi : *Messages();
         auto log = creaLogMessaggi();
@@ -1065,9 +1065,8 @@ void cUniBusCIVA::sbImpostaTipologiaOperazioni() {
         const std::string xml = FldEsportazioneXML();
         if (xml.empty()) return;
         static constexpr std::pair<std::string_view, int32_t> PREFISSI[] = {
-            {"N01", ESCLUSE_ART15}, {"N02", NON_SOGGETTE}, {"N03", NON_IMPONIBILI},
-            {"N04", ESENTI},        {"N05", COMPRENSIVE},  {"N06", NON_SOGGETTE},
-            {"N07", NON_IMPONIBILI},
+            {"N01", ESCLUSE_ART15}, {"N02", NON_SOGGETTE}, {"N03", NON_IMPONIBILI}, {"N04", ESENTI},
+            {"N05", COMPRENSIVE},   {"N06", NON_SOGGETTE}, {"N07", NON_IMPONIBILI},
         };
         for (const auto& [prefisso, tipologia] : PREFISSI)
             if (xml.starts_with(prefisso)) ImpostaFldTipologiaOperazioni(tipologia);
@@ -1089,7 +1088,8 @@ void cUniBusCIVA::sbImpostaFlagEscludiElenchiCF() {
 void cUniBusCIVA::sbImpostaFlagEscludiCTI() {
     try {
         ImpostaFldEscludiComunicazioneTelematicaOperazioniIVA(
-            FldAliquotaIva().zero() && tra(FldTipologiaOperazioni(), {NON_SOGGETTE, ESCLUSE_ART15}));
+            FldAliquotaIva().zero() &&
+            tra(FldTipologiaOperazioni(), {NON_SOGGETTE, ESCLUSE_ART15}));
     } catch (...) {
         Error()->AddError(membro(".sbImpostaFlagEscludiCTI"));
     }
@@ -1147,15 +1147,14 @@ int cUniBusCIVA::DatiCompleti(int32_t dati) {
     };
     // The description of a companion VAT code: emptied first unless `conserva`, then the
     // companion's when found.
-    const auto descrizioneCodice = [&](int32_t codice, void (cUniBusCIVA::*imposta)(
-                                                           const std::string&),
-                                       bool conserva) {
-        if (!conserva || codice == 0) (this->*imposta)("");
-        if (codice == 0) return;
-        const int esito = fnLeggiCodiceIVA(codice);
-        if (esito == 0) (this->*imposta)(civa_->FldDescrizione());
-        if (esito == -1) fallito = true;
-    };
+    const auto descrizioneCodice =
+        [&](int32_t codice, void (cUniBusCIVA::*imposta)(const std::string&), bool conserva) {
+            if (!conserva || codice == 0) (this->*imposta)("");
+            if (codice == 0) return;
+            const int esito = fnLeggiCodiceIVA(codice);
+            if (esito == 0) (this->*imposta)(civa_->FldDescrizione());
+            if (esito == -1) fallito = true;
+        };
     // The description of an export code of a kind, judged by its own look-up's status.
     const auto descrizioneEsportazione = [&](const std::string& codice, const char* tipo) {
         int32_t stato = 0;
@@ -1213,9 +1212,10 @@ int cUniBusCIVA::DatiCompleti(int32_t dati) {
             ImpostaFldDescrizioneEdifact(
                 FldEsportazione().empty() ? "" : descrizioneEsportazione(FldEsportazione(), "I"));
         if (voce(DatiCivaEsportazionePEPPOL, "Ord.NSO"))
-            ImpostaFldDescrizioneOrdNSO(FldEsportazionePEPPOL().empty()
-                                            ? ""
-                                            : descrizioneEsportazione(FldEsportazionePEPPOL(), "O"));
+            ImpostaFldDescrizioneOrdNSO(
+                FldEsportazionePEPPOL().empty()
+                    ? ""
+                    : descrizioneEsportazione(FldEsportazionePEPPOL(), "O"));
         if (voce(DatiCivaDichiarazioneAnnualeAnno, nullptr) && selAnnoA_ != 0 &&
             fnReadCIVAAN(FldCodice(), selAnnoA_) == 0)
             ImpostaFldDichiarazioneAnnualeIva(

@@ -53,7 +53,11 @@ enum enDatiCiva : int32_t {
 
 // How a VAT code is treated: 1 no rate, 2 a rate fully deductible, 4 a rate with a non-deductible
 // share.
-enum enElabIvaTipo : int32_t { ElabIvaSenzaAliquota = 1, ElabIvaDetraibile = 2, ElabIvaIndetraibile = 4 };
+enum enElabIvaTipo : int32_t {
+    ElabIvaSenzaAliquota = 1,
+    ElabIvaDetraibile = 2,
+    ElabIvaIndetraibile = 4
+};
 
 class cUniBusCIVA : public IUniBusArchivio {
   public:
@@ -224,8 +228,7 @@ class cUniBusCIVA : public IUniBusArchivio {
                                         int32_t* isErrno = nullptr);
     // The description of the latest year of a flat-rate code (the record's when 0); `isErrno`
     // 130 when the code does not exist.
-    std::string GetDescrizioneCodiceForfetizzazione(int32_t codice = 0,
-                                                    int32_t* isErrno = nullptr);
+    std::string GetDescrizioneCodiceForfetizzazione(int32_t codice = 0, int32_t* isErrno = nullptr);
     // The description of an export code of a kind ("I" EDIFACT, "C" XML nature code, "O" NSO
     // order code; the record's XML code when empty). Kind "C" also sets the record's nature.
     // `isErrno` takes the error number of a code not found (130, 131) or of a failure.
@@ -254,9 +257,8 @@ class cUniBusCIVA : public IUniBusArchivio {
     // The rate or nature of the daily-receipts file against a code: 0 congruent (or a warning
     // only), 1 not (then `cancel` is set), -1 when the code cannot be read. With a log the message
     // goes to the log and the log is shown.
-    int ControllaCongruenzaAliquotaNaturacodiceIVA(const std::string& aliqNatura,
-                                                   int32_t codiceIva, LogMessaggi* log,
-                                                   bool& cancel);
+    int ControllaCongruenzaAliquotaNaturacodiceIVA(const std::string& aliqNatura, int32_t codiceIva,
+                                                   LogMessaggi* log, bool& cancel);
     // Shows the messages (the object's own when none are given) in a message log; the log's
     // answer.
     bool VisualizzaMessaggi(const cMsgs* messaggi = nullptr, bool soloBloccanti = false,

@@ -38,5 +38,7 @@ std::string scriviAggregazioni(const std::string& radiceDati);
 std::string scriviTabelleIva(const std::string& radiceDati);
 // The VAT codes, written with the VAT tables.
 std::string scriviCodiciIva(const std::string& radiceDati);
+// The writer of the deadlines of customers and suppliers.
+std::string scriviScadenzeSoggetti(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio

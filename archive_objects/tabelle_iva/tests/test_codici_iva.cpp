@@ -149,8 +149,8 @@ TEST(CodiciIva, CampiEConvertitori) {
     struct Caso {
         int32_t scritto, memorizzato;
     };
-    for (const Caso k : {Caso{1, 0}, Caso{64, 0}, Caso{0, 0}, Caso{2, 1}, Caso{128, 6},
-                         Caso{3, 0}}) {
+    for (const Caso k :
+         {Caso{1, 0}, Caso{64, 0}, Caso{0, 0}, Caso{2, 1}, Caso{128, 6}, Caso{3, 0}}) {
         c.ImpostaFldTipologiaOperazioni(k.scritto);
         EXPECT_EQ(std::get<int32_t>(leggiValore(*c.Record()->Campo("CIVOPERIMPESE"))),
                   k.memorizzato)
@@ -237,12 +237,8 @@ TEST(CodiciIva, CodiciBlindatiEProssimoCodice) {
         int32_t prossimo;
     };
     const Caso casi[] = {
-        {{}, 1},
-        {{1, 2, 3, 4, 5}, 6},
-        {{1, 2, 3, 4, 5, 1000, 1001, 1010}, 6},
-        {{1000, 1010}, 1},
-        {{22, 999}, -2},
-        {{22, 999, 1000}, -2},
+        {{}, 1},           {{1, 2, 3, 4, 5}, 6}, {{1, 2, 3, 4, 5, 1000, 1001, 1010}, 6},
+        {{1000, 1010}, 1}, {{22, 999}, -2},      {{22, 999, 1000}, -2},
     };
     for (const Caso& k : casi) {
         testing::RadiceTemporanea radice;
@@ -282,7 +278,9 @@ TEST(CodiciIva, CodiciBlindatiEProssimoCodice) {
 
 TEST(CodiciIva, CaricamentoEInserimentoOrdinato) {
     testing::RadiceTemporanea radice;
-    codiciIva(radice, {{4, "Aliquota 4%", 4}, {10, "Aliquota 10%", 10}, {20, "Aliquota 20%", 20},
+    codiciIva(radice, {{4, "Aliquota 4%", 4},
+                       {10, "Aliquota 10%", 10},
+                       {20, "Aliquota 20%", 20},
                        {22, "Aliquota 22%", 22}});
     cUniBusCIVA c;
     ASSERT_GE(c.OpenArchivio(1, 1, 0), 0);
@@ -387,7 +385,8 @@ TEST(CodiciIva, CampiObbligatori) {
         c.ImpostaCodiceIVAImponibile(true);
     };
     const Caso casi[] = {
-        {"descrizione", [](cUniBusCIVA& c) { c.ImpostaFldDescrizione(""); },
+        {"descrizione",
+         [](cUniBusCIVA& c) { c.ImpostaFldDescrizione(""); },
          {{"CIVDESC", "Campo 'Descrizione' non compilato."}}},
         {"aliquota",
          [](cUniBusCIVA& c) { c.ImpostaFldAliquotaIva(Dec{}); },
@@ -408,7 +407,8 @@ TEST(CodiciIva, CampiObbligatori) {
              c.ImpostaFldAliquotaIva(Dec{});
          },
          {{"CIFTELEXML", "Campo 'Codice Natura XML' non compilato."}}},
-        {"regime senza ISO", [](cUniBusCIVA& c) { c.ImpostaFldTipoRegimeOpzionale(1); },
+        {"regime senza ISO",
+         [](cUniBusCIVA& c) { c.ImpostaFldTipoRegimeOpzionale(1); },
          {{"CIVCODISO", "Campo 'Codice ISO' non compilato."}}},
         {"completo", [](cUniBusCIVA&) {}, {}},
     };
@@ -437,8 +437,10 @@ std::vector<std::string> messaggi(cUniBusCIVA& c) {
 TEST(CodiciIva, ControlliDiCoerenza) {
     testing::RadiceTemporanea radice;
     Esterni esterni;
-    codiciIva(radice, {{22, "Aliquota 22%", 22}, {21, "Aliquota 21%", 21},
-                       {10, "Aliquota 10%", 10}, {1000, "Blindato", 22}});
+    codiciIva(radice, {{22, "Aliquota 22%", 22},
+                       {21, "Aliquota 21%", 21},
+                       {10, "Aliquota 10%", 10},
+                       {1000, "Blindato", 22}});
     tabellaEdifact(radice, {{"C", "N2.2", "Non soggette - altri casi", "N2"},
                             {"C", "N3.1", "Non imponibili - esportazioni", "N3"},
                             {"I", "E", "Esente", ""}});
@@ -473,23 +475,32 @@ TEST(CodiciIva, ControlliDiCoerenza) {
         std::vector<std::string> attesi;
     };
     const Caso casi[] = {
-        {"blindato nuovo", 1, [](cUniBusCIVA& c) { c.SetKey0(1001); },
+        {"blindato nuovo",
+         1,
+         [](cUniBusCIVA& c) { c.SetKey0(1001); },
          {"2 Non è possibile inserire un nuovo codice nel range riservato ai Codici IVA blindati "
           "(1000-9999)."}},
         {"blindato esistente", 0, [](cUniBusCIVA& c) { c.SetKey0(1000); }, {}},
-        {"oltre 9999", 2, [](cUniBusCIVA& c) { c.SetKey0(12000); },
+        {"oltre 9999",
+         2,
+         [](cUniBusCIVA& c) { c.SetKey0(12000); },
          {"2 Non è possibile inserire un nuovo codice nel range riservato ai Codici IVA blindati "
           "(1000-9999)."}},
-        {"detraibile di pari aliquota", 11,
-         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaDetraibile(22); }, {}},
-        {"detraibile di altra aliquota", 11,
+        {"detraibile di pari aliquota",
+         11,
+         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaDetraibile(22); },
+         {}},
+        {"detraibile di altra aliquota",
+         11,
          [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaDetraibile(21); },
          {"2 E’ necessario selezionare un codice IVA detraibile avente l’aliquota IVA uguale a "
           "quella del codice in esame."}},
-        {"detraibile inesistente", 11,
+        {"detraibile inesistente",
+         11,
          [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaDetraibile(23); },
          {"2 Codice 'IVA Detraibile' inesistente"}},
-        {"scorporo, ventilazione, agricoltura inesistenti", 1,
+        {"scorporo, ventilazione, agricoltura inesistenti",
+         1,
          [](cUniBusCIVA& c) {
              c.ImpostaFldCodiceIvaScorporo(30);
              c.ImpostaFldCodiceIvaVentilazione(31);
@@ -497,47 +508,63 @@ TEST(CodiciIva, ControlliDiCoerenza) {
          },
          {"2 Codice IVA Scorporo non presente in archivio.",
           "2 Codice IVA Ventilazione non presente in archivio."}},
-        {"forfait con detrazione", 16,
-         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(8); }, {}},
-        {"forfait con denominatore 1", 16,
-         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(7); }, {}},
-        {"forfait senza detrazione", 16,
+        {"forfait con detrazione",
+         16,
+         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(8); },
+         {}},
+        {"forfait con denominatore 1",
+         16,
+         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(7); },
+         {}},
+        {"forfait senza detrazione",
+         16,
          [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(9); },
          {"2 Il codice selezionato non prevede la detrazione forfetaria dell'IVA."}},
-        {"forfait inesistente", 16,
+        {"forfait inesistente",
+         16,
          [](cUniBusCIVA& c) { c.ImpostaFldCodiceIvaForfetizzazione(5); },
          {"2 Codice Forfetizzazione non presente in archivio."}},
-        {"ISO extra UE senza regime", 24, [](cUniBusCIVA& c) { c.ImpostaFldCodiceIso("CH"); },
-         {}},
-        {"ISO extra UE IOSS", 24,
+        {"ISO extra UE senza regime", 24, [](cUniBusCIVA& c) { c.ImpostaFldCodiceIso("CH"); }, {}},
+        {"ISO extra UE IOSS",
+         24,
          [](cUniBusCIVA& c) {
              c.ImpostaFldCodiceIso("CH");
              c.ImpostaFldTipoRegimeOpzionale(2);
          },
          {"2 Il codice IVA si riferisce ad un movimento con applicazione del regime IVA IOSS, "
           "per questo tipo di regime IVA è possibile indicare solo Codici ISO UE."}},
-        {"ISO UE OSS", 24,
+        {"ISO UE OSS",
+         24,
          [](cUniBusCIVA& c) {
              c.ImpostaFldCodiceIso("FR");
              c.ImpostaFldTipoRegimeOpzionale(1);
          },
          {}},
-        {"ISO inesistente", 24, [](cUniBusCIVA& c) { c.ImpostaFldCodiceIso("XX"); },
+        {"ISO inesistente",
+         24,
+         [](cUniBusCIVA& c) { c.ImpostaFldCodiceIso("XX"); },
          {"2 Codice ISO non presente in archivio."}},
-        {"EDIFACT sconosciuto e natura valida", 1,
+        {"EDIFACT sconosciuto e natura valida",
+         1,
          [](cUniBusCIVA& c) {
              c.ImpostaFldEsportazione("Z");
              c.ImpostaFldEsportazioneXML("N3.1");
          },
          {"1 Il codice relativo alla categoria imposta ed esenzione digitato non è previsto "
           "nell'ambito della codifica EDIFACT.\r\nSi desidera  mantenere il valore indicato?"}},
-        {"natura XML sconosciuta", 20, [](cUniBusCIVA& c) { c.ImpostaFldEsportazioneXML("N9"); },
+        {"natura XML sconosciuta",
+         20,
+         [](cUniBusCIVA& c) { c.ImpostaFldEsportazioneXML("N9"); },
          {"2 Il valore indicato nel campo 'Codice Natura XML' non è valido. Selezionare un codice "
           "tra quelli previsti in archivio."}},
-        {"ordine NSO sconosciuto", 21, [](cUniBusCIVA& c) { c.ImpostaFldEsportazionePEPPOL("Q"); },
+        {"ordine NSO sconosciuto",
+         21,
+         [](cUniBusCIVA& c) { c.ImpostaFldEsportazionePEPPOL("Q"); },
          {"2 Il valore indicato nel campo 'Ord. NSO' non è valido. Selezionare un codice tra "
           "quelli previsti in archivio."}},
-        {"dismesso", 8, [](cUniBusCIVA& c) { c.ImpostaFldDismesso(true); },
+        {"dismesso",
+         8,
+         [](cUniBusCIVA& c) { c.ImpostaFldDismesso(true); },
          {"1 Selezionando il campo 'Dismesso', il codice IVA non sarà più visibile nelle liste "
           "dei codici IVA."}},
         {"voce senza controlli", 9, [](cUniBusCIVA& c) { c.ImpostaFldDismesso(true); }, {}},
@@ -586,12 +613,27 @@ TEST(CodiciIva, RigoDellaDichiarazioneAnnuale) {
         {"senza rigo non soggetta", 0, "", 1, 1, 2023, {senzaRigo}},
         {"senza rigo ritenuta", 0, "", 1, 8, 2023, {}},
         {"AGR al 10%", 10, "AGR", 64, 1, 2023, {}},
-        {"AGR al 22%", 22, "AGR", 64, 1, 2023,
+        {"AGR al 22%",
+         22,
+         "AGR",
+         64,
+         1,
+         2023,
          {"1 E' stato indicato un codice di collegamento non congruente."}},
-        {"MOSS senza ISO", 22, "MOSS", 64, 1, 2023,
+        {"MOSS senza ISO",
+         22,
+         "MOSS",
+         64,
+         1,
+         2023,
          {"1 Nel campo 'Dichiar. Annuale IVA' è stato indicato il valore 'MOSS', per questo tipo "
           "di operazioni è consigliabile compilare il campo 'Cod. ISO'."}},
-        {"codice ignoto, anno 2023", 22, "VE23", 64, 1, 2023,
+        {"codice ignoto, anno 2023",
+         22,
+         "VE23",
+         64,
+         1,
+         2023,
          {"1 Anno imposta 2023: è stato indicato un codice di collegamento errato."}},
     };
     for (const Caso& k : casi) {
@@ -621,8 +663,9 @@ TEST(CodiciIva, RigoDellaDichiarazioneAnnuale) {
     c.ImpostaFldTipoIVA(1);
     c.Messages()->Clear();
     EXPECT_EQ(c.ControllaDati(14), 0);
-    EXPECT_EQ(messaggi(c), (std::vector<std::string>{
-                               "1 Il codice non verrà riportato nella dichiarazione IVA."}));
+    EXPECT_EQ(
+        messaggi(c),
+        (std::vector<std::string>{"1 Il codice non verrà riportato nella dichiarazione IVA."}));
 }
 
 // A log that keeps what it is given.
@@ -646,9 +689,8 @@ class LogProva : public LogMessaggi {
 
 TEST(CodiciIva, CongruenzaConIlFileDeiCorrispettivi) {
     testing::RadiceTemporanea radice;
-    codiciIva(radice, {{22, "Aliquota 22%", 22},
-                       {5, "Aliquota 5%", 5},
-                       {61, "Non soggetta", 0, "", 1}});
+    codiciIva(radice,
+              {{22, "Aliquota 22%", 22}, {5, "Aliquota 5%", 5}, {61, "Non soggetta", 0, "", 1}});
     cUniBusCIVA c;
     bool cancel = false;
     EXPECT_EQ(c.ControllaCongruenzaAliquotaNaturacodiceIVA("N2", 22, nullptr, cancel), 1);
@@ -680,9 +722,9 @@ TEST(CodiciIva, CongruenzaConIlFileDeiCorrispettivi) {
     EXPECT_EQ(c.Messages()->Count(), 0);
     EXPECT_EQ(c.ControllaCongruenzaAliquotaNaturacodiceIVA("10", 22, nullptr, cancel), 1);
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(messaggi(c), (std::vector<std::string>{
-                               "2 L'aliquota del codice IVA 22 è diversa dall'aliquota 10 "
-                               "presente nel file XML Corrispettivi."}));
+    EXPECT_EQ(messaggi(c),
+              (std::vector<std::string>{"2 L'aliquota del codice IVA 22 è diversa dall'aliquota 10 "
+                                        "presente nel file XML Corrispettivi."}));
     c.SetDefault(true);
     c.ImpostaFldCodice(77);
     EXPECT_EQ(c.ControllaCongruenzaAliquotaNaturacodiceIVA("10", 0, nullptr, cancel), 0);

@@ -19,8 +19,8 @@ inline constexpr Campo EDITIPOPA{"EDITIPOPA", 81, 2, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {EDITIPOREC, EDICODEDIFACT, EDIDESCRIZ, EDINATURA, EDITIPOPA};
 inline constexpr ParteChiave tipo = parteTesto(EDITIPOREC.offset, EDITIPOREC.lunghezza);
 inline constexpr ParteChiave codice = parteTesto(EDICODEDIFACT.offset, EDICODEDIFACT.lunghezza);
-inline constexpr ParteChiave chiave0[] = {tipo, parteTesto(EDIDESCRIZ.offset,
-                                                           EDIDESCRIZ.lunghezza), codice};
+inline constexpr ParteChiave chiave0[] = {tipo, parteTesto(EDIDESCRIZ.offset, EDIDESCRIZ.lunghezza),
+                                          codice};
 inline constexpr ParteChiave chiave1[] = {tipo, codice};
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
 inline constexpr Tracciato tracciato{"edifact", 128, campi, chiavi, 0, ""};
