@@ -194,6 +194,24 @@ std::unique_ptr<LogMessaggi> creaLogMessaggi() {
 
 namespace {
 
+CreaArchivioMovimentiIva& makerMovimentiIva() {
+    static CreaArchivioMovimentiIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaArchivioMovimentiIva(CreaArchivioMovimentiIva crea) {
+    makerMovimentiIva() = std::move(crea);
+}
+std::unique_ptr<ArchivioMovimentiIva> creaArchivioMovimentiIva(std::string_view progId) {
+    auto o = makerMovimentiIva() ? makerMovimentiIva()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+
+namespace {
+
 CreaOggettoContabileGruppoIva& makerContabileGruppoIva() {
     static CreaOggettoContabileGruppoIva c;
     return c;

@@ -10,6 +10,7 @@
 #include "archive_objects/base/moduli_comuni.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
 #include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
 #include "platform/descriptors/uniarc01/codici_iva.hpp"
 #include "platform/descriptors/uniarc01/edifact.hpp"
@@ -317,6 +318,42 @@ void cUniBusCIVA::InitIstance(Istanza tipo) {
             case Istanza::ArcIso:
                 if (!arcIso_) arcIso_ = creaTabellaPaesi(PROGID_ISO);
                 break;
+            case Istanza::CntBusIVA:
+            case Istanza::CntBusAzie:
+            case Istanza::AdvBusADVAZIE:
+            case Istanza::AdvBusADVIVA:
+            case Istanza::CntBusBEUMOV:
+            case Istanza::CntBusFILIALI: {
+                struct Esterno {
+                    Istanza tipo;
+                    std::string_view progId;
+                    ArchivioMovimentiIva* cUniBusCIVA::*membro;
+                    AscoltatoreMovimenti* ascoltatore;
+                };
+                const Esterno esterni[] = {
+                    {Istanza::CntBusIVA, PROGID_IVA_CONTABILITA, &cUniBusCIVA::cntBusIVA_,
+                     &ascoltaIva_},
+                    {Istanza::CntBusAzie, PROGID_AZIENDE_CONTABILITA, &cUniBusCIVA::cntBusAzie_,
+                     nullptr},
+                    {Istanza::AdvBusADVAZIE, PROGID_AZIENDE_AGENZIE, &cUniBusCIVA::advAzie_,
+                     nullptr},
+                    {Istanza::AdvBusADVIVA, PROGID_IVA_AGENZIE, &cUniBusCIVA::advIVA_,
+                     &ascoltaAdv_},
+                    {Istanza::CntBusBEUMOV, PROGID_MOVIMENTI_BEU, &cUniBusCIVA::beuMov_,
+                     &ascoltaBeu_},
+                    {Istanza::CntBusFILIALI, PROGID_FILIALI, &cUniBusCIVA::filiali_, nullptr},
+                };
+                for (const Esterno& e : esterni) {
+                    if (e.tipo != tipo || this->*e.membro != nullptr) continue;
+                    auto o = creaArchivioMovimentiIva(e.progId);
+                    o->ImpostaError(Error());
+                    o->ImpostaProgress(Progress());
+                    if (e.ascoltatore != nullptr) o->LinkObject()->Aggiungi(*e.ascoltatore);
+                    this->*e.membro = o.get();
+                    esterni_.push_back(std::move(o));
+                }
+                break;
+            }
             case Istanza::CivaAn:
                 if (!civaan_) {
                     auto o = std::make_shared<cUniBusCIVAAN>();
@@ -329,6 +366,322 @@ void cUniBusCIVA::InitIstance(Istanza tipo) {
         }
     } catch (...) {
         Error()->AddError(membro(".InitIstance()"), passo);
+    }
+}
+
+// --- The VAT codes in use ---
+
+namespace {
+
+constexpr int32_t MODULO_CONTABILITA = 54;
+constexpr int32_t MODULO_AGENZIE = 5;
+constexpr const char* LOAD_IVA = "KalLedgerCommonCtl.frmCivaAziende.Load_IVA";
+constexpr const char* LOAD_BEU = "KalLedgerCommonCtl.frmCivaAziende.Load_BEUMOV";
+constexpr const char* LOAD_ADV = "KalLedgerCommonCtl.frmCivaAziende.Load_ADVIVA";
+// The used-goods regimes read by date, in this order.
+constexpr int32_t REGIMI_BEU[] = {2, 4, 1};
+// The key of the used-goods movements by regime, activity, branch and date.
+constexpr int CHIAVE_BEU_PER_DATA = 8;
+
+}  // namespace
+
+void cUniBusCIVA::sbAggiungi(Movimentati& collezione, int32_t chiave, int32_t valore) {
+    auto voce = std::find_if(collezione.begin(), collezione.end(),
+                             [&](const auto& v) { return v.first == chiave; });
+    if (voce == collezione.end()) {
+        collezione.emplace_back(chiave, std::vector<int32_t>{});
+        voce = collezione.end() - 1;
+    }
+    auto& valori = voce->second;
+    const auto dopo = std::upper_bound(valori.begin(), valori.end(), valore);
+    if (dopo != valori.begin() && *(dopo - 1) == valore) return;
+    valori.insert(dopo, valore);
+}
+
+void cUniBusCIVA::suMovimento(GenereMovimenti genere, const std::string& idLoad, int& azione) {
+    struct Genere {
+        const char* idLoad;
+        const char* testo;
+        ArchivioMovimentiIva* cUniBusCIVA::*movimenti;
+        ArchivioMovimentiIva* cUniBusCIVA::*aziende;
+        std::shared_ptr<Movimentati> cUniBusCIVA::*perAzienda;
+        std::shared_ptr<Movimentati> cUniBusCIVA::*perCodice;
+    };
+    static const Genere GENERI[] = {
+        {LOAD_IVA, ".m_oLnkIVA_OnLoad", &cUniBusCIVA::cntBusIVA_, &cUniBusCIVA::cntBusAzie_,
+         &cUniBusCIVA::aziendeIva_, &cUniBusCIVA::codiciIva_},
+        {LOAD_BEU, ".m_oLnkBeuMov_OnLoad", &cUniBusCIVA::beuMov_, &cUniBusCIVA::cntBusAzie_,
+         &cUniBusCIVA::aziendeBeu_, &cUniBusCIVA::codiciBeu_},
+        {LOAD_ADV, ".m_oLnkAdvIVA_OnLoad", &cUniBusCIVA::advIVA_, &cUniBusCIVA::advAzie_,
+         &cUniBusCIVA::aziendeAdv_, &cUniBusCIVA::codiciAdv_},
+    };
+    const Genere& g = GENERI[genere];
+    try {
+        if (idLoad != g.idLoad) return;
+        const int32_t codiceIva = (this->*g.movimenti)->FldCodiceIVA();
+        if (codiceIva <= 0) return;
+        const int32_t azienda = (this->*g.aziende)->FldCodice();
+        sbAggiungi(*(this->*g.perAzienda), azienda, codiceIva);
+        sbAggiungi(*(this->*g.perCodice), codiceIva, azienda);
+    } catch (const std::exception& e) {
+        if (Error()->ErrorCount() != 0)
+            Error()->Trace().push_back(membro(g.testo));
+        else
+            Error()->AddIsamError(membro(g.testo), 0, e.what(), "", "", ERR_ARCHIVIO);
+        erroreOnLoad_ = true;
+        azione = -1;
+    }
+}
+
+void cUniBusCIVA::altraCorsa(const std::string& testo) {
+    if (testo == "cUniBusCIVA.Load_Civa_Aziende")
+        Progress()->ImpostaResult(fnElaboraCodiciIvaMovimentati());
+}
+
+int cUniBusCIVA::LoadCodiciIvaMovimentati(const std::string&) {
+    const std::string testoMembro = membro(".LoadCodiciIvaMovimentati()");
+    try {
+        int esito;
+        if (progressProprio() && Progress()->Visible()) {
+            Progress()->ImpostaResult(std::nullopt);
+            Progress()->Run("cUniBusCIVA.Load_Civa_Aziende");
+            esito = Progress()->Result().value_or(0);
+        } else {
+            esito = fnElaboraCodiciIvaMovimentati();
+        }
+        if (esito < 0) Error()->AddIsamError(testoMembro, 0, "", "", "", ERR_ARCHIVIO);
+        return esito;
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return 0;
+    }
+}
+
+int cUniBusCIVA::fnElaboraCodiciIvaMovimentati() {
+    const std::string testoMembro = membro(".fnElaboraCodiciIvaMovimentati()");
+    int esito = 1;
+    try {
+        for (auto* c :
+             {&aziendeIva_, &codiciIva_, &aziendeAdv_, &codiciAdv_, &aziendeBeu_, &codiciBeu_})
+            *c = std::make_shared<Movimentati>();
+        bool fallito = fnApriArchiviElaborazione() == -1;
+        if (!fallito && moduloCnt_) fallito = fnElaboraCivaBeuCnt() == -1;
+        if (!fallito && moduloAdv_) fallito = fnElaboraCivaAdv() == -1;
+        sbChiudiArchivi();
+        if (fallito) {
+            Error()->Trace().push_back(testoMembro);
+            esito = -1;
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+int cUniBusCIVA::fnApriArchiviElaborazione() {
+    const std::string testoMembro = membro(".fnApriArchiviElaborazione()");
+    bool fallito = false;
+    try {
+        const auto apri = [&](int32_t modulo, Istanza tipo, ArchivioMovimentiIva* cUniBusCIVA::*o) {
+            const bool installato = Env()->IsModuloAbilitato(modulo, 2);
+            if (installato) {
+                InitIstance(tipo);
+                ArchivioMovimentiIva* aziende = this->*o;
+                if (aziende == nullptr) {
+                    fallito = true;
+                } else {
+                    if (aziende->IsArchivioClosed()) aziende->OpenArchivio();
+                    if (aziende->IsArchivioClosed()) fallito = true;
+                }
+            }
+            return installato;
+        };
+        moduloCnt_ = apri(MODULO_CONTABILITA, Istanza::CntBusAzie, &cUniBusCIVA::cntBusAzie_);
+        moduloAdv_ = apri(MODULO_AGENZIE, Istanza::AdvBusADVAZIE, &cUniBusCIVA::advAzie_);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return fallito ? -1 : 1;
+    }
+    if (!fallito) return 1;
+    Error()->Trace().push_back(testoMembro);
+    return -1;
+}
+
+int cUniBusCIVA::walkAziende(ArchivioMovimentiIva& aziende, const char* titolo, const char* idLoad,
+                             bool contabilita) {
+    const std::string testoMembro =
+        membro(contabilita ? ".fnElaboraCivaBeuCnt()" : ".fnElaboraCivaAdv()");
+    bool fallito = false;
+    try {
+        if (Progress()->Visible()) Progress()->SetText(1, titolo);
+        aziende.SetKey0({testo(aziende.TipoRecordAzienda()), Valore{}}, false);
+        aziende.SetKey0({testo(aziende.TipoRecordAzienda()), int32_t{cUniEnv01::MAX_INT}}, true);
+        if (aziende.Load(idLoad, true) == -1) {
+            fallito = true;
+        } else {
+            for (const std::string& buffer : aziende.BufferItems()) {
+                if (Progress()->Annullato()) break;
+                aziende.ImpostaItem(buffer);
+                const int32_t azienda = aziende.FldCodice();
+                if (Progress()->Visible())
+                    Progress()->SetText(
+                        2, std::to_string(azienda) + " " + aziende.FldRagioneSociale());
+                if (contabilita) {
+                    if (fnElaboraDatiIVA(azienda) == -1 || fnElaboraMovimentiBEU(azienda) == -1) {
+                        fallito = true;
+                        break;
+                    }
+                } else if (fnElaboraDatiIVAAdv(azienda) == -1) {
+                    fallito = true;
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return fallito ? -1 : 1;
+    }
+    if (!fallito) return 1;
+    Error()->Trace().push_back(testoMembro);
+    return -1;
+}
+
+int cUniBusCIVA::fnElaboraCivaBeuCnt() {
+    return walkAziende(*cntBusAzie_, "Elaborazione movimenti Prima Nota", "LoadAziende", true);
+}
+
+int cUniBusCIVA::fnElaboraCivaAdv() {
+    return walkAziende(*advAzie_, "Elaborazione movimenti Agenzie di viaggio", "LoadAdvAziende",
+                       false);
+}
+
+bool cUniBusCIVA::apriPerAzienda(ArchivioMovimentiIva* oggetto, int32_t azienda) {
+    if (oggetto == nullptr) return false;
+    if (oggetto->CodiceAzienda() != azienda) oggetto->CloseArchivio();
+    if (oggetto->IsArchivioClosed()) {
+        oggetto->ImpostaCodiceAzienda(azienda);
+        oggetto->OpenArchivio();
+    }
+    return !oggetto->IsArchivioClosed();
+}
+
+int cUniBusCIVA::caricaMovimentiIva(Istanza tipo, ArchivioMovimentiIva* cUniBusCIVA::*oggetto,
+                                    int32_t azienda, const std::vector<Valore>& inizio,
+                                    const std::vector<Valore>& fine, const char* idLoad,
+                                    std::string_view testoRoutine) {
+    const std::string testoMembro = membro(testoRoutine);
+    int esito = -1;
+    try {
+        InitIstance(tipo);
+        ArchivioMovimentiIva* movimenti = this->*oggetto;
+        if (apriPerAzienda(movimenti, azienda)) {
+            movimenti->SetKey0(inizio, false);
+            movimenti->SetKey0(fine, true);
+            const int letto = movimenti->Load(idLoad, false);
+            esito = erroreOnLoad_ ? -1 : letto;
+            movimenti->CloseArchivio();
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCIVA::fnElaboraDatiIVA(int32_t azienda) {
+    // The year first in the key; no upper year bound when none is chosen.
+    const Valore vuoto{};
+    const Valore maxInt = int32_t{cUniEnv01::MAX_INT};
+    const Valore maxTesto = testo(cUniEnv01::MAX_STRING(60));
+    return caricaMovimentiIva(Istanza::CntBusIVA, &cUniBusCIVA::cntBusIVA_, azienda,
+                              {selAnnoDa_, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto},
+                              {selAnnoA_ != 0 ? Valore{selAnnoA_} : maxInt, maxInt, maxTesto,
+                               maxInt, maxInt, maxTesto, maxTesto, maxTesto},
+                              LOAD_IVA, ".fnElaboraDatiIVA()");
+}
+
+int cUniBusCIVA::fnElaboraMovimentiBEU(int32_t azienda) {
+    const std::string testoMembro = membro(".fnElaboraMovimentiBEU()");
+    int esito = -1;
+    try {
+        InitIstance(Istanza::CntBusBEUMOV);
+        if (apriPerAzienda(beuMov_, azienda)) {
+            if (selAnnoDa_ != 0) {
+                InitIstance(Istanza::CntBusFILIALI);
+                esito = 1;
+                if (filiali_ == nullptr) {
+                    esito = -1;
+                } else {
+                    filiali_->ImpostaCodiceAzienda(azienda);
+                    if (filiali_->LoadAttivitaFiliali() == -1) esito = -1;
+                }
+                if (esito != -1) {
+                    beuMov_->ImpostaIndice(CHIAVE_BEU_PER_DATA);
+                    for (int32_t regime : REGIMI_BEU) {
+                        esito = fnLeggiMovBeu(regime);
+                        if (esito == -1) break;
+                    }
+                }
+            } else {
+                beuMov_->ImpostaIndice(0);
+                beuMov_->SetKey0({Valore{}, Valore{}}, false);
+                beuMov_->SetKey0({cUniEnv01::MAX_LONG, cUniEnv01::MAX_LONG}, true);
+                const int letto = beuMov_->Load(LOAD_BEU, false);
+                esito = erroreOnLoad_ ? -1 : letto;
+            }
+            beuMov_->CloseArchivio();
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCIVA::fnLeggiMovBeu(int32_t regime) {
+    const std::string testoMembro = membro(".fnLeggiMovBeu()");
+    int esito = 1;
+    try {
+        const int32_t inizio = core::numeroGiorno(selAnnoDa_, 1, 1);
+        const int32_t fine = core::numeroGiorno(selAnnoA_, 12, 31);
+        for (const std::string& buffer : filiali_->BufferItems()) {
+            filiali_->ImpostaItem(buffer);
+            const Valore codiceRegime = beuMov_->GetValueTipoRegimeBeuFromEnum(regime);
+            const Valore attivita = testo(filiali_->FldAttivita());
+            const Valore filiale = filiali_->FldFiliale();
+            beuMov_->SetKey8({codiceRegime, attivita, filiale, inizio, Valore{}, Valore{}}, false);
+            beuMov_->SetKey8(
+                {codiceRegime, attivita, filiale, fine, cUniEnv01::MAX_LONG, cUniEnv01::MAX_LONG},
+                true);
+            const int letto = beuMov_->Load(LOAD_BEU, false);
+            esito = erroreOnLoad_ ? -1 : letto;
+            if (esito == -1) break;
+        }
+    } catch (...) {
+        Error()->AddError(testoMembro);
+        return esito;
+    }
+    if (esito == -1) Error()->Trace().push_back(testoMembro);
+    return esito;
+}
+
+int cUniBusCIVA::fnElaboraDatiIVAAdv(int32_t azienda) {
+    // The record kind "A" and the year first in the key.
+    const Valore vuoto{};
+    const Valore maxInt = int32_t{cUniEnv01::MAX_INT};
+    return caricaMovimentiIva(Istanza::AdvBusADVIVA, &cUniBusCIVA::advIVA_, azienda,
+                              {testo("A"), selAnnoDa_, vuoto, vuoto, vuoto, vuoto},
+                              {testo("A"), selAnnoA_ != 0 ? Valore{selAnnoA_} : maxInt, maxInt,
+                               testo(cUniEnv01::MAX_STRING(60)), maxInt, maxInt},
+                              LOAD_ADV, ".fnElaboraDatiIVAAdv()");
+}
+
+void cUniBusCIVA::sbChiudiArchivi() {
+    try {
+        if (moduloCnt_ && cntBusAzie_ != nullptr) cntBusAzie_->CloseArchivio();
+        if (moduloAdv_ && advAzie_ != nullptr) advAzie_->CloseArchivio();
+    } catch (...) {
+        Error()->AddError(membro(".sbChiudiArchivi()"));
     }
 }
 
@@ -650,58 +1003,44 @@ int cUniBusCIVA::fnControllaCodiciCollegamentoIVA() {
         const core::Dec aliquota = FldAliquotaIva();
         const bool agrCongruente =
             aliquota == core::Dec::daIntero(4) || aliquota == core::Dec::daIntero(10);
-        if (civaan_ == nullptr || civaan_->Items()->Count() == 0) {
-            const std::string r = FldDichiarazioneAnnualeIva();
-            if (r == "AGR") {
+        // One link code of a tax year; the texts name the year when `conAnno`, and an unknown
+        // code's text names it when `annoSeErrato`.
+        const auto controlla = [&](const std::string& c, int32_t anno, bool conAnno,
+                                   bool annoSeErrato) {
+            const std::string prefisso = fmt::format("Anno imposta {}: ", anno);
+            if (c == "AGR") {
                 if (!agrCongruente)
-                    AddMessage("", "E' stato indicato un codice di collegamento non congruente.",
+                    AddMessage("",
+                               conAnno ? prefisso +
+                                             "è stato indicato un codice di collegamento "
+                                             "non congruente."
+                                       : "E' stato indicato un codice di collegamento non "
+                                         "congruente.",
                                LIVELLO_AVVISO);
-            } else if (r == "MOSS") {
+            } else if (c == "MOSS") {
                 if (FldCodiceIso().empty())
                     AddMessage("",
-                               "Nel campo 'Dichiar. Annuale IVA' è stato indicato il valore "
-                               "'MOSS', per questo tipo di operazioni è consigliabile compilare "
-                               "il campo 'Cod. ISO'.",
+                               (conAnno ? prefisso + "nel" : std::string("Nel")) +
+                                   " campo 'Dichiar. Annuale IVA' è stato indicato il valore "
+                                   "'MOSS', per questo tipo di operazioni è consigliabile "
+                                   "compilare il campo 'Cod. ISO'.",
                                LIVELLO_AVVISO);
-            } else if (!r.empty() && !fnEsisteCodiceCollegamentoIVA(selAnnoA_, r)) {
+            } else if (!c.empty() && !fnEsisteCodiceCollegamentoIVA(anno, c)) {
                 AddMessage("",
-                           selAnnoA_ < 1
-                               ? std::string("E' stato indicato un codice di collegamento errato.")
-                               : fmt::format("Anno imposta {}: è stato indicato un codice di "
-                                             "collegamento errato.",
-                                             selAnnoA_),
+                           annoSeErrato
+                               ? prefisso + "è stato indicato un codice di collegamento errato."
+                               : "E' stato indicato un codice di collegamento errato.",
                            LIVELLO_AVVISO);
             }
+        };
+        if (civaan_ == nullptr || civaan_->Items()->Count() == 0) {
+            controlla(FldDichiarazioneAnnualeIva(), selAnnoA_, false, selAnnoA_ >= 1);
             return 0;
         }
         for (const auto& item : *civaan_->Items()) {
             civaan_->Record()->ImpostaBuffer(item->Buffer());
             const std::string c = civaan_->FldCodiceCollegamentoDichiarazioneAnnualeIVA();
-            if (c.empty()) continue;
-            const int32_t anno = civaan_->FldAnno();
-            if (c == "AGR") {
-                if (!agrCongruente)
-                    AddMessage("",
-                               fmt::format("Anno imposta {}: è stato indicato un codice di "
-                                           "collegamento non congruente.",
-                                           anno),
-                               LIVELLO_AVVISO);
-            } else if (c == "MOSS") {
-                if (FldCodiceIso().empty())
-                    AddMessage("",
-                               fmt::format("Anno imposta {}: nel campo 'Dichiar. Annuale IVA' è "
-                                           "stato indicato il valore 'MOSS', per questo tipo di "
-                                           "operazioni è consigliabile compilare il campo 'Cod. "
-                                           "ISO'.",
-                                           anno),
-                               LIVELLO_AVVISO);
-            } else if (!fnEsisteCodiceCollegamentoIVA(anno, c)) {
-                AddMessage("",
-                           fmt::format("Anno imposta {}: è stato indicato un codice di "
-                                       "collegamento errato.",
-                                       anno),
-                           LIVELLO_AVVISO);
-            }
+            if (!c.empty()) controlla(c, civaan_->FldAnno(), true, true);
         }
     } catch (...) {
         Error()->AddError(membro(".fnControllaCodiciCollegamentoIVA"));
@@ -1137,6 +1476,15 @@ int cUniBusCIVA::fnReadCIVAAN(int32_t codice, int32_t anno) {
     return esito;
 }
 
+int cUniBusCIVA::completaCodiceIso() {
+    ImpostaFldDescrizioneCodiceISO("");
+    if (FldCodiceIso().empty()) return 0;
+    InitIstance(Istanza::ArcIso);
+    const int esito = fnLeggiCodiceIso(FldCodiceIso());
+    if (esito == 0 && arcIso_) ImpostaFldDescrizioneCodiceISO(arcIso_->Descrizione());
+    return esito;
+}
+
 int cUniBusCIVA::DatiCompleti(int32_t dati) {
     std::string etichetta;
     bool fallito = false;
@@ -1166,15 +1514,7 @@ int cUniBusCIVA::DatiCompleti(int32_t dati) {
     try {
         voce(DatiCivaAliquota, "Aliquota IVA");
         voce(DatiCivaCategoria, "Categoria");
-        if (voce(DatiCivaCodiceIso, "Codice ISO")) {
-            ImpostaFldDescrizioneCodiceISO("");
-            if (!FldCodiceIso().empty()) {
-                InitIstance(Istanza::ArcIso);
-                const int esito = fnLeggiCodiceIso(FldCodiceIso());
-                if (esito == 0 && arcIso_) ImpostaFldDescrizioneCodiceISO(arcIso_->Descrizione());
-                if (esito == -1) fallito = true;
-            }
-        }
+        if (voce(DatiCivaCodiceIso, "Codice ISO") && completaCodiceIso() == -1) fallito = true;
         if (voce(DatiCivaCodiceAgricoltura, "Codice IVA Agricoltura"))
             descrizioneCodice(FldCodiceIvaCompensazioneAgricoltura(),
                               &cUniBusCIVA::ImpostaFldDescrizioneCodiceIVAAgricoltura, false);
@@ -1246,15 +1586,7 @@ int cUniBusCIVA::DopoVariazione(int32_t dati) {
         sbCaricaCodiciCollegamentoIVA(selAnnoA_);
         if (voce(DatiCivaAliquota, "Aliquota IVA")) derivazioni();
         voce(DatiCivaRegimeOpzionale, "Tipo regime opzionale");
-        if (voce(DatiCivaCodiceIso, "Codice ISO")) {
-            ImpostaFldDescrizioneCodiceISO("");
-            if (!FldCodiceIso().empty()) {
-                InitIstance(Istanza::ArcIso);
-                const int esito = fnLeggiCodiceIso(FldCodiceIso());
-                if (esito == 0 && arcIso_) ImpostaFldDescrizioneCodiceISO(arcIso_->Descrizione());
-                if (esito == -1) return fallisce();
-            }
-        }
+        if (voce(DatiCivaCodiceIso, "Codice ISO") && completaCodiceIso() == -1) return fallisce();
         if (voce(DatiCivaCategoria, "Categoria")) {
             const int32_t categoria = FldCategoria();
             if (tra(categoria, {CATEGORIA_RITENUTA, CATEGORIA_CONTRIBUTO_10, CATEGORIA_NON_SOGGETTE,

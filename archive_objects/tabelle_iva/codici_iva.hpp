@@ -270,6 +270,21 @@ class cUniBusCIVA : public IUniBusArchivio {
     // Brings the fields that depend on the changed item into line: 0, -1 failure.
     int DopoVariazione(int32_t dati);
 
+    // --- The VAT codes in use in the accounting and travel-agency modules ---
+    // Outer entries in the order first met, each with its values ascending.
+    using Movimentati = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+    // Gathers, within the range of VAT years, the VAT codes that carry movements in each company
+    // of the installed modules, by company and by code: 1 the run ended (also on the user's
+    // stop), -1 failure.
+    int LoadCodiciIvaMovimentati(const std::string& idLoad = {});
+    // The collections of the last run; none before the first.
+    const std::shared_ptr<Movimentati>& CollAziendeMovimentate() const { return aziendeIva_; }
+    const std::shared_ptr<Movimentati>& CollCodiciIVAMovimentati() const { return codiciIva_; }
+    const std::shared_ptr<Movimentati>& CollAziendeBeuMovimentate() const { return aziendeBeu_; }
+    const std::shared_ptr<Movimentati>& CollCodiciIVABeuMovimentati() const { return codiciBeu_; }
+    const std::shared_ptr<Movimentati>& CollAziendeAdvMovimentate() const { return aziendeAdv_; }
+    const std::shared_ptr<Movimentati>& CollCodiciIVAAdvMovimentati() const { return codiciAdv_; }
+
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -281,10 +296,23 @@ class cUniBusCIVA : public IUniBusArchivio {
     std::string testoElementi() const override { return "Load Codici IVA "; }
     std::string nomeVista(int tipoVista) const override;
     void chiudiAusiliari() override;
+    void altraCorsa(const std::string& testo) override;
 
   private:
     // The companions, made on first use.
-    enum class Istanza { Civa, TabForf, Edifact, ArcIso, CivaAn };
+    enum class Istanza {
+        Civa,
+        TabForf,
+        Edifact,
+        ArcIso,
+        CntBusIVA,
+        CntBusAzie,
+        AdvBusADVAZIE,
+        AdvBusADVIVA,
+        CntBusBEUMOV,
+        CntBusFILIALI,
+        CivaAn
+    };
     void InitIstance(Istanza tipo);
 
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
@@ -310,6 +338,49 @@ class cUniBusCIVA : public IUniBusArchivio {
     void sbImpostaFlagCalcoloRitenuta();
     void sbImpostaFlagIvaTeorica();
     void derivazioni();
+    // The ISO country's description from the ISO table (emptied first): the read's result.
+    int completaCodiceIso();
+
+    // The gathering of the codes in use.
+    int fnElaboraCodiciIvaMovimentati();
+    int fnApriArchiviElaborazione();
+    int fnElaboraCivaBeuCnt();
+    int fnElaboraCivaAdv();
+    int fnElaboraDatiIVA(int32_t azienda);
+    int fnElaboraMovimentiBEU(int32_t azienda);
+    int fnLeggiMovBeu(int32_t regime);
+    int fnElaboraDatiIVAAdv(int32_t azienda);
+    // The VAT movements of one company over the range of keys: the load's result, -1 when the
+    // archive does not open or a record failed.
+    int caricaMovimentiIva(Istanza tipo, ArchivioMovimentiIva* cUniBusCIVA::*oggetto,
+                           int32_t azienda, const std::vector<Valore>& inizio,
+                           const std::vector<Valore>& fine, const char* idLoad,
+                           std::string_view testoRoutine);
+    void sbChiudiArchivi();
+    // Opens a movement object on the company: false when its archive stays closed.
+    bool apriPerAzienda(ArchivioMovimentiIva* oggetto, int32_t azienda);
+    // Files `valore` under `chiave`, the values ascending and each once.
+    static void sbAggiungi(Movimentati& collezione, int32_t chiave, int32_t valore);
+    // The walk of the companies of one module (the company object and the work per company).
+    int walkAziende(ArchivioMovimentiIva& aziende, const char* titolo, const char* idLoad,
+                    bool contabilita);
+
+    // The per-record notice of a movement load (0 accounting VAT, 1 used goods, 2 travel-agency
+    // VAT): files the movement's VAT code under the company being walked.
+    enum GenereMovimenti { MovimentiIva = 0, MovimentiBeu = 1, MovimentiAdv = 2 };
+    void suMovimento(GenereMovimenti genere, const std::string& idLoad, int& azione);
+    class AscoltatoreMovimenti : public AscoltatoreLink {
+      public:
+        AscoltatoreMovimenti(cUniBusCIVA& civa, GenereMovimenti genere)
+            : civa_(civa), genere_(genere) {}
+        void OnLoad(const std::string& idLoad, int& azione, std::string&) override {
+            civa_.suMovimento(genere_, idLoad, azione);
+        }
+
+      private:
+        cUniBusCIVA& civa_;
+        GenereMovimenti genere_;
+    };
 
     bool codiceImponibile_ = false;
     bool applicazioneElencata_ = false;
@@ -321,6 +392,23 @@ class cUniBusCIVA : public IUniBusArchivio {
     std::vector<std::string> codiciCollegamento_;
     // The buffers of the codes read by the checks while archives are kept open, by code.
     std::map<int32_t, std::string> codiciIvaLetti_;
+
+    bool moduloCnt_ = false;
+    bool moduloAdv_ = false;
+    bool erroreOnLoad_ = false;
+    std::shared_ptr<Movimentati> aziendeIva_, codiciIva_, aziendeBeu_, codiciBeu_, aziendeAdv_,
+        codiciAdv_;
+    AscoltatoreMovimenti ascoltaIva_{*this, MovimentiIva};
+    AscoltatoreMovimenti ascoltaBeu_{*this, MovimentiBeu};
+    AscoltatoreMovimenti ascoltaAdv_{*this, MovimentiAdv};
+    // The movement and company objects (owned in `esterni_`, reached through these).
+    ArchivioMovimentiIva* cntBusIVA_ = nullptr;
+    ArchivioMovimentiIva* cntBusAzie_ = nullptr;
+    ArchivioMovimentiIva* advAzie_ = nullptr;
+    ArchivioMovimentiIva* advIVA_ = nullptr;
+    ArchivioMovimentiIva* beuMov_ = nullptr;
+    ArchivioMovimentiIva* filiali_ = nullptr;
+    std::vector<std::unique_ptr<ArchivioMovimentiIva>> esterni_;
 
     std::unique_ptr<cUniBusCIVA> civa_;
     std::unique_ptr<cCntBusTABFORF> tabForf_;

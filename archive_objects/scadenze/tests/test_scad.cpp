@@ -11,6 +11,7 @@
 #include "platform/descriptors/uniarc01/scad.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -31,13 +32,7 @@ struct Scadenza {
 
 // The archive of company 1 with the deadlines given.
 void scadenze(const testing::RadiceTemporanea& radice, std::initializer_list<Scadenza> righe) {
-    const std::string percorso = radice.dati() + "/Cont/00001/scad";
-    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/00001"));
-    const auto& t = pds::uniarc01::scad::tracciato;
-    const auto chiavi = pds::descrizioniChiavi(t);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
-              0);
+    testing::creaArchivio(pds::uniarc01::scad::tracciato, radice.dati() + "/Cont/00001/scad");
     cUniBusSCAD s;
     s.ImpostaCodiceAzienda(1);
     ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
@@ -441,12 +436,7 @@ TEST(ScadenzeSoggetti, CaricamentoEPrimaUltima) {
     // An empty archive has no last deadline; a missing one fails with the member in the trace.
     cUniBusSCAD vuoto;
     vuoto.ImpostaCodiceAzienda(2);
-    const auto& t = pds::uniarc01::scad::tracciato;
-    const auto chiavi = pds::descrizioniChiavi(t);
-    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/00002"));
-    ASSERT_EQ(isam::ais_build((radice.dati() + "/Cont/00002/scad").c_str(), t.lunghezza, 0,
-                              chiavi.data(), static_cast<int>(chiavi.size()), 0),
-              0);
+    testing::creaArchivio(pds::uniarc01::scad::tracciato, radice.dati() + "/Cont/00002/scad");
     EXPECT_EQ(vuoto.FindFirstLast(true), 1);
     vuoto.ImpostaCodiceAzienda(3);
     EXPECT_EQ(vuoto.FindFirstLast(), -1);

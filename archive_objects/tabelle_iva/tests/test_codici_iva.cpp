@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "archive_objects/tabelle_iva/codici_iva.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
@@ -18,21 +20,13 @@
 #include "platform/descriptors/uniarc01/tabella_forfettaria.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
 namespace {
 
 using core::Dec;
-
-void creaArchivio(const std::string& percorso, const pds::Tracciato& t) {
-    std::filesystem::create_directories(
-        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
-    const auto chiavi = pds::descrizioniChiavi(t);
-    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
-              0);
-}
 
 struct Codice {
     int32_t codice;
@@ -45,7 +39,7 @@ struct Codice {
 
 // The archive "Civa" with the codes given.
 void codiciIva(const testing::RadiceTemporanea& radice, std::initializer_list<Codice> codici) {
-    creaArchivio(radice.dati() + "/Cont/Base/Civa", pds::uniarc01::codici_iva::tracciato);
+    testing::creaArchivio(pds::uniarc01::codici_iva::tracciato, radice.dati() + "/Cont/Base/Civa");
     cUniBusCIVA c;
     ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
     for (const Codice& r : codici) {
@@ -66,7 +60,7 @@ void tabellaEdifact(const testing::RadiceTemporanea& radice,
                     std::initializer_list<std::array<const char*, 4>> righe) {
     namespace edi = pds::uniedift::edifact;
     radice.cartellaDati("/usr/base");
-    creaArchivio(std::string(edi::ARCHIVIO), edi::tracciato);
+    testing::creaArchivio(edi::tracciato, std::string(edi::ARCHIVIO));
     toolbox::AISArchivio a;
     ASSERT_TRUE(a.OpenTable(edi::ARCHIVIO, 3, 1, 1));
     toolbox::AISRecord r(edi::tracciato);
@@ -242,7 +236,8 @@ TEST(CodiciIva, CodiciBlindatiEProssimoCodice) {
     };
     for (const Caso& k : casi) {
         testing::RadiceTemporanea radice;
-        creaArchivio(radice.dati() + "/Cont/Base/Civa", pds::uniarc01::codici_iva::tracciato);
+        testing::creaArchivio(pds::uniarc01::codici_iva::tracciato,
+                              radice.dati() + "/Cont/Base/Civa");
         cUniBusCIVA c;
         ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
         for (int32_t codice : k.codici) {
@@ -445,8 +440,8 @@ TEST(CodiciIva, ControlliDiCoerenza) {
                             {"C", "N3.1", "Non imponibili - esportazioni", "N3"},
                             {"I", "E", "Esente", ""}});
     // Flat-rate code 8 sponsorships (a tenth of the tax), code 9 with no deduction at all.
-    creaArchivio(radice.dati() + "/Cont/Base/TabForf",
-                 pds::uniarc01::tabella_forfettaria::tracciato);
+    testing::creaArchivio(pds::uniarc01::tabella_forfettaria::tracciato,
+                          radice.dati() + "/Cont/Base/TabForf");
     {
         cCntBusTABFORF f;
         ASSERT_GE(f.OpenArchivio(3, 1, 0), 0);
@@ -767,9 +762,10 @@ TEST(CodiciIva, CompletamentoDopoVariazione) {
     tabellaEdifact(radice, {{"C", "N010100", "Escluse ex art. 15", "N1"},
                             {"C", "N020100", "Non soggette ad IVA - artt. da 7 a 7-septies", "N2"},
                             {"I", "E", "Esente", ""}});
-    creaArchivio(radice.dati() + "/Cont/Base/TabForf",
-                 pds::uniarc01::tabella_forfettaria::tracciato);
-    creaArchivio(radice.dati() + "/Cont/Base/CivaAn", pds::uniarc01::dati_annuali_iva::tracciato);
+    testing::creaArchivio(pds::uniarc01::tabella_forfettaria::tracciato,
+                          radice.dati() + "/Cont/Base/TabForf");
+    testing::creaArchivio(pds::uniarc01::dati_annuali_iva::tracciato,
+                          radice.dati() + "/Cont/Base/CivaAn");
     {
         cUniBusCIVAAN a;
         ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
@@ -909,6 +905,171 @@ TEST(CodiciIva, CompagnoCheCondivideIlProgress) {
     EXPECT_EQ(inizi.quanti, 0);
     EXPECT_EQ(b.Items()->Count(), 0);
     b.LinkObject()->Rimuovi(inizi);
+}
+
+}  // namespace
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+namespace {
+
+// A scripted archive of the accounting or travel-agency modules: the companies it walks, or the
+// VAT codes of each company's movements, told to its link object one by one.
+class ArchivioProva : public ArchivioMovimentiIva {
+  public:
+    ArchivioProva(std::vector<std::pair<int32_t, std::string>> aziende,
+                  std::map<int32_t, std::vector<int32_t>> movimenti, std::set<int32_t> chiuse)
+        : aziende_(std::move(aziende)),
+          movimenti_(std::move(movimenti)),
+          chiuse_(std::move(chiuse)) {}
+    void ImpostaError(Collettore) override {}
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    cLinkObject* LinkObject() override { return &link_; }
+    int32_t CodiceAzienda() const override { return azienda_; }
+    void ImpostaCodiceAzienda(int32_t c) override { azienda_ = c; }
+    bool IsArchivioClosed() const override { return !aperto_; }
+    void OpenArchivio() override { aperto_ = !chiuse_.contains(azienda_); }
+    void CloseArchivio() override { aperto_ = false; }
+    void ImpostaIndice(int chiave) override { indici.push_back(chiave); }
+    std::string TipoRecordAzienda() override { return "A"; }
+    void SetKey0(const std::vector<Valore>& v, bool filtro) override {
+        if (filtro) fineChiave0 = v;
+    }
+    void SetKey8(const std::vector<Valore>&, bool) override {}
+    int Load(const std::string& idLoad, bool) override {
+        int esito = 1;
+        for (int32_t codice : movimenti_[azienda_]) {
+            corrente_ = codice;
+            int azione = 0;
+            std::string chiave;
+            link_.CheckLoad(idLoad, azione, chiave);
+            if (azione == -1) break;
+            esito = 0;
+        }
+        return esito;
+    }
+    int LoadAttivitaFiliali() override { return 0; }
+    std::vector<std::string> BufferItems() override {
+        std::vector<std::string> b;
+        for (const auto& a : aziende_)
+            b.push_back(std::to_string(a.first));
+        return b;
+    }
+    void ImpostaItem(const std::string& buffer) override { corrente_ = std::stoi(buffer); }
+    int32_t FldCodice() override { return corrente_; }
+    std::string FldRagioneSociale() override { return "Azienda"; }
+    int32_t FldCodiceIVA() override { return corrente_; }
+    std::string FldAttivita() override { return {}; }
+    int32_t FldFiliale() override { return 0; }
+    Valore GetValueTipoRegimeBeuFromEnum(int32_t r) override { return r; }
+
+    std::vector<int> indici;
+    std::vector<Valore> fineChiave0;
+
+  private:
+    std::vector<std::pair<int32_t, std::string>> aziende_;
+    std::map<int32_t, std::vector<int32_t>> movimenti_;
+    std::set<int32_t> chiuse_;
+    cLinkObject link_;
+    int32_t azienda_ = -1, corrente_ = 0;
+    bool aperto_ = false;
+};
+
+std::vector<std::pair<int32_t, std::vector<int32_t>>> voci(
+    const std::shared_ptr<cUniBusCIVA::Movimentati>& c) {
+    return c ? *c : cUniBusCIVA::Movimentati{};
+}
+
+TEST(CodiciIva, CodiciInUsoNeiModuli) {
+    testing::RadiceTemporanea radice;
+    // Companies 3 and 1 of the accounting module: 3 moved the codes 22, 4, 22, 10 and -1, 1 the
+    // code 22; company 5 of the travel agencies the code 74; used goods: company 1 the code 4.
+    std::map<std::string, ArchivioProva*> creati;
+    std::set<int32_t> chiuse;
+    impostaCreaArchivioMovimentiIva([&](std::string_view progId) {
+        std::unique_ptr<ArchivioProva> o;
+        if (progId == PROGID_AZIENDE_CONTABILITA)
+            o = std::make_unique<ArchivioProva>(
+                std::vector<std::pair<int32_t, std::string>>{{3, "Tre"}, {1, "Uno"}},
+                std::map<int32_t, std::vector<int32_t>>{}, std::set<int32_t>{});
+        else if (progId == PROGID_AZIENDE_AGENZIE)
+            o = std::make_unique<ArchivioProva>(
+                std::vector<std::pair<int32_t, std::string>>{{5, "Viaggi"}},
+                std::map<int32_t, std::vector<int32_t>>{}, std::set<int32_t>{});
+        else if (progId == PROGID_IVA_CONTABILITA)
+            o = std::make_unique<ArchivioProva>(
+                std::vector<std::pair<int32_t, std::string>>{},
+                std::map<int32_t, std::vector<int32_t>>{{3, {22, 4, 22, 10, -1}}, {1, {22}}},
+                chiuse);
+        else if (progId == PROGID_IVA_AGENZIE)
+            o = std::make_unique<ArchivioProva>(std::vector<std::pair<int32_t, std::string>>{},
+                                                std::map<int32_t, std::vector<int32_t>>{{5, {74}}},
+                                                std::set<int32_t>{});
+        else if (progId == PROGID_MOVIMENTI_BEU)
+            o = std::make_unique<ArchivioProva>(std::vector<std::pair<int32_t, std::string>>{},
+                                                std::map<int32_t, std::vector<int32_t>>{{1, {4}}},
+                                                std::set<int32_t>{});
+        if (o) creati[std::string(progId)] = o.get();
+        return std::unique_ptr<ArchivioMovimentiIva>(std::move(o));
+    });
+    {
+        // Neither module installed: 1, the six collections empty, no object made.
+        cUniBusCIVA c;
+        EXPECT_EQ(c.CollAziendeMovimentate(), nullptr);
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), 1);
+        ASSERT_NE(c.CollCodiciIVAAdvMovimentati(), nullptr);
+        EXPECT_TRUE(c.CollAziendeMovimentate()->empty());
+        EXPECT_TRUE(creati.empty());
+        EXPECT_EQ(c.Error()->ErrorCount(), 0);
+    }
+    std::filesystem::create_directories(radice.programmi() + "/Bin");
+    std::ofstream(radice.programmi() + "/Bin/contabilita_aziende.cmp") << "x";
+    std::ofstream(radice.programmi() + "/Bin/parcellazione.cmp") << "x";
+    {
+        cUniBusCIVA c;
+        c.ImpostaSelAnnoIvaA(2024);
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati("ignorato"), 1);
+        using M = cUniBusCIVA::Movimentati;
+        EXPECT_EQ(voci(c.CollAziendeMovimentate()), (M{{3, {4, 10, 22}}, {1, {22}}}));
+        EXPECT_EQ(voci(c.CollCodiciIVAMovimentati()), (M{{22, {1, 3}}, {4, {3}}, {10, {3}}}));
+        EXPECT_EQ(voci(c.CollAziendeBeuMovimentate()), (M{{1, {4}}}));
+        EXPECT_EQ(voci(c.CollCodiciIVABeuMovimentati()), (M{{4, {1}}}));
+        EXPECT_EQ(voci(c.CollAziendeAdvMovimentate()), (M{{5, {74}}}));
+        EXPECT_EQ(voci(c.CollCodiciIVAAdvMovimentati()), (M{{74, {5}}}));
+        // The VAT movements up to 2024; the used goods of every date through key 0.
+        ASSERT_EQ(creati[std::string(PROGID_IVA_CONTABILITA)]->fineChiave0.size(), 8u);
+        EXPECT_EQ(creati[std::string(PROGID_IVA_CONTABILITA)]->fineChiave0[0], Valore{2024});
+        EXPECT_EQ(creati[std::string(PROGID_MOVIMENTI_BEU)]->indici, (std::vector<int>{0, 0}));
+        EXPECT_EQ(c.Error()->ErrorCount(), 0);
+    }
+    {
+        // The VAT archive of company 1 does not open: -1, what company 3 gave, the trace from
+        // the failing routine out, and no travel-agency walk.
+        creati.clear();
+        chiuse = {1};
+        cUniBusCIVA c;
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), -1);
+        EXPECT_EQ(voci(c.CollAziendeMovimentate()), (cUniBusCIVA::Movimentati{{3, {4, 10, 22}}}));
+        EXPECT_TRUE(c.CollAziendeAdvMovimentate()->empty());
+        EXPECT_EQ(c.Error()->Trace(),
+                  (std::vector<std::string>{
+                      "KalArchiveObjects.cUniBusCIVA.fnElaboraDatiIVA()",
+                      "KalArchiveObjects.cUniBusCIVA.fnElaboraCivaBeuCnt()",
+                      "KalArchiveObjects.cUniBusCIVA.fnElaboraCodiciIvaMovimentati()"}));
+        ASSERT_EQ(c.Error()->ErrorCount(), 1);
+        EXPECT_EQ(c.Error()->Voci()[0].membro,
+                  "KalArchiveObjects.cUniBusCIVA.LoadCodiciIvaMovimentati()");
+    }
+    {
+        // A stop asked by the user ends each walk before its next company, and is no failure.
+        chiuse.clear();
+        cUniBusCIVA c;
+        c.Progress()->ImpostaAnnullato(true);
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), 1);
+        EXPECT_TRUE(c.CollAziendeMovimentate()->empty());
+        EXPECT_TRUE(c.CollAziendeAdvMovimentate()->empty());
+    }
+    impostaCreaArchivioMovimentiIva(nullptr);
 }
 
 }  // namespace
