@@ -464,6 +464,8 @@ int cUniBusCIVA::fnElaboraCodiciIvaMovimentati() {
         for (auto* c :
              {&aziendeIva_, &codiciIva_, &aziendeAdv_, &codiciAdv_, &aziendeBeu_, &codiciBeu_})
             *c = std::make_shared<Movimentati>();
+        // A record that failed in an earlier run does not fail this one.
+        erroreOnLoad_ = false;
         bool fallito = fnApriArchiviElaborazione() == -1;
         if (!fallito && moduloCnt_) fallito = fnElaboraCivaBeuCnt() == -1;
         if (!fallito && moduloAdv_) fallito = fnElaboraCivaAdv() == -1;

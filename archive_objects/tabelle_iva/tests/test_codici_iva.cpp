@@ -958,7 +958,11 @@ class ArchivioProva : public ArchivioMovimentiIva {
     void ImpostaItem(const std::string& buffer) override { corrente_ = std::stoi(buffer); }
     int32_t FldCodice() override { return corrente_; }
     std::string FldRagioneSociale() override { return "Azienda"; }
-    int32_t FldCodiceIVA() override { return corrente_; }
+    int32_t FldCodiceIVA() override {
+        if (guasto) throw std::runtime_error("campo illeggibile");
+        return corrente_;
+    }
+    static inline bool guasto = false;
     std::string FldAttivita() override { return {}; }
     int32_t FldFiliale() override { return 0; }
     Valore GetValueTipoRegimeBeuFromEnum(int32_t r) override { return r; }
@@ -1061,8 +1065,21 @@ TEST(CodiciIva, CodiciInUsoNeiModuli) {
                   "KalArchiveObjects.cUniBusCIVA.LoadCodiciIvaMovimentati()");
     }
     {
-        // A stop asked by the user ends each walk before its next company, and is no failure.
+        // A movement that cannot be read stops the load and fails the run; the next run on the
+        // same object starts afresh.
         chiuse.clear();
+        cUniBusCIVA c;
+        ArchivioProva::guasto = true;
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), -1);
+        ASSERT_GE(c.Error()->ErrorCount(), 1);
+        EXPECT_EQ(c.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCIVA.m_oLnkIVA_OnLoad");
+        EXPECT_EQ(c.Error()->Voci()[0].descrizione, "campo illeggibile");
+        ArchivioProva::guasto = false;
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), 1);
+        EXPECT_EQ(c.CollAziendeMovimentate()->size(), 2u);
+    }
+    {
+        // A stop asked by the user ends each walk before its next company, and is no failure.
         cUniBusCIVA c;
         c.Progress()->ImpostaAnnullato(true);
         EXPECT_EQ(c.LoadCodiciIvaMovimentati(), 1);
