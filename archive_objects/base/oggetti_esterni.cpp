@@ -212,6 +212,24 @@ std::unique_ptr<ArchivioMovimentiIva> creaArchivioMovimentiIva(std::string_view 
 
 namespace {
 
+CreaSelettoreCodiciIva& makerSelettoreIva() {
+    static CreaSelettoreCodiciIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaSelettoreCodiciIva(CreaSelettoreCodiciIva crea) {
+    makerSelettoreIva() = std::move(crea);
+}
+std::unique_ptr<SelettoreCodiciIva> creaSelettoreCodiciIva() {
+    auto o = makerSelettoreIva() ? makerSelettoreIva()() : nullptr;
+    if (!o) nonInstallato(PROGID_SELETTORE_CODICI_IVA);
+    return o;
+}
+
+namespace {
+
 CreaOggettoContabileGruppoIva& makerContabileGruppoIva() {
     static CreaOggettoContabileGruppoIva c;
     return c;

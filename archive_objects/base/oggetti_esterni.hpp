@@ -233,6 +233,22 @@ void impostaCreaArchivioMovimentiIva(CreaArchivioMovimentiIva crea);
 // A new object of the ProgID; raises ErroreArchivio when its library is not installed.
 std::unique_ptr<ArchivioMovimentiIva> creaArchivioMovimentiIva(std::string_view progId);
 
+// The VAT-code selector of the common tables library ("KalCommonTablesLib.cCodiciIVA"): started on
+// a code, it shows its window and answers 0 when a code was chosen, its record then in `Buffer`.
+class SelettoreCodiciIva {
+  public:
+    virtual ~SelettoreCodiciIva() = default;
+    virtual void ImpostaCodice(int32_t codice) = 0;
+    virtual void ImpostaTipoVista(int32_t tipo) = 0;
+    virtual int Vista() = 0;
+    virtual std::string Buffer() = 0;
+};
+inline constexpr std::string_view PROGID_SELETTORE_CODICI_IVA = "KalCommonTablesLib.cCodiciIVA";
+using CreaSelettoreCodiciIva = std::function<std::unique_ptr<SelettoreCodiciIva>()>;
+void impostaCreaSelettoreCodiciIva(CreaSelettoreCodiciIva crea);
+// A new selector; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<SelettoreCodiciIva> creaSelettoreCodiciIva();
+
 // The accounting objects the VAT group checks read ("KalLedgerObjects1.cCntBusAZIE" the company
 // register, "cCntBusCREDITI" the VAT credits, "cCntBusCNTIAT" the activities by year, "cCntBusIVA"
 // the VAT data, "cCntBusCNTIFI" the branches of an activity by year, "cCntBusCNTCPE" the

@@ -249,6 +249,40 @@ int cUniBusCIVA::Save(int modo) {
     return IUniBusArchivio::Save(modo);
 }
 
+int cUniBusCIVA::Vista(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                       const std::string& nome, const std::string& percorso, int chiave) {
+    constexpr int VISTA_ESTERNA = 1;
+    if (tipoVista == VISTA_ESTERNA) return VistaExt(syncBuffer, bufferScelto);
+    return IUniBusArchivio::Vista(tipoVista, syncBuffer, bufferScelto, nome, percorso, chiave);
+}
+
+int cUniBusCIVA::VistaExt(bool syncBuffer, std::string* bufferScelto) {
+    try {
+        auto selettore = creaSelettoreCodiciIva();
+        int32_t codice;
+        if (bufferScelto != nullptr && !bufferScelto->empty()) {
+            // The chosen buffer's code, read through the record and the record put back.
+            const std::string proprio = record().Buffer();
+            record().ImpostaBuffer(*bufferScelto);
+            codice = FldCodice();
+            record().ImpostaBuffer(proprio);
+        } else {
+            codice = FldCodice();
+        }
+        selettore->ImpostaCodice(codice);
+        selettore->ImpostaTipoVista(0);
+        const int esito = selettore->Vista();
+        if (esito != 0) return esito;
+        const std::string scelto = selettore->Buffer();
+        if (syncBuffer) record().ImpostaBuffer(scelto);
+        if (bufferScelto != nullptr) *bufferScelto = scelto;
+        return 0;
+    } catch (...) {
+        Error()->AddError(membro(".VistaExt()"));
+        return -1;
+    }
+}
+
 void cUniBusCIVA::scriviDefault() {
     ImpostaFldCategoria(CATEGORIA_NESSUNA);
     ImpostaFldTipoIVA(TIPO_IVA_RIPORTATO);

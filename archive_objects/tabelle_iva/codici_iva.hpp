@@ -214,6 +214,12 @@ class cUniBusCIVA : public IUniBusArchivio {
     std::string GetItemKey(int32_t codice = 0);
     // A code of 1000 or more is saved locked.
     int Save(int modo = 1) override;
+    // Kind 0 the standard view "UniCivV1"; kind 1 the common tables library's VAT-code selector,
+    // started on the code of `bufferScelto` (the record's when empty). 0 when a code was chosen
+    // (its record in `bufferScelto`, and in the record with `syncBuffer`), else the view's answer
+    // with nothing changed; -1 on failure.
+    int Vista(int tipoVista, bool syncBuffer = true, std::string* bufferScelto = nullptr,
+              const std::string& nomeVista = {}, const std::string& percorso = {}, int chiave = -1);
 
     // --- Look-ups ---
     // The highest code below 1000 plus 1: 1 on an empty range, -1 when the archive does not
@@ -323,6 +329,7 @@ class cUniBusCIVA : public IUniBusArchivio {
     bool flagX(std::string_view nome) { return testoDi(nome) == "X"; }
     void scriviX(std::string_view nome, bool v) { scrivi(nome, testo(v ? "X" : "")); }
 
+    int VistaExt(bool syncBuffer, std::string* bufferScelto);
     int fnLeggiCodiceIVA(int32_t codice);
     int fnLeggiCodiceIso(const std::string& codice);
     void sbCaricaCodiciCollegamentoIVA(int32_t anno);

@@ -884,6 +884,56 @@ TEST(CodiciIva, CompletamentoDopoVariazione) {
                   "KalArchiveObjects.cUniBusCIVA.DopoVariazione(Codice IVA Agricoltura)"}));
 }
 
+// A selector that answers as scripted and remembers the code it was started on.
+class SelettoreProva : public SelettoreCodiciIva {
+  public:
+    SelettoreProva(int risposta, std::string buffer, int32_t* codice)
+        : risposta_(risposta), buffer_(std::move(buffer)), codice_(codice) {}
+    void ImpostaCodice(int32_t c) override { *codice_ = c; }
+    void ImpostaTipoVista(int32_t) override {}
+    int Vista() override { return risposta_; }
+    std::string Buffer() override { return buffer_; }
+
+  private:
+    int risposta_;
+    std::string buffer_;
+    int32_t* codice_;
+};
+
+TEST(CodiciIva, SelettoreEsterno) {
+    testing::RadiceTemporanea radice;
+    cUniBusCIVA c, scelto;
+    scelto.SetDefault(true);
+    scelto.ImpostaFldCodice(22);
+    scelto.ImpostaFldDescrizione("Aliquota 22%");
+    c.SetDefault(true);
+    c.ImpostaFldCodice(10);
+    // Without the library: -1 and the failure reported, nothing changed.
+    std::string buffer;
+    EXPECT_EQ(c.Vista(1, true, &buffer), -1);
+    EXPECT_EQ(c.Error()->Voci().back().membro, "KalArchiveObjects.cUniBusCIVA.VistaExt()");
+    int32_t avviatoSu = 0;
+    int risposta = 1;
+    impostaCreaSelettoreCodiciIva([&] {
+        return std::make_unique<SelettoreProva>(risposta, scelto.Record()->Buffer(), &avviatoSu);
+    });
+    // Cancelled: the answer, the record and the buffer as they were; started on the record's code.
+    EXPECT_EQ(c.Vista(1, true, &buffer), 1);
+    EXPECT_EQ(avviatoSu, 10);
+    EXPECT_EQ(c.FldCodice(), 10);
+    EXPECT_TRUE(buffer.empty());
+    // Chosen, started on the buffer's code: the record and the buffer take the chosen code.
+    risposta = 0;
+    std::string dato = scelto.Record()->Buffer();
+    EXPECT_EQ(c.Vista(1, false, &dato), 0);
+    EXPECT_EQ(avviatoSu, 22);
+    EXPECT_EQ(c.FldCodice(), 10);
+    EXPECT_EQ(c.Vista(1, true, &buffer), 0);
+    EXPECT_EQ(c.FldDescrizione(), "Aliquota 22%");
+    EXPECT_EQ(buffer, scelto.Record()->Buffer());
+    impostaCreaSelettoreCodiciIva(nullptr);
+}
+
 TEST(CodiciIva, CompagnoCheCondivideIlProgress) {
     testing::RadiceTemporanea radice;
     codiciIva(radice, {{22, "Aliquota 22%", 22}});
