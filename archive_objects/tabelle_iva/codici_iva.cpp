@@ -601,6 +601,15 @@ bool cUniBusCIVA::apriPerAzienda(ArchivioMovimentiIva* oggetto, int32_t azienda)
     return !oggetto->IsArchivioClosed();
 }
 
+int cUniBusCIVA::caricaIntervallo(ArchivioMovimentiIva& movimenti,
+                                  const std::vector<Valore>& inizio,
+                                  const std::vector<Valore>& fine, const char* idLoad) {
+    movimenti.SetKey0(inizio, false);
+    movimenti.SetKey0(fine, true);
+    const int letto = movimenti.Load(idLoad, false);
+    return erroreOnLoad_ ? -1 : letto;
+}
+
 int cUniBusCIVA::caricaMovimentiIva(Istanza tipo, ArchivioMovimentiIva* cUniBusCIVA::*oggetto,
                                     int32_t azienda, const std::vector<Valore>& inizio,
                                     const std::vector<Valore>& fine, const char* idLoad,
@@ -611,10 +620,7 @@ int cUniBusCIVA::caricaMovimentiIva(Istanza tipo, ArchivioMovimentiIva* cUniBusC
         InitIstance(tipo);
         ArchivioMovimentiIva* movimenti = this->*oggetto;
         if (apriPerAzienda(movimenti, azienda)) {
-            movimenti->SetKey0(inizio, false);
-            movimenti->SetKey0(fine, true);
-            const int letto = movimenti->Load(idLoad, false);
-            esito = erroreOnLoad_ ? -1 : letto;
+            esito = caricaIntervallo(*movimenti, inizio, fine, idLoad);
             movimenti->CloseArchivio();
         }
     } catch (...) {
@@ -660,10 +666,8 @@ int cUniBusCIVA::fnElaboraMovimentiBEU(int32_t azienda) {
                 }
             } else {
                 beuMov_->ImpostaIndice(0);
-                beuMov_->SetKey0({Valore{}, Valore{}}, false);
-                beuMov_->SetKey0({cUniEnv01::MAX_LONG, cUniEnv01::MAX_LONG}, true);
-                const int letto = beuMov_->Load(LOAD_BEU, false);
-                esito = erroreOnLoad_ ? -1 : letto;
+                esito = caricaIntervallo(*beuMov_, {Valore{}, Valore{}},
+                                         {cUniEnv01::MAX_LONG, cUniEnv01::MAX_LONG}, LOAD_BEU);
             }
             beuMov_->CloseArchivio();
         }

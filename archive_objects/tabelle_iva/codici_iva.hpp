@@ -357,6 +357,9 @@ class cUniBusCIVA : public IUniBusArchivio {
     int fnElaboraMovimentiBEU(int32_t azienda);
     int fnLeggiMovBeu(int32_t regime);
     int fnElaboraDatiIVAAdv(int32_t azienda);
+    // A load of movements over key 0 from `inizio` to `fine`: its result, -1 when a record failed.
+    int caricaIntervallo(ArchivioMovimentiIva& movimenti, const std::vector<Valore>& inizio,
+                         const std::vector<Valore>& fine, const char* idLoad);
     // The VAT movements of one company over the range of keys: the load's result, -1 when the
     // archive does not open or a record failed.
     int caricaMovimentiIva(Istanza tipo, ArchivioMovimentiIva* cUniBusCIVA::*oggetto,

@@ -987,6 +987,7 @@ class ArchivioProva : public ArchivioMovimentiIva {
     }
     void SetKey8(const std::vector<Valore>&, bool) override {}
     int Load(const std::string& idLoad, bool) override {
+        ++caricamenti;
         int esito = 1;
         for (int32_t codice : movimenti_[azienda_]) {
             corrente_ = codice;
@@ -1019,6 +1020,7 @@ class ArchivioProva : public ArchivioMovimentiIva {
 
     std::vector<int> indici;
     std::vector<Valore> fineChiave0;
+    int caricamenti = 0;
 
   private:
     std::vector<std::pair<int32_t, std::string>> aziende_;
@@ -1059,6 +1061,10 @@ TEST(CodiciIva, CodiciInUsoNeiModuli) {
             o = std::make_unique<ArchivioProva>(std::vector<std::pair<int32_t, std::string>>{},
                                                 std::map<int32_t, std::vector<int32_t>>{{5, {74}}},
                                                 std::set<int32_t>{});
+        else if (progId == PROGID_FILIALI)
+            o = std::make_unique<ArchivioProva>(
+                std::vector<std::pair<int32_t, std::string>>{{1, "Sede"}},
+                std::map<int32_t, std::vector<int32_t>>{}, std::set<int32_t>{});
         else if (progId == PROGID_MOVIMENTI_BEU)
             o = std::make_unique<ArchivioProva>(std::vector<std::pair<int32_t, std::string>>{},
                                                 std::map<int32_t, std::vector<int32_t>>{{1, {4}}},
@@ -1113,6 +1119,20 @@ TEST(CodiciIva, CodiciInUsoNeiModuli) {
         ASSERT_EQ(c.Error()->ErrorCount(), 1);
         EXPECT_EQ(c.Error()->Voci()[0].membro,
                   "KalArchiveObjects.cUniBusCIVA.LoadCodiciIvaMovimentati()");
+    }
+    {
+        // From 2019 to 2020 the used goods are read by date on key 8, for the regimes 2, 4 and 1
+        // of each activity and branch: three loads a company.
+        creati.clear();
+        chiuse.clear();
+        cUniBusCIVA c;
+        c.ImpostaSelAnnoIvaDA(2019);
+        c.ImpostaSelAnnoIvaA(2020);
+        EXPECT_EQ(c.LoadCodiciIvaMovimentati(), 1);
+        EXPECT_EQ(creati[std::string(PROGID_MOVIMENTI_BEU)]->indici, (std::vector<int>{8, 8}));
+        EXPECT_EQ(creati[std::string(PROGID_MOVIMENTI_BEU)]->caricamenti, 6);
+        EXPECT_EQ(creati[std::string(PROGID_IVA_CONTABILITA)]->fineChiave0[0], Valore{2020});
+        EXPECT_EQ(c.Error()->ErrorCount(), 0);
     }
     {
         // A movement that cannot be read stops the load and fails the run; the next run on the
