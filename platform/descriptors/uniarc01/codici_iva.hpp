@@ -42,17 +42,17 @@ inline constexpr Campo CIPERSRIT{"CIPERSRIT", 169, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CIVVERSIONE{"CIVVERSIONE", 170, 10, TipoCampo::Testo, 0};
 inline constexpr Campo CIVCODISO{"CIVCODISO", 180, 3, TipoCampo::Testo, 0};
 inline constexpr Campo CIVTIPOIOSS{"CIVTIPOIOSS", 183, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CIVRIFNORM{"CIVRIFNORM", 184, 100, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRDETRA{"CIVDESCRDETRA", 284, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRVENT{"CIVDESCRVENT", 324, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRAGR{"CIVDESCRAGR", 364, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRFORF{"CIVDESCRFORF", 404, 60, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRSCORP{"CIVDESCRSCORP", 464, 40, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCREDIFACT{"CIVDESCREDIFACT", 504, 60, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRORDNSO{"CIVDESCRORDNSO", 564, 60, TipoCampo::Testo, 0};
-inline constexpr Campo CIVNATURAIVA{"CIVNATURAIVA", 624, 10, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESSURIFNORM{"CIVDESSURIFNORM", 634, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CIVDESCRISO{"CIVDESCRISO", 635, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CIVRIFNORM{"CIVRIFNORM", 184, 200, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRDETRA{"CIVDESCRDETRA", 384, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRVENT{"CIVDESCRVENT", 424, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRAGR{"CIVDESCRAGR", 464, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRFORF{"CIVDESCRFORF", 504, 60, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRSCORP{"CIVDESCRSCORP", 564, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCREDIFACT{"CIVDESCREDIFACT", 604, 60, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRORDNSO{"CIVDESCRORDNSO", 664, 60, TipoCampo::Testo, 0};
+inline constexpr Campo CIVNATURAIVA{"CIVNATURAIVA", 724, 10, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESSURIFNORM{"CIVDESSURIFNORM", 734, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CIVDESCRISO{"CIVDESCRISO", 735, 40, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {
     CIVTALI,       CIVDESC,         CIVCATE,         CIVTIPO,      CIVRIPRE,        CIVDIAN,
     CIDESIVA,      CIALIVA,         CIINDETR,        CIDETRAI,     CIVENTIL,        CIVCOMPAGR,
@@ -65,7 +65,7 @@ inline constexpr ParteChiave chiave0[] = {parteLong(CIVTALI.offset)};
 inline constexpr ParteChiave chiave1[] = {parteTesto(CIVDESC.offset, CIVDESC.lunghezza),
                                           parteLong(CIVTALI.offset)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
-inline constexpr Tracciato tracciato{"Civa", 768, campi, chiavi, 0, ""};
+inline constexpr Tracciato tracciato{"Civa", 1024, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::uniarc01::codici_iva
