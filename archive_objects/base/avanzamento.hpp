@@ -38,6 +38,7 @@ class cProgress {
     // Whether the user asked to stop the run in progress (a walk ends before its next element).
     bool Annullato() const { return annullato_; }
     void ImpostaAnnullato(bool annullato) { annullato_ = annullato; }
+
     // Lines 1 (title), 2 (subtitle) and 3 (the element in hand) of the display.
     void SetText(int riga, std::string testo);
     const std::string& Testo(int riga) const;
