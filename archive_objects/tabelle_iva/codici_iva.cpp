@@ -314,29 +314,28 @@ void cUniBusCIVA::chiudiAusiliari() {
     }
 }
 
+template <class Puntatore>
+void cUniBusCIVA::compagno(Puntatore& oggetto) {
+    if (!oggetto) {
+        Puntatore nuovo(new typename Puntatore::element_type());
+        nuovo->ImpostaError(Error());
+        nuovo->ImpostaProgress(Progress());
+        oggetto = std::move(nuovo);
+    }
+    if (OttimizzaCicli()) oggetto->ImpostaOttimizzaCicli(true);
+}
+
 void cUniBusCIVA::InitIstance(Istanza tipo) {
     std::string passo;
     try {
         switch (tipo) {
             case Istanza::Civa:
                 passo = "Creazione istanza <KalArchiveObjects.cUniBusCIVA>";
-                if (!civa_) {
-                    auto o = std::make_unique<cUniBusCIVA>();
-                    o->ImpostaError(Error());
-                    o->ImpostaProgress(Progress());
-                    civa_ = std::move(o);
-                }
-                if (OttimizzaCicli()) civa_->ImpostaOttimizzaCicli(true);
+                compagno(civa_);
                 break;
             case Istanza::TabForf:
                 passo = "Creazione istanza <KalArchiveObjects.cCntBusTABFORF>";
-                if (!tabForf_) {
-                    auto o = std::make_unique<cCntBusTABFORF>();
-                    o->ImpostaError(Error());
-                    o->ImpostaProgress(Progress());
-                    tabForf_ = std::move(o);
-                }
-                if (OttimizzaCicli()) tabForf_->ImpostaOttimizzaCicli(true);
+                compagno(tabForf_);
                 break;
             case Istanza::Edifact:
                 // Tried once: a table whose layout does not load stays absent.
@@ -389,13 +388,7 @@ void cUniBusCIVA::InitIstance(Istanza tipo) {
                 break;
             }
             case Istanza::CivaAn:
-                if (!civaan_) {
-                    auto o = std::make_shared<cUniBusCIVAAN>();
-                    o->ImpostaError(Error());
-                    o->ImpostaProgress(Progress());
-                    civaan_ = std::move(o);
-                }
-                if (OttimizzaCicli()) civaan_->ImpostaOttimizzaCicli(true);
+                compagno(civaan_);
                 break;
         }
     } catch (...) {

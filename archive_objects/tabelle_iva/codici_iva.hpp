@@ -320,6 +320,10 @@ class cUniBusCIVA : public IUniBusArchivio {
         CivaAn
     };
     void InitIstance(Istanza tipo);
+    // A companion of this library: made when missing with this object's collector and progress,
+    // told to keep its archives open while this object does.
+    template <class Puntatore>
+    void compagno(Puntatore& oggetto);
 
     int32_t intero(std::string_view nome) { return std::get<int32_t>(valore(nome)); }
     core::Dec importo(std::string_view nome) { return std::get<core::Dec>(valore(nome)); }
