@@ -13,11 +13,15 @@ namespace kal::testing {
 void creaArchivio(std::string_view layout, const std::string& percorso) {
     const pds::Tracciato* t = pds::trovaTracciato(layout);
     ASSERT_NE(t, nullptr) << "no layout named " << layout;
+    creaArchivio(*t, percorso);
+}
+
+void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso) {
     const std::string reale = env::percorsoReale(percorso);
     std::error_code e;
     std::filesystem::create_directories(std::filesystem::path(reale).parent_path(), e);
-    const auto chiavi = pds::descrizioniChiavi(*t);
-    ASSERT_GE(isam::ais_build(reale.c_str(), t->lunghezza, 0, chiavi.data(),
+    const auto chiavi = pds::descrizioniChiavi(tracciato);
+    ASSERT_GE(isam::ais_build(reale.c_str(), tracciato.lunghezza, 0, chiavi.data(),
                               static_cast<int>(chiavi.size()), 'C'),
               0)
         << "archive " << percorso << ": error " << isam::get_iserrno();

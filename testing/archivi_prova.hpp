@@ -6,10 +6,16 @@
 #include <string>
 #include <string_view>
 
+namespace kal::pds {
+struct Tracciato;
+}
+
 namespace kal::testing {
 
 // Builds (anew) the empty archive of a catalogued layout at `percorso`, creating its folder.
 void creaArchivio(std::string_view layout, const std::string& percorso);
+// The same for a layout given itself (one of a descriptor set's).
+void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso);
 // Adds a record image to the archive at `percorso`; the record manager's error, 0 when added.
 int aggiungiRecord(const std::string& percorso, const std::string& record);
 

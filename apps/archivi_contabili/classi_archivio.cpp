@@ -12,8 +12,10 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/scadenze/scad.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
+#include "archive_objects/tabelle_iva/codici_iva.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
 #include "archive_objects/tabelle_iva/gruppi_iva.hpp"
 #include "archive_objects/tabelle_iva/tabella_forfettaria.hpp"
@@ -68,12 +70,15 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusXmlFil>(a); }},
     {"forfettaria", "Tabella forfettaria IVA e redditi (TabForf)",
      [](int32_t) { return std::make_unique<cCntBusTABFORF>(); }},
+    {"codiciiva", "Codici IVA (Civa)", [](int32_t) { return std::make_unique<cUniBusCIVA>(); }},
     {"ivaannuale", "Dati annuali dei codici IVA (CivaAn)",
      [](int32_t) { return std::make_unique<cUniBusCIVAAN>(); }},
     {"gruppiiva", "Adesioni ai gruppi IVA (UniGru)",
      [](int32_t) { return std::make_unique<cUniBusUNIGRU>(); }},
     {"scadenze", "Scadenze ed effetti, contabilità (CNTSCA)",
      [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
+    {"scadsoggetti", "Scadenze attive e passive dei soggetti (scad)",
+     [](int32_t a) { return perAzienda<cUniBusSCAD>(a); }},
     {"causali", "Causali contabili (CausaB)",
      [](int32_t) { return std::make_unique<cUniBusCAUSAB>(); }},
 };

@@ -502,6 +502,10 @@ int IUniBusArchivio::LoadItemsInternal() {
 }
 
 void IUniBusArchivio::m_oProgress_Start(const std::string& testo) {
+    // A class runs its loads through a progress object only while it is its own: a start raised on
+    // a progress object it was given belongs to the object that made it, also when both are of
+    // one class and share the label.
+    if (!progressProprio_) return;
     const std::string classe = etichettaAvanzamento();
     if (testo == classe + ".Load") {
         progress_->ImpostaResult(std::nullopt);

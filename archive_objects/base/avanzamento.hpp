@@ -35,6 +35,10 @@ class cProgress {
     std::optional<int32_t> Result() const { return risultato_; }
     void ImpostaResult(std::optional<int32_t> risultato) { risultato_ = risultato; }
 
+    // Whether the user asked to stop the run in progress (a walk ends before its next element).
+    bool Annullato() const { return annullato_; }
+    void ImpostaAnnullato(bool annullato) { annullato_ = annullato; }
+
     // Lines 1 (title), 2 (subtitle) and 3 (the element in hand) of the display.
     void SetText(int riga, std::string testo);
     const std::string& Testo(int riga) const;
@@ -47,6 +51,7 @@ class cProgress {
 
   private:
     bool visibile_ = false;
+    bool annullato_ = false;
     std::optional<int32_t> risultato_;
     std::array<std::string, 3> righe_{};
     std::vector<std::string> corse_;

@@ -1,10 +1,22 @@
 #include "archive_objects/base/elementi.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace kal::archivi {
 
 void cItms::Add(Elemento item, const std::string& chiave) {
     if (!chiave.empty()) perChiave_.emplace(chiave, item);
     elementi_.push_back(std::move(item));
+}
+
+void cItms::AddPrimaDi(Elemento item, const std::string& chiave, const std::string& primaDi) {
+    if (perChiave_.contains(chiave)) throw std::invalid_argument("chiave gia' presente: " + chiave);
+    auto posizione = elementi_.end();
+    if (const auto prima = perChiave_.find(primaDi); !primaDi.empty() && prima != perChiave_.end())
+        posizione = std::find(elementi_.begin(), elementi_.end(), prima->second);
+    perChiave_.emplace(chiave, item);
+    elementi_.insert(posizione, std::move(item));
 }
 
 cItms::Elemento cItms::Item(const std::string& chiave) const {

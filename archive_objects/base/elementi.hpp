@@ -45,6 +45,9 @@ class cItms {
 
     // Adds the item; with an empty key it is kept without key.
     void Add(Elemento item, const std::string& chiave = {});
+    // Adds the item under its key before the item kept under `primaDi` (at the end when there
+    // is none); raises std::invalid_argument when the key is already kept.
+    void AddPrimaDi(Elemento item, const std::string& chiave, const std::string& primaDi);
     // The item added under that key; null when there is none.
     Elemento Item(const std::string& chiave) const;
     // The item at that place of the walk (0-based); null outside.

@@ -1,5 +1,7 @@
 #include "archive_objects/base/oggetti_esterni.hpp"
 
+#include <cstdio>
+
 namespace kal::archivi {
 
 namespace {
@@ -132,6 +134,98 @@ void impostaCoefficienteRedditivita(CoefficienteRedditivita routine) {
 int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer) {
     if (!routineCoefficiente()) nonInstallato(NOME_COEFFICIENTE_REDDITIVITA);
     return routineCoefficiente()(codiceAttivita, buffer);
+}
+
+namespace {
+
+struct RoutineCollegamentiIva {
+    CodiciCollegamentoIva codici;
+    RighiCollegamentoIva righi;
+};
+RoutineCollegamentiIva& routineCollegamenti() {
+    static RoutineCollegamentiIva r;
+    return r;
+}
+
+// The log without a window: what it is given goes to the standard error.
+class LogMessaggiSenzaFinestra : public LogMessaggi {
+  public:
+    void ImpostaModalita(int32_t) override {}
+    void ImpostaSoloTastoOK(bool) override {}
+    void Aggiungi(int32_t livello, const std::string& testo, const std::string&) override {
+        voci_.push_back(std::to_string(livello) + " " + testo);
+    }
+    bool Mostra() override {
+        for (const std::string& v : voci_)
+            std::fprintf(stderr, "%s\n", v.c_str());
+        return true;
+    }
+
+  private:
+    std::vector<std::string> voci_;
+};
+CreaLogMessaggi& makerLog() {
+    static CreaLogMessaggi c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCollegamentiIva(CodiciCollegamentoIva codici, RighiCollegamentoIva righi) {
+    routineCollegamenti() = {std::move(codici), std::move(righi)};
+}
+int WfnGetCodiciCollegamentoIVA(int32_t anno, std::string& buffer) {
+    if (!routineCollegamenti().codici) nonInstallato(NOME_CODICI_COLLEGAMENTO_IVA);
+    return routineCollegamenti().codici(anno, buffer);
+}
+int WfnGetRighiCollegamentoIVA(int32_t anno, const std::string& codice, std::string& buffer) {
+    if (!routineCollegamenti().righi) nonInstallato(NOME_RIGHI_COLLEGAMENTO_IVA);
+    return routineCollegamenti().righi(anno, codice, buffer);
+}
+
+void impostaCreaLogMessaggi(CreaLogMessaggi crea) {
+    makerLog() = std::move(crea);
+}
+std::unique_ptr<LogMessaggi> creaLogMessaggi() {
+    if (makerLog())
+        if (auto log = makerLog()()) return log;
+    return std::make_unique<LogMessaggiSenzaFinestra>();
+}
+
+namespace {
+
+CreaArchivioMovimentiIva& makerMovimentiIva() {
+    static CreaArchivioMovimentiIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaArchivioMovimentiIva(CreaArchivioMovimentiIva crea) {
+    makerMovimentiIva() = std::move(crea);
+}
+std::unique_ptr<ArchivioMovimentiIva> creaArchivioMovimentiIva(std::string_view progId) {
+    auto o = makerMovimentiIva() ? makerMovimentiIva()(progId) : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+
+namespace {
+
+CreaSelettoreCodiciIva& makerSelettoreIva() {
+    static CreaSelettoreCodiciIva c;
+    return c;
+}
+
+}  // namespace
+
+void impostaCreaSelettoreCodiciIva(CreaSelettoreCodiciIva crea) {
+    makerSelettoreIva() = std::move(crea);
+}
+std::unique_ptr<SelettoreCodiciIva> creaSelettoreCodiciIva() {
+    auto o = makerSelettoreIva() ? makerSelettoreIva()() : nullptr;
+    if (!o) nonInstallato(PROGID_SELETTORE_CODICI_IVA);
+    return o;
 }
 
 namespace {

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "archive_objects/base/avanzamento.hpp"
 #include "archive_objects/base/errore.hpp"
+#include "archive_objects/base/valore.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::archivi {
@@ -151,6 +153,101 @@ inline constexpr std::string_view NOME_COEFFICIENTE_REDDITIVITA = "WfnGetCoeffic
 void impostaCoefficienteRedditivita(CoefficienteRedditivita routine);
 // Raises ErroreArchivio when the library is not installed.
 int WfnGetCoefficienteRedditivita(std::string& codiceAttivita, std::string& buffer);
+
+// The link codes of the annual VAT return of a tax year (the common tables library's
+// `WfnGetCodiciCollegamentoIVA`): writes them into the 512-character buffer, one every 6
+// characters, and answers their number. `WfnGetRighiCollegamentoIVA`: the return lines of one
+// link code (6 characters) into the 64-character buffer, one every 6 characters; their number, 0
+// none, negative failure. Both raise ErroreArchivio when the library is not installed.
+using CodiciCollegamentoIva = std::function<int(int32_t anno, std::string& buffer)>;
+using RighiCollegamentoIva =
+    std::function<int(int32_t anno, const std::string& codice, std::string& buffer)>;
+inline constexpr std::string_view NOME_CODICI_COLLEGAMENTO_IVA = "WfnGetCodiciCollegamentoIVA";
+inline constexpr std::string_view NOME_RIGHI_COLLEGAMENTO_IVA = "WfnGetRighiCollegamentoIVA";
+void impostaCollegamentiIva(CodiciCollegamentoIva codici, RighiCollegamentoIva righi);
+int WfnGetCodiciCollegamentoIVA(int32_t anno, std::string& buffer);
+int WfnGetRighiCollegamentoIVA(int32_t anno, const std::string& codice, std::string& buffer);
+
+// The message log window of a validation ("LogValidazione" of the log library): entries with a
+// level, a text and a second text, a display mode, the only-OK-button option, and the showing,
+// which answers whether the user goes on. A program with a screen installs its maker; without one
+// the log is headless: its entries go to the standard error and it answers True.
+class LogMessaggi {
+  public:
+    virtual ~LogMessaggi() = default;
+    virtual void ImpostaModalita(int32_t modalita) = 0;
+    virtual void ImpostaSoloTastoOK(bool solo) = 0;
+    virtual void Aggiungi(int32_t livello, const std::string& testo, const std::string& extra) = 0;
+    virtual bool Mostra() = 0;
+};
+using CreaLogMessaggi = std::function<std::unique_ptr<LogMessaggi>()>;
+void impostaCreaLogMessaggi(CreaLogMessaggi crea);
+std::unique_ptr<LogMessaggi> creaLogMessaggi();
+
+// The accounting and travel-agency archive objects the VAT codes in use are gathered through
+// ("KalLedgerObjects1.cCntBusAzie" and "KalTravelObjects.cAdvBusADVAZIE" the companies,
+// "KalLedgerObjects1.cCntBusIVA" and "KalTravelObjects.cAdvBusADVIVA" the VAT movements,
+// "KalLedgerObjects10.cCntBusBEUMOV" the used-goods movements, "KalLedgerObjects1.cCntBusFILIALI"
+// a company's activities and branches): one interface of the operations the gathering uses, each
+// object answering those of its own archive. Loads answer 0 taken, 1 nothing, -1 failure, and
+// tell their link object of each record read.
+class ArchivioMovimentiIva {
+  public:
+    virtual ~ArchivioMovimentiIva() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual cLinkObject* LinkObject() = 0;
+    virtual int32_t CodiceAzienda() const = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual bool IsArchivioClosed() const = 0;
+    virtual void OpenArchivio() = 0;
+    virtual void CloseArchivio() = 0;
+    // The archive's current key.
+    virtual void ImpostaIndice(int chiave) = 0;
+    virtual std::string TipoRecordAzienda() = 0;
+    // The start (or, with `filtro`, the end) of a load over key 0 or key 8.
+    virtual void SetKey0(const std::vector<Valore>& valori, bool filtro) = 0;
+    virtual void SetKey8(const std::vector<Valore>& valori, bool filtro) = 0;
+    virtual int Load(const std::string& idLoad, bool getItems) = 0;
+    virtual int LoadAttivitaFiliali() = 0;
+    virtual std::vector<std::string> BufferItems() = 0;
+    virtual void ImpostaItem(const std::string& buffer) = 0;
+    // Companies: code and name; movements: the VAT code; branches: activity and branch.
+    virtual int32_t FldCodice() = 0;
+    virtual std::string FldRagioneSociale() = 0;
+    virtual int32_t FldCodiceIVA() = 0;
+    virtual std::string FldAttivita() = 0;
+    virtual int32_t FldFiliale() = 0;
+    // The stored code of a used-goods regime.
+    virtual Valore GetValueTipoRegimeBeuFromEnum(int32_t regime) = 0;
+};
+inline constexpr std::string_view PROGID_AZIENDE_CONTABILITA = "KalLedgerObjects1.cCntBusAzie";
+inline constexpr std::string_view PROGID_AZIENDE_AGENZIE = "KalTravelObjects.cAdvBusADVAZIE";
+inline constexpr std::string_view PROGID_IVA_CONTABILITA = "KalLedgerObjects1.cCntBusIVA";
+inline constexpr std::string_view PROGID_IVA_AGENZIE = "KalTravelObjects.cAdvBusADVIVA";
+inline constexpr std::string_view PROGID_MOVIMENTI_BEU = "KalLedgerObjects10.cCntBusBEUMOV";
+inline constexpr std::string_view PROGID_FILIALI = "KalLedgerObjects1.cCntBusFILIALI";
+using CreaArchivioMovimentiIva =
+    std::function<std::unique_ptr<ArchivioMovimentiIva>(std::string_view progId)>;
+void impostaCreaArchivioMovimentiIva(CreaArchivioMovimentiIva crea);
+// A new object of the ProgID; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<ArchivioMovimentiIva> creaArchivioMovimentiIva(std::string_view progId);
+
+// The VAT-code selector of the common tables library ("KalCommonTablesLib.cCodiciIVA"): started on
+// a code, it shows its window and answers 0 when a code was chosen, its record then in `Buffer`.
+class SelettoreCodiciIva {
+  public:
+    virtual ~SelettoreCodiciIva() = default;
+    virtual void ImpostaCodice(int32_t codice) = 0;
+    virtual void ImpostaTipoVista(int32_t tipo) = 0;
+    virtual int Vista() = 0;
+    virtual std::string Buffer() = 0;
+};
+inline constexpr std::string_view PROGID_SELETTORE_CODICI_IVA = "KalCommonTablesLib.cCodiciIVA";
+using CreaSelettoreCodiciIva = std::function<std::unique_ptr<SelettoreCodiciIva>()>;
+void impostaCreaSelettoreCodiciIva(CreaSelettoreCodiciIva crea);
+// A new selector; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<SelettoreCodiciIva> creaSelettoreCodiciIva();
 
 // The accounting objects the VAT group checks read ("KalLedgerObjects1.cCntBusAZIE" the company
 // register, "cCntBusCREDITI" the VAT credits, "cCntBusCNTIAT" the activities by year, "cCntBusIVA"

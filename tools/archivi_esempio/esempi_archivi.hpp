@@ -34,7 +34,11 @@ std::string scriviClientiFornitori(const std::string& radiceDati);
 std::string scriviBancheEConti(const std::string& radiceDati);
 // The writer of the customers' aggregations of the invoice-data communications.
 std::string scriviAggregazioni(const std::string& radiceDati);
-// The writer of the VAT tables: the flat-rate table.
+// The writer of the VAT tables: the flat-rate table, then the VAT codes.
 std::string scriviTabelleIva(const std::string& radiceDati);
+// The VAT codes, written with the VAT tables.
+std::string scriviCodiciIva(const std::string& radiceDati);
+// The writer of the deadlines of customers and suppliers.
+std::string scriviScadenzeSoggetti(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio
