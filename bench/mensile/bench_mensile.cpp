@@ -17,10 +17,10 @@
 // SQLite over a copy of the archives as they were before it, in one transaction per archive for
 // the whole run and in one per statement.
 //
-// What a company costs whatever its size is printed too: the time of a company's run and of its
-// replay less the time per worker of the largest company, with the archives each run built,
-// opened afresh (not kept by the run scope) and connected to afresh (SQLite reading the file's
-// schema and setting up its log). The data root is in memory; KAL_BENCH_DISCO=1 puts it on the
+// What a company costs whatever its size is printed too: the time of a company's run less the
+// time per worker of the largest company, beside the run and its replay a company, with the
+// archives each run built, opened afresh (not kept by the run scope) and connected to afresh
+// (SQLite reading the file's schema and setting up its log). The data root is in memory; KAL_BENCH_DISCO=1 puts it on the
 // disk, where every archive built and every checkpoint waits for the disk.
 
 #include <benchmark/benchmark.h>
@@ -405,24 +405,21 @@ BENCHMARK(CalcoloMensileConAgricoli)->Arg(100)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(CalcoloMensileConAgricoli)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A company's run less its workers at the largest company's time per worker: what the company
-// costs whatever its size, for the run and for its replay in one transaction.
+// costs whatever its size; beside it the whole run and its replay in one transaction.
 void stampaCostoFisso() {
     if (secondiPerLavoratore.size() < 2) return;
     const auto& [grande, perLavoratore] = *secondiPerLavoratore.rbegin();
-    const auto limiteGrande = limiti.find(grande);
-    std::printf(
-        "\nWhat a company costs whatever its size (its run less %d employees' time per "
-        "worker):\n",
-        grande);
+    std::printf("\nA company's run, and what it costs whatever its size (the run less %d "
+                "employees' time per worker):\n",
+                grande);
     for (const auto& [dipendenti, secondi] : secondiPerLavoratore) {
         if (dipendenti == grande) continue;
-        const double fisso = (secondi - perLavoratore) * dipendenti;
-        std::printf("  %5d employees: run %7.3f ms a company", dipendenti, fisso * 1000.0);
-        const auto l = limiti.find(dipendenti);
-        if (l != limiti.end() && limiteGrande != limiti.end())
-            std::printf(", replay in one transaction %7.3f ms",
-                        (l->second.unaTransazione - limiteGrande->second.unaTransazione) *
-                            dipendenti * 1000.0);
+        std::printf("  %5d employees: run %7.3f ms a company, %7.3f ms of it whatever its size",
+                    dipendenti, secondi * dipendenti * 1000.0,
+                    (secondi - perLavoratore) * dipendenti * 1000.0);
+        if (const auto l = limiti.find(dipendenti); l != limiti.end())
+            std::printf("; replay in one transaction %7.3f ms a company",
+                        l->second.unaTransazione * dipendenti * 1000.0);
         std::printf("\n");
     }
     std::printf("\nArchives of a company's run: built, opened afresh, connected to afresh:\n");
