@@ -16,6 +16,12 @@
 // Against it, the limit of the storage: the statements one run stepped, replayed straight on
 // SQLite over a copy of the archives as they were before it, in one transaction per archive for
 // the whole run and in one per statement.
+//
+// What a company costs whatever its size is printed too: the time of a company's run less the
+// time per worker of the largest company, beside the run and its replay a company, with the
+// archives each run built, opened afresh (not kept by the run scope) and connected to afresh
+// (SQLite reading the file's schema and setting up its log). The data root is in memory; KAL_BENCH_DISCO=1 puts it on the
+// disk, where every archive built and every checkpoint waits for the disk.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -51,6 +57,7 @@
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -231,6 +238,21 @@ pds::Record parametriMarzo2024(const char* tipo = "D") {
 
 std::map<int, double> secondiPerLavoratore, secondiPerLavoratoreMisto;
 
+// The data root of the runs: in memory, or on the disk with KAL_BENCH_DISCO=1.
+testing::RadiceTemporanea::Supporto supporto() {
+    const char* disco = std::getenv("KAL_BENCH_DISCO");
+    return disco != nullptr && std::string_view(disco) == "1"
+               ? testing::RadiceTemporanea::Supporto::Disco
+               : testing::RadiceTemporanea::Supporto::Memoria;
+}
+
+// The archives a company's run of the employees alone built, opened afresh and connected to
+// afresh, on average over the runs measured.
+struct AperturePerCorsa {
+    double costruzioni = 0, apertureNuove = 0, connessioniNuove = 0;
+};
+std::map<int, AperturePerCorsa> aperturePerCorsa;
+
 // The records of the month each section of the mixed company wrote: the agricultural workers'
 // elements (exdmag), the collaborators' worker records ("CC") and the payees' ones ("PC").
 struct RecordSezioni {
@@ -261,7 +283,7 @@ void nessunaRiga(const char*, int) {}
 // when `conAgricoli`, declared with every section; the time per worker into `tempi`.
 void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, double>& tempi) {
     const int dipendenti = static_cast<int>(stato.range(0));
-    testing::RadiceTemporanea radice(true);
+    testing::RadiceTemporanea radice(true, supporto());
     PromptSilenzioso prompt;
     base::impostaServizioMessaggi(&prompt);
     if (!generaAzienda(radice, dipendenti, conAgricoli ? numeroAgricoli(dipendenti) : 0)) {
@@ -271,6 +293,7 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
     }
     const std::string selezione = radice.home() + "/ditte.sel";
     double totale = 0;
+    const isam::ContiAperture prima = isam::contiAperture();
     for (auto _ : stato) {
         pds::Record par = parametriMarzo2024(conAgricoli ? "T" : "D");
         int32_t contatore = 0;
@@ -278,6 +301,14 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
         benchmark::DoNotOptimize(filing::fnCalcoloMensilizzazione(
             par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore, &nessunaRiga, 0));
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    }
+    if (!conAgricoli) {
+        const isam::ContiAperture dopo = isam::contiAperture();
+        const double corse = static_cast<double>(stato.iterations());
+        aperturePerCorsa[dipendenti] = {
+            static_cast<double>(dopo.costruzioni - prima.costruzioni) / corse,
+            static_cast<double>(dopo.apertureNuove - prima.apertureNuove) / corse,
+            static_cast<double>(dopo.connessioniNuove - prima.connessioniNuove) / corse};
     }
     if (conAgricoli) recordSezioni[dipendenti] = contaRecordSezioni();
     // KAL_BENCH_COPIA_ARCHIVI names a folder that keeps the company's archives as the runs left
@@ -314,7 +345,7 @@ std::map<int, Limite> limiti;
 // the company as it was before the run.
 void misuraLimite(int dipendenti) {
     namespace fs = std::filesystem;
-    testing::RadiceTemporanea radice(true);
+    testing::RadiceTemporanea radice(true, supporto());
     PromptSilenzioso prompt;
     base::impostaServizioMessaggi(&prompt);
     if (!generaAzienda(radice, dipendenti)) {
@@ -350,7 +381,7 @@ void misuraLimite(int dipendenti) {
 // build of each work archive) goes with a company computed before any measure, so that the
 // smallest company's time is that of a company in a run of many.
 void calcoloIniziale() {
-    testing::RadiceTemporanea radice(true);
+    testing::RadiceTemporanea radice(true, supporto());
     PromptSilenzioso prompt;
     base::impostaServizioMessaggi(&prompt);
     if (generaAzienda(radice, 10)) {
@@ -372,6 +403,30 @@ BENCHMARK(CalcoloMensile)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(CalcoloMensileConAgricoli)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(CalcoloMensileConAgricoli)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CalcoloMensileConAgricoli)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A company's run less its workers at the largest company's time per worker: what the company
+// costs whatever its size; beside it the whole run and its replay in one transaction.
+void stampaCostoFisso() {
+    if (secondiPerLavoratore.size() < 2) return;
+    const auto& [grande, perLavoratore] = *secondiPerLavoratore.rbegin();
+    std::printf("\nA company's run, and what it costs whatever its size (the run less %d "
+                "employees' time per worker):\n",
+                grande);
+    for (const auto& [dipendenti, secondi] : secondiPerLavoratore) {
+        if (dipendenti == grande) continue;
+        std::printf("  %5d employees: run %7.3f ms a company, %7.3f ms of it whatever its size",
+                    dipendenti, secondi * dipendenti * 1000.0,
+                    (secondi - perLavoratore) * dipendenti * 1000.0);
+        if (const auto l = limiti.find(dipendenti); l != limiti.end())
+            std::printf("; replay in one transaction %7.3f ms a company",
+                        l->second.unaTransazione * dipendenti * 1000.0);
+        std::printf("\n");
+    }
+    std::printf("\nArchives of a company's run: built, opened afresh, connected to afresh:\n");
+    for (const auto& [dipendenti, a] : aperturePerCorsa)
+        std::printf("  %5d employees: %6.1f built, %7.1f opened afresh, %6.1f connected afresh\n",
+                    dipendenti, a.costruzioni, a.apertureNuove, a.connessioniNuove);
+}
 
 }  // namespace
 
@@ -416,5 +471,6 @@ int main(int argc, char** argv) {
             dipendenti, l.passi / static_cast<size_t>(dipendenti), l.unaTransazione * 1000.0,
             run / l.unaTransazione, l.perIstruzione * 1000.0, run / l.perIstruzione, l.falliti);
     }
+    stampaCostoFisso();
     return 0;
 }

@@ -798,6 +798,14 @@ int riferimentiConnessione(const Connessione* c) {
     return c->riferimenti_;
 }
 
+namespace {
+std::atomic<long> connessioniNuove{0};
+}  // namespace
+
+long connessioniAperte() {
+    return connessioniNuove.load(std::memory_order_relaxed);
+}
+
 int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
                     int fdIndice, Connessione*& c) {
     Raccolta& r = raccolta();
@@ -819,6 +827,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
         return 0;
     }
     configuraLibreria();
+    connessioniNuove.fetch_add(1, std::memory_order_relaxed);
     std::unique_ptr<Connessione> nuova(new Connessione);
     nuova->base_ = base;
     nuova->dev_ = dev;

@@ -297,6 +297,8 @@ void chiudiConnessioniDi(const std::string& base, dev_t dev, ino_t ino);
 int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino);
 // In a child process after fork: the parent's connections are forgotten without being closed.
 void abbandonaConnessioni();
+// The connections to an archive file opened afresh in this process so far.
+long connessioniAperte();
 
 // Creates the .dat file of a new archive; 0 or an error number.
 int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i);

@@ -26,6 +26,7 @@
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/consegna_insieme.hpp"
+#include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/guasti_prova.hpp"
@@ -221,6 +222,8 @@ void dopoFork() {
 std::atomic<long> guasti{0};
 std::atomic<int> ultimoGuasto{0};
 std::atomic<long> letture{0};
+std::atomic<long> costruzioni{0};
+std::atomic<long> apertureNuove{0};
 
 bool guastoArchivio(int errore) {
     switch (errore) {
@@ -1126,6 +1129,7 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
         indiceSoloLettura = true;
     }
     if (fdIndice < 0) return fallisce(erroreDaErrno(errno));
+    apertureNuove.fetch_add(1, std::memory_order_relaxed);
     auto chiudi = [&](int e) {
         close(fdIndice);
         return fallisce(e);
@@ -1353,6 +1357,11 @@ long lettureArchivi() {
     return letture.load(std::memory_order_relaxed);
 }
 
+ContiAperture contiAperture() {
+    return {costruzioni.load(std::memory_order_relaxed),
+            apertureNuove.load(std::memory_order_relaxed), connessioniAperte()};
+}
+
 int ultimoGuastoArchivi() {
     return ultimoGuasto.load(std::memory_order_relaxed);
 }
@@ -1412,7 +1421,9 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
     }
     const std::string grezza = codificaIntestazione(i);
     if (int e = creaFileDati(dat, grezza, i)) return fine(e);
-    return fine(scriviFileIndice(fdIndice, grezza));
+    const int e = scriviFileIndice(fdIndice, grezza);
+    if (e == 0) costruzioni.fetch_add(1, std::memory_order_relaxed);
+    return fine(e);
 }
 
 // Opens an archive for update, as the temporary archives are used; the mode is not looked at.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "archivio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/connessione.hpp"
+#include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -494,6 +496,34 @@ TEST(Apertura, HandlePiccoliERiusati) {
     Record r;
     EXPECT_EQ(isamrf(12345, r.b, 0), -1);
     EXPECT_EQ(get_iserrno(), EHANDLE);
+}
+
+// An archive opened again and again in a run scope is opened once and connected to once; after
+// the scope its next open takes the sidecar afresh but the connection kept by the process. The
+// counts are what the benches report as a run's fixed cost.
+TEST(Apertura, LaCorsaApreUnaVoltaEIlProcessoTieneLaConnessione) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("corsa");
+    const ContiAperture inizio = contiAperture();
+    prova::costruisci(arch);
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    for (int volta = 0; volta < 3; ++volta) {
+        const int fd = isamoo(arch.c_str(), 'r', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        isamcl(fd);
+    }
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    const ContiAperture corsa = contiAperture();
+    EXPECT_EQ(corsa.costruzioni - inizio.costruzioni, 1);
+    EXPECT_EQ(corsa.apertureNuove - inizio.apertureNuove, 1);
+    EXPECT_EQ(corsa.connessioniNuove - inizio.connessioniNuove, 1);
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    isamcl(fd);
+    const ContiAperture dopo = contiAperture();
+    EXPECT_EQ(dopo.apertureNuove - corsa.apertureNuove, 1);
+    EXPECT_EQ(dopo.connessioniNuove - corsa.connessioniNuove, 0);
+    rilasciaArchivio(arch.c_str());
 }
 
 TEST(ChiavePrimariaConDuplicati, RiscritturaSulRecordLettoPerUltimoAltrimentiSulPrimo) {
