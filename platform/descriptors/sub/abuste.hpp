@@ -54,6 +54,10 @@ inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_REGIONALE{"SA_ANNO_SENZA_ALIQUOTA_
 // The year whose municipal table holds no rate.
 inline constexpr Campo SA_ANNO_SENZA_ALIQUOTA_COMUNALE{"SA_ANNO_SENZA_ALIQUOTA_COMUNALE", 965, 2,
                                                        TipoCampo::Intero, 0};
+// The reduction of taxable income for an exempt incentive of the payslip.
+inline constexpr Campo SA_RIDUZIONE_INCENTIVI{"SA_RIDUZIONE_INCENTIVI", 234, 7, TipoCampo::Decimale,
+                                              5};
+
 inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                                   SA_TARIFFA_INAIL,
@@ -74,7 +78,8 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_DA_RIPARTIRE,
                                   SA_BASE_FASCIA,
                                   SA_PRIMO_IMPORTO_FASCIA,
-                                  SA_SECONDO_IMPORTO_FASCIA};
+                                  SA_SECONDO_IMPORTO_FASCIA,
+                                  SA_RIDUZIONE_INCENTIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
