@@ -403,9 +403,9 @@ int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     const int mese = pds::intero(b, sb::SB_MESE);
     if ((mese != 1 && mese != 2) || differito(b)) {
-        pds::setLettera(b, sb::SB_STATO_NO_TAX_AREA, 'N');
+        pds::setLettera(b, sb::SB_MARCA_NO_TAX_AREA, 'N');
         sbEliminaRighePersonalizzazioneSub(ctx, "NOTAX ");
-        pds::setLettera(b, sb::SB_STATO_NO_TAX_FAMILY, 'N');
+        pds::setLettera(b, sb::SB_MARCA_NO_TAX_FAMILY, 'N');
         sbEliminaRighePersonalizzazioneSub(ctx, "FNOTAX");
     }
     if (!differito(b) && mese == meseConguaglioDitta(ctx)) {

@@ -278,8 +278,8 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
             }
             if (fnConguaglioFiscaleSub(ctx, altriDati) != 0 && ctx->motivoRifiuto[0] == '\0')
                 sbRifiutaCalcoloSub(ctx,
-                                    "L'anagrafica del collaboratore per il conguaglio fiscale non "
-                                    "e' leggibile");
+                                    "La scheda numerica o gli altri dati del collaboratore per il "
+                                    "conguaglio fiscale non sono leggibili");
             return;
         }
     }

@@ -11,10 +11,9 @@
 #include <string>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
-#include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
-#include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
@@ -40,13 +39,11 @@ namespace sc = pds::sub_dati_conguaglio;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
-namespace ar = pds::addreg;
-namespace ta = pds::taddcom;
 namespace dd = pds::dipd;
 using testing::dec;
 
 constexpr int COLLABORATORE = 4;
-constexpr int LAZIO = 8;
+constexpr int LAZIO = prova::LAZIO;
 
 class ConguaglioCollaboratore : public ::testing::Test {
   protected:
@@ -61,7 +58,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
         altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
         tabelle();
-        addizionali();
+        prova::creaAddizionaleLazio2024();
+        prova::creaAddizionaleRoma2024();
         pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, 1);
         ctx_->busta = busta_.data();
         ctx_->altriDati = altriDati_.data();
@@ -78,25 +76,7 @@ class ConguaglioCollaboratore : public ::testing::Test {
     // collaborators' table without the solidarity contribution (gone since 2014).
     void tabelle() {
         testing::creaArchivio("detraz", "/usr/base/detraz");
-        pds::Record i(dz::tracciato);
-        i.setTesto(dz::DZ_TIPO, "I");
-        i.setIntero(dz::DZ_ANNO, 2024);
-        const char* ampiezze[] = {"28000", "22000", "999999999"};
-        const char* aliquote[] = {"23", "35", "43"};
-        for (int k = 0; k < 3; ++k) {
-            i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(ampiezze[k]), k);
-            i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
-        }
-        i.setDec(dz::DZ_LAVORO_BASE, dec("1910"));
-        i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("1190"));
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("15000"), 0);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("50000"), 2);
-        i.setDec(dz::DZ_LAVORO_MINIMA, dec("1955"));
-        i.setDec(dz::DZ_ULTERIORE_DA, dec("25000.01"));
-        i.setDec(dz::DZ_ULTERIORE_A, dec("35000"));
-        i.setDec(dz::DZ_ULTERIORE_DETRAZIONE, dec("65"));
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+        prova::aggiungiDetrazioni2024();
         pds::Record o(dz::tracciato);
         o.setTesto(dz::DZ_TIPO, "O");
         o.setIntero(dz::DZ_ANNO, 2024);
@@ -106,43 +86,6 @@ class ConguaglioCollaboratore : public ::testing::Test {
         t.setIntero(pds::sub_tabe::ST_CODICE, 1);
         testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
-    }
-
-    // Lazio 2024: 1.73 % up to 15,000.00, 3.33 % above; 1.73 % on the whole income up to
-    // 28,000.00; 60.00 less from 28,000.00 to 35,000.00. Rome 2024: 0.9 %, nothing up to
-    // 12,000.00.
-    void addizionali() {
-        pds::Record r(ar::tracciato);
-        r.setTesto(ar::AR_VALUTA, "E");
-        r.setIntero(ar::AR_REGIONE, LAZIO);
-        r.setIntero(ar::AR_ANNO, 2024);
-        r.setIntero(ar::AR_TIPO, 1);
-        const char* limiti[] = {"15000", "28000", "50000", "999999999"};
-        const char* aliquote[] = {"1.73", "3.33", "3.33", "3.33"};
-        Dec da;
-        for (int k = 0; k < 4; ++k) {
-            r.setDec(ar::AR_FASCIA_DA, da, k);
-            r.setDec(ar::AR_FASCIA_A, dec(limiti[k]), k);
-            r.setDec(ar::AR_AMPIEZZA, dec(limiti[k]) - da, k);
-            r.setDec(ar::AR_ALIQUOTA, dec(aliquote[k]), k);
-            da = dec(limiti[k]);
-        }
-        r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.73"));
-        r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
-        r.setDec(ar::AR_RIDUZIONE_DA, dec("28000"));
-        r.setDec(ar::AR_RIDUZIONE_A, dec("35000"));
-        r.setDec(ar::AR_RIDUZIONE, dec("60"));
-        testing::creaArchivio("addreg", "/usr/base/addreg");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
-        pds::Record c(ta::tracciato);
-        c.setTesto(ta::TA_COMUNE, "H501");
-        c.setIntero(ta::TA_ANNO, 2024);
-        c.setTesto(ta::TA_TIPO, "1");
-        c.setTesto(ta::TA_DESCRIZIONE, "ROMA");
-        c.setDec(ta::TA_ALIQUOTA, dec("0.9"));
-        c.setDec(ta::TA_SOGLIA_ESENZIONE, dec("12000"));
-        testing::creaArchivio("taddcom", "/usr/base/taddcom");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", c.immagine()), 0);
     }
 
     // Giulia Neri of Rome, a co.co.co. with the work deduction: her master and her numeric

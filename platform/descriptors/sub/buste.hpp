@@ -383,8 +383,8 @@ inline constexpr Campo SB_RISPOSTA_ADDIZIONALE_COMUNALE{"SB_RISPOSTA_ADDIZIONALE
 // The regional surtax balance this payslip withholds.
 inline constexpr Campo SB_SALDO_REGIONALE_TRATTENUTO{"SB_SALDO_REGIONALE_TRATTENUTO", 176, 7,
                                                      TipoCampo::Decimale, 5};
-// The No Tax Family state ('N' after its items were removed).
-inline constexpr Campo SB_STATO_NO_TAX_FAMILY{"SB_STATO_NO_TAX_FAMILY", 187, 1, TipoCampo::Testo,
+// The mark of the No Tax Family deduction item (the same field as the item entry's mark).
+inline constexpr Campo SB_MARCA_NO_TAX_FAMILY{"SB_MARCA_NO_TAX_FAMILY", 187, 1, TipoCampo::Testo,
                                               0};
 // 'S': the surtax balances are withheld in this payslip, 'N' not.
 inline constexpr Campo SB_SALDI_TRATTENUTI{"SB_SALDI_TRATTENUTI", 220, 1, TipoCampo::Testo, 0};
@@ -400,8 +400,8 @@ inline constexpr Campo SB_RIMBORSO_NETTO{"SB_RIMBORSO_NETTO", 1532, 7, TipoCampo
 // The part of the balance not yet settled.
 inline constexpr Campo SB_SALDO_NON_REGOLATO{"SB_SALDO_NON_REGOLATO", 1560, 7, TipoCampo::Decimale,
                                              5};
-// The No Tax Area state ('N' after its items were removed).
-inline constexpr Campo SB_STATO_NO_TAX_AREA{"SB_STATO_NO_TAX_AREA", 1572, 1, TipoCampo::Testo, 0};
+// The mark of the No Tax Area deduction item (the same field as the item entry's mark).
+inline constexpr Campo SB_MARCA_NO_TAX_AREA{"SB_MARCA_NO_TAX_AREA", 1572, 1, TipoCampo::Testo, 0};
 // The municipal advance withheld.
 inline constexpr Campo SB_ACCONTO_COMUNALE_TRATTENUTO{"SB_ACCONTO_COMUNALE_TRATTENUTO", 1727, 7,
                                                       TipoCampo::Decimale, 5};
@@ -582,14 +582,14 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_TOTALI_ASSISTENZA_223,
                                   SB_SENZA_AVVISI,
                                   SB_SALDO_REGIONALE_TRATTENUTO,
-                                  SB_STATO_NO_TAX_FAMILY,
+                                  SB_MARCA_NO_TAX_FAMILY,
                                   SB_SALDI_TRATTENUTI,
                                   SB_SALDO_CONGUAGLIO,
                                   SB_RIMBORSO_RIPORTATO,
                                   SB_IRPEF_DOVUTA,
                                   SB_RIMBORSO_NETTO,
                                   SB_SALDO_NON_REGOLATO,
-                                  SB_STATO_NO_TAX_AREA,
+                                  SB_MARCA_NO_TAX_AREA,
                                   SB_ACCONTO_COMUNALE_TRATTENUTO,
                                   SB_RIMBORSO_SUCCESSIVE,
                                   SB_SALDO_COMUNALE_TRATTENUTO,
