@@ -48,6 +48,17 @@ void fasceInps(char* busta) {
 
 }  // namespace
 
+core::Dec fnArrotondatoSub(core::Dec importo, int opzione) {
+    char t[7];
+    importo.salva(t, 7);
+    labor::svc4::fnArrotondLire_EuroW32(t, opzione, valoriModuloSub().flagValuta);
+    return core::Dec::carica(t, 7);
+}
+
+core::Dec fnPercentualeSub(core::Dec importo, core::Dec aliquota) {
+    return core::Dec::dividi(importo * aliquota, core::Dec::daIntero(100));
+}
+
 void sbArrotondaSub(char* record, int offset, int opzione) {
     labor::svc4::fnArrotondLire_EuroW32(record + offset, opzione, valoriModuloSub().flagValuta);
 }

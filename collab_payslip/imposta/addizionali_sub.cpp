@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -32,11 +33,6 @@ namespace rcb = pds::riga_causale_busta;
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
-}
-
-void azzera(char* b, std::initializer_list<const pds::Campo*> campi) {
-    for (const pds::Campo* c : campi)
-        pds::setDec(b, *c, Dec{});
 }
 
 bool vuoto(std::string_view t) {
@@ -98,8 +94,8 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
                     val(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA) -
                         (ricalcolo ? Dec{} : val(b, sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA)));
             } else {
-                azzera(b,
-                       {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
+                sbAzzeraCampiConguaglioSub(
+                    b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
                         &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA,
                         &sb::SB_SALDO_ADDIZIONALE_COMUNALE, &sbl::SBL_SALDO_COMUNALE_OPPOSTO});
             }
@@ -110,10 +106,11 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
                 return 0;
             }
         } else {
-            azzera(b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
-                       &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_COMUNALE,
-                       &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sbl::SBL_SALDO_COMUNALE_OPPOSTO,
-                       &sb::SB_SALDO_REGIONALE_TRATTENUTO, &sb::SB_SALDO_COMUNALE_TRATTENUTO});
+            sbAzzeraCampiConguaglioSub(
+                b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
+                    &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_COMUNALE,
+                    &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sbl::SBL_SALDO_COMUNALE_OPPOSTO,
+                    &sb::SB_SALDO_REGIONALE_TRATTENUTO, &sb::SB_SALDO_COMUNALE_TRATTENUTO});
         }
         for (const pds::Campo* c :
              {&sb::SB_SALDO_ADDIZIONALE_REGIONALE, &sb::SB_SALDO_ADDIZIONALE_COMUNALE})

@@ -164,12 +164,12 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
     return true;
 }
 
-void azzera(char* r, std::initializer_list<const pds::Campo*> campi) {
-    for (const pds::Campo* c : campi)
-        pds::setDec(r, *c, Dec{});
-}
-
 }  // namespace
+
+void sbAzzeraCampiConguaglioSub(char* record, std::initializer_list<const pds::Campo*> campi) {
+    for (const pds::Campo* c : campi)
+        pds::setDec(record, *c, Dec{});
+}
 
 void sbCodiceLogConguaglioDifferito(const CalcoloBustaSubContext* ctx, int& sezione) {
     if (ctx == nullptr || ctx->busta == nullptr || !differito(ctx->busta)) return;
@@ -197,9 +197,9 @@ int fnSezioneConguaglioSub(const CalcoloBustaSubContext* ctx, int sezione) {
 }
 
 int sbContributoSolidarietaSub(CalcoloBustaSubContext* ctx, char* e) {
-    azzera(e, {&sc::SC_SOLIDARIETA_REDDITO, &sc::SC_SOLIDARIETA_ECCEDENZA,
-               &sc::SC_SOLIDARIETA_DA_TRATTENERE, &sc::SC_CONTRIBUTO_SOLIDARIETA,
-               &sc::SC_SOLIDARIETA_NUMERICA});
+    sbAzzeraCampiConguaglioSub(e, {&sc::SC_SOLIDARIETA_REDDITO, &sc::SC_SOLIDARIETA_ECCEDENZA,
+                                   &sc::SC_SOLIDARIETA_DA_TRATTENERE,
+                                   &sc::SC_CONTRIBUTO_SOLIDARIETA, &sc::SC_SOLIDARIETA_NUMERICA});
     std::vector<char> tabe(st::tracciato.lunghezza, '\0');
     const int letta = labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe",
                                                           tabe.data(), 1);
@@ -210,7 +210,7 @@ int sbContributoSolidarietaSub(CalcoloBustaSubContext* ctx, char* e) {
     if (reddito <= soglia) return -1;
     const Dec eccedenza = reddito - soglia;
     const Dec contributo =
-        Dec::dividi(eccedenza * val(tabe.data(), st::ST_ALIQUOTA_SOLIDARIETA), Dec::daIntero(100));
+        fnPercentualeSub(eccedenza, val(tabe.data(), st::ST_ALIQUOTA_SOLIDARIETA));
     pds::setDec(e, sc::SC_SOLIDARIETA_REDDITO, reddito);
     pds::setDec(e, sc::SC_SOLIDARIETA_ECCEDENZA, eccedenza);
     pds::setDec(e, sc::SC_CONTRIBUTO_SOLIDARIETA, contributo);
@@ -222,7 +222,8 @@ int sbContributoSolidarietaSub(CalcoloBustaSubContext* ctx, char* e) {
 
 void sbRedditiDiversiConguaglioSub(CalcoloBustaSubContext* ctx, char flag, char* record) {
     char* b = ctx->busta;
-    azzera(b, {&sb::SB_ESENTE_SPORTIVI, &sb::SB_REDDITI_DIVERSI, &sb::SB_RITENUTE_REDDITI_DIVERSI});
+    sbAzzeraCampiConguaglioSub(
+        b, {&sb::SB_ESENTE_SPORTIVI, &sb::SB_REDDITI_DIVERSI, &sb::SB_RITENUTE_REDDITI_DIVERSI});
     const int sez25 = fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO);
     if (ctx->imponibileRedditiDiversi.segno() > 0 && flag != 'X') {
         sbSottraiLog(ctx, sez25, "", record, sc::SC_IMPONIBILE_FISCALE,
@@ -252,17 +253,19 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
 
     // 1. The figures the adjustment builds start from zero.
     pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI, Dec{});
-    azzera(e, {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE, &sc::SC_BONUS_CUNEO,
-               &sc::SC_DL3_SPETTANTE, &sc::SC_DL3_DOVUTA, &sc::SC_BONUS_RECUPERO,
-               &sc::SC_DL3_DA_RESTITUIRE, &sc::SC_DL3_RESTITUITA, &sc::SC_IMPONIBILE_FISCALE});
+    sbAzzeraCampiConguaglioSub(
+        e, {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE, &sc::SC_BONUS_CUNEO,
+            &sc::SC_DL3_SPETTANTE, &sc::SC_DL3_DOVUTA, &sc::SC_BONUS_RECUPERO,
+            &sc::SC_DL3_DA_RESTITUIRE, &sc::SC_DL3_RESTITUITA, &sc::SC_IMPONIBILE_FISCALE});
     sbCancellaSezioneLog(ctx, sez25);
     sbCancellaSezioneLog(ctx, sez30);
-    azzera(e, {&sc::SC_RITENUTE_ANNO, &sc::SC_REDDITO_NETTO_ONERI, &sc::SC_REDDITO_DETRAZIONI,
-               &sc::SC_SOLIDARIETA_REDDITO, &sc::SC_SOLIDARIETA_ECCEDENZA,
-               &sc::SC_SOLIDARIETA_DA_TRATTENERE, &sc::SC_CONTRIBUTO_SOLIDARIETA,
-               &sc::SC_SOLIDARIETA_NUMERICA});
-    azzera(b, {&sb::SB_CREDITO_RESIDUO, &sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
-               &sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE});
+    sbAzzeraCampiConguaglioSub(e, {&sc::SC_RITENUTE_ANNO, &sc::SC_REDDITO_NETTO_ONERI,
+                                   &sc::SC_REDDITO_DETRAZIONI, &sc::SC_SOLIDARIETA_REDDITO,
+                                   &sc::SC_SOLIDARIETA_ECCEDENZA, &sc::SC_SOLIDARIETA_DA_TRATTENERE,
+                                   &sc::SC_CONTRIBUTO_SOLIDARIETA, &sc::SC_SOLIDARIETA_NUMERICA});
+    sbAzzeraCampiConguaglioSub(
+        b, {&sb::SB_CREDITO_RESIDUO, &sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
+            &sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE});
     ctx->conguaglioIncapiente = Dec{};
 
     // 4. A collaborator without the adjustment's computation gets only the rounding.
@@ -291,12 +294,7 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         if (!diff) t = t + ctx->contributoSolidarietaNumerica;
         t = t + ctx->imponibileFiscaleAltreAziende;
         if (conguaglioPrecedente(ctx)) t = t - ctx->imponibileAltreAziendeCongPrec;
-        if (!diff) {
-            char tt[7];
-            t.salva(tt, 7);
-            labor::svc4::fnArrotondLire_EuroW32(tt, 0, valoriModuloSub().flagValuta);
-            t = Dec::carica(tt, 7);
-        }
+        if (!diff) t = fnArrotondatoSub(t, 0);
         // The No Tax deductions granted on the sheet (years up to 2006, refused above) are zero.
         t = t + val(s.data(), ns::NS_NO_TAX_AREA) + val(s.data(), ns::NS_NO_TAX_FAMILY);
         t = t + r.imponibileMese;
@@ -387,7 +385,8 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         return 0;
     }
     if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X')
-        azzera(e, {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE});
+        sbAzzeraCampiConguaglioSub(e,
+                                   {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE});
     const int esito = sbImpostaConguaglioSub(ctx, destinazione, altriDati, modo);
     if (val(e, sc::SC_IMPONIBILE_FISCALE).zero()) sbCancellaSezioneLog(ctx, sez25);
     if (val(e, sc::SC_TOTALE_RIDUZIONI).zero()) sbCancellaSezioneLog(ctx, sez30);

@@ -5,7 +5,10 @@
 // the charges, the deductions, the year's tax and the settlement of the balance into the payslip.
 // An end-of-collaboration (deferred) adjustment files its log steps under sections of its own.
 
+#include <initializer_list>
+
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
 
 namespace kal::collab {
 
@@ -30,6 +33,8 @@ int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati);
 int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* datiConguaglio, char* altriDati,
                               int modo);
 
+// The amounts of a record that a step of the adjustment builds again, set to zero.
+void sbAzzeraCampiConguaglioSub(char* record, std::initializer_list<const pds::Campo*> campi);
 // The solidarity contribution of L. 148/2011 of the adjustment's income.
 int sbContributoSolidarietaSub(CalcoloBustaSubContext* ctx, char* datiConguaglio);
 // The other income and the sportsmen's allowance taken off the adjustment's taxable income.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -201,8 +202,7 @@ void sbCreditiTabellaConguaglioSub(CalcoloBustaSubContext* ctx, int /*tipo*/, ch
         pds::setDec(t, *f.credito, Dec{}, f.ripetizione);
         const Dec base = val(t, *f.base) + val(altri.data(), *f.fonte);
         pds::setDec(t, *f.base, base);
-        pds::setDec(t, *f.credito,
-                    Dec::dividi(base * val(tabella.data(), *f.percentuale), Dec::daIntero(100)),
+        pds::setDec(t, *f.credito, fnPercentualeSub(base, val(tabella.data(), *f.percentuale)),
                     f.ripetizione);
     }
 }

@@ -54,17 +54,6 @@ void imposta(char* r, const pds::Campo& c, Dec v) {
     pds::setDec(r, c, v);
 }
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
-
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
-
 bool differito(const char* b) {
     return pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
 }
@@ -123,10 +112,10 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* /*a
     if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' ||
         pds::lettera(a, sd::SD_SENZA_ONERI) == 'S' ||
         pds::lettera(a, sd::SD_ALIQUOTA_FISSA_NUMERICA) == 'S') {
-        if (!fissa.zero()) imposta(t, sc::SC_IMPOSTA_LORDA, perc(resto, fissa));
+        if (!fissa.zero()) imposta(t, sc::SC_IMPOSTA_LORDA, fnPercentualeSub(resto, fissa));
         if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' ||
             pds::lettera(a, sd::SD_SENZA_ONERI) == 'S' || !fissa.zero()) {
-            imposta(t, sc::SC_IMPOSTA_LORDA, arrotondato(val(t, sc::SC_IMPOSTA_LORDA)));
+            imposta(t, sc::SC_IMPOSTA_LORDA, fnArrotondatoSub(val(t, sc::SC_IMPOSTA_LORDA), 0));
             sbArrotondaTotaliBustaSub(ctx);
             return;
         }
@@ -138,14 +127,14 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* /*a
         if (w.zero()) break;
         const Dec aliquota = pds::dec(tabella.data(), dz::DZ_ALIQUOTA, i);
         if (resto > w) {
-            lorda += perc(w, aliquota);
+            lorda += fnPercentualeSub(w, aliquota);
             resto -= w;
         } else {
-            lorda += perc(resto, aliquota);
+            lorda += fnPercentualeSub(resto, aliquota);
             break;
         }
     }
-    imposta(t, sc::SC_IMPOSTA_LORDA, arrotondato(lorda));
+    imposta(t, sc::SC_IMPOSTA_LORDA, fnArrotondatoSub(lorda, 0));
     sbArrotondaTotaliBustaSub(ctx);
 }
 
@@ -153,7 +142,7 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
     imposta(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, Dec{});
     imposta(t, sc::SC_ULTERIORE_FAMIGLIE, Dec{});
     imposta(t, sc::SC_TOTALE_DETRAZIONI_CREDITI,
-            arrotondato(val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI)));
+            fnArrotondatoSub(val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI), 0));
     const Dec lorda = val(t, sc::SC_IMPOSTA_LORDA);
     const Dec detrazioni = val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI);
     // The large families' further deduction needs the family members, refused with them; the
@@ -217,8 +206,9 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
     if (pds::lettera(a, sd::SD_SPORTIVO) == 'S' && fnSportivoRiformaSub(ctx) == 0) {
         const Dec aliquota = val(a, sd::SD_ALIQUOTA_PROPRIA);
         if (!aliquota.zero())
-            imposta(t, sc::SC_IMPOSTA_LORDA, perc(val(t, sc::SC_IMPONIBILE_FISCALE), aliquota));
-        imposta(t, sc::SC_IMPOSTA_LORDA, arrotondato(val(t, sc::SC_IMPOSTA_LORDA)));
+            imposta(t, sc::SC_IMPOSTA_LORDA,
+                    fnPercentualeSub(val(t, sc::SC_IMPONIBILE_FISCALE), aliquota));
+        imposta(t, sc::SC_IMPOSTA_LORDA, fnArrotondatoSub(val(t, sc::SC_IMPOSTA_LORDA), 0));
         sbArrotondaTotaliBustaSub(ctx);
     } else {
         fnImpostaLordaConguaglioSub(ctx, t, altriDati, modo);
@@ -243,9 +233,9 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
     const Dec annuo = val(altri.data(), dd::DD_CREDITO_ANNUO_GIORNI);
     if (!annuo.zero())
         imposta(t, sc::SC_CREDITO_GIORNI,
-                perc(Dec::dividi(annuo, Dec::daIntero(365)) *
-                         Dec::daIntero(pds::intero(s.data(), ns::NS_GIORNI_CREDITO)),
-                     val(s.data(), ns::NS_PERCENTUALE_CREDITO)));
+                fnPercentualeSub(Dec::dividi(annuo, Dec::daIntero(365)) *
+                                     Dec::daIntero(pds::intero(s.data(), ns::NS_GIORNI_CREDITO)),
+                                 val(s.data(), ns::NS_PERCENTUALE_CREDITO)));
     else
         imposta(t, sc::SC_CREDITO_GIORNI, Dec{});
     fnImpostaNettaConguaglioSub(b, modo == 1 ? b : ctx->datiConguaglio, ctx);
@@ -316,7 +306,7 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
             netto(nb - irpef());
             return true;
         }
-        imposta(b, sb::SB_SALDO_CONGUAGLIO, arrotondato(val(b, sb::SB_SALDO_CONGUAGLIO)));
+        imposta(b, sb::SB_SALDO_CONGUAGLIO, fnArrotondatoSub(val(b, sb::SB_SALDO_CONGUAGLIO), 0));
         return false;
     }();
     if (!fermo) {
