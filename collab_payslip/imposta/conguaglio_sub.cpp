@@ -71,7 +71,7 @@ bool meseDelConguaglio(const CalcoloBustaSubContext* ctx) {
     return mese == m || (mese == 12 && m == 0);
 }
 
-// The parts of the adjustment that this engine does not compute yet refuse the payslip with
+// The steps of the adjustment that this engine does not compute yet refuse the payslip with
 // their own message: true when the adjustment may go on.
 bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
     const char* b = ctx->busta;

@@ -230,7 +230,7 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
     }
 }
 
-// The parts of the adjustment this engine does not compute refuse the payslip with their own
+// The steps of the adjustment this engine does not compute refuse the payslip with their own
 // message and leave no tax computed: the previous year's adjustment made in January, an
 // exempt incentive, the charges that give a credit.
 TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
