@@ -22,6 +22,7 @@
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
+#include "collab_payslip/imposta/marche_conguaglio_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
@@ -123,6 +124,7 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
             pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
             ctx->tipoConguaglio = ' ';
+            sbAzzeraDatiConguaglio(ctx);
         } else if ((fnConguaglioAnnoPrecedente(b, ctx->ditta) == 0 ||
                     pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') &&
                    fnContaBustePrecedentiSub(ctx, b) != 0) {
@@ -134,6 +136,7 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
             pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
             ctx->tipoConguaglio = ' ';
+            sbAzzeraDatiConguaglio(ctx);
         }
     }
     // The municipal surtax of the municipality of residence.

@@ -1057,5 +1057,37 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// A December payslip asked with the adjustment while November's paid payslip is not yet on the
+// numeric sheet: the user is told, the request is withdrawn and December computes as March
+// (net 2,114.00) with no adjustment figure.
+TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
+    pds::Record novembre(sb::tracciato);
+    novembre.setTesto(sb::SB_TIPO, "B");
+    novembre.setIntero(sb::SB_ANNO, 2024);
+    novembre.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    novembre.setIntero(sb::SB_MESE, 11);
+    novembre.setTesto(sb::SB_GENERE, "B");
+    novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
+    char* b = busta();
+    pds::setIntero(b, sb::SB_MESE, 12);
+    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
+    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    prompt_.atteso(GenereMessaggio::Avviso, "non risulta aggiornata con i progressivi");
+    ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), 'N');
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), ' ');
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), Dec{});
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), Dec{});
+}
+
 }  // namespace
 }  // namespace kal::collab

@@ -419,6 +419,10 @@ inline constexpr Campo SB_REDDITI_DIVERSI{"SB_REDDITI_DIVERSI", 1937, 7, TipoCam
 inline constexpr Campo SB_RITENUTE_REDDITI_DIVERSI{"SB_RITENUTE_REDDITI_DIVERSI", 1944, 7,
                                                    TipoCampo::Decimale, 5};
 
+// Two adjustment results of the payslip, cleared with the adjustment.
+inline constexpr Campo SB_RISULTATO_CONGUAGLIO_377{"SB_RISULTATO_CONGUAGLIO_377", 377, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RISULTATO_CONGUAGLIO_391{"SB_RISULTATO_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_RISPOSTA_ADDIZIONALE_COMUNALE,
                                   SB_REDDITO_ESENTE,
@@ -595,7 +599,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_SALDO_COMUNALE_TRATTENUTO,
                                   SB_ESENTE_SPORTIVI,
                                   SB_REDDITI_DIVERSI,
-                                  SB_RITENUTE_REDDITI_DIVERSI};
+                                  SB_RITENUTE_REDDITI_DIVERSI,
+                                  SB_RISULTATO_CONGUAGLIO_377,
+                                  SB_RISULTATO_CONGUAGLIO_391};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

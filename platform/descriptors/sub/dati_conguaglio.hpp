@@ -152,6 +152,26 @@ inline constexpr Campo SC_TOTALE_ONERI_DETRAIBILI{"SC_TOTALE_ONERI_DETRAIBILI", 
                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo SC_BASE_CREDITO_1{"SC_BASE_CREDITO_1", 1903, 7, TipoCampo::Decimale, 5};
 
+// The No Tax Area's reference income, base and kind deductions and percentage of the adjustment.
+inline constexpr Campo SC_NO_TAX_AREA_REDDITO_RIFERIMENTO{"SC_NO_TAX_AREA_REDDITO_RIFERIMENTO", 761, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_AREA_BASE{"SC_NO_TAX_AREA_BASE", 1293, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_AREA_TIPO{"SC_NO_TAX_AREA_TIPO", 1300, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_AREA_PERCENTUALE{"SC_NO_TAX_AREA_PERCENTUALE", 1314, 7, TipoCampo::Decimale, 5};
+// The No Tax Family figures of the adjustment: total, income base, spouse, child, child under the
+// threshold, child in place of the spouse, disabled child, other member, coefficient.
+inline constexpr Campo SC_NO_TAX_FAMILY_TOTALE{"SC_NO_TAX_FAMILY_TOTALE", 1958, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_BASE{"SC_NO_TAX_FAMILY_BASE", 1965, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_CONIUGE{"SC_NO_TAX_FAMILY_CONIUGE", 1972, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_FIGLIO{"SC_NO_TAX_FAMILY_FIGLIO", 1979, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_FIGLIO_MINORE{"SC_NO_TAX_FAMILY_FIGLIO_MINORE", 1986, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_FIGLIO_IN_LUOGO{"SC_NO_TAX_FAMILY_FIGLIO_IN_LUOGO", 1993, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_FIGLIO_DISABILE{"SC_NO_TAX_FAMILY_FIGLIO_DISABILE", 2001, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_ALTRI{"SC_NO_TAX_FAMILY_ALTRI", 2014, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_COEFFICIENTE{"SC_NO_TAX_FAMILY_COEFFICIENTE", 2033, 7, TipoCampo::Decimale, 5};
+// The annual bonus and the integrative treatment figures the adjustment's bonus steps fill.
+inline constexpr Campo SC_BONUS_CONGUAGLIO{"SC_BONUS_CONGUAGLIO", 391, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_TRATTAMENTO_CONGUAGLIO{"SC_TRATTAMENTO_CONGUAGLIO", 1625, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_CODICE_2028,
                                   SC_CONTRIBUTO_AGGIUNTIVO,
@@ -211,7 +231,22 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_ULTERIORE_FAMIGLIE,
                                   SC_ULTERIORE_FAMIGLIE_ECCEDENZA,
                                   SC_TOTALE_ONERI_DETRAIBILI,
-                                  SC_BASE_CREDITO_1};
+                                  SC_BASE_CREDITO_1,
+                                  SC_NO_TAX_AREA_REDDITO_RIFERIMENTO,
+                                  SC_NO_TAX_AREA_BASE,
+                                  SC_NO_TAX_AREA_TIPO,
+                                  SC_NO_TAX_AREA_PERCENTUALE,
+                                  SC_NO_TAX_FAMILY_TOTALE,
+                                  SC_NO_TAX_FAMILY_BASE,
+                                  SC_NO_TAX_FAMILY_CONIUGE,
+                                  SC_NO_TAX_FAMILY_FIGLIO,
+                                  SC_NO_TAX_FAMILY_FIGLIO_MINORE,
+                                  SC_NO_TAX_FAMILY_FIGLIO_IN_LUOGO,
+                                  SC_NO_TAX_FAMILY_FIGLIO_DISABILE,
+                                  SC_NO_TAX_FAMILY_ALTRI,
+                                  SC_NO_TAX_FAMILY_COEFFICIENTE,
+                                  SC_BONUS_CONGUAGLIO,
+                                  SC_TRATTAMENTO_CONGUAGLIO};
 
 inline constexpr Tracciato tracciato{"sub_dati_conguaglio", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
