@@ -126,6 +126,22 @@ struct CalcoloBustaSubContext {
         quotaPrev5TassSeparata, tassSeparataPrev5, tassSeparataSenzaContributi;
     char flagTassazioneSeparataPrev = ' ', flagAltriContributi = ' ';
 
+    // The year-end adjustment's progressives of the year, loaded with the numeric sheet: the tax
+    // withheld (A), the surtaxes withheld (B regional, C municipal), further withholdings (D),
+    // those of the previous employments (E), of the previous December (F), the previous
+    // adjustments' (G), the other employments' share (H), the municipal advance (I); the
+    // solidarity contribution of the sheet, the taxable income of other employments and of the
+    // previous December, that of the previous adjustments, and the extra days of the sheet.
+    Dec progressivoConguaglioA, progressivoConguaglioB, progressivoConguaglioC,
+        progressivoConguaglioD, progressivoConguaglioE, progressivoConguaglioF,
+        progressivoConguaglioG, progressivoConguaglioH, progressivoConguaglioI;
+    Dec contributoSolidarietaNumerica, imponibileFiscaleAltreAziende,
+        imponibileNumericaDicembrePrec, imponibileAltreAziendeCongPrec;
+    int32_t giorniNumericaAggiuntivi = 0;
+    // The other income, the net franchise left and the withholdings on other income of the
+    // sportsmen's allowance, which the adjustment takes off its taxable income.
+    Dec imponibileRedditiDiversi, residuoFranchigiaNetta, ritenuteRedditiDiversi;
+
     calclog::LogCalcoliBinding log{};
     uint32_t callbackHost = 0;
     // The failure that refused the operation, kept for the host's front.

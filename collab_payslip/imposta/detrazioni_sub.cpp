@@ -8,11 +8,13 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
@@ -29,11 +31,15 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace st = pds::sub_tabe;
+namespace sc = pds::sub_dati_conguaglio;
 
 constexpr int CODICE_DETRAZ_I = 'I';
 constexpr int CODICE_TABE = '1';
 // The log section of the work deduction of the month.
 constexpr int SEZIONE_LAVORO = 9;
+// The log sections of the work deduction of the adjustment, and of a deferred one.
+constexpr int SEZIONE_LAVORO_CONGUAGLIO = 14;
+constexpr int SEZIONE_LAVORO_CONGUAGLIO_DIFFERITO = 19;
 
 Dec arrotondato(Dec v) {
     char t[7];
@@ -118,8 +124,8 @@ bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
 }  // namespace
 
 Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int giorni,
-                          const char* numerica) {
-    sbCancellaSezioneLog(ctx, SEZIONE_LAVORO);
+                          bool minimaAmmessa, int sezione) {
+    sbCancellaSezioneLog(ctx, sezione);
     const int annoTabella = pds::intero(t, dz::DZ_ANNO);
     const Dec primo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 0);
     const Dec secondo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 1);
@@ -141,11 +147,10 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     d = Dec::dividi(d, Dec::daIntero(365)) * Dec::daIntero(giorni);
     d = arrotondato(d + c);
     // The minimum work deduction of the collaborators: 1,380 a year.
-    if (r <= primo && numerica != nullptr &&
-        pds::lettera(numerica, ns::NS_DETRAZIONE_MINIMA) == 'S') {
+    if (r <= primo && minimaAmmessa) {
         Dec minima = Dec::daIntero(1380);
         if (d < minima) {
-            sbCancellaSezioneLog(ctx, SEZIONE_LAVORO);
+            sbCancellaSezioneLog(ctx, sezione);
             std::vector<char> tabe(st::tracciato.lunghezza, '\0');
             if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABE, "/usr/sub/base/tabe",
                                                     tabe.data(), 0) > 0 &&
@@ -222,8 +227,10 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
                           reddito == pds::dec(a, sd::SD_REDDITO_DETRAZIONI);
     const int giorniAnnui = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
     Dec annua = daScheda ? pds::dec(numerica.data(), ns::NS_DETRAZIONE_LAVORO)
-                         : fnDetrazioneLavoroSub(ctx, tabella.data(), reddito, giorniAnnui,
-                                                 numerica.data());
+                         : fnDetrazioneLavoroSub(
+                               ctx, tabella.data(), reddito, giorniAnnui,
+                               pds::lettera(numerica.data(), ns::NS_DETRAZIONE_MINIMA) == 'S',
+                               SEZIONE_LAVORO);
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, annua);
     // The month's share: the deduction of the year's days, by the payslip's days.
     const int giorni = giorniScheda != 0 ? giorniScheda : giorniAnnui;
@@ -235,6 +242,88 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO,
                 arrotondato(pds::dec(b, sb::SB_DETRAZIONE_LAVORO) *
                             Dec::daIntero(pds::intero(b, sb::SB_GIORNI_DETRAZIONE))));
+}
+
+namespace {
+
+// The income of the adjustment's deductions: the taxable income before the deductions, the other
+// income of the master, less the deductible charges and the solidarity contribution; not below
+// zero. Into the adjustment data, each step in the adjustment income's log section.
+Dec redditoConguaglio(CalcoloBustaSubContext* ctx, const char* anagrafica) {
+    char* e = ctx->datiConguaglio;
+    const int sezione = fnSezioneConguaglioSub(ctx, SEZIONE_REDDITO_CONGUAGLIO);
+    sbCancellaSezioneLog(ctx, sezione);
+    pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, Dec{});
+    std::vector<char> tabe(st::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe", tabe.data(),
+                                            1) < 1)
+        return {};
+    sbImpostaLog(ctx, sezione, "&", e, sc::SC_REDDITO_DETRAZIONI,
+                 pds::dec(e, sc::SC_IMPONIBILE_DOPO_ONERI),
+                 "Imponibile fiscale al lordo delle deduzioni");
+    sbSommaLog(ctx, sezione, "&", e, sc::SC_REDDITO_DETRAZIONI,
+               pds::dec(anagrafica, sd::SD_ALTRI_REDDITI), "Di cui altri redditi");
+    sbSottraiLog(ctx, sezione, "&", e, sc::SC_REDDITO_DETRAZIONI,
+                 pds::dec(e, sc::SC_ONERI_DEDUCIBILI), "Oneri deducibili");
+    sbSottraiLog(ctx, sezione, "@", e, sc::SC_REDDITO_DETRAZIONI,
+                 pds::dec(e, sc::SC_CONTRIBUTO_SOLIDARIETA), "Contr.sol.L.148/2011");
+    if (pds::dec(e, sc::SC_REDDITO_DETRAZIONI).segno() < 0)
+        sbAzzeraLog(ctx, sezione, "", e, sc::SC_REDDITO_DETRAZIONI);
+    return pds::dec(e, sc::SC_REDDITO_DETRAZIONI);
+}
+
+}  // namespace
+
+int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
+    char* b = ctx->busta;
+    for (const pds::Campo* c :
+         {&sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, &sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO,
+          &sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO, &sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO,
+          &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO})
+        pds::setDec(destinazione, *c, Dec{});
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
+    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
+                                                                         collaboratore, 1, 1);
+        rc != 0)
+        return rc;
+    const char* a = anagrafica.data();
+    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') return 0;
+    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
+    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno,
+                                                                       collaboratore, 1, 1);
+        rc != 0)
+        return rc;
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
+        return 1;
+    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le detrazioni per familiari a carico del collaboratore non sono "
+                            "ancora disponibili");
+        return 0;
+    }
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, CODICE_DETRAZ_I, "/usr/base/detraz",
+                                            tabella.data(),
+                                            pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
+        return 0;
+    const Dec reddito = redditoConguaglio(ctx, a);
+    if (!bonusReddito(ctx, a)) return 0;
+    if (pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) != 'S') return 0;
+    // The payslip's choice of the minimum deduction, or the numeric sheet's when it makes none.
+    const char scelta = pds::lettera(b, sb::SB_DETRAZIONE_MINIMA);
+    const bool minima =
+        scelta == 'S' || ((scelta == ' ' || scelta == '\0') &&
+                          pds::lettera(numerica.data(), ns::NS_DETRAZIONE_MINIMA) == 'S');
+    const int sezione = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S'
+                            ? SEZIONE_LAVORO_CONGUAGLIO_DIFFERITO
+                            : SEZIONE_LAVORO_CONGUAGLIO;
+    pds::setDec(destinazione, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO,
+                arrotondato(fnDetrazioneLavoroSub(ctx, tabella.data(), reddito,
+                                                  pds::intero(ctx->datiConguaglio, sc::SC_GIORNI),
+                                                  minima, sezione)));
+    return 0;
 }
 
 }  // namespace kal::collab

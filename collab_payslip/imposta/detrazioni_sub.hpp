@@ -11,9 +11,14 @@ struct CalcoloBustaSubContext;
 
 // The deductions of the month (the payslip's work, spouse, children and other-members fields).
 void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* altriDati);
-// The work-income deduction of income `reddito` for `giorni` days of the year (mode 1, the
-// payslip's): the deduction table of the year is `tabella`.
+// The work-income deduction of income `reddito` for `giorni` days of the year: the deduction
+// table of the year is `tabella`; `minima` when the minimum deduction applies; the log section
+// of the deduction is emptied first.
 core::Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* tabella, core::Dec reddito,
-                                int giorni, const char* numerica);
+                                int giorni, bool minima, int sezione);
+// The deductions of the year-end adjustment into `destinazione` (the work deduction, the family
+// ones): 0 done or nothing due, the failure of a master or sheet read, 1 on a secondary payslip
+// of a collaborator of kind 5.
+int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione);
 
 }  // namespace kal::collab

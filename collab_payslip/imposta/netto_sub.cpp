@@ -6,6 +6,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -50,9 +51,9 @@ Dec ritenute(const CalcoloBustaSubContext* ctx, const char* altriDati) {
            val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA) + val(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA);
 }
 
-// The loans the collaborator repays through the payslip: not deducted yet, so a payslip of a
-// collaborator with a loan is refused. True when there is none.
-bool senzaPrestiti(CalcoloBustaSubContext* ctx) {
+}  // namespace
+
+bool fnSenzaPrestitiSub(CalcoloBustaSubContext* ctx) {
     isam::ArchivioAperto prestiti("prestiti", 'r', 'm');
     if (!prestiti) return true;
     namespace pr = pds::prestiti;
@@ -69,6 +70,8 @@ bool senzaPrestiti(CalcoloBustaSubContext* ctx) {
                         "ancora disponibile");
     return false;
 }
+
+namespace {
 
 // The pay items' effect on the net: the items valued on the gross, and the items outside the
 // gross ('1') added to the net. False when the payslip stops (a formula row, whose evaluation is
@@ -258,10 +261,27 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
     if ((genere == 'B' && conguaglio) ||
         (pds::intero(b, sb::SB_MESE) == 12 && genere == 'A' && conguaglio) ||
         ctx->codiceElaborazione == 1) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il conguaglio fiscale di fine anno del collaboratore non e' "
-                            "ancora disponibile");
-        return;
+        const bool giaFatto = pds::lettera(b, sb::SB_108) == 'S';
+        if (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S') {
+            if (!giaFatto) ctx->flagRicalcoloA = 1;
+            ctx->flagRicalcoloB = 0;
+        }
+        if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') {
+            ctx->flagRicalcoloA = 0;
+            ctx->flagRicalcoloB = 1;
+        }
+        if (pds::lettera(ctx->anagrafica, sd::SD_SENZA_IMPOSTA) != 'S') {
+            // The year-end adjustment settles the payslip's tax and net pay.
+            if (giaFatto) {
+                pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+                return;
+            }
+            if (fnConguaglioFiscaleSub(ctx, altriDati) != 0 && ctx->motivoRifiuto[0] == '\0')
+                sbRifiutaCalcoloSub(ctx,
+                                    "La scheda numerica o gli altri dati del collaboratore per il "
+                                    "conguaglio fiscale non sono leggibili");
+            return;
+        }
     }
     if (!ctx->importoDaRecuperare.zero()) {
         sbRifiutaCalcoloSub(ctx,
@@ -269,7 +289,7 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
                             "ancora disponibile");
         return;
     }
-    if (!senzaPrestiti(ctx)) return;
+    if (!fnSenzaPrestitiSub(ctx)) return;
     if (!val(b, sb::SB_NETTO).zero()) {
         if (pds::lettera(ctx->ditta, sdi::DS_ARROTONDA_NETTO) == 'S') {
             const char m = pds::lettera(ctx->ditta, sdi::DS_MODO_ARROTONDAMENTO);

@@ -20,8 +20,10 @@
 #include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
+#include "collab_payslip/imposta/marche_conguaglio_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
@@ -32,6 +34,7 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
@@ -71,6 +74,32 @@ bool fermato(const CalcoloBustaSubContext* ctx) {
 
 }  // namespace
 
+int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return 0;
+    const int anno = pds::intero(busta, sb::SB_ANNO);
+    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+    const int mese = pds::intero(busta, sb::SB_MESE);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
+    pds::setIntero(r.data(), sb::SB_ANNO, anno);
+    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
+    int n = 0;
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        const char* x = r.data();
+        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
+            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
+            pds::intero(x, sb::SB_MESE) >= mese)
+            break;
+        const char genere = pds::lettera(x, sb::SB_GENERE);
+        if ((genere == 'A' || genere == 'B') && pds::lettera(x, sb::SB_STATO_PAGAMENTO) != 'E' &&
+            pds::lettera(x, sb::SB_AGGIORNATA) != 'S')
+            ++n;
+    }
+    (void)ctx;
+    return n;
+}
+
 int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
     if (fnRicaricaAnagraficaSub(ctx) != 0) return 1;
@@ -96,11 +125,19 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
             pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
             ctx->tipoConguaglio = ' ';
-        } else {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il conguaglio fiscale di fine anno del collaboratore non e' "
-                                "ancora disponibile");
-            return 1;
+            sbAzzeraDatiConguaglio(ctx);
+        } else if ((fnConguaglioAnnoPrecedente(b, ctx->ditta) == 0 ||
+                    pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') &&
+                   fnContaBustePrecedentiSub(ctx, b) != 0) {
+            fnMessaggioSub(11, 15, 0, 12,
+                           "La scheda numerica del collaboratore non risulta aggiornata con i "
+                           "progressivi di tutte le buste pagate nell'anno.\nE' obbligatorio, "
+                           "prima di affrontare la fase di conguaglio di fine anno, compiere un "
+                           "controllo ed eventualmente eseguire l'aggiornamento ciclo mensile.");
+            pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
+            pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+            ctx->tipoConguaglio = ' ';
+            sbAzzeraDatiConguaglio(ctx);
         }
     }
     // The municipal surtax of the municipality of residence.

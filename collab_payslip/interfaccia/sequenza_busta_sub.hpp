@@ -8,6 +8,9 @@ struct CalcoloBustaSubContext;
 
 // 0 computed, 1 abandoned.
 int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The collaborator's payslips of the earlier months of the year that are paid and not yet
+// carried onto the numeric sheet: their number, 0 when "buste" cannot be opened.
+int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta);
 // 1 abandon.
 int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // Non-zero computed, 0 refused.

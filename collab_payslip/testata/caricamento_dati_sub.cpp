@@ -88,6 +88,38 @@ void vociFisse(CalcoloBustaSubContext* ctx) {
     }
 }
 
+// The adjustment's progressives of the numeric sheet and of the collaborator's other data of
+// the master's year. The adjustment condition: the payslip asks for the adjustment (or is the
+// adjustment payslip) and carries a previous adjustment, on the master of the payslip year.
+// The previous employments' share (B, C, E, H and the other employments' income) belongs to the
+// previous employments' summary, not read by this engine yet: it stays zero.
+void progressiviConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
+    const char* b = ctx->busta;
+    const bool condizione =
+        pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' &&
+        (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' ||
+         pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') &&
+        pds::intero(ctx->anagrafica, sd::SD_ANNO) == valoriModuloSub().annoBusta;
+    ctx->progressivoConguaglioA =
+        pds::dec(s, condizione ? ns::NS_RITENUTE_IRPEF_CONGUAGLIO : ns::NS_RITENUTE_IRPEF);
+    ctx->progressivoConguaglioD = pds::dec(s, ns::NS_RITENUTE_413);
+    if (ctx->codiceElaborazione != 1) {
+        ctx->progressivoConguaglioA =
+            ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
+        ctx->progressivoConguaglioF = pds::dec(s, ns::NS_RITENUTE_DICEMBRE_PRECEDENTE);
+        ctx->giorniNumericaAggiuntivi = pds::intero(s, ns::NS_GIORNI_AGGIUNTIVI);
+    }
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(
+            altri.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) == 0) {
+        ctx->contributoSolidarietaNumerica =
+            pds::dec(altri.data(), pds::dipd::DD_CONTRIBUTO_SOLIDARIETA);
+        ctx->progressivoConguaglioI =
+            pds::dec(altri.data(), pds::dipd::DD_ACCONTO_RIFERIMENTO_MINIMO);
+    }
+}
+
 // The year-to-date figures of the numeric sheet of the master's year. The previous employments
 // of the year are added by their own step, which refuses the payslip while it is missing.
 void progressiviNumerica(CalcoloBustaSubContext* ctx) {
@@ -107,6 +139,7 @@ void progressiviNumerica(CalcoloBustaSubContext* ctx) {
     ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSPrecedente;
     ctx->imponibileINPSProgressivo = ctx->imponibileINPSConPrecedenti;
     ctx->ritenuteINPSPrecedenti = pds::dec(s, ns::NS_RITENUTE_INPS);
+    progressiviConguaglio(ctx, s);
 }
 
 }  // namespace
@@ -126,6 +159,12 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
     ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
     ctx->residuoCreditoGiorni = Dec{};
+    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
+    ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};
+    ctx->contributoSolidarietaNumerica = ctx->imponibileFiscaleAltreAziende = Dec{};
+    ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
+    ctx->giorniNumericaAggiuntivi = 0;
     ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
     ctx->rateAssistenzaFiscale = 0;
     ctx->rateAddCom = ctx->rateAddReg = ctx->rateAccCom = {};

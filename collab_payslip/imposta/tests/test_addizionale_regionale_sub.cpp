@@ -8,6 +8,7 @@
 #include <string>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -27,34 +28,13 @@ namespace sb = pds::sub_buste;
 namespace ar = pds::addreg;
 using testing::dec;
 
-constexpr int LAZIO = 8;
+constexpr int LAZIO = prova::LAZIO;
 constexpr int ORDINARIO = 1;
 
 class AddizionaleRegionale : public ::testing::Test {
   protected:
     void SetUp() override {
-        pds::Record r(ar::tracciato);
-        r.setTesto(ar::AR_VALUTA, "E");
-        r.setIntero(ar::AR_REGIONE, LAZIO);
-        r.setIntero(ar::AR_ANNO, 2024);
-        r.setIntero(ar::AR_TIPO, ORDINARIO);
-        const char* limiti[] = {"15000", "28000", "50000", "999999999"};
-        const char* aliquote[] = {"1.73", "3.33", "3.33", "3.33"};
-        Dec da;
-        for (int i = 0; i < 4; ++i) {
-            r.setDec(ar::AR_FASCIA_DA, da, i);
-            r.setDec(ar::AR_FASCIA_A, dec(limiti[i]), i);
-            r.setDec(ar::AR_AMPIEZZA, dec(limiti[i]) - da, i);
-            r.setDec(ar::AR_ALIQUOTA, dec(aliquote[i]), i);
-            da = dec(limiti[i]);
-        }
-        r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.73"));
-        r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
-        r.setDec(ar::AR_RIDUZIONE_DA, dec("28000"));
-        r.setDec(ar::AR_RIDUZIONE_A, dec("35000"));
-        r.setDec(ar::AR_RIDUZIONE, dec("60"));
-        testing::creaArchivio("addreg", "/usr/base/addreg");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+        prova::creaAddizionaleLazio2024();
         ctx_->busta = busta_.data();
         ctx_->altriDati = altriDati_.data();
         pds::setIntero(ctx_->busta, sb::SB_MESE, 12);

@@ -19,6 +19,7 @@
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
@@ -47,6 +48,7 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -147,25 +149,7 @@ class BustaCollaboratore : public ::testing::Test {
             r.setIntero(dz::DZ_ANNO, 2024);
             ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
         }
-        pds::Record i(dz::tracciato);
-        i.setTesto(dz::DZ_TIPO, "I");
-        i.setIntero(dz::DZ_ANNO, 2024);
-        const char* ampiezze[] = {"2333.33", "1833.34", "999999999"};
-        const char* aliquote[] = {"23", "35", "43"};
-        for (int k = 0; k < 3; ++k) {
-            i.setDec(dz::DZ_AMPIEZZA, dec(ampiezze[k]), k);
-            i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
-        }
-        i.setDec(dz::DZ_LAVORO_BASE, dec("1910"));
-        i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("1190"));
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("15000"), 0);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("50000"), 2);
-        i.setDec(dz::DZ_LAVORO_MINIMA, dec("1955"));
-        i.setDec(dz::DZ_ULTERIORE_DA, dec("25000.01"));
-        i.setDec(dz::DZ_ULTERIORE_A, dec("35000"));
-        i.setDec(dz::DZ_ULTERIORE_DETRAZIONE, dec("65"));
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+        prova::aggiungiDetrazioni2024();
     }
 
     // Marco Bianchi, director in service, 36,000.00 a year for the deductions; his numeric sheet
@@ -1056,6 +1040,103 @@ TEST_F(BustaCollaboratore, AttoreVersaAlFondoDelloSpettacolo) {
     EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("673.51"));
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2154"));
+}
+
+// The director's December payslip of 2024 makes the year-end adjustment, the company making it
+// in December. His numeric sheet holds January to November: 11 x 2,662.80 = 29,290.80 taxable,
+// 11 x 548.76 = 6,036.36 withheld, 335 days; he lives in Rome (Lazio).
+// December computes as March: 3,000.00 - 337.20 = 2,662.80 taxable, 548.76 of IRPEF. The year:
+//   taxable 29,290.80 + 2,662.80 = 31,953.60 over 365 days (335 + 31, capped);
+//   gross tax 28,000.00 x 23 % = 6,440.00 + 3,953.60 x 35 % = 1,383.76 -> 7,823.76;
+//   work deduction 1,910 x trunc4(18,046.40 / 22,000 = 0.82029) = 1,910 x 0.8202 = 1,566.582
+//     + 65 (25,000.01 to 35,000) = 1,631.582 / 365 = 4.47009 x 365 = 1,631.58285 -> 1,631.58;
+//   net tax 7,823.76 - 1,631.58 = 6,192.18; less 6,036.36 withheld: 155.82 to withhold in
+//   place of December's 548.76; net 2,662.80 - 155.82 = 2,506.98, rounded by the company to
+//   the euro: 2,507.00;
+//   Lazio: 15,000.00 x 1.73 % = 259.50 + 16,953.60 x 3.33 % = 564.55488 -> 824.05, less 60.00
+//   (28,000.00 to 35,000.00) = 764.05; Rome: 31,953.60 x 0.9 % = 287.5824 -> 287.58; both
+//   withheld in next year's instalments.
+TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
+    prova::creaAddizionaleLazio2024();
+    prova::creaAddizionaleRoma2024();
+    pds::Record altri(pds::dipd::tracciato);
+    altri.setIntero(pds::dipd::DD_ANNO, 2024);
+    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+    std::string a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
+    pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
+    pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
+    pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec("6036.36"));
+    pds::setIntero(n.data(), ns::NS_GIORNI, 335);
+    pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    char* b = busta();
+    pds::setIntero(b, sb::SB_MESE, 12);
+    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
+    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    // The host asks for the payslip with the year-end adjustment.
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("31953.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-155.82"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("155.82"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2507"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.02"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("764.05"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("287.58"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+}
+
+// A December payslip asked with the adjustment while November's paid payslip is not yet on the
+// numeric sheet: the user is told, the request is withdrawn and December computes as March
+// (net 2,114.00) with no adjustment figure.
+TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
+    pds::Record novembre(sb::tracciato);
+    novembre.setTesto(sb::SB_TIPO, "B");
+    novembre.setIntero(sb::SB_ANNO, 2024);
+    novembre.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    novembre.setIntero(sb::SB_MESE, 11);
+    novembre.setTesto(sb::SB_GENERE, "B");
+    novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
+    char* b = busta();
+    pds::setIntero(b, sb::SB_MESE, 12);
+    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
+    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    prompt_.atteso(GenereMessaggio::Avviso, "non risulta aggiornata con i progressivi");
+    ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), 'N');
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), ' ');
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), Dec{});
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), Dec{});
 }
 
 }  // namespace

@@ -59,6 +59,20 @@ inline constexpr Campo DD_ACCONTO_RATE_TRATTENUTE{"DD_ACCONTO_RATE_TRATTENUTE", 
 inline constexpr Campo DD_BONUS_FAMIGLIA{"DD_BONUS_FAMIGLIA", 1761, 6, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_MESE_BONUS_FAMIGLIA{"DD_MESE_BONUS_FAMIGLIA", 1767, 2, TipoCampo::Intero,
                                               0};
+// Out of the field list, as the employees' fields they overlay: the collaborators' other data
+// hold in these places the solidarity contribution withheld, a yearly amount of the
+// day-proportioned credit, and the sources of the three credit figures of the adjustment.
+inline constexpr Campo DD_CONTRIBUTO_SOLIDARIETA{"DD_CONTRIBUTO_SOLIDARIETA", 127, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DD_CREDITO_ANNUO_GIORNI{"DD_CREDITO_ANNUO_GIORNI", 113, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DD_BASE_CREDITO_1{"DD_BASE_CREDITO_1", 14, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_BASE_CREDITO_2{"DD_BASE_CREDITO_2", 1637, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_BASE_CREDITO_3{"DD_BASE_CREDITO_3", 1665, 7, TipoCampo::Decimale, 5};
+
+// The deductible charge of code 03 (domestic workers' contributions).
+inline constexpr Campo DD_DEDUCIBILI_03{"DD_DEDUCIBILI_03", 1672, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {DD_ANNO, DD_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};

@@ -72,6 +72,9 @@ inline constexpr Campo SA_AGEVOLAZIONE_COLLABORATORE{
 inline constexpr int PARTE_ENPALS_IVS = 0;
 inline constexpr int PARTE_ENPALS_AGGIUNTIVO = 1;
 inline constexpr int PARTE_ENPALS_SOLIDARIETA = 2;
+// The reduction of taxable income for an exempt incentive of the payslip.
+inline constexpr Campo SA_RIDUZIONE_INCENTIVI{"SA_RIDUZIONE_INCENTIVI", 234, 7, TipoCampo::Decimale,
+                                              5};
 
 inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
@@ -98,7 +101,8 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_CONTRIBUTI_AZIENDA_ENPALS,
                                   SA_QUALIFICA_ENPALS,
                                   SA_AGEVOLAZIONE_AZIENDA,
-                                  SA_AGEVOLAZIONE_COLLABORATORE};
+                                  SA_AGEVOLAZIONE_COLLABORATORE,
+                                  SA_RIDUZIONE_INCENTIVI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -405,6 +405,44 @@ inline constexpr Campo SB_ANNO_TASSAZIONE_SEPARATA{"SB_ANNO_TASSAZIONE_SEPARATA"
 // blanked by the operation before a calculation.
 inline constexpr Campo SB_RISPOSTA_ADDIZIONALE_COMUNALE{"SB_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1,
                                                         TipoCampo::Testo, 0};
+// The regional surtax balance this payslip withholds.
+inline constexpr Campo SB_SALDO_REGIONALE_TRATTENUTO{"SB_SALDO_REGIONALE_TRATTENUTO", 176, 7,
+                                                     TipoCampo::Decimale, 5};
+// 'S': the surtax balances are withheld in this payslip, 'N' not.
+inline constexpr Campo SB_SALDI_TRATTENUTI{"SB_SALDI_TRATTENUTI", 220, 1, TipoCampo::Testo, 0};
+// The adjustment balance: positive to give back, negative to withhold.
+inline constexpr Campo SB_SALDO_CONGUAGLIO{"SB_SALDO_CONGUAGLIO", 1125, 7, TipoCampo::Decimale, 5};
+// The refund carried to the following payslips.
+inline constexpr Campo SB_RIMBORSO_RIPORTATO{"SB_RIMBORSO_RIPORTATO", 1132, 7, TipoCampo::Decimale,
+                                             5};
+// The tax due for the year as the payslip shows it.
+inline constexpr Campo SB_IRPEF_DOVUTA{"SB_IRPEF_DOVUTA", 1473, 7, TipoCampo::Decimale, 5};
+// The refund paid in the net pay.
+inline constexpr Campo SB_RIMBORSO_NETTO{"SB_RIMBORSO_NETTO", 1532, 7, TipoCampo::Decimale, 5};
+// The part of the balance not yet settled.
+inline constexpr Campo SB_SALDO_NON_REGOLATO{"SB_SALDO_NON_REGOLATO", 1560, 7, TipoCampo::Decimale,
+                                             5};
+// The municipal advance withheld.
+inline constexpr Campo SB_ACCONTO_COMUNALE_TRATTENUTO{"SB_ACCONTO_COMUNALE_TRATTENUTO", 1727, 7,
+                                                      TipoCampo::Decimale, 5};
+// The refund kept for the following payslips.
+inline constexpr Campo SB_RIMBORSO_SUCCESSIVE{"SB_RIMBORSO_SUCCESSIVE", 1861, 7,
+                                              TipoCampo::Decimale, 5};
+// The municipal surtax balance this payslip withholds.
+inline constexpr Campo SB_SALDO_COMUNALE_TRATTENUTO{"SB_SALDO_COMUNALE_TRATTENUTO", 2001, 7,
+                                                    TipoCampo::Decimale, 5};
+
+// The sportsmen's exempt allowance, the other income and its withholdings that the adjustment
+// took off.
+inline constexpr Campo SB_ESENTE_SPORTIVI{"SB_ESENTE_SPORTIVI", 1930, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_REDDITI_DIVERSI{"SB_REDDITI_DIVERSI", 1937, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RITENUTE_REDDITI_DIVERSI{"SB_RITENUTE_REDDITI_DIVERSI", 1944, 7,
+                                                   TipoCampo::Decimale, 5};
+
+// Two adjustment results of the payslip, cleared with the adjustment.
+inline constexpr Campo SB_RISULTATO_CONGUAGLIO_377{"SB_RISULTATO_CONGUAGLIO_377", 377, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RISULTATO_CONGUAGLIO_391{"SB_RISULTATO_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_RISPOSTA_ADDIZIONALE_COMUNALE,
                                   SB_REDDITO_ESENTE,
@@ -573,7 +611,22 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_COLLABORATORE_CESSATO,
                                   SB_CAMPO_ARCHIVIATO_222,
                                   SB_TOTALI_ASSISTENZA_223,
-                                  SB_SENZA_AVVISI};
+                                  SB_SENZA_AVVISI,
+                                  SB_SALDO_REGIONALE_TRATTENUTO,
+                                  SB_SALDI_TRATTENUTI,
+                                  SB_SALDO_CONGUAGLIO,
+                                  SB_RIMBORSO_RIPORTATO,
+                                  SB_IRPEF_DOVUTA,
+                                  SB_RIMBORSO_NETTO,
+                                  SB_SALDO_NON_REGOLATO,
+                                  SB_ACCONTO_COMUNALE_TRATTENUTO,
+                                  SB_RIMBORSO_SUCCESSIVE,
+                                  SB_SALDO_COMUNALE_TRATTENUTO,
+                                  SB_ESENTE_SPORTIVI,
+                                  SB_REDDITI_DIVERSI,
+                                  SB_RITENUTE_REDDITI_DIVERSI,
+                                  SB_RISULTATO_CONGUAGLIO_377,
+                                  SB_RISULTATO_CONGUAGLIO_391};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -23,8 +23,19 @@ inline constexpr Campo SBL_REDDITO_DETRAZIONI_3{"SBL_REDDITO_DETRAZIONI_3", 2513
 // 'X': the host asked to switch the collaborator's deductions on.
 inline constexpr Campo SBL_ATTIVA_DETRAZIONI{"SBL_ATTIVA_DETRAZIONI", 2617, 1, TipoCampo::Testo, 0};
 
+// The regional and municipal balances with the opposite sign.
+inline constexpr Campo SBL_SALDO_REGIONALE_OPPOSTO{"SBL_SALDO_REGIONALE_OPPOSTO", 2418, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_SALDO_COMUNALE_OPPOSTO{"SBL_SALDO_COMUNALE_OPPOSTO", 2443, 7,
+                                                  TipoCampo::Decimale, 5};
+// 'S' while the deferred adjustment runs, 'N' from the year-end adjustment's start.
+inline constexpr Campo SBL_CONGUAGLIO_IN_CORSO{"SBL_CONGUAGLIO_IN_CORSO", 2615, 1, TipoCampo::Testo,
+                                               0};
+
 inline constexpr Campo campi[] = {SBL_DESCRIZIONE_CONTRATTO, SBL_STATO, SBL_RITENUTE_ALTRI_ENTI,
-                                  SBL_REDDITO_DETRAZIONI_3, SBL_ATTIVA_DETRAZIONI};
+                                  SBL_REDDITO_DETRAZIONI_3, SBL_ATTIVA_DETRAZIONI,
+                                  SBL_SALDO_REGIONALE_OPPOSTO, SBL_SALDO_COMUNALE_OPPOSTO,
+                                  SBL_CONGUAGLIO_IN_CORSO};
 
 inline constexpr Tracciato tracciato{"sub_buste_lavoro", LUNGHEZZA_SLOT, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

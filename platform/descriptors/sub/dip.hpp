@@ -159,6 +159,24 @@ inline constexpr Campo SD_DATA_NASCITA{"SD_DATA_NASCITA", 98, 4, TipoCampo::Data
 inline constexpr Campo SD_MINIMALE_GIORNALIERO{"SD_MINIMALE_GIORNALIERO", 642, 1, TipoCampo::Testo,
                                                0};
 inline constexpr Campo SD_QUALIFICA_ENPALS{"SD_QUALIFICA_ENPALS", 1770, 2, TipoCampo::Intero, 0};
+// Other income the deductions count ("Di cui altri redditi").
+inline constexpr Campo SD_ALTRI_REDDITI{"SD_ALTRI_REDDITI", 283, 7, TipoCampo::Decimale, 5};
+// The code of the tax-exempt incentive (blank: none).
+inline constexpr Campo SD_CODICE_INCENTIVO{"SD_CODICE_INCENTIVO", 667, 1, TipoCampo::Testo, 0};
+// 'S': the deductible charges and credits are not computed at the adjustment.
+inline constexpr Campo SD_SENZA_ONERI{"SD_SENZA_ONERI", 1882, 1, TipoCampo::Testo, 0};
+// With 1882 'S' and this 'N' no surtax is computed.
+inline constexpr Campo SD_ADDIZIONALI_1883{"SD_ADDIZIONALI_1883", 1883, 1, TipoCampo::Testo, 0};
+// 'N': the adjustment's refunds are paid in the payslip; otherwise kept for the next ones.
+inline constexpr Campo SD_RIMBORSI_IN_BUSTA{"SD_RIMBORSI_IN_BUSTA", 1884, 1, TipoCampo::Testo, 0};
+// 'S': refunds go into the net pay in a recalculation.
+inline constexpr Campo SD_RIMBORSI_NEL_RICALCOLO{"SD_RIMBORSI_NEL_RICALCOLO", 1730, 1,
+                                                 TipoCampo::Testo, 0};
+// 'S': a flat rate of the numeric sheet applies.
+inline constexpr Campo SD_ALIQUOTA_FISSA_NUMERICA{"SD_ALIQUOTA_FISSA_NUMERICA", 312, 1,
+                                                  TipoCampo::Testo, 0};
+// The name of the municipality of the collaborator's surtax.
+inline constexpr Campo SD_NOME_COMUNE{"SD_NOME_COMUNE", 138, 25, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_QUALIFICA_ENPALS,
@@ -228,7 +246,15 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_CODICE_AGEVOLAZIONE,
                                   SD_CODICE_DENUNCIA,
                                   SD_2040,
-                                  SD_OPZIONE_REDDITO};
+                                  SD_OPZIONE_REDDITO,
+                                  SD_ALTRI_REDDITI,
+                                  SD_CODICE_INCENTIVO,
+                                  SD_SENZA_ONERI,
+                                  SD_ADDIZIONALI_1883,
+                                  SD_RIMBORSI_IN_BUSTA,
+                                  SD_RIMBORSI_NEL_RICALCOLO,
+                                  SD_ALIQUOTA_FISSA_NUMERICA,
+                                  SD_NOME_COMUNE};
 
 // The index of the walk by year, letter and tax code (the people archives' second key).
 inline constexpr int CHIAVE_ANNO_CODICE_FISCALE = 1;

@@ -61,6 +61,25 @@ inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS_2{"NS_CONTRIBUTO_AGGIUNTIVO_
 inline constexpr Campo NS_ANTICIPO_INDENNITA_FINE_MANDATO{"NS_ANTICIPO_INDENNITA_FINE_MANDATO",
                                                           1575, 7, TipoCampo::Decimale, 5};
 
+// The tax withheld of the year once the adjustment is made.
+inline constexpr Campo NS_RITENUTE_IRPEF_CONGUAGLIO{"NS_RITENUTE_IRPEF_CONGUAGLIO", 1498, 7,
+                                                    TipoCampo::Decimale, 5};
+// Withheld amounts the adjustment adds to the tax withheld of the year.
+inline constexpr Campo NS_RITENUTE_413{"NS_RITENUTE_413", 413, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_938{"NS_RITENUTE_938", 938, 7, TipoCampo::Decimale, 5};
+// The tax withheld on the previous December's pay.
+inline constexpr Campo NS_RITENUTE_DICEMBRE_PRECEDENTE{"NS_RITENUTE_DICEMBRE_PRECEDENTE", 705, 7,
+                                                       TipoCampo::Decimale, 5};
+// The days the adjustment adds to the sheet's days.
+inline constexpr Campo NS_GIORNI_AGGIUNTIVI{"NS_GIORNI_AGGIUNTIVI", 1329, 2, TipoCampo::Intero, 0};
+// The No Tax Area and No Tax Family deductions already granted.
+inline constexpr Campo NS_NO_TAX_AREA{"NS_NO_TAX_AREA", 1260, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY{"NS_NO_TAX_FAMILY", 195, 7, TipoCampo::Decimale, 5};
+// The days and the percentage of the day-proportioned credit.
+inline constexpr Campo NS_GIORNI_CREDITO{"NS_GIORNI_CREDITO", 1335, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NS_PERCENTUALE_CREDITO{"NS_PERCENTUALE_CREDITO", 300, 7, TipoCampo::Decimale,
+                                              5};
+
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
                                   NS_IMPONIBILE_INPS,
@@ -86,7 +105,16 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_ULTERIORE_DETRAZIONE,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS_2,
-                                  NS_ANTICIPO_INDENNITA_FINE_MANDATO};
+                                  NS_ANTICIPO_INDENNITA_FINE_MANDATO,
+                                  NS_RITENUTE_IRPEF_CONGUAGLIO,
+                                  NS_RITENUTE_413,
+                                  NS_RITENUTE_938,
+                                  NS_RITENUTE_DICEMBRE_PRECEDENTE,
+                                  NS_GIORNI_AGGIUNTIVI,
+                                  NS_NO_TAX_AREA,
+                                  NS_NO_TAX_FAMILY,
+                                  NS_GIORNI_CREDITO,
+                                  NS_PERCENTUALE_CREDITO};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

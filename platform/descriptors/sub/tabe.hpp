@@ -21,9 +21,16 @@ inline constexpr Campo ST_MINIMA_A_GIORNI{"ST_MINIMA_A_GIORNI", 393, 1, TipoCamp
 inline constexpr Campo ST_PERCENTUALI{"ST_PERCENTUALI", 491, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo ST_IMPORTO_938{"ST_IMPORTO_938", 938, 7, TipoCampo::Decimale, 5};
 
+// The income threshold and the rate of the solidarity contribution of L. 148/2011.
+inline constexpr Campo ST_SOGLIA_SOLIDARIETA{"ST_SOGLIA_SOLIDARIETA", 477, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo ST_ALIQUOTA_SOLIDARIETA{"ST_ALIQUOTA_SOLIDARIETA", 484, 7,
+                                               TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {ST_ALIQUOTA_TASSAZIONE_SEPARATA,
     ST_TIPO,           ST_CODICE,          ST_IMPORTO_108, ST_OPZIONE_CONGUAGLIO,
-    ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938};
+    ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938,
+    ST_SOGLIA_SOLIDARIETA, ST_ALIQUOTA_SOLIDARIETA};
 
 // The record kind ('1') and its number (1).
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};

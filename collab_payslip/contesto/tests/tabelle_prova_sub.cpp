@@ -1,0 +1,82 @@
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/addreg.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/record.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+
+namespace kal::collab::prova {
+
+using core::Dec;
+using testing::dec;
+
+void aggiungiDetrazioni2024() {
+    namespace dz = pds::detraz;
+    pds::Record i(dz::tracciato);
+    i.setTesto(dz::DZ_TIPO, "I");
+    i.setIntero(dz::DZ_ANNO, 2024);
+    const char* mese[] = {"2333.33", "1833.34", "999999999"};
+    const char* anno[] = {"28000", "22000", "999999999"};
+    const char* aliquote[] = {"23", "35", "43"};
+    for (int k = 0; k < 3; ++k) {
+        i.setDec(dz::DZ_AMPIEZZA, dec(mese[k]), k);
+        i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(anno[k]), k);
+        i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    i.setDec(dz::DZ_LAVORO_BASE, dec("1910"));
+    i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("1190"));
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("15000"), 0);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("50000"), 2);
+    i.setDec(dz::DZ_LAVORO_MINIMA, dec("1955"));
+    i.setDec(dz::DZ_ULTERIORE_DA, dec("25000.01"));
+    i.setDec(dz::DZ_ULTERIORE_A, dec("35000"));
+    i.setDec(dz::DZ_ULTERIORE_DETRAZIONE, dec("65"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+}
+
+void creaAddizionaleLazio2024() {
+    namespace ar = pds::addreg;
+    pds::Record r(ar::tracciato);
+    r.setTesto(ar::AR_VALUTA, "E");
+    r.setIntero(ar::AR_REGIONE, LAZIO);
+    r.setIntero(ar::AR_ANNO, 2024);
+    r.setIntero(ar::AR_TIPO, 1);
+    const char* limiti[] = {"15000", "28000", "50000", "999999999"};
+    const char* aliquote[] = {"1.73", "3.33", "3.33", "3.33"};
+    Dec da;
+    for (int i = 0; i < 4; ++i) {
+        r.setDec(ar::AR_FASCIA_DA, da, i);
+        r.setDec(ar::AR_FASCIA_A, dec(limiti[i]), i);
+        r.setDec(ar::AR_AMPIEZZA, dec(limiti[i]) - da, i);
+        r.setDec(ar::AR_ALIQUOTA, dec(aliquote[i]), i);
+        da = dec(limiti[i]);
+    }
+    r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.73"));
+    r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
+    r.setDec(ar::AR_RIDUZIONE_DA, dec("28000"));
+    r.setDec(ar::AR_RIDUZIONE_A, dec("35000"));
+    r.setDec(ar::AR_RIDUZIONE, dec("60"));
+    testing::creaArchivio("addreg", "/usr/base/addreg");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+}
+
+void creaAddizionaleRoma2024() {
+    namespace ta = pds::taddcom;
+    pds::Record c(ta::tracciato);
+    c.setTesto(ta::TA_COMUNE, "H501");
+    c.setIntero(ta::TA_ANNO, 2024);
+    c.setTesto(ta::TA_TIPO, "1");
+    c.setTesto(ta::TA_DESCRIZIONE, "ROMA");
+    c.setDec(ta::TA_ALIQUOTA, dec("0.9"));
+    c.setDec(ta::TA_SOGLIA_ESENZIONE, dec("12000"));
+    testing::creaArchivio("taddcom", "/usr/base/taddcom");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", c.immagine()), 0);
+}
+
+}  // namespace kal::collab::prova

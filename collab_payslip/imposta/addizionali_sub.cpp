@@ -1,0 +1,138 @@
+#include "collab_payslip/imposta/addizionali_sub.hpp"
+
+#include <string>
+#include <vector>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/testata/addizionale_comunale_sub.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sd = pds::sub_dip;
+namespace sdi = pds::sub_ditte;
+namespace dz = pds::detraz;
+namespace rcb = pds::riga_causale_busta;
+
+Dec val(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c);
+}
+
+bool vuoto(std::string_view t) {
+    return t.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+}  // namespace
+
+int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDati) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    const bool sede = pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X';
+    const bool senza =
+        (ctx->aliquotaFissa.zero() && sede) || (pds::lettera(a, sd::SD_SENZA_ONERI) == 'S' &&
+                                                pds::lettera(a, sd::SD_ADDIZIONALI_1883) == 'N');
+    const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
+    if (!senza) {
+        if (sede) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Le addizionali del collaboratore sulla sede dell'azienda non "
+                                "sono ancora disponibili");
+            return 0;
+        }
+        if (val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI) < val(e, sc::SC_IMPOSTA_LORDA) && conguaglio) {
+            std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+            if (fnLeggiTabellaDetrazioniSub(ctx, tabella.data(), altriDati, 1) == 1) return 0;
+            if (!val(e, sc::SC_IMPOSTA_NETTA).zero() ||
+                val(e, sc::SC_IMPOSTA_NETTA_NON_DOVUTA) > ctx->importoTabe938) {
+                Dec comunale;
+                if (!vuoto(pds::testo(a, sd::SD_NOME_COMUNE))) {
+                    const bool residenza = !vuoto(pds::testo(a, sd::SD_COMUNE_ADDIZIONALE));
+                    const int regola = pds::intero(
+                        a, residenza ? sd::SD_NUMERO_COMUNE : sd::SD_NUMERO_COMUNE_DOMICILIO);
+                    bool esente = false;
+                    const std::string codice(codiceComuneSub(a));
+                    if (fnAddizionaleComunaleDelComuneSub(
+                            ctx, altriDati, codice.c_str(), regola, comunale, esente,
+                            val(b, sb::SB_REDDITO_ADDIZIONALI), false) != 1)
+                        comunale = Dec{};
+                    if (ctx->motivoRifiuto[0] != '\0') return 0;
+                }
+                pds::setDec(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA, comunale);
+                if (pds::intero(b, sb::SB_ANNO) >= 2002) {
+                    sbCalcolaAddizionaleRegionaleSub(ctx, pds::intero(tabella.data(), dz::DZ_ANNO));
+                    if (ctx->motivoRifiuto[0] != '\0') return 0;
+                } else {
+                    sbRifiutaCalcoloSub(ctx,
+                                        "L'addizionale regionale degli anni prima del 2002 non e' "
+                                        "disponibile");
+                    return 0;
+                }
+                const bool ricalcolo = ctx->codiceElaborazione == 1;
+                pds::setDec(
+                    b, sb::SB_SALDO_ADDIZIONALE_REGIONALE,
+                    val(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA) -
+                        (ricalcolo ? Dec{} : val(b, sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA)));
+                pds::setDec(
+                    b, sb::SB_SALDO_ADDIZIONALE_COMUNALE,
+                    val(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA) -
+                        (ricalcolo ? Dec{} : val(b, sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA)));
+            } else {
+                sbAzzeraCampiConguaglioSub(
+                    b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
+                        &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA,
+                        &sb::SB_SALDO_ADDIZIONALE_COMUNALE, &sbl::SBL_SALDO_COMUNALE_OPPOSTO});
+            }
+            if (ctx->codiceElaborazione == 1) {
+                sbRifiutaCalcoloSub(ctx,
+                                    "Il ricalcolo delle addizionali del collaboratore non e' "
+                                    "ancora disponibile");
+                return 0;
+            }
+        } else {
+            sbAzzeraCampiConguaglioSub(
+                b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,
+                    &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_COMUNALE,
+                    &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sbl::SBL_SALDO_COMUNALE_OPPOSTO,
+                    &sb::SB_SALDO_REGIONALE_TRATTENUTO, &sb::SB_SALDO_COMUNALE_TRATTENUTO});
+        }
+        for (const pds::Campo* c :
+             {&sb::SB_SALDO_ADDIZIONALE_REGIONALE, &sb::SB_SALDO_ADDIZIONALE_COMUNALE})
+            if (val(b, *c).segno() < 0) pds::setDec(b, *c, Dec{});
+    }
+    const bool cessazione = pds::data(b, sb::SB_DATA_CESSAZIONE) != 0;
+    if (cessazione && pds::intero(b, sb::SB_MESE) != 12 && conguaglio) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'acconto dell'addizionale comunale alla cessazione del "
+                            "collaboratore non e' ancora disponibile nel conguaglio");
+        return 0;
+    }
+    if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
+        pds::intero(b, sb::SB_MESE) != pds::intero(ctx->ditta, sdi::DS_MESE_CONGUAGLIO) &&
+        pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S') {
+        for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k)
+            if (personalizzazioneE(ctx->righe[k], "COMACC"))
+                pds::setDec(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO,
+                            val(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO) +
+                                val(ctx->righe[k], rcb::RCB_IMPORTO_UNITARIO));
+    }
+    return 0;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,417 @@
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/imposta_conguaglio_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sd = pds::sub_dip;
+namespace sdi = pds::sub_ditte;
+namespace ns = pds::sub_numerica;
+namespace sa = pds::sub_abuste;
+namespace st = pds::sub_tabe;
+
+constexpr int CODICE_TABE = 49;
+
+Dec val(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c);
+}
+
+bool differito(const char* b) {
+    return pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
+}
+
+int meseConguaglioDitta(const CalcoloBustaSubContext* ctx) {
+    return pds::intero(ctx->ditta, sdi::DS_MESE_CONGUAGLIO);
+}
+
+// The payslip carries an adjustment made earlier in the year (marked by the loader) and the
+// master in use is the payslip year's.
+bool conguaglioPrecedente(const CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    return pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' &&
+           (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' ||
+            pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') &&
+           pds::intero(ctx->anagrafica, sd::SD_ANNO) == valoriModuloSub().annoBusta;
+}
+
+// The adjustment made in its own month: the company's adjustment month, or December when the
+// company gives none.
+bool meseDelConguaglio(const CalcoloBustaSubContext* ctx) {
+    const int mese = pds::intero(ctx->busta, sb::SB_MESE);
+    const int m = meseConguaglioDitta(ctx);
+    return mese == m || (mese == 12 && m == 0);
+}
+
+// The steps of the adjustment that this engine does not compute yet refuse the payslip with
+// their own message: true when the adjustment may go on.
+bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    const char* motivo = nullptr;
+    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0)
+        motivo =
+            "Il conguaglio fiscale dell'anno precedente nei mesi di gennaio e febbraio del "
+            "collaboratore non e' ancora disponibile";
+    else if (pds::intero(b, sb::SB_ANNO) <= 2006)
+        motivo =
+            "Il conguaglio fiscale del collaboratore negli anni della No Tax Area non e' "
+            "disponibile";
+    else if (pds::lettera(a, sd::SD_CODICE_INCENTIVO) != ' ' &&
+             pds::lettera(a, sd::SD_CODICE_INCENTIVO) != '\0')
+        motivo =
+            "Le riduzioni d'imponibile per gli incentivi esenti del collaboratore non sono "
+            "ancora disponibili nel conguaglio";
+    if (motivo == nullptr) return true;
+    sbRifiutaCalcoloSub(ctx, motivo);
+    return false;
+}
+
+// Another payslip of the month that enters the adjustment: it is an earlier one when its kind
+// differs from the current payslip's or its number is lower.
+bool precedente(const char* r, const char* b) {
+    return pds::lettera(r, sb::SB_GENERE) != pds::lettera(b, sb::SB_GENERE) ||
+           pds::intero(r, sb::SB_NUMERO) < pds::intero(b, sb::SB_NUMERO);
+}
+
+bool stessaBusta(const char* r, const char* b) {
+    return pds::lettera(r, sb::SB_GENERE) == pds::lettera(b, sb::SB_GENERE) &&
+           pds::intero(r, sb::SB_NUMERO) == pds::intero(b, sb::SB_NUMERO);
+}
+
+struct Raccolta {
+    Dec imponibileMese;  // M: the taxable income of the month's other payslips
+    int giorni = 0;      // G
+};
+
+// The month's other payslips (step of the adjustment payslip): their taxable income, the tax
+// they withheld and their days. False when "buste" cannot be opened (told).
+bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
+    const char* b = ctx->busta;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
+        return false;
+    }
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    const int mese = pds::intero(b, sb::SB_MESE);
+    std::vector<char> rec(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(rec.data(), sb::SB_TIPO, 'B');
+    pds::setIntero(rec.data(), sb::SB_ANNO, anno);
+    pds::setIntero(rec.data(), sb::SB_COLLABORATORE, collaboratore);
+    pds::setIntero(rec.data(), sb::SB_MESE, mese);
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    const bool principale = pds::lettera(b, sb::SB_GENERE) == 'B' &&
+                            (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' || differito(b));
+    for (int rc = buste.leggiDaChiave(rec); rc == 0; rc = buste.leggiSuccessivo(rec)) {
+        const char* x = rec.data();
+        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
+            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
+            pds::intero(x, sb::SB_MESE) != mese)
+            break;
+        const char genere = pds::lettera(x, sb::SB_GENERE);
+        if (genere != 'A' && genere != 'B') break;
+        if (pds::lettera(x, sb::SB_STATO_PAGAMENTO) == 'E' ||
+            pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
+            continue;
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(x, altri.data(), 1, 1) != 0) continue;
+        if (ctx->codiceElaborazione == 1) {
+            if (pds::lettera(x, sb::SB_108) != 'S' && precedente(x, b))
+                r.imponibileMese = r.imponibileMese + val(x, sb::SB_IMPONIBILE_FISCALE);
+            r.giorni += pds::intero(x, sb::SB_GIORNI_DETRAZIONE);
+            continue;
+        }
+        if (!principale) continue;
+        if ((genere == 'A' || !stessaBusta(x, b)) && pds::lettera(x, sb::SB_108) != 'S')
+            r.imponibileMese = r.imponibileMese + val(x, sb::SB_IMPONIBILE_FISCALE);
+        if (!stessaBusta(x, b)) {
+            const Dec ritenuta = val(x, sb::SB_IRPEF_NETTA) + val(x, sb::SB_RIDUZIONE_USATA);
+            pds::setDec(e, sc::SC_RITENUTE_ANNO, val(e, sc::SC_RITENUTE_ANNO) + ritenuta);
+            pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
+                        val(e, sc::SC_RITENUTE_ANNO_BUSTE) + val(x, sb::SB_IRPEF_NETTA));
+            r.giorni += pds::intero(x, sb::SB_GIORNI_DETRAZIONE);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void sbAzzeraCampiConguaglioSub(char* record, std::initializer_list<const pds::Campo*> campi) {
+    for (const pds::Campo* c : campi)
+        pds::setDec(record, *c, Dec{});
+}
+
+void sbCodiceLogConguaglioDifferito(const CalcoloBustaSubContext* ctx, int& sezione) {
+    if (ctx == nullptr || ctx->busta == nullptr || !differito(ctx->busta)) return;
+    switch (sezione) {
+        case 24:
+            sezione = 26;
+            break;
+        case 25:
+            sezione = 27;
+            break;
+        case 28:
+            sezione = 29;
+            break;
+        case 30:
+            sezione = 31;
+            break;
+        default:
+            break;
+    }
+}
+
+int fnSezioneConguaglioSub(const CalcoloBustaSubContext* ctx, int sezione) {
+    sbCodiceLogConguaglioDifferito(ctx, sezione);
+    return sezione;
+}
+
+int sbContributoSolidarietaSub(CalcoloBustaSubContext* ctx, char* e) {
+    sbAzzeraCampiConguaglioSub(e, {&sc::SC_SOLIDARIETA_REDDITO, &sc::SC_SOLIDARIETA_ECCEDENZA,
+                                   &sc::SC_SOLIDARIETA_DA_TRATTENERE,
+                                   &sc::SC_CONTRIBUTO_SOLIDARIETA, &sc::SC_SOLIDARIETA_NUMERICA});
+    std::vector<char> tabe(st::tracciato.lunghezza, '\0');
+    const int letta = labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe",
+                                                          tabe.data(), 1);
+    if (letta != 1) return letta;
+    const Dec soglia = val(tabe.data(), st::ST_SOGLIA_SOLIDARIETA);
+    if (soglia.zero()) return 0;
+    const Dec reddito = val(e, sc::SC_IMPONIBILE_FISCALE);
+    if (reddito <= soglia) return -1;
+    const Dec eccedenza = reddito - soglia;
+    const Dec contributo =
+        fnPercentualeSub(eccedenza, val(tabe.data(), st::ST_ALIQUOTA_SOLIDARIETA));
+    pds::setDec(e, sc::SC_SOLIDARIETA_REDDITO, reddito);
+    pds::setDec(e, sc::SC_SOLIDARIETA_ECCEDENZA, eccedenza);
+    pds::setDec(e, sc::SC_CONTRIBUTO_SOLIDARIETA, contributo);
+    pds::setDec(e, sc::SC_SOLIDARIETA_DA_TRATTENERE,
+                contributo - ctx->contributoSolidarietaNumerica);
+    pds::setDec(e, sc::SC_SOLIDARIETA_NUMERICA, ctx->contributoSolidarietaNumerica);
+    return 1;
+}
+
+void sbRedditiDiversiConguaglioSub(CalcoloBustaSubContext* ctx, char flag, char* record) {
+    char* b = ctx->busta;
+    sbAzzeraCampiConguaglioSub(
+        b, {&sb::SB_ESENTE_SPORTIVI, &sb::SB_REDDITI_DIVERSI, &sb::SB_RITENUTE_REDDITI_DIVERSI});
+    const int sez25 = fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO);
+    if (ctx->imponibileRedditiDiversi.segno() > 0 && flag != 'X') {
+        sbSottraiLog(ctx, sez25, "", record, sc::SC_IMPONIBILE_FISCALE,
+                     ctx->imponibileRedditiDiversi, "Imponibile fiscale redditi diversi");
+        pds::setDec(b, sb::SB_REDDITI_DIVERSI, ctx->imponibileRedditiDiversi);
+    }
+    if (ctx->residuoFranchigiaNetta.segno() > 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La franchigia dei compensi sportivi non e' ancora disponibile nel "
+                            "conguaglio del collaboratore");
+        return;
+    }
+    if (ctx->ritenuteRedditiDiversi.segno() > 0 && flag != 'X') {
+        Dec ritenute = val(ctx->datiConguaglio, sc::SC_RITENUTE_ANNO) - ctx->ritenuteRedditiDiversi;
+        if (ritenute.segno() < 0) ritenute = Dec{};
+        pds::setDec(ctx->datiConguaglio, sc::SC_RITENUTE_ANNO, ritenute);
+        pds::setDec(b, sb::SB_RITENUTE_REDDITI_DIVERSI, ctx->ritenuteRedditiDiversi);
+    }
+}
+
+int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriDati, int modo) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    const int sez25 = fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO);
+    const int sez30 = fnSezioneConguaglioSub(ctx, SEZIONE_RIDUZIONI_CONGUAGLIO);
+    const bool diff = differito(b);
+
+    // 1. The figures the adjustment builds start from zero.
+    pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI, Dec{});
+    sbAzzeraCampiConguaglioSub(
+        e, {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE, &sc::SC_BONUS_CUNEO,
+            &sc::SC_DL3_SPETTANTE, &sc::SC_DL3_DOVUTA, &sc::SC_BONUS_RECUPERO,
+            &sc::SC_DL3_DA_RESTITUIRE, &sc::SC_DL3_RESTITUITA, &sc::SC_IMPONIBILE_FISCALE});
+    sbCancellaSezioneLog(ctx, sez25);
+    sbCancellaSezioneLog(ctx, sez30);
+    sbAzzeraCampiConguaglioSub(e, {&sc::SC_RITENUTE_ANNO, &sc::SC_REDDITO_NETTO_ONERI,
+                                   &sc::SC_REDDITO_DETRAZIONI, &sc::SC_SOLIDARIETA_REDDITO,
+                                   &sc::SC_SOLIDARIETA_ECCEDENZA, &sc::SC_SOLIDARIETA_DA_TRATTENERE,
+                                   &sc::SC_CONTRIBUTO_SOLIDARIETA, &sc::SC_SOLIDARIETA_NUMERICA});
+    sbAzzeraCampiConguaglioSub(
+        b, {&sb::SB_CREDITO_RESIDUO, &sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
+            &sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE});
+    ctx->conguaglioIncapiente = Dec{};
+
+    // 4. A collaborator without the adjustment's computation gets only the rounding.
+    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') {
+        sbArrotondaTotaliBustaSub(ctx);
+        return 0;
+    }
+    if (!conguaglioCalcolabile(ctx)) return 0;
+    char* destinazione = modo == 1 ? b : e;
+    if (diff || pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
+        // 6. The month's other payslips.
+        Raccolta r;
+        if (!busteDelMese(ctx, e, r)) return 0;
+        // 7. The numeric sheet of the payslip year.
+        std::vector<char> s(LUNGHEZZA_RECORD, '\0');
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), pds::intero(b, sb::SB_ANNO),
+                                                            pds::intero(b, sb::SB_COLLABORATORE), 1,
+                                                            1) != 0)
+            return 0;
+        const bool pagata = pds::lettera(b, sb::SB_STATO_PAGAMENTO) == 'P';
+        // 8. The days, then the running total of the taxable income (9: the deferred form).
+        r.giorni += ctx->giorniNumerica;
+        if (diff || pagata) r.giorni += pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+        Dec t = ctx->imponibileFiscaleNumerica - ctx->eccedenzaFiscale;
+        pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO, ctx->imponibileFiscaleNumerica);
+        if (!diff) t = t + ctx->contributoSolidarietaNumerica;
+        t = t + ctx->imponibileFiscaleAltreAziende;
+        if (conguaglioPrecedente(ctx)) t = t - ctx->imponibileAltreAziendeCongPrec;
+        if (!diff) t = fnArrotondatoSub(t, 0);
+        // The No Tax deductions granted on the sheet (years up to 2006, refused above) are zero.
+        t = t + val(s.data(), ns::NS_NO_TAX_AREA) + val(s.data(), ns::NS_NO_TAX_FAMILY);
+        t = t + r.imponibileMese;
+        pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO,
+                    val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + r.imponibileMese);
+        if (t.segno() > 0)
+            sbSommaLog(ctx, sez25, "@", e, sc::SC_IMPONIBILE_FISCALE, t, "Totale imponibili");
+        if (!ctx->imponibileNumericaDicembrePrec.zero()) {
+            sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
+                       ctx->imponibileNumericaDicembrePrec,
+                       "Imponibile fiscale numerica (dicembre precedente)");
+            pds::setDec(
+                e, sc::SC_IMPONIBILE_FISCALE_ANNO,
+                val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + ctx->imponibileNumericaDicembrePrec);
+        }
+        pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                    val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioF);
+        pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
+                    val(e, sc::SC_RITENUTE_ANNO_BUSTE) + ctx->progressivoConguaglioF);
+        if (!diff) r.giorni += ctx->giorniNumericaAggiuntivi;
+        if (pagata) {
+            sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
+                       val(b, sb::SB_IMPONIBILE_FISCALE),
+                       "Imponibile fiscale busta corrente pagata");
+            pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO,
+                        val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + val(b, sb::SB_IMPONIBILE_FISCALE));
+        }
+
+        // 10. The common tail: withholdings of the year, solidarity, reductions, charges, days,
+        // deductions.
+        pds::setDec(e, sc::SC_IMPONIBILE_ALTRE_AZIENDE,
+                    ctx->imponibileFiscaleAltreAziende - ctx->progressivoConguaglioH);
+        pds::setDec(e, sc::SC_RITENUTE_ALTRI_RAPPORTI, ctx->progressivoConguaglioE);
+        pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                    val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioA +
+                        ctx->progressivoConguaglioE);
+        // The sheet's tax withheld (its 7 bytes at 153) enters the second total.
+        pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
+                    val(e, sc::SC_RITENUTE_ANNO_BUSTE) + val(s.data(), ns::NS_RITENUTE_IRPEF) +
+                        ctx->progressivoConguaglioE);
+        if (conguaglioPrecedente(ctx))
+            pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                        val(e, sc::SC_RITENUTE_ANNO) - ctx->progressivoConguaglioG);
+        if (diff || (pds::lettera(b, sb::SB_FLAG_HOST) == '3' && pds::intero(b, sb::SB_MESE) != 1 &&
+                     pds::intero(b, sb::SB_MESE) != 2))
+            pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                        val(e, sc::SC_RITENUTE_ANNO) + val(b, sb::SB_RIDUZIONE_USATA));
+        if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) != 'X')
+            pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                        val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioD);
+        const bool solidarieta =
+            pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && meseDelConguaglio(ctx);
+        if (solidarieta) {
+            sbContributoSolidarietaSub(ctx, e);
+            sbSottraiLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
+                         val(e, sc::SC_CONTRIBUTO_SOLIDARIETA), "Contr.Sol. L. 148/2011");
+        }
+        sbRedditiDiversiConguaglioSub(ctx, pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO), e);
+        if (ctx->motivoRifiuto[0] != '\0') return 0;
+        r.giorni = std::min(r.giorni, 365);
+        // No exempt incentive (refused above): the reductions of this and the earlier months are
+        // zero.
+        pds::setDec(e, sc::SC_TOTALE_RIDUZIONI, Dec{});
+        pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI,
+                    val(e, sc::SC_IMPONIBILE_FISCALE) + val(e, sc::SC_DEDUZIONE_NO_TAX_AREA));
+        if (pds::lettera(a, sd::SD_SENZA_ONERI) != 'S') {
+            sbOneriDeducibiliSub(ctx, 5, e, modo);
+            if (ctx->motivoRifiuto[0] != '\0') return 0;
+            sbCreditiTabellaConguaglioSub(ctx, 5, e);
+        }
+        pds::setDec(e, sc::SC_IMPONIBILE_DOPO_ONERI, val(e, sc::SC_IMPONIBILE_FISCALE));
+        if (solidarieta)
+            pds::setDec(
+                e, sc::SC_IMPONIBILE_DOPO_ONERI,
+                val(e, sc::SC_IMPONIBILE_DOPO_ONERI) + val(e, sc::SC_CONTRIBUTO_SOLIDARIETA));
+        pds::setIntero(e, sc::SC_GIORNI, r.giorni);
+        fnDeduzioneNoTaxAreaSub(ctx, b, e, r.giorni, 0);
+        if (fnConguaglioNoTaxFamilySub(ctx, e, 0) != 0) return 0;
+        const int esito =
+            sbDetrazioniConguaglioSub(ctx, r.giorni, 0, destinazione, altriDati, modo);
+        if (esito != 0 || ctx->motivoRifiuto[0] != '\0') return 0;
+    }
+    // 11. A payslip computed again takes the tax withheld from the numeric sheet.
+    if (ctx->codiceElaborazione == 1) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il ricalcolo del conguaglio fiscale del collaboratore non e' ancora "
+                            "disponibile");
+        return 0;
+    }
+    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X')
+        sbAzzeraCampiConguaglioSub(e,
+                                   {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE});
+    const int esito = sbImpostaConguaglioSub(ctx, destinazione, altriDati, modo);
+    if (val(e, sc::SC_IMPONIBILE_FISCALE).zero()) sbCancellaSezioneLog(ctx, sez25);
+    if (val(e, sc::SC_TOTALE_RIDUZIONI).zero()) sbCancellaSezioneLog(ctx, sez30);
+    return esito;
+}
+
+int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    pds::setLettera(b, sbl::SBL_CONGUAGLIO_IN_CORSO, 'N');
+    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0) {
+        conguaglioCalcolabile(ctx);
+        return 0;
+    }
+    const int mese = pds::intero(b, sb::SB_MESE);
+    if ((mese != 1 && mese != 2) || differito(b)) {
+        pds::setLettera(b, sb::SB_MARCA_NO_TAX_AREA, 'N');
+        sbEliminaRighePersonalizzazioneSub(ctx, "NOTAX ");
+        pds::setLettera(b, sb::SB_MARCA_NO_TAX_FAMILY, 'N');
+        sbEliminaRighePersonalizzazioneSub(ctx, "FNOTAX");
+    }
+    if (!differito(b) && mese == meseConguaglioDitta(ctx)) {
+        sbEliminaRighePersonalizzazioneSub(ctx, "COMACC");
+        sbEliminaRighePersonalizzazioneTipoSub(ctx, "ACCSOS", '+');
+    }
+    return fnImponibileConguaglioSub(ctx, ctx->datiConguaglio, altriDati, 2);
+}
+
+}  // namespace kal::collab

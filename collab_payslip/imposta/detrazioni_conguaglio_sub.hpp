@@ -1,0 +1,31 @@
+#pragma once
+// The steps of the collaborator's year-end adjustment between its taxable income and its tax:
+// the deductible charges (which reduce the taxable income) and the charges that give a credit,
+// the three credit figures of the deduction table, the No Tax Area and No Tax Family deductions
+// of the years that had them, and the deductions of the year.
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// Kind 5 only totals the deductible charges into the target (768); kind 0 (and 4) also takes
+// them off its taxable income (1097). 0 done, 1 when the charges table or the collaborator's
+// other data of the year cannot be read. The charges that give a credit are not computed yet:
+// a payslip or other data that carry one refuse the payslip.
+int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* destinazione, int modo);
+// The three credit figures (the second and third from 2018) of the target, each a base of the
+// collaborator's other data times a percentage of the charges table.
+void sbCreditiTabellaConguaglioSub(CalcoloBustaSubContext* ctx, int tipo, char* destinazione);
+// The No Tax Area deduction of the adjustment (years from 2003); outside the kinds of income
+// that have it only the income less charges and solidarity contribution is set (62).
+int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
+                            int giorni, int riservato);
+// The No Tax Family deduction of the adjustment: 0 when nothing is due (years up to 2004, or no
+// family deductions); the family deductions are refused while they are not computed.
+int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* datiConguaglio, int riservato);
+// The deductions of the year-end adjustment into the target record: the answer of the
+// deduction driver.
+int sbDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, int riservato, int tipo,
+                              char* destinazione, char* altriDati, int modo);
+
+}  // namespace kal::collab

@@ -1,0 +1,278 @@
+// The collaborator's year-end adjustment in the December payslip of 2024 (the company makes it in
+// December: adjustment month 0): the year's taxable income from the numeric sheet and the
+// payslip, the 2024 brackets (23 % up to 28,000.00, 35 % up to 50,000.00, 43 % above), the work
+// deduction of art. 13 c. 1 TUIR for 2024, the balance against the tax withheld, and Lazio's and
+// Rome's surtaxes of 2024 on the year's income.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::collab {
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace dz = pds::detraz;
+namespace dd = pds::dipd;
+using testing::dec;
+
+constexpr int COLLABORATORE = 4;
+constexpr int LAZIO = prova::LAZIO;
+
+class ConguaglioCollaboratore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prompt_.tolleraDiagnostiche();
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record altri(dd::tracciato);
+        altri.setIntero(dd::DD_ANNO, 2024);
+        altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        tabelle();
+        prova::creaAddizionaleLazio2024();
+        prova::creaAddizionaleRoma2024();
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, 1);
+        ctx_->busta = busta_.data();
+        ctx_->altriDati = altriDati_.data();
+        ctx_->datiConguaglio = conguaglio_.data();
+        ctx_->tipoConguaglio = 'C';
+        valoriModuloSub().annoBusta = 2024;
+        valoriModuloSub().flagValuta = 1;
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The 2024 deduction table: the yearly brackets, the work deduction (1,955 up to 15,000;
+    // 1,910 + 1,190 x (28,000 - income) / 13,000 up to 28,000; 1,910 x (50,000 - income) /
+    // 22,000 up to 50,000; 65 more from 25,000.01 to 35,000); an empty charges table; the
+    // collaborators' table without the solidarity contribution (gone since 2014).
+    void tabelle() {
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        prova::aggiungiDetrazioni2024();
+        pds::Record o(dz::tracciato);
+        o.setTesto(dz::DZ_TIPO, "O");
+        o.setIntero(dz::DZ_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
+        pds::Record t(pds::sub_tabe::tracciato);
+        t.setTesto(pds::sub_tabe::ST_TIPO, "1");
+        t.setIntero(pds::sub_tabe::ST_CODICE, 1);
+        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
+    }
+
+    // Giulia Neri of Rome, a co.co.co. with the work deduction: her master and her numeric
+    // sheet of January to November (taxable income, tax withheld, 335 days).
+    void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        pds::Record a(sd::tracciato);
+        a.setTesto(sd::SD_TIPO, "A");
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, 2024);
+        a.setTesto(sd::SD_COGNOME, "NERI");
+        a.setTesto(sd::SD_NOME, "GIULIA");
+        a.setTesto(sd::SD_CODICE_FISCALE, "NREGLI85M52H501G");
+        a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
+        a.setTesto(sd::SD_COMUNE_ADDIZIONALE, "H501");
+        a.setTesto(sd::SD_NOME_COMUNE, "ROMA");
+        a.setTesto(sd::SD_RIMBORSI_IN_BUSTA, std::string(1, rimborsi));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+        std::memcpy(ctx_->anagrafica, a.immagine().data(), LUNGHEZZA_RECORD);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2024);
+        n.setDec(ns::NS_IMPONIBILE_FISCALE, dec(imponibileNumerica));
+        n.setDec(ns::NS_RITENUTE_IRPEF, dec(ritenute));
+        n.setIntero(ns::NS_GIORNI, 335);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
+        ctx_->progressivoConguaglioA = dec(ritenute);
+        ctx_->giorniNumerica = 335;
+    }
+
+    // Her December payslip, paid, with the adjustment asked for: its taxable income, 31 days,
+    // and its net before the tax (the month's net and the month's IRPEF, 'E' 1090 and 1083).
+    void dicembre(const char* imponibile, const char* irpefMese) {
+        char* b = busta_.data();
+        pds::setTesto(b, sb::SB_TIPO, "B");
+        pds::setIntero(b, sb::SB_ANNO, 2024);
+        pds::setIntero(b, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b, sb::SB_MESE, 12);
+        pds::setTesto(b, sb::SB_GENERE, "B");
+        pds::setTesto(b, sb::SB_CONGUAGLIO, "C");
+        pds::setTesto(b, sb::SB_CONGUAGLIO_RICHIESTO, "S");
+        pds::setTesto(b, sb::SB_STATO_PAGAMENTO, "P");
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, 31);
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, 2024);
+        pds::setIntero(b, sb::SB_CODICE_168, LAZIO);
+        pds::setIntero(b, sb::SB_CODICE_1481, 1);
+        pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec(imponibile));
+        pds::setDec(b, sb::SB_IRPEF_NETTA, dec(irpefMese));
+        pds::setDec(conguaglio_.data(), sc::SC_IRPEF_NETTA, dec(irpefMese));
+        pds::setDec(conguaglio_.data(), sc::SC_NETTO, dec(imponibile) - dec(irpefMese));
+    }
+
+    Dec e(const pds::Campo& c) { return pds::dec(conguaglio_.data(), c); }
+    Dec b(const pds::Campo& c) { return pds::dec(busta_.data(), c); }
+
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    std::unique_ptr<CalcoloBustaSubContext> ctx_ = std::make_unique<CalcoloBustaSubContext>();
+    std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
+    std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
+    std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
+};
+
+// Worked by hand, 365 days (335 of the sheet and December's 31, capped):
+// 28,000.00 = 25,666.67 of the sheet + 2,333.33 of December:
+//   gross tax 28,000.00 x 23 % = 6,440.00 (the first bracket holds its own width);
+//   work deduction 1,910 + 1,190 x 0 / 13,000 = 1,910 + 65 (25,000.01 to 35,000) = 1,975.00,
+//   x 365 / 365; net tax 6,440.00 - 1,975.00 = 4,465.00;
+//   withheld 4,100.00: 365.00 to withhold, in place of the month's 380.73: net 2,333.33 -
+//   365.00 = 1,968.33; withheld 4,600.00: 135.00 to give back, in the net (master 1884 'N':
+//   2,333.33 + 135.00 = 2,468.33) or kept for the next payslips (2,333.33);
+//   Lazio 28,000.00 x 1.73 % = 484.40; Rome 28,000.00 x 0.9 % = 252.00.
+// 50,000.00 = 45,833.33 + 4,166.67:
+//   gross tax 6,440.00 + 22,000.00 x 35 % = 7,700.00 -> 14,140.00; work deduction 1,910 x
+//   0 / 22,000 = 0 (no 65 on a zero deduction); withheld 13,500.00: 640.00 to withhold, net
+//   4,166.67 - 640.00 = 3,526.67;
+//   Lazio 15,000.00 x 1.73 % = 259.50 + 35,000.00 x 3.33 % = 1,165.50 -> 1,425.00; Rome
+//   50,000.00 x 0.9 % = 450.00.
+// The balances of the surtaxes are withheld next year: none in this payslip.
+TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
+    struct Caso {
+        const char *numerica, *dicembre, *ritenute;
+        char rimborsi;
+        const char *detrazione, *lorda, *netta, *saldo, *irpef, *netto, *rimborsoNetto,
+            *rimborsoSuccessive, *regionale, *comunale;
+    } casi[] = {
+        {"25666.67", "2333.33", "4100", ' ', "1975", "6440", "4465", "-365", "365", "1968.33", "0",
+         "0", "484.40", "252"},
+        {"25666.67", "2333.33", "4600", 'N', "1975", "6440", "4465", "135", "0", "2468.33", "135",
+         "0", "484.40", "252"},
+        {"25666.67", "2333.33", "4600", ' ', "1975", "6440", "4465", "135", "0", "2333.33", "0",
+         "135", "484.40", "252"},
+        {"45833.33", "4166.67", "13500", ' ', "0", "14140", "14140", "-640", "640", "3526.67", "0",
+         "0", "1425", "450"},
+    };
+    for (const Caso& c : casi) {
+        collaboratrice(c.numerica, c.ritenute, c.rimborsi);
+        dicembre(c.dicembre, "380.73");
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.numerica;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.numerica;
+        const Dec anno = dec(c.numerica) + dec(c.dicembre);
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), anno) << c.numerica;
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE_ANNO), anno);
+        EXPECT_EQ(pds::intero(conguaglio_.data(), sc::SC_GIORNI), 365);
+        EXPECT_EQ(e(sc::SC_REDDITO_DETRAZIONI), anno);
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec(c.detrazione)) << c.numerica;
+        EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec(c.lorda)) << c.numerica;
+        EXPECT_EQ(e(sc::SC_TOTALE_DETRAZIONI_CREDITI), dec(c.detrazione));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec(c.rimborsoSuccessive));
+        EXPECT_EQ(b(sb::SB_IRPEF_DOVUTA), dec(c.netta));
+        EXPECT_EQ(b(sb::SB_REDDITO_ADDIZIONALI), anno);
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.regionale)) << c.numerica;
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec(c.comunale)) << c.numerica;
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec(c.comunale));
+        EXPECT_EQ(pds::lettera(busta_.data(), sb::SB_SALDI_TRATTENUTI), 'N');
+        EXPECT_EQ(b(sbl::SBL_SALDO_REGIONALE_OPPOSTO), -dec(c.regionale));
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The deferred adjustment files its steps under its own log sections: 24, 25, 28 and 30 become
+// 26, 27, 29 and 31; other sections, and the sections of an ordinary adjustment, stay.
+TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
+    struct Caso {
+        int sezione, ordinario, differito;
+    } casi[] = {{24, 24, 26}, {25, 25, 27}, {28, 28, 29}, {30, 30, 31}, {14, 14, 14}, {0, 0, 0}};
+    for (const Caso& c : casi) {
+        pds::setTesto(busta_.data(), sb::SB_FINE_COLLABORAZIONE, " ");
+        EXPECT_EQ(fnSezioneConguaglioSub(ctx_.get(), c.sezione), c.ordinario);
+        pds::setTesto(busta_.data(), sb::SB_FINE_COLLABORAZIONE, "S");
+        EXPECT_EQ(fnSezioneConguaglioSub(ctx_.get(), c.sezione), c.differito);
+    }
+}
+
+// The steps of the adjustment this engine does not compute refuse the payslip with their own
+// message and leave no tax computed: the previous year's adjustment made in January, an
+// exempt incentive, the charges that give a credit.
+TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
+    struct Caso {
+        const char* motivo;
+        void (*prepara)(CalcoloBustaSubContext*);
+    } casi[] = {
+        {"dell'anno precedente",
+         [](CalcoloBustaSubContext* c) {
+             pds::setIntero(c->busta, sb::SB_MESE, 1);
+             pds::setIntero(c->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+         }},
+        {"incentivi esenti",
+         [](CalcoloBustaSubContext* c) {
+             pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
+         }},
+        {"oneri detraibili",
+         [](CalcoloBustaSubContext*) {
+             pds::Record altri(dd::tracciato);
+             altri.setIntero(dd::DD_ANNO, 2024);
+             altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+             altri.setDec(dd::DD_ONERI_EROSAN, dec("850"));
+             testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+             ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+         }},
+    };
+    for (const Caso& c : casi) {
+        collaboratrice("25666.67", "4100", ' ');
+        dicembre("2333.33", "380.73");
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 0);
+        ctx_->motivoRifiuto[0] = '\0';
+        c.prepara(ctx_.get());
+        prompt_.atteso(base::GenereMessaggio::Errore, c.motivo);
+        fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
+        EXPECT_NE(std::string(ctx_->motivoRifiuto).find(c.motivo), std::string::npos)
+            << ctx_->motivoRifiuto;
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
+        EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+}  // namespace
+}  // namespace kal::collab
