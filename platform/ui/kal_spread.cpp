@@ -72,6 +72,19 @@ void KalSpread::Aggiorna() {
     aggiornando_ = false;
 }
 
+void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
+    QTableWidgetItem* elemento = item(riga - 1, colonna - 1);
+    if (elemento == nullptr) return;
+    const CellaSpread* cella = FieldFromCoords(colonna, riga);
+    Qt::ItemFlags aperta = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    aperta |= cella != nullptr && cella->Spunta() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    Qt::ItemFlags f = elemento->flags();
+    f = abilitata ? (f | aperta) : (f & ~(aperta & ~Qt::ItemIsSelectable));
+    const bool bloccati = blockSignals(true);
+    elemento->setFlags(f);
+    blockSignals(bloccati);
+}
+
 void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
     if (aggiornando_ || record_ == nullptr) return;
     const int riga = elemento->row() + 1;

@@ -44,8 +44,10 @@ class KalSpread : public QTableWidget {
     // Binds the cells to the record (null unbinds them) and shows the fields' values.
     void Aggancia(toolbox::AISRecord* record);
     toolbox::AISRecord* RecordAgganciato() const { return record_; }
-    // Shows the bound fields' values again.
+    // Shows the bound fields' values again (every cell enabled again).
     void Aggiorna();
+    // Opens or closes a cell to the user; a closed cell can be neither edited nor ticked.
+    void AbilitaCella(int colonna, int riga, bool abilitata);
 
   signals:
     // After the field of the cell holds the user's new value.

@@ -1,0 +1,25 @@
+#pragma once
+// The grids of a section whose rows are groups of numbered fields of the section's own record
+// ("TPINDVOLANNO1" ... "TPINDVOLREC5"): the rows are filled from the top, so a row whose first
+// field is blanked gives its place to the rows below it.
+
+#include <string>
+#include <vector>
+
+namespace kal::toolbox {
+class AISRecord;
+}
+
+namespace kal::desk::editor {
+
+// The field of a row: the field's root followed by the row's number ("TRACCEVE" and 3 give
+// "TRACCEVE3").
+std::string fnCampoRiga(const std::string& radice, int riga);
+
+// After a cell of row `riga` changed: when the row's first field (the first root) is empty, the
+// rows below move up one place and the last row is emptied; otherwise nothing moves. False when
+// nothing moved.
+bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::string>& radici,
+                            int righe, int riga);
+
+}  // namespace kal::desk::editor
