@@ -51,6 +51,7 @@ ucDatiPart_IndVolo50::ucDatiPart_IndVolo50() : SectionFrame(definizione()) {
             griglia_->DefinisciCella(c, r, cella(c, r));
     griglia_->setHorizontalHeaderLabels(
         {"Anno", "Mese", ui::daAnsi("Gi\xE0 dichiarato"), "Importo", "Recupero contributi"});
+    griglia_->setColumnWidth(4, 130);
     Riquadro(1)->layout()->addWidget(griglia_);
     connect(griglia_, &ui::KalSpread::KalChange, this, [this](int, int riga) {
         if (IUCGest_Record() != nullptr &&
