@@ -1,7 +1,11 @@
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 
+#include <QLayout>
+#include <QWidget>
+
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_spread.hpp"
 
 namespace kal::desk::editor {
 
@@ -24,6 +28,26 @@ bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::s
             ultimo->Svuota();
     }
     return true;
+}
+
+ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::string>& radici,
+                                  int righe, const std::function<ui::CellaSpread(int, int)>& cella,
+                                  const QStringList& intestazioni, std::function<void()> dopo) {
+    auto* griglia = new ui::KalSpread(riquadro);
+    griglia->setObjectName("KalSpread");
+    for (int r = 1; r <= righe; ++r)
+        for (int c = 1; c <= static_cast<int>(radici.size()); ++c)
+            griglia->DefinisciCella(c, r, cella(c, r));
+    griglia->setHorizontalHeaderLabels(intestazioni);
+    if (riquadro->layout() != nullptr) riquadro->layout()->addWidget(griglia);
+    QObject::connect(griglia, &ui::KalSpread::KalChange, griglia,
+                     [griglia, radici, righe, dopo = std::move(dopo)](int, int riga) {
+                         toolbox::AISRecord* r = griglia->RecordAgganciato();
+                         if (r != nullptr && fnCompattaRigheGriglia(*r, radici, righe, riga))
+                             griglia->Aggiorna();
+                         if (dopo) dopo();
+                     });
+    return griglia;
 }
 
 }  // namespace kal::desk::editor

@@ -3,11 +3,19 @@
 // ("TPINDVOLANNO1" ... "TPINDVOLREC5"): the rows are filled from the top, so a row whose first
 // field is blanked gives its place to the rows below it.
 
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace kal::toolbox {
 class AISRecord;
+}
+namespace kal::ui {
+class CellaSpread;
+class KalSpread;
 }
 
 namespace kal::desk::editor {
@@ -21,5 +29,14 @@ std::string fnCampoRiga(const std::string& radice, int riga);
 // nothing moved.
 bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::string>& radici,
                             int righe, int riga);
+
+// The grid of such rows in the frame `riquadro`: row n's cell of column c is `cella(c, n)`, bound
+// to the field of root c; after a cell of a row changed, the rows are closed up against the record
+// bound (`record()`, the grid shown again when they moved) and `dopo` runs (the section's
+// enabling of the cells).
+ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::string>& radici,
+                                  int righe, const std::function<ui::CellaSpread(int, int)>& cella,
+                                  const QStringList& intestazioni,
+                                  std::function<void()> dopo);
 
 }  // namespace kal::desk::editor

@@ -44,21 +44,11 @@ DefinizioneSezione definizione() {
 }  // namespace
 
 ucDatiPart_IndVolo50::ucDatiPart_IndVolo50() : SectionFrame(definizione()) {
-    griglia_ = new ui::KalSpread(Riquadro(1));
-    griglia_->setObjectName("KalSpread");
-    for (int r = 1; r <= RIGHE; ++r)
-        for (int c = 1; c <= static_cast<int>(RADICI.size()); ++c)
-            griglia_->DefinisciCella(c, r, cella(c, r));
-    griglia_->setHorizontalHeaderLabels(
-        {"Anno", "Mese", ui::daAnsi("Gi\xE0 dichiarato"), "Importo", "Recupero contributi"});
+    griglia_ = fnCreaGrigliaRighe(Riquadro(1), RADICI, RIGHE, cella,
+                                  {"Anno", "Mese", ui::daAnsi("Gi\xE0 dichiarato"), "Importo",
+                                   "Recupero contributi"},
+                                  [this] { sbAbilitaCelleGriglia(); });
     griglia_->setColumnWidth(4, 130);
-    Riquadro(1)->layout()->addWidget(griglia_);
-    connect(griglia_, &ui::KalSpread::KalChange, this, [this](int, int riga) {
-        if (IUCGest_Record() != nullptr &&
-            fnCompattaRigheGriglia(*IUCGest_Record(), RADICI, RIGHE, riga))
-            griglia_->Aggiorna();
-        sbAbilitaCelleGriglia();
-    });
     collegaAiuto();
 }
 

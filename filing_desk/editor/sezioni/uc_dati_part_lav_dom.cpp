@@ -84,25 +84,15 @@ std::string fnDescrizioneCopertura(const std::string& codice) {
 }
 
 ucDatiPart_LavDom::ucDatiPart_LavDom() : BrowseSection(definizione(), settimane(), elenchi()) {
-    griglia_ = new ui::KalSpread(Riquadro(1));
-    griglia_->setObjectName("KalSpread");
-    for (int r = 1; r <= RIGHE; ++r)
-        for (int c = 1; c <= static_cast<int>(RADICI.size()); ++c)
-            griglia_->DefinisciCella(c, r, cella(c, r));
-    griglia_->setHorizontalHeaderLabels({"Evento", "Differenza", "Sett."});
+    griglia_ = fnCreaGrigliaRighe(Riquadro(1), RADICI, RIGHE, cella,
+                                  {"Evento", "Differenza", "Sett."},
+                                  [this] { sbAbilitaCelleGriglia(); });
     griglia_->setColumnWidth(0, 50);
     griglia_->setColumnWidth(1, 80);
     griglia_->setColumnWidth(2, 34);
-    Riquadro(1)->layout()->addWidget(griglia_);
     for (const char* voce : {"X = Totalmente retribuita", "1 = Totalmente non retribuita",
                              "2 = Parzialmente retribuita", "0 = Non coperta"})
         Riquadro(1)->layout()->addWidget(new QLabel(voce, Riquadro(1)));
-    connect(griglia_, &ui::KalSpread::KalChange, this, [this](int, int riga) {
-        if (IUCGest_Record() != nullptr &&
-            fnCompattaRigheGriglia(*IUCGest_Record(), RADICI, RIGHE, riga))
-            griglia_->Aggiorna();
-        sbAbilitaCelleGriglia();
-    });
     collegaAiuto();
 }
 

@@ -116,6 +116,18 @@ std::unique_ptr<toolbox::AISRecord> Ambiente::teleR(const char* tipo) const {
     return r;
 }
 
+std::unique_ptr<toolbox::AISRecord> Ambiente::teleP(const char* tipo) const {
+    auto r = pds.RecordVuoto(6);
+    r->Campo("TPTR_PER")->ImpostaValore(tipo);
+    r->Campo("TPANNO")->ImpostaIntero(2024);
+    r->Campo("TPMESE")->ImpostaIntero(3);
+    r->Campo("TPMATRINPS")->ImpostaValore(POSIZIONE);
+    r->Campo("TPCFDIP")->ImpostaValore(CF);
+    r->Campo("TPNUMELE")->ImpostaIntero(1);
+    r->Campo("TPDATRET")->ImpostaIntero(1);
+    return r;
+}
+
 void tabelleInquadramento() {
     tabella("/usr/lav/base/tipol", {{0, 0, 1}, {1, 0, 3}},
             {riga(1024, {{0, "L"}, {1, "0  "}, {4, "Lavoratore dipendente"}}),

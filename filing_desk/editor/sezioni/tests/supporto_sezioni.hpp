@@ -93,6 +93,8 @@ class Ambiente {
     // The worker's records of March 2024 in the editor's layouts.
     std::unique_ptr<toolbox::AISRecord> mtele(const char* tipo = "DC") const;
     std::unique_ptr<toolbox::AISRecord> teleR(const char* tipo = "RC") const;
+    // The worker's special-data record of the month (tele_p, kind "PC").
+    std::unique_ptr<toolbox::AISRecord> teleP(const char* tipo = "PC") const;
     std::unique_ptr<toolbox::AISRecord> vuoto(int layout) const { return pds.RecordVuoto(layout); }
     // Places the section in the host, hands it the record and services, shows it.
     void ospita(SezioneLavoratore& sezione, toolbox::AISRecord& record, int32_t imVar = 1);

@@ -15,17 +15,7 @@ namespace {
 // Mario Rossi's special-data record of March 2024.
 class SezioneIndVolo : public ::testing::Test {
   protected:
-    void SetUp() override {
-        record = a.vuoto(6);
-        for (const auto& [n, v] : {std::pair{"TPTR_PER", "PC"},
-                                   {"TPANNO", "2024"},
-                                   {"TPMESE", "3"},
-                                   {"TPMATRINPS", prova::POSIZIONE},
-                                   {"TPCFDIP", prova::CF},
-                                   {"TPNUMELE", "1"},
-                                   {"TPDATRET", "1"}})
-            ASSERT_TRUE(record->Campo(n)->ImpostaValore(v)) << n;
-    }
+    void SetUp() override { record = a.teleP(); }
     // Row n: year, month, declared, amount, recovered contribution.
     void riga(int n, const char* anno, const char* mese, const char* dichiarata,
               const char* importo, const char* recupero) {

@@ -20,17 +20,7 @@ using R = ucDatiPart_Preavviso::Riga;
 // Mario Rossi's special-data record of March 2024.
 class SezionePreavviso : public ::testing::Test {
   protected:
-    void SetUp() override {
-        record = a.vuoto(6);
-        for (const auto& [n, v] : {std::pair{"TPTR_PER", "PC"},
-                                   {"TPANNO", "2024"},
-                                   {"TPMESE", "3"},
-                                   {"TPMATRINPS", prova::POSIZIONE},
-                                   {"TPCFDIP", prova::CF},
-                                   {"TPNUMELE", "1"},
-                                   {"TPDATRET", "1"}})
-            ASSERT_TRUE(record->Campo(n)->ImpostaValore(v)) << n;
-    }
+    void SetUp() override { record = a.teleP(); }
     void campi(const std::vector<std::pair<const char*, const char*>>& valori) {
         for (const auto& [n, v] : valori)
             ASSERT_TRUE(record->Campo(n)->ImpostaValore(v)) << n;
