@@ -37,14 +37,15 @@ DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucDatiPart_IndVolo50";
     d.didascalia = "IndVolo50";
-    d.riquadri = {"Indennit\xE0 di volo al 50%", "Arretrati"};
+    // The month's own allowance has no place in the record: only its arrears are shown.
+    d.riquadri = {"Arretrati"};
     return d;
 }
 
 }  // namespace
 
 ucDatiPart_IndVolo50::ucDatiPart_IndVolo50() : SectionFrame(definizione()) {
-    griglia_ = fnCreaGrigliaRighe(Riquadro(1), RADICI, RIGHE, cella,
+    griglia_ = fnCreaGrigliaRighe(Riquadro(0), RADICI, RIGHE, cella,
                                   {"Anno", "Mese", ui::daAnsi("Gi\xE0 dichiarato"), "Importo",
                                    "Recupero contributi"},
                                   [this] { sbAbilitaCelleGriglia(); });

@@ -36,7 +36,9 @@ DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucDatiPart_LavDom";
     d.didascalia = "Domicilio";
-    d.riquadri = {"Lavoro a domicilio", "Accredito"};
+    // The taxable amount, the start of the commission and the paid days have no place in the
+    // record: the section shows the credit and the weeks.
+    d.riquadri = {"Accredito"};
     // The editor hands its own open tele_r; the section keeps its weeks through a handle of its
     // own on the same archive.
     d.proprieta = {"ArchivioBrowse"};
@@ -84,7 +86,7 @@ std::string fnDescrizioneCopertura(const std::string& codice) {
 }
 
 ucDatiPart_LavDom::ucDatiPart_LavDom() : BrowseSection(definizione(), settimane(), elenchi()) {
-    griglia_ = fnCreaGrigliaRighe(Riquadro(1), RADICI, RIGHE, cella,
+    griglia_ = fnCreaGrigliaRighe(Riquadro(0), RADICI, RIGHE, cella,
                                   {"Evento", "Differenza", "Sett."},
                                   [this] { sbAbilitaCelleGriglia(); });
     griglia_->setColumnWidth(0, 50);
@@ -92,7 +94,7 @@ ucDatiPart_LavDom::ucDatiPart_LavDom() : BrowseSection(definizione(), settimane(
     griglia_->setColumnWidth(2, 34);
     for (const char* voce : {"X = Totalmente retribuita", "1 = Totalmente non retribuita",
                              "2 = Parzialmente retribuita", "0 = Non coperta"})
-        Riquadro(1)->layout()->addWidget(new QLabel(voce, Riquadro(1)));
+        Riquadro(0)->layout()->addWidget(new QLabel(voce, Riquadro(0)));
     collegaAiuto();
 }
 
