@@ -1,6 +1,7 @@
 #include "platform/ui/kal_spread.hpp"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -83,6 +84,29 @@ void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
     const bool bloccati = blockSignals(true);
     elemento->setFlags(f);
     blockSignals(bloccati);
+}
+
+void KalSpread::keyPressEvent(QKeyEvent* evento) {
+    const int tasto = evento->key() - Qt::Key_F1 + 1;
+    const CellaSpread* cella =
+        tasto >= 1 && tasto <= 12 ? FieldFromCoords(currentColumn() + 1, currentRow() + 1) : nullptr;
+    if (cella != nullptr && evento->modifiers() == Qt::NoModifier) {
+        // Each action is "key;caption;key;enabled", the actions joined by "|".
+        const std::string azioni = cella->KalControlProperty("KalAzioni");
+        const std::string nome = "F" + std::to_string(tasto);
+        for (std::size_t inizio = 0; inizio < azioni.size();) {
+            std::size_t fine = azioni.find('|', inizio);
+            if (fine == std::string::npos) fine = azioni.size();
+            const std::string azione = azioni.substr(inizio, fine - inizio);
+            if (azione.substr(0, azione.find(';')) == nome) {
+                emit KalAzione(currentColumn() + 1, currentRow() + 1, tasto);
+                evento->accept();
+                return;
+            }
+            inizio = fine + 1;
+        }
+    }
+    QTableWidget::keyPressEvent(evento);
 }
 
 void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {

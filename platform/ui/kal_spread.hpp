@@ -52,6 +52,12 @@ class KalSpread : public QTableWidget {
   signals:
     // After the field of the cell holds the user's new value.
     void KalChange(int colonna, int riga);
+    // A function key the current cell's action list (KalAzioni, "F5;Lista per codice;F5;True|")
+    // offers was pressed on it: its number (5 for F5).
+    void KalAzione(int colonna, int riga, int tasto);
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     void cellaCambiata(QTableWidgetItem* elemento);

@@ -10,6 +10,7 @@
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_spread.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 
@@ -95,6 +96,8 @@ ucDatiPart_LavDom::ucDatiPart_LavDom() : BrowseSection(definizione(), settimane(
     for (const char* voce : {"X = Totalmente retribuita", "1 = Totalmente non retribuita",
                              "2 = Parzialmente retribuita", "0 = Non coperta"})
         Riquadro(0)->layout()->addWidget(new QLabel(voce, Riquadro(0)));
+    connect(griglia_, &ui::KalSpread::KalAzione, this,
+            [this](int colonna, int riga, int) { sbScegliEvento(colonna, riga); });
     collegaAiuto();
 }
 
@@ -123,6 +126,20 @@ void ucDatiPart_LavDom::sbAbilitaCelleGriglia() {
         griglia_->AbilitaCella(2, n, evento);
         griglia_->AbilitaCella(3, n, evento);
     }
+}
+
+void ucDatiPart_LavDom::sbScegliEvento(int colonna, int riga) {
+    toolbox::AISRecord* r = IUCGest_Record();
+    const ui::CellaSpread* cella = griglia_->FieldFromCoords(colonna, riga);
+    if (r == nullptr || cella == nullptr || colonna != 1) return;
+    ui::VistaStatica lista;
+    sbCaricaVistaCodiciCampo(cella->KalMacro.substr(0, 8), lista);
+    std::string codice = valore(cella->KalMacro.c_str());
+    std::string descrizione;
+    if (!lista.Mostra(codice, descrizione)) return;
+    imposta(r, cella->KalMacro.c_str(), codice);
+    griglia_->Aggiorna();
+    sbAbilitaCelleGriglia();
 }
 
 bool ucDatiPart_LavDom::fnControlliSezione(cValidate& cVal) {

@@ -28,6 +28,8 @@ class ucDatiPart_LavDom : public BrowseSection {
 
     ui::KalSpread* Griglia() const { return griglia_; }
     void sbAbilitaCelleGriglia();
+    // F5 on a credit row's event: the declaration's event codes, the one chosen written in.
+    void sbScegliEvento(int colonna, int riga);
 
   protected:
     bool fnControlliSezione(cValidate& cVal) override;

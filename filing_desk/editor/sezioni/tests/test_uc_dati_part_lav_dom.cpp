@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -11,6 +14,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -127,6 +131,48 @@ TEST_F(SezioneDomicilio, GrigliaDellAccreditoRiempitaDallAlto) {
     EXPECT_FALSE(aperta(g, 3, 5));
     EXPECT_TRUE(aperta(g, 1, 5));
     EXPECT_FALSE(aperta(g, 1, 6));
+}
+
+// The code lists shown, answered with the row of one code.
+class SceltaCodice : public ui::PresentatoreVistaStatica {
+  public:
+    explicit SceltaCodice(std::string codice) : codice_(std::move(codice)) {
+        ui::impostaPresentatoreVistaStatica(this);
+    }
+    ~SceltaCodice() override { ui::impostaPresentatoreVistaStatica(nullptr); }
+    SceltaCodice(const SceltaCodice&) = delete;
+    SceltaCodice& operator=(const SceltaCodice&) = delete;
+    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
+        titoli.push_back(t);
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].genere == 1 && righe[i].codice == codice_) return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<std::string> titoli;
+
+  private:
+    std::string codice_;
+};
+
+TEST_F(SezioneDomicilio, F5SullEventoDellAccredito) {
+    SceltaCodice scelta("CGO");
+    eventi({"MAL"});
+    auto s = sezione();
+    ui::KalSpread& g = *s->Griglia();
+    auto f5 = [&g](int riga, int colonna) {
+        g.setCurrentCell(riga, colonna);
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(&g, &tasto);
+    };
+    // Row 2's event: the declaration's event codes, the chosen one written and its row opened.
+    f5(1, 0);
+    EXPECT_EQ(scelta.titoli, std::vector<std::string>{"Codice evento"});
+    EXPECT_EQ(record->Campo("TRACCEVE2")->Valore(), "CGO");
+    EXPECT_TRUE(aperta(g, 2, 2));
+    EXPECT_TRUE(aperta(g, 1, 3));
+    // The difference offers no list.
+    f5(0, 1);
+    EXPECT_EQ(scelta.titoli.size(), 1u);
 }
 
 TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
