@@ -66,7 +66,7 @@ void KalSpread::Aggiorna() {
                                             ? Qt::Checked
                                             : Qt::Unchecked);
             } else {
-                elemento->setText(daAnsi(f->Valore()));
+                elemento->setText(daAnsi(TestoCella(cella, *f)));
             }
             setItem(r - 1, c - 1, elemento);
         }
@@ -84,6 +84,12 @@ void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
     const bool bloccati = blockSignals(true);
     elemento->setFlags(f);
     blockSignals(bloccati);
+}
+
+std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo) {
+    if (campo.Vuoto()) return {};
+    if (cella.KalControlProperty("KalTipo") == "7") return campo.Decimale().testo(2);
+    return campo.Valore();
 }
 
 void KalSpread::keyPressEvent(QKeyEvent* evento) {
@@ -122,11 +128,11 @@ void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
             ? cella->KalControlProperty(elemento->checkState() == Qt::Checked ? "KalValueChecked"
                                                                               : "KalValueUnchecked")
             : inAnsi(elemento->text());
-    if (valore == f->Valore()) return;
+    if (valore == f->Valore() || (!cella->Spunta() && valore == TestoCella(*cella, *f))) return;
     const bool preso = f->ImpostaValore(valore);
     // A value the field refuses is taken back: the cell shows what the field holds.
     aggiornando_ = true;
-    if (!cella->Spunta()) elemento->setText(daAnsi(f->Valore()));
+    if (!cella->Spunta()) elemento->setText(daAnsi(TestoCella(*cella, *f)));
     aggiornando_ = false;
     if (preso) emit KalChange(colonna, riga);
 }

@@ -3,7 +3,8 @@
 // count from 1; each row has its own number of cells. A cell names the control it shows
 // (KalControlName: "KalInput" for a text, "KalCheck" for a check box) and its field (KalMacro); a
 // check cell stores KalValueChecked when ticked and KalValueUnchecked when not ("S" and "N"
-// unless its properties say otherwise). A cell without a field name shows nothing.
+// unless its properties say otherwise). A cell without a field name shows nothing; an empty field
+// shows empty, an amount cell (KalTipo 7) its cents.
 
 #include <QTableWidget>
 #include <map>
@@ -12,6 +13,7 @@
 
 namespace kal::toolbox {
 class AISRecord;
+class RecordField;
 }
 
 namespace kal::ui {
@@ -46,6 +48,8 @@ class KalSpread : public QTableWidget {
     toolbox::AISRecord* RecordAgganciato() const { return record_; }
     // Shows the bound fields' values again (every cell enabled again).
     void Aggiorna();
+    // The text a cell shows of its field.
+    static std::string TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo);
     // Opens or closes a cell to the user; a closed cell can be neither edited nor ticked.
     void AbilitaCella(int colonna, int riga, bool abilitata);
 

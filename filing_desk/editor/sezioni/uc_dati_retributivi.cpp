@@ -246,10 +246,8 @@ void SezioneDatiRetributivi::ridisegna(int indice) {
                 continue;
             }
             const toolbox::RecordField* f = r != nullptr ? r->Campo(cs->KalMacro) : nullptr;
-            // Amounts show their cents, as typed.
-            std::string testo = f == nullptr || f->Vuoto() ? std::string() : f->Valore();
-            if (!testo.empty() && cs->KalControlProperty("KalTipo") == "7")
-                testo = f->Decimale().testo(2);
+            const std::string testo =
+                f == nullptr ? std::string() : ui::KalSpread::TestoCella(*cs, *f);
             it->setText(ui::daAnsi(testo));
         }
     g->blockSignals(bloccati);

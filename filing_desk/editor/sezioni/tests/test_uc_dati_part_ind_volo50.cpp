@@ -119,6 +119,11 @@ TEST_F(SezioneIndVolo, RecuperoDiUnaRigaNonDichiarataSvuotatoAllaMostra) {
     auto s = sezione();
     EXPECT_TRUE(record->Campo("TPINDVOLREC1")->Vuoto());
     EXPECT_FALSE(record->IsChanged());
+    // An amount shows its cents, an empty cell nothing.
+    ui::KalSpread& g = *s->Griglia();
+    EXPECT_EQ(g.item(0, 3)->text().toStdString(), "90.00");
+    EXPECT_EQ(g.item(0, 4)->text().toStdString(), "");
+    EXPECT_EQ(g.item(1, 0)->text().toStdString(), "");
 }
 
 TEST_F(SezioneIndVolo, MeseObbligatorioPerOgniRigaConAnno) {
