@@ -5,6 +5,7 @@
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::ui {
@@ -93,24 +94,14 @@ std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::Recor
 }
 
 void KalSpread::keyPressEvent(QKeyEvent* evento) {
-    const int tasto = evento->key() - Qt::Key_F1 + 1;
-    const CellaSpread* cella =
-        tasto >= 1 && tasto <= 12 ? FieldFromCoords(currentColumn() + 1, currentRow() + 1) : nullptr;
-    if (cella != nullptr && evento->modifiers() == Qt::NoModifier) {
-        // Each action is "key;caption;key;enabled", the actions joined by "|".
-        const std::string azioni = cella->KalControlProperty("KalAzioni");
-        const std::string nome = "F" + std::to_string(tasto);
-        for (std::size_t inizio = 0; inizio < azioni.size();) {
-            std::size_t fine = azioni.find('|', inizio);
-            if (fine == std::string::npos) fine = azioni.size();
-            const std::string azione = azioni.substr(inizio, fine - inizio);
-            if (azione.substr(0, azione.find(';')) == nome) {
-                emit KalAzione(currentColumn() + 1, currentRow() + 1, tasto);
-                evento->accept();
-                return;
-            }
-            inizio = fine + 1;
-        }
+    const int tasto = evento->key();
+    const CellaSpread* cella = FieldFromCoords(currentColumn() + 1, currentRow() + 1);
+    if (cella != nullptr && tasto >= Qt::Key_F1 && tasto <= Qt::Key_F12 &&
+        evento->modifiers() == Qt::NoModifier &&
+        offreTasto(cella->KalControlProperty("KalAzioni"), nomeTastoFunzione(tasto))) {
+        emit KalAzione(currentColumn() + 1, currentRow() + 1, tasto - Qt::Key_F1 + 1);
+        evento->accept();
+        return;
     }
     QTableWidget::keyPressEvent(evento);
 }
