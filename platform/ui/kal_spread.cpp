@@ -96,6 +96,9 @@ std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::Recor
 void KalSpread::keyPressEvent(QKeyEvent* evento) {
     const int tasto = evento->key();
     const CellaSpread* cella = FieldFromCoords(currentColumn() + 1, currentRow() + 1);
+    const QTableWidgetItem* elemento = currentItem();
+    // A closed cell offers nothing.
+    if (elemento != nullptr && (elemento->flags() & Qt::ItemIsEnabled) == 0) cella = nullptr;
     if (cella != nullptr && tasto >= Qt::Key_F1 && tasto <= Qt::Key_F12 &&
         evento->modifiers() == Qt::NoModifier &&
         offreTasto(cella->KalControlProperty("KalAzioni"), nomeTastoFunzione(tasto))) {

@@ -67,6 +67,12 @@ frmSettimanaDomicilio::frmSettimanaDomicilio()
         mostraEventi(*eventi_, *Record());
         sbAbilitaRigheEventi(1);
     });
+    // F5 on an event: the week events' code list.
+    connect(eventi_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int) {
+        if (colonna != 2 || !fnScegliCodiceCella(*eventi_, colonna, riga, "TRCODEVE")) return;
+        mostraEventi(*eventi_, *Record());
+        sbAbilitaRigheEventi(1);
+    });
 }
 
 frmSettimanaDomicilio::~frmSettimanaDomicilio() {

@@ -5,7 +5,9 @@
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "filing_desk/core/codici_campo.hpp"
 #include "platform/ui/kal_spread.hpp"
+#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 
@@ -48,6 +50,19 @@ ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::stri
                          if (dopo) dopo();
                      });
     return griglia;
+}
+
+bool fnScegliCodiceCella(ui::KalSpread& griglia, int colonna, int riga, const std::string& lista) {
+    toolbox::AISRecord* r = griglia.RecordAgganciato();
+    const ui::CellaSpread* cella = griglia.FieldFromCoords(colonna, riga);
+    toolbox::RecordField* f =
+        r != nullptr && cella != nullptr ? r->Campo(cella->KalMacro) : nullptr;
+    if (f == nullptr) return false;
+    ui::VistaStatica codici;
+    sbCaricaVistaCodiciCampo(lista, codici);
+    std::string codice = f->Vuoto() ? std::string() : f->Valore();
+    std::string descrizione;
+    return codici.Mostra(codice, descrizione) && f->ImpostaValore(codice);
 }
 
 }  // namespace kal::desk::editor

@@ -39,4 +39,9 @@ ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::stri
                                   const QStringList& intestazioni,
                                   std::function<void()> dopo);
 
+// F5 on a code cell: the code list `lista` of the declaration's fields, shown on the cell's value;
+// the code chosen is written into the cell's field, for the caller to show. False when the user
+// chose none (or the cell has no field).
+bool fnScegliCodiceCella(ui::KalSpread& griglia, int colonna, int riga, const std::string& lista);
+
 }  // namespace kal::desk::editor

@@ -64,6 +64,14 @@ ucDatiPart_Estero::ucDatiPart_Estero() : SectionFrame(definizione()) {
         sbCompattaRigheGriglia(riga);
         sbAbilitaCelleGriglia();
     });
+    // F5 on a contribution type or a taxable type: its code list.
+    connect(griglia_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int) {
+        if ((colonna != 1 && colonna != 3) ||
+            !fnScegliCodiceCella(*griglia_, colonna, riga, COLONNE[colonna - 1]))
+            return;
+        griglia_->Aggiorna();
+        sbAbilitaCelleGriglia();
+    });
     collegaAiuto();
 }
 

@@ -10,7 +10,6 @@
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_spread.hpp"
-#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 
@@ -129,15 +128,7 @@ void ucDatiPart_LavDom::sbAbilitaCelleGriglia() {
 }
 
 void ucDatiPart_LavDom::sbScegliEvento(int colonna, int riga) {
-    toolbox::AISRecord* r = IUCGest_Record();
-    const ui::CellaSpread* cella = griglia_->FieldFromCoords(colonna, riga);
-    if (r == nullptr || cella == nullptr || colonna != 1) return;
-    ui::VistaStatica lista;
-    sbCaricaVistaCodiciCampo(cella->KalMacro.substr(0, 8), lista);
-    std::string codice = valore(cella->KalMacro.c_str());
-    std::string descrizione;
-    if (!lista.Mostra(codice, descrizione)) return;
-    imposta(r, cella->KalMacro.c_str(), codice);
+    if (colonna != 1 || !fnScegliCodiceCella(*griglia_, colonna, riga, "TRACCEVE")) return;
     griglia_->Aggiorna();
     sbAbilitaCelleGriglia();
 }

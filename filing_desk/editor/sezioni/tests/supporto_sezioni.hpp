@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -21,6 +22,7 @@ class frmLavMenTel;
 }
 namespace kal::ui {
 class KalInput;
+class KalSpread;
 }
 
 namespace kal::desk::editor::prova {
@@ -65,6 +67,24 @@ class OspiteProva : public QWidget, public OspiteSezioni {
     std::vector<std::string> nodiSpuntati;
     std::vector<std::pair<int32_t, int32_t>> calendari;
 };
+
+// The code lists the sections show, answered with the row of one code (no choice when the list
+// lacks it); the titles of the lists shown are kept.
+class SceltaCodice : public ui::PresentatoreVistaStatica {
+  public:
+    explicit SceltaCodice(std::string codice);
+    ~SceltaCodice() override;
+    SceltaCodice(const SceltaCodice&) = delete;
+    SceltaCodice& operator=(const SceltaCodice&) = delete;
+    int mostra(const std::string& titolo, const std::vector<ui::RigaVistaStatica>& righe) override;
+    std::vector<std::string> titoli;
+
+  private:
+    std::string codice_;
+};
+
+// F5 pressed on a grid's cell (row and column from 0).
+void premiF5(ui::KalSpread& griglia, int riga, int colonna);
 
 // The shared code tables of an installation, holding the worker's own codes (the mtele record
 // given): qualifications, contribution type, municipality, contract (CNEL coding), Italian

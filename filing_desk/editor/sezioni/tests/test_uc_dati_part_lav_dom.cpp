@@ -4,17 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
-#include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -133,46 +131,41 @@ TEST_F(SezioneDomicilio, GrigliaDellAccreditoRiempitaDallAlto) {
     EXPECT_FALSE(aperta(g, 1, 6));
 }
 
-// The code lists shown, answered with the row of one code.
-class SceltaCodice : public ui::PresentatoreVistaStatica {
-  public:
-    explicit SceltaCodice(std::string codice) : codice_(std::move(codice)) {
-        ui::impostaPresentatoreVistaStatica(this);
-    }
-    ~SceltaCodice() override { ui::impostaPresentatoreVistaStatica(nullptr); }
-    SceltaCodice(const SceltaCodice&) = delete;
-    SceltaCodice& operator=(const SceltaCodice&) = delete;
-    int mostra(const std::string& t, const std::vector<ui::RigaVistaStatica>& righe) override {
-        titoli.push_back(t);
-        for (std::size_t i = 0; i < righe.size(); ++i)
-            if (righe[i].genere == 1 && righe[i].codice == codice_) return static_cast<int>(i);
-        return -1;
-    }
-    std::vector<std::string> titoli;
-
-  private:
-    std::string codice_;
-};
-
 TEST_F(SezioneDomicilio, F5SullEventoDellAccredito) {
-    SceltaCodice scelta("CGO");
+    prova::SceltaCodice scelta("CGO");
     eventi({"MAL"});
     auto s = sezione();
     ui::KalSpread& g = *s->Griglia();
-    auto f5 = [&g](int riga, int colonna) {
-        g.setCurrentCell(riga, colonna);
-        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-        QApplication::sendEvent(&g, &tasto);
-    };
+    auto f5 = [&g](int riga, int colonna) { prova::premiF5(g, riga, colonna); };
     // Row 2's event: the declaration's event codes, the chosen one written and its row opened.
     f5(1, 0);
     EXPECT_EQ(scelta.titoli, std::vector<std::string>{"Codice evento"});
     EXPECT_EQ(record->Campo("TRACCEVE2")->Valore(), "CGO");
     EXPECT_TRUE(aperta(g, 2, 2));
     EXPECT_TRUE(aperta(g, 1, 3));
-    // The difference offers no list.
+    // The difference offers no list, nor does the closed event of row 4.
     f5(0, 1);
+    f5(3, 0);
     EXPECT_EQ(scelta.titoli.size(), 1u);
+    EXPECT_TRUE(record->Campo("TRACCEVE4")->Vuoto());
+}
+
+TEST_F(SezioneDomicilio, F5SugliEventiDellaSettimana) {
+    prova::SceltaCodice scelta("MAL");
+    auto r = a.teleR("EC");
+    r->ImpostaNumeroArchivio(a.teleRAperto.NumeroArchivio());
+    r->Campo("TRPROREC")->ImpostaIntero(1);
+    r->Campo("TRPROSET1")->ImpostaIntero(12);
+    r->Campo("TRTIPCOP1")->ImpostaValore("X");
+    frmSettimanaDomicilio d;
+    d.Record(r.get());
+    ui::KalSpread& g = *d.GrigliaEventi();
+    prova::premiF5(g, 0, 1);
+    EXPECT_EQ(scelta.titoli, std::vector<std::string>{"Codice evento"});
+    EXPECT_EQ(r->Campo("TRCODEVE1_1")->Valore(), "MAL");
+    EXPECT_EQ(g.item(0, 1)->text().toStdString(), "MAL");
+    EXPECT_EQ(g.item(0, 0)->text().toStdString(), "1") << "the rows stay numbered";
+    EXPECT_TRUE(aperta(g, 2, 2)) << "the next event opens";
 }
 
 TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
