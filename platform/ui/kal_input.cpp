@@ -15,18 +15,6 @@ namespace kal::ui {
 
 namespace {
 
-// The function keys an action string offers: each action is "key;caption;key;shown|".
-bool offreTasto(const std::string& azioni, const std::string& tasto) {
-    std::size_t inizio = 0;
-    while (inizio < azioni.size()) {
-        std::size_t fine = azioni.find('|', inizio);
-        if (fine == std::string::npos) fine = azioni.size();
-        const std::string azione = azioni.substr(inizio, fine - inizio);
-        if (azione.substr(0, azione.find(';')) == tasto) return true;
-        inizio = fine + 1;
-    }
-    return false;
-}
 
 constexpr int TIPO_NUMERO = 5;
 constexpr int TIPO_DATA = 6;
@@ -39,6 +27,18 @@ bool numerico(int tipo) {
 }
 
 }  // namespace
+
+bool offreTasto(const std::string& azioni, const std::string& tasto) {
+    std::size_t inizio = 0;
+    while (inizio < azioni.size()) {
+        std::size_t fine = azioni.find('|', inizio);
+        if (fine == std::string::npos) fine = azioni.size();
+        const std::string azione = azioni.substr(inizio, fine - inizio);
+        if (azione.substr(0, azione.find(';')) == tasto) return true;
+        inizio = fine + 1;
+    }
+    return false;
+}
 
 std::string KalInput::testoDelCampo(const toolbox::RecordField& f) const {
     if (tipo_ == TIPO_DATA) {

@@ -14,6 +14,10 @@
 
 namespace kal::ui {
 
+// Whether an action string offers the function key ("F5"): each action is
+// "key;caption;key;shown", the actions joined by "|".
+bool offreTasto(const std::string& azioni, const std::string& tasto);
+
 class KalInput : public QLineEdit, public ControlloCampo {
     Q_OBJECT
   public:

@@ -1,9 +1,11 @@
 #include "platform/ui/kal_spread.hpp"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::ui {
@@ -65,11 +67,46 @@ void KalSpread::Aggiorna() {
                                             ? Qt::Checked
                                             : Qt::Unchecked);
             } else {
-                elemento->setText(daAnsi(f->Valore()));
+                elemento->setText(daAnsi(TestoCella(cella, *f)));
             }
             setItem(r - 1, c - 1, elemento);
         }
     aggiornando_ = false;
+}
+
+void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
+    QTableWidgetItem* elemento = item(riga - 1, colonna - 1);
+    if (elemento == nullptr) return;
+    const CellaSpread* cella = FieldFromCoords(colonna, riga);
+    Qt::ItemFlags aperta = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    aperta |= cella != nullptr && cella->Spunta() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    Qt::ItemFlags f = elemento->flags();
+    f = abilitata ? (f | aperta) : (f & ~(aperta & ~Qt::ItemIsSelectable));
+    const bool bloccati = blockSignals(true);
+    elemento->setFlags(f);
+    blockSignals(bloccati);
+}
+
+std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo) {
+    if (campo.Vuoto()) return {};
+    if (cella.KalControlProperty("KalTipo") == "7") return campo.Decimale().testo(2);
+    return campo.Valore();
+}
+
+void KalSpread::keyPressEvent(QKeyEvent* evento) {
+    const int tasto = evento->key();
+    const CellaSpread* cella = FieldFromCoords(currentColumn() + 1, currentRow() + 1);
+    const QTableWidgetItem* elemento = currentItem();
+    // A closed cell offers nothing.
+    if (elemento != nullptr && (elemento->flags() & Qt::ItemIsEnabled) == 0) cella = nullptr;
+    if (cella != nullptr && tasto >= Qt::Key_F1 && tasto <= Qt::Key_F12 &&
+        evento->modifiers() == Qt::NoModifier &&
+        offreTasto(cella->KalControlProperty("KalAzioni"), nomeTastoFunzione(tasto))) {
+        emit KalAzione(currentColumn() + 1, currentRow() + 1, tasto - Qt::Key_F1 + 1);
+        evento->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(evento);
 }
 
 void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
@@ -85,11 +122,11 @@ void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
             ? cella->KalControlProperty(elemento->checkState() == Qt::Checked ? "KalValueChecked"
                                                                               : "KalValueUnchecked")
             : inAnsi(elemento->text());
-    if (valore == f->Valore()) return;
+    if (valore == f->Valore() || (!cella->Spunta() && valore == TestoCella(*cella, *f))) return;
     const bool preso = f->ImpostaValore(valore);
     // A value the field refuses is taken back: the cell shows what the field holds.
     aggiornando_ = true;
-    if (!cella->Spunta()) elemento->setText(daAnsi(f->Valore()));
+    if (!cella->Spunta()) elemento->setText(daAnsi(TestoCella(*cella, *f)));
     aggiornando_ = false;
     if (preso) emit KalChange(colonna, riga);
 }

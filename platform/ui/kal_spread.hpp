@@ -3,7 +3,8 @@
 // count from 1; each row has its own number of cells. A cell names the control it shows
 // (KalControlName: "KalInput" for a text, "KalCheck" for a check box) and its field (KalMacro); a
 // check cell stores KalValueChecked when ticked and KalValueUnchecked when not ("S" and "N"
-// unless its properties say otherwise). A cell without a field name shows nothing.
+// unless its properties say otherwise). A cell without a field name shows nothing; an empty field
+// shows empty, an amount cell (KalTipo 7) its cents.
 
 #include <QTableWidget>
 #include <map>
@@ -12,6 +13,7 @@
 
 namespace kal::toolbox {
 class AISRecord;
+class RecordField;
 }
 
 namespace kal::ui {
@@ -44,12 +46,22 @@ class KalSpread : public QTableWidget {
     // Binds the cells to the record (null unbinds them) and shows the fields' values.
     void Aggancia(toolbox::AISRecord* record);
     toolbox::AISRecord* RecordAgganciato() const { return record_; }
-    // Shows the bound fields' values again.
+    // Shows the bound fields' values again (every cell enabled again).
     void Aggiorna();
+    // The text a cell shows of its field.
+    static std::string TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo);
+    // Opens or closes a cell to the user; a closed cell can be neither edited nor ticked.
+    void AbilitaCella(int colonna, int riga, bool abilitata);
 
   signals:
     // After the field of the cell holds the user's new value.
     void KalChange(int colonna, int riga);
+    // A function key the current cell's action list (KalAzioni, "F5;Lista per codice;F5;True|")
+    // offers was pressed on it: its number (5 for F5).
+    void KalAzione(int colonna, int riga, int tasto);
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     void cellaCambiata(QTableWidgetItem* elemento);

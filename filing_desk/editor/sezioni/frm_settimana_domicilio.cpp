@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -66,6 +67,12 @@ frmSettimanaDomicilio::frmSettimanaDomicilio()
         mostraEventi(*eventi_, *Record());
         sbAbilitaRigheEventi(1);
     });
+    // F5 on an event: the week events' code list.
+    connect(eventi_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int) {
+        if (colonna != 2 || !fnScegliCodiceCella(*eventi_, colonna, riga, "TRCODEVE")) return;
+        mostraEventi(*eventi_, *Record());
+        sbAbilitaRigheEventi(1);
+    });
 }
 
 frmSettimanaDomicilio::~frmSettimanaDomicilio() {
@@ -110,11 +117,7 @@ void frmSettimanaDomicilio::sbAbilitaRigheEventi(int offset) {
 }
 
 void frmSettimanaDomicilio::sbCompattaEventi(int riga) {
-    toolbox::AISRecord& r = *Record();
-    if (riga < 1 || riga > RIGHE_EVENTI || pieno(r, evento(riga))) return;
-    for (int i = riga; i < RIGHE_EVENTI; ++i)
-        r.Campo(evento(i))->ImpostaValore(r.Campo(evento(i + 1))->Valore());
-    r.Campo(evento(RIGHE_EVENTI))->Svuota();
+    if (Record() != nullptr) fnCompattaRigheGriglia(*Record(), {"TRCODEVE1_"}, RIGHE_EVENTI, riga);
 }
 
 void frmSettimanaDomicilio::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

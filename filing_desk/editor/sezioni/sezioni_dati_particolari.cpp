@@ -6,6 +6,9 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_ind_volo50.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
@@ -182,6 +185,18 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucLavPensionato"] = [] { return fnNuovaSezioneLavPensionato(); };
     // The wage-supplement elements with direct payment, rows of unicig_r.
     fabbriche["KalFilingDesk.ucUniemensCig"] = [] { return std::make_unique<ucUniemensCig>(); };
+    // The notice periods, three blocks governed by their year.
+    fabbriche["KalFilingDesk.ucDatiPart_Preavviso"] = [] {
+        return std::make_unique<ucDatiPart_Preavviso>();
+    };
+    // The flight allowance's arrears, five rows of the record in a grid.
+    fabbriche["KalFilingDesk.ucDatiPart_IndVolo50"] = [] {
+        return std::make_unique<ucDatiPart_IndVolo50>();
+    };
+    // The home worker's credit grid and weeks, rows "E" of tele_r.
+    fabbriche["KalFilingDesk.ucDatiPart_LavDom"] = [] {
+        return std::make_unique<ucDatiPart_LavDom>();
+    };
 }
 
 }  // namespace kal::desk::editor

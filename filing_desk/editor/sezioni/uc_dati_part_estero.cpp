@@ -6,6 +6,7 @@
 
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -37,19 +38,6 @@ ui::CellaSpread cella(int colonna, int riga) {
     return c;
 }
 
-void abilitaCella(ui::KalSpread* g, int colonna, int riga, bool abilitata) {
-    QTableWidgetItem* it = g->item(riga - 1, colonna - 1);
-    if (it == nullptr) return;
-    Qt::ItemFlags f = it->flags();
-    if (abilitata)
-        f |= Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
-    else
-        f &= ~(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    const bool bloccati = g->blockSignals(true);
-    it->setFlags(f);
-    g->blockSignals(bloccati);
-}
-
 DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucDatiPart_Estero";
@@ -74,6 +62,14 @@ ucDatiPart_Estero::ucDatiPart_Estero() : SectionFrame(definizione()) {
     Riquadro(0)->layout()->addWidget(griglia_);
     connect(griglia_, &ui::KalSpread::KalChange, this, [this](int, int riga) {
         sbCompattaRigheGriglia(riga);
+        sbAbilitaCelleGriglia();
+    });
+    // F5 on a contribution type or a taxable type: its code list.
+    connect(griglia_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int) {
+        if ((colonna != 1 && colonna != 3) ||
+            !fnScegliCodiceCella(*griglia_, colonna, riga, COLONNE[colonna - 1]))
+            return;
+        griglia_->Aggiorna();
         sbAbilitaCelleGriglia();
     });
     collegaAiuto();
@@ -112,35 +108,32 @@ void ucDatiPart_Estero::sbAbilitaCelleGriglia() {
     for (int n = 1; n <= RIGHE; ++n) {
         if (vuoto(campo(1, n).c_str())) {
             for (int c = 2; c <= 4; ++c)
-                abilitaCella(griglia_, c, n, false);
-            if (n < RIGHE) abilitaCella(griglia_, 1, n + 1, false);
+                griglia_->AbilitaCella(c, n, false);
+            if (n < RIGHE) griglia_->AbilitaCella(1, n + 1, false);
             continue;
         }
-        abilitaCella(griglia_, 2, n, true);
+        griglia_->AbilitaCella(2, n, true);
         if (vuoto(campo(2, n).c_str())) {
             // A taxable type without a taxable amount means nothing.
             if (!vuoto(campo(3, n).c_str())) {
                 imposta(r, campo(3, n).c_str(), "");
                 griglia_->Aggiorna();
             }
-            abilitaCella(griglia_, 3, n, false);
+            griglia_->AbilitaCella(3, n, false);
         } else {
-            abilitaCella(griglia_, 3, n, true);
+            griglia_->AbilitaCella(3, n, true);
         }
-        abilitaCella(griglia_, 4, n, true);
-        if (n < RIGHE) abilitaCella(griglia_, 1, n + 1, true);
+        griglia_->AbilitaCella(4, n, true);
+        if (n < RIGHE) griglia_->AbilitaCella(1, n + 1, true);
     }
 }
 
 void ucDatiPart_Estero::sbCompattaRigheGriglia(int riga) {
     toolbox::AISRecord* r = IUCGest_Record();
-    if (r == nullptr || riga < 1 || riga > RIGHE || !vuoto(campo(1, riga).c_str())) return;
-    for (int i = riga; i < RIGHE; ++i)
-        for (int c = 1; c <= 4; ++c)
-            r->Campo(campo(c, i))->ImpostaValore(r->Campo(campo(c, i + 1))->Valore());
-    for (int c = 1; c <= 4; ++c)
-        r->Campo(campo(c, RIGHE))->Svuota();
-    griglia_->Aggiorna();
+    if (r != nullptr &&
+        fnCompattaRigheGriglia(*r, std::vector<std::string>(std::begin(COLONNE), std::end(COLONNE)),
+                               RIGHE, riga))
+        griglia_->Aggiorna();
 }
 
 bool ucDatiPart_Estero::fnControlliSezione(cValidate& cVal) {

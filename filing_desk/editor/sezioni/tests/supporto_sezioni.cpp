@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -114,6 +116,39 @@ std::unique_ptr<toolbox::AISRecord> Ambiente::teleR(const char* tipo) const {
     r->Campo("TRNUMELE")->ImpostaIntero(1);
     r->Campo("TRDATRET")->ImpostaIntero(1);
     return r;
+}
+
+std::unique_ptr<toolbox::AISRecord> Ambiente::teleP(const char* tipo) const {
+    auto r = pds.RecordVuoto(6);
+    r->Campo("TPTR_PER")->ImpostaValore(tipo);
+    r->Campo("TPANNO")->ImpostaIntero(2024);
+    r->Campo("TPMESE")->ImpostaIntero(3);
+    r->Campo("TPMATRINPS")->ImpostaValore(POSIZIONE);
+    r->Campo("TPCFDIP")->ImpostaValore(CF);
+    r->Campo("TPNUMELE")->ImpostaIntero(1);
+    r->Campo("TPDATRET")->ImpostaIntero(1);
+    return r;
+}
+
+SceltaCodice::SceltaCodice(std::string codice) : codice_(std::move(codice)) {
+    ui::impostaPresentatoreVistaStatica(this);
+}
+
+SceltaCodice::~SceltaCodice() {
+    ui::impostaPresentatoreVistaStatica(nullptr);
+}
+
+int SceltaCodice::mostra(const std::string& titolo, const std::vector<ui::RigaVistaStatica>& righe) {
+    titoli.push_back(titolo);
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (righe[i].genere == 1 && righe[i].codice == codice_) return static_cast<int>(i);
+    return -1;
+}
+
+void premiF5(ui::KalSpread& griglia, int riga, int colonna) {
+    griglia.setCurrentCell(riga, colonna);
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(&griglia, &tasto);
 }
 
 void tabelleInquadramento() {

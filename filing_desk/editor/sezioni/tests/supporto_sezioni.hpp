@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -21,6 +22,7 @@ class frmLavMenTel;
 }
 namespace kal::ui {
 class KalInput;
+class KalSpread;
 }
 
 namespace kal::desk::editor::prova {
@@ -66,6 +68,24 @@ class OspiteProva : public QWidget, public OspiteSezioni {
     std::vector<std::pair<int32_t, int32_t>> calendari;
 };
 
+// The code lists the sections show, answered with the row of one code (no choice when the list
+// lacks it); the titles of the lists shown are kept.
+class SceltaCodice : public ui::PresentatoreVistaStatica {
+  public:
+    explicit SceltaCodice(std::string codice);
+    ~SceltaCodice() override;
+    SceltaCodice(const SceltaCodice&) = delete;
+    SceltaCodice& operator=(const SceltaCodice&) = delete;
+    int mostra(const std::string& titolo, const std::vector<ui::RigaVistaStatica>& righe) override;
+    std::vector<std::string> titoli;
+
+  private:
+    std::string codice_;
+};
+
+// F5 pressed on a grid's cell (row and column from 0).
+void premiF5(ui::KalSpread& griglia, int riga, int colonna);
+
 // The shared code tables of an installation, holding the worker's own codes (the mtele record
 // given): qualifications, contribution type, municipality, contract (CNEL coding), Italian
 // citizenship.
@@ -93,6 +113,8 @@ class Ambiente {
     // The worker's records of March 2024 in the editor's layouts.
     std::unique_ptr<toolbox::AISRecord> mtele(const char* tipo = "DC") const;
     std::unique_ptr<toolbox::AISRecord> teleR(const char* tipo = "RC") const;
+    // The worker's special-data record of the month (tele_p, kind "PC").
+    std::unique_ptr<toolbox::AISRecord> teleP(const char* tipo = "PC") const;
     std::unique_ptr<toolbox::AISRecord> vuoto(int layout) const { return pds.RecordVuoto(layout); }
     // Places the section in the host, hands it the record and services, shows it.
     void ospita(SezioneLavoratore& sezione, toolbox::AISRecord& record, int32_t imVar = 1);

@@ -1,6 +1,7 @@
 // The editor opened on a worker of the sample installation's March 2024 hosts the table-built
-// special-data sections, the foreign-work grid, the bilateral agreements, the pensioner and the
-// UniEmens-CIG sections on their nodes, each with the records its node hands over.
+// special-data sections, the foreign-work grid, the bilateral agreements, the notice periods, the
+// flight allowance, the home work, the pensioner and the UniEmens-CIG sections on their nodes,
+// each with the records its node hands over.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
           Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
           Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
+          Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
+          Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
+          Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
           Caso{"LavPensionato", "ucLavPensionato"}, Caso{"UniemensCig", "ucUniemensCig"}}) {
         SCOPED_TRACE(c.nodo);
         QTreeWidgetItem* nodo = e.NodoDaChiave(c.nodo);

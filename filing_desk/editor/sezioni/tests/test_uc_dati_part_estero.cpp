@@ -132,6 +132,18 @@ TEST_F(SezioneEstero, UnCodiceDiQuadraturaPerTipoEImponibile) {
     EXPECT_EQ(a.ospite->poste[1].importo, "15.00");
 }
 
+TEST_F(SezioneEstero, F5SuiTipiOffreLaLoroLista) {
+    prova::SceltaCodice scelta("07");
+    auto s = sezione();
+    ui::KalSpread& g = *s->Griglia();
+    prova::premiF5(g, 0, 0);
+    EXPECT_EQ(record->Campo("TPESTTIP1")->Valore(), "07");
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEnabled) << "the row opens";
+    // The taxable amount offers no list.
+    prova::premiF5(g, 0, 1);
+    EXPECT_EQ(scelta.titoli.size(), 1u);
+}
+
 TEST_F(SezioneEstero, RigheSenzaVuotiECelleAperteDallAlto) {
     riga(1, "04", "1500.00", "E", "10.00");
     riga(2, "05", "1500.00", "E", "4.50");
