@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "archive_objects/causali/causale_blindata.hpp"
+#include "archive_objects/causali/tests/archivio_causali_prova.hpp"
 #include "platform/base/messaggi.hpp"
-#include "platform/descriptors/uniarc01/causali.hpp"
-#include "platform/env/ambiente.hpp"
-#include "platform/isam/isam.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -40,13 +36,7 @@ struct SchemaProva : ArchivioCausaliSchema {
 class SelettoreCausali : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string percorso = radice.dati() + "/Cont/Base/CausaB";
-        std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/Base/Idx"));
-        const auto& t = pds::uniarc01::causali::tracciato;
-        const auto chiavi = pds::descrizioniChiavi(t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 0),
-                  0);
+        prova::creaArchivioCausali(radice.dati());
         cUniBusCAUSAB c;
         ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
         // A sales invoice, a purchase invoice, and an accounting operation of the used-goods
@@ -70,13 +60,7 @@ class SelettoreCausali : public ::testing::Test {
 
     static void salva(cUniBusCAUSAB& c, int32_t codice, const char* descrizione, int32_t registro,
                       int32_t movimento, int32_t beniUsati) {
-        c.SetDefault(true);
-        c.ImpostaFldCodice(codice);
-        c.ImpostaFldDescrizione(descrizione);
-        c.ImpostaFldTipoRegistroIVA(registro);
-        if (movimento != 0) c.ImpostaFldTipoMovimento(movimento);
-        c.ImpostaFldCausaleBeniUsati(beniUsati);
-        ASSERT_EQ(c.Save(2), 0);
+        prova::salvaCausale(c, codice, descrizione, registro, movimento, beniUsati);
     }
 
     testing::RadiceTemporanea radice;
