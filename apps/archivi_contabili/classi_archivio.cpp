@@ -12,6 +12,7 @@
 #include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
+#include "archive_objects/scadenze/distinte.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 #include "archive_objects/tabelle_iva/dati_annuali_iva.hpp"
@@ -76,6 +77,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusCNTSCA>(a); }},
     {"causali", "Causali contabili (CausaB)",
      [](int32_t) { return std::make_unique<cUniBusCAUSAB>(); }},
+    {"distinte", "Distinte di presentazione, contabilità (CNTDIS)",
+     [](int32_t a) { return perAzienda<cUniBusCNTDIS>(a); }},
 };
 
 }  // namespace

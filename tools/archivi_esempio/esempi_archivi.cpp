@@ -19,6 +19,7 @@ const EsempioArchivi ESEMPI[] = {
     {"banche e conti correnti", scriviBancheEConti},
     {"aggregazioni", scriviAggregazioni},
     {"tabelle IVA", scriviTabelleIva},
+    {"causali e distinte", scriviCausaliEDistinte},
 };
 
 }  // namespace

@@ -36,5 +36,7 @@ std::string scriviBancheEConti(const std::string& radiceDati);
 std::string scriviAggregazioni(const std::string& radiceDati);
 // The writer of the VAT tables: the flat-rate table.
 std::string scriviTabelleIva(const std::string& radiceDati);
+// The writer of the locked causals and the company's remittance lists.
+std::string scriviCausaliEDistinte(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio
