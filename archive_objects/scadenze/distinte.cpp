@@ -55,12 +55,6 @@ std::vector<int> cUniBusCNTDIS::campiChiave(int chiave) const {
     return {};
 }
 
-std::string cUniBusCNTDIS::testoCampo(std::string_view nome) {
-    const Valore v = valore(nome);
-    if (const auto* t = std::get_if<std::string>(&v)) return *t;
-    return testoValore(v);
-}
-
 std::string cUniBusCNTDIS::codiceCampo(std::string_view nome) {
     std::string_view t = campo(nome).Testo();
     while (!t.empty() && t.back() == '\0')

@@ -37,7 +37,7 @@ class cUniBusCNTDIS : public IUniBusArchivio {
     // + 1, -1 on failure. Nothing is reserved.
     int32_t GetNextNumero(int32_t anno);
 
-    std::string FldTipoRecord() { return testoCampo("CNTDISTREC"); }
+    std::string FldTipoRecord() { return testoValore(valore("CNTDISTREC")); }
     void ImpostaFldTipoRecord(const std::string& v) { scrivi("CNTDISTREC", testo(v)); }
     int32_t FldAnno() { return intero("CNTDISANNO"); }
     void ImpostaFldAnno(int32_t v) { scrivi("CNTDISANNO", v); }
@@ -64,7 +64,6 @@ class cUniBusCNTDIS : public IUniBusArchivio {
     void scriviDefault() override;
 
   private:
-    std::string testoCampo(std::string_view nome);
     // The stored code as it stands, one blank included.
     std::string codiceCampo(std::string_view nome);
     // A one-character code; the empty code as zero bytes.

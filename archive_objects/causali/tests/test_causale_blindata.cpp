@@ -6,21 +6,11 @@
 
 #include "archive_objects/causali/causale_blindata.hpp"
 #include "archive_objects/causali/tests/archivio_causali_prova.hpp"
-#include "platform/base/messaggi.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
 namespace {
-
-struct Finestre : base::ServizioMessaggi {
-    std::vector<base::Messaggio> mostrati;
-    Finestre() { base::impostaServizioMessaggi(this); }
-    ~Finestre() override { base::impostaServizioMessaggi(nullptr); }
-    int mostra(const base::Messaggio& m) override {
-        mostrati.push_back(m);
-        return 0;
-    }
-};
 
 // The used-goods scheme's causals: what the archive object would load.
 struct SchemaProva : ArchivioCausaliSchema {
@@ -64,7 +54,7 @@ class SelettoreCausali : public ::testing::Test {
     }
 
     testing::RadiceTemporanea radice;
-    Finestre finestre;
+    testing::PromptScriptato finestre;
     int schemiCreati = 0;
 };
 
@@ -80,12 +70,13 @@ TEST_F(SelettoreCausali, CodiceMancante) {
     EXPECT_EQ(*s.Messaggi(),
               std::vector<std::string>{"Non \xe8 stato specificato alcun codice causale."});
     EXPECT_EQ(s.TipoMessaggio(), cCausaleBlind::tpmesCausaleInesistente);
-    EXPECT_TRUE(finestre.mostrati.empty());
+    EXPECT_TRUE(finestre.mostrati().empty());
     // Not silent: the same message in a box.
+    finestre.atteso(base::GenereMessaggio::Avviso, "alcun codice causale");
     EXPECT_FALSE(s.ControlliCausale());
-    ASSERT_EQ(finestre.mostrati.size(), 1u);
-    EXPECT_EQ(finestre.mostrati[0].stile, 48);
-    EXPECT_EQ(finestre.mostrati[0].titolo, "Attenzione!!");
+    ASSERT_EQ(finestre.mostrati().size(), 1u);
+    EXPECT_EQ(finestre.mostrati()[0].stile, 48);
+    EXPECT_EQ(finestre.mostrati()[0].titolo, "Attenzione!!");
 }
 
 TEST_F(SelettoreCausali, CodiceLettoETipologia) {
@@ -110,7 +101,7 @@ TEST_F(SelettoreCausali, CodiceLettoETipologia) {
               "La causale selezionata non \xe8 congruente, poich\xe9 non \xe8 relativa ad una "
               "fattura da riportare nel registro delle vendite.");
     EXPECT_EQ(s.TipoMessaggio(), cCausaleBlind::tpmesTipologiaErrata);
-    EXPECT_TRUE(finestre.mostrati.empty());
+    EXPECT_TRUE(finestre.mostrati().empty());
     // Typologies without a rule take every causal.
     for (int32_t tipologia : {85, 0, 200}) {
         s.ImpostaTipologiaCausale(tipologia);
@@ -158,10 +149,11 @@ TEST_F(SelettoreCausali, SchemaNonInstallatoEPersonalizzazione) {
     s.ImpostaCodice(1);
     s.ImpostaTipoAttivita(1);
     s.ImpostaCodiceAzienda(12);
+    finestre.atteso(base::GenereMessaggio::Errore, "ControlliCausale(1)");
     EXPECT_FALSE(s.ControlliCausale(true));
-    ASSERT_EQ(finestre.mostrati.size(), 1u);
-    EXPECT_EQ(finestre.mostrati[0].stile, 16);
-    EXPECT_EQ(finestre.mostrati[0].testo, "KalArchiveObjects.cCausaleBlind.ControlliCausale(1)");
+    ASSERT_EQ(finestre.mostrati().size(), 1u);
+    EXPECT_EQ(finestre.mostrati()[0].stile, 16);
+    EXPECT_EQ(finestre.mostrati()[0].testo, "KalArchiveObjects.cCausaleBlind.ControlliCausale(1)");
 }
 
 }  // namespace

@@ -7,17 +7,11 @@
 
 #include "archive_objects/causali/causali.hpp"
 #include "archive_objects/causali/tests/archivio_causali_prova.hpp"
-#include "platform/base/messaggi.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
 namespace {
-
-struct Silenzio : base::ServizioMessaggi {
-    Silenzio() { base::impostaServizioMessaggi(this); }
-    ~Silenzio() override { base::impostaServizioMessaggi(nullptr); }
-    int mostra(const base::Messaggio&) override { return 0; }
-};
 
 // A linked area's causals; `guasto` makes every read fail.
 struct LettoreProva : LettoreCausaleCollegata {
@@ -79,7 +73,7 @@ class ControlliCausale : public ::testing::Test {
     }
 
     testing::RadiceTemporanea radice;
-    Silenzio silenzio;
+    testing::PromptScriptato nessunaFinestra;  // the checks run silent
     std::map<std::string, LettoreProva*> lettori;
     bool adviGuasto = false;
 };

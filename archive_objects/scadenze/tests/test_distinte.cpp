@@ -7,25 +7,15 @@
 
 #include "archive_objects/scadenze/distinte.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/uniarc01/distinte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
 namespace {
-
-struct Silenzio : base::ServizioMessaggi {
-    std::vector<std::string> testi;
-    Silenzio() { base::impostaServizioMessaggi(this); }
-    ~Silenzio() override { base::impostaServizioMessaggi(nullptr); }
-    int mostra(const base::Messaggio& m) override {
-        testi.push_back(m.testo);
-        return 0;
-    }
-};
 
 constexpr int32_t AZIENDA = 7;
 
@@ -58,7 +48,7 @@ class Distinte : public ::testing::Test {
     }
 
     testing::RadiceTemporanea radice;
-    Silenzio silenzio;
+    testing::PromptScriptato finestre;
 };
 
 TEST_F(Distinte, TipiECodici) {
@@ -97,8 +87,9 @@ TEST_F(Distinte, TipiECodici) {
     EXPECT_EQ(d.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCNTDIS.TIPO ");
     d.ImpostaTipo(3);
     EXPECT_EQ(d.Error()->ErrorCount(), 1);
+    finestre.atteso(base::GenereMessaggio::Avviso,
+                    "Property TipoRecord dismessa. Utilizzare TipoRecordN.");
     EXPECT_EQ(d.TipoRecord(), "");
-    EXPECT_EQ(silenzio.testi.back(), "Property TipoRecord dismessa. Utilizzare TipoRecordN.");
     EXPECT_TRUE(d.IsArchivioClosed());
     EXPECT_EQ(d.GetNumberRecordArchivio(), 0);
     EXPECT_EQ(d.IsValid(3), 0);
