@@ -109,6 +109,12 @@ void cUniBusCNTDIS::SetKey0(const std::string& tipoRecord, int32_t anno, int32_t
     SetKey(0, {testo(tipoRecord), anno, numero}, filtro);
 }
 
+std::string cUniBusCNTDIS::GetItemKey(const std::string& tipoRecord, const std::string&,
+                                      int32_t anno, int32_t numero) {
+    if (tipoRecord.empty()) return IUniBusArchivio::GetItemKey();
+    return IUniBusArchivio::GetItemKey({testo(tipoRecord), anno, numero});
+}
+
 void cUniBusCNTDIS::scriviDefault() {
     scrivi(GetMacro(TIPOREC), testo(TipoRecordN(tipo_)));
 }

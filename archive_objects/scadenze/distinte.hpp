@@ -33,6 +33,14 @@ class cUniBusCNTDIS : public IUniBusArchivio {
     // The list of kind "A" (whatever the kind set) of that year and number: the record's state.
     int ReadDistinta(int32_t anno, int32_t numero, bool bloccato = false,
                      bool riposiziona = false);
+    // -1 when a part of key 0 of the record is past its own bound, else 0.
+    int FilterKey0(const std::string& tipoRecord, int32_t anno, int32_t numero) {
+        return FilterKey(0, {testo(tipoRecord), anno, numero});
+    }
+    // "K|kind|year|number" of the values given, or of the record's when no kind is given; the
+    // customer-or-supplier kind takes no part in it.
+    std::string GetItemKey(const std::string& tipoRecord = {}, const std::string& tipoCF = {},
+                           int32_t anno = 0, int32_t numero = 0);
     // The number of a new list of the kind set in that year: 1 for the year's first, the highest
     // + 1, -1 on failure. Nothing is reserved.
     int32_t GetNextNumero(int32_t anno);
@@ -62,6 +70,12 @@ class cUniBusCNTDIS : public IUniBusArchivio {
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
     void scriviDefault() override;
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    // The progress texts of the loads, as the accounting programs have always shown them.
+    std::string titoloCaricamento() const override { return "Caricamento Distinte"; }
+    std::string testoLettura() const override { return "Lettura Distinte"; }
+    std::string titoloElementi() const override { return "Caricamento Xxxxxxx "; }
+    std::string testoElementi() const override { return "Load Xxxxxxx "; }
 
   private:
     // The stored code as it stands, one blank included.

@@ -124,6 +124,28 @@ TEST_F(Distinte, LetturaENumerazione) {
     EXPECT_EQ(d.Error()->ErrorCount(), 0);
 }
 
+TEST_F(Distinte, CaricamentoNeiLimiti) {
+    salva(0, 2023, 15, 15);
+    salva(0, 2024, 1, 12);
+    salva(1, 2024, 1, 1);
+    cUniBusCNTDIS d;
+    d.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(d.GetItemKey("A", "C", 2024, 5), "K|A|2024|5");
+    // From "A" 2023 0 up to "A", 2024, 10, each part by its own bound: 2023/15 is past the number
+    // bound and ends the load at once.
+    ASSERT_GE(d.OpenArchivio(1, 1, 0), 0);
+    d.SetKey0("A", 2023, 0);
+    d.SetKey0("A", 2024, 10, true);
+    EXPECT_EQ(d.Load({}, true), 1);
+    EXPECT_EQ(d.Items()->Count(), 0);
+    d.SetKey0("A", 2024, 0);
+    EXPECT_EQ(d.Load({}, true), 0);
+    ASSERT_EQ(d.Items()->Count(), 10);
+    EXPECT_EQ(d.Items()->Item(9)->Key(), "K|A|2024|10");
+    d.CloseArchivio();
+    EXPECT_EQ(d.Error()->ErrorCount(), 0);
+}
+
 TEST_F(Distinte, NumeroDallaScadenza) {
     salva(0, 2024, 1, 3);
     cUniBusCNTSCA s;
