@@ -14,8 +14,8 @@ CreaArchivioCausaliSchema& creatoreSchema() {
     return crea;
 }
 
-constexpr int STILE_AVVISO = 48;    // exclamation icon, OK button
-constexpr int STILE_CRITICO = 16;   // critical icon
+constexpr int STILE_AVVISO = 48;   // exclamation icon, OK button
+constexpr int STILE_CRITICO = 16;  // critical icon
 constexpr const char* TITOLO = "Attenzione!!";
 
 void mostra(base::GenereMessaggio genere, int stile, const std::string& testo) {

@@ -36,10 +36,14 @@ int32_t fnEnumIndirizzoAziendaFromValue(std::string_view codice) {
 
 std::string fnValueIndirizzoAziendaFromEnum(int32_t valore) {
     switch (valore) {
-        case 1: return " ";
-        case 2: return "D";
-        case 3: return "U";
-        default: return {};
+        case 1:
+            return " ";
+        case 2:
+            return "D";
+        case 3:
+            return "U";
+        default:
+            return {};
     }
 }
 
@@ -179,8 +183,7 @@ int32_t cUniBusCNTDIS::GetNextNumero(int32_t anno) {
             if (stato < 0) {
                 segnalaArchivio(".GetNextNumero()", true, "<Requery>");
                 esito = -1;
-            } else if (stato == 0 && codiceCampo("CNTDISTREC") == lettera &&
-                       FldAnno() == anno) {
+            } else if (stato == 0 && codiceCampo("CNTDISTREC") == lettera && FldAnno() == anno) {
                 const int32_t ultimo = FldNumero();
                 if (ultimo == cUniEnv01::MAX_LONG)
                     throw ErroreArchivio(ERR_DATI_NON_VALIDI,

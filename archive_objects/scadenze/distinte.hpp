@@ -31,8 +31,7 @@ class cUniBusCNTDIS : public IUniBusArchivio {
 
     void SetKey0(const std::string& tipoRecord, int32_t anno, int32_t numero, bool filtro = false);
     // The list of kind "A" (whatever the kind set) of that year and number: the record's state.
-    int ReadDistinta(int32_t anno, int32_t numero, bool bloccato = false,
-                     bool riposiziona = false);
+    int ReadDistinta(int32_t anno, int32_t numero, bool bloccato = false, bool riposiziona = false);
     // -1 when a part of key 0 of the record is past its own bound, else 0.
     int FilterKey0(const std::string& tipoRecord, int32_t anno, int32_t numero) {
         return FilterKey(0, {testo(tipoRecord), anno, numero});

@@ -29,10 +29,10 @@ std::string scriviCausali(const std::string& radiceDati) {
         const char* descrizione;
         int32_t registro;
     };
-    for (const Causale& r : {Causale{1, "FATTURA DI VENDITA", VENDITE},
-                             Causale{2, "NOTA DI CREDITO A CLIENTE", NOTE_CREDITO_VENDITE},
-                             Causale{11, "FATTURA DI ACQUISTO", ACQUISTI},
-                             Causale{1000, "GIROCONTO", 0}}) {
+    for (const Causale& r :
+         {Causale{1, "FATTURA DI VENDITA", VENDITE},
+          Causale{2, "NOTA DI CREDITO A CLIENTE", NOTE_CREDITO_VENDITE},
+          Causale{11, "FATTURA DI ACQUISTO", ACQUISTI}, Causale{1000, "GIROCONTO", 0}}) {
         c.SetDefault(true);
         c.ImpostaFldCodice(r.codice);
         c.ImpostaFldDescrizione(r.descrizione);

@@ -15,9 +15,14 @@ namespace {
 // The used-goods scheme's causals: what the archive object would load.
 struct SchemaProva : ArchivioCausaliSchema {
     std::vector<CausaleSchema> causali;
+    std::string tipoRecord;
+    std::vector<std::string>* chiavi = nullptr;  // "kind|code|filter" of each key written
     int OpenArchivio(int, int, int) override { return 3; }
-    std::string TipoRecord() override { return {}; }
-    void SetKey0(const std::string&, int32_t, bool) override {}
+    std::string TipoRecord() override { return tipoRecord; }
+    void SetKey0(const std::string& tipo, int32_t codice, bool filtro) override {
+        if (chiavi)
+            chiavi->push_back(tipo + "|" + std::to_string(codice) + "|" + (filtro ? "F" : ""));
+    }
     int Load(bool) override { return 0; }
     std::vector<CausaleSchema> Elementi() override { return causali; }
     void CloseArchivio() override {}
@@ -36,13 +41,25 @@ class SelettoreCausali : public ::testing::Test {
         salva(c, 1200, "OPERAZIONE BENI USATI", 64, 16, 0);
         salva(c, 1201, "VENDITA BENI USATI", 64, 16, 7);
         salva(c, 1202, "NOTA BENI USATI", 64, 16, 8);
+        for (const auto& [codice, agenzia] : {std::pair{1300, 5}, std::pair{1301, 6}}) {
+            salva(c, codice, "OPERAZIONE AGENZIA", 64, 16, 0);
+            c.ImpostaFldCausaleAgenzieDiViaggio(agenzia);
+            ASSERT_EQ(c.Save(3), 0);
+        }
         c.CloseArchivio();
         impostaCreaArchivioCausaliSchema([this](std::string_view progId) {
             ++schemiCreati;
-            EXPECT_EQ(progId, PROGID_CAUSALI_BENI_USATI);
             auto s = std::make_unique<SchemaProva>();
-            // 7 an invoice of sale, 8 a credit note of sale, 9 a purchase.
-            s->causali = {{7, 2, 1, false, 0}, {8, 4, 2, false, 0}, {9, 1, 1, false, 0}};
+            if (progId == PROGID_CAUSALI_AGENZIE) {
+                // 5 a variation note of sale that credits, 6 an invoice of sale.
+                s->tipoRecord = "A";
+                s->causali = {{5, 2, 0, true, 2}, {6, 4, 0, false, 0}};
+                s->chiavi = &chiaviAgenzie;
+            } else {
+                EXPECT_EQ(progId, PROGID_CAUSALI_BENI_USATI);
+                // 7 an invoice of sale, 8 a credit note of sale, 9 a purchase.
+                s->causali = {{7, 2, 1, false, 0}, {8, 4, 2, false, 0}, {9, 1, 1, false, 0}};
+            }
             return std::unique_ptr<ArchivioCausaliSchema>(std::move(s));
         });
     }
@@ -56,6 +73,7 @@ class SelettoreCausali : public ::testing::Test {
     testing::RadiceTemporanea radice;
     testing::PromptScriptato finestre;
     int schemiCreati = 0;
+    std::vector<std::string> chiaviAgenzie;
 };
 
 TEST_F(SelettoreCausali, CodiceMancante) {
@@ -87,7 +105,8 @@ TEST_F(SelettoreCausali, CodiceLettoETipologia) {
     EXPECT_TRUE(s.ControlliCausale(true));
     EXPECT_EQ(s.Codice(), 1);
     EXPECT_EQ(s.Descrizione(), "FATTURA DI VENDITA");
-    EXPECT_EQ(s.Buffer().size(), static_cast<std::size_t>(pds::uniarc01::causali::tracciato.lunghezza));
+    EXPECT_EQ(s.Buffer().size(),
+              static_cast<std::size_t>(pds::uniarc01::causali::tracciato.lunghezza));
     s.ImpostaCodice(12345);
     EXPECT_FALSE(s.ControlliCausale(true));
     EXPECT_EQ(*s.Messaggi(),
@@ -132,6 +151,20 @@ TEST_F(SelettoreCausali, CausaliDelloSchemaBeniUsati) {
     EXPECT_EQ(schemiCreati, 1);
     s.ImpostaCodice(1);
     EXPECT_TRUE(s.ControlliCausale(true));
+}
+
+TEST_F(SelettoreCausali, CausaliDelloSchemaAgenzie) {
+    cCausaleBlind s;
+    // Typology 127: a credit note of sale; of the travel-agency scheme only the variation notes
+    // whose operation credits are.
+    s.ImpostaTipologiaCausale(127);
+    s.ImpostaCodice(1300);
+    EXPECT_TRUE(s.ControlliCausale(true));
+    EXPECT_EQ(chiaviAgenzie, (std::vector<std::string>{"A|0|", "A|32767|F"}));
+    s.ImpostaCodice(1301);
+    EXPECT_FALSE(s.ControlliCausale(true));
+    EXPECT_EQ(s.TipoMessaggio(), cCausaleBlind::tpmesTipologiaErrata);
+    EXPECT_EQ(schemiCreati, 1);
 }
 
 TEST_F(SelettoreCausali, SchemaNonInstallatoEPersonalizzazione) {

@@ -60,7 +60,8 @@ TEST_F(Distinte, TipiECodici) {
     d.SetDefault(true);
     EXPECT_EQ(d.FldTipoRecord(), "A");
     EXPECT_EQ(cUniBusCNTDIS::TipoRecordN(7), "H");
-    for (int32_t tipo : {8, -1}) EXPECT_EQ(cUniBusCNTDIS::TipoRecordN(tipo), "") << tipo;
+    for (int32_t tipo : {8, -1})
+        EXPECT_EQ(cUniBusCNTDIS::TipoRecordN(tipo), "") << tipo;
     // False: "N" for the VAT-number priority, the empty text for the other destination.
     d.ImpostaFldPrioritaPIva(false);
     EXPECT_EQ(d.Record()->Campo("CNTDISPRIOR")->Valore(), "N");

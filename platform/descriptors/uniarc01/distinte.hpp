@@ -18,7 +18,7 @@ inline constexpr Campo CNTDISPRIOR{"CNTDISPRIOR", 10, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CNTINCLAD{"CNTINCLAD", 11, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CNTIFORM{"CNTIFORM", 12, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CNTIFORMRID{"CNTIFORMRID", 13, 1, TipoCampo::Testo, 0};
-inline constexpr Campo campi[] = {CNTDISTREC, CNTDISANNO, CNTDISNUMERO, CNTDISINDAZ,
+inline constexpr Campo campi[] = {CNTDISTREC,  CNTDISANNO, CNTDISNUMERO, CNTDISINDAZ,
                                   CNTDISPRIOR, CNTINCLAD,  CNTIFORM,     CNTIFORMRID};
 inline constexpr ParteChiave chiave0[] = {parteTesto(CNTDISTREC.offset, CNTDISTREC.lunghezza),
                                           parteLong(CNTDISANNO.offset),
