@@ -13,6 +13,7 @@
 #include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "archive_objects/pagamenti_banche/rate_pagamenti.hpp"
 #include "archive_objects/scadenze/scad.hpp"
+#include "archive_objects/scadenze/distinte.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/tabelle_generali/definizioni_acquisizione.hpp"
 #include "archive_objects/tabelle_iva/codici_iva.hpp"
@@ -81,6 +82,8 @@ const ClasseArchivio CLASSI[] = {
      [](int32_t a) { return perAzienda<cUniBusSCAD>(a); }},
     {"causali", "Causali contabili (CausaB)",
      [](int32_t) { return std::make_unique<cUniBusCAUSAB>(); }},
+    {"distinte", "Distinte di presentazione, contabilità (CNTDIS)",
+     [](int32_t a) { return perAzienda<cUniBusCNTDIS>(a); }},
 };
 
 }  // namespace

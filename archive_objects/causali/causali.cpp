@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "archive_objects/causali/causale_blindata.hpp"
 #include "archive_objects/causali/codici_causali.hpp"
 #include "platform/descriptors/uniarc01/causali.hpp"
 
@@ -92,7 +93,48 @@ std::string primaEtichetta(std::initializer_list<Etichetta> etichette, bool abbr
     return {};
 }
 
+CreaLettoreCausaleCollegata& creatoreLettori() {
+    static CreaLettoreCausaleCollegata crea;
+    return crea;
+}
+
+CreaSelettoreCausaleComune& creatoreSelettoreComune() {
+    static CreaSelettoreCausaleComune crea;
+    return crea;
+}
+
+// The kind of the messages a causal check posts.
+constexpr int32_t LIVELLO_CONTROLLO = 2;
+
+// The steps of `DatiCompleti`, in the order they run: bit, reading object (-1 the chained
+// causals), linked code's field, description's field, member text.
+struct PassoCompletamento {
+    int32_t bit;
+    int lettore;
+    std::string_view progId;
+    int campoCodice;
+    int campoDescrizione;
+    std::string_view membro;
+};
+constexpr PassoCompletamento kPassi[] = {
+    {1, 0, PROGID_CAUSALI_ADV, 12, 25, ".CompletaDatiAdv()"},
+    {2, 1, PROGID_CAUSALI_CCR, 14, 27, ".CompletaDatiCCR()"},
+    {4, 2, PROGID_CAUSALI_BNS, 5, 24, ".CompletaDatiBNS()"},
+    {8, -1, {}, 29, 31, ".CompletaDatiCausali()"},
+    {16, -1, {}, 30, 32, ".CompletaDatiCausali()"},
+    {32, 3, PROGID_CAUSALI_BEU, 11, 23, ".CompletaDatiBeu()"},
+    {64, 4, ARCHIVIO_CAUSALI_MAGAZZINO, 13, 26, ".CompletaDatiMag()"},
+};
+
 }  // namespace
+
+void impostaCreaLettoreCausaleCollegata(CreaLettoreCausaleCollegata crea) {
+    creatoreLettori() = std::move(crea);
+}
+
+void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea) {
+    creatoreSelettoreComune() = std::move(crea);
+}
 
 cUniBusCAUSAB::cUniBusCAUSAB()
     : IUniBusArchivio({"cUniBusCAUSAB", ID_CAUSALI_BLINDATE, pds::uniarc01::causali::LAYOUT}) {}
@@ -313,6 +355,128 @@ std::string cUniBusCAUSAB::GetValueTipoMovimentoCauFromEnum(int32_t v) {
 }
 std::string cUniBusCAUSAB::GetValueTipoPagScadCauFromEnum(int32_t v) {
     return fnValueTipoPagScadCauFromEnum(v);
+}
+
+int cUniBusCAUSAB::ControllaCausale(bool bSilente) {
+    Messages()->Clear();
+    try {
+        bool passata = false;
+        std::string buffer;
+        int tipoMessaggio = 0;
+        std::vector<std::string> testi;
+        if (gestioneBlindata_) {
+            cCausaleBlind selettore;
+            selettore.ImpostaError(Error());
+            selettore.ImpostaCodiceObbligatorio(codiceObbligatorio_);
+            selettore.ImpostaTipoAttivita(tipoAttivita_);
+            selettore.ImpostaTipologiaCausale(tipologiaCausaleBlindata_);
+            selettore.ImpostaCodiceAzienda(CodiceAzienda());
+            selettore.ImpostaCodiceAziendaRif(codiceAziendaRif_);
+            selettore.ImpostaCodice(FldCodice());
+            passata = selettore.ControlliCausale(bSilente);
+            buffer = selettore.Buffer();
+            tipoMessaggio = selettore.TipoMessaggio();
+            if (selettore.Messaggi()) testi = *selettore.Messaggi();
+        } else {
+            std::unique_ptr<SelettoreCausaleComune> selettore;
+            if (creatoreSelettoreComune()) selettore = creatoreSelettoreComune()();
+            if (!selettore)
+                throw ErroreArchivio(ERR_ARCHIVIO,
+                                     "l'oggetto " + std::string(PROGID_SELETTORE_CAUSALI_COMUNE) +
+                                         " non \xe8 installato");
+            selettore->ImpostaInibisciFiltriSuAziende(inibisciFiltriSuAziende_);
+            selettore->ImpostaTipoAziendaRiferimento(tipoAziendaRiferimento_);
+            selettore->ImpostaCodiceAzienda(CodiceAzienda());
+            selettore->ImpostaCodiceAziendaRif(codiceAziendaRif_);
+            selettore->ImpostaTipologiaCausale(tipologiaCausale_);
+            selettore->ImpostaCodice(FldCodice());
+            passata = selettore->ControlliCausale(bSilente);
+            buffer = selettore->Buffer();
+            tipoMessaggio = selettore->TipoMessaggio();
+            testi = selettore->Messaggi();
+        }
+        if (passata) record().ImpostaBuffer(buffer);
+        if (tipoMessaggio != 0)
+            for (const auto& testo : testi) AddMessage("CACOD", testo, LIVELLO_CONTROLLO);
+        return (Messages()->Types() & LIVELLO_CONTROLLO) != 0 ? 1 : 0;
+    } catch (...) {
+        Error()->AddError(membro(".ControllaCausale()"));
+        return 1;
+    }
+}
+
+int cUniBusCAUSAB::completaDescrizione(int indiceLettore, std::string_view progId, int32_t codice,
+                                       int campoDescrizione, std::string_view testoMembro) {
+    try {
+        auto& lettore = lettori_[static_cast<std::size_t>(indiceLettore)];
+        if (!lettore) {
+            if (creatoreLettori()) lettore = creatoreLettori()(progId);
+            if (!lettore) return 1;
+            lettore->ImpostaError(Error());
+        }
+        if ((!lettore->Aperto() || !OttimizzaCicli()) && lettore->Apri() < 0) return -1;
+        const int stato = lettore->Leggi(codice);
+        if (stato == 0) scriviTesto(campoDescrizione, lettore->Descrizione());
+        if (!OttimizzaCicli()) lettore->Chiudi();
+        return stato < 0 ? -1 : stato == 0 ? 0 : 1;
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        return -1;
+    }
+}
+
+int cUniBusCAUSAB::completaCatenate(int32_t codice, int campoDescrizione) {
+    try {
+        if (!catenate_) {
+            catenate_ = std::make_unique<cUniBusCAUSAB>();
+            catenate_->ImpostaError(Error());
+        }
+        if ((!OttimizzaCicli() || catenate_->IsArchivioClosed()) &&
+            catenate_->OpenArchivio(1, 1, 0) < 0)
+            return -1;
+        catenate_->SetKey0(codice, false);
+        const int stato = catenate_->Read(false, false);
+        if (stato == 0) scriviTesto(campoDescrizione, catenate_->FldDescrizione());
+        if (!OttimizzaCicli()) catenate_->CloseArchivio();
+        return stato < 0 ? -1 : stato == 0 ? 0 : 1;
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiCausali()"));
+        return -1;
+    }
+}
+
+int cUniBusCAUSAB::DatiCompleti(int32_t daCompletare, int32_t* completati) {
+    int esito = 1;
+    try {
+        for (const auto& passo : kPassi) {
+            if (daCompletare != 0 && (daCompletare & passo.bit) == 0) continue;
+            scriviTesto(passo.campoDescrizione, "");
+            const int32_t codice = numero(passo.campoCodice);
+            if (codice == 0) continue;
+            const int r = passo.lettore < 0
+                              ? completaCatenate(codice, passo.campoDescrizione)
+                              : completaDescrizione(passo.lettore, passo.progId, codice,
+                                                    passo.campoDescrizione, passo.membro);
+            if (r < 0) {
+                scriviTesto(passo.campoDescrizione, "");
+                return -1;
+            }
+            if (r == 0) {
+                esito = 0;
+                if (completati) *completati |= passo.bit;
+            }
+        }
+    } catch (...) {
+        Error()->AddError(membro(".DatiCompleti()"));
+        esito = -1;
+    }
+    return esito;
+}
+
+void cUniBusCAUSAB::chiudiAusiliari() {
+    for (auto& lettore : lettori_)
+        if (lettore) lettore->Chiudi();
+    if (catenate_) catenate_->CloseArchivio();
 }
 
 }  // namespace kal::archivi

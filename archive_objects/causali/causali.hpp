@@ -9,12 +9,69 @@
 // on its own true character. The descriptions of the linked causals are not filled by the setters
 // of their codes.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
 
 namespace kal::archivi {
+
+// The reading objects of the causals a causal links to in other areas: the travel agencies'
+// ("KalTravelObjects.cAdvBusADVCAUSA"), the cost and revenue centres' ("KalCcrSvc1.cArcCcrCau"),
+// the capital goods' ("KalCapitalGoodsSvc2.cArcCausali"), the used goods' scheme
+// ("KalLedgerObjects10.cCntBusBEUCAUSA") and the warehouse's causals (the archive
+// "<data root>/mag/base/causa" of the warehouse side, record kind "M").
+class LettoreCausaleCollegata {
+  public:
+    virtual ~LettoreCausaleCollegata() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    // Whether its archive is open now.
+    virtual bool Aperto() const = 0;
+    // Opens for reading (mode 1, lock 1, key 0); negative on failure.
+    virtual int Apri() = 0;
+    // The causal of that code by the archive's first key, the key in use put back after: 0 found
+    // (its description then current), above 0 not found, below 0 failure.
+    virtual int Leggi(int32_t codice) = 0;
+    virtual std::string Descrizione() = 0;
+    virtual void Chiudi() = 0;
+};
+inline constexpr std::string_view PROGID_CAUSALI_ADV = "KalTravelObjects.cAdvBusADVCAUSA";
+inline constexpr std::string_view PROGID_CAUSALI_CCR = "KalCcrSvc1.cArcCcrCau";
+inline constexpr std::string_view PROGID_CAUSALI_BNS = "KalCapitalGoodsSvc2.cArcCausali";
+inline constexpr std::string_view PROGID_CAUSALI_BEU = "KalLedgerObjects10.cCntBusBEUCAUSA";
+inline constexpr std::string_view ARCHIVIO_CAUSALI_MAGAZZINO = "mag/base/causa";
+using CreaLettoreCausaleCollegata =
+    std::function<std::unique_ptr<LettoreCausaleCollegata>(std::string_view progId)>;
+// Installs the maker (empty: none of those libraries is installed); a maker answers null for a
+// library that is not.
+void impostaCreaLettoreCausaleCollegata(CreaLettoreCausaleCollegata crea);
+
+// The causal selector of the common tables ("KalCommonTablesLib.cCausale"), which checks causals
+// under ordinary management.
+class SelettoreCausaleComune {
+  public:
+    virtual ~SelettoreCausaleComune() = default;
+    virtual void ImpostaInibisciFiltriSuAziende(bool v) = 0;
+    virtual void ImpostaTipoAziendaRiferimento(const std::string& v) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t v) = 0;
+    virtual void ImpostaCodiceAziendaRif(int32_t v) = 0;
+    virtual void ImpostaTipologiaCausale(int32_t v) = 0;
+    virtual void ImpostaCodice(int32_t v) = 0;
+    // True when the causal passed.
+    virtual bool ControlliCausale(bool bSilente) = 0;
+    virtual std::string Buffer() = 0;
+    // 0 when there is no message.
+    virtual int TipoMessaggio() = 0;
+    virtual std::vector<std::string> Messaggi() = 0;
+};
+inline constexpr std::string_view PROGID_SELETTORE_CAUSALI_COMUNE = "KalCommonTablesLib.cCausale";
+using CreaSelettoreCausaleComune = std::function<std::unique_ptr<SelettoreCausaleComune>()>;
+void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea);
 
 class cUniBusCAUSAB : public IUniBusArchivio {
   public:
@@ -166,6 +223,19 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     bool FldIVAIOSS() { return flag(49, FLAG_SN); }
     void ImpostaFldIVAIOSS(bool v) { scriviFlag(49, FLAG_SN, v); }
 
+    // Has the causal selector of the management in use examine the record's causal: under locked
+    // management with the locked typology, else the common tables' selector with the ordinary one.
+    // A causal that passes replaces the record with the selector's; each message of the selector
+    // becomes one of kind 2 on "CACOD". 1 when a message of kind 2 was posted, else 0.
+    int ControllaCausale(bool bSilente = false);
+    // The steps whose bits are set (0: all), in this order: 1 travel-agency, 2 cost and revenue
+    // centre, 4 capital-goods, 8 and 16 the chained causals for businesses and professionals (from
+    // the locked causals, whatever this object's management), 32 used-goods, 64 warehouse causal:
+    // each empties its description and fills it from the linked causal's area. The bits of the
+    // steps that filled one are added to `completati`. 0 when one filled, 1 none, -1 failure
+    // (the later steps then do not run).
+    int DatiCompleti(int32_t daCompletare, int32_t* completati = nullptr);
+
     // The causal of that code into the record: 0 read, 1 none, -1 failure.
     int ReadCausale(int32_t causale, bool bloccato = false, bool riposiziona = false);
     // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
@@ -195,6 +265,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     static std::string GetValueTipoPagScadCauFromEnum(int32_t valore);
 
   protected:
+    void chiudiAusiliari() override;
     int idArchivio() const override;
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -226,6 +297,15 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // The stored code of a coded field, without trailing blanks.
     std::string codice(int indice);
 
+    // One step of `DatiCompleti`: -1, 0 or 1.
+    int completaDescrizione(int indiceLettore, std::string_view progId, int32_t codice,
+                            int campoDescrizione, std::string_view testoMembro);
+    int completaCatenate(int32_t codice, int campoDescrizione);
+
+    // The reading objects, made on first use: travel, cost centres, capital goods, used goods,
+    // warehouse.
+    std::array<std::unique_ptr<LettoreCausaleCollegata>, 5> lettori_;
+    std::unique_ptr<cUniBusCAUSAB> catenate_;
     bool gestioneBlindata_ = true;
     bool inibisciFiltriSuAziende_ = false;
     std::string tipoAziendaRiferimento_;

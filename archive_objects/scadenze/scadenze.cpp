@@ -6,6 +6,7 @@
 
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
 
 namespace kal::archivi {
@@ -335,6 +336,30 @@ int32_t cUniBusCNTSCA::GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoE
         if (!delGruppo) return 1;
         return successivo(std::get<int32_t>(valore(GetMacro(NUMERO_EFFETTO))));
     });
+}
+
+int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
+    const std::string testoMembro = membro(".GetNextNumeroDistinta");
+    int32_t esito = 0;
+    try {
+        if (!distinte_) {
+            distinte_ = std::make_unique<cUniBusCNTDIS>();
+            distinte_->ImpostaError(Error());
+        }
+        distinte_->ImpostaCodiceAzienda(CodiceAzienda());
+        if (OttimizzaCicli()) distinte_->ImpostaOttimizzaCicli(true);
+        esito = distinte_->GetNextNumero(core::dataDaNumero(dataDistinta).anno);
+        if (esito == -1) Error()->Trace().push_back(testoMembro);
+    } catch (...) {
+        Error()->AddError(testoMembro);
+    }
+    return esito;
+}
+
+void cUniBusCNTSCA::chiudiAusiliari() {
+    if (!distinte_) return;
+    distinte_->ImpostaOttimizzaCicli(false);
+    distinte_->CloseArchivio();
 }
 
 std::string cUniBusCNTSCA::codiceConSpazio(int indice) {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/scadenze/distinte.hpp"
 
 namespace kal::archivi {
 
@@ -78,6 +80,9 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // The effect number of one side, effect year and payment type (`enScadenzaAttivaPassiva`,
     // `enTipoPagamento`).
     int32_t GetNextNumeroEffetto(int32_t attivaPassiva, int32_t annoEffetto, int32_t tipoPagamento);
+    // The next remittance-list number of the year of the list's date (a day number), from the
+    // company's remittance-list archive: 1 for the year's first, -1 on failure.
+    int32_t GetNextNumeroDistinta(int32_t dataDistinta);
 
     // The fields of the current deadline. Numbers and dates (day numbers) as 32-bit integers,
     // amounts as doubles, texts as stored; enumerated fields by the values of their tables (a
@@ -386,6 +391,7 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     std::vector<int> campiChiave(int chiave) const override;
     // Receivable, open, not printed, not posted, not grouped, not in a RiBa or RID file.
     void scriviDefault() override;
+    void chiudiAusiliari() override;
 
   private:
     int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }
@@ -410,6 +416,9 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     static int32_t successivo(int32_t n);
     // The highest value of field `indice` in key `chiave` order, as the next number.
     int32_t ultimoPiuUno(const std::string& testoMembro, int indice);
+
+    // The remittance-list archive object, made on first use.
+    std::unique_ptr<cUniBusCNTDIS> distinte_;
 };
 
 }  // namespace kal::archivi

@@ -20,6 +20,7 @@ const EsempioArchivi ESEMPI[] = {
     {"aggregazioni", scriviAggregazioni},
     {"tabelle IVA", scriviTabelleIva},
     {"scadenze dei soggetti", scriviScadenzeSoggetti},
+    {"causali e distinte", scriviCausaliEDistinte},
 };
 
 }  // namespace

@@ -40,5 +40,7 @@ std::string scriviTabelleIva(const std::string& radiceDati);
 std::string scriviCodiciIva(const std::string& radiceDati);
 // The writer of the deadlines of customers and suppliers.
 std::string scriviScadenzeSoggetti(const std::string& radiceDati);
+// The writer of the locked causals and the company's remittance lists.
+std::string scriviCausaliEDistinte(const std::string& radiceDati);
 
 }  // namespace kal::archivi::esempio

@@ -16,4 +16,8 @@ printf '%s\n' "$scheda" | grep -q '^CFCOFIS = VRDGPP75C15L219H$' || { echo "sche
 errori=$("$fronte" --radice "$radice" --azienda 3 elenca clienti 2>&1 >/dev/null); esito=$?
 test $esito -eq 3 || { echo "azienda senza archivi: $esito"; exit 1; }
 printf '%s\n' "$errori" | grep -q 'cUniBusCliFor.OpenArchivio() <OpenTable> errore 2' || { echo "$errori"; exit 1; }
+distinte=$("$fronte" --radice "$radice" --azienda 12 elenca distinte) || { echo "distinte fallite"; exit 1; }
+test "$(printf '%s\n' "$distinte" | wc -l)" -eq 3 || { echo "distinte attese 3: $distinte"; exit 1; }
+causale=$("$fronte" --radice "$radice" cerca causali 11) || { echo "causale fallita"; exit 1; }
+printf '%s\n' "$causale" | grep -q '^CADESC = FATTURA DI ACQUISTO$' || { echo "causale: $causale"; exit 1; }
 echo ok

@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "archive_objects/causali/causali.hpp"
-#include "platform/descriptors/uniarc01/causali.hpp"
-#include "platform/env/ambiente.hpp"
-#include "platform/isam/isam.hpp"
+#include "archive_objects/causali/tests/archivio_causali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -128,22 +124,10 @@ TEST(Causali, EtichetteDeiRegimi) {
 }
 
 std::string archivioCausali(testing::RadiceTemporanea& radice) {
-    const std::string percorso = radice.dati() + "/Cont/Base/CausaB";
-    std::filesystem::create_directories(env::percorsoReale(radice.dati() + "/Cont/Base/Idx"));
-    const auto& t = pds::uniarc01::causali::tracciato;
-    const auto chiavi = pds::descrizioniChiavi(t);
-    EXPECT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                              static_cast<int>(chiavi.size()), 0),
-              0);
-    return percorso;
+    return prova::creaArchivioCausali(radice.dati());
 }
 
-void salvaCausale(cUniBusCAUSAB& c, int32_t codice, const char* descrizione) {
-    c.SetDefault(true);
-    c.ImpostaFldCodice(codice);
-    c.ImpostaFldDescrizione(descrizione);
-    ASSERT_EQ(c.Save(2), 0);
-}
+using prova::salvaCausale;
 
 TEST(Causali, ProssimoCodiceUtente) {
     testing::RadiceTemporanea radice;
