@@ -72,6 +72,19 @@ void KalSpread::Aggiorna() {
     aggiornando_ = false;
 }
 
+void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
+    QTableWidgetItem* it = item(riga - 1, colonna - 1);
+    if (it == nullptr) return;
+    Qt::ItemFlags f = it->flags();
+    if (abilitata)
+        f |= Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
+    else
+        f &= ~(Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    const bool bloccati = blockSignals(true);
+    it->setFlags(f);
+    blockSignals(bloccati);
+}
+
 void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
     if (aggiornando_ || record_ == nullptr) return;
     const int riga = elemento->row() + 1;

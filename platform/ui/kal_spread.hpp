@@ -46,6 +46,8 @@ class KalSpread : public QTableWidget {
     toolbox::AISRecord* RecordAgganciato() const { return record_; }
     // Shows the bound fields' values again.
     void Aggiorna();
+    // Opens or locks a cell for typing (until the values are shown again).
+    void AbilitaCella(int colonna, int riga, bool abilitata);
 
   signals:
     // After the field of the cell holds the user's new value.

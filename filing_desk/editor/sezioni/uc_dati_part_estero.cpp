@@ -37,19 +37,6 @@ ui::CellaSpread cella(int colonna, int riga) {
     return c;
 }
 
-void abilitaCella(ui::KalSpread* g, int colonna, int riga, bool abilitata) {
-    QTableWidgetItem* it = g->item(riga - 1, colonna - 1);
-    if (it == nullptr) return;
-    Qt::ItemFlags f = it->flags();
-    if (abilitata)
-        f |= Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
-    else
-        f &= ~(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    const bool bloccati = g->blockSignals(true);
-    it->setFlags(f);
-    g->blockSignals(bloccati);
-}
-
 DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucDatiPart_Estero";
@@ -112,23 +99,23 @@ void ucDatiPart_Estero::sbAbilitaCelleGriglia() {
     for (int n = 1; n <= RIGHE; ++n) {
         if (vuoto(campo(1, n).c_str())) {
             for (int c = 2; c <= 4; ++c)
-                abilitaCella(griglia_, c, n, false);
-            if (n < RIGHE) abilitaCella(griglia_, 1, n + 1, false);
+                griglia_->AbilitaCella(c, n, false);
+            if (n < RIGHE) griglia_->AbilitaCella(1, n + 1, false);
             continue;
         }
-        abilitaCella(griglia_, 2, n, true);
+        griglia_->AbilitaCella(2, n, true);
         if (vuoto(campo(2, n).c_str())) {
             // A taxable type without a taxable amount means nothing.
             if (!vuoto(campo(3, n).c_str())) {
                 imposta(r, campo(3, n).c_str(), "");
                 griglia_->Aggiorna();
             }
-            abilitaCella(griglia_, 3, n, false);
+            griglia_->AbilitaCella(3, n, false);
         } else {
-            abilitaCella(griglia_, 3, n, true);
+            griglia_->AbilitaCella(3, n, true);
         }
-        abilitaCella(griglia_, 4, n, true);
-        if (n < RIGHE) abilitaCella(griglia_, 1, n + 1, true);
+        griglia_->AbilitaCella(4, n, true);
+        if (n < RIGHE) griglia_->AbilitaCella(1, n + 1, true);
     }
 }
 
