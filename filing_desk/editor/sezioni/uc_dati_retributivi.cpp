@@ -81,18 +81,6 @@ void copia(toolbox::AISRecord* record, const std::string& destinazione, const st
         d->ImpostaValore(s->Valore());
 }
 
-void abilitaCella(ui::KalSpread* g, int colonna, int riga, bool abilitata) {
-    QTableWidgetItem* it = g->item(riga - 1, colonna - 1);
-    if (it == nullptr) return;
-    Qt::ItemFlags f = it->flags();
-    if (abilitata)
-        f |= Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
-    else
-        f &= ~(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    const bool bloccati = g->blockSignals(true);
-    it->setFlags(f);
-    g->blockSignals(bloccati);
-}
 
 ui::CellaSpread cella(const std::string& campo, int cifre, int tipo, const std::string& azioni = {},
                       const std::string& aiuto = {}) {
@@ -331,12 +319,12 @@ void SezioneDatiRetributivi::sbAbilitaRigheSettimana(int griglia, int modo) {
     const int w = griglia + 1;
     const int righe = g->NumRows();
     if (modo == 1) {
-        abilitaCella(g, 2, 1, true);
+        g->AbilitaCella(2, 1, true);
         for (int n = 1; n < righe; ++n)
-            abilitaCella(g, 2, n + 1, pieno(r, campoCodice(w, n)));
+            g->AbilitaCella(2, n + 1, pieno(r, campoCodice(w, n)));
     } else {
         for (int n = 1; n <= righe; ++n)
-            abilitaCella(g, 2, n, pieno(r, campoCodice(w, n)));
+            g->AbilitaCella(2, n, pieno(r, campoCodice(w, n)));
     }
 }
 
@@ -347,9 +335,9 @@ void SezioneDatiRetributivi::sbAbilitaGrigliaAccredito() {
     const int righe = g->NumRows();
     for (int n = 1; n <= righe; ++n) {
         const bool evento = pieno(r, campoAccredito("TRACCEVE", n));
-        abilitaCella(g, 2, n, evento);
-        abilitaCella(g, 3, n, evento);
-        if (n < righe) abilitaCella(g, 1, n + 1, evento);
+        g->AbilitaCella(2, n, evento);
+        g->AbilitaCella(3, n, evento);
+        if (n < righe) g->AbilitaCella(1, n + 1, evento);
     }
 }
 
@@ -973,12 +961,12 @@ void ucDatiRetributivi::sbAbilitaRigheRettifiche(int griglia) {
     for (int riga = 1; riga < righe; ++riga) {
         const bool anno = pieno(r, annoRettifica(riga));
         for (int c = 3; c <= 6; ++c)
-            abilitaCella(g, c, riga, anno);
-        if (riga < righe - 1) abilitaCella(g, 2, riga + 1, anno);
+            g->AbilitaCella(c, riga, anno);
+        if (riga < righe - 1) g->AbilitaCella(2, riga + 1, anno);
     }
     // The totals row is computed, never typed.
     for (int c = 1; c <= 6; ++c)
-        abilitaCella(g, c, righe, false);
+        g->AbilitaCella(c, righe, false);
 }
 
 void ucDatiRetributivi::sbTotaliRettifiche(int griglia) {
