@@ -14,12 +14,14 @@
 // to 11 February.
 
 #include <QListWidget>
+#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
@@ -308,6 +310,54 @@ void fotografaSezioniDatiParticolari(
         d.show();
         fotografa(d, QStringLiteral("riga_informazioni_aggiuntive_uniemens_cig"));
         d.Record(nullptr);
+    }
+    // The March element in its dialog, page by page: week 11 totally unpaid under ordinary CIG
+    // asked, ticket "2024CIGO000123" paid directly with 37.50 of family allowance, 11 to 15 March
+    // in the daily calendar, the other days locked.
+    {
+        for (const char* nome : {"tele_cg", "unicigrv"})
+            testing::creaArchivio(nome, std::string("/usr/lav/0001/") + nome);
+        toolbox::AISArchivio elementi;
+        if (!elementi.OpenTable("/usr/lav/0001/unicig_r", 3, 2, 0)) return;
+        toolbox::AISRecord elemento(pds::unicig_r::tracciato);
+        elemento.ImpostaNumeroArchivio(elementi.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "UC"},
+                                            {"TRANNO", "2024"},
+                                            {"TRMESE", "3"},
+                                            {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRNUMELE", "1"},
+                                            {"TRDATRET", "1"},
+                                            {"TRPROREC", "1"}})
+            elemento.Campo(campo)->ImpostaValore(valore);
+        if (elemento.Refresh() != 0) return;
+        for (const auto& [campo, valore] : {std::pair{"TRPROSET1", "11"},
+                                            {"TRTIPCOP1", "1"},
+                                            {"TRCODEVE1_1", "COR"},
+                                            {"TRACCEVE1", "COR"},
+                                            {"TRACCSET1", "1"},
+                                            {"TUCTIPO", "T"},
+                                            {"TUCIBAN", "IT60X0542811101000000123456"},
+                                            {"TUCDETLAV", "S"},
+                                            {"TUCDETFAM", "N"}})
+            elemento.Campo(campo)->ImpostaValore(valore);
+        desk::editor::frmInsModUniemensCig d;
+        d.RecordMTele(mtele.get());
+        d.RecordTeleR(teleR.get());
+        d.Pds(&pds);
+        d.CodiceAzienda(1);
+        d.Record(&elemento);
+        d.NuovaRiga(false);
+        d.ImVar(1);
+        d.Form_Load();
+        d.resize(980, 640);
+        d.show();
+        const char* pagine[] = {"settimane", "calendario", "pagamento", "info"};
+        for (int p = 0; p < 4; ++p) {
+            d.SSTab()->setCurrentIndex(p);
+            fotografa(d, QStringLiteral("riga_elemento_uniemens_cig_") + pagine[p]);
+        }
+        d.Annulla();
     }
 }
 

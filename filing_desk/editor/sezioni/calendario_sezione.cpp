@@ -10,6 +10,7 @@
 
 #include "filing_desk/core/utilita_sezioni.hpp"
 #include "filing_desk/editor/sezioni/assegna_identificativo.hpp"
+#include "filing_desk/editor/sezioni/griglia_calendario.hpp"
 
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/codici_campo.hpp"
@@ -36,17 +37,9 @@ namespace kal::desk::editor {
 
 namespace {
 
-constexpr int COLONNA_LAVORATO = 4;
-constexpr int COLONNA_COPERTURA = 5;
+constexpr int COLONNA_LAVORATO = COLONNA_GIORNO_LAVORATO;
+constexpr int COLONNA_COPERTURA = COLONNA_GIORNO_COPERTURA;
 constexpr int PAGINA_CALENDARIO = 2;
-constexpr const char* AZIONE_LISTA = "F5;Lista per codice;F5;True|";
-const QColor AZZURRO(238, 238, 255);
-const QColor BIANCO(255, 255, 255);
-
-// The record fields of columns 5 to 17 of a day, in column order.
-constexpr const char* SUFFISSI[] = {"TIPCOP", "EV1COD", "EV1ORE", "EV1TIP", "EV1ID",
-                                    "EV2COD", "EV2ORE", "EV2TIP", "EV2ID",  "EV3COD",
-                                    "EV3ORE", "EV3TIP", "EV3ID"};
 
 std::string campoGiorno(int giorno, const char* suffisso) {
     return "R" + std::to_string(giorno) + suffisso;
@@ -100,19 +93,10 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
     sbAbilitaPulsanteSQ(*cmdAssegnIdentif_, false);
     calendario_->TastoAzione = [this](int colonna, std::string& valore, const std::string& tasto) {
         if (!fnTastoAzioneColonna(tasto, colonna)) return;
-        std::string lista;
+        const std::string lista = fnListaColonnaCalendario(colonna);
+        if (lista.empty() || tasto != "F5") return;
         ParametroListaCodici parametro;
-        if (colonna == COLONNA_COPERTURA) {
-            lista = "KALGRID_TIPCOPGIOR";
-        } else if (colonna == 6 || colonna == 10 || colonna == 14) {
-            lista = "KALGRID_CODEVENTO";
-            parametro = fnSportivoCalendario();
-        } else if (colonna == 8 || colonna == 12 || colonna == 16) {
-            lista = "KALGRID_TIPEVECIG";
-        } else {
-            return;
-        }
-        if (tasto != "F5") return;
+        if (lista == "KALGRID_CODEVENTO") parametro = fnSportivoCalendario();
         ui::VistaStatica vista;
         sbCaricaVistaCodiciCampo(lista, vista, parametro);
         std::string codice = valore, descrizione;
@@ -133,31 +117,10 @@ void SezioneDatiRetributivi::sbImpostaCalendario() {
     if (calendario_ == nullptr) return;
     ui::KalEdHGrid& g = *calendario_;
     g.setUpdatesEnabled(false);
-    g.Pulisci();
-    using T = ui::KalEdHGrid;
-    g.AggiungiColonna("Progr.", 40, T::Intero, 0, 0, true);
-    g.AggiungiColonna("", 20, T::Intero, 0, 0, true);
-    g.AggiungiColonna("Giorno", 60, T::Testo, 0, 0, true);
-    g.AggiungiColonna("Lav.", 34, T::Spunta, 1, 0, false,
-                      meseCorrente_ ? "F1;Help;F1;True|" : "");
-    g.AggiungiColonna("Copertura", 60, T::Testo, 1, 0, false, AZIONE_LISTA);
-    for (int k = 1; k <= 3; ++k) {
-        const std::string n = std::to_string(k);
-        g.AggiungiColonna("Cod." + n, 40, T::Testo, 3, 0, false, AZIONE_LISTA);
-        g.AggiungiColonna("Ore " + n, 40, T::Numero, 3, 0);
-        g.AggiungiColonna("Tipo " + n, 45, T::Testo, 1, 0, false, AZIONE_LISTA);
-        g.AggiungiColonna("Id. " + n, 140, T::Testo, 16, 0);
-    }
+    sbColonneCalendarioGiornaliero(g, meseCorrente_ ? "F1;Help;F1;True|" : "");
     int16_t mese = 0, anno = 0;
     sbMeseAnnoCalendario(mese, anno);
-    const int giorni = mese >= 1 && mese <= 12 ? fnGiorniDelMese(mese, anno) : 0;
-    for (int16_t d = 1; d <= giorni; ++d) {
-        const int r = g.AggiungiRiga();
-        g.ImpostaValore(r, 1, std::to_string(fnProgressivoSettimanaSabato(d, mese, anno)));
-        g.ImpostaValore(r, 2, std::to_string(d));
-        g.ImpostaValore(r, 3, fnNomeGiorno(d, mese, anno));
-        g.ImpostaSpunta(r, COLONNA_LAVORATO, false);
-    }
+    sbGiorniCalendarioGiornaliero(g, mese, anno);
     sbCalendarioDaRecord();
     g.setUpdatesEnabled(true);
 }
@@ -166,11 +129,7 @@ void SezioneDatiRetributivi::sbCalendarioDaRecord() {
     if (calendario_ == nullptr) return;
     const toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
     for (int d = 1; d <= calendario_->Righe(); ++d) {
-        calendario_->ImpostaSpunta(d, COLONNA_LAVORATO,
-                                   valore(cal, campoGiorno(d, "LAV").c_str()) == "S");
-        for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
-            calendario_->ImpostaValore(d, COLONNA_COPERTURA + i,
-                                       valore(cal, campoGiorno(d, SUFFISSI[i]).c_str()));
+        sbGiornoInGriglia(*calendario_, cal, d);
         sbAbilitaRigaCalendario(d);
     }
     sbAbilitaAssegnaIdentificativo();
@@ -286,34 +245,11 @@ void SezioneDatiRetributivi::cmdAssegnIdentif_Click() {
 }
 
 void SezioneDatiRetributivi::sbAbilitaRigaCalendario(int32_t giorno) {
-    if (calendario_ == nullptr) return;
-    ui::KalEdHGrid& g = *calendario_;
-    const QColor giornata = g.Spuntata(giorno, COLONNA_LAVORATO) ? AZZURRO : BIANCO;
-    for (int c = 1; c <= COLONNA_LAVORATO; ++c)
-        g.ColoreCella(giorno, c, giornata);
-    for (int c : {COLONNA_COPERTURA, 6}) {
-        g.AbilitaCella(giorno, c, true);
-        g.ColoreCella(giorno, c, AZZURRO);
-    }
-    // Each event opens once the code before it is given; "ASO" has no identifier type. A closed
-    // code cell is emptied before the cells that depend on it are decided.
-    for (int c = 7; c <= 17; ++c) {
-        const int codice = c <= 10 ? 6 : c <= 14 ? 10 : 14;
-        const int posto = c - codice;  // 1 hours, 2 type, 3 identifier, 4 next code
-        const std::string v = g.Valore(giorno, codice);
-        bool aperta = !v.empty();
-        if (posto == 2) aperta = aperta && v != "ASO";
-        g.AbilitaCella(giorno, c, aperta);
-        if (aperta)
-            g.ColoreCella(giorno, c, AZZURRO);
-        else
-            g.ImpostaValore(giorno, c, "");
-    }
+    if (calendario_ != nullptr) sbAbilitaCelleGiorno(*calendario_, giorno);
 }
 
 bool SezioneDatiRetributivi::fnRigaCalendarioCompilata(int32_t giorno) const {
-    return calendario_ != nullptr && (!calendario_->Vuota(giorno, 6) ||
-                                      calendario_->Spuntata(giorno, COLONNA_LAVORATO));
+    return calendario_ != nullptr && fnGiornoCompilato(*calendario_, giorno);
 }
 
 bool SezioneDatiRetributivi::fnCalendarioCompilato() const {
@@ -360,13 +296,8 @@ void SezioneDatiRetributivi::sbCalendarioARecord(int32_t giorno) {
     if (calendario_ == nullptr || cal == nullptr) return;
     const int primo = giorno < 1 ? 1 : giorno;
     const int ultimo = giorno < 1 ? calendario_->Righe() : giorno;
-    for (int d = primo; d <= ultimo; ++d) {
-        imposta(cal, campoGiorno(d, "LAV").c_str(),
-                calendario_->Spuntata(d, COLONNA_LAVORATO) ? "S" : "N");
-        for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
-            imposta(cal, campoGiorno(d, SUFFISSI[i]).c_str(),
-                    calendario_->Valore(d, COLONNA_COPERTURA + i));
-    }
+    for (int d = primo; d <= ultimo; ++d)
+        sbGrigliaInGiorno(*calendario_, cal, d);
 }
 
 void SezioneDatiRetributivi::sbMostraAzioniColonna(int32_t colonna) {
@@ -380,9 +311,7 @@ void SezioneDatiRetributivi::sbMostraAzioniColonna(int32_t colonna) {
 
 bool SezioneDatiRetributivi::fnTastoAzioneColonna(const std::string& tasto,
                                                   int32_t colonna) const {
-    if (calendario_ == nullptr || tasto.size() < 2) return false;
-    const std::string chiave = tasto.substr(0, 2);
-    return calendario_->Azioni(colonna).find(chiave) != std::string::npos && chiave != "F1";
+    return calendario_ != nullptr && fnTastoAzioneColonnaCalendario(*calendario_, tasto, colonna);
 }
 
 int32_t SezioneDatiRetributivi::KalGrid_KalHelp() const {

@@ -312,17 +312,13 @@ void SezioneLavoratore::sbInvertiTmpBrowse(toolbox::AISRecord* record) const {
     sbInvertiFlagTmpBrowse(*record);
 }
 
-namespace {
-
-void eseguiDialogo(DialogoRiga& dialogo) {
+void sbEseguiDialogoRiga(DialogoRiga& dialogo) {
     dialogo.Form_Load();
     if (finestreSezioni().eseguiDialogo)
         finestreSezioni().eseguiDialogo(dialogo);
     else
         dialogo.exec();
 }
-
-}  // namespace
 
 bool SezioneLavoratore::sbInserisciRiga(ElencoDettaglio& elenco, DialogoRiga& dialogo,
                                         int32_t progressivo, const std::string& campoProgressivo) {
@@ -338,7 +334,7 @@ bool SezioneLavoratore::sbInserisciRiga(ElencoDettaglio& elenco, DialogoRiga& di
     dialogo.Record(&riga);
     dialogo.NuovaRiga(true);
     dialogo.ImVar(0);
-    eseguiDialogo(dialogo);
+    sbEseguiDialogoRiga(dialogo);
     const std::string scritto = riga.Buffer();
     elenco.lista->Reload();
     if (elenco.lista->RowCount() <= righe) return false;
@@ -357,7 +353,7 @@ bool SezioneLavoratore::sbModificaRiga(ElencoDettaglio& elenco, DialogoRiga& dia
     dialogo.Record(&riga);
     dialogo.NuovaRiga(false);
     dialogo.ImVar(1);
-    eseguiDialogo(dialogo);
+    sbEseguiDialogoRiga(dialogo);
     const std::string scritto = riga.Buffer();
     if (!dialogo.Changed()) return false;
     elenco.lista->Reload();

@@ -109,6 +109,8 @@ struct FinestreSezioni {
     std::function<void(QDialog&)> eseguiFinestra;
 };
 FinestreSezioni& finestreSezioni();
+// Shows a row dialog the way the sections do: after its Form_Load, modal (or as the tests drive it).
+void sbEseguiDialogoRiga(DialogoRiga& dialogo);
 
 // The detail windows the sections open. The reconciliation detail of a mapped amount: true when
 // confirmed, with the total of the lines in `totale`. The company-contribution detail of the

@@ -8,6 +8,7 @@
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "platform/shell/i_main_gest.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -85,6 +86,9 @@ ElencoRighe elencoElementi() {
                  {"Ticket", "TUCIDENT"},         {"Importo ANF", "TUCIMPASSFAM"},
                  {"ANF magg.", "TUCIMPANFDL79"}, {"Tratt.pensionato", "TUCIMPTRAPEN"}};
     e.selezione = SelezioneDopo::Segue;
+    e.dialogo = [](BrowseSection& sezione) {
+        return static_cast<ucUniemensCig&>(sezione).fnDialogoElemento();
+    };
     return e;
 }
 
@@ -116,18 +120,16 @@ ucUniemensCig::ucUniemensCig() : BrowseSection(definizione(), righeElementi(), {
     cmdInvioTelematico_->hide();
     connect(cmdInvioTelematico_, &QPushButton::clicked, this,
             [this] { cmdInvioTelematico_Click(); });
-    // The element's dialog, with its weeks, daily calendar and additional information, is not
-    // part of the desk yet: an element is entered by the monthly computation, and the user is
-    // told so rather than given a row that no dialog checks.
-    auto nonDisponibile = [this] {
-        messaggio(base::GenereMessaggio::Avviso,
-                  "L'inserimento e la modifica degli elementi Uniemens-Cig "
-                  "(frmInsModUniemensCig) non e' ancora disponibile");
-    };
-    Elenco(0).alNuovo = nonDisponibile;
-    Elenco(0).allaModifica = nonDisponibile;
     Elenco(0).lista->RowLoading = [this](toolbox::AISRecord& riga) { sbMostraAvviso(riga); };
     collegaAiuto();
+}
+
+std::unique_ptr<DialogoRiga> ucUniemensCig::fnDialogoElemento() {
+    auto dialogo = std::make_unique<frmInsModUniemensCig>();
+    dialogo->RecordMTele(recordProprieta("RecordMTele"));
+    dialogo->RecordTeleR(IUCGest_Record());
+    dialogo->Pds(IUCGest_myPds());
+    return dialogo;
 }
 
 void ucUniemensCig::Show() {
@@ -264,11 +266,11 @@ void ucUniemensCig::IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) {
 void ucUniemensCig::cmdInvioTelematico_Click() {
     if (!cmdInvioTelematico_->isEnabled() || ospite() == nullptr || IUCGest_Record() == nullptr)
         return;
-    std::unique_ptr<shell::IMainGest> job = shell::CreaOggetto(PROGID_INVIO_UNIEMENS_CIG);
+    std::string errore;
+    std::unique_ptr<shell::IMainGest> job = shell::CreaOggetto(PROGID_INVIO_UNIEMENS_CIG, &errore);
     if (job == nullptr) {
-        messaggio(base::GenereMessaggio::Avviso,
-                  "L'invio telematico del flusso Uniemens-Cig (cLavMenTeUCig) non e' ancora "
-                  "disponibile");
+        messaggio(base::GenereMessaggio::Errore,
+                  "Impossibile avviare l'invio telematico del flusso Uniemens-Cig: " + errore);
         return;
     }
     if (!ospite()->Execute("SAVECONTINUE")) return;

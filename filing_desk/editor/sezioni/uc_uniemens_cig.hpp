@@ -33,6 +33,8 @@ class ucUniemensCig : public BrowseSection {
     // Deletes the additional-information rows of the element (its ticket, worker-month and
     // period letter); false when their archive does not open (after its message).
     bool fnCancellaInfoAggiuntiveElemento(const toolbox::AISRecord& elemento);
+    // The element dialog, with the worker-month and the section's records.
+    std::unique_ptr<DialogoRiga> fnDialogoElemento();
     // Saves the worker and sends the flow of the company and month.
     void cmdInvioTelematico_Click();
 

@@ -227,11 +227,6 @@ TEST_F(SezioneUniemensCig, EliminazioneConCalendarioEInformazioni) {
     ASSERT_EQ(calendariPuliti().size(), 1u);
     EXPECT_EQ(calendariPuliti()[0].substr(0, 2), "UC");
     EXPECT_EQ(informazioniRimaste(), (std::vector<std::string>{"KC:T0001", "KP:T0003"}));
-    // A new element is not written without its dialog: the user is told.
-    prompt.atteso(base::GenereMessaggio::Avviso, "frmInsModUniemensCig");
-    s->Elenco(0).ButtonClick("Nuovo");
-    EXPECT_EQ(a.conta("unicig_r"), 2);
-    EXPECT_TRUE(prompt.esaurito());
 }
 
 TEST_F(SezioneUniemensCig, AzzeramentoEliminaOgniElementoConCioCheLoAccompagna) {
@@ -249,8 +244,12 @@ TEST_F(SezioneUniemensCig, AzzeramentoEliminaOgniElementoConCioCheLoAccompagna) 
 
 TEST_F(SezioneUniemensCig, InvioConGliArchiviDellEditorRiaperti) {
     auto s = sezione();
-    // No send job installed: the user is told and nothing is saved or closed.
-    prompt.atteso(base::GenereMessaggio::Avviso, "cLavMenTeUCig");
+    // The send job cannot be made: the user is told and nothing is saved or closed.
+    shell::registraProgId(PROGID_INVIO_UNIEMENS_CIG,
+                          []() -> std::unique_ptr<shell::IMainGest> { return nullptr; });
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Impossibile avviare l'invio telematico del flusso Uniemens-Cig: oggetto non "
+                  "creato: KalFilingDesk.cLavMenTeUCig");
     s->KeyUp(120, Qt::ShiftModifier);
     EXPECT_TRUE(ospite.comandi.empty());
     EXPECT_TRUE(prompt.esaurito());
