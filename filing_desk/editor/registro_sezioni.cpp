@@ -19,6 +19,7 @@
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
+#include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
@@ -82,6 +83,8 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();
         };
+        // The contracts the worker was employed under, rows of tele_rv without amounts.
+        fabbriche["KalFilingDesk.ucGestAppalti"] = [] { return fnNuovaSezioneGestAppalti(); };
         return true;
     }();
     (void)lavoratore;
