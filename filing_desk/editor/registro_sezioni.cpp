@@ -20,6 +20,7 @@
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
@@ -85,6 +86,11 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         // The contracts the worker was employed under, rows of tele_rv without amounts.
         fabbriche["KalFilingDesk.ucGestAppalti"] = [] { return fnNuovaSezioneGestAppalti(); };
+        // The family allowances, coded items of tele_rv posted to the reconciliation until June
+        // 2020.
+        fabbriche["KalFilingDesk.ucGestioneANF"] = [] {
+            return std::make_unique<ucGestioneANF>();
+        };
         return true;
     }();
     (void)lavoratore;

@@ -171,7 +171,7 @@ void deseleziona(KalListView& lista) {
 
 void BrowseSection::sbPostaRiga(int elenco, toolbox::AISRecord& riga, bool elimina) {
     std::string macro = DefinizioneElenco(elenco).macroQuadratura;
-    if (macro.empty() || ospite() == nullptr) return;
+    if (macro.empty() || ospite() == nullptr || !fnPostaInQuadratura(elenco)) return;
     ospite()->sbQuadratura_AggiornaArchivioTeleRil("", macro, riga, false, elimina, true);
 }
 
