@@ -1,11 +1,16 @@
 // The gallery's picture of the contracts Mario Rossi was employed under in March 2024 (position
 // 1234567890, element 1): contract AP000123 with two contractors, 01234567897 and 09876543217,
-// and AP000124 with one, 12345678903, the first row current.
+// and AP000124 with one, 12345678903, the first row current; and his family allowances of March
+// 2024, exposed among the pay data's additional information since July 2020: the credit item
+// "0035" of 37.50 from before, "Nuovo" disabled and the current allowances typed in (37.50).
 
 #include <QWidget>
 #include <functional>
 
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -73,6 +78,46 @@ void fotografaSezioniGestioniIndividuali(
     fotografa(*appalti, QStringLiteral("ucGestAppalti"));
     appalti->IUCGest_sbAttachDetachCtls(false);
     appalti->IUCGest_TerminaUSC();
+
+    {
+        toolbox::AISArchivio teleRv;
+        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
+        riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        riga->Svuota();
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "IC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVANFCRECAU", "0035"},
+                                            {"TRVANFCREIMP", "37.50"}})
+            riga->Campo(campo)->ImpostaValore(valore);
+        riga->Save(2);
+    }
+    teleR->Campo("TRANFCREASSCOR")->ImpostaValore("37.50");
+    desk::editor::RoutineEditor routine;
+    routine.fnNuovaEsposizioneANF_DaLuglio2020_W32 = &fnNuovaEsposizioneANF_DaLuglio2020_W32;
+    desk::editor::impostaRoutineEditor(&routine);
+    {
+        auto mtele = pds.RecordVuoto(4);
+        if (mtele == nullptr) return;
+        desk::editor::ucGestioneANF anf;
+        anf.IUCGest_ImVar(1);
+        anf.IUCGest_Record(teleR.get());
+        anf.ImpostaProprieta("RecordMTele", mtele.get());
+        anf.IUCGest_myPds(&pds);
+        anf.CodiceAzienda(1);
+        anf.IUCGest_sbAttachDetachCtls(true);
+        anf.resize(640, 560);
+        anf.show();
+        fotografa(anf, QStringLiteral("ucGestioneANF"));
+        anf.IUCGest_sbAttachDetachCtls(false);
+        anf.IUCGest_TerminaUSC();
+    }
+    desk::editor::impostaRoutineEditor(nullptr);
 }
 
 }  // namespace kal::galleria
