@@ -21,6 +21,7 @@
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
@@ -90,6 +91,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // 2020.
         fabbriche["KalFilingDesk.ucGestioneANF"] = [] {
             return std::make_unique<ucGestioneANF>();
+        };
+        // The sickness and maternity items and indemnities, on two tabs.
+        fabbriche["KalFilingDesk.ucMalattiaMaternita"] = [] {
+            return std::make_unique<ucMalattiaMaternita>();
         };
         return true;
     }();
