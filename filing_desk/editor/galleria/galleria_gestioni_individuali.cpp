@@ -2,7 +2,9 @@
 // 1234567890, element 1): contract AP000123 with two contractors, 01234567897 and 09876543217,
 // and AP000124 with one, 12345678903, the first row current; and his family allowances of March
 // 2024, exposed among the pay data's additional information since July 2020: the credit item
-// "0035" of 37.50 from before, "Nuovo" disabled and the current allowances typed in (37.50).
+// "0035" of 37.50 from before, "Nuovo" disabled and the current allowances typed in (37.50); and
+// his sickness of March 2024: 6 days of indemnity, credit item "M100" of 330.00 (55.00 a day)
+// beside the sickness indemnity total of 330.00.
 
 #include <QWidget>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -118,6 +121,40 @@ void fotografaSezioniGestioniIndividuali(
         anf.IUCGest_TerminaUSC();
     }
     desk::editor::impostaRoutineEditor(nullptr);
+
+    {
+        toolbox::AISArchivio teleRv;
+        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
+        riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+        riga->Svuota();
+        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "EC"},
+                                            {"TRVANNO", "2024"},
+                                            {"TRVMESE", "3"},
+                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                            {"TRVNUMELE", "1"},
+                                            {"TRVDATRET", "1"},
+                                            {"TRVPROREC", "1"},
+                                            {"TRVMALCRECAU", "M100"},
+                                            {"TRVMALCREIMP", "330.00"}})
+            riga->Campo(campo)->ImpostaValore(valore);
+        riga->Save(2);
+    }
+    teleR->Campo("TRMALCREIND")->ImpostaValore("330.00");
+    auto mtele = pds.RecordVuoto(4);
+    if (mtele == nullptr) return;
+    desk::editor::ucMalattiaMaternita malattia;
+    malattia.IUCGest_ImVar(1);
+    malattia.IUCGest_Record(teleR.get());
+    malattia.ImpostaProprieta("RecordMTele", mtele.get());
+    malattia.IUCGest_myPds(&pds);
+    malattia.CodiceAzienda(1);
+    malattia.IUCGest_sbAttachDetachCtls(true);
+    malattia.resize(640, 640);
+    malattia.show();
+    fotografa(malattia, QStringLiteral("ucMalattiaMaternita"));
+    malattia.IUCGest_sbAttachDetachCtls(false);
+    malattia.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria
