@@ -23,14 +23,39 @@
 
 namespace kal::galleria {
 
+namespace {
+
+// Adds a coded item of Mario Rossi's March 2024 to tele_rv: its kind, progressive and own fields.
+void aggiungiVoce(toolbox::PdsDescrittore& pds, const char* tipo, const char* progressivo,
+                  std::initializer_list<std::pair<const char*, const char*>> campi) {
+    toolbox::AISArchivio teleRv;
+    auto riga = pds.RecordVuoto(9);
+    if (riga == nullptr || !teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
+    riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", tipo},
+                                        {"TRVANNO", "2024"},
+                                        {"TRVMESE", "3"},
+                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRVNUMELE", "1"},
+                                        {"TRVDATRET", "1"},
+                                        {"TRVPROREC", progressivo}})
+        riga->Campo(campo)->ImpostaValore(valore);
+    for (const auto& [campo, valore] : campi)
+        riga->Campo(campo)->ImpostaValore(valore);
+    riga->Save(2);
+}
+
+}  // namespace
+
 void fotografaSezioniGestioniIndividuali(
     const std::function<void(QWidget&, const QString&)>& fotografa) {
     desk::editor::prova::MeseDitta mese;
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore("lavmente")) return;
     auto teleR = pds.RecordVuoto(5);
-    auto riga = pds.RecordVuoto(9);
-    if (teleR == nullptr || riga == nullptr) return;
+    auto mtele = pds.RecordVuoto(4);
+    if (teleR == nullptr || mtele == nullptr) return;
     for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "RC"},
                                         {"TRANNO", "2024"},
                                         {"TRMESE", "3"},
@@ -40,121 +65,42 @@ void fotografaSezioniGestioniIndividuali(
                                         {"TRDATRET", "1"}})
         teleR->Campo(campo)->ImpostaValore(valore);
     testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
-    {
-        toolbox::AISArchivio teleRv;
-        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
-        riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
-        struct Appalto {
-            const char* progressivo;
-            const char* identificativo;
-            const char* appaltatore1;
-            const char* appaltatore2;
-        };
-        for (const Appalto& a : {Appalto{"1", "AP000123", "01234567897", "09876543217"},
-                                 Appalto{"2", "AP000124", "12345678903", ""}}) {
-            riga->Svuota();
-            for (const auto& [campo, valore] :
-                 {std::pair{"TRVTR_PER", "ZC"},
-                  {"TRVANNO", "2024"},
-                  {"TRVMESE", "3"},
-                  {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                  {"TRVCFDIP", "RSSMRA80A01H501U"},
-                  {"TRVNUMELE", "1"},
-                  {"TRVDATRET", "1"},
-                  {"TRVPROREC", a.progressivo},
-                  {"TRVAPPIDENTIF", a.identificativo},
-                  {"TRVAPPCODFIS1", a.appaltatore1},
-                  {"TRVAPPCODFIS2", a.appaltatore2}})
-                riga->Campo(campo)->ImpostaValore(valore);
-            riga->Save(2);
-        }
-    }
-    auto appalti = desk::editor::fnNuovaSezioneGestAppalti();
-    appalti->IUCGest_ImVar(1);
-    appalti->IUCGest_Record(teleR.get());
-    appalti->IUCGest_myPds(&pds);
-    appalti->CodiceAzienda(1);
-    appalti->IUCGest_sbAttachDetachCtls(true);
-    appalti->resize(640, 360);
-    appalti->show();
-    appalti->Elenco(0).lista->SelectRow(1);
-    fotografa(*appalti, QStringLiteral("ucGestAppalti"));
-    appalti->IUCGest_sbAttachDetachCtls(false);
-    appalti->IUCGest_TerminaUSC();
-
-    {
-        toolbox::AISArchivio teleRv;
-        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
-        riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
-        riga->Svuota();
-        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "IC"},
-                                            {"TRVANNO", "2024"},
-                                            {"TRVMESE", "3"},
-                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                            {"TRVNUMELE", "1"},
-                                            {"TRVDATRET", "1"},
-                                            {"TRVPROREC", "1"},
-                                            {"TRVANFCRECAU", "0035"},
-                                            {"TRVANFCREIMP", "37.50"}})
-            riga->Campo(campo)->ImpostaValore(valore);
-        riga->Save(2);
-    }
+    aggiungiVoce(pds, "ZC", "1",
+                 {{"TRVAPPIDENTIF", "AP000123"},
+                  {"TRVAPPCODFIS1", "01234567897"},
+                  {"TRVAPPCODFIS2", "09876543217"}});
+    aggiungiVoce(pds, "ZC", "2", {{"TRVAPPIDENTIF", "AP000124"}, {"TRVAPPCODFIS1", "12345678903"}});
+    aggiungiVoce(pds, "IC", "1", {{"TRVANFCRECAU", "0035"}, {"TRVANFCREIMP", "37.50"}});
+    aggiungiVoce(pds, "EC", "1", {{"TRVMALCRECAU", "M100"}, {"TRVMALCREIMP", "330.00"}});
     teleR->Campo("TRANFCREASSCOR")->ImpostaValore("37.50");
+    teleR->Campo("TRMALCREIND")->ImpostaValore("330.00");
+    // Each section on the same worker's records, as the editor hands them over.
+    const auto fotografaSezione = [&](desk::editor::SectionFrame& sezione, int altezza) {
+        sezione.IUCGest_ImVar(1);
+        sezione.IUCGest_Record(teleR.get());
+        sezione.ImpostaProprieta("RecordMTele", mtele.get());
+        sezione.IUCGest_myPds(&pds);
+        sezione.CodiceAzienda(1);
+        sezione.IUCGest_sbAttachDetachCtls(true);
+        sezione.resize(640, altezza);
+        sezione.show();
+        if (auto* elenco = dynamic_cast<desk::editor::BrowseSection*>(&sezione))
+            elenco->Elenco(0).lista->SelectRow(1);
+        fotografa(sezione, QString::fromStdString(sezione.Definizione().classe));
+        sezione.IUCGest_sbAttachDetachCtls(false);
+        sezione.IUCGest_TerminaUSC();
+    };
+    fotografaSezione(*desk::editor::fnNuovaSezioneGestAppalti(), 360);
     desk::editor::RoutineEditor routine;
     routine.fnNuovaEsposizioneANF_DaLuglio2020_W32 = &fnNuovaEsposizioneANF_DaLuglio2020_W32;
     desk::editor::impostaRoutineEditor(&routine);
     {
-        auto mtele = pds.RecordVuoto(4);
-        if (mtele == nullptr) return;
         desk::editor::ucGestioneANF anf;
-        anf.IUCGest_ImVar(1);
-        anf.IUCGest_Record(teleR.get());
-        anf.ImpostaProprieta("RecordMTele", mtele.get());
-        anf.IUCGest_myPds(&pds);
-        anf.CodiceAzienda(1);
-        anf.IUCGest_sbAttachDetachCtls(true);
-        anf.resize(640, 560);
-        anf.show();
-        fotografa(anf, QStringLiteral("ucGestioneANF"));
-        anf.IUCGest_sbAttachDetachCtls(false);
-        anf.IUCGest_TerminaUSC();
+        fotografaSezione(anf, 560);
     }
     desk::editor::impostaRoutineEditor(nullptr);
-
-    {
-        toolbox::AISArchivio teleRv;
-        if (!teleRv.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
-        riga->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
-        riga->Svuota();
-        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "EC"},
-                                            {"TRVANNO", "2024"},
-                                            {"TRVMESE", "3"},
-                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                            {"TRVNUMELE", "1"},
-                                            {"TRVDATRET", "1"},
-                                            {"TRVPROREC", "1"},
-                                            {"TRVMALCRECAU", "M100"},
-                                            {"TRVMALCREIMP", "330.00"}})
-            riga->Campo(campo)->ImpostaValore(valore);
-        riga->Save(2);
-    }
-    teleR->Campo("TRMALCREIND")->ImpostaValore("330.00");
-    auto mtele = pds.RecordVuoto(4);
-    if (mtele == nullptr) return;
     desk::editor::ucMalattiaMaternita malattia;
-    malattia.IUCGest_ImVar(1);
-    malattia.IUCGest_Record(teleR.get());
-    malattia.ImpostaProprieta("RecordMTele", mtele.get());
-    malattia.IUCGest_myPds(&pds);
-    malattia.CodiceAzienda(1);
-    malattia.IUCGest_sbAttachDetachCtls(true);
-    malattia.resize(640, 640);
-    malattia.show();
-    fotografa(malattia, QStringLiteral("ucMalattiaMaternita"));
-    malattia.IUCGest_sbAttachDetachCtls(false);
-    malattia.IUCGest_TerminaUSC();
+    fotografaSezione(malattia, 640);
 }
 
 }  // namespace kal::galleria

@@ -30,6 +30,20 @@ ArchivioRighe fnRigheDatiParticolari() {
             "TSPROREC"};
 }
 
+ArchivioRighe fnRigheVociMese() {
+    return {"tele_rv",
+            9,
+            "TRVTR_PER",
+            "TRTR_PER",
+            {{"TRVANNO", "TRANNO"},
+             {"TRVMESE", "TRMESE"},
+             {"TRVMATRINPS", "TRMATRINPS"},
+             {"TRVCFDIP", "TRCFDIP"},
+             {"TRVNUMELE", "TRNUMELE"},
+             {"TRVDATRET", "TRDATRET"}},
+            "TRVPROREC"};
+}
+
 std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& campo) {
     const toolbox::RecordField* f = riga.Campo(campo);
     if (f == nullptr) return {};

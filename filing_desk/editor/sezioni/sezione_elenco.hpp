@@ -40,6 +40,8 @@ struct ArchivioRighe {
 };
 // The rows of "tele_s" under the worker's special-data record of the month.
 ArchivioRighe fnRigheDatiParticolari();
+// The coded items of "tele_rv" under the worker's month record.
+ArchivioRighe fnRigheVociMese();
 
 // The text of a row's cell: a date as "dd/mm/yyyy", an amount with its two decimals, empty when
 // none; any other field as stored.

@@ -29,14 +29,6 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneGestAppalti() {
     DefinizioneSezione d;
     d.classe = "ucGestAppalti";
     d.didascalia = "Gestione appalti";
-    ArchivioRighe a;
-    a.archivio = "tele_rv";
-    a.layout = 9;
-    a.campoTipo = "TRVTR_PER";
-    a.campoTipoPadre = "TRTR_PER";
-    a.chiave = {{"TRVANNO", "TRANNO"},   {"TRVMESE", "TRMESE"},     {"TRVMATRINPS", "TRMATRINPS"},
-                {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}};
-    a.campoProgressivo = "TRVPROREC";
     ElencoRighe e;
     e.lettera = "Z";
     e.colonne = {{"Identificativo", "TRVAPPIDENTIF"},
@@ -45,7 +37,7 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneGestAppalti() {
                  {"Cod.fisc. appaltatore 3", "TRVAPPCODFIS3"}};
     e.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModGestAppalti>(); };
     e.selezione = SelezioneDopo::Segue;
-    return std::make_unique<BrowseSection>(std::move(d), std::move(a),
+    return std::make_unique<BrowseSection>(std::move(d), fnRigheVociMese(),
                                            std::vector<ElencoRighe>{std::move(e)});
 }
 

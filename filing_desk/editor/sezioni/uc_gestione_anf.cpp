@@ -64,18 +64,6 @@ DefinizioneSezione definizione() {
     return d;
 }
 
-ArchivioRighe archivio() {
-    ArchivioRighe a;
-    a.archivio = "tele_rv";
-    a.layout = 9;
-    a.campoTipo = "TRVTR_PER";
-    a.campoTipoPadre = "TRTR_PER";
-    a.chiave = {{"TRVANNO", "TRANNO"},   {"TRVMESE", "TRMESE"},     {"TRVMATRINPS", "TRMATRINPS"},
-                {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}};
-    a.campoProgressivo = "TRVPROREC";
-    return a;
-}
-
 }  // namespace
 
 PosizioneInfoAggiuntive fnPosizioneInfoAggiuntive(int32_t topEtichetta, int32_t altezzaEtichetta,
@@ -84,7 +72,7 @@ PosizioneInfoAggiuntive fnPosizioneInfoAggiuntive(int32_t topEtichetta, int32_t 
 }
 
 ucGestioneANF::ucGestioneANF()
-    : BrowseSection(definizione(), archivio(),
+    : BrowseSection(definizione(), fnRigheVociMese(),
                     {elenco("A debito", "H", MACRO_DEBITO, MAPPATURA_ANF_A_DEBITO,
                             "TRVANFDEBCAU", "TRVANFDEBIMP"),
                      elenco("A credito", "I", MACRO_CREDITO, MAPPATURA_ANF_A_CREDITO,

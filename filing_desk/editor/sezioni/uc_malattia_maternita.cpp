@@ -72,18 +72,6 @@ DefinizioneSezione definizione() {
     return d;
 }
 
-ArchivioRighe archivio() {
-    ArchivioRighe a;
-    a.archivio = "tele_rv";
-    a.layout = 9;
-    a.campoTipo = "TRVTR_PER";
-    a.campoTipoPadre = "TRTR_PER";
-    a.chiave = {{"TRVANNO", "TRANNO"},   {"TRVMESE", "TRMESE"},     {"TRVMATRINPS", "TRMATRINPS"},
-                {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}};
-    a.campoProgressivo = "TRVPROREC";
-    return a;
-}
-
 std::vector<ElencoRighe> elenchi() {
     std::vector<ElencoRighe> v;
     for (const Lista& l : LISTE) {
@@ -108,7 +96,7 @@ bool debito(int elenco) {
 }  // namespace
 
 ucMalattiaMaternita::ucMalattiaMaternita()
-    : BrowseSection(definizione(), archivio(), elenchi()) {
+    : BrowseSection(definizione(), fnRigheVociMese(), elenchi()) {
     QTabWidget* schede = creaSchede({"&Malattia", "Mater&nit\xE0"});
     // Each tab: its debit list, its credit list and the indemnities beside the credit list.
     const std::array<std::array<int, 2>, 2> pagine = {
