@@ -17,6 +17,7 @@
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
@@ -95,6 +96,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The sickness and maternity items and indemnities, on two tabs.
         fabbriche["KalFilingDesk.ucMalattiaMaternita"] = [] {
             return std::make_unique<ucMalattiaMaternita>();
+        };
+        // The agricultural declaration's company, shown only.
+        fabbriche["KalFilingDesk.ucExDmagDatiAzienda"] = [] {
+            return fnNuovaSezioneExDmagDatiAzienda();
         };
         return true;
     }();
