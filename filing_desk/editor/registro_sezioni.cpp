@@ -17,8 +17,12 @@
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
+#include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
 namespace kal::desk::editor {
@@ -81,6 +85,21 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         fabbriche["KalFilingDesk.ucQuadraturaLav"] = [] {
             return std::make_unique<ucQuadraturaLav>();
+        };
+        // The contracts the worker was employed under, rows of tele_rv without amounts.
+        fabbriche["KalFilingDesk.ucGestAppalti"] = [] { return fnNuovaSezioneGestAppalti(); };
+        // The family allowances, coded items of tele_rv posted to the reconciliation until June
+        // 2020.
+        fabbriche["KalFilingDesk.ucGestioneANF"] = [] {
+            return std::make_unique<ucGestioneANF>();
+        };
+        // The sickness and maternity items and indemnities, on two tabs.
+        fabbriche["KalFilingDesk.ucMalattiaMaternita"] = [] {
+            return std::make_unique<ucMalattiaMaternita>();
+        };
+        // The agricultural declaration's company, shown only.
+        fabbriche["KalFilingDesk.ucExDmagDatiAzienda"] = [] {
+            return fnNuovaSezioneExDmagDatiAzienda();
         };
         return true;
     }();

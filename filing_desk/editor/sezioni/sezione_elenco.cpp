@@ -30,6 +30,20 @@ ArchivioRighe fnRigheDatiParticolari() {
             "TSPROREC"};
 }
 
+ArchivioRighe fnRigheVociMese() {
+    return {"tele_rv",
+            9,
+            "TRVTR_PER",
+            "TRTR_PER",
+            {{"TRVANNO", "TRANNO"},
+             {"TRVMESE", "TRMESE"},
+             {"TRVMATRINPS", "TRMATRINPS"},
+             {"TRVCFDIP", "TRCFDIP"},
+             {"TRVNUMELE", "TRNUMELE"},
+             {"TRVDATRET", "TRDATRET"}},
+            "TRVPROREC"};
+}
+
 std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& campo) {
     const toolbox::RecordField* f = riga.Campo(campo);
     if (f == nullptr) return {};
@@ -171,7 +185,7 @@ void deseleziona(KalListView& lista) {
 
 void BrowseSection::sbPostaRiga(int elenco, toolbox::AISRecord& riga, bool elimina) {
     std::string macro = DefinizioneElenco(elenco).macroQuadratura;
-    if (macro.empty() || ospite() == nullptr) return;
+    if (macro.empty() || ospite() == nullptr || !fnPostaInQuadratura(elenco)) return;
     ospite()->sbQuadratura_AggiornaArchivioTeleRil("", macro, riga, false, elimina, true);
 }
 

@@ -40,6 +40,8 @@ struct ArchivioRighe {
 };
 // The rows of "tele_s" under the worker's special-data record of the month.
 ArchivioRighe fnRigheDatiParticolari();
+// The coded items of "tele_rv" under the worker's month record.
+ArchivioRighe fnRigheVociMese();
 
 // The text of a row's cell: a date as "dd/mm/yyyy", an amount with its two decimals, empty when
 // none; any other field as stored.
@@ -107,6 +109,9 @@ class BrowseSection : public SectionFrame {
     virtual void sbInizioCaricamento(int) {}
     // A row was deleted (the record holds it as it was): what goes with it goes now.
     virtual void sbRigaEliminata(int, toolbox::AISRecord&) {}
+    // Whether the rows of a list with a reconciliation macro are posted now (a section whose
+    // rows stopped counting for the reconciliation from some month on answers false).
+    virtual bool fnPostaInQuadratura(int) const { return true; }
     // The record the rows' key is taken from.
     toolbox::AISRecord* RecordPadre() const;
     const ArchivioRighe& Archivio() const { return archivio_; }

@@ -30,21 +30,13 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneLavPensionato() {
     d.proprieta = {"RecordMTele"};
     d.controlli = {dettaglio(0, "TRPENQUOFPLD", "Quota FPLD", 0, 130),
                    dettaglio(1, "TRPENIMPRIM", "Importo rimborso", 1, 122)};
-    ArchivioRighe a;
-    a.archivio = "tele_rv";
-    a.layout = 9;
-    a.campoTipo = "TRVTR_PER";
-    a.campoTipoPadre = "TRTR_PER";
-    a.chiave = {{"TRVANNO", "TRANNO"},   {"TRVMESE", "TRMESE"},     {"TRVMATRINPS", "TRMATRINPS"},
-                {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}};
-    a.campoProgressivo = "TRVPROREC";
     ElencoRighe e;
     e.didascalia = "Fondi diversi";
     e.lettera = "L";
     e.colonne = {{"Causale", "TRVPENTRACAU"}, {"Importo", "TRVPENTRAIMP"}};
     e.dialogo = [](BrowseSection&) { return frmInsModProspCauImp("Fondi diversi", MACRO_FONDI); };
     e.macroQuadratura = MACRO_FONDI;
-    auto s = std::make_unique<BrowseSection>(std::move(d), std::move(a),
+    auto s = std::make_unique<BrowseSection>(std::move(d), fnRigheVociMese(),
                                              std::vector<ElencoRighe>{std::move(e)});
     return s;
 }

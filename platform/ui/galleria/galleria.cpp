@@ -66,6 +66,9 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
 // The notice period, flight allowance and home work sections.
 void fotografaSezioniDatiParticolariI(
     const std::function<void(QWidget&, const QString&)>& fotografa);
+// The individual management sections.
+void fotografaSezioniGestioniIndividuali(
+    const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -252,6 +255,7 @@ int main(int argc, char** argv) {
     galleria::fotografaSezioniDatiParticolari(fotografa);
     galleria::fotografaSezioniSpettacolo(fotografa);
     galleria::fotografaSezioniDatiParticolariI(fotografa);
+    galleria::fotografaSezioniGestioniIndividuali(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;
