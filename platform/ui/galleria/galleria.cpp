@@ -63,6 +63,8 @@ void fotografaSezioniDatiParticolari(
     const std::function<void(QWidget&, const QString&)>& fotografa);
 // The entertainment and agricultural declarations' sections.
 void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The public-sector browse sections.
+void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -248,6 +250,7 @@ int main(int argc, char** argv) {
     galleria::fotografaDialoghiRiga(fotografa);
     galleria::fotografaSezioniDatiParticolari(fotografa);
     galleria::fotografaSezioniSpettacolo(fotografa);
+    galleria::fotografaSezioniDma(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;
