@@ -3270,8 +3270,9 @@ TEST_F(InvioFileFamiglie, PeriodoNelMeseDelDipendentePubblico) {
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
-    const auto denuncia =
-        doc.document_element().select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale").node();
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
     const auto periodo = denuncia.child("E0_PeriodoNelMese");
     ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
     EXPECT_STREQ(periodo.child_value("GiornoInizio"), "2024-03-01");

@@ -2,7 +2,7 @@
 // March 2024: the further amounts due "Z2" (fund 2, reference period February 2024, kind "01",
 // 1,250.00), the amounts put to adjustment "AC" (kind "002", 310.40) and Mario Rossi's
 // depreciation rows of his pay record 1: instalment 15 of 36 of plan 41 (2023-01-01 to
-// 2025-12-31), 250.00 paid, reference month February 2024, fund 2.
+// 2025-12-31), 250.00 paid, reference month February 2024, fund 2; and his period of the month.
 
 #include <QWidget>
 #include <functional>
@@ -38,7 +38,7 @@ bool scriviRiga(toolbox::PdsDescrittore& pds, const char* archivio, int layout,
     return r->Save(2) == 0;
 }
 
-void mostra(desk::editor::BrowseSection& s, toolbox::AISRecord& record,
+void mostra(desk::editor::SezioneLavoratore& s, toolbox::AISRecord& record,
             toolbox::PdsDescrittore& pds,
             const std::function<void(QWidget&, const QString&)>& fotografa, const QString& nome) {
     s.IUCGest_ImVar(1);
@@ -117,6 +117,19 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
         desk::editor::ucDmaAmmortamento s;
         mostra(s, *teleR, pds, fotografa, QStringLiteral("ucDmaAmmortamento"));
     }
+    // His period of the month: 1 to 31 March 2024, 14 monthly pays, a theoretical pay of 2,350.00
+    // and a valuable pay of 2,412.50 for the severance pay.
+    auto periodo = pds.RecordVuoto(20);
+    if (periodo == nullptr) return;
+    periodo->ImpostaBuffer(teleR->Buffer());
+    periodo->Campo("DM2_E0DATAINIZ")->ImpostaIntero(core::numeroGiorno(2024, 3, 1));
+    periodo->Campo("DM2_E0DATAFINE")->ImpostaIntero(core::numeroGiorno(2024, 3, 31));
+    for (const auto& [campo, valore] : {std::pair{"DM2_NUMMENS", "14"},
+                                        {"DM2_E0RETRTEOR", "2350.00"},
+                                        {"DM2_E0RETRUTILE", "2412.50"}})
+        periodo->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucDmaPeriodMese s;
+    mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaPeriodMese"));
 }
 
 }  // namespace kal::galleria

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "filing_desk/core/tabelle_dma.hpp"
+#include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
@@ -127,16 +128,41 @@ ArchivioRighe righeAmmortamento() {
 std::vector<ElencoRighe> elencoAmmortamento() {
     ElencoRighe e;
     e.didascalia = "F1 Ammortamenti";
-    e.colonne = {{"Anno", "DMB_F1ANNORIF"},     {"Mese", "DMB_F1MESERIF"},
-                 {"Gestione", "DMB_F1CASSA"},   {"Tipo", "DMB_F1TIPOLOGIA"},
-                 {"Inizio", "DMB_F1DATINIZ"},   {"Scadenza", "DMB_F1DATSCAD"},
-                 {"Progr.", "DMB_F1PRORATA"},   {"Tot.", "DMB_F1TOTRATE"},
-                 {"Importo", "DMB_F1IMPORTO"},  {"Operaz.", "DMB_F1TIPOPERAZ"}};
+    e.colonne = {{"Anno", "DMB_F1ANNORIF"},    {"Mese", "DMB_F1MESERIF"},
+                 {"Gestione", "DMB_F1CASSA"},  {"Tipo", "DMB_F1TIPOLOGIA"},
+                 {"Inizio", "DMB_F1DATINIZ"},  {"Scadenza", "DMB_F1DATSCAD"},
+                 {"Progr.", "DMB_F1PRORATA"},  {"Tot.", "DMB_F1TOTRATE"},
+                 {"Importo", "DMB_F1IMPORTO"}, {"Operaz.", "DMB_F1TIPOPERAZ"}};
     e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
         return std::make_unique<frmDmaAmmortamenti>();
     };
     e.selezione = SelezioneDopo::Nessuna;
     return {std::move(e)};
+}
+
+DefinizioneSezione definizionePeriodoMese() {
+    using Tipo = ControlloDati::Tipo;
+    DefinizioneSezione d = definizione("ucDmaPeriodMese", "E0 Periodo nel mese");
+    d.riquadri = {""};
+    const auto input = [](int indice, const char* campo, const char* etichetta, int tipo,
+                          const char* aiuto) {
+        ControlloDati c;
+        c.tipo = Tipo::Input;
+        c.indice = indice;
+        c.campo = campo;
+        c.etichetta = etichetta;
+        c.tipoInput = tipo;
+        c.aiuto = aiuto;
+        return c;
+    };
+    d.controlli = {input(0, "DM2_E0DATAINIZ", "Giorno inizio", 0, "305"),
+                   input(1, "DM2_E0DATAFINE", "Giorno fine", 0, "306"),
+                   input(11, "DM2_E0CESSAZ", "Codice cessazione", 1, ""),
+                   input(2, "DM2_NUMMENS", "Numero mensilit\xE0", 7, ""),
+                   input(9, "DM2_E0RETRTEOR", "Retribuzione teorica tabellare TFR", 7, "307"),
+                   input(10, "DM2_E0RETRUTILE", "Retribuzione valutabile TFR", 7, "308"),
+                   input(4, "DM2_E0DAFINECAL", "Data fine beneficio calamit\xE0", 0, "309")};
+    return d;
 }
 
 }  // namespace
@@ -151,10 +177,9 @@ frmDmaAmmortamenti::frmDmaAmmortamenti() : DialogoRiga("Ammortamenti", campiAmmo
     }
     QFormLayout* modulo = Modulo();
     // Each month stands above its year.
-    meseVersamento_ = comboMese(this, modulo, 0, "DMB_F1MESEVER",
-                                "Mese versamento non dichiarato", "342");
-    meseRiferimento_ =
-        comboMese(this, modulo, 2, "DMB_F1MESERIF", "Mese di riferimento", "");
+    meseVersamento_ =
+        comboMese(this, modulo, 0, "DMB_F1MESEVER", "Mese versamento non dichiarato", "342");
+    meseRiferimento_ = comboMese(this, modulo, 2, "DMB_F1MESERIF", "Mese di riferimento", "");
     AggiungiControllo(meseVersamento_);
     AggiungiControllo(meseRiferimento_);
     // Before the takeover, below the reinstatement; the kind of operation below the amount.
@@ -204,8 +229,7 @@ void frmDmaAmmortamenti::controlla(ui::LogValidazione& log, ui::KalInput*& primo
     const long cassa = r.Campo("DMB_F1CASSA")->Intero();
     if (cassa == 0)
         segna("Codice gestione: campo obbligatorio", Input(INPUT_CASSA));
-    else if (!fnLeggiDescrizioneTabDma("tabdma", "C", static_cast<int32_t>(cassa), descrizione,
-                                       ""))
+    else if (!fnLeggiDescrizioneTabDma("tabdma", "C", static_cast<int32_t>(cassa), descrizione, ""))
         segna("Codice gestione: valore non valido", Input(INPUT_CASSA));
     const std::string piano = r.Campo("DMB_F1TIPOLOGIA")->Valore();
     if (piano.empty())
@@ -232,6 +256,29 @@ ucDmaAmmortamento::ucDmaAmmortamento()
     : BrowseSection(definizione("ucDmaAmmortamento", "F1 Ammortamenti"), righeAmmortamento(),
                     elencoAmmortamento()) {}
 
+ucDmaPeriodMese::ucDmaPeriodMese() : SectionFrame(definizionePeriodoMese()) {}
+
+bool ucDmaPeriodMese::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    const auto difetto = [&](const char* testo, ui::KalInput* in) {
+        cVal.Log().Aggiungi(2, testo);
+        if (cVal.ctl() == nullptr) cVal.ctl(in);
+        valido = false;
+    };
+    // The same day at both ends is a period of one day; with either day empty nothing is compared.
+    const long inizio = intero("DM2_E0DATAINIZ");
+    const long fine = intero("DM2_E0DATAFINE");
+    if (inizio > 0 && fine > 0 && fine < inizio)
+        difetto("Giorno fine: non pu\xF2 essere antecedente la data di \"Giorno inizio\"",
+                KalInput(1));
+    const long cessazione = intero("DM2_E0CESSAZ");
+    std::string descrizione;
+    if (cessazione != 0 &&
+        !fnLeggiDescrizioneTabDma("tabdma", "D", static_cast<int32_t>(cessazione), descrizione, ""))
+        difetto("Codice cessazione: valore non valido", KalInput(11));
+    return valido;
+}
+
 void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
     fabbriche["KalFilingDesk.ucDmaAltriImporti"] = [] {
         return std::make_unique<ucDmaAltriImporti>();
@@ -242,6 +289,7 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
     fabbriche["KalFilingDesk.ucDmaAmmortamento"] = [] {
         return std::make_unique<ucDmaAmmortamento>();
     };
+    fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
 }
 
 }  // namespace kal::desk::editor

@@ -1,5 +1,5 @@
 #pragma once
-// The public-sector browse sections of the declaration month. "Altri importi dovuti Z2" and
+// The public-sector sections of the declaration month. "Altri importi dovuti Z2" and
 // "Altri importi a conguaglio" keep the company's further amounts due (kind "Z2") and amounts
 // put to adjustment (kind "AC") as rows of the company's archive "tele_z2", under the year and
 // month of the company's declaration record: every public-sector worker of the company shows the
@@ -67,6 +67,19 @@ class ucDmaAltriImpCong : public BrowseSection {
 class ucDmaAmmortamento : public BrowseSection {
   public:
     ucDmaAmmortamento();
+};
+
+// "E0 Periodo nel mese": the public employee's period of the month in his current pay record:
+// first and last day, cessation code, number of monthly pays, the theoretical and the valuable pay
+// for the severance pay, the end of a calamity benefit. Its checks: the last day not before the
+// first, the cessation code among the cessation and suspension codes ("D") of "tabdma"; both run,
+// neither field is mandatory.
+class ucDmaPeriodMese : public SectionFrame {
+  public:
+    ucDmaPeriodMese();
+
+  protected:
+    bool fnControlliSezione(cValidate& cVal) override;
 };
 
 // Registers the makers of these sections under their class identifiers.

@@ -1228,16 +1228,15 @@ inline constexpr Campo TRI_CODICE_1924{"TRI_CODICE_1924", 1924, 4, TipoCampo::Te
 // puts the period.
 inline constexpr Campo DM2_E0DATAINIZ{"DM2_E0DATAINIZ", TRI_INIZIO_PERIODO.offset, 4,
                                       TipoCampo::Data, 0};
-inline constexpr Campo DM2_E0DATAFINE{"DM2_E0DATAFINE", TRI_FINE_PERIODO.offset, 4,
-                                      TipoCampo::Data, 0};
+inline constexpr Campo DM2_E0DATAFINE{"DM2_E0DATAFINE", TRI_FINE_PERIODO.offset, 4, TipoCampo::Data,
+                                      0};
 inline constexpr Campo DM2_E0CESSAZ{"DM2_E0CESSAZ", TRI_CODICE_46.offset, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DM2_NUMMENS{"DM2_NUMMENS", TRI_MENSILITA.offset, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DM2_E0RETRTEOR{"DM2_E0RETRTEOR", TRI_55.offset, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DM2_E0RETRUTILE{"DM2_E0RETRUTILE", TRI_62.offset, 7, TipoCampo::Decimale,
-                                       5};
+inline constexpr Campo DM2_E0RETRUTILE{"DM2_E0RETRUTILE", TRI_62.offset, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DM2_E0DAFINECAL{"DM2_E0DAFINECAL", TRI_69.offset, 4, TipoCampo::Data, 0};
-inline constexpr Campo campiPeriodoI[] = {DM2_E0DATAINIZ,  DM2_E0DATAFINE, DM2_E0CESSAZ,
-                                          DM2_NUMMENS,     DM2_E0RETRTEOR, DM2_E0RETRUTILE,
+inline constexpr Campo campiPeriodoI[] = {DM2_E0DATAINIZ, DM2_E0DATAFINE, DM2_E0CESSAZ,
+                                          DM2_NUMMENS,    DM2_E0RETRTEOR, DM2_E0RETRUTILE,
                                           DM2_E0DAFINECAL};
 
 // The public employee's layout: the employee's fields, then his period's, on bytes the

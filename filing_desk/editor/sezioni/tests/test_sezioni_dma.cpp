@@ -1,17 +1,19 @@
-// The public-sector browse sections: the company's other amounts of the month ("Z2" due, "AC" to
-// adjust) in tele_z2, each section with its own kind and month; the depreciation rows of one pay
-// record in tele_f1; the selection after a new row and a deletion.
+// The public-sector sections: the period of the month and its checks; the company's other amounts
+// of the month ("Z2" due, "AC" to adjust) in tele_z2, each section with its own kind and month; the
+// depreciation rows of one pay record in tele_f1; the selection after a new row and a deletion.
 
 #include <gtest/gtest.h>
 
 #include <QModelIndex>
 
 #include "filing_desk/editor/c_validate.hpp"
-#include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::desk::editor {
@@ -251,6 +253,55 @@ TEST_F(AmmortamentiDma, NessunaRigaSelezionataDopoNuovaOEliminazione) {
     EXPECT_EQ(s.Elenco(0).lista->RowCount(), 3);
     EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), 0);
     EXPECT_NE(teleR->Campo("TMPBROWSE")->Valore(), dopoNuova);
+}
+
+// The period of the month of a public employee, March 2024: the last day not before the first,
+// the cessation code among the cessation codes "D" of "tabdma" (code 3; code 7 is only a fund).
+TEST(PeriodoNelMeseDma, ControlliDelPeriodo) {
+    prova::Ambiente a;
+    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
+                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(7)}, {3, "1"}, {4, "CASSA"}}),
+                    prova::riga(1024, {{0, "D"}, {1, prova::intero2(3)}, {4, "DIMISSIONI"}})});
+    struct Caso {
+        const char* nome;
+        int inizio, fine;  // days of March 2024, 0 none
+        int cessazione;
+        std::vector<std::string> messaggi;
+        int faulty;  // the input given the focus, -1 none
+    };
+    const std::string date =
+        "Giorno fine: non pu\xF2 essere antecedente la data di \"Giorno inizio\"";
+    const Caso casi[] = {
+        {"fine prima dell'inizio", 10, 5, 0, {date}, 1},
+        {"stesso giorno", 10, 10, 3, {}, -1},
+        {"solo l'inizio", 10, 0, 0, {}, -1},
+        {"codice che e' solo una cassa", 1, 31, 7, {"Codice cessazione: valore non valido"}, 11},
+        {"entrambi", 10, 5, 7, {date, "Codice cessazione: valore non valido"}, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.vuoto(20);
+        r->Campo("TRTR_PER")->ImpostaValore("IC");
+        r->Campo("TRANNO")->ImpostaIntero(2024);
+        r->Campo("TRMESE")->ImpostaIntero(3);
+        r->Campo("TRCFDIP")->ImpostaValore(prova::CF);
+        if (c.inizio > 0)
+            r->Campo("DM2_E0DATAINIZ")->ImpostaIntero(core::numeroGiorno(2024, 3, c.inizio));
+        if (c.fine > 0)
+            r->Campo("DM2_E0DATAFINE")->ImpostaIntero(core::numeroGiorno(2024, 3, c.fine));
+        r->Campo("DM2_E0CESSAZ")->ImpostaIntero(c.cessazione);
+        ucDmaPeriodMese s;
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi()) {
+            EXPECT_EQ(riga.livello, 2);
+            m.push_back(riga.testo);
+        }
+        EXPECT_EQ(m, c.messaggi);
+        EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
+    }
 }
 
 }  // namespace
