@@ -141,27 +141,46 @@ std::vector<ElencoRighe> elencoAmmortamento() {
 }
 
 DefinizioneSezione definizionePeriodoMese() {
-    using Tipo = ControlloDati::Tipo;
+    constexpr auto INPUT = ControlloDati::Tipo::Input;
     DefinizioneSezione d = definizione("ucDmaPeriodMese", "E0 Periodo nel mese");
     d.riquadri = {""};
-    const auto input = [](int indice, const char* campo, const char* etichetta, int tipo,
-                          const char* aiuto) {
-        ControlloDati c;
-        c.tipo = Tipo::Input;
-        c.indice = indice;
-        c.campo = campo;
-        c.etichetta = etichetta;
-        c.tipoInput = tipo;
-        c.aiuto = aiuto;
-        return c;
-    };
-    d.controlli = {input(0, "DM2_E0DATAINIZ", "Giorno inizio", 0, "305"),
-                   input(1, "DM2_E0DATAFINE", "Giorno fine", 0, "306"),
-                   input(11, "DM2_E0CESSAZ", "Codice cessazione", 1, ""),
-                   input(2, "DM2_NUMMENS", "Numero mensilit\xE0", 7, ""),
-                   input(9, "DM2_E0RETRTEOR", "Retribuzione teorica tabellare TFR", 7, "307"),
-                   input(10, "DM2_E0RETRUTILE", "Retribuzione valutabile TFR", 7, "308"),
-                   input(4, "DM2_E0DAFINECAL", "Data fine beneficio calamit\xE0", 0, "309")};
+    d.controlli = {{.tipo = INPUT,
+                    .indice = 0,
+                    .campo = "DM2_E0DATAINIZ",
+                    .etichetta = "Giorno inizio",
+                    .aiuto = "305"},
+                   {.tipo = INPUT,
+                    .indice = 1,
+                    .campo = "DM2_E0DATAFINE",
+                    .etichetta = "Giorno fine",
+                    .aiuto = "306"},
+                   {.tipo = INPUT,
+                    .indice = 11,
+                    .campo = "DM2_E0CESSAZ",
+                    .etichetta = "Codice cessazione",
+                    .tipoInput = 1},
+                   {.tipo = INPUT,
+                    .indice = 2,
+                    .campo = "DM2_NUMMENS",
+                    .etichetta = "Numero mensilit\xE0",
+                    .tipoInput = 7},
+                   {.tipo = INPUT,
+                    .indice = 9,
+                    .campo = "DM2_E0RETRTEOR",
+                    .etichetta = "Retribuzione teorica tabellare TFR",
+                    .tipoInput = 7,
+                    .aiuto = "307"},
+                   {.tipo = INPUT,
+                    .indice = 10,
+                    .campo = "DM2_E0RETRUTILE",
+                    .etichetta = "Retribuzione valutabile TFR",
+                    .tipoInput = 7,
+                    .aiuto = "308"},
+                   {.tipo = INPUT,
+                    .indice = 4,
+                    .campo = "DM2_E0DAFINECAL",
+                    .etichetta = "Data fine beneficio calamit\xE0",
+                    .aiuto = "309"}};
     return d;
 }
 
