@@ -205,6 +205,19 @@ constexpr RegolaFamiglia regoleCollaboratore[] = {
     {"Al", "MTCAL", F::Data},
 };
 
+// A public employee's period (tele_r "I" and the month letter, or "IP" for an earlier one, working
+// record 20): its first and last day and the end of a calamity benefit as dates, the cessation
+// code as a number, the two pays for the severance pay with their decimal comma. The period's
+// other elements follow the builder's other rules.
+constexpr RegolaFamiglia regolePeriodoPA[] = {
+    {"GiornoInizio", "DM2_E0DATAINIZ", F::Data},
+    {"GiornoFine", "DM2_E0DATAFINE", F::Data},
+    {"CodiceCessazione", "DM2_E0CESSAZ", F::Intero},
+    {"RetribTeoricaTabellareTFR", "DM2_E0RETRTEOR", F::EuroVirgola},
+    {"RetribValutabileTFR", "DM2_E0RETRUTILE", F::EuroVirgola},
+    {"DataFineBeneficioCalamita", "DM2_E0DAFINECAL", F::Data},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
@@ -216,6 +229,8 @@ constexpr FamigliaSezioni famiglie[] = {
     {"RetribuzioneOrdinaria", 7, regoleRetribuzioneOrdinaria},
     {"RetribuzioneSpeciale", 7, regoleRetribuzioneSpeciale},
     {"Collaboratore", 4, regoleCollaboratore, {}, false},
+    {"E0_PeriodoNelMese", 20, regolePeriodoPA, {}, false},
+    {"V1_PeriodoPrecedente", 20, regolePeriodoPA, {}, false},
 };
 
 std::string trim(std::string testo) {

@@ -3152,8 +3152,8 @@ namespace {
 // of the month, in progressive order, each with its own reference month; a row of another pay
 // record of his and a row of another worker are not his. Each element passes INPS's schema.
 TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
-    // The rows, not the whole file: the product's map binds no field of the public employee's
-    // period (E0_PeriodoNelMese), so its file fails the schema and the run would refuse it.
+    // The rows, not the whole file: his pay record here holds no days of his period, which
+    // INPS's schema requires of E0_PeriodoNelMese, so the run would refuse the file.
     schemaDiProva();
     ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
     posizione(1, "");
@@ -3242,6 +3242,47 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
     EXPECT_STREQ(seconda.child("AltroEnteVersante").child_value("PRGAZIENDA"), "00003");
     for (const auto& r : righe)
         frammentoPassaLoSchema(r.node());
+}
+
+// A public employee's period of March 2024, from 1 to 31 March, with a cessation code, 14 monthly
+// pays (written in thousandths, 14000) and the two pays for the severance pay: its days as the
+// schema's dates, and the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, PeriodoNelMeseDelDipendentePubblico) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
+    posizione(1, "");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
+    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    const Campi chiave = {{"TRANNO", "2024"},
+                          {"TRMESE", "3"},
+                          {"TRCFDIP", "BNCGNN80A01H501U"},
+                          {"TRNUMELE", "1"},
+                          {"TRDATRET", "1"}};
+    Campi mese = {{"TRTR_PER", "IC"},
+                  {"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                  {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                  {"DM2_E0CESSAZ", "14"},
+                  {"DM2_NUMMENS", "14"},
+                  {"DM2_E0RETRTEOR", "2350"},
+                  {"DM2_E0RETRUTILE", "2412.5"}};
+    mese.insert(mese.end(), chiave.begin(), chiave.end());
+    riga("tele_r", 20, mese);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
+    const auto periodo = denuncia.child("E0_PeriodoNelMese");
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(periodo.child_value("GiornoInizio"), "2024-03-01");
+    EXPECT_STREQ(periodo.child_value("GiornoFine"), "2024-03-31");
+    EXPECT_STREQ(periodo.child_value("CodiceCessazione"), "14");
+    EXPECT_STREQ(periodo.child_value("NumMensilita"), "14000");
+    EXPECT_STREQ(periodo.child_value("RetribTeoricaTabellareTFR"), "2350,00");
+    EXPECT_STREQ(periodo.child_value("RetribValutabileTFR"), "2412,50");
+    EXPECT_FALSE(periodo.child("DataFineBeneficioCalamita"));
+    passaLoSchema();
 }
 
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and

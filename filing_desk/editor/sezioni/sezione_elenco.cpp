@@ -197,13 +197,14 @@ void BrowseSection::sbNuovaRiga(int elenco) {
     const int selezionata = e.lista->SelectedRow();
     dialogo->CodiceAzienda(codiceAzienda());
     if (!sbInserisciRiga(e, *dialogo, fnCercaUltimoRigo(elenco), archivio_.campoProgressivo)) {
-        if (def.selezione == SelezioneDopo::Segue && selezionata > 0)
+        if (def.selezione != SelezioneDopo::Nessuna && selezionata > 0)
             e.lista->SelectRow(selezionata);
         return;
     }
     toolbox::AISRecord& riga = *e.lista->Record();
     sbPostaRiga(elenco, riga, false);
-    if (def.selezione == SelezioneDopo::Segue)
+    if (def.selezione == SelezioneDopo::Segue ||
+        (def.selezione == SelezioneDopo::SeSelezionata && selezionata > 0))
         e.lista->SelectRow(e.lista->RowCount());
     else
         deseleziona(*e.lista);

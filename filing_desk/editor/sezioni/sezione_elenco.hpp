@@ -52,6 +52,8 @@ enum class SelezioneDopo {
     Nessuna,  // the list as reloaded
     Segue,    // the new row after an addition; after a deletion the row that moved into the
               // deleted one's place, or the new last row
+    SeSelezionata,  // as Segue, but after an addition only when a row was selected before
+                    // (otherwise none)
 };
 
 struct ElencoRighe {

@@ -4,6 +4,10 @@
 // The builders keep it in a 2,252-byte work buffer whose bytes 2168-2251 (event groups 11 and 12)
 // are stored in tele_r2 at 351-434.
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::pds::tele_r {
@@ -1103,8 +1107,6 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, ch
 inline constexpr Tracciato tracciato{"tele_r", 2048, campi, chiavi, 5, "lav"};
 static_assert(tracciatoValido(tracciato));
 
-// Public employees (kind I).
-inline constexpr Tracciato tracciatoI{"tele_r_i", 2048, campi, chiavi, 20, ""};
 
 // The public employee's relief rows (i = 0 to 9): year, month and code of each row, its first
 // amount (rows 0 and 1 at 269 and 276, rows 2 to 9 from 1932) and its second amount. They give
@@ -1218,5 +1220,37 @@ inline constexpr Campo TRI_539{"TRI_539", 539, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRI_546{"TRI_546", 546, 11, TipoCampo::Testo, 0};
 inline constexpr Campo TRI_557{"TRI_557", 557, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TRI_CODICE_1924{"TRI_CODICE_1924", 1924, 4, TipoCampo::Testo, 0};
+
+// The public employee's period (of the month, "I" and the month letter, or an earlier one, "IP")
+// as the declaration's sections edit it and the file writes it: its first and last day, the
+// cessation code, the number of monthly pays, the theoretical and the valuable pay for the
+// severance pay and the end of a calamity benefit, on the bytes where the monthly computation
+// puts the period.
+inline constexpr Campo DM2_E0DATAINIZ{"DM2_E0DATAINIZ", TRI_INIZIO_PERIODO.offset, 4,
+                                      TipoCampo::Data, 0};
+inline constexpr Campo DM2_E0DATAFINE{"DM2_E0DATAFINE", TRI_FINE_PERIODO.offset, 4, TipoCampo::Data,
+                                      0};
+inline constexpr Campo DM2_E0CESSAZ{"DM2_E0CESSAZ", TRI_CODICE_46.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_NUMMENS{"DM2_NUMMENS", TRI_MENSILITA.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0RETRTEOR{"DM2_E0RETRTEOR", TRI_55.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0RETRUTILE{"DM2_E0RETRUTILE", TRI_62.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0DAFINECAL{"DM2_E0DAFINECAL", TRI_69.offset, 4, TipoCampo::Data, 0};
+inline constexpr Campo campiPeriodoI[] = {DM2_E0DATAINIZ, DM2_E0DATAFINE, DM2_E0CESSAZ,
+                                          DM2_NUMMENS,    DM2_E0RETRTEOR, DM2_E0RETRUTILE,
+                                          DM2_E0DAFINECAL};
+
+// The public employee's layout: the employee's fields, then his period's, on bytes the
+// employee's layout leaves free.
+inline constexpr auto campiI = [] {
+    std::array<Campo, std::size(campi) + std::size(campiPeriodoI)> tutti{};
+    std::copy(std::begin(campi), std::end(campi), tutti.begin());
+    std::copy(std::begin(campiPeriodoI), std::end(campiPeriodoI),
+              tutti.begin() + static_cast<std::ptrdiff_t>(std::size(campi)));
+    return tutti;
+}();
+
+// Public employees (kind I).
+inline constexpr Tracciato tracciatoI{"tele_r_i", 2048, campiI, chiavi, 20, ""};
+static_assert(tracciatoValido(tracciatoI));
 
 }  // namespace kal::pds::tele_r

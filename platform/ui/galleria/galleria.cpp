@@ -69,6 +69,8 @@ void fotografaSezioniDatiParticolariI(
 // The individual management sections.
 void fotografaSezioniGestioniIndividuali(
     const std::function<void(QWidget&, const QString&)>& fotografa);
+// The public-sector browse sections.
+void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -256,6 +258,7 @@ int main(int argc, char** argv) {
     galleria::fotografaSezioniSpettacolo(fotografa);
     galleria::fotografaSezioniDatiParticolariI(fotografa);
     galleria::fotografaSezioniGestioniIndividuali(fotografa);
+    galleria::fotografaSezioniDma(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

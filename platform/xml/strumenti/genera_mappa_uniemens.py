@@ -169,6 +169,8 @@ LEGAMI = {
     ('SedeServizio', 'PRGAZIENDA'): (19, 'DM1_SSPRGAZI'),
     ('SedeServizio', 'IdMEF-SPT'): (19, 'DM1_FRCODIDSPTS'),
     ('SedeServizio', 'RagSocAzienda'): (19, 'DM1_FRRAGS'),
+    ('E0_PeriodoNelMese', 'NumMensilita_E0_P'): (20, 'DM2_NUMMENS'),
+    ('V1_PeriodoPrecedente', 'NumMensilita_V1_P'): (20, 'DM2_NUMMENS'),
     ('AltriImportiDovuti_Z2', 'AnnoMese_AID_Z2'): (22, 'DMB_Z2ANNORIF'),
     ('AltriImportiDovuti_Z2', 'Gestione'): (22, 'DMB_Z2CASSA'),
     ('AltriImportiDovuti_Z2', 'TipologiaDovuto'): (22, 'DMB_Z2TIPOLVERS'),

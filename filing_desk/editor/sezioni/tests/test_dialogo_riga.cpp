@@ -16,9 +16,13 @@
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_cigs_dati_stat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_cf.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
@@ -534,6 +538,88 @@ TEST_F(DialogoRigaProva, AltriImportiDovutiControlli) {
             EXPECT_EQ(d.focusWidget(), d.Input(c.input));
         }
     }
+}
+
+// A public employee's depreciation row of March 2024: the fund among the funds of "tabdma" (fund
+// 2, whatever its management), the kind of plan among the plan kinds "P" (kind 41), the kind of
+// operation chosen; dates, instalments and amount are not checked.
+TEST_F(DialogoRigaProva, AmmortamentiControlli) {
+    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
+                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(2)}, {3, "1"}, {4, "CPDEL"}}),
+                    prova::riga(1024, {{0, "C"}, {1, prova::intero2(9)}, {3, "3"}, {4, "CRED"}}),
+                    prova::riga(1024, {{0, "P"}, {1, prova::intero2(41)}, {4, "RISCATTO"}})});
+    testing::creaArchivio("tele_f1", "/usr/lav/0001/tele_f1");
+    toolbox::AISArchivio teleF1;
+    ASSERT_TRUE(teleF1.OpenTable("/usr/lav/0001/tele_f1", 3, 2, 0));
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valori;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"vuota",
+         {},
+         {"2 Codice gestione: campo obbligatorio", "2 Tipo piano: campo obbligatorio",
+          "2 Tipo operazione: campo obbligatorio"}},
+        {"cassa e piano fuori tabella",
+         {{"DMB_F1CASSA", "5"}, {"DMB_F1TIPOLOGIA", "40"}, {"DMB_F1TIPOPERAZ", "V"}},
+         {"2 Codice gestione: valore non valido", "2 Tipo piano: valore non valido"}},
+        {"un piano che e' una cassa",
+         {{"DMB_F1CASSA", "9"}, {"DMB_F1TIPOLOGIA", "02"}, {"DMB_F1TIPOPERAZ", "R"}},
+         {"2 Tipo piano: valore non valido"}},
+        {"valida",
+         {{"DMB_F1CASSA", "2"},
+          {"DMB_F1TIPOLOGIA", "41"},
+          {"DMB_F1TIPOPERAZ", "V"},
+          {"DMB_F1PRORATA", "15"},
+          {"DMB_F1TOTRATE", "3"},
+          {"DMB_F1IMPORTO", "250.00"}},
+         {}},
+    };
+    int progressivo = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.vuoto(21);
+        r->ImpostaNumeroArchivio(teleF1.NumeroArchivio());
+        for (const auto& [campo, valore] : {std::pair{"DMB_F1TREC", "F1"},
+                                            {"DMB_F1ANNO", "2024"},
+                                            {"DMB_F1MESE", "3"},
+                                            {"DMB_F1CODFI", prova::CF},
+                                            {"DMB_F1NUELE", "1"},
+                                            {"DMB_F1NURET", "1"}})
+            r->Campo(campo)->ImpostaValore(valore);
+        r->Campo("DMB_F1PROG")->ImpostaIntero(++progressivo);
+        frmDmaAmmortamenti d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        for (const auto& [campo, valore] : c.valori)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        EXPECT_EQ(conferma(d), c.attesi);
+        EXPECT_EQ(d.Changed(), c.attesi.empty());
+    }
+    // Only the valid row was written, with its amount and operation.
+    EXPECT_EQ(a.conta("tele_f1"), 1);
+}
+
+// The depreciation row's other controls follow the row: the months and the kind of operation as
+// lists, before the takeover as a check, the other paying entity's tax code and progressive.
+TEST_F(DialogoRigaProva, AmmortamentiControlliLegatiAllaRiga) {
+    auto r = a.vuoto(21);
+    for (const auto& [campo, valore] : {std::pair{"DMB_F1MESEVER", "10"},
+                                        {"DMB_F1MESERIF", "11"},
+                                        {"DMB_F1ANTESUB", "S"},
+                                        {"DMB_F1TIPOPERAZ", "R"},
+                                        {"DMB_F1CFAZI", "80011112222"},
+                                        {"DMB_F1PRGAZI", "00003"}})
+        r->Campo(campo)->ImpostaValore(valore);
+    frmDmaAmmortamenti d;
+    d.Record(r.get());
+    EXPECT_EQ(d.Mese(0)->currentText().toStdString(), "10 - Ottobre");
+    EXPECT_EQ(d.Mese(1)->currentText().toStdString(), "11 - Novembre");
+    EXPECT_TRUE(d.AnteSubentro()->isChecked());
+    EXPECT_EQ(d.TipoOperazione()->currentText().toStdString(), "R - Rimborso");
+    EXPECT_EQ(d.CodiceFiscaleAzienda()->text().toStdString(), "80011112222");
+    EXPECT_EQ(d.Input(10)->text().toStdString(), "00003");
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// The gallery's pictures of the public-sector browse sections, on company 0001's declaration of
+// March 2024: the further amounts due "Z2" (fund 2, reference period February 2024, kind "01",
+// 1,250.00), the amounts put to adjustment "AC" (kind "002", 310.40) and Mario Rossi's
+// depreciation rows of his pay record 1: instalment 15 of 36 of plan 41 (2023-01-01 to
+// 2025-12-31), 250.00 paid, reference month February 2024, fund 2; and his period of the month.
+
+#include <QWidget>
+#include <functional>
+
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::galleria {
+
+namespace {
+
+using Valori = std::vector<std::pair<const char*, const char*>>;
+
+// One row of a company archive, by field name.
+bool scriviRiga(toolbox::PdsDescrittore& pds, const char* archivio, int layout,
+                const Valori& valori, const std::vector<std::pair<const char*, int32_t>>& date) {
+    const std::string percorso = std::string("/usr/lav/0001/") + archivio;
+    testing::creaArchivio(archivio, percorso);
+    toolbox::AISArchivio righe;
+    auto r = pds.RecordVuoto(layout);
+    if (r == nullptr || !righe.OpenTable(percorso, 3, 2, 0)) return false;
+    r->ImpostaNumeroArchivio(righe.NumeroArchivio());
+    for (const auto& [campo, valore] : valori)
+        r->Campo(campo)->ImpostaValore(valore);
+    for (const auto& [campo, giorno] : date)
+        r->Campo(campo)->ImpostaIntero(giorno);
+    return r->Save(2) == 0;
+}
+
+void mostra(desk::editor::SezioneLavoratore& s, toolbox::AISRecord& record,
+            toolbox::PdsDescrittore& pds,
+            const std::function<void(QWidget&, const QString&)>& fotografa, const QString& nome) {
+    s.IUCGest_ImVar(1);
+    s.IUCGest_Record(&record);
+    s.IUCGest_myPds(&pds);
+    s.CodiceAzienda(1);
+    s.IUCGest_sbAttachDetachCtls(true);
+    s.resize(820, 360);
+    s.show();
+    fotografa(s, nome);
+    s.IUCGest_sbAttachDetachCtls(false);
+    s.IUCGest_TerminaUSC();
+}
+
+}  // namespace
+
+void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fotografa) {
+    desk::editor::prova::MeseDitta mese;
+    toolbox::PdsDescrittore pds;
+    if (!pds.ApriDescrittore("lavmente")) return;
+    auto atele = pds.RecordVuoto(3);
+    auto teleR = pds.RecordVuoto(5);
+    if (atele == nullptr || teleR == nullptr) return;
+    atele->Campo("ATANNO")->ImpostaIntero(2024);
+    atele->Campo("ATMESE")->ImpostaIntero(3);
+    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "IC"},
+                                        {"TRANNO", "2024"},
+                                        {"TRMESE", "3"},
+                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRNUMELE", "1"},
+                                        {"TRDATRET", "1"}})
+        teleR->Campo(campo)->ImpostaValore(valore);
+    const Valori meseZ2 = {{"DMB_Z2ANNO", "2024"}, {"DMB_Z2MESE", "3"}, {"DMB_Z2PROG", "1"}};
+    Valori dovuto = meseZ2;
+    dovuto.insert(dovuto.end(), {{"DMB_Z2TREC", "Z2"},
+                                 {"DMB_Z2ANNORIF", "2024"},
+                                 {"DMB_Z2MESERIF", "2"},
+                                 {"DMB_Z2CASSA", "2"},
+                                 {"DMB_Z2TIPOLVERS", "01"},
+                                 {"DMB_Z2IMPORTO", "1250.00"}});
+    Valori conguaglio = meseZ2;
+    conguaglio.insert(conguaglio.end(),
+                      {{"DMB_Z2TREC", "AC"}, {"DMB_TIPCONG", "002"}, {"DMB_Z2IMPORTO", "310.40"}});
+    if (!scriviRiga(pds, "tele_z2", 22, dovuto, {}) ||
+        !scriviRiga(pds, "tele_z2", 22, conguaglio, {}))
+        return;
+    if (!scriviRiga(pds, "tele_f1", 21,
+                    {{"DMB_F1TREC", "F1"},
+                     {"DMB_F1ANNO", "2024"},
+                     {"DMB_F1MESE", "3"},
+                     {"DMB_F1CODFI", "RSSMRA80A01H501U"},
+                     {"DMB_F1NUELE", "1"},
+                     {"DMB_F1NURET", "1"},
+                     {"DMB_F1PROG", "1"},
+                     {"DMB_F1ANNORIF", "2024"},
+                     {"DMB_F1MESERIF", "2"},
+                     {"DMB_F1CASSA", "2"},
+                     {"DMB_F1TIPOLOGIA", "41"},
+                     {"DMB_F1PRORATA", "15"},
+                     {"DMB_F1TOTRATE", "36"},
+                     {"DMB_F1IMPORTO", "250.00"},
+                     {"DMB_F1TIPOPERAZ", "V"}},
+                    {{"DMB_F1DATINIZ", core::numeroGiorno(2023, 1, 1)},
+                     {"DMB_F1DATSCAD", core::numeroGiorno(2025, 12, 31)}}))
+        return;
+    {
+        desk::editor::ucDmaAltriImporti s;
+        mostra(s, *atele, pds, fotografa, QStringLiteral("ucDmaAltriImporti"));
+    }
+    {
+        desk::editor::ucDmaAltriImpCong s;
+        mostra(s, *atele, pds, fotografa, QStringLiteral("ucDmaAltriImpCong"));
+    }
+    {
+        desk::editor::ucDmaAmmortamento s;
+        mostra(s, *teleR, pds, fotografa, QStringLiteral("ucDmaAmmortamento"));
+    }
+    // His period of the month: 1 to 31 March 2024, 14 monthly pays, a theoretical pay of 2,350.00
+    // and a valuable pay of 2,412.50 for the severance pay.
+    auto periodo = pds.RecordVuoto(20);
+    if (periodo == nullptr) return;
+    periodo->ImpostaBuffer(teleR->Buffer());
+    periodo->Campo("DM2_E0DATAINIZ")->ImpostaIntero(core::numeroGiorno(2024, 3, 1));
+    periodo->Campo("DM2_E0DATAFINE")->ImpostaIntero(core::numeroGiorno(2024, 3, 31));
+    for (const auto& [campo, valore] : {std::pair{"DM2_NUMMENS", "14"},
+                                        {"DM2_E0RETRTEOR", "2350.00"},
+                                        {"DM2_E0RETRUTILE", "2412.50"}})
+        periodo->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucDmaPeriodMese s;
+    mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaPeriodMese"));
+}
+
+}  // namespace kal::galleria

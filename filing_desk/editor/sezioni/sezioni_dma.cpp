@@ -1,0 +1,314 @@
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <memory>
+
+#include "filing_desk/core/tabelle_dma.hpp"
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
+#include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_cf.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_qt.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+// The depreciation row's inputs, top to bottom, with their help topics.
+struct InputAmmortamento {
+    const char* etichetta;
+    const char* campo;
+    int tipo;  // 1 whole number, 7 amount, 0 as the field says
+    int lunghezza;
+    const char* aiuto;
+};
+constexpr InputAmmortamento INPUT_AMMORTAMENTO[] = {
+    {"Anno versamento non dichiarato", "DMB_F1ANNOVER", 1, 4, "342"},
+    {"Anno di riferimento", "DMB_F1ANNORIF", 1, 4, ""},
+    {"Codice gestione", "DMB_F1CASSA", 1, 2, ""},
+    {"Tipo piano", "DMB_F1TIPOLOGIA", 0, 2, "343"},
+    {"Data inizio  piano di ammortamento", "DMB_F1DATINIZ", 0, 0, ""},
+    {"Data scadenza piano di ammortamento", "DMB_F1DATSCAD", 0, 0, "345"},
+    {"Progressivo rata", "DMB_F1PRORATA", 1, 4, ""},
+    {"Totale rate", "DMB_F1TOTRATE", 1, 4, ""},
+    {"Data ripristino", "DMB_F1DATRIPR", 0, 0, ""},
+    {"Importo", "DMB_F1IMPORTO", 7, 0, ""},
+    {"PRG Azienda", "DMB_F1PRGAZI", 0, 5, ""},
+};
+constexpr int INPUT_CASSA = 2;
+constexpr int INPUT_TIPO_PIANO = 3;
+constexpr int INPUT_IMPORTO = 9;
+constexpr int INPUT_PRG_AZIENDA = 10;
+
+std::vector<DialogoRiga::Campo> campiAmmortamento() {
+    std::vector<DialogoRiga::Campo> campi;
+    for (const InputAmmortamento& i : INPUT_AMMORTAMENTO)
+        campi.push_back({i.etichetta, i.campo});
+    return campi;
+}
+
+// A month combo of the row, in the form's row given.
+ui::KalCombo* comboMese(QWidget* finestra, QFormLayout* modulo, int riga, const char* campo,
+                        const char* etichetta, const char* aiuto) {
+    auto* c = new ui::KalCombo(finestra);
+    c->setObjectName("KalCombo");
+    c->KalMacro(campo);
+    c->ElencoVoci(VOCI_MESI);
+    if (*aiuto != '\0') c->setProperty("KalHelp", aiuto);
+    modulo->insertRow(riga, ui::daAnsi(etichetta), c);
+    return c;
+}
+
+// The rows of the company's other amounts of the declaration month, of one kind.
+ArchivioRighe righeAltriImporti(const char* tipo) {
+    ArchivioRighe a;
+    a.archivio = "tele_z2";
+    a.layout = 22;
+    a.chiave = {{"DMB_Z2ANNO", "ATANNO"}, {"DMB_Z2MESE", "ATMESE"}};
+    a.campoProgressivo = "DMB_Z2PROG";
+    a.valoriFissi = {{"DMB_Z2TREC", tipo}};
+    return a;
+}
+
+DefinizioneSezione definizione(const char* classe, const char* didascalia) {
+    DefinizioneSezione d;
+    d.classe = classe;
+    d.didascalia = didascalia;
+    return d;
+}
+
+std::vector<ElencoRighe> elencoAltriImporti() {
+    ElencoRighe e;
+    e.didascalia = "Altri importi dovuti Z2";
+    e.colonne = {{"Anno", "DMB_Z2ANNORIF"},
+                 {"Mese", "DMB_Z2MESERIF"},
+                 {"Gestione", "DMB_Z2CASSA"},
+                 {"Tipo", "DMB_Z2TIPOLVERS"},
+                 {"Importo", "DMB_Z2IMPORTO"}};
+    e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        return std::make_unique<frmDmaAltriImporti>();
+    };
+    e.selezione = SelezioneDopo::SeSelezionata;
+    return {std::move(e)};
+}
+
+std::vector<ElencoRighe> elencoAltriImpCong() {
+    ElencoRighe e;
+    e.didascalia = "Altri importi a conguaglio";
+    e.colonne = {{"Tipo", "DMB_TIPCONG"}, {"Importo", "DMB_Z2IMPORTO"}};
+    e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        return std::make_unique<frmDmaAltriImpCong>();
+    };
+    e.selezione = SelezioneDopo::SeSelezionata;
+    return {std::move(e)};
+}
+
+// The depreciation rows of a pay record repeat its year, month, tax code, element and number.
+ArchivioRighe righeAmmortamento() {
+    ArchivioRighe a;
+    a.archivio = "tele_f1";
+    a.layout = 21;
+    a.chiave = {{"DMB_F1ANNO", "TRANNO"},
+                {"DMB_F1MESE", "TRMESE"},
+                {"DMB_F1CODFI", "TRCFDIP"},
+                {"DMB_F1NUELE", "TRNUMELE"},
+                {"DMB_F1NURET", "TRDATRET"}};
+    a.campoProgressivo = "DMB_F1PROG";
+    a.valoriFissi = {{"DMB_F1TREC", "F1"}};
+    return a;
+}
+
+std::vector<ElencoRighe> elencoAmmortamento() {
+    ElencoRighe e;
+    e.didascalia = "F1 Ammortamenti";
+    e.colonne = {{"Anno", "DMB_F1ANNORIF"},    {"Mese", "DMB_F1MESERIF"},
+                 {"Gestione", "DMB_F1CASSA"},  {"Tipo", "DMB_F1TIPOLOGIA"},
+                 {"Inizio", "DMB_F1DATINIZ"},  {"Scadenza", "DMB_F1DATSCAD"},
+                 {"Progr.", "DMB_F1PRORATA"},  {"Tot.", "DMB_F1TOTRATE"},
+                 {"Importo", "DMB_F1IMPORTO"}, {"Operaz.", "DMB_F1TIPOPERAZ"}};
+    e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        return std::make_unique<frmDmaAmmortamenti>();
+    };
+    e.selezione = SelezioneDopo::Nessuna;
+    return {std::move(e)};
+}
+
+DefinizioneSezione definizionePeriodoMese() {
+    constexpr auto INPUT = ControlloDati::Tipo::Input;
+    DefinizioneSezione d = definizione("ucDmaPeriodMese", "E0 Periodo nel mese");
+    d.riquadri = {""};
+    d.controlli = {{.tipo = INPUT,
+                    .indice = 0,
+                    .campo = "DM2_E0DATAINIZ",
+                    .etichetta = "Giorno inizio",
+                    .aiuto = "305"},
+                   {.tipo = INPUT,
+                    .indice = 1,
+                    .campo = "DM2_E0DATAFINE",
+                    .etichetta = "Giorno fine",
+                    .aiuto = "306"},
+                   {.tipo = INPUT,
+                    .indice = 11,
+                    .campo = "DM2_E0CESSAZ",
+                    .etichetta = "Codice cessazione",
+                    .tipoInput = 1},
+                   {.tipo = INPUT,
+                    .indice = 2,
+                    .campo = "DM2_NUMMENS",
+                    .etichetta = "Numero mensilit\xE0",
+                    .tipoInput = 7},
+                   {.tipo = INPUT,
+                    .indice = 9,
+                    .campo = "DM2_E0RETRTEOR",
+                    .etichetta = "Retribuzione teorica tabellare TFR",
+                    .tipoInput = 7,
+                    .aiuto = "307"},
+                   {.tipo = INPUT,
+                    .indice = 10,
+                    .campo = "DM2_E0RETRUTILE",
+                    .etichetta = "Retribuzione valutabile TFR",
+                    .tipoInput = 7,
+                    .aiuto = "308"},
+                   {.tipo = INPUT,
+                    .indice = 4,
+                    .campo = "DM2_E0DAFINECAL",
+                    .etichetta = "Data fine beneficio calamit\xE0",
+                    .aiuto = "309"}};
+    return d;
+}
+
+}  // namespace
+
+frmDmaAmmortamenti::frmDmaAmmortamenti() : DialogoRiga("Ammortamenti", campiAmmortamento()) {
+    setObjectName("frmDmaAmmortamenti");
+    for (int i = 0; i < NumeroInput(); ++i) {
+        const InputAmmortamento& d = INPUT_AMMORTAMENTO[i];
+        if (d.tipo != 0) Input(i)->KalTipo(d.tipo);
+        if (d.lunghezza != 0) Input(i)->KalLenL(d.lunghezza);
+        Input(i)->KalHelp(d.aiuto);
+    }
+    QFormLayout* modulo = Modulo();
+    // Each month stands above its year.
+    meseVersamento_ =
+        comboMese(this, modulo, 0, "DMB_F1MESEVER", "Mese versamento non dichiarato", "342");
+    meseRiferimento_ = comboMese(this, modulo, 2, "DMB_F1MESERIF", "Mese di riferimento", "");
+    AggiungiControllo(meseVersamento_);
+    AggiungiControllo(meseRiferimento_);
+    // Before the takeover, below the reinstatement; the kind of operation below the amount.
+    int riga = 0;
+    QFormLayout::ItemRole ruolo{};
+    modulo->getWidgetPosition(Input(INPUT_IMPORTO), &riga, &ruolo);
+    anteSubentro_ = new ui::KalCheck(QStringLiteral("&Ante subentro"), this);
+    anteSubentro_->setObjectName("KalCheck");
+    anteSubentro_->KalMacro("DMB_F1ANTESUB");
+    modulo->insertRow(riga, anteSubentro_);
+    AggiungiControllo(anteSubentro_);
+    tipoOperazione_ = new ui::KalCombo(this);
+    tipoOperazione_->setObjectName("KalCombo");
+    tipoOperazione_->KalMacro("DMB_F1TIPOPERAZ");
+    tipoOperazione_->ElencoVoci("V - Versamento;V|R - Rimborso;R|S - Storno;S|");
+    modulo->insertRow(riga + 2, QStringLiteral("Tipo operazione"), tipoOperazione_);
+    AggiungiControllo(tipoOperazione_);
+    // The other paying entity: its tax code and progressive, in a frame of their own.
+    ui::KalInput* progressivo = Input(INPUT_PRG_AZIENDA);
+    const QFormLayout::TakeRowResult tolta = modulo->takeRow(progressivo);
+    if (tolta.labelItem != nullptr) {
+        delete tolta.labelItem->widget();
+        delete tolta.labelItem;
+    }
+    delete tolta.fieldItem;
+    auto* ente = new QGroupBox(QStringLiteral("Altro ente versante"), this);
+    auto* moduloEnte = new QFormLayout(ente);
+    codiceFiscale_ = new ui::KalCF(ente);
+    codiceFiscale_->setObjectName("KalCF");
+    codiceFiscale_->KalMacro("DMB_F1CFAZI");
+    moduloEnte->addRow(QStringLiteral("Codice fiscale azienda"), codiceFiscale_);
+    AggiungiControllo(codiceFiscale_);
+    moduloEnte->addRow(QStringLiteral("PRG Azienda"), progressivo);
+    modulo->addRow(ente);
+}
+
+void frmDmaAmmortamenti::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    const toolbox::AISRecord& r = *Record();
+    bool difetto = false;
+    auto segna = [&](const char* testo, ui::KalInput* in) {
+        log.Aggiungi(2, testo);
+        if (!difetto) primo = in;
+        difetto = true;
+    };
+    std::string descrizione;
+    // Any fund of the table, whatever its management.
+    const long cassa = r.Campo("DMB_F1CASSA")->Intero();
+    if (cassa == 0)
+        segna("Codice gestione: campo obbligatorio", Input(INPUT_CASSA));
+    else if (!fnLeggiDescrizioneTabDma("tabdma", "C", static_cast<int32_t>(cassa), descrizione, ""))
+        segna("Codice gestione: valore non valido", Input(INPUT_CASSA));
+    const std::string piano = r.Campo("DMB_F1TIPOLOGIA")->Valore();
+    if (piano.empty())
+        segna("Tipo piano: campo obbligatorio", Input(INPUT_TIPO_PIANO));
+    else if (piano.find_first_not_of("0123456789") != std::string::npos ||
+             !fnLeggiDescrizioneTabDma("tabdma", "P", std::stoi(piano), descrizione, ""))
+        segna("Tipo piano: valore non valido", Input(INPUT_TIPO_PIANO));
+    if (r.Campo("DMB_F1TIPOPERAZ")->Valore().empty()) {
+        // The kind of operation is chosen from its list, which then takes the focus.
+        if (!difetto) tipoOperazione_->setFocus();
+        segna("Tipo operazione: campo obbligatorio", nullptr);
+    }
+}
+
+ucDmaAltriImporti::ucDmaAltriImporti()
+    : BrowseSection(definizione("ucDmaAltriImporti", "Altri importi dovuti Z2"),
+                    righeAltriImporti("Z2"), elencoAltriImporti()) {}
+
+ucDmaAltriImpCong::ucDmaAltriImpCong()
+    : BrowseSection(definizione("ucDmaAltriImpCong", "Altri importi a conguaglio"),
+                    righeAltriImporti("AC"), elencoAltriImpCong()) {}
+
+ucDmaAmmortamento::ucDmaAmmortamento()
+    : BrowseSection(definizione("ucDmaAmmortamento", "F1 Ammortamenti"), righeAmmortamento(),
+                    elencoAmmortamento()) {}
+
+ucDmaPeriodMese::ucDmaPeriodMese() : SectionFrame(definizionePeriodoMese()) {}
+
+bool ucDmaPeriodMese::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    const auto difetto = [&](const char* testo, ui::KalInput* in) {
+        cVal.Log().Aggiungi(2, testo);
+        if (cVal.ctl() == nullptr) cVal.ctl(in);
+        valido = false;
+    };
+    // The same day at both ends is a period of one day; with either day empty nothing is compared.
+    const long inizio = intero("DM2_E0DATAINIZ");
+    const long fine = intero("DM2_E0DATAFINE");
+    if (inizio > 0 && fine > 0 && fine < inizio)
+        difetto("Giorno fine: non pu\xF2 essere antecedente la data di \"Giorno inizio\"",
+                KalInput(1));
+    const long cessazione = intero("DM2_E0CESSAZ");
+    std::string descrizione;
+    if (cessazione != 0 &&
+        !fnLeggiDescrizioneTabDma("tabdma", "D", static_cast<int32_t>(cessazione), descrizione, ""))
+        difetto("Codice cessazione: valore non valido", KalInput(11));
+    return valido;
+}
+
+void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
+    fabbriche["KalFilingDesk.ucDmaAltriImporti"] = [] {
+        return std::make_unique<ucDmaAltriImporti>();
+    };
+    fabbriche["KalFilingDesk.ucDmaAltriImpCong"] = [] {
+        return std::make_unique<ucDmaAltriImpCong>();
+    };
+    fabbriche["KalFilingDesk.ucDmaAmmortamento"] = [] {
+        return std::make_unique<ucDmaAmmortamento>();
+    };
+    fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
+}
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,88 @@
+#pragma once
+// The public-sector sections of the declaration month. "Altri importi dovuti Z2" and
+// "Altri importi a conguaglio" keep the company's further amounts due (kind "Z2") and amounts
+// put to adjustment (kind "AC") as rows of the company's archive "tele_z2", under the year and
+// month of the company's declaration record: every public-sector worker of the company shows the
+// same rows for the month. "F1 Ammortamenti" keeps the depreciation instalments of one public
+// employee's pay record as rows "F1" of "tele_f1", under the year, month, tax code, element and
+// pay-record number of the record. Each lists its own rows, adds and changes them through its
+// row dialog and deletes them at once; the record the editor hands over carries back only the
+// flipped TMPBROWSE, after the number of rows changed.
+
+#include <map>
+#include <string>
+
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/sezione_elenco.hpp"
+
+namespace kal::ui {
+class KalCF;
+class KalCheck;
+class KalCombo;
+}  // namespace kal::ui
+
+namespace kal::desk::editor {
+
+// "Ammortamenti": one instalment of a depreciation plan: month and year of an undeclared payment
+// and of reference, fund, kind of plan, its start and end, instalment number and count,
+// reinstatement, before the takeover, amount, kind of operation and the other paying entity.
+// "Conferma" asks for the fund (a fund of "tabdma"), the kind of plan (a plan kind "P" of
+// "tabdma") and the kind of operation; the dates, counts, amount and paying entity are not
+// checked.
+class frmDmaAmmortamenti : public DialogoRiga {
+  public:
+    frmDmaAmmortamenti();
+    // 0 the month of the undeclared payment, 1 the month of reference.
+    ui::KalCombo* Mese(int n) const { return n == 0 ? meseVersamento_ : meseRiferimento_; }
+    ui::KalCombo* TipoOperazione() const { return tipoOperazione_; }
+    ui::KalCheck* AnteSubentro() const { return anteSubentro_; }
+    ui::KalCF* CodiceFiscaleAzienda() const { return codiceFiscale_; }
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+
+  private:
+    ui::KalCombo* meseVersamento_ = nullptr;
+    ui::KalCombo* meseRiferimento_ = nullptr;
+    ui::KalCombo* tipoOperazione_ = nullptr;
+    ui::KalCheck* anteSubentro_ = nullptr;
+    ui::KalCF* codiceFiscale_ = nullptr;
+};
+
+// "Altri importi dovuti Z2": reference year and month, fund, kind of amount due, amount.
+class ucDmaAltriImporti : public BrowseSection {
+  public:
+    ucDmaAltriImporti();
+};
+
+// "Altri importi a conguaglio": kind of adjustment and amount.
+class ucDmaAltriImpCong : public BrowseSection {
+  public:
+    ucDmaAltriImpCong();
+};
+
+// "F1 Ammortamenti": the depreciation rows of the worker's current pay record. After a new row
+// or a deletion no row is selected; after a change the changed row is selected again.
+class ucDmaAmmortamento : public BrowseSection {
+  public:
+    ucDmaAmmortamento();
+};
+
+// "E0 Periodo nel mese": the public employee's period of the month in his current pay record:
+// first and last day, cessation code, number of monthly pays, the theoretical and the valuable pay
+// for the severance pay, the end of a calamity benefit. Its checks: the last day not before the
+// first, the cessation code among the cessation and suspension codes ("D") of "tabdma"; both run,
+// neither field is mandatory.
+class ucDmaPeriodMese : public SectionFrame {
+  public:
+    ucDmaPeriodMese();
+
+  protected:
+    bool fnControlliSezione(cValidate& cVal) override;
+};
+
+// Registers the makers of these sections under their class identifiers.
+void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche);
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,308 @@
+// The public-sector sections: the period of the month and its checks; the company's other amounts
+// of the month ("Z2" due, "AC" to adjust) in tele_z2, each section with its own kind and month; the
+// depreciation rows of one pay record in tele_f1; the selection after a new row and a deletion.
+
+#include <gtest/gtest.h>
+
+#include <QModelIndex>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// Company 0001's declaration of April 2024 and its other amounts: "AC" rows 1 and 2 and "Z2"
+// rows 1 and 2 of April, and "AC" row 1 of March.
+class AltriImportiDma : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
+        atele = a.vuoto(3);
+        atele->Campo("ATANNO")->ImpostaIntero(2024);
+        atele->Campo("ATMESE")->ImpostaIntero(4);
+    }
+    void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
+    void riga(const char* tipo, long mese, long progressivo, const char* importo) {
+        auto r = a.vuoto(22);
+        r->Campo("DMB_Z2TREC")->ImpostaValore(tipo);
+        r->Campo("DMB_Z2ANNO")->ImpostaIntero(2024);
+        r->Campo("DMB_Z2MESE")->ImpostaIntero(mese);
+        r->Campo("DMB_Z2PROG")->ImpostaIntero(progressivo);
+        ASSERT_TRUE(r->Campo("DMB_Z2IMPORTO")->ImpostaValore(importo));
+        a.aggiungi("tele_z2", *r);
+    }
+    void righe() {
+        riga("AC", 4, 1, "100.00");
+        riga("AC", 4, 2, "200.00");
+        riga("Z2", 4, 1, "300.00");
+        riga("Z2", 4, 2, "400.00");
+        riga("AC", 3, 1, "50.00");
+    }
+    // The amounts the list shows, in its order.
+    std::vector<std::string> importi(BrowseSection& s) const {
+        std::vector<std::string> v;
+        const KalListView& l = *s.Elenco(0).lista;
+        auto r = a.vuoto(22);
+        for (int n = 1; n <= l.RowCount(); ++n) {
+            r->ImpostaBuffer(l.BufferRiga(n));
+            v.push_back(r->Campo("DMB_Z2IMPORTO")->Decimale().testo(2));
+        }
+        return v;
+    }
+
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    std::unique_ptr<toolbox::AISRecord> atele;
+};
+
+TEST_F(AltriImportiDma, OgniSezioneElencaIlSuoTipoDelMese) {
+    righe();
+    {
+        ucDmaAltriImporti dovuti;
+        a.ospita(dovuti, *atele);
+        EXPECT_EQ(importi(dovuti), (std::vector<std::string>{"300.00", "400.00"}));
+    }
+    ucDmaAltriImpCong conguaglio;
+    a.ospita(conguaglio, *atele);
+    // March's "AC" row is another month's: not listed, not counted for the progressive.
+    EXPECT_EQ(importi(conguaglio), (std::vector<std::string>{"100.00", "200.00"}));
+    EXPECT_EQ(conguaglio.fnCercaUltimoRigo(), 3);
+    EXPECT_TRUE(conguaglio.AltriCampiCompilati(*atele));
+    EXPECT_FALSE(atele->IsChanged());
+    cValidate v;
+    EXPECT_TRUE(conguaglio.IUCGest_Validate(v));
+    // Clearing the adjustments of April leaves the amounts due and March's row.
+    conguaglio.IUCGest_OnAzzeraCampi(*atele);
+    EXPECT_EQ(a.conta("tele_z2"), 3);
+    conguaglio.IUCGest_Refresh();
+    EXPECT_TRUE(importi(conguaglio).empty());
+}
+
+TEST_F(AltriImportiDma, PrimaRigaDiUnTipoHaProgressivoUno) {
+    riga("Z2", 4, 1, "300.00");
+    riga("Z2", 4, 2, "400.00");
+    ucDmaAltriImpCong s;
+    a.ospita(s, *atele);
+    EXPECT_EQ(s.Elenco(0).lista->RowCount(), 0);
+    EXPECT_FALSE(s.Elenco(0).modifica->isEnabled());
+    EXPECT_FALSE(s.Elenco(0).elimina->isEnabled());
+    EXPECT_FALSE(s.AltriCampiCompilati(*atele));
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 1);
+}
+
+// A new row after row 2 of 3 was selected, after none was, and a new row given up.
+TEST_F(AltriImportiDma, SelezioneDopoUnaNuovaRiga) {
+    struct Caso {
+        const char* nome;
+        int selezionata;
+        bool conferma;
+        int righe;
+        int dopo;
+        bool invertito;
+    };
+    const Caso casi[] = {
+        {"confermata dopo la riga 2", 2, true, 4, 4, true},
+        {"confermata senza selezione", 0, true, 4, 0, true},
+        {"annullata dopo la riga 2", 2, false, 3, 2, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
+        riga("Z2", 4, 1, "300.00");
+        riga("Z2", 4, 2, "400.00");
+        riga("Z2", 4, 5, "500.00");
+        ucDmaAltriImporti s;
+        a.ospita(s, *atele);
+        const std::string prima = atele->Campo("TMPBROWSE")->Valore();
+        KalListView& lista = *s.Elenco(0).lista;
+        lista.setCurrentIndex(QModelIndex());
+        if (c.selezionata > 0) lista.SelectRow(c.selezionata);
+        finestreSezioni().eseguiDialogo = [&c](DialogoRiga& d) {
+            // Rows 1, 2 and 5 in use: the new one is the sixth.
+            EXPECT_EQ(d.Record()->Campo("DMB_Z2PROG")->Intero(), 6);
+            EXPECT_EQ(d.Record()->Campo("DMB_Z2TREC")->Valore(), "Z2");
+            EXPECT_EQ(d.Record()->Campo("DMB_Z2MESE")->Intero(), 4);
+            d.Record()->Campo("DMB_Z2CASSA")->ImpostaIntero(7);
+            d.Record()->Campo("DMB_Z2IMPORTO")->ImpostaValore("600.00");
+            if (c.conferma) {
+                EXPECT_EQ(d.Record()->Save(2), 0);
+            }
+            d.Annulla();
+        };
+        s.Elenco(0).ButtonClick("Nuovo");
+        EXPECT_EQ(s.Elenco(0).lista->RowCount(), c.righe);
+        EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), c.dopo);
+        EXPECT_EQ(atele->Campo("TMPBROWSE")->Valore() != prima, c.invertito);
+    }
+}
+
+TEST_F(AltriImportiDma, EliminazioneSelezionaLaRigaSeguente) {
+    struct Caso {
+        const char* nome;
+        int eliminata;
+        int risposta;  // 0 Yes
+        int righe;
+        int dopo;
+    };
+    const Caso casi[] = {
+        {"riga 2 di 3", 2, 0, 2, 2},
+        {"riga 3 di 3", 3, 0, 2, 2},
+        {"risposta No", 2, 1, 3, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
+        riga("AC", 4, 1, "100.00");
+        riga("AC", 4, 2, "200.00");
+        riga("AC", 4, 3, "300.00");
+        ucDmaAltriImpCong s;
+        a.ospita(s, *atele);
+        const std::string prima = atele->Campo("TMPBROWSE")->Valore();
+        s.Elenco(0).lista->SelectRow(c.eliminata);
+        prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?",
+                      c.risposta);
+        s.Elenco(0).ButtonClick("Elimina");
+        EXPECT_EQ(s.Elenco(0).lista->RowCount(), c.righe);
+        if (c.righe < 3) {
+            EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), c.dopo);
+            EXPECT_NE(atele->Campo("TMPBROWSE")->Valore(), prima);
+        } else {
+            EXPECT_EQ(atele->Campo("TMPBROWSE")->Valore(), prima);
+        }
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+TEST_F(AltriImportiDma, SezioniRegistrateSuiLoroNodi) {
+    for (const char* nodo : {"DmaAltriImporti", "DmaAltriImpCong", "DmaAmmortamento"}) {
+        SCOPED_TRACE(nodo);
+        EXPECT_NE(creaSezione(fnClasseSezione(nodo)), nullptr);
+    }
+}
+
+// Mario Rossi's pay record 1 of element 1, March 2024, and its depreciation rows 1 to 3; a row
+// of pay record 2, one of element 2 and one of another worker in the same month.
+class AmmortamentiDma : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("tele_f1", "/usr/lav/0001/tele_f1");
+        teleR = a.teleR("IC");
+        for (long p : {1, 2, 3})
+            riga(prova::CF, 1, 1, p);
+        riga(prova::CF, 1, 2, 1);
+        riga(prova::CF, 2, 1, 1);
+        riga(prova::CF_ALTRO, 1, 1, 4);
+    }
+    void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
+    void riga(const char* cf, long elemento, long numero, long progressivo) {
+        auto r = a.vuoto(21);
+        r->Campo("DMB_F1TREC")->ImpostaValore("F1");
+        r->Campo("DMB_F1ANNO")->ImpostaIntero(2024);
+        r->Campo("DMB_F1MESE")->ImpostaIntero(3);
+        r->Campo("DMB_F1CODFI")->ImpostaValore(cf);
+        r->Campo("DMB_F1NUELE")->ImpostaIntero(elemento);
+        r->Campo("DMB_F1NURET")->ImpostaIntero(numero);
+        r->Campo("DMB_F1PROG")->ImpostaIntero(progressivo);
+        r->Campo("DMB_F1CASSA")->ImpostaIntero(2);
+        r->Campo("DMB_F1TIPOPERAZ")->ImpostaValore("V");
+        a.aggiungi("tele_f1", *r);
+    }
+
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    std::unique_ptr<toolbox::AISRecord> teleR;
+};
+
+TEST_F(AmmortamentiDma, SoloLeRigheDelRecordRetributivo) {
+    ucDmaAmmortamento s;
+    a.ospita(s, *teleR);
+    EXPECT_EQ(s.Elenco(0).lista->RowCount(), 3);
+    EXPECT_EQ(s.fnCercaUltimoRigo(), 4) << "the other worker's row 4 is not counted";
+    s.IUCGest_OnAzzeraCampi(*teleR);
+    EXPECT_EQ(a.conta("tele_f1"), 3) << "pay record 2, element 2 and the other worker keep theirs";
+}
+
+TEST_F(AmmortamentiDma, NessunaRigaSelezionataDopoNuovaOEliminazione) {
+    ucDmaAmmortamento s;
+    a.ospita(s, *teleR);
+    const std::string prima = teleR->Campo("TMPBROWSE")->Valore();
+    s.Elenco(0).lista->SelectRow(2);
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.Record()->Campo("DMB_F1PROG")->Intero(), 4);
+        EXPECT_EQ(d.Record()->Campo("DMB_F1NURET")->Intero(), 1);
+        EXPECT_EQ(d.Record()->Campo("DMB_F1CODFI")->Valore(), prova::CF);
+        EXPECT_EQ(d.Record()->Save(2), 0);
+        d.Annulla();
+    };
+    s.Elenco(0).ButtonClick("Nuovo");
+    EXPECT_EQ(s.Elenco(0).lista->RowCount(), 4);
+    EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), 0);
+    const std::string dopoNuova = teleR->Campo("TMPBROWSE")->Valore();
+    EXPECT_NE(dopoNuova, prima);
+    s.Elenco(0).lista->SelectRow(2);
+    prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
+    s.Elenco(0).ButtonClick("Elimina");
+    EXPECT_EQ(s.Elenco(0).lista->RowCount(), 3);
+    EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), 0);
+    EXPECT_NE(teleR->Campo("TMPBROWSE")->Valore(), dopoNuova);
+}
+
+// The period of the month of a public employee, March 2024: the last day not before the first,
+// the cessation code among the cessation codes "D" of "tabdma" (code 3; code 7 is only a fund).
+TEST(PeriodoNelMeseDma, ControlliDelPeriodo) {
+    prova::Ambiente a;
+    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
+                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(7)}, {3, "1"}, {4, "CASSA"}}),
+                    prova::riga(1024, {{0, "D"}, {1, prova::intero2(3)}, {4, "DIMISSIONI"}})});
+    struct Caso {
+        const char* nome;
+        int inizio, fine;  // days of March 2024, 0 none
+        int cessazione;
+        std::vector<std::string> messaggi;
+        int faulty;  // the input given the focus, -1 none
+    };
+    const std::string date =
+        "Giorno fine: non pu\xF2 essere antecedente la data di \"Giorno inizio\"";
+    const Caso casi[] = {
+        {"fine prima dell'inizio", 10, 5, 0, {date}, 1},
+        {"stesso giorno", 10, 10, 3, {}, -1},
+        {"solo l'inizio", 10, 0, 0, {}, -1},
+        {"codice che e' solo una cassa", 1, 31, 7, {"Codice cessazione: valore non valido"}, 11},
+        {"entrambi", 10, 5, 7, {date, "Codice cessazione: valore non valido"}, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.vuoto(20);
+        r->Campo("TRTR_PER")->ImpostaValore("IC");
+        r->Campo("TRANNO")->ImpostaIntero(2024);
+        r->Campo("TRMESE")->ImpostaIntero(3);
+        r->Campo("TRCFDIP")->ImpostaValore(prova::CF);
+        if (c.inizio > 0)
+            r->Campo("DM2_E0DATAINIZ")->ImpostaIntero(core::numeroGiorno(2024, 3, c.inizio));
+        if (c.fine > 0)
+            r->Campo("DM2_E0DATAFINE")->ImpostaIntero(core::numeroGiorno(2024, 3, c.fine));
+        r->Campo("DM2_E0CESSAZ")->ImpostaIntero(c.cessazione);
+        ucDmaPeriodMese s;
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi()) {
+            EXPECT_EQ(riga.livello, 2);
+            m.push_back(riga.testo);
+        }
+        EXPECT_EQ(m, c.messaggi);
+        EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
