@@ -193,9 +193,9 @@ std::vector<char> richiestaLotto(const RichiestaLotto& r, uint32_t handleCallbac
     payslip::scriviParola(record.data(), bh::BH_MODO, r.modo);
     payslip::scriviParola(record.data(), bh::BH_ARGOMENTO_1, static_cast<int32_t>(handleFinestra));
     char* slot = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-    // New payslips for the whole run, for the period that ends on the month's last day (mode 2
-    // writes it again itself).
-    pds::setLettera(slot, bu::BU_FLAG_CALCOLO, 'N');
+    // New payslips for the whole run, or the stored ones computed again, for the period that ends
+    // on the month's last day (mode 2 writes it again itself).
+    pds::setLettera(slot, bu::BU_FLAG_CALCOLO, r.ricalcolo ? 'S' : 'N');
     pds::setData(slot, bu::BU_PERIODO_FINE,
                  core::numeroGiorno(r.anno, r.mese, core::giorniNelMese(r.anno, r.mese)));
     return record;

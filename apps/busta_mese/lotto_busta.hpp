@@ -17,6 +17,9 @@ struct RichiestaLotto {
     int mese = 0;
     // 2 every employee of the year, 3 those of the selection file.
     int modo = 2;
+    // The month's stored payslips computed again and registered in their own places (the
+    // template's calculation flag 'S'), instead of the missing ones made.
+    bool ricalcolo = false;
 };
 
 // One payslip the run registered, as the engine handed it to the host: its figures in euro, two

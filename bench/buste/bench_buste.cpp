@@ -10,7 +10,9 @@
 //   registered payslip's calculation log and writes it anew);
 // - the month's run over every employee of the same company without its stored payslips (the
 //   batch of mode 2, as the front runs it), which computes and registers each clerk's payslip;
-//   the leaver of the larger companies keeps his written payslip and gets none.
+//   the leaver of the larger companies keeps his written payslip and gets none; then the same run
+//   over the payslips it registered (the recompute: each computed again and registered in its
+//   own place).
 // The limit is the statements the engine stepped in the same pass of an identical company,
 // recorded, then replayed straight on SQLite over a copy of the archives as they were before the
 // pass, in one transaction per archive, with the record manager's settings and every statement
@@ -53,10 +55,21 @@ namespace {
 using namespace kal;
 
 // The passes, in the order they run over one company.
-enum Passata { DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo, Lotto, NumeroPassate };
-constexpr const char* nomiPassate[NumeroPassate] = {
-    "DIP (nuova)", "DIP (ricalcolo)", "DIP2 (prima registrazione)",
-    "DIP2 (ricalcolo di una busta registrata)", "lotto (nuova)"};
+enum Passata {
+    DipNuova,
+    DipRicalcolo,
+    Dip2Nuova,
+    Dip2Ricalcolo,
+    Lotto,
+    LottoRicalcolo,
+    NumeroPassate
+};
+constexpr const char* nomiPassate[NumeroPassate] = {"DIP (nuova)",
+                                                    "DIP (ricalcolo)",
+                                                    "DIP2 (prima registrazione)",
+                                                    "DIP2 (ricalcolo di una busta registrata)",
+                                                    "lotto (nuova)",
+                                                    "lotto (ricalcolo delle buste registrate)"};
 
 struct Misura {
     double msBusta = 0;    // the engine, per payslip
@@ -130,11 +143,12 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete) {
     return millisecondi(inizio);
 }
 
-// The month's batch over every employee (mode 2): milliseconds in all, with the payslips
+// The month's batch over every employee (mode 2), making the missing payslips or, with
+// `ricalcolo`, computing the stored ones again: milliseconds in all, with the payslips
 // registered and the employees left without one in `m`. False, with the reason on the standard
 // error, when the run's answer is not 0 or it did not register exactly one payslip for each
 // employee whose payslip the company left to the engine.
-bool elaboraLotto(int dipendenti, Misura& m, double& ms) {
+bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms) {
     std::set<int> attesi;
     for (const generatore::Dipendente& d :
          generatore::aziendaGenerata(dipendenti, 0, true).dipendenti)
@@ -143,7 +157,9 @@ bool elaboraLotto(int dipendenti, Misura& m, double& ms) {
     {
         const Silenzio silenzio;
         const auto inizio = std::chrono::steady_clock::now();
-        esito = app::elaboraLottoMese({1, 2024, 3, 2}, silenzio.nulla());
+        app::RichiestaLotto richiesta{1, 2024, 3, 2};
+        richiesta.ricalcolo = ricalcolo;
+        esito = app::elaboraLottoMese(richiesta, silenzio.nulla());
         ms = millisecondi(inizio);
     }
     std::set<int> registrati;
@@ -165,8 +181,8 @@ bool elaboraLotto(int dipendenti, Misura& m, double& ms) {
 double esegui(Passata p, int dipendenti, Misura& m, bool& lottoCompleto) {
     ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
     double ms = 0;
-    if (p == Lotto) {
-        lottoCompleto = elaboraLotto(dipendenti, m, ms) && lottoCompleto;
+    if (p == Lotto || p == LottoRicalcolo) {
+        lottoCompleto = elaboraLotto(dipendenti, p == LottoRicalcolo, m, ms) && lottoCompleto;
     } else {
         m.buste = dipendenti;
         ms = calcolaTutte(dipendenti, p == Dip2Nuova || p == Dip2Ricalcolo ? "DIP2" : "DIP",
@@ -188,8 +204,10 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
     }
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, dipendenti, true)) return false;
-    Misura& m = a.passate[Lotto];
-    m.msBusta = esegui(Lotto, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
+    for (Passata p : {Lotto, LottoRicalcolo}) {
+        Misura& m = a.passate[p];
+        m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
+    }
     return true;
 }
 
@@ -208,7 +226,13 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     registro.avvia();
     esegui(p, dipendenti, registrata, completo);
     registro.ferma();
-    const int buste = std::max(p == Lotto ? registrata.buste : dipendenti, 1);
+    // With KAL_BENCH_DETTAGLIO the statements the pass stepped most are printed.
+    if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) {
+        std::fprintf(stderr, "%s, %d dipendenti:\n", nomiPassate[p], dipendenti);
+        registro.stampaPiuEseguite(15);
+    }
+    const int buste =
+        std::max(p == Lotto || p == LottoRicalcolo ? registrata.buste : dipendenti, 1);
     long letture = 0, righe = 0, scritture = 0;
     std::map<std::string, long> perArchivio;
     for (const bench::PassoRegistrato& passo : registro.passi) {
@@ -248,7 +272,8 @@ bool misuraLimiti(int dipendenti, Azienda& a) {
     }
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, dipendenti, true)) return false;
-    misuraLimite(radice, Lotto, dipendenti, a.passate[Lotto]);
+    for (Passata p : {Lotto, LottoRicalcolo})
+        misuraLimite(radice, p, dipendenti, a.passate[p]);
     return true;
 }
 

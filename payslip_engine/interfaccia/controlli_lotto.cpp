@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/buste_numerate_mese.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/codice_fine_rapporto.hpp"
@@ -135,24 +136,16 @@ bool bustaDiCessazione(CalcoloBustaContext* ctx) {
 bool numeroAltraBustaMese(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    int massimo = 0;
-    int conteggio = 0;
+    BusteNumerateMese trovate;
     {
         isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (buste) {
-            std::vector<char> chiave(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-            std::memcpy(chiave.data(), ctx->recordLavoro,
-                        std::min(chiave.size(), sizeof ctx->recordLavoro));
-            std::vector<char> letto(chiave.size(), 0);
-            for (int numero = 0; numero <= ULTIMO_NUMERO_BUSTA; ++numero) {
-                letto = chiave;
-                pds::setIntero(letto.data(), bu::BU_NUMERO, numero);
-                if (buste.leggiEsatto(letto) != 0) continue;
-                ++conteggio;
-                massimo = numero;
-            }
-        }
+        if (buste)
+            trovate = fnBusteNumerateMese(
+                buste, std::span<const char>(ctx->recordLavoro, sizeof ctx->recordLavoro),
+                ULTIMO_NUMERO_BUSTA, -1, {});
     }
+    const int massimo = trovate.massimo;
+    const int conteggio = trovate.conteggio;
     if (conteggio > 0 && massimo >= ULTIMO_NUMERO_BUSTA) {
         sbErroreBusta(99, "NON SI POSSONO INSERIRE PIU' BUSTE");
         return true;

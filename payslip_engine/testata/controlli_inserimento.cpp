@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/buste_numerate_mese.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/codice_fine_rapporto.hpp"
@@ -204,27 +205,17 @@ int numeroBusta(CalcoloBustaContext* ctx, isam::ArchivioAperto& buste) {
         return 0;
     }
     // The key ('B', year, employee, month, kind) is in the context's work record.
-    std::vector<char> chiave(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    std::memcpy(chiave.data(), ctx->recordLavoro,
-                std::min(chiave.size(), sizeof ctx->recordLavoro));
-    std::vector<char> letto(chiave.size(), 0), ultima(chiave.size(), 0);
+    std::vector<char> ultima(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     // The rebuild of a stored payslip does not count the payslip it computes again.
     const char* operazione = ctx->tipoOperazione;
     const bool ricostruzione = std::memcmp(operazione, "DIP\0", 4) == 0 ||
                                std::strncmp(operazione, "DIP2", 4) == 0 ||
                                std::strncmp(operazione, "DIP3", 4) == 0;
-    const int proprio = pds::intero(busta, bu::BU_NUMERO);
-    int massimo = 0;
-    int conteggio = 0;
-    for (int numero = 0; numero <= ULTIMO_NUMERO_BUSTA; ++numero) {
-        if (ricostruzione && numero == proprio) continue;
-        letto = chiave;
-        pds::setIntero(letto.data(), bu::BU_NUMERO, numero);
-        if (buste.leggiEsatto(letto) != 0) continue;
-        ++conteggio;
-        massimo = numero;
-        ultima = letto;
-    }
+    const BusteNumerateMese trovate = fnBusteNumerateMese(
+        buste, std::span<const char>(ctx->recordLavoro, sizeof ctx->recordLavoro),
+        ULTIMO_NUMERO_BUSTA, ricostruzione ? pds::intero(busta, bu::BU_NUMERO) : -1, ultima);
+    const int massimo = trovate.massimo;
+    const int conteggio = trovate.conteggio;
     if (ricostruzione && conteggio == 0) return 0;  // the stored payslip keeps its number
     std::memcpy(ctx->recordLavoro, ultima.data(),
                 std::min(ultima.size(), sizeof ctx->recordLavoro));

@@ -3,6 +3,9 @@
 # (SIGKILL) at every write and commit of its run: after each kill, once the company's archives
 # are opened again, every archive passes SQLite's integrity check and the company's archives hold
 # the payslips of before the save or those of the save uninterrupted, whole: never a part of each.
+# "DIP" computes the stored payslip again without registering it: its writes (the holiday and
+# leave ledger, the calculation log, the work archives) leave the sample's archives as they were,
+# and so must every kill.
 #
 #     busta_motore_uccisa.sh <kal_dati_esempio> <salva_busta_motore> <working folder> <operation>
 #                            <employee> <month>
@@ -37,7 +40,12 @@ KAL_PROVA_UCCIDI_A=999999999 salva "$lavoro/intero" > "$lavoro/intero.txt" 2>&1 
 punti=$(sed -n 's/^KAL_PROVA_UCCIDI_A: \([0-9]*\) .*/\1/p' "$lavoro/intero.txt" | tail -n 1)
 [ -n "$punti" ] && [ "$punti" -gt 3 ] || fallito "scritture non contate: $(cat "$lavoro/intero.txt")"
 record_non_vuoti "$lavoro/intero" > "$lavoro/intero.rec"
-cmp -s "$lavoro/intero.rec" "$lavoro/prima.rec" && fallito "il salvataggio non ha cambiato nulla"
+if [ "$operazione" = DIP ]; then
+  cmp -s "$lavoro/intero.rec" "$lavoro/prima.rec" ||
+    fallito "il ricalcolo senza registrazione ha cambiato gli archivi: $(diff "$lavoro/intero.rec" "$lavoro/prima.rec" | grep '^[<>] ==' | head -n 10)"
+else
+  cmp -s "$lavoro/intero.rec" "$lavoro/prima.rec" && fallito "il salvataggio non ha cambiato nulla"
+fi
 
 radice="$lavoro/ucciso"
 cp -a "$lavoro/prima" "$radice"

@@ -2,7 +2,9 @@
 // front's change of the company made whole, so that only the engine's own scope holds its writes:
 //   salva_busta_motore RADICE DITTA DIPENDENTE ANNO MESE OPERAZIONE
 // computes the payslip with OPERAZIONE ("IMM" a new payslip, then saved; "DIP2" the stored one
-// computed again and registered). Exit 0 when the payslip is saved.
+// computed again and registered; "DIP" the stored one computed again, which writes its holiday
+// and leave ledger and its calculation log but registers nothing). Exit 0 when the payslip is
+// saved, or computed for "DIP".
 //   salva_busta_motore RADICE DITTA
 // only opens the company's archives as the next change of its payslips does, and exits 0.
 
