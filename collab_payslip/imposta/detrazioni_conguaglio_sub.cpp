@@ -1,6 +1,5 @@
 #include "collab_payslip/imposta/detrazioni_conguaglio_sub.hpp"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +14,13 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/sub/buste.hpp"
-#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::collab {
 
@@ -36,11 +32,6 @@ namespace sd = pds::sub_dip;
 namespace sdi = pds::sub_ditte;
 namespace dd = pds::dipd;
 namespace dz = pds::detraz;
-namespace scb = pds::sub_cbuste;
-
-// The payslip's key: the record kind (1 byte) and the 9 bytes after it, which the pay-item record
-// "cbuste" shares under its own kind 'C'.
-constexpr std::size_t LUNGHEZZA_CHIAVE = 10;
 
 // The charges table of "/usr/base/detraz".
 constexpr int CODICE_DETRAZ_ONERI = 'O';
@@ -118,28 +109,8 @@ int annoCrediti(const CalcoloBustaSubContext* ctx) {
 int fnSommaOneriDeducibiliBustaSub(char* busta, void* dati) {
     if (pds::lettera(busta, sb::SB_AGGIORNATA) == 'S') return 1;
     auto* s = static_cast<OneriBustePrecedenti*>(dati);
-    isam::ArchivioAperto cbuste("cbuste", 'r', 'm');
-    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    r[0] = 'C';
-    std::memcpy(r.data() + 1, busta + 1, LUNGHEZZA_CHIAVE - 1);
-    if (!cbuste || cbuste.leggiEsatto(r) != 0) {
+    if (!fnImportoCausaliBustaRegistrataSub(busta, causaliDeducibili, false, s->totale))
         s->illeggibili = true;
-        return 1;
-    }
-    std::vector<char> causa(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
-    for (int k = 0; k < NUMERO_RIGHE; ++k) {
-        const int codice = pds::intero(r.data(), scb::SCB_CODICE, k);
-        if (codice <= 0 || pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k) != 'C') continue;
-        if (!fnLeggiCausaleCodiceSub(codice, causa.data())) {
-            s->illeggibili = true;
-            continue;
-        }
-        std::string_view classe = pds::testo(causa.data(), pds::causa::CA_CLASSE);
-        while (!classe.empty() && (classe.back() == ' ' || classe.back() == '\0'))
-            classe.remove_suffix(1);
-        for (std::string_view p : causaliDeducibili)
-            if (classe == p) s->totale += pds::dec(r.data(), scb::SCB_IMPORTO, k);
-    }
     return 1;
 }
 

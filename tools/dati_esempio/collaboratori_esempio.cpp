@@ -76,6 +76,30 @@ Record contributo(int codice, const char* totale, const char* collaboratore) {
     return c;
 }
 
+// The table of the collaborators with other cover, which the sports collaborator's contract takes:
+// amateur sports workers' compensation of 2024 is free of contributions up to 5,000.00 a year.
+Record sportivi() {
+    Record c = contributo(CODICE_ALTRA_COPERTURA, "24", "8");
+    c.setDec(cb::CB_SOGLIA_ESENZIONE_SPORTIVI, importo("5000"));
+    return c;
+}
+
+// The item that shows the sports compensation exempt from contributions: withheld in sign, but
+// neither paid nor withheld in the net, nor subject to contributions or tax.
+Record esenzioneSportivi() {
+    namespace ca = pds::causa;
+    Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, 901);
+    d.setTesto(ca::CA_DESCRIZIONE, "COMPENSO SPORTIVO ESENTE INPS");
+    d.setTesto(ca::CA_CLASSE, "ESECSP");
+    d.setTesto(ca::CA_SEGNO, "-");
+    d.setTesto(ca::CA_CATEGORIA, "0");
+    d.setTesto(ca::CA_CODICE_FISCALE, "0");
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    return d;
+}
+
 struct Collaboratore {
     int codice;
     int scheda;  // the collaborator's card among the company's workers of the labour area
@@ -216,10 +240,10 @@ int scriviCollaboratori2024() {
     esito |= g::scriviArchivio("/usr/sub/base/contrib", cb::tracciato,
                                {contributo(CODICE_SENZA_COPERTURA, "33.72", "11.24"),
                                 contributo(CODICE_DIS_COLL, "35.03", "11.68"),
-                                contributo(CODICE_ALTRA_COPERTURA, "24", "8")});
+                                sportivi()});
     esito |= g::scriviArchivio("/usr/sub/base/inps", pds::inps::tracciato, {posizioneInps()});
     esito |= g::scriviArchivio("/usr/sub/base/tabe", pds::sub_tabe::tracciato, {tabe});
-    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {});
+    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {esenzioneSportivi()});
     esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
     esito |= g::scriviArchivio("/usr/sub/0001/contratt", co::tracciato, contratti);
     esito |= g::scriviArchivio("/usr/sub/0001/buste", pds::sub_buste::tracciato, {});
