@@ -84,15 +84,16 @@ Record sportivi() {
     return c;
 }
 
-// The item that shows the sports compensation exempt from contributions: withheld in sign, but
-// neither paid nor withheld in the net, nor subject to contributions or tax.
-Record esenzioneSportivi() {
+// The items that show the sports compensation exempt from contributions ("ESECSP") and from
+// income tax ("ESENSP"): withheld in sign, but neither paid nor withheld in the net, nor subject
+// to contributions or tax.
+Record voceEsenzione(int codice, const char* descrizione, const char* personalizzazione) {
     namespace ca = pds::causa;
     Record d(ca::tracciato);
     d.setTesto(ca::CA_TIPO, " ");
-    d.setIntero(ca::CA_CODICE, 901);
-    d.setTesto(ca::CA_DESCRIZIONE, "COMPENSO SPORTIVO ESENTE INPS");
-    d.setTesto(ca::CA_CLASSE, "ESECSP");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
     d.setTesto(ca::CA_SEGNO, "-");
     d.setTesto(ca::CA_CATEGORIA, "0");
     d.setTesto(ca::CA_CODICE_FISCALE, "0");
@@ -229,6 +230,8 @@ int scriviCollaboratori2024() {
     tabe.setIntero(pds::sub_tabe::ST_CODICE, 1);
     // The separate management's yearly ceiling of 2024.
     tabe.setDec(pds::sub_tabe::ST_MASSIMALE_INPS, importo("119650"));
+    // The amateur sports workers' compensation of 2024 is free of income tax up to 15,000.00.
+    tabe.setDec(pds::sub_tabe::ST_FRANCHIGIA_FISCALE_SPORTIVI, importo("15000"));
     std::vector<Record> dip, contratti;
     for (const Collaboratore& c : collaboratori) {
         dip.push_back(anagrafica(c));
@@ -243,7 +246,9 @@ int scriviCollaboratori2024() {
                                 sportivi()});
     esito |= g::scriviArchivio("/usr/sub/base/inps", pds::inps::tracciato, {posizioneInps()});
     esito |= g::scriviArchivio("/usr/sub/base/tabe", pds::sub_tabe::tracciato, {tabe});
-    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {esenzioneSportivi()});
+    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, 
+                               {voceEsenzione(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP"),
+                                voceEsenzione(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP")});
     esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
     esito |= g::scriviArchivio("/usr/sub/0001/contratt", co::tracciato, contratti);
     esito |= g::scriviArchivio("/usr/sub/0001/buste", pds::sub_buste::tracciato, {});

@@ -10,6 +10,7 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -38,6 +40,7 @@ using testing::dec;
 constexpr int COLLABORATORE = 2;
 constexpr int CODICE_CONTRIBUTO = 3;
 constexpr int CODICE_ESECSP = 310;
+constexpr int CODICE_ESENSP = 311;
 
 class EsenzioneContributiSportivi : public ::testing::Test {
   protected:
@@ -59,6 +62,13 @@ class EsenzioneContributiSportivi : public ::testing::Test {
         d.setTesto(pds::causa::CA_SEGNO, "-");
         testing::creaArchivio("causa", "/usr/sub/base/causa");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+        // The collaborators' year table: the sports workers' income-tax allowance of 2024.
+        pds::Record y(pds::sub_tabe::tracciato);
+        y.setTesto(pds::sub_tabe::ST_TIPO, "1");
+        y.setIntero(pds::sub_tabe::ST_CODICE, 1);
+        y.setDec(pds::sub_tabe::ST_FRANCHIGIA_FISCALE_SPORTIVI, dec("15000"));
+        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", y.immagine()), 0);
         ctx_->busta = busta_.data();
         char* b = ctx_->busta;
         pds::setTesto(b, sb::SB_TIPO, "B");
@@ -74,13 +84,14 @@ class EsenzioneContributiSportivi : public ::testing::Test {
 
     // An earlier payslip of the year with its "ESECSP" item (stored negative, a '-' item); without
     // its pay-item record when `importo` is null.
-    void precedente(int mese, const char* importo) {
+    void precedente(int mese, const char* importo, int codice = CODICE_ESECSP) {
         pds::Record p(sb::tracciato);
         p.setTesto(sb::SB_TIPO, "B");
         p.setIntero(sb::SB_ANNO, 2024);
         p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
         p.setIntero(sb::SB_MESE, mese);
         p.setTesto(sb::SB_GENERE, "B");
+        p.setData(sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, mese, 28));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
         if (importo == nullptr) return;
         pds::Record c(scb::tracciato);
@@ -89,7 +100,7 @@ class EsenzioneContributiSportivi : public ::testing::Test {
         c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
         c.setIntero(scb::SCB_MESE, mese);
         c.setTesto(scb::SCB_GENERE, "B");
-        c.setIntero(scb::SCB_CODICE, CODICE_ESECSP, 0);
+        c.setIntero(scb::SCB_CODICE, codice, 0);
         c.setTesto(scb::SCB_TIPO_RIGA, "C", 0);
         c.setDec(scb::SCB_IMPORTO, -dec(importo), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
@@ -157,6 +168,43 @@ TEST_F(EsenzioneContributiSportivi, BustaPrecedenteIlleggibileRifiutata) {
         << ctx_->motivoRifiuto;
     EXPECT_EQ(esente, Dec{});
     EXPECT_EQ(pds::dec(ctx_->busta, sb::SB_IMPONIBILE_NON_ARROTONDATO), dec("800"));
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The income-tax allowance of 2024 (15,000.00 a year), with 1,000.00 received exempt elsewhere,
+// on March's taxable income of 800.00:
+// - no earlier payslip: 14,000.00 left, the whole 800.00 exempt ("ESENSP" 800.00), taxable 0;
+// - January's and February's "ESENSP" of 7,000.00 and 6,500.00: 15,000.00 - 1,000.00 -
+//   13,500.00 = 500.00 left: 500.00 exempt, taxable 300.00;
+// - an adjustment payslip is refused (its path is not computed).
+TEST_F(EsenzioneContributiSportivi, FranchigiaFiscaleAnnua) {
+    struct Caso {
+        const char *gennaio, *febbraio, *esente, *imponibile;
+    } casi[] = {{nullptr, nullptr, "800", "0"}, {"7000", "6500", "500", "300"}};
+    pds::Record d(pds::causa::tracciato);
+    d.setTesto(pds::causa::CA_TIPO, " ");
+    d.setIntero(pds::causa::CA_CODICE, CODICE_ESENSP);
+    d.setTesto(pds::causa::CA_CLASSE, "ESENSP");
+    d.setTesto(pds::causa::CA_SEGNO, "-");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    for (const Caso& c : casi) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+        if (c.gennaio != nullptr) {
+            precedente(1, c.gennaio, CODICE_ESENSP);
+            precedente(2, c.febbraio, CODICE_ESENSP);
+        }
+        pds::setDec(ctx_->anagrafica, pds::sub_dip::SD_ESENTE_SPORTIVI_ALTROVE, dec("1000"));
+        pds::setDec(ctx_->busta, sb::SB_IMPONIBILE_FISCALE, dec("800"));
+        ASSERT_EQ(sbEsenzioneFiscaleSportiviSub(ctx_.get()), 0);
+        ASSERT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(pds::dec(ctx_->busta, sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO_UNITARIO), dec(c.esente));
+        EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO), -dec(c.esente));
+    }
+    pds::setTesto(ctx_->busta, sb::SB_CONGUAGLIO_RICHIESTO, "S");
+    prompt_.atteso(base::GenereMessaggio::Errore, "conguaglio");
+    EXPECT_EQ(sbEsenzioneFiscaleSportiviSub(ctx_.get()), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }
 
