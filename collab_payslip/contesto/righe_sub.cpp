@@ -77,11 +77,14 @@ int leggiPerPersonalizzazione(std::string_view codice, char* definizione, Prende
     if (causali.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) == 0) {
         pds::setTesto(r.data(), ca::CA_CLASSE, codice);
         pds::setIntero(r.data(), ca::CA_CODICE, 0);
-        for (int rc = causali.leggiDaChiave(r); rc == 0 && !trovato;
-             rc = causali.leggiSuccessivo(r)) {
+        // Stops on the definition taken: reading on would overwrite it with the next one.
+        for (int rc = causali.leggiDaChiave(r); rc == 0; rc = causali.leggiSuccessivo(r)) {
             const int esito = prende(r.data());
             if (esito < 0) break;
-            trovato = esito > 0;
+            if (esito > 0) {
+                trovato = true;
+                break;
+            }
         }
     }
     if (!trovato) {

@@ -62,6 +62,11 @@ class EsenzioneContributiSportivi : public ::testing::Test {
         d.setTesto(pds::causa::CA_SEGNO, "-");
         testing::creaArchivio("causa", "/usr/sub/base/causa");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+        // The tax-exempt item's definition follows in the personalisation order, so that taking
+        // the first one's row also shows the definition read is the one asked for.
+        d.setIntero(pds::causa::CA_CODICE, CODICE_ESENSP);
+        d.setTesto(pds::causa::CA_CLASSE, "ESENSP");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
         // The collaborators' year table: the sports workers' income-tax allowance of 2024.
         pds::Record y(pds::sub_tabe::tracciato);
         y.setTesto(pds::sub_tabe::ST_TIPO, "1");
@@ -151,6 +156,7 @@ TEST_F(EsenzioneContributiSportivi, SogliaAnnuaDelleBustePrecedenti) {
             EXPECT_EQ(pds::dec(riga, rcb::RCB_IMPORTO_UNITARIO), dec(c.esente));
             EXPECT_EQ(pds::dec(riga, rcb::RCB_IMPORTO), -dec(c.esente));
             EXPECT_EQ(*pds::posto(riga, rcb::RCB_BLOCCATA), 1);
+            EXPECT_EQ(pds::testo(riga, rcb::RCB_PERSONALIZZAZIONE), "ESECSP");
         }
     }
 }
@@ -181,12 +187,6 @@ TEST_F(EsenzioneContributiSportivi, FranchigiaFiscaleAnnua) {
     struct Caso {
         const char *gennaio, *febbraio, *esente, *imponibile;
     } casi[] = {{nullptr, nullptr, "800", "0"}, {"7000", "6500", "500", "300"}};
-    pds::Record d(pds::causa::tracciato);
-    d.setTesto(pds::causa::CA_TIPO, " ");
-    d.setIntero(pds::causa::CA_CODICE, CODICE_ESENSP);
-    d.setTesto(pds::causa::CA_CLASSE, "ESENSP");
-    d.setTesto(pds::causa::CA_SEGNO, "-");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
     for (const Caso& c : casi) {
         testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
         testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
