@@ -54,8 +54,9 @@ build-test: deps
 # March, the collaborators' engine computes the March payslips of company 0001's two
 # collaborators, each loaded first from the contract chosen for it (its INPS position printed),
 # and prints their figures: the director's is computed to its net and saved (a
-# failure of either fails the target); the sports collaborator's, not saved, stops
-# at the sports workers' exemption, which that engine does not compute yet, with its reason.
+# failure of either fails the target); the sports collaborator's, under the sports work reform,
+# is computed to its net with his contribution exemption and his income-tax allowance and
+# printed, but not saved (his declaration in the month's file is not checked yet).
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies, its
 # employees and then its collaborators (company 0001's director is declared under the company's
 # collaborators' INPS position, which her payslip took from her contract), and

@@ -116,6 +116,8 @@ struct CalcoloBustaSubContext {
     // Work amounts of the calculation.
     Dec totaleAssoggettamentoPrev6, totaleCausaliImponibilePrev, eccedenzaFiscale,
         eccedenzaPrevidenziale, franchigiaEccedente, importoRecuperoBusta, conguaglioIncapiente;
+    // The sports compensation of the payslip exempt from contributions (the "ESECSP" item).
+    Dec esenteContributiSportivi;
     int32_t flagFribenComnat = 0, altriRapportiSegnalati = 0, statoRiportoB = 0;
     // The "RECOM" rows of the payslip (the entry checks); the year-2000 tax refund item: 'R' in
     // this payslip, 'G' paid by an earlier one, 'N' removed.

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
@@ -74,11 +77,14 @@ int leggiPerPersonalizzazione(std::string_view codice, char* definizione, Prende
     if (causali.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) == 0) {
         pds::setTesto(r.data(), ca::CA_CLASSE, codice);
         pds::setIntero(r.data(), ca::CA_CODICE, 0);
-        for (int rc = causali.leggiDaChiave(r); rc == 0 && !trovato;
-             rc = causali.leggiSuccessivo(r)) {
+        // Stops on the definition taken: reading on would overwrite it with the next one.
+        for (int rc = causali.leggiDaChiave(r); rc == 0; rc = causali.leggiSuccessivo(r)) {
             const int esito = prende(r.data());
             if (esito < 0) break;
-            trovato = esito > 0;
+            if (esito > 0) {
+                trovato = true;
+                break;
+            }
         }
     }
     if (!trovato) {
@@ -282,6 +288,59 @@ void fnImpostaImportoCausaleSub(CalcoloBustaSubContext* ctx, std::string_view co
         pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO, importo);
     }
     sbCompattaRigheCausaliSub(ctx);
+}
+
+void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice) {
+    int n = -1;
+    for (int k = 0; k < NUMERO_RIGHE && n < 0; ++k)
+        if (inUso(ctx, k) && personalizzazioneE(ctx->righe[k], codice)) n = k;
+    if (n < 0) n = fnPrimaRigaLiberaSub(ctx);
+    if (n < 0) return;
+    fnEliminaRigaCausaleSub(ctx, n);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazioneSub(codice, definizione.data()) == 1) {
+        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+        const Dec arrotondato = fnArrotondatoSub(importo, 0);
+        char* riga = ctx->righe[n];
+        pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, arrotondato);
+        pds::setDec(riga, rcb::RCB_IMPORTO,
+                    pds::lettera(definizione.data(), ca::CA_SEGNO) == '-' ? -arrotondato
+                                                                          : arrotondato);
+        *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
+    }
+    sbCompattaRigheCausaliSub(ctx);
+}
+
+bool fnImportoCausaliBustaRegistrataSub(const char* busta,
+                                        std::span<const std::string_view> classi,
+                                        bool assoluti, Dec& totale) {
+    namespace scb = pds::sub_cbuste;
+    // The payslip's key: its record kind and the 9 bytes after it, which the pay-item record
+    // shares under its own kind 'C'.
+    constexpr std::size_t LUNGHEZZA_CHIAVE = 10;
+    isam::ArchivioAperto cbuste("cbuste", 'r', 'm');
+    if (!cbuste) return false;
+    std::vector<char> r(static_cast<std::size_t>(cbuste.lunghezzaRecord()), '\0');
+    r[0] = 'C';
+    std::memcpy(r.data() + 1, busta + 1, LUNGHEZZA_CHIAVE - 1);
+    if (cbuste.leggiEsatto(r) != 0) return false;
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), '\0');
+    bool letti = true;
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const int codice = pds::intero(r.data(), scb::SCB_CODICE, k);
+        if (codice <= 0 || pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k) != 'C') continue;
+        if (!fnLeggiCausaleCodiceSub(codice, causa.data())) {
+            letti = false;
+            continue;
+        }
+        std::string_view classe = pds::testo(causa.data(), ca::CA_CLASSE);
+        while (!classe.empty() && (classe.back() == ' ' || classe.back() == '\0'))
+            classe.remove_suffix(1);
+        if (std::find(classi.begin(), classi.end(), classe) == classi.end()) continue;
+        const Dec importo = pds::dec(r.data(), scb::SCB_IMPORTO, k);
+        totale += assoluti && importo.segno() < 0 ? -importo : importo;
+    }
+    return letti;
 }
 
 }  // namespace kal::collab

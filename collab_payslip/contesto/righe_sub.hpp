@@ -5,6 +5,7 @@
 // causa"), cleared, the table compacted, the rows of a personalisation removed, a definition read
 // by personalisation, and the amount of a personalisation item set.
 
+#include <span>
 #include <string_view>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -52,5 +53,15 @@ void fnImpostaImportoCausaleSub(CalcoloBustaSubContext* ctx, std::string_view co
                                 Dec& importo);
 // The first free row, or -1 when all 40 are in use.
 int fnPrimaRigaLiberaSub(const CalcoloBustaSubContext* ctx);
+// Sets the row of a personalisation (the first free row when there is none) afresh from the
+// personalisation's definition with the amount rounded, negated for a '-' item, and fixed; the
+// rows compacted. Nothing is set when the personalisation has no definition.
+void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice);
+// Adds into `totale` the amounts of a stored payslip's pay items (its "cbuste" record in the
+// current folder) whose personalisation is one of `classi`, each made positive when `assoluti`:
+// false when the record or the definition of one of its items cannot be read.
+bool fnImportoCausaliBustaRegistrataSub(const char* busta,
+                                        std::span<const std::string_view> classi,
+                                        bool assoluti, Dec& totale);
 
 }  // namespace kal::collab

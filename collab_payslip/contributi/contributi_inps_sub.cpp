@@ -307,6 +307,13 @@ void sbCalcolaContributiINPSSub(Dec precedenti, const char* numerica, CalcoloBus
         base1 = x;
         margine1 = x;
     }
+    // The sports compensation exempt from contributions leaves the band-1 base and its room.
+    if (!ctx->esenteContributiSportivi.zero() && (base1.segno() > 0 || margine1.segno() > 0)) {
+        base1 = base1 - ctx->esenteContributiSportivi;
+        if (base1.segno() < 0) base1 = Dec{};
+        margine1 = margine1 - ctx->esenteContributiSportivi;
+        if (margine1.segno() < 0) margine1 = Dec{};
+    }
     const Dec non1 = base1, non2 = base2;
     base1 = arrotondato(base1, 1);
     base2 = arrotondato(base2, 1);
@@ -396,11 +403,10 @@ void sbCalcolaContributiBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     lordoNullo();
     if (principaleTipo5(ctx)) return;
     const Dec precedenti = imponibileBustePrecedenti(ctx);
+    ctx->esenteContributiSportivi = Dec{};
     if (fnEsenzioneSportiviSub(ctx) != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'esenzione contributiva dei compensi sportivi (voce ESECSP) non "
-                            "e' ancora disponibile");
-        return;
+        sbEsenzioneSportiviSub(ctx, ctx->esenteContributiSportivi);
+        if (ctx->motivoRifiuto[0] != '\0') return;
     }
     if (val(b, sb::SB_IMPONIBILE_ARROTONDATO).segno() > 0) {
         put(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, val(b, sb::SB_IMPONIBILE_ARROTONDATO));
@@ -424,6 +430,12 @@ void sbCalcolaContributiBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                    "Imponibile Prev. per Assogg.5 su Caus.");
         sbSommaLog(ctx, 1, "", b, sb::SB_IMPONIBILE_ARROTONDATO, assogg5,
                    "Imponibile Prev. per Assogg.5 su Caus.");
+    }
+    if (!ctx->esenteContributiSportivi.zero()) {
+        // The exempt compensation shown off a copy of the INPS taxable: the payslip keeps it.
+        std::vector<char> copia(b, b + pds::sub_buste_lavoro::LUNGHEZZA_SLOT);
+        sbSottraiLog(ctx, 2, "@", copia.data(), sb::SB_IMPONIBILE_INPS,
+                     arrotondato(ctx->esenteContributiSportivi, 1), "Imponibile esente sportivi");
     }
     if (pds::lettera(b, sb::SB_GESTIONE_SEPARATA) == 'S' &&
         pds::intero(b, sb::SB_CODICE_CONTRIBUTO) > 0) {

@@ -4,10 +4,14 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -29,6 +33,22 @@ void daCompenso(CalcoloBustaSubContext* ctx, int sezione, const pds::Campo& camp
     sbCancellaSezioneLog(ctx, sezione);
     if (!pds::dec(b, sb::SB_IMPORTO_517).zero())
         sbCopiaLog(ctx, sezione, "", b, campo, b, sb::SB_IMPORTO_517);
+}
+
+// The contribution tables of "/usr/sub/base/contrib".
+constexpr int CODICE_TABELLA_CONTRIBUTI = 'A';
+constexpr std::string_view causaliEsenzione[] = {"ESECSP"};
+
+struct EsenzioneUsata {
+    Dec totale;
+    bool illeggibili = false;
+};
+
+int sommaEsenzioneBusta(char* busta, void* dati) {
+    auto* u = static_cast<EsenzioneUsata*>(dati);
+    if (!fnImportoCausaliBustaRegistrataSub(busta, causaliEsenzione, true, u->totale))
+        u->illeggibili = true;
+    return 1;
 }
 
 }  // namespace
@@ -70,6 +90,7 @@ void sbInizializzaImponibiliBustaSub(CalcoloBustaSubContext* ctx) {
     ctx->totaleAssoggettamentoPrev6 = ctx->eccedenzaFiscale = ctx->eccedenzaPrevidenziale = Dec{};
     ctx->franchigiaEccedente = ctx->totaleCausaliImponibilePrev = Dec{};
     ctx->importoRecuperoBusta = ctx->conguaglioIncapiente = Dec{};
+    ctx->esenteContributiSportivi = Dec{};
     if (principaleTipo5(ctx)) return;
     char* b = ctx->busta;
     if (fnSportivoFranchigiaContributiSub(ctx) != 0) {
@@ -84,6 +105,56 @@ void sbInizializzaImponibiliBustaSub(CalcoloBustaSubContext* ctx) {
     ctx->imponibileFiscaleNoTax = pds::dec(b, sb::SB_IMPORTO_517);
     daCompenso(ctx, 3, sb::SB_TOTALE_LORDO);
     if (ctx->modo != 0) sbMesiDetrazioneAltreBusteSub(ctx);
+}
+
+int fnEsenzioneSportiviUsataSub(const CalcoloBustaSubContext* ctx, Dec& usata) {
+    const char* b = ctx->busta;
+    EsenzioneUsata u;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(b, sb::SB_ANNO), 1, pds::intero(b, sb::SB_COLLABORATORE), "AB", -1,
+        pds::intero(b, sb::SB_MESE), pds::lettera(b, sb::SB_GENERE), pds::intero(b, sb::SB_NUMERO),
+        0, sommaEsenzioneBusta, &u);
+    usata = u.totale;
+    return u.illeggibili ? 1 : 0;
+}
+
+int fnResiduoEsenzioneSportiviSub(const CalcoloBustaSubContext* ctx, Dec& residuo) {
+    namespace cb = pds::sub_contrib;
+    residuo = Dec{};
+    std::vector<char> t(cb::tracciato.lunghezza, '\0');
+    const int codice = pds::intero(ctx->busta, sb::SB_CODICE_CONTRIBUTO);
+    if (codice <= 0 || labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CONTRIBUTI,
+                                                           "/usr/sub/base/contrib", t.data(),
+                                                           1) <= 0)
+        return 0;
+    const Dec soglia = pds::dec(t.data(), cb::CB_SOGLIA_ESENZIONE_SPORTIVI);
+    if (soglia.zero()) return 0;
+    Dec usata;
+    if (fnEsenzioneSportiviUsataSub(ctx, usata) != 0) return -1;
+    const Dec resto = soglia - usata - pds::dec(ctx->anagrafica, sd::SD_ESENTE_SPORTIVI_ALTROVE);
+    if (resto.segno() <= 0) return 0;
+    residuo = resto;
+    return 1;
+}
+
+void sbEsenzioneSportiviSub(CalcoloBustaSubContext* ctx, Dec& esente) {
+    char* b = ctx->busta;
+    esente = Dec{};
+    sbEliminaRighePersonalizzazioneSub(ctx, causaliEsenzione[0]);
+    Dec residuo;
+    const int esito = fnResiduoEsenzioneSportiviSub(ctx, residuo);
+    if (esito < 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le voci di esenzione contributiva sportiva (ESECSP) delle buste "
+                            "precedenti del collaboratore non sono leggibili");
+        return;
+    }
+    if (esito == 0) return;
+    const Dec imponibile = pds::dec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO);
+    if (imponibile.segno() <= 0) return;
+    esente = residuo < imponibile ? residuo : imponibile;
+    fnImpostaRigaCausaleSub(ctx, esente, causaliEsenzione[0]);
+    pds::setDec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, imponibile - esente);
 }
 
 }  // namespace kal::collab

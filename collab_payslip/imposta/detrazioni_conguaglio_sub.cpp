@@ -106,6 +106,24 @@ int annoCrediti(const CalcoloBustaSubContext* ctx) {
 
 }  // namespace
 
+int fnSommaOneriDeducibiliBustaSub(char* busta, void* dati) {
+    if (pds::lettera(busta, sb::SB_AGGIORNATA) == 'S') return 1;
+    auto* s = static_cast<OneriBustePrecedenti*>(dati);
+    if (!fnImportoCausaliBustaRegistrataSub(busta, causaliDeducibili, false, s->totale))
+        s->illeggibili = true;
+    return 1;
+}
+
+OneriBustePrecedenti fnOneriDeducibiliBustePrecedenti(const CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    OneriBustePrecedenti s;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(b, sb::SB_ANNO), 1, pds::intero(b, sb::SB_COLLABORATORE), "AB", -1,
+        pds::intero(b, sb::SB_MESE), pds::lettera(b, sb::SB_GENERE), pds::intero(b, sb::SB_NUMERO),
+        0, fnSommaOneriDeducibiliBustaSub, &s);
+    return s;
+}
+
 int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* t, int /*modo*/) {
     char* b = ctx->busta;
     char* e = ctx->datiConguaglio;
@@ -124,6 +142,15 @@ int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* t, int /*m
         sbSommaLog(ctx, sez24, "", t, sc::SC_ONERI_DEDUCIBILI, importo, testo);
     };
     if (causali) {
+        const OneriBustePrecedenti precedenti = fnOneriDeducibiliBustePrecedenti(ctx);
+        if (precedenti.illeggibili) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Le voci di oneri deducibili delle buste precedenti del "
+                                "collaboratore non sono leggibili");
+            return 0;
+        }
+        if (!precedenti.totale.zero())
+            deduci(precedenti.totale, "Causali oneri deducibili buste precedenti non aggiornate");
         for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
             const char* riga = ctx->righe[k];
             for (std::string_view p : causaliDeducibili)

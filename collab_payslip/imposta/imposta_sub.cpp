@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -142,13 +143,16 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                             "ancora disponibile");
         return;
     }
-    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' || fnSportivoRiformaSub(ctx) != 0 ||
-        pds::lettera(a, sd::SD_SPORTIVO) == 'S') {
+    const bool riforma = fnSportivoRiformaSub(ctx) != 0;
+    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' ||
+        (!riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S')) {
         sbRifiutaCalcoloSub(ctx,
                             "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
                             "collaboratore non sono ancora disponibili");
         return;
     }
+    // The sports workers' yearly allowance leaves the taxable income first.
+    if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
     if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() < 0) {
         ctx->eccedenzaFiscale = -val(b, sb::SB_IMPONIBILE_FISCALE);
         sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);

@@ -76,6 +76,31 @@ Record contributo(int codice, const char* totale, const char* collaboratore) {
     return c;
 }
 
+// The table of the collaborators with other cover, which the sports collaborator's contract takes:
+// amateur sports workers' compensation of 2024 is free of contributions up to 5,000.00 a year.
+Record sportivi() {
+    Record c = contributo(CODICE_ALTRA_COPERTURA, "24", "8");
+    c.setDec(cb::CB_SOGLIA_ESENZIONE_SPORTIVI, importo("5000"));
+    return c;
+}
+
+// The items that show the sports compensation exempt from contributions ("ESECSP") and from
+// income tax ("ESENSP"): withheld in sign, but neither paid nor withheld in the net, nor subject
+// to contributions or tax.
+Record voceEsenzione(int codice, const char* descrizione, const char* personalizzazione) {
+    namespace ca = pds::causa;
+    Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    d.setTesto(ca::CA_SEGNO, "-");
+    d.setTesto(ca::CA_CATEGORIA, "0");
+    d.setTesto(ca::CA_CODICE_FISCALE, "0");
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    return d;
+}
+
 struct Collaboratore {
     int codice;
     int scheda;  // the collaborator's card among the company's workers of the labour area
@@ -205,6 +230,8 @@ int scriviCollaboratori2024() {
     tabe.setIntero(pds::sub_tabe::ST_CODICE, 1);
     // The separate management's yearly ceiling of 2024.
     tabe.setDec(pds::sub_tabe::ST_MASSIMALE_INPS, importo("119650"));
+    // The amateur sports workers' compensation of 2024 is free of income tax up to 15,000.00.
+    tabe.setDec(pds::sub_tabe::ST_FRANCHIGIA_FISCALE_SPORTIVI, importo("15000"));
     std::vector<Record> dip, contratti;
     for (const Collaboratore& c : collaboratori) {
         dip.push_back(anagrafica(c));
@@ -216,10 +243,12 @@ int scriviCollaboratori2024() {
     esito |= g::scriviArchivio("/usr/sub/base/contrib", cb::tracciato,
                                {contributo(CODICE_SENZA_COPERTURA, "33.72", "11.24"),
                                 contributo(CODICE_DIS_COLL, "35.03", "11.68"),
-                                contributo(CODICE_ALTRA_COPERTURA, "24", "8")});
+                                sportivi()});
     esito |= g::scriviArchivio("/usr/sub/base/inps", pds::inps::tracciato, {posizioneInps()});
     esito |= g::scriviArchivio("/usr/sub/base/tabe", pds::sub_tabe::tracciato, {tabe});
-    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, {});
+    esito |= g::scriviArchivio("/usr/sub/base/causa", pds::causa::tracciato, 
+                               {voceEsenzione(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP"),
+                                voceEsenzione(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP")});
     esito |= g::scriviArchivio("/usr/sub/0001/dip", pds::dip::tracciato, dip);
     esito |= g::scriviArchivio("/usr/sub/0001/contratt", co::tracciato, contratti);
     esito |= g::scriviArchivio("/usr/sub/0001/buste", pds::sub_buste::tracciato, {});

@@ -15,10 +15,12 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
@@ -214,6 +216,89 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// The deductible charges paid through an earlier payslip of the year that is not yet on the
+// numeric sheet (December's first payslip, kind 'A', with a CONOBL item of 1,000.00 and an
+// attendance fee that is no charge) leave the year's taxable income; November's payslip, already
+// on the sheet, is not counted again. Worked by hand, 365 days:
+//   taxable 25,666.67 + 2,333.33 - 1,000.00 = 27,000.00; gross tax 27,000.00 x 23 % = 6,210.00;
+//   work deduction 1,910 + 1,190 x trunc4(1,000 / 13,000 = 0.0769) = 1,910 + 91.511 + 65
+//   (25,000.01 to 35,000) = 2,066.511 -> 2,066.51; net tax 6,210.00 - 2,066.51 = 4,143.49;
+//   withheld 4,100.00: 43.49 to withhold.
+// A payslip whose stored items cannot be read refuses the adjustment instead of leaving its
+// charges out.
+TEST_F(ConguaglioCollaboratore, OneriDeducibiliDelleBustePrecedenti) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    const auto definizione = [](int codice, const char* classe) {
+        pds::Record d(pds::causa::tracciato);
+        d.setTesto(pds::causa::CA_TIPO, " ");
+        d.setIntero(pds::causa::CA_CODICE, codice);
+        d.setTesto(pds::causa::CA_CLASSE, classe);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    };
+    definizione(301, "CONOBL");
+    definizione(302, "GETTON");
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    // A paid payslip of the month before the one in work, and its pay items.
+    const auto precedente = [](int mese, char genere, bool aggiornata, bool conVoci) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, std::string(1, genere));
+        p.setIntero(sb::SB_NUMERO, 1);
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, aggiornata ? "S" : "N");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        if (!conVoci) return;
+        namespace scb = pds::sub_cbuste;
+        pds::Record c(scb::tracciato);
+        c.setTesto(scb::SCB_TIPO, "C");
+        c.setIntero(scb::SCB_ANNO, 2024);
+        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
+        c.setIntero(scb::SCB_MESE, mese);
+        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
+        c.setIntero(scb::SCB_NUMERO, 1);
+        const struct {
+            int codice;
+            const char* importo;
+        } voci[] = {{301, "1000"}, {302, "250"}};
+        for (int k = 0; k < 2; ++k) {
+            c.setIntero(scb::SCB_CODICE, voci[k].codice, k);
+            c.setTesto(scb::SCB_TIPO_RIGA, "C", k);
+            c.setDec(scb::SCB_IMPORTO, dec(voci[k].importo), k);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    };
+    precedente(11, 'B', true, true);
+    precedente(12, 'A', false, true);
+    collaboratrice("25666.67", "4100", ' ');
+    dicembre("2333.33", "380.73");
+    pds::setIntero(busta_.data(), sb::SB_NUMERO, 1);
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_ONERI_DEDUCIBILI), dec("1000"));
+    EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("27000"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("6210"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("2066.51"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4143.49"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("-43.49"));
+
+    // October's payslip, not on the sheet either, whose pay-item record is missing.
+    precedente(10, 'B', false, false);
+    busta_.assign(busta_.size(), '\0');
+    conguaglio_.assign(conguaglio_.size(), '\0');
+    collaboratrice("25666.67", "4100", ' ');
+    dicembre("2333.33", "380.73");
+    pds::setIntero(busta_.data(), sb::SB_NUMERO, 1);
+    prompt_.atteso(base::GenereMessaggio::Errore, "delle buste precedenti");
+    fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
+    EXPECT_NE(std::string(ctx_->motivoRifiuto).find("delle buste precedenti"), std::string::npos)
+        << ctx_->motivoRifiuto;
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{});
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 // The deferred adjustment files its steps under its own log sections: 24, 25, 28 and 30 become

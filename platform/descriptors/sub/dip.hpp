@@ -66,6 +66,9 @@ inline constexpr Campo SD_REDDITO_DETRAZIONI{"SD_REDDITO_DETRAZIONI", 575, 7, Ti
                                              5};
 // "Altri compensi lordi da Anagrafica".
 inline constexpr Campo SD_ALTRI_COMPENSI{"SD_ALTRI_COMPENSI", 582, 7, TipoCampo::Decimale, 5};
+// The sports compensation already received exempt elsewhere in the year.
+inline constexpr Campo SD_ESENTE_SPORTIVI_ALTROVE{"SD_ESENTE_SPORTIVI_ALTROVE", 1592, 7,
+                                                  TipoCampo::Decimale, 5};
 // The collaborator's own tax rate (sports workers).
 inline constexpr Campo SD_ALIQUOTA_PROPRIA{"SD_ALIQUOTA_PROPRIA", 635, 7, TipoCampo::Decimale, 5};
 // The second deduction switch: with the one at 574 both 'N', no deduction days.
@@ -209,6 +212,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_DETRAZIONE_LAVORO,
                                   SD_REDDITO_DETRAZIONI,
                                   SD_ALTRI_COMPENSI,
+                                  SD_ESENTE_SPORTIVI_ALTROVE,
                                   SD_ALIQUOTA_PROPRIA,
                                   SD_DETRAZIONI_GIORNI,
                                   SD_USA_REDDITO_ANAGRAFICA,

@@ -27,7 +27,15 @@ inline constexpr Campo ST_SOGLIA_SOLIDARIETA{"ST_SOGLIA_SOLIDARIETA", 477, 7, Ti
 inline constexpr Campo ST_ALIQUOTA_SOLIDARIETA{"ST_ALIQUOTA_SOLIDARIETA", 484, 7,
                                                TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {ST_ALIQUOTA_TASSAZIONE_SEPARATA,
+// The sports workers' yearly allowance free of income tax, and the mark (not 0) that withholds tax
+// on the surplus of the allowance paid back.
+inline constexpr Campo ST_FRANCHIGIA_FISCALE_SPORTIVI{"ST_FRANCHIGIA_FISCALE_SPORTIVI", 280, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo ST_RITENUTA_ECCEDENZA_SPORTIVI{"ST_RITENUTA_ECCEDENZA_SPORTIVI", 287, 7,
+                                                      TipoCampo::Decimale, 5};
+
+inline constexpr Campo campi[] = {ST_FRANCHIGIA_FISCALE_SPORTIVI, ST_RITENUTA_ECCEDENZA_SPORTIVI,
+                                  ST_ALIQUOTA_TASSAZIONE_SEPARATA,
     ST_TIPO,           ST_CODICE,          ST_IMPORTO_108, ST_OPZIONE_CONGUAGLIO,
     ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938,
     ST_SOGLIA_SOLIDARIETA, ST_ALIQUOTA_SOLIDARIETA};
