@@ -253,6 +253,7 @@ int IUniBusArchivio::FilterKey(int chiave, const std::vector<Valore>& limiti) {
     try {
         const std::vector<int> campi = campiChiave(chiave);
         for (std::size_t i = 0; i < campi.size() && i < limiti.size(); ++i) {
+            if (senzaLimite(campi[i], limiti[i])) continue;
             if (confrontaValori(valore(GetMacro(campi[i])), limiti[i]) > 0) {
                 esito = -1;
                 break;

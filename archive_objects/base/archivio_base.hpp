@@ -133,6 +133,8 @@ class IUniBusArchivio {
     virtual bool haFiltro(int chiave) const { return !campiChiave(chiave).empty(); }
     // The filter answer, in a filtered load, of a key without a bound test: 0 every record passes.
     virtual int esitoChiaveSenzaFiltro(int chiave) const { return 0; }
+    // True when the bound of key field `campo` sets no limit, so the field is not compared.
+    virtual bool senzaLimite(int campo, const Valore& limite) const { return false; }
     // The class's defaults, written by SetDefault after the optional clearing.
     virtual void scriviDefault() {}
     // The class's checks for an operation; each failing check posts a message.

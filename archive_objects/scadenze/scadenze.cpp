@@ -147,6 +147,19 @@ std::vector<int> cUniBusCNTSCA::campiChiave(int chiave) const {
     }
 }
 
+bool cUniBusCNTSCA::senzaLimite(int campo, const Valore& limite) const {
+    const auto* giorno = std::get_if<int32_t>(&limite);
+    return campo == DATA_SCADENZA && giorno != nullptr && *giorno == cUniEnv01::MAX_DATE();
+}
+
+int cUniBusCNTSCA::FilterKey12(int32_t dataDocumento, const std::string& attivitaFatturazione,
+                               int32_t filialeFatturazione, int32_t cNumFatturazione,
+                               const std::string& prefissoNumeroDocumento, int32_t numero,
+                               int32_t progressivo) {
+    return FilterKey(12, {dataDocumento, testo(attivitaFatturazione), filialeFatturazione,
+                          cNumFatturazione, testo(prefissoNumeroDocumento), numero, progressivo});
+}
+
 void cUniBusCNTSCA::scriviDefault() {
     ImpostaFldScadenzaAttivaPassiva(ScadenzaAttiva);
     ImpostaFldScadenzaChiusa(false);

@@ -67,6 +67,15 @@ class cUniBusCNTSCA : public IUniBusArchivio {
                   const std::string& prefissoNumeroDocumento, int32_t numero, int32_t progressivo,
                   bool filtro = false);
 
+    // The range test of key 12 on the current record, against bounds of the caller's own: -1 when
+    // a field of the key exceeds its bound (the document date always counts), else 0. Neither the
+    // record nor the archive moves. The loads test the other keys the same way; there a due-date
+    // bound of 31/12/2099 leaves the due date free.
+    int FilterKey12(int32_t dataDocumento, const std::string& attivitaFatturazione,
+                    int32_t filialeFatturazione, int32_t cNumFatturazione,
+                    const std::string& prefissoNumeroDocumento, int32_t numero,
+                    int32_t progressivo);
+
     // The next free numbers: the highest in use plus one, read in the order of a key; nothing is
     // reserved. 1 when none is in use, -1 on failure (recorded), -2 when the highest in use is
     // the last number but one of the 32-bit range. The archive is left as found (an archive
@@ -392,6 +401,8 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // Receivable, open, not printed, not posted, not grouped, not in a RiBa or RID file.
     void scriviDefault() override;
     void chiudiAusiliari() override;
+    // A due-date bound of 31/12/2099 sets no limit.
+    bool senzaLimite(int campo, const Valore& limite) const override;
 
   private:
     int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }

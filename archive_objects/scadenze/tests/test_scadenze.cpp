@@ -239,6 +239,86 @@ TEST_F(Scadenze, IntervalliDelleChiavi) {
     EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "A");
 }
 
+// Each field of a key has its own upper bound: with bounds 5/3 on key 0 the scan stops at 2/7,
+// whose progressive exceeds 3, although it comes before 5/3 in key order.
+TEST_F(Scadenze, OgniCampoDellaChiaveHaIlSuoLimite) {
+    salva({{1, 1, "A", "N", giorno(2024, 3, 31)},
+           {2, 7, "A", "N", giorno(2024, 3, 31)},
+           {5, 3, "A", "N", giorno(2024, 3, 31)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);
+    s.SetKey0(0, 0);
+    s.SetKey0(5, 3, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|1|1"}));
+    s.SetKey0(5, 0);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|5|3"}));  // equal to every bound
+    s.CloseArchivio();
+}
+
+// A due-date bound of 31/12/2099 leaves the due date free; a day earlier it does not.
+TEST_F(Scadenze, DataScadenzaMassimaSenzaLimite) {
+    salva({{10, 1, "A", "N", giorno(2024, 6, 30)}, {11, 1, "A", "N", giorno(2100, 1, 1)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 8), 0);
+    for (const auto& [limite, attese] :
+         {std::pair{giorno(2099, 12, 31), std::vector<std::string>{"K|10|1", "K|11|1"}},
+          std::pair{giorno(2099, 12, 30), std::vector<std::string>{"K|10|1"}}}) {
+        s.SetKey8(0, 0, 0, 0);
+        s.SetKey8(0, limite, 99999, 99999, true);
+        EXPECT_EQ(caricate(s), attese) << limite;
+    }
+    s.CloseArchivio();
+}
+
+// The key-12 test against the caller's bounds: the document date has no free value, texts
+// compare by character codes and as whole texts, equality stays within.
+TEST_F(Scadenze, VerificaDellaChiave12) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    auto* r = s.Record();
+    const auto prepara = [&](int32_t data, const char* attivita, const char* documento) {
+        s.SetDefault(true);
+        r->Campo("CNTSCADTDOC")->ImpostaIntero(data);
+        r->Campo("CNTSCATTFAT")->ImpostaValore(attivita);
+        r->Campo("CNTSCFILFAT")->ImpostaIntero(1);
+        r->Campo("CNTSCCNUFAT")->ImpostaIntero(2);
+        r->Campo("CNTSCANUDOC")->ImpostaValore(documento);
+        r->Campo("CNTSCANUMRE")->ImpostaIntero(5);
+        r->Campo("CNTSCAPROGRESS")->ImpostaIntero(3);
+    };
+    const int32_t massima = giorno(2099, 12, 31);
+    struct Caso {
+        int32_t dataRecord;
+        const char* attivitaRecord;
+        const char* documentoRecord;
+        int32_t limiteData;
+        const char* limiteDocumento;
+        int32_t limiteProgressivo;
+        int atteso;
+    };
+    for (const Caso& c : {
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "AB", 3, 0},  // all equal
+             Caso{giorno(2024, 5, 3), "B", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "AB", 2, -1},
+             Caso{giorno(2100, 1, 1), "B", "AB", massima, "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "C", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "b", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "A", "AB", giorno(2024, 5, 2), "AB", 3, 0},
+             Caso{giorno(2024, 5, 2), "B", "AB123", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "", 3, -1},
+         }) {
+        prepara(c.dataRecord, c.attivitaRecord, c.documentoRecord);
+        const std::string prima = r->Buffer();
+        EXPECT_EQ(s.FilterKey12(c.limiteData, "B", 1, 2, c.limiteDocumento, 5, c.limiteProgressivo),
+                  c.atteso)
+            << c.attivitaRecord << " " << c.documentoRecord << " " << c.limiteProgressivo;
+        EXPECT_EQ(r->Buffer(), prima);
+        EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    }
+}
+
 TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
