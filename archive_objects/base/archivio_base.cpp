@@ -599,10 +599,11 @@ void IUniBusArchivio::CloseArchivio() {
 }
 
 IUniBusArchivio::UsoArchivio::UsoArchivio(IUniBusArchivio& classe, int chiave,
-                                          bool lasciaApertoSeOttimizza)
+                                          bool lasciaApertoSeOttimizza, int modoApertura,
+                                          int tipoBlocco)
     : classe_(classe), lasciaAperto_(lasciaApertoSeOttimizza && classe.OttimizzaCicli()) {
     if (classe_.IsArchivioClosed() || classe_.archivio_->Handle() < 0) {
-        ok_ = classe_.OpenArchivio(1, 1, chiave) >= 0;
+        ok_ = classe_.OpenArchivio(modoApertura, tipoBlocco, chiave) >= 0;
         apertoQui_ = ok_;
         return;
     }

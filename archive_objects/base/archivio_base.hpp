@@ -208,7 +208,8 @@ class IUniBusArchivio {
     // closes it again at the end; switches an open archive to the member's key and restores it.
     class UsoArchivio {
       public:
-        UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false);
+        UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false,
+                    int modoApertura = 1, int tipoBlocco = 1);
         // Closes an archive opened here, also when the class keeps its archives open.
         void chiudiComunque() { lasciaAperto_ = false; }
         ~UsoArchivio();

@@ -1,5 +1,7 @@
 #include "archive_objects/scadenze/scadenze.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -158,6 +160,82 @@ int cUniBusCNTSCA::FilterKey12(int32_t dataDocumento, const std::string& attivit
                                int32_t progressivo) {
     return FilterKey(12, {dataDocumento, testo(attivitaFatturazione), filialeFatturazione,
                           cNumFatturazione, testo(prefissoNumeroDocumento), numero, progressivo});
+}
+
+// The load identifiers whose records the class itself filters by their open/closed state.
+constexpr std::string_view LOAD_PARCELLA = "cUniBusCNTSCA.Load_Scadenze_Parcella";
+constexpr std::string_view LOAD_LEGATE = "cUniBusCNTSCA.Load_Scadenze_Legate";
+constexpr int32_t ULTIMO_NUMERO = 2147483647;
+constexpr int32_t ULTIMO_PROGRESSIVO = 32767;
+
+std::string cUniBusCNTSCA::testoRecordAvanzamento() {
+    return "Scadenza n." + std::to_string(FldNumero()) + " del " + testoData(FldDataScadenza());
+}
+
+std::string cUniBusCNTSCA::nomeVista(int tipoVista) const {
+    return tipoVista == 0 ? "UNICSCV2" : std::string{};
+}
+
+int cUniBusCNTSCA::azioneCaricamento() {
+    const std::string& id = argomentiLoad().idLoad;
+    if (id != LOAD_PARCELLA && id != LOAD_LEGATE) return 0;
+    if (scadenzaChiusaAperta_ == ScadenzaSoloAperte && FldScadenzaChiusa()) return 1;
+    if (scadenzaChiusaAperta_ == ScadenzaSoloChiuse && !FldScadenzaChiusa()) return 1;
+    return 0;
+}
+
+std::string cUniBusCNTSCA::GetItemKey(int32_t numero, int32_t progressivo) {
+    try {
+        if (progressivo != 0) return fmt::format("K|{}|{}", numero, progressivo);
+        return fmt::format("K|{}|{}", FldNumero(), FldProgressivo());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKeyN()"));
+        return {};
+    }
+}
+
+int cUniBusCNTSCA::caricaIntervallo(std::string_view testoMembro, int chiave, int modo, int blocco,
+                                    const std::string& idLoad, bool getItems,
+                                    const std::function<void()>& scriviChiavi) {
+    int esito = -1;
+    try {
+        UsoArchivio uso(*this, chiave, true, modo, blocco);
+        if (uso.aperto()) {
+            scriviChiavi();
+            esito = Load(idLoad, getItems, true, false, false);
+        }
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        return -1;
+    }
+    if (esito == -1) Error()->Trace().push_back(membro(testoMembro));
+    return esito;
+}
+
+int cUniBusCNTSCA::LoadScadenzeParcella(int32_t codiceCliente, int32_t tipoParcella,
+                                        int32_t annoDocumento, int32_t numeroParcella,
+                                        const std::string& sezionaleDocumento,
+                                        int32_t scadenzaChiusaAperta, bool getItems) {
+    scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+    const std::string tipoConto = fnValueTipoContoFromEnum(ContoCliente);
+    const std::string tipo = fnValueTipoDocumentoFromEnum(tipoParcella);
+    return caricaIntervallo(
+        ".LoadScadenzeParcella", 1, 1, 1, std::string(LOAD_PARCELLA), getItems, [&] {
+            SetKey1(tipoConto, 0, 0, codiceCliente, annoDocumento, tipo, sezionaleDocumento,
+                    numeroParcella, 0, 0, 0);
+            SetKey1(tipoConto, 0, 0, codiceCliente, annoDocumento, tipo, sezionaleDocumento,
+                    numeroParcella, cUniEnv01::MAX_DATE(), ULTIMO_NUMERO, ULTIMO_PROGRESSIVO, true);
+        });
+}
+
+int cUniBusCNTSCA::LoadScadenzeLegate(int32_t codiceLegame, int32_t scadenzaChiusaAperta,
+                                      bool getItems) {
+    scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+    return caricaIntervallo(
+        ".LoadScadenzeLegate", 8, 3, 2, std::string(LOAD_LEGATE), getItems, [&] {
+            SetKey8(codiceLegame, 0, 0, 0);
+            SetKey8(codiceLegame, cUniEnv01::MAX_DATE(), ULTIMO_NUMERO, ULTIMO_PROGRESSIVO, true);
+        });
 }
 
 void cUniBusCNTSCA::scriviDefault() {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -317,6 +318,97 @@ TEST_F(Scadenze, VerificaDellaChiave12) {
         EXPECT_EQ(r->Buffer(), prima);
         EXPECT_EQ(s.Error()->ErrorCount(), 0);
     }
+}
+
+// Fee invoice F/2024/7 of sectional "01" of customer 42: deadline 1 closed, 2 and 3 open;
+// deadline 4 has the same invoice in sectional "02".
+TEST_F(Scadenze, ScadenzeDiUnaParcella) {
+    {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (auto [numero, chiusa, sezionale] :
+             {std::tuple{1, "S", "01"}, std::tuple{2, "N", "01"}, std::tuple{3, "N", "01"},
+              std::tuple{4, "N", "02"}}) {
+            scrivi(s, {numero, 1, "A", chiusa, giorno(2024, 6 + numero, 1)});
+            s.ImpostaFldTipoConto(ContoCliente);
+            s.ImpostaFldSottocontoSoggetto(42);
+            s.ImpostaFldAnnoDocumento(2024);
+            s.ImpostaFldTipoParcella(DocumentoF);
+            s.ImpostaFldSezionaleDocumento(sezionale);
+            s.ImpostaFldNumeroParcella(7);
+            ASSERT_EQ(s.Save(2), 0);
+        }
+    }
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    const auto chiavi = [&] {
+        std::vector<std::string> k;
+        for (const auto& item : *s.Items())
+            k.push_back(item->Key());
+        return k;
+    };
+    using V = std::vector<std::string>;
+    for (const auto& [scelta, attese] :
+         {std::pair<int32_t, V>{cUniBusCNTSCA::ScadenzaSoloAperte, V{"K|2|1", "K|3|1"}},
+          std::pair<int32_t, V>{cUniBusCNTSCA::ScadenzaSoloChiuse, V{"K|1|1"}},
+          std::pair<int32_t, V>{0, V{"K|1|1", "K|2|1", "K|3|1"}}}) {
+        EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "01", scelta, true), 0);
+        EXPECT_EQ(chiavi(), attese) << scelta;
+        EXPECT_TRUE(s.IsArchivioClosed());
+    }
+    // Sectional "02" holds no closed deadline; invoice 8 none at all.
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "02",
+                                     cUniBusCNTSCA::ScadenzaSoloChiuse, true),
+              1);
+    EXPECT_TRUE(chiavi().empty());
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 8, "01", 0, true), 1);
+
+    // An archive open on key 3 is back on key 3; one opened here stays open on key 1 when the
+    // class keeps its archives open.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "02", 0, true), 0);
+    EXPECT_EQ(chiavi(), V{"K|4|1"});
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    s.ImpostaOttimizzaCicli(true);
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "01", 0), 0);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Archivio()->IndexKey(), 1);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+// Deadlines 1 and 2 (closed) generated under link 4, deadline 3 under link 12.
+TEST_F(Scadenze, ScadenzeLegateEChiaviDegliItem) {
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "S", giorno(2024, 7, 31)},
+           {3, 1, "A", "N", giorno(2024, 6, 30)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
+        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
+        s.ImpostaFldLegameGenerazioneAutomatica(legame);
+        ASSERT_EQ(s.Save(3), 0);
+    }
+    s.CloseArchivio();
+    EXPECT_EQ(s.LoadScadenzeLegate(4, cUniBusCNTSCA::ScadenzaSoloAperte, true), 0);
+    ASSERT_EQ(s.Items()->Count(), 1);
+    EXPECT_EQ(s.LoadScadenzeLegate(4, 0, true), 0);
+    ASSERT_EQ(s.Items()->Count(), 2);
+    EXPECT_TRUE(s.IsArchivioClosed());
+    // A plain load after a linked one keeps every deadline.
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);
+    s.SetKey0(0, 0);
+    s.SetKey0(99, 99, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|1|1", "K|2|1", "K|3|1"}));
+    // The key of the current record when no progressive is given, whatever the number.
+    EXPECT_EQ(s.GetItemKey(7, 0), "K|3|1");
+    EXPECT_EQ(s.GetItemKey(-7, 2), "K|-7|2");
+    EXPECT_EQ(s.GetPdsNameVista(0, true), "UNICSCV2.x");
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    EXPECT_EQ(s.GetPdsNameVista(1), "");
+    EXPECT_EQ(s.Error()->ErrorCount(), 1);
 }
 
 TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
