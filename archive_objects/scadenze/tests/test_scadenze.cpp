@@ -83,6 +83,17 @@ class Scadenze : public ::testing::Test {
             ASSERT_EQ(s.Save(2), 0) << d.numero << "/" << d.progressivo;
         }
     }
+    // Ties each deadline number (progressive 1) to its automatic-generation link.
+    void lega(std::initializer_list<std::pair<int32_t, int32_t>> legami) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (auto [numero, legame] : legami) {
+            ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
+            s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
+            ASSERT_EQ(s.Save(3), 0);
+        }
+    }
     // The number/progressive of each deadline a filtered load of the current key takes.
     static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
         std::vector<std::string> chiavi;
@@ -383,15 +394,9 @@ TEST_F(Scadenze, ScadenzeLegateEChiaviDegliItem) {
     salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
            {2, 1, "A", "S", giorno(2024, 7, 31)},
            {3, 1, "A", "N", giorno(2024, 6, 30)}});
+    lega({{1, 4}, {2, 4}, {3, 12}});
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
-    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
-    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
-        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
-        s.ImpostaFldLegameGenerazioneAutomatica(legame);
-        ASSERT_EQ(s.Save(3), 0);
-    }
-    s.CloseArchivio();
     EXPECT_EQ(s.LoadScadenzeLegate(4, cUniBusCNTSCA::ScadenzaSoloAperte, true), 0);
     ASSERT_EQ(s.Items()->Count(), 1);
     EXPECT_EQ(s.LoadScadenzeLegate(4, 0, true), 0);
@@ -469,13 +474,7 @@ TEST_F(Scadenze, LegamiDellaGenerazioneAutomatica) {
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     EXPECT_EQ(s.GetNextLegame(), 1);  // deadlines without a link do not count
-    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
-    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
-        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
-        s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
-        ASSERT_EQ(s.Save(3), 0);
-    }
-    s.CloseArchivio();
+    lega({{1, 4}, {2, 4}, {3, 12}});
     EXPECT_EQ(s.GetNextLegame(), 13);
 }
 
