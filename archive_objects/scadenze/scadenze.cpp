@@ -176,12 +176,76 @@ std::string cUniBusCNTSCA::nomeVista(int tipoVista) const {
     return tipoVista == 0 ? "UNICSCV2" : std::string{};
 }
 
+bool cUniBusCNTSCA::tenutaDallaScelta() {
+    if (scadenzaChiusaAperta_ == ScadenzaSoloAperte) return !FldScadenzaChiusa();
+    if (scadenzaChiusaAperta_ == ScadenzaSoloChiuse) return FldScadenzaChiusa();
+    return true;
+}
+
 int cUniBusCNTSCA::azioneCaricamento() {
     const std::string& id = argomentiLoad().idLoad;
     if (id != LOAD_PARCELLA && id != LOAD_LEGATE) return 0;
-    if (scadenzaChiusaAperta_ == ScadenzaSoloAperte && FldScadenzaChiusa()) return 1;
-    if (scadenzaChiusaAperta_ == ScadenzaSoloChiuse && !FldScadenzaChiusa()) return 1;
-    return 0;
+    return tenutaDallaScelta() ? 0 : 1;
+}
+
+int cUniBusCNTSCA::LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t numeroRegistrazione,
+                                         int32_t rigaRegistrazione, int32_t scadenzaChiusaAperta,
+                                         bool getItems) {
+    constexpr std::string_view MEMBRO = ".LoadScadenzePrimaNota";
+    int esito = 0;
+    try {
+        scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+        if (getItems) Items()->Clear();
+        if (!collegamenti_) collegamenti_ = creaCollegamentiPrimaNota();
+        if (!collegamenti_) return 0;
+        CollegamentiPrimaNota& c = *collegamenti_;
+        bool collegamentiAperti = false;
+        int chiaveCollegamenti = -1;
+        if (c.IsArchivioClosed()) {
+            const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
+            c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
+            collegamentiAperti = !c.IsArchivioClosed();
+        } else {
+            chiaveCollegamenti = c.IndexKey();
+            c.ImpostaIndexKey(0);
+        }
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (c.IsArchivioClosed() || !uso.aperto()) {
+                esito = -1;
+            } else if (c.LoadCollegamentiPrimaNota(annoRegistrazione, numeroRegistrazione,
+                                                   rigaRegistrazione) != -1) {
+                for (int32_t i = 0; i < c.NumeroItems(); ++i) {
+                    c.SelezionaItem(i);
+                    const int32_t tipo = c.FldTipoRecordCollegato();
+                    if (tipo != 1 && tipo != 2) continue;
+                    if (ReadScadenza(c.FldNumeroCollegato(), c.FldProgressivoCollegato()) != 0)
+                        continue;
+                    if (!tenutaDallaScelta()) continue;
+                    std::string chiave = GetItemKey();
+                    int azione = 0;
+                    LinkObject()->CheckLoad("cUniBusCNTSCA.Load_Scadenze_Pn", azione, chiave);
+                    if (azione != 0) continue;
+                    if (getItems) {
+                        auto item = std::make_shared<ItemRecord>();
+                        item->ImpostaBuffer(record().Buffer());
+                        item->ImpostaKey(chiave);
+                        Items()->Add(std::move(item), chiave);
+                    }
+                }
+            }
+        }
+        if (collegamentiAperti) {
+            if (!OttimizzaCicli()) c.CloseArchivio();
+        } else if (chiaveCollegamenti >= 0) {
+            c.ImpostaIndexKey(chiaveCollegamenti);
+        }
+    } catch (...) {
+        Error()->AddError(membro(MEMBRO));
+        return -1;
+    }
+    if (esito == -1) Error()->Trace().push_back(membro(MEMBRO));
+    return esito;
 }
 
 std::string cUniBusCNTSCA::GetItemKey(int32_t numero, int32_t progressivo) {
@@ -448,6 +512,7 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
 }
 
 void cUniBusCNTSCA::chiudiAusiliari() {
+    if (collegamenti_) collegamenti_->CloseArchivio();
     if (!distinte_) return;
     distinte_->ImpostaOttimizzaCicli(false);
     distinte_->CloseArchivio();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 #include "archive_objects/scadenze/distinte.hpp"
 
 namespace kal::archivi {
@@ -93,6 +94,17 @@ class cUniBusCNTSCA : public IUniBusArchivio {
                              int32_t scadenzaChiusaAperta, bool getItems = false);
     int LoadScadenzeLegate(int32_t codiceLegame, int32_t scadenzaChiusaAperta,
                            bool getItems = false);
+    // The deadlines linked to one prima-nota registration line, read one by one and offered to
+    // the link object: 0 when the line was looked at or the accounting module is absent, -1 when
+    // an archive does not open.
+    int LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t numeroRegistrazione,
+                              int32_t rigaRegistrazione, int32_t scadenzaChiusaAperta,
+                              bool getItems = false);
+    // Remembers the open mode, which the ledger-link companion follows.
+    int OpenArchivio(int modoApertura = 1, int tipoBlocco = 1, int chiave = 0) override {
+        modoApertura_ = modoApertura;
+        return IUniBusArchivio::OpenArchivio(modoApertura, tipoBlocco, chiave);
+    }
 
     // The next free numbers: the highest in use plus one, read in the order of a key; nothing is
     // reserved. 1 when none is in use, -1 on failure (recorded), -2 when the highest in use is
@@ -459,8 +471,13 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     int caricaIntervallo(std::string_view testoMembro, int chiave, int modo, int blocco,
                          const std::string& idLoad, bool getItems,
                          const std::function<void()>& scriviChiavi);
+    // Whether the open/closed choice of the last linked load keeps the current deadline.
+    bool tenutaDallaScelta();
     // enScadenzaChiusaAperta of the last linked load.
     int32_t scadenzaChiusaAperta_ = 0;
+    int modoApertura_ = 0;
+    // The ledger-link companion, made on first use.
+    std::unique_ptr<CollegamentiPrimaNota> collegamenti_;
 
     // The remittance-list archive object, made on first use.
     std::unique_ptr<cUniBusCNTDIS> distinte_;

@@ -3,6 +3,7 @@
 // an archive that does not open, a save in an unknown mode, the defaults of a new deadline and the
 // ranges of the keys.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,13 +95,17 @@ class Scadenze : public ::testing::Test {
             ASSERT_EQ(s.Save(3), 0);
         }
     }
-    // The number/progressive of each deadline a filtered load of the current key takes.
-    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+    // The keys of the items, in their order.
+    static std::vector<std::string> chiaviItems(cUniBusCNTSCA& s) {
         std::vector<std::string> chiavi;
-        EXPECT_EQ(s.Load({}, true, true), 0);
         for (const auto& item : *s.Items())
             chiavi.push_back(item->Key());
         return chiavi;
+    }
+    // The number/progressive of each deadline a filtered load of the current key takes.
+    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+        EXPECT_EQ(s.Load({}, true, true), 0);
+        return chiaviItems(s);
     }
     testing::RadiceTemporanea radice;
     std::string percorso;
@@ -353,12 +358,7 @@ TEST_F(Scadenze, ScadenzeDiUnaParcella) {
     }
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
-    const auto chiavi = [&] {
-        std::vector<std::string> k;
-        for (const auto& item : *s.Items())
-            k.push_back(item->Key());
-        return k;
-    };
+    const auto chiavi = [&] { return chiaviItems(s); };
     using V = std::vector<std::string>;
     for (const auto& [scelta, attese] :
          {std::pair<int32_t, V>{cUniBusCNTSCA::ScadenzaSoloAperte, V{"K|2|1", "K|3|1"}},
@@ -414,6 +414,73 @@ TEST_F(Scadenze, ScadenzeLegateEChiaviDegliItem) {
     EXPECT_EQ(s.Error()->ErrorCount(), 0);
     EXPECT_EQ(s.GetPdsNameVista(1), "");
     EXPECT_EQ(s.Error()->ErrorCount(), 1);
+}
+
+// A ledger-link archive whose one registration line links deadlines 1 and 2 (kinds 1 and 2),
+// deadline 3 as kind 3 and the missing deadline 99.
+struct CollegamentiFinti : CollegamentiPrimaNota {
+    struct Collegamento {
+        int32_t tipo, numero, progressivo;
+    };
+    std::vector<Collegamento> collegamenti{{1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {1, 99, 1}};
+    std::vector<std::string>* diario;
+    int32_t corrente = 0;
+    bool chiuso = true;
+    explicit CollegamentiFinti(std::vector<std::string>* d) : diario(d) {}
+    bool IsArchivioClosed() override { return chiuso; }
+    int OpenArchivio(int modo, int blocco, int chiave) override {
+        diario->push_back(fmt::format("open {} {} {}", modo, blocco, chiave));
+        chiuso = false;
+        return 0;
+    }
+    int IndexKey() override { return 0; }
+    void ImpostaIndexKey(int) override {}
+    int LoadCollegamentiPrimaNota(int32_t anno, int32_t numero, int32_t riga) override {
+        diario->push_back(fmt::format("load {}/{}/{}", anno, numero, riga));
+        return 0;
+    }
+    int32_t NumeroItems() override { return static_cast<int32_t>(collegamenti.size()); }
+    void SelezionaItem(int32_t i) override { corrente = i; }
+    int32_t FldTipoRecordCollegato() override { return collegamenti[corrente].tipo; }
+    int32_t FldNumeroCollegato() override { return collegamenti[corrente].numero; }
+    int32_t FldProgressivoCollegato() override { return collegamenti[corrente].progressivo; }
+    void CloseArchivio() override {
+        diario->push_back("close");
+        chiuso = true;
+    }
+};
+
+TEST_F(Scadenze, ScadenzeDiUnaRigaDiPrimaNota) {
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "S", giorno(2024, 7, 31)},
+           {3, 1, "A", "N", giorno(2024, 8, 31)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    const auto chiavi = [&] { return chiaviItems(s); };
+    // Without the accounting module: 0 and the items emptied.
+    impostaCreaCollegamentiPrimaNota({});
+    ASSERT_EQ(s.LoadScadenzeParcella(0, 0, 0, 0, "", 0, true), 1);
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
+    EXPECT_TRUE(chiavi().empty());
+
+    std::vector<std::string> diario;
+    impostaCreaCollegamentiPrimaNota([&] { return std::make_unique<CollegamentiFinti>(&diario); });
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|1|1", "K|2|1"}));
+    EXPECT_EQ(diario, (std::vector<std::string>{"open 1 1 0", "load 2024/15/2", "close"}));
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, cUniBusCNTSCA::ScadenzaSoloAperte, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|1|1"}));
+    // An archive open on key 3 is read on key 0 and back on key 3; the links open for reading.
+    diario.clear();
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, cUniBusCNTSCA::ScadenzaSoloChiuse, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|2|1"}));
+    EXPECT_EQ(diario.front(), "open 1 1 0");
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    impostaCreaCollegamentiPrimaNota({});
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
 }
 
 TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
