@@ -253,6 +253,7 @@ int IUniBusArchivio::FilterKey(int chiave, const std::vector<Valore>& limiti) {
     try {
         const std::vector<int> campi = campiChiave(chiave);
         for (std::size_t i = 0; i < campi.size() && i < limiti.size(); ++i) {
+            if (senzaLimite(campi[i], limiti[i])) continue;
             if (confrontaValori(valore(GetMacro(campi[i])), limiti[i]) > 0) {
                 esito = -1;
                 break;
@@ -602,10 +603,11 @@ void IUniBusArchivio::CloseArchivio() {
 }
 
 IUniBusArchivio::UsoArchivio::UsoArchivio(IUniBusArchivio& classe, int chiave,
-                                          bool lasciaApertoSeOttimizza)
+                                          bool lasciaApertoSeOttimizza, int modoApertura,
+                                          int tipoBlocco)
     : classe_(classe), lasciaAperto_(lasciaApertoSeOttimizza && classe.OttimizzaCicli()) {
     if (classe_.IsArchivioClosed() || classe_.archivio_->Handle() < 0) {
-        ok_ = classe_.OpenArchivio(1, 1, chiave) >= 0;
+        ok_ = classe_.OpenArchivio(modoApertura, tipoBlocco, chiave) >= 0;
         apertoQui_ = ok_;
         return;
     }

@@ -133,6 +133,8 @@ class IUniBusArchivio {
     virtual bool haFiltro(int chiave) const { return !campiChiave(chiave).empty(); }
     // The filter answer, in a filtered load, of a key without a bound test: 0 every record passes.
     virtual int esitoChiaveSenzaFiltro(int chiave) const { return 0; }
+    // True when the bound of key field `campo` sets no limit, so the field is not compared.
+    virtual bool senzaLimite(int campo, const Valore& limite) const { return false; }
     // The class's defaults, written by SetDefault after the optional clearing.
     virtual void scriviDefault() {}
     // The class's checks for an operation; each failing check posts a message.
@@ -206,7 +208,8 @@ class IUniBusArchivio {
     // closes it again at the end; switches an open archive to the member's key and restores it.
     class UsoArchivio {
       public:
-        UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false);
+        UsoArchivio(IUniBusArchivio& classe, int chiave, bool lasciaApertoSeOttimizza = false,
+                    int modoApertura = 1, int tipoBlocco = 1);
         // Closes an archive opened here, also when the class keeps its archives open.
         void chiudiComunque() { lasciaAperto_ = false; }
         ~UsoArchivio();

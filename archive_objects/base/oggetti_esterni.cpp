@@ -264,4 +264,20 @@ std::unique_ptr<RegistroAnagrafiche> creaRegistroAnagrafiche() {
     return o;
 }
 
+namespace {
+
+CreaCollegamentiPrimaNota& makerCollegamenti() {
+    static CreaCollegamentiPrimaNota crea;
+    return crea;
+}
+
+}  // namespace
+
+void impostaCreaCollegamentiPrimaNota(CreaCollegamentiPrimaNota crea) {
+    makerCollegamenti() = std::move(crea);
+}
+std::unique_ptr<CollegamentiPrimaNota> creaCollegamentiPrimaNota() {
+    return makerCollegamenti() ? makerCollegamenti()() : nullptr;
+}
+
 }  // namespace kal::archivi

@@ -324,4 +324,32 @@ void impostaCreaRegistroAnagrafiche(CreaRegistroAnagrafiche crea);
 // A new object; raises ErroreArchivio when its library is not installed.
 std::unique_ptr<RegistroAnagrafiche> creaRegistroAnagrafiche();
 
+// The links of the ledger between prima-nota registration lines and other records, an archive
+// object of the accounting module's library that the deadline object uses as a companion.
+class CollegamentiPrimaNota {
+  public:
+    virtual ~CollegamentiPrimaNota() = default;
+    virtual bool IsArchivioClosed() = 0;
+    virtual int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual int IndexKey() = 0;
+    virtual void ImpostaIndexKey(int chiave) = 0;
+    // Loads the links of one registration line as items; -1 on failure (reported by it).
+    virtual int LoadCollegamentiPrimaNota(int32_t anno, int32_t numero, int32_t riga) = 0;
+    virtual int32_t NumeroItems() = 0;
+    // Makes item `indice` (0-based) the current link.
+    virtual void SelezionaItem(int32_t indice) = 0;
+    // 1 and 2 point to a deadline, given by number and progressive.
+    virtual int32_t FldTipoRecordCollegato() = 0;
+    virtual int32_t FldNumeroCollegato() = 0;
+    virtual int32_t FldProgressivoCollegato() = 0;
+    virtual void CloseArchivio() = 0;
+};
+inline constexpr std::string_view PROGID_COLLEGAMENTI_PRIMA_NOTA =
+    "KalLedgerObjects10.cCntBusCNTCOL";
+using CreaCollegamentiPrimaNota = std::function<std::unique_ptr<CollegamentiPrimaNota>()>;
+// Installs the maker (empty: the accounting module is not installed).
+void impostaCreaCollegamentiPrimaNota(CreaCollegamentiPrimaNota crea);
+// A new object; empty when the accounting module is not installed.
+std::unique_ptr<CollegamentiPrimaNota> creaCollegamentiPrimaNota();
+
 }  // namespace kal::archivi

@@ -1,8 +1,11 @@
 #include "archive_objects/base/valore.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "archive_objects/base/errore.hpp"
+#include "platform/core/codifiche.hpp"
 
 namespace kal::archivi {
 
@@ -68,6 +71,12 @@ bool valoreVuoto(const Valore& v) {
     if (std::holds_alternative<std::monostate>(v)) return true;
     if (const auto* t = std::get_if<std::string>(&v)) return t->empty();
     return false;
+}
+
+std::string testoData(int32_t giorno) {
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    if (d.anno == 0) return "00:00:00";
+    return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
 }
 
 int confrontaValori(const Valore& a, const Valore& b) {

@@ -36,6 +36,8 @@ int confrontaValori(const Valore& a, const Valore& b);
 // The value written as the item keys write it: numbers in plain decimal, amounts without
 // trailing zeros of their decimals, texts as they are.
 std::string testoValore(const Valore& v);
+// A day number as dd/mm/yyyy; "00:00:00" for no date, as a date without a day shows.
+std::string testoData(int32_t giorno);
 
 bool valoreVuoto(const Valore& v);
 

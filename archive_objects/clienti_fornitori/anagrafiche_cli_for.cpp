@@ -86,12 +86,6 @@ constexpr std::string_view CAMPI_POSIZIONE[] = {"PCSALDOFIN1",     "PCSALDOFIN2"
 // The larger numbering of subjects.
 constexpr int32_t ALTO_CODICE = 9999999;
 
-std::string testoData(int32_t giorno) {
-    const core::DataCivile d = core::dataDaNumero(giorno);
-    if (d.anno == 0) return "00:00:00";
-    return fmt::format("{:02d}/{:02d}/{:04d}", d.giorno, d.mese, d.anno);
-}
-
 }  // namespace
 
 cUniBusCFANA::cUniBusCFANA()

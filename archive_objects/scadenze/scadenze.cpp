@@ -1,5 +1,7 @@
 #include "archive_objects/scadenze/scadenze.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -145,6 +147,159 @@ std::vector<int> cUniBusCNTSCA::campiChiave(int chiave) const {
         default:
             return {};
     }
+}
+
+bool cUniBusCNTSCA::senzaLimite(int campo, const Valore& limite) const {
+    const auto* giorno = std::get_if<int32_t>(&limite);
+    return campo == DATA_SCADENZA && giorno != nullptr && *giorno == cUniEnv01::MAX_DATE();
+}
+
+int cUniBusCNTSCA::FilterKey12(int32_t dataDocumento, const std::string& attivitaFatturazione,
+                               int32_t filialeFatturazione, int32_t cNumFatturazione,
+                               const std::string& prefissoNumeroDocumento, int32_t numero,
+                               int32_t progressivo) {
+    return FilterKey(12, {dataDocumento, testo(attivitaFatturazione), filialeFatturazione,
+                          cNumFatturazione, testo(prefissoNumeroDocumento), numero, progressivo});
+}
+
+// The load identifiers whose records the class itself filters by their open/closed state.
+constexpr std::string_view LOAD_PARCELLA = "cUniBusCNTSCA.Load_Scadenze_Parcella";
+constexpr std::string_view LOAD_LEGATE = "cUniBusCNTSCA.Load_Scadenze_Legate";
+constexpr int32_t ULTIMO_NUMERO = 2147483647;
+constexpr int32_t ULTIMO_PROGRESSIVO = 32767;
+
+std::string cUniBusCNTSCA::testoRecordAvanzamento() {
+    return "Scadenza n." + std::to_string(FldNumero()) + " del " + testoData(FldDataScadenza());
+}
+
+std::string cUniBusCNTSCA::nomeVista(int tipoVista) const {
+    return tipoVista == 0 ? "UNICSCV2" : std::string{};
+}
+
+bool cUniBusCNTSCA::tenutaDallaScelta() {
+    if (scadenzaChiusaAperta_ == ScadenzaSoloAperte) return !FldScadenzaChiusa();
+    if (scadenzaChiusaAperta_ == ScadenzaSoloChiuse) return FldScadenzaChiusa();
+    return true;
+}
+
+int cUniBusCNTSCA::azioneCaricamento() {
+    const std::string& id = argomentiLoad().idLoad;
+    if (id != LOAD_PARCELLA && id != LOAD_LEGATE) return 0;
+    return tenutaDallaScelta() ? 0 : 1;
+}
+
+int cUniBusCNTSCA::LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t numeroRegistrazione,
+                                         int32_t rigaRegistrazione, int32_t scadenzaChiusaAperta,
+                                         bool getItems) {
+    constexpr std::string_view MEMBRO = ".LoadScadenzePrimaNota";
+    int esito = 0;
+    try {
+        scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+        if (getItems) Items()->Clear();
+        if (!collegamenti_) collegamenti_ = creaCollegamentiPrimaNota();
+        if (!collegamenti_) return 0;
+        CollegamentiPrimaNota& c = *collegamenti_;
+        bool collegamentiAperti = false;
+        int chiaveCollegamenti = -1;
+        if (c.IsArchivioClosed()) {
+            const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
+            c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
+            collegamentiAperti = !c.IsArchivioClosed();
+        } else {
+            chiaveCollegamenti = c.IndexKey();
+            c.ImpostaIndexKey(0);
+        }
+        {
+            UsoArchivio uso(*this, 0, true);
+            if (c.IsArchivioClosed() || !uso.aperto()) {
+                esito = -1;
+            } else if (c.LoadCollegamentiPrimaNota(annoRegistrazione, numeroRegistrazione,
+                                                   rigaRegistrazione) != -1) {
+                for (int32_t i = 0; i < c.NumeroItems(); ++i) {
+                    c.SelezionaItem(i);
+                    const int32_t tipo = c.FldTipoRecordCollegato();
+                    if (tipo != 1 && tipo != 2) continue;
+                    if (ReadScadenza(c.FldNumeroCollegato(), c.FldProgressivoCollegato()) != 0)
+                        continue;
+                    if (!tenutaDallaScelta()) continue;
+                    std::string chiave = GetItemKey();
+                    int azione = 0;
+                    LinkObject()->CheckLoad("cUniBusCNTSCA.Load_Scadenze_Pn", azione, chiave);
+                    if (azione != 0) continue;
+                    if (getItems) {
+                        auto item = std::make_shared<ItemRecord>();
+                        item->ImpostaBuffer(record().Buffer());
+                        item->ImpostaKey(chiave);
+                        Items()->Add(std::move(item), chiave);
+                    }
+                }
+            }
+        }
+        if (collegamentiAperti) {
+            if (!OttimizzaCicli()) c.CloseArchivio();
+        } else if (chiaveCollegamenti >= 0) {
+            c.ImpostaIndexKey(chiaveCollegamenti);
+        }
+    } catch (...) {
+        Error()->AddError(membro(MEMBRO));
+        return -1;
+    }
+    if (esito == -1) Error()->Trace().push_back(membro(MEMBRO));
+    return esito;
+}
+
+std::string cUniBusCNTSCA::GetItemKey(int32_t numero, int32_t progressivo) {
+    try {
+        if (progressivo != 0) return fmt::format("K|{}|{}", numero, progressivo);
+        return fmt::format("K|{}|{}", FldNumero(), FldProgressivo());
+    } catch (...) {
+        Error()->AddError(membro(".GetItemKeyN()"));
+        return {};
+    }
+}
+
+int cUniBusCNTSCA::caricaIntervallo(std::string_view testoMembro, int chiave, int modo, int blocco,
+                                    const std::string& idLoad, bool getItems,
+                                    const std::function<void()>& scriviChiavi) {
+    int esito = -1;
+    try {
+        UsoArchivio uso(*this, chiave, true, modo, blocco);
+        if (uso.aperto()) {
+            scriviChiavi();
+            esito = Load(idLoad, getItems, true, false, false);
+        }
+    } catch (...) {
+        Error()->AddError(membro(testoMembro));
+        return -1;
+    }
+    if (esito == -1) Error()->Trace().push_back(membro(testoMembro));
+    return esito;
+}
+
+int cUniBusCNTSCA::LoadScadenzeParcella(int32_t codiceCliente, int32_t tipoParcella,
+                                        int32_t annoDocumento, int32_t numeroParcella,
+                                        const std::string& sezionaleDocumento,
+                                        int32_t scadenzaChiusaAperta, bool getItems) {
+    scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+    const std::string tipoConto = fnValueTipoContoFromEnum(ContoCliente);
+    const std::string tipo = fnValueTipoDocumentoFromEnum(tipoParcella);
+    return caricaIntervallo(
+        ".LoadScadenzeParcella", 1, 1, 1, std::string(LOAD_PARCELLA), getItems, [&] {
+            SetKey1(tipoConto, 0, 0, codiceCliente, annoDocumento, tipo, sezionaleDocumento,
+                    numeroParcella, 0, 0, 0);
+            SetKey1(tipoConto, 0, 0, codiceCliente, annoDocumento, tipo, sezionaleDocumento,
+                    numeroParcella, cUniEnv01::MAX_DATE(), ULTIMO_NUMERO, ULTIMO_PROGRESSIVO, true);
+        });
+}
+
+int cUniBusCNTSCA::LoadScadenzeLegate(int32_t codiceLegame, int32_t scadenzaChiusaAperta,
+                                      bool getItems) {
+    scadenzaChiusaAperta_ = scadenzaChiusaAperta;
+    return caricaIntervallo(
+        ".LoadScadenzeLegate", 8, 3, 2, std::string(LOAD_LEGATE), getItems, [&] {
+            SetKey8(codiceLegame, 0, 0, 0);
+            SetKey8(codiceLegame, cUniEnv01::MAX_DATE(), ULTIMO_NUMERO, ULTIMO_PROGRESSIVO, true);
+        });
 }
 
 void cUniBusCNTSCA::scriviDefault() {
@@ -357,6 +512,7 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
 }
 
 void cUniBusCNTSCA::chiudiAusiliari() {
+    if (collegamenti_) collegamenti_->CloseArchivio();
     if (!distinte_) return;
     distinte_->ImpostaOttimizzaCicli(false);
     distinte_->CloseArchivio();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 #include "archive_objects/scadenze/distinte.hpp"
 
 namespace kal::archivi {
@@ -19,6 +20,9 @@ namespace kal::archivi {
 class cUniBusCNTSCA : public IUniBusArchivio {
   public:
     cUniBusCNTSCA();
+
+    // Which deadlines the linked loads keep (`enScadenzaChiusaAperta`); any other value keeps all.
+    enum enScadenzaChiusaAperta : int32_t { ScadenzaSoloChiuse = 1, ScadenzaSoloAperte = 2 };
 
     // The deadline `numero`/`progressivo` by key 0. Opens the archive when it is closed (and
     // closes it again unless the class keeps its archives open); an open archive is read by key
@@ -66,6 +70,41 @@ class cUniBusCNTSCA : public IUniBusArchivio {
                   int32_t filialeFatturazione, int32_t cNumFatturazione,
                   const std::string& prefissoNumeroDocumento, int32_t numero, int32_t progressivo,
                   bool filtro = false);
+
+    // The range test of key 12 on the current record, against bounds of the caller's own: -1 when
+    // a field of the key exceeds its bound (the document date always counts), else 0. Neither the
+    // record nor the archive moves. The loads test the other keys the same way; there a due-date
+    // bound of 31/12/2099 leaves the due date free.
+    int FilterKey12(int32_t dataDocumento, const std::string& attivitaFatturazione,
+                    int32_t filialeFatturazione, int32_t cNumFatturazione,
+                    const std::string& prefissoNumeroDocumento, int32_t numero,
+                    int32_t progressivo);
+
+    // "K|number|progressive" of the deadline given, or of the current record when `progressivo`
+    // is 0 (whatever the number).
+    std::string GetItemKey(int32_t numero = 0, int32_t progressivo = 0);
+
+    // The deadlines of a customer's professional-fee invoice (key 1, every due date) and those
+    // generated together under one link (key 8), into the items when asked: only the closed
+    // (`ScadenzaSoloChiuse`), only the open (`ScadenzaSoloAperte`) or all. The load's result
+    // (0 something taken, 1 nothing), -1 when the archive does not open. The archive is left as
+    // found (opened here, it stays open under that key when the class keeps its archives open).
+    int LoadScadenzeParcella(int32_t codiceCliente, int32_t tipoParcella, int32_t annoDocumento,
+                             int32_t numeroParcella, const std::string& sezionaleDocumento,
+                             int32_t scadenzaChiusaAperta, bool getItems = false);
+    int LoadScadenzeLegate(int32_t codiceLegame, int32_t scadenzaChiusaAperta,
+                           bool getItems = false);
+    // The deadlines linked to one prima-nota registration line, read one by one and offered to
+    // the link object: 0 when the line was looked at or the accounting module is absent, -1 when
+    // an archive does not open.
+    int LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t numeroRegistrazione,
+                              int32_t rigaRegistrazione, int32_t scadenzaChiusaAperta,
+                              bool getItems = false);
+    // Remembers the open mode, which the ledger-link companion follows.
+    int OpenArchivio(int modoApertura = 1, int tipoBlocco = 1, int chiave = 0) override {
+        modoApertura_ = modoApertura;
+        return IUniBusArchivio::OpenArchivio(modoApertura, tipoBlocco, chiave);
+    }
 
     // The next free numbers: the highest in use plus one, read in the order of a key; nothing is
     // reserved. 1 when none is in use, -1 on failure (recorded), -2 when the highest in use is
@@ -392,6 +431,16 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // Receivable, open, not printed, not posted, not grouped, not in a RiBa or RID file.
     void scriviDefault() override;
     void chiudiAusiliari() override;
+    std::string titoloCaricamento() const override { return "Caricamento Scadenze"; }
+    std::string testoLettura() const override { return "Lettura dati"; }
+    // "Scadenza n.<number> del <due date>".
+    std::string testoRecordAvanzamento() override;
+    std::string chiaveItemCaricamento() override { return GetItemKey(); }
+    std::string nomeVista(int tipoVista) const override;
+    // The open/closed choice of the fee-invoice and linked loads.
+    int azioneCaricamento() override;
+    // A due-date bound of 31/12/2099 sets no limit.
+    bool senzaLimite(int campo, const Valore& limite) const override;
 
   private:
     int32_t numero(int indice) { return std::get<int32_t>(valore(GetMacro(indice))); }
@@ -416,6 +465,19 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     static int32_t successivo(int32_t n);
     // The highest value of field `indice` in key `chiave` order, as the next number.
     int32_t ultimoPiuUno(const std::string& testoMembro, int indice);
+
+    // A load of key `chiave` between the bounds `scriviChiavi` writes, on the archive opened in
+    // mode `modo` with lock `blocco` when it is closed.
+    int caricaIntervallo(std::string_view testoMembro, int chiave, int modo, int blocco,
+                         const std::string& idLoad, bool getItems,
+                         const std::function<void()>& scriviChiavi);
+    // Whether the open/closed choice of the last linked load keeps the current deadline.
+    bool tenutaDallaScelta();
+    // enScadenzaChiusaAperta of the last linked load.
+    int32_t scadenzaChiusaAperta_ = 0;
+    int modoApertura_ = 0;
+    // The ledger-link companion, made on first use.
+    std::unique_ptr<CollegamentiPrimaNota> collegamenti_;
 
     // The remittance-list archive object, made on first use.
     std::unique_ptr<cUniBusCNTDIS> distinte_;

@@ -3,10 +3,12 @@
 // an archive that does not open, a save in an unknown mode, the defaults of a new deadline and the
 // ranges of the keys.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -82,13 +84,28 @@ class Scadenze : public ::testing::Test {
             ASSERT_EQ(s.Save(2), 0) << d.numero << "/" << d.progressivo;
         }
     }
-    // The number/progressive of each deadline a filtered load of the current key takes.
-    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+    // Ties each deadline number (progressive 1) to its automatic-generation link.
+    void lega(std::initializer_list<std::pair<int32_t, int32_t>> legami) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (auto [numero, legame] : legami) {
+            ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
+            s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
+            ASSERT_EQ(s.Save(3), 0);
+        }
+    }
+    // The keys of the items, in their order.
+    static std::vector<std::string> chiaviItems(cUniBusCNTSCA& s) {
         std::vector<std::string> chiavi;
-        EXPECT_EQ(s.Load({}, true, true), 0);
         for (const auto& item : *s.Items())
             chiavi.push_back(item->Key());
         return chiavi;
+    }
+    // The number/progressive of each deadline a filtered load of the current key takes.
+    static std::vector<std::string> caricate(cUniBusCNTSCA& s) {
+        EXPECT_EQ(s.Load({}, true, true), 0);
+        return chiaviItems(s);
     }
     testing::RadiceTemporanea radice;
     std::string percorso;
@@ -239,6 +256,233 @@ TEST_F(Scadenze, IntervalliDelleChiavi) {
     EXPECT_EQ(s.Record()->Campo("CNTSCATIPO")->Valore(), "A");
 }
 
+// Each field of a key has its own upper bound: with bounds 5/3 on key 0 the scan stops at 2/7,
+// whose progressive exceeds 3, although it comes before 5/3 in key order.
+TEST_F(Scadenze, OgniCampoDellaChiaveHaIlSuoLimite) {
+    salva({{1, 1, "A", "N", giorno(2024, 3, 31)},
+           {2, 7, "A", "N", giorno(2024, 3, 31)},
+           {5, 3, "A", "N", giorno(2024, 3, 31)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);
+    s.SetKey0(0, 0);
+    s.SetKey0(5, 3, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|1|1"}));
+    s.SetKey0(5, 0);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|5|3"}));  // equal to every bound
+    s.CloseArchivio();
+}
+
+// A due-date bound of 31/12/2099 leaves the due date free; a day earlier it does not.
+TEST_F(Scadenze, DataScadenzaMassimaSenzaLimite) {
+    salva({{10, 1, "A", "N", giorno(2024, 6, 30)}, {11, 1, "A", "N", giorno(2100, 1, 1)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(s.OpenArchivio(1, 1, 8), 0);
+    for (const auto& [limite, attese] :
+         {std::pair{giorno(2099, 12, 31), std::vector<std::string>{"K|10|1", "K|11|1"}},
+          std::pair{giorno(2099, 12, 30), std::vector<std::string>{"K|10|1"}}}) {
+        s.SetKey8(0, 0, 0, 0);
+        s.SetKey8(0, limite, 99999, 99999, true);
+        EXPECT_EQ(caricate(s), attese) << limite;
+    }
+    s.CloseArchivio();
+}
+
+// The key-12 test against the caller's bounds: the document date has no free value, texts
+// compare by character codes and as whole texts, equality stays within.
+TEST_F(Scadenze, VerificaDellaChiave12) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    auto* r = s.Record();
+    const auto prepara = [&](int32_t data, const char* attivita, const char* documento) {
+        s.SetDefault(true);
+        r->Campo("CNTSCADTDOC")->ImpostaIntero(data);
+        r->Campo("CNTSCATTFAT")->ImpostaValore(attivita);
+        r->Campo("CNTSCFILFAT")->ImpostaIntero(1);
+        r->Campo("CNTSCCNUFAT")->ImpostaIntero(2);
+        r->Campo("CNTSCANUDOC")->ImpostaValore(documento);
+        r->Campo("CNTSCANUMRE")->ImpostaIntero(5);
+        r->Campo("CNTSCAPROGRESS")->ImpostaIntero(3);
+    };
+    const int32_t massima = giorno(2099, 12, 31);
+    struct Caso {
+        int32_t dataRecord;
+        const char* attivitaRecord;
+        const char* documentoRecord;
+        int32_t limiteData;
+        const char* limiteDocumento;
+        int32_t limiteProgressivo;
+        int atteso;
+    };
+    for (const Caso& c : {
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "AB", 3, 0},  // all equal
+             Caso{giorno(2024, 5, 3), "B", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "AB", 2, -1},
+             Caso{giorno(2100, 1, 1), "B", "AB", massima, "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "C", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "b", "AB", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "A", "AB", giorno(2024, 5, 2), "AB", 3, 0},
+             Caso{giorno(2024, 5, 2), "B", "AB123", giorno(2024, 5, 2), "AB", 3, -1},
+             Caso{giorno(2024, 5, 2), "B", "AB", giorno(2024, 5, 2), "", 3, -1},
+         }) {
+        prepara(c.dataRecord, c.attivitaRecord, c.documentoRecord);
+        const std::string prima = r->Buffer();
+        EXPECT_EQ(s.FilterKey12(c.limiteData, "B", 1, 2, c.limiteDocumento, 5, c.limiteProgressivo),
+                  c.atteso)
+            << c.attivitaRecord << " " << c.documentoRecord << " " << c.limiteProgressivo;
+        EXPECT_EQ(r->Buffer(), prima);
+        EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    }
+}
+
+// Fee invoice F/2024/7 of sectional "01" of customer 42: deadline 1 closed, 2 and 3 open;
+// deadline 4 has the same invoice in sectional "02".
+TEST_F(Scadenze, ScadenzeDiUnaParcella) {
+    {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
+        for (auto [numero, chiusa, sezionale] :
+             {std::tuple{1, "S", "01"}, std::tuple{2, "N", "01"}, std::tuple{3, "N", "01"},
+              std::tuple{4, "N", "02"}}) {
+            scrivi(s, {numero, 1, "A", chiusa, giorno(2024, 6 + numero, 1)});
+            s.ImpostaFldTipoConto(ContoCliente);
+            s.ImpostaFldSottocontoSoggetto(42);
+            s.ImpostaFldAnnoDocumento(2024);
+            s.ImpostaFldTipoParcella(DocumentoF);
+            s.ImpostaFldSezionaleDocumento(sezionale);
+            s.ImpostaFldNumeroParcella(7);
+            ASSERT_EQ(s.Save(2), 0);
+        }
+    }
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    const auto chiavi = [&] { return chiaviItems(s); };
+    using V = std::vector<std::string>;
+    for (const auto& [scelta, attese] :
+         {std::pair<int32_t, V>{cUniBusCNTSCA::ScadenzaSoloAperte, V{"K|2|1", "K|3|1"}},
+          std::pair<int32_t, V>{cUniBusCNTSCA::ScadenzaSoloChiuse, V{"K|1|1"}},
+          std::pair<int32_t, V>{0, V{"K|1|1", "K|2|1", "K|3|1"}}}) {
+        EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "01", scelta, true), 0);
+        EXPECT_EQ(chiavi(), attese) << scelta;
+        EXPECT_TRUE(s.IsArchivioClosed());
+    }
+    // Sectional "02" holds no closed deadline; invoice 8 none at all.
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "02",
+                                     cUniBusCNTSCA::ScadenzaSoloChiuse, true),
+              1);
+    EXPECT_TRUE(chiavi().empty());
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 8, "01", 0, true), 1);
+
+    // An archive open on key 3 is back on key 3; one opened here stays open on key 1 when the
+    // class keeps its archives open.
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "02", 0, true), 0);
+    EXPECT_EQ(chiavi(), V{"K|4|1"});
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    s.ImpostaOttimizzaCicli(true);
+    EXPECT_EQ(s.LoadScadenzeParcella(42, DocumentoF, 2024, 7, "01", 0), 0);
+    EXPECT_FALSE(s.IsArchivioClosed());
+    EXPECT_EQ(s.Archivio()->IndexKey(), 1);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+// Deadlines 1 and 2 (closed) generated under link 4, deadline 3 under link 12.
+TEST_F(Scadenze, ScadenzeLegateEChiaviDegliItem) {
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "S", giorno(2024, 7, 31)},
+           {3, 1, "A", "N", giorno(2024, 6, 30)}});
+    lega({{1, 4}, {2, 4}, {3, 12}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(s.LoadScadenzeLegate(4, cUniBusCNTSCA::ScadenzaSoloAperte, true), 0);
+    ASSERT_EQ(s.Items()->Count(), 1);
+    EXPECT_EQ(s.LoadScadenzeLegate(4, 0, true), 0);
+    ASSERT_EQ(s.Items()->Count(), 2);
+    EXPECT_TRUE(s.IsArchivioClosed());
+    // A plain load after a linked one keeps every deadline.
+    ASSERT_GE(s.OpenArchivio(1, 1, 0), 0);
+    s.SetKey0(0, 0);
+    s.SetKey0(99, 99, true);
+    EXPECT_EQ(caricate(s), (std::vector<std::string>{"K|1|1", "K|2|1", "K|3|1"}));
+    // The key of the current record when no progressive is given, whatever the number.
+    EXPECT_EQ(s.GetItemKey(7, 0), "K|3|1");
+    EXPECT_EQ(s.GetItemKey(-7, 2), "K|-7|2");
+    EXPECT_EQ(s.GetPdsNameVista(0, true), "UNICSCV2.x");
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    EXPECT_EQ(s.GetPdsNameVista(1), "");
+    EXPECT_EQ(s.Error()->ErrorCount(), 1);
+}
+
+// A ledger-link archive whose one registration line links deadlines 1 and 2 (kinds 1 and 2),
+// deadline 3 as kind 3 and the missing deadline 99.
+struct CollegamentiFinti : CollegamentiPrimaNota {
+    struct Collegamento {
+        int32_t tipo, numero, progressivo;
+    };
+    std::vector<Collegamento> collegamenti{{1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {1, 99, 1}};
+    std::vector<std::string>* diario;
+    int32_t corrente = 0;
+    bool chiuso = true;
+    explicit CollegamentiFinti(std::vector<std::string>* d) : diario(d) {}
+    bool IsArchivioClosed() override { return chiuso; }
+    int OpenArchivio(int modo, int blocco, int chiave) override {
+        diario->push_back(fmt::format("open {} {} {}", modo, blocco, chiave));
+        chiuso = false;
+        return 0;
+    }
+    int IndexKey() override { return 0; }
+    void ImpostaIndexKey(int) override {}
+    int LoadCollegamentiPrimaNota(int32_t anno, int32_t numero, int32_t riga) override {
+        diario->push_back(fmt::format("load {}/{}/{}", anno, numero, riga));
+        return 0;
+    }
+    int32_t NumeroItems() override { return static_cast<int32_t>(collegamenti.size()); }
+    void SelezionaItem(int32_t i) override { corrente = i; }
+    int32_t FldTipoRecordCollegato() override { return collegamenti[corrente].tipo; }
+    int32_t FldNumeroCollegato() override { return collegamenti[corrente].numero; }
+    int32_t FldProgressivoCollegato() override { return collegamenti[corrente].progressivo; }
+    void CloseArchivio() override {
+        diario->push_back("close");
+        chiuso = true;
+    }
+};
+
+TEST_F(Scadenze, ScadenzeDiUnaRigaDiPrimaNota) {
+    salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
+           {2, 1, "A", "S", giorno(2024, 7, 31)},
+           {3, 1, "A", "N", giorno(2024, 8, 31)}});
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    const auto chiavi = [&] { return chiaviItems(s); };
+    // Without the accounting module: 0 and the items emptied.
+    impostaCreaCollegamentiPrimaNota({});
+    ASSERT_EQ(s.LoadScadenzeParcella(0, 0, 0, 0, "", 0, true), 1);
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
+    EXPECT_TRUE(chiavi().empty());
+
+    std::vector<std::string> diario;
+    impostaCreaCollegamentiPrimaNota([&] { return std::make_unique<CollegamentiFinti>(&diario); });
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|1|1", "K|2|1"}));
+    EXPECT_EQ(diario, (std::vector<std::string>{"open 1 1 0", "load 2024/15/2", "close"}));
+    EXPECT_TRUE(s.IsArchivioClosed());
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, cUniBusCNTSCA::ScadenzaSoloAperte, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|1|1"}));
+    // An archive open on key 3 is read on key 0 and back on key 3; the links open for reading.
+    diario.clear();
+    ASSERT_GE(s.OpenArchivio(1, 1, 3), 0);
+    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, cUniBusCNTSCA::ScadenzaSoloChiuse, true), 0);
+    EXPECT_EQ(chiavi(), (std::vector<std::string>{"K|2|1"}));
+    EXPECT_EQ(diario.front(), "open 1 1 0");
+    EXPECT_EQ(s.Archivio()->IndexKey(), 3);
+    s.CloseArchivio();
+    impostaCreaCollegamentiPrimaNota({});
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
 TEST_F(Scadenze, NumeriLiberiSuUnArchivioVuoto) {
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
@@ -297,13 +541,7 @@ TEST_F(Scadenze, LegamiDellaGenerazioneAutomatica) {
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     EXPECT_EQ(s.GetNextLegame(), 1);  // deadlines without a link do not count
-    ASSERT_GE(s.OpenArchivio(3, 1, 0), 0);
-    for (auto [numero, legame] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 12}}) {
-        ASSERT_EQ(s.ReadScadenza(numero, 1), 0);
-        s.Record()->Campo("CNTSCALEGAME")->ImpostaIntero(legame);
-        ASSERT_EQ(s.Save(3), 0);
-    }
-    s.CloseArchivio();
+    lega({{1, 4}, {2, 4}, {3, 12}});
     EXPECT_EQ(s.GetNextLegame(), 13);
 }
 
