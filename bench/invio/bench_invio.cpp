@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <libxml/xmlschemas.h>
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "bench/comune/limite_sqlite.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
+#include "filing_desk/file/controllo_schema_invio.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -168,6 +170,8 @@ class Installazione {
 
     const std::string& cartella() const { return radice_.cartella(); }
     int lavoratori() const { return lavoratori_; }
+    // The INPS schema the file run checks its saved file against.
+    std::string schema() const { return desk::fnPercorsoSchemaUniemens(contesto_->RadiceDati()); }
     long denunce() const { return denunce_; }
 
   private:
@@ -252,6 +256,7 @@ void BM_Pugixml(benchmark::State& stato) {
         std::filesystem::remove(file);
     }
     const std::string uscita = inst.cartella() + "/pugixml.xml";
+    const std::string schema = inst.schema();
     for (auto _ : stato) {
         pugi::xml_document doc;
         auto dichiarazione = doc.append_child(pugi::node_declaration);
@@ -260,6 +265,19 @@ void BM_Pugixml(benchmark::State& stato) {
         const auto radice = modello->document_element();
         copia(radice, doc.append_child(radice.name()));
         doc.save_file(uscita.c_str(), "  ");
+        // The saved file checked against the INPS schema, read afresh, as the file run checks it.
+        xmlSchemaParserCtxtPtr lettore = xmlSchemaNewParserCtxt(schema.c_str());
+        xmlSchemaPtr xsd = lettore != nullptr ? xmlSchemaParse(lettore) : nullptr;
+        xmlSchemaValidCtxtPtr controllo = xsd != nullptr ? xmlSchemaNewValidCtxt(xsd) : nullptr;
+        const bool valido =
+            controllo != nullptr && xmlSchemaValidateFile(controllo, uscita.c_str(), 0) == 0;
+        if (controllo != nullptr) xmlSchemaFreeValidCtxt(controllo);
+        if (xsd != nullptr) xmlSchemaFree(xsd);
+        if (lettore != nullptr) xmlSchemaFreeParserCtxt(lettore);
+        if (!valido) {
+            stato.SkipWithError("file di pugixml non valido per lo schema");
+            return;
+        }
     }
 }
 

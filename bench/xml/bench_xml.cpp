@@ -16,7 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <utility>
 
@@ -38,8 +39,10 @@ using kal::xml::SezioneEsportazione;
 constexpr int LavoratoriPerAzienda = 50;
 
 // The tax codes of the sender, of its person and of the company, each with its check character.
+// The listener looks every section of the map up by name, for every worker: hashed, so that the
+// side of the engine does not pay for the bench's own look-ups.
 const std::string CodiceStudio = kal::base::completaPartitaIva("0123456789");
-const std::map<std::string, std::string> Testi = {
+const std::unordered_map<std::string, std::string> Testi = {
     {"CFPersonaMittente", kal::base::completaCodiceFiscale("RSSMRA80A01H501")},
     {"RagSocMittente", "STUDIO PROVA"},
     {"CFMittente", CodiceStudio},
@@ -68,7 +71,7 @@ const std::map<std::string, std::string> Testi = {
     {"TotaleADebito", "15000"},
     {"TotaleACredito", "0"},
 };
-const std::set<std::string> Contenitori = {
+const std::unordered_set<std::string> Contenitori = {
     "DatiMittente",    "Azienda",           "PosContributiva",        "DenunciaIndividuale",
     "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
 
@@ -268,9 +271,23 @@ void Pugixml_Dichiarazione(benchmark::State& state) {
         w.testo = DichiarazioneMotore;
         doc.save(w, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
         if (w.testo.ends_with("\r\n")) w.testo.resize(w.testo.size() - 2);
-        if (std::FILE* f = std::fopen((cartella() + "/pugixml.xml").c_str(), "wb")) {
-            std::fwrite(w.testo.data(), 1, w.testo.size(), f);
-            std::fclose(f);
+        // Saved as the engine saves a declaration: a temporary file of the folder, synced, then
+        // renamed over the old one.
+        const std::string file = cartella() + "/pugixml.xml";
+        std::string temporaneo = file + ".XXXXXX";
+        const int fd = ::mkstemp(temporaneo.data());
+        if (fd < 0) {
+            state.SkipWithError("file temporaneo non creato");
+            return;
+        }
+        const bool scritto =
+            ::write(fd, w.testo.data(), w.testo.size()) == static_cast<ssize_t>(w.testo.size()) &&
+            ::fsync(fd) == 0;
+        ::close(fd);
+        if (!scritto || ::rename(temporaneo.c_str(), file.c_str()) != 0) {
+            ::unlink(temporaneo.c_str());
+            state.SkipWithError("salvataggio fallito");
+            return;
         }
     }
     conserva("pugixml", lavoratori, cartella() + "/pugixml.xml");

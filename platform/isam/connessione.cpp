@@ -24,6 +24,7 @@
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/consegna_insieme.hpp"
 #include "platform/isam/errori.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/guasti_prova.hpp"
 
 namespace kal::isam {
@@ -442,12 +443,31 @@ static_assert((PRIMI_POSTI_RICORDATI & (PRIMI_POSTI_RICORDATI - 1)) == 0);
 // A run writes a company's month in one transaction per archive: each connection keeps up to
 // 16 MB of pages (taken only as they are read), so that the run's changed pages stay in memory
 // until the commit instead of going to the log half-way, and are not read back from it.
+// An archive of the work folder is never synced: it is made for one step of a run and deleted or
+// built again at its next use, so nothing in it has to outlive a crash of the machine, and on a
+// disk its syncs were most of what a small company's month cost (a dozen such archives built,
+// filled and closed a company). It keeps the write-ahead log, which other processes read beside
+// the writer as before and which loses no returned write when the process dies.
 int impostaConnessione(sqlite3* db, bool creazione) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
     if (int e = esegui(db, "PRAGMA journal_mode=WAL")) return e;
     if (int e = esegui(db, "PRAGMA cache_size=-16384")) return e;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (file != nullptr && archivioDiLavoro(file)) return esegui(db, "PRAGMA synchronous=OFF");
     return esegui(db, creazione ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
+
+bool archivioDiLavoro(std::string_view file) {
+    const std::string casa = env::KalGetEnv32("HOME");
+    if (casa.empty()) return false;
+    // The folder as the names of its archives are mapped (a work folder under the data root is
+    // lower case there).
+    const std::string esempio = env::percorsoReale(casa + "/a");
+    const size_t cartella = esempio.rfind('/');
+    const size_t barra = file.rfind('/');
+    return cartella != std::string::npos && barra != std::string::npos && barra == cartella &&
+           file.substr(0, barra) == std::string_view(esempio).substr(0, cartella);
 }
 
 void Connessione::dimentica() {
@@ -785,7 +805,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
     intestazione_ = std::move(nuova);
     grezza_ = grezza;
     finalizza();
-    return scriviFileIndice(fdIndice, grezza);
+    return scriviFileIndice(fdIndice, grezza, !archivioDiLavoro(base_));
 }
 
 Connessione* trovaConnessione(dev_t dev, ino_t ino) {
@@ -1075,7 +1095,7 @@ int scriviImmagine(const std::string& dat, const std::string& grezza) {
         }
         scritti += static_cast<size_t>(n);
     }
-    if (fdatasync(fd) != 0) {
+    if (!archivioDiLavoro(dat) && fdatasync(fd) != 0) {
         const int e = errno;
         close(fd);
         unlink(dat.c_str());

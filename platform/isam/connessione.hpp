@@ -259,6 +259,9 @@ long puntiDiUccisione();
 // page cache, SQLite's short locks); `creazione`: the connection that builds a new archive, whose
 // every commit is synced. 0, or the record manager's error.
 int impostaConnessione(sqlite3* db, bool creazione = false);
+// Whether the file (an archive's path as the record manager names it, with or without its
+// extension) lies in the work folder ("HOME"), whose archives are never synced.
+bool archivioDiLavoro(std::string_view file);
 
 // The benchmarks replay the statements of a run straight on SQLite: an observer set here sees each
 // step of a statement of the record manager before it is taken (`prosegue`: a further row of the

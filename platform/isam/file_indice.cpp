@@ -115,7 +115,7 @@ int leggiFileIndice(int fd, std::string& byte) {
     return 0;
 }
 
-int scriviFileIndice(int fd, std::string_view byte) {
+int scriviFileIndice(int fd, std::string_view byte, bool sincronizza) {
     if (const int g = guastoProva(PuntoGuasto::Indice)) return g == ENOSPC ? EPIENO : EDISCO;
     size_t scritti = 0;
     while (scritti < byte.size()) {
@@ -127,7 +127,7 @@ int scriviFileIndice(int fd, std::string_view byte) {
         }
         scritti += static_cast<size_t>(n);
     }
-    if (fdatasync(fd) != 0) return EDISCO;
+    if (sincronizza && fdatasync(fd) != 0) return EDISCO;
     return 0;
 }
 

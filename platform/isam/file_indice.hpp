@@ -33,8 +33,8 @@ constexpr long long DIMENSIONE_CONTATORE = 4096;
 
 // The description bytes of the .idx file; 0, or EDISCO.
 int leggiFileIndice(int fd, std::string& byte);
-// Writes the description over the one of the .idx file (the change counter stays) and waits for it
-// to reach the disk; 0, or EDISCO / EPIENO.
-int scriviFileIndice(int fd, std::string_view byte);
+// Writes the description over the one of the .idx file (the change counter stays) and, with
+// `sincronizza`, waits for it to reach the disk; 0, or EDISCO / EPIENO.
+int scriviFileIndice(int fd, std::string_view byte, bool sincronizza = true);
 
 }  // namespace kal::isam

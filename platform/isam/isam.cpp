@@ -1421,7 +1421,7 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
     }
     const std::string grezza = codificaIntestazione(i);
     if (int e = creaFileDati(dat, grezza, i)) return fine(e);
-    const int e = scriviFileIndice(fdIndice, grezza);
+    const int e = scriviFileIndice(fdIndice, grezza, !archivioDiLavoro(base));
     if (e == 0) costruzioni.fetch_add(1, std::memory_order_relaxed);
     return fine(e);
 }

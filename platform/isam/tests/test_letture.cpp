@@ -1,11 +1,14 @@
 // Reads, writes and keys as the engines use them, on one small archive with four keys.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "archivio_prova.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/conti_aperture.hpp"
@@ -524,6 +527,43 @@ TEST(Apertura, LaCorsaApreUnaVoltaEIlProcessoTieneLaConnessione) {
     EXPECT_EQ(dopo.apertureNuove - corsa.apertureNuove, 1);
     EXPECT_EQ(dopo.connessioniNuove - corsa.connessioniNuove, 0);
     rilasciaArchivio(arch.c_str());
+}
+
+// A company's archive keeps the log and the syncs that let it survive a crash of the machine; an
+// archive of the work folder keeps the log (other processes read it beside the writer) but is
+// never synced, as it is built again at its next use. Both when built afresh and when built from
+// the kept image of its description.
+TEST(Apertura, LArchivioDiLavoroNonSincronizzaQuelloDellAziendaSi) {
+    prova::CartellaProva azienda, lavoro;
+    env::impostaImpostazione("HOME", lavoro.percorso(""));
+    const auto impostazioni = [](const std::string& arch) {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        EXPECT_GE(fd, 0) << get_iserrno();
+        struct stat st {};
+        EXPECT_EQ(stat((arch + ".dat").c_str(), &st), 0);
+        std::string viste;
+        if (Connessione* c = trovaConnessione(st.st_dev, st.st_ino)) {
+            for (const char* p : {"PRAGMA journal_mode", "PRAGMA synchronous"}) {
+                sqlite3_stmt* s = nullptr;
+                if (sqlite3_prepare_v2(c->db(), p, -1, &s, nullptr) == SQLITE_OK &&
+                    sqlite3_step(s) == SQLITE_ROW)
+                    viste += reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string(" ");
+                sqlite3_finalize(s);
+            }
+        }
+        isamcl(fd);
+        rilasciaArchivio(arch.c_str());
+        return viste;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        const std::string ditta = azienda.percorso("ditta" + std::to_string(volta));
+        const std::string tmp = lavoro.percorso("tmp" + std::to_string(volta));
+        prova::costruisci(ditta);
+        prova::costruisci(tmp);
+        EXPECT_EQ(impostazioni(ditta), "wal 1 ") << "volta " << volta;
+        EXPECT_EQ(impostazioni(tmp), "wal 0 ") << "volta " << volta;
+    }
+    env::ricaricaImpostazioni();
 }
 
 TEST(ChiavePrimariaConDuplicati, RiscritturaSulRecordLettoPerUltimoAltrimentiSulPrimo) {
