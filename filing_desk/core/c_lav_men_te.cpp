@@ -13,6 +13,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/statistiche_aziende.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
@@ -196,6 +197,11 @@ void cLavMenTe::Show(int32_t modo, const shell::ParametriShow& param) {
             FinisciElaborazione();
             return;
         }
+    }
+
+    if (!modoOpk() && !fnRicostruzioneArchivioDitte(finestraContenitore_, *pds_, *contesto_, "")) {
+        FinisciElaborazione();
+        return;
     }
 
     opzioni_ = pds_->RecordVuoto(0);

@@ -11,6 +11,7 @@
 #include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
@@ -93,6 +94,11 @@ void cJobStampa::Show(int32_t, const shell::ParametriShow& param) {
         sbMostraErroreJob(fmt::format("Errore nella procedura {}: {}", titolo_, e.what()));
         FinisciElaborazione();
     }
+}
+
+bool cJobStampa::fnPreparaArchivi() {
+    if (dati_.senzaRicostruzioneDitte || perCollegamento_) return true;
+    return fnRicostruzioneArchivioDitte(finestra_, *pds_, *contesto_, "");
 }
 
 void cJobStampa::ShowElaborazione(const shell::ParametriShow& param) {

@@ -42,6 +42,8 @@ struct DatiJobStampa {
                             // run without it
     bool soloInterattiva = false;  // no caller mode is read: the wizard always opens
     const char* cartellaFormati = "formati/lav/srp/";  // the format's folder in the data root
+    bool senzaRicostruzioneDitte = false;  // the job prints from the declaration area's company
+                                           // archive as it stands
 };
 
 class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protected ui::EventiStampa {
@@ -87,9 +89,9 @@ class cJobStampa : public shell::IMainGest, protected ui::EventiWizard, protecte
     // The job's fields after the descriptor's 512 bytes.
     virtual void sbAggiungiCampiRunTime() = 0;
     // After the descriptor opened, before the options record: false ends the job without a
-    // message of the job's own. A job that brings the declaration area's company archive up to
-    // date from the payroll's does it here.
-    virtual bool fnPreparaArchivi() { return true; }
+    // message of the job's own. Unless the run is by link or unattended, the declaration area's
+    // company archive is brought up to date from the payroll's here.
+    virtual bool fnPreparaArchivi();
     // The caller's window.
     uint32_t FinestraChiamante() const { return finestra_; }
     // After the companies of a by-link or unattended run were set up.

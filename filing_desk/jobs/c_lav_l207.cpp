@@ -34,7 +34,8 @@ constexpr DatiJobStampa DATI{"cLavL207",
                              "lavL207",
                              false,
                              true,
-                             "formati/lav/formatifissi/"};
+                             "formati/lav/formatifissi/",
+                             true};
 constexpr const char* AZIONI_MATRICOLA = "F5;Lista;F5;True|";
 constexpr const char* FILE_RECORD = "LAVL207.REC";
 constexpr int LIVELLO_ERRORE = 2;

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/descriptors/lav/lavditte.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 
 namespace kal::desk::prova {
 
@@ -76,6 +79,42 @@ bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte) {
         if (ditta.Save(1) != 0) return false;
     }
     return true;
+}
+
+void creaArchiviPagheDalLavoro() {
+    // A payroll register the test built itself stays as it is.
+    if (toolbox::AISArchivio paghe; paghe.OpenTable("/usr/pag/base/ditte", 1, 1, 0)) return;
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    toolbox::AISArchivio lavoro;
+    if (!lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0)) return;
+    toolbox::AISRecord ditta(pds::lavditte::tracciato);
+    ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
+    ditta.Campo("LD_TIPO")->ImpostaValore("A");
+    ditta.Campo("LD_DITTA")->ImpostaIntero(0);
+    for (int s = ditta.Requery(); s == 0; s = ditta.MoveNext()) {
+        if (ditta.Campo("LD_TIPO")->Valore() != "A") break;
+        const long codice = ditta.Campo("LD_DITTA")->Intero();
+        // The payroll card keeps the tax code in a field of its own that the layout's list
+        // leaves out.
+        std::string codiceFiscale = ditta.Campo("LD_CODICE_FISCALE")->Valore();
+        codiceFiscale.resize(pds::ditte::DT_CODICE_FISCALE.lunghezza, ' ');
+        EXPECT_EQ(testing::aggiungiRecord(
+                      "/usr/pag/base/ditte",
+                      testing::CostruttoreRecord("ditte")
+                          .testo("DT_TIPO", "A")
+                          .intero("DT_DITTA", codice)
+                          .byte(pds::ditte::DT_CODICE_FISCALE.offset, codiceFiscale)
+                          .testo("DT_RAGIONE_SOCIALE", ditta.Campo("LD_RAGIONE_SOCIALE")->Valore())
+                          .testo("DT_RAGIONE_SOCIALE_2",
+                                 ditta.Campo("LD_RAGIONE_SOCIALE_2")->Valore())
+                          .dati()),
+                  0);
+        char cartella[16];
+        std::snprintf(cartella, sizeof cartella, "%04ld", codice);
+        const std::string dipendenti = std::string("/usr/pag/") + cartella + "/dip";
+        toolbox::AISArchivio esistente;
+        if (!esistente.OpenTable(dipendenti, 1, 1, 0)) testing::creaArchivio("dip", dipendenti);
+    }
 }
 
 std::string contenutoFile(const std::string& percorso) {

@@ -96,6 +96,7 @@ class LavMenTe : public ::testing::Test {
     void SetUp() override {
         prova::assicuraApplicazioneQt();
         ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
+        prova::creaArchiviPagheDalLavoro();
         creaMittente(ELEMENTO_MITTENTE);
         job.setContenitore(&contenitore);
     }

@@ -118,6 +118,7 @@ class StampaQuadraturaEnpals : public ::testing::Test {
         prova::assicuraApplicazioneQt();
         routine.ExEnpals_sbStampaQuadraturaW32 = &quadraturaProva;
         impostaRoutineStampa(&routine);
+        prova::creaArchiviPagheDalLavoro();
         soloStampa = -1;
         chiamate = 0;
     }

@@ -114,6 +114,7 @@ class StampaCF03 : public ::testing::Test {
                                     .intero("LD_DITTA", 1)
                                     .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
                                     .dati());
+        prova::creaArchiviPagheDalLavoro();
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         for (const auto& [codice, cognome, nome] :
              {std::tuple{3, "ROSSI", "MARIO"}, std::tuple{5, "BIANCHI", "ANNA"}})

@@ -31,12 +31,15 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/registro_progid.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/motore_stampa.hpp"
@@ -109,6 +112,7 @@ class StampaQuadraturaAziendale : public ::testing::Test {
                                     .intero("LD_DITTA", 1)
                                     .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
                                     .dati());
+        prova::creaArchiviPagheDalLavoro();
         testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                           .testo("IN_TIPO", "A")
                                                           .intero("IN_DITTA", 1)
@@ -294,6 +298,33 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
     ASSERT_EQ(consegna.documenti.size(), 1u);
     EXPECT_EQ(job.Wizard(), nullptr) << "cancelling the wizard ends the job";
     EXPECT_FALSE(job.IsActive());
+}
+
+// Before an interactive run the declaration area's company card is brought up to date from the
+// payroll's: ALFA SRL, renamed ALFA SPA in the payroll, is ALFA SPA as soon as the wizard opens.
+TEST_F(StampaQuadraturaAziendale, IlWizardSiApreConLAziendaAggiornataDallePaghe) {
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                       .testo("DT_TIPO", "A")
+                                                       .intero("DT_DITTA", 1)
+                                                       .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
+                                                       .dati());
+    std::string nome;
+    cQuaAziSt job;
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int) {
+        toolbox::AISArchivio lavoro;
+        ASSERT_TRUE(lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0));
+        toolbox::AISRecord ditta(pds::lavditte::tracciato);
+        ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
+        ditta.Campo("LD_TIPO")->ImpostaValore("A");
+        ditta.Campo("LD_DITTA")->ImpostaIntero(1);
+        ASSERT_EQ(ditta.Refresh(), 0);
+        nome = ditta.Campo("LD_RAGIONE_SOCIALE")->Valore();
+        finestra.Annulla();
+    });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(guida.turni(), 1);
+    EXPECT_EQ(nome, "ALFA SPA");
 }
 
 // "..." on the options page offers the causals of the chosen companies' month: ROSSI MARIO's

@@ -99,6 +99,7 @@ class StampaQuadraturaIndividuale : public ::testing::Test {
                                     .intero("LD_DITTA", 1)
                                     .testo("LD_RAGIONE_SOCIALE", "ALFA SRL")
                                     .dati());
+        prova::creaArchiviPagheDalLavoro();
         testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                           .testo("IN_TIPO", "A")
                                                           .intero("IN_DITTA", 1)
