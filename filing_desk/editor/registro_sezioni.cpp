@@ -23,6 +23,7 @@
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -103,6 +104,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The agricultural declaration's company, shown only.
         fabbriche["KalFilingDesk.ucExDmagDatiAzienda"] = [] {
             return fnNuovaSezioneExDmagDatiAzienda();
+        };
+        // The wage-supplement items, authorisations and indemnities, on three tabs.
+        fabbriche["KalFilingDesk.ucGestioneCIG"] = [] {
+            return std::make_unique<ucGestioneCIG>();
         };
         return true;
     }();

@@ -4,7 +4,9 @@
 // 2024, exposed among the pay data's additional information since July 2020: the credit item
 // "0035" of 37.50 from before, "Nuovo" disabled and the current allowances typed in (37.50); and
 // his sickness of March 2024: 6 days of indemnity, credit item "M100" of 330.00 (55.00 a day)
-// beside the sickness indemnity total of 330.00.
+// beside the sickness indemnity total of 330.00; and his ordinary wage supplement of March 2024:
+// authorisation 2024CIGO000117 for 40 hours, paid at 80% of his hourly pay of 12.50 (40 x 12.50 x
+// 0.80 = 400.00), the ordinary indemnity total.
 
 #include <QWidget>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
@@ -74,6 +77,8 @@ void fotografaSezioniGestioniIndividuali(
     aggiungiVoce(pds, "EC", "1", {{"TRVMALCRECAU", "M100"}, {"TRVMALCREIMP", "330.00"}});
     teleR->Campo("TRANFCREASSCOR")->ImpostaValore("37.50");
     teleR->Campo("TRMALCREIND")->ImpostaValore("330.00");
+    aggiungiVoce(pds, "RC", "1", {{"TRVCOCREDANUM", "2024CIGO000117"}, {"TRVCOCREDAORE", "40"}});
+    teleR->Campo("TRCIGOCREIND")->ImpostaValore("400.00");
     // Each section on the same worker's records, as the editor hands them over.
     const auto fotografaSezione = [&](desk::editor::SectionFrame& sezione, int altezza) {
         sezione.IUCGest_ImVar(1);
@@ -101,6 +106,8 @@ void fotografaSezioniGestioniIndividuali(
     desk::editor::impostaRoutineEditor(nullptr);
     desk::editor::ucMalattiaMaternita malattia;
     fotografaSezione(malattia, 640);
+    desk::editor::ucGestioneCIG cig;
+    fotografaSezione(cig, 640);
 }
 
 }  // namespace kal::galleria

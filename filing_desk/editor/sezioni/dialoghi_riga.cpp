@@ -115,6 +115,17 @@ void DialogoRiga::Record(toolbox::AISRecord* record) {
     if (record != nullptr && collegaPrima_) sbAbilitaCampi();
 }
 
+void DialogoRiga::sbImpostaCampiDaMacro(const std::string& macro) {
+    if (macro.empty()) return;
+    std::size_t inizio = 0;
+    for (int i = 0; i < NumeroInput(); ++i) {
+        const std::size_t fine = macro.find('|', inizio);
+        Input(i)->KalMacro(macro.substr(inizio, fine == std::string::npos ? fine : fine - inizio));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+}
+
 void DialogoRiga::Form_KeyUp(int codiceTasto) {
     if (codiceTasto != Qt::Key_F1 || guida_ == nullptr) return;
     QWidget* attivo = focusWidget();

@@ -90,6 +90,9 @@ class DialogoRiga : public QDialog {
     // A detail the dialog wrote on its own while open changed what the opener shows: `Changed`
     // stays true after "Conferma" even when the row itself did not change.
     void SegnaCambiato() { changed_ = true; }
+    // Binds the inputs, in their order, to the fields of "field|field|...": for the dialogs whose
+    // fields the opener names. An empty text leaves them unbound.
+    void sbImpostaCampiDaMacro(const std::string& macro);
 
   private:
     QFormLayout* modulo_ = nullptr;

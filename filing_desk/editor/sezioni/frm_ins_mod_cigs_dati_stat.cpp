@@ -21,16 +21,7 @@ frmInsModCIGSDatiStat::frmInsModCIGSDatiStat()
             [this](int, const QString&) { sbListaCodici(); });
 }
 
-void frmInsModCIGSDatiStat::MacroCampi(const std::string& macro) {
-    if (macro.empty()) return;
-    std::size_t inizio = 0;
-    for (int i = 0; i < NumeroInput(); ++i) {
-        const std::size_t fine = macro.find('|', inizio);
-        Input(i)->KalMacro(macro.substr(inizio, fine == std::string::npos ? fine : fine - inizio));
-        if (fine == std::string::npos) break;
-        inizio = fine + 1;
-    }
-}
+void frmInsModCIGSDatiStat::MacroCampi(const std::string& macro) { sbImpostaCampiDaMacro(macro); }
 
 MappaturaDM10 frmInsModCIGSDatiStat::fnMappaturaCausale() const {
     if (codiceMappatura_.codice != 0 || !codiceMappatura_.lista.empty()) return codiceMappatura_;
