@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -29,16 +30,9 @@ void aggiungi(char* r, const pds::Campo& c, Dec v) {
     pds::setDec(r, c, pds::dec(r, c) + v);
 }
 
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
+Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 std::string descrizione(const char* riga) {
     std::string d(pds::testo(riga, rcb::RCB_DESCRIZIONE));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -34,12 +35,7 @@ using pds::host_busta::scriviParola;
 constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
 constexpr int CODICE_CAUSA = ' ';
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 bool principaleDelMese(const char* b) {
     return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;

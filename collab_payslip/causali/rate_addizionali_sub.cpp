@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -27,12 +28,7 @@ namespace ca = pds::causa;
 
 constexpr int COMUNALE = 0, REGIONALE = 1, ACCONTO = 2;
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 const CalcoloBustaSubContext::PianoRate& piano(const CalcoloBustaSubContext* ctx, int tipo) {
     return tipo == COMUNALE    ? ctx->rateAddCom

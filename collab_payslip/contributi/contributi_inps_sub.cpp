@@ -48,17 +48,10 @@ void put(char* r, const pds::Campo& c, Dec v, int k = 0) {
     pds::setDec(r, c, v, k);
 }
 
-Dec arrotondato(Dec v, int opzione) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, opzione, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v, int opzione) { return fnArrotondatoSub(v, opzione); }
 
 // The amount's percentage, as the payslip's amounts take it.
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
+Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 
 bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
     return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&

@@ -18,12 +18,7 @@ namespace sb = pds::sub_buste;
 namespace sa = pds::sub_abuste;
 namespace sr = pds::sub_rbuste;
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 Dec assoluto(Dec v) {
     return v.segno() < 0 ? -v : v;

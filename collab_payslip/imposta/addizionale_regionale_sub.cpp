@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "platform/descriptors/base/addreg.hpp"
@@ -36,9 +37,7 @@ Dec val(const char* r, const pds::Campo& c, int k = 0) {
     return pds::dec(r, c, k);
 }
 
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
+Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 
 // Rounded to four decimals, as the quotients of the reductions are.
 Dec quattroDecimali(Dec v) {

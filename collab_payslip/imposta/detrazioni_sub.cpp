@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -41,12 +42,7 @@ constexpr int SEZIONE_LAVORO = 9;
 constexpr int SEZIONE_LAVORO_CONGUAGLIO = 14;
 constexpr int SEZIONE_LAVORO_CONGUAGLIO_DIFFERITO = 19;
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 // A coefficient of the bands, truncated to four decimals before it multiplies.
 Dec coefficiente(Dec numeratore, Dec denominatore) {

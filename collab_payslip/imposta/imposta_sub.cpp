@@ -31,16 +31,9 @@ Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
 }
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
+Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 
 bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
     return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&

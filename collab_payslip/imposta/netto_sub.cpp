@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -37,12 +38,7 @@ Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
 }
 
-Dec arrotondato(Dec v, int opzione) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, opzione, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v, int opzione) { return fnArrotondatoSub(v, opzione); }
 
 Dec ritenute(const CalcoloBustaSubContext* ctx, const char* altriDati) {
     const char* b = ctx->busta;

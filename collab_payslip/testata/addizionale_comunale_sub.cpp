@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -36,16 +37,9 @@ Dec val(const char* r, const pds::Campo& c, int k = 0) {
     return pds::dec(r, c, k);
 }
 
-Dec perc(Dec base, Dec aliquota) {
-    return Dec::dividi(base * aliquota, Dec::daIntero(100));
-}
+Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 
-Dec arrotondato(Dec v) {
-    char t[7];
-    v.salva(t, 7);
-    labor::svc4::fnArrotondLire_EuroW32(t, 0, valoriModuloSub().flagValuta);
-    return Dec::carica(t, 7);
-}
+Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 std::string nome(const char* principale) {
     return fmt::format("{:40.40}", pds::testo(principale, ta::TA_DESCRIZIONE));
