@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -36,6 +37,34 @@
 
 namespace kal::galleria {
 
+namespace {
+
+using Fotografa = std::function<void(QWidget&, const QString&)>;
+
+// An empty row of `layout` bound to `archivio`, with the values given by field name.
+std::unique_ptr<toolbox::AISRecord> rigaConValori(
+    toolbox::PdsDescrittore& pds, int layout, const toolbox::AISArchivio& archivio,
+    std::initializer_list<std::pair<const char*, const char*>> valori) {
+    auto riga = pds.RecordVuoto(layout);
+    if (riga == nullptr) return nullptr;
+    riga->ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    for (const auto& [campo, valore] : valori)
+        riga->Campo(campo)->ImpostaValore(valore);
+    return riga;
+}
+
+// Loads a row dialog on its bound row, sizes it to `larghezza` and takes its picture.
+template <class Dialogo>
+void apriEFotografa(Dialogo& dialogo, int larghezza, const QString& nome,
+                    const Fotografa& fotografa) {
+    dialogo.Form_Load();
+    dialogo.resize(larghezza, dialogo.sizeHint().height());
+    dialogo.show();
+    fotografa(dialogo, nome);
+}
+
+}  // namespace
+
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa) {
     desk::editor::prova::MeseDitta mese;
     testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
@@ -43,230 +72,185 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     if (!archivio.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore("lavmente")) return;
-    auto riga = pds.RecordVuoto(9);
+    auto riga = rigaConValori(pds, 9, archivio,
+                              {{"TRVTR_PER", "NC"},
+                               {"TRVANNO", "2024"},
+                               {"TRVMESE", "3"},
+                               {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                               {"TRVCFDIP", "RSSMRA80A01H501U"},
+                               {"TRVNUMELE", "1"},
+                               {"TRVDATRET", "1"},
+                               {"TRVPROREC", "1"},
+                               {"TRVALTDCAU", "M033"},
+                               {"TRVALTDNUMGG", "3"},
+                               {"TRVALTDIMPDEB", "46.20"}});
     if (riga == nullptr) return;
-    riga->ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "NC"},
-                                        {"TRVANNO", "2024"},
-                                        {"TRVMESE", "3"},
-                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                        {"TRVNUMELE", "1"},
-                                        {"TRVDATRET", "1"},
-                                        {"TRVPROREC", "1"},
-                                        {"TRVALTDCAU", "M033"},
-                                        {"TRVALTDNUMGG", "3"},
-                                        {"TRVALTDIMPDEB", "46.20"}})
-        riga->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmAltreADebito d("Altre a debito");
     d.Record(riga.get());
     d.ImVar(1);
-    d.Form_Load();
-    d.resize(420, d.sizeHint().height());
-    d.show();
-    fotografa(d, QStringLiteral("riga_altre_a_debito"));
+    apriEFotografa(d, 420, QStringLiteral("riga_altre_a_debito"), fotografa);
     d.Record(nullptr);
 
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     toolbox::AISArchivio teleS;
     if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
-    auto premi = pds.RecordVuoto(7);
+    auto premi = rigaConValori(pds, 7, teleS,
+                               {{"TSTR_PER", "L"},
+                                {"TSANNO", "2024"},
+                                {"TSMESE", "3"},
+                                {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                                {"TSCFDIP", "RSSMRA80A01H501U"},
+                                {"TSNUMELE", "1"},
+                                {"TSDATRET", "1"},
+                                {"TSPROREC", "1"},
+                                {"TSRPMESE", "5"},
+                                {"TSRPIMPAZI", "350.00"}});
     if (premi == nullptr) return;
-    premi->ImpostaNumeroArchivio(teleS.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TSTR_PER", "L"},
-                                        {"TSANNO", "2024"},
-                                        {"TSMESE", "3"},
-                                        {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TSCFDIP", "RSSMRA80A01H501U"},
-                                        {"TSNUMELE", "1"},
-                                        {"TSDATRET", "1"},
-                                        {"TSPROREC", "1"},
-                                        {"TSRPMESE", "5"},
-                                        {"TSRPIMPAZI", "350.00"}})
-        premi->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmInsModRecPremi2011 p;
     p.Record(premi.get());
-    p.Form_Load();
-    p.resize(420, p.sizeHint().height());
-    p.show();
-    fotografa(p, QStringLiteral("riga_recupero_premi_2011"));
+    apriEFotografa(p, 420, QStringLiteral("riga_recupero_premi_2011"), fotografa);
     p.Record(nullptr);
 
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;
     if (!teleZ2.OpenTable("/usr/lav/0001/tele_z2", 3, 2, 0)) return;
-    auto conguaglio = pds.RecordVuoto(22);
+    auto conguaglio = rigaConValori(pds, 22, teleZ2,
+                                    {{"DMB_Z2TREC", "AC"},
+                                     {"DMB_Z2ANNO", "2024"},
+                                     {"DMB_Z2MESE", "3"},
+                                     {"DMB_Z2PROG", "1"},
+                                     {"DMB_TIPCONG", "002"},
+                                     {"DMB_Z2IMPORTO", "1250.00"}});
     if (conguaglio == nullptr) return;
-    conguaglio->ImpostaNumeroArchivio(teleZ2.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"DMB_Z2TREC", "AC"},
-                                        {"DMB_Z2ANNO", "2024"},
-                                        {"DMB_Z2MESE", "3"},
-                                        {"DMB_Z2PROG", "1"},
-                                        {"DMB_TIPCONG", "002"},
-                                        {"DMB_Z2IMPORTO", "1250.00"}})
-        conguaglio->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmDmaAltriImpCong c;
     c.Record(conguaglio.get());
-    c.Form_Load();
-    c.resize(420, c.sizeHint().height());
-    c.show();
-    fotografa(c, QStringLiteral("riga_altri_importi_conguaglio"));
+    apriEFotografa(c, 420, QStringLiteral("riga_altri_importi_conguaglio"), fotografa);
     c.Record(nullptr);
 
-    auto statistica = pds.RecordVuoto(9);
+    auto statistica = rigaConValori(pds, 9, archivio,
+                                    {{"TRVTR_PER", "JC"},
+                                     {"TRVANNO", "2024"},
+                                     {"TRVMESE", "3"},
+                                     {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                     {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                     {"TRVNUMELE", "1"},
+                                     {"TRVDATRET", "1"},
+                                     {"TRVPROREC", "1"},
+                                     {"TRVCDSCAU", "E600"},
+                                     {"TRVCDSORE", "40"},
+                                     {"TRVCDSIMP", "520.00"}});
     if (statistica == nullptr) return;
-    statistica->ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "JC"},
-                                        {"TRVANNO", "2024"},
-                                        {"TRVMESE", "3"},
-                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                        {"TRVNUMELE", "1"},
-                                        {"TRVDATRET", "1"},
-                                        {"TRVPROREC", "1"},
-                                        {"TRVCDSCAU", "E600"},
-                                        {"TRVCDSORE", "40"},
-                                        {"TRVCDSIMP", "520.00"}})
-        statistica->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmInsModCIGSDatiStat cigs;
     cigs.MacroCampi("TRVCDSCAU|TRVCDSORE|TRVCDSIMP");
     cigs.Record(statistica.get());
     cigs.ImVar(1);
-    cigs.Form_Load();
-    cigs.resize(420, cigs.sizeHint().height());
-    cigs.show();
-    fotografa(cigs, QStringLiteral("riga_cigs_dati_statistici"));
+    apriEFotografa(cigs, 420, QStringLiteral("riga_cigs_dati_statistici"), fotografa);
     cigs.Record(nullptr);
 
-    auto incentivo = pds.RecordVuoto(9);
+    auto incentivo = rigaConValori(pds, 9, archivio,
+                                   {{"TRVTR_PER", "KC"},
+                                    {"TRVANNO", "2024"},
+                                    {"TRVMESE", "3"},
+                                    {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                    {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                    {"TRVNUMELE", "1"},
+                                    {"TRVDATRET", "1"},
+                                    {"TRVPROREC", "1"},
+                                    {"TRVINCTIP", "EGIO"},
+                                    {"TRVINCCODENT", "H09"},
+                                    {"TRVINCIMPCOR", "250.00"},
+                                    {"TRVINCIMPARR", "120.00"}});
     if (incentivo == nullptr) return;
-    incentivo->ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
-                                        {"TRVANNO", "2024"},
-                                        {"TRVMESE", "3"},
-                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                        {"TRVNUMELE", "1"},
-                                        {"TRVDATRET", "1"},
-                                        {"TRVPROREC", "1"},
-                                        {"TRVINCTIP", "EGIO"},
-                                        {"TRVINCCODENT", "H09"},
-                                        {"TRVINCIMPCOR", "250.00"},
-                                        {"TRVINCIMPARR", "120.00"}})
-        incentivo->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmInsModIncentivo inc;
     inc.Record(incentivo.get());
     inc.ImVar(1);
-    inc.Form_Load();
-    inc.resize(420, inc.sizeHint().height());
-    inc.show();
-    fotografa(inc, QStringLiteral("riga_incentivo"));
+    apriEFotografa(inc, 420, QStringLiteral("riga_incentivo"), fotografa);
     inc.Record(nullptr);
 
     for (const char* a : {"tele_cg", "tele_r"})
         testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
     toolbox::AISArchivio teleCg;
     if (!teleCg.OpenTable("/usr/lav/0001/tele_cg", 3, 2, 0)) return;
-    auto eventoCig = pds.RecordVuoto(16);
+    auto eventoCig = rigaConValori(pds, 16, teleCg,
+                                   {{"TECTR_PER", "BC"},
+                                    {"TECANNO", "2024"},
+                                    {"TECMESE", "3"},
+                                    {"TECMATRINPS", desk::editor::prova::POSIZIONE},
+                                    {"TECCFDIP", "RSSMRA80A01H501U"},
+                                    {"TECNUMELE", "1"},
+                                    {"TECDATRET", "1"},
+                                    {"TECPROREC", "1"},
+                                    {"TECTIPO", "A"},
+                                    {"TECIDENT", "2024000000000101"},
+                                    {"TECPAGDIR", "S"},
+                                    {"TECIBAN", "IT60X0542811101000000123456"},
+                                    {"TECIMPASSFAM", "137.50"},
+                                    {"TECDETLAV", "S"},
+                                    {"TECDETFAM", "N"}});
     if (eventoCig == nullptr) return;
-    eventoCig->ImpostaNumeroArchivio(teleCg.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TECTR_PER", "BC"},
-                                        {"TECANNO", "2024"},
-                                        {"TECMESE", "3"},
-                                        {"TECMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TECCFDIP", "RSSMRA80A01H501U"},
-                                        {"TECNUMELE", "1"},
-                                        {"TECDATRET", "1"},
-                                        {"TECPROREC", "1"},
-                                        {"TECTIPO", "A"},
-                                        {"TECIDENT", "2024000000000101"},
-                                        {"TECPAGDIR", "S"},
-                                        {"TECIBAN", "IT60X0542811101000000123456"},
-                                        {"TECIMPASSFAM", "137.50"},
-                                        {"TECDETLAV", "S"},
-                                        {"TECDETFAM", "N"}})
-        eventoCig->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmInsModEveCig evc;
     evc.Record(eventoCig.get());
-    evc.Form_Load();
-    evc.resize(480, evc.sizeHint().height());
-    evc.show();
-    fotografa(evc, QStringLiteral("riga_evento_cig"));
+    apriEFotografa(evc, 480, QStringLiteral("riga_evento_cig"), fotografa);
     evc.Record(nullptr);
 
     toolbox::AISArchivio teleR;
     if (!teleR.OpenTable("/usr/lav/0001/tele_r", 3, 2, 0)) return;
-    auto pregressa = pds.RecordVuoto(5);
+    auto pregressa = rigaConValori(pds, 5, teleR,
+                                   {{"TRTR_PER", "CC"},
+                                    {"TRANNO", "2024"},
+                                    {"TRMESE", "3"},
+                                    {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                    {"TRCFDIP", "RSSMRA80A01H501U"},
+                                    {"TRNUMELE", "1"},
+                                    {"TRPROREC", "1"},
+                                    {"TRCANNO", "2023"},
+                                    {"TRCMESE", "10"},
+                                    {"TRCINQQUA1", "1"},
+                                    {"TRCINQMATR", desk::editor::prova::POSIZIONE},
+                                    {"TRPROSET1", "40"},
+                                    {"TRTIPCOP1", "1"},
+                                    {"TRCODEVE1_1", "CGO"},
+                                    {"TRPROSET2", "41"},
+                                    {"TRTIPCOP2", "1"},
+                                    {"TRCODEVE2_1", "CGO"}});
     if (pregressa == nullptr) return;
-    pregressa->ImpostaNumeroArchivio(teleR.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "CC"},
-                                        {"TRANNO", "2024"},
-                                        {"TRMESE", "3"},
-                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TRCFDIP", "RSSMRA80A01H501U"},
-                                        {"TRNUMELE", "1"},
-                                        {"TRPROREC", "1"},
-                                        {"TRCANNO", "2023"},
-                                        {"TRCMESE", "10"},
-                                        {"TRCINQQUA1", "1"},
-                                        {"TRCINQMATR", desk::editor::prova::POSIZIONE},
-                                        {"TRPROSET1", "40"},
-                                        {"TRTIPCOP1", "1"},
-                                        {"TRCODEVE1_1", "CGO"},
-                                        {"TRPROSET2", "41"},
-                                        {"TRTIPCOP2", "1"},
-                                        {"TRCODEVE2_1", "CGO"}})
-        pregressa->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmDatiCIG_C cigc;
     cigc.Record(pregressa.get());
-    cigc.Form_Load();
-    cigc.resize(520, cigc.sizeHint().height());
-    cigc.show();
-    fotografa(cigc, QStringLiteral("riga_cig_pregressa"));
+    apriEFotografa(cigc, 520, QStringLiteral("riga_cig_pregressa"), fotografa);
     cigc.Record(nullptr);
 
-    auto settimana = pds.RecordVuoto(5);
+    auto settimana = rigaConValori(pds, 5, teleR,
+                                   {{"TRTR_PER", "EC"},
+                                    {"TRANNO", "2024"},
+                                    {"TRMESE", "3"},
+                                    {"TRMATRINPS", desk::editor::prova::POSIZIONE},
+                                    {"TRCFDIP", "RSSMRA80A01H501U"},
+                                    {"TRNUMELE", "1"},
+                                    {"TRPROREC", "1"},
+                                    {"TRPROSET1", "12"},
+                                    {"TRTIPCOP1", "2"},
+                                    {"TRCODEVE1_1", "MAL"},
+                                    {"TRCODEVE1_2", "FER"}});
     if (settimana == nullptr) return;
-    settimana->ImpostaNumeroArchivio(teleR.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"TRTR_PER", "EC"},
-                                        {"TRANNO", "2024"},
-                                        {"TRMESE", "3"},
-                                        {"TRMATRINPS", desk::editor::prova::POSIZIONE},
-                                        {"TRCFDIP", "RSSMRA80A01H501U"},
-                                        {"TRNUMELE", "1"},
-                                        {"TRPROREC", "1"},
-                                        {"TRPROSET1", "12"},
-                                        {"TRTIPCOP1", "2"},
-                                        {"TRCODEVE1_1", "MAL"},
-                                        {"TRCODEVE1_2", "FER"}})
-        settimana->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmSettimanaDomicilio sd;
     sd.Record(settimana.get());
-    sd.Form_Load();
-    sd.resize(420, sd.sizeHint().height());
-    sd.show();
-    fotografa(sd, QStringLiteral("riga_settimana_domicilio"));
+    apriEFotografa(sd, 420, QStringLiteral("riga_settimana_domicilio"), fotografa);
     sd.Record(nullptr);
 
-    auto altro = pds.RecordVuoto(22);
+    auto altro = rigaConValori(pds, 22, teleZ2,
+                               {{"DMB_Z2TREC", "Z2"},
+                                {"DMB_Z2ANNO", "2024"},
+                                {"DMB_Z2MESE", "3"},
+                                {"DMB_Z2PROG", "1"},
+                                {"DMB_Z2MESERIF", "2"},
+                                {"DMB_Z2ANNORIF", "2024"},
+                                {"DMB_Z2CASSA", "7"},
+                                {"DMB_Z2IMPORTO", "1250.00"},
+                                {"DMB_TIPOPERAZ", "D"}});
     if (altro == nullptr) return;
-    altro->ImpostaNumeroArchivio(teleZ2.NumeroArchivio());
-    for (const auto& [campo, valore] : {std::pair{"DMB_Z2TREC", "Z2"},
-                                        {"DMB_Z2ANNO", "2024"},
-                                        {"DMB_Z2MESE", "3"},
-                                        {"DMB_Z2PROG", "1"},
-                                        {"DMB_Z2MESERIF", "2"},
-                                        {"DMB_Z2ANNORIF", "2024"},
-                                        {"DMB_Z2CASSA", "7"},
-                                        {"DMB_Z2IMPORTO", "1250.00"},
-                                        {"DMB_TIPOPERAZ", "D"}})
-        altro->Campo(campo)->ImpostaValore(valore);
     desk::editor::frmDmaAltriImporti ai;
     ai.Record(altro.get());
-    ai.Form_Load();
-    ai.resize(420, ai.sizeHint().height());
-    ai.show();
-    fotografa(ai, QStringLiteral("riga_altri_importi_dovuti"));
+    apriEFotografa(ai, 420, QStringLiteral("riga_altri_importi_dovuti"), fotografa);
     ai.Record(nullptr);
 
     for (const char* a : {"exdmag", "dmag_evf"})
@@ -321,10 +305,7 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     dr.RetAsTab(true);
     dr.ImVar(1);
     dr.Record(agricola.get());
-    dr.Form_Load();
-    dr.resize(640, dr.sizeHint().height());
-    dr.show();
-    fotografa(dr, QStringLiteral("riga_dati_retributivi_ex_dmag"));
+    apriEFotografa(dr, 640, QStringLiteral("riga_dati_retributivi_ex_dmag"), fotografa);
 
     toolbox::AISArchivio evf;
     if (!evf.OpenTable("/usr/lav/0001/dmag_evf", 3, 2, 0)) return;
@@ -338,10 +319,7 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     ef.CodiceAzienda(1);
     ef.ImVar(1);
     ef.Record(evento.get());
-    ef.Form_Load();
-    ef.resize(480, ef.sizeHint().height());
-    ef.show();
-    fotografa(ef, QStringLiteral("riga_evento_figurativo"));
+    apriEFotografa(ef, 480, QStringLiteral("riga_evento_figurativo"), fotografa);
     ef.Record(nullptr);
     dr.Record(nullptr);
 }
