@@ -251,17 +251,11 @@ void BrowseSection::sbEliminaRiga(int elenco) {
 }
 
 bool BrowseSection::fnCancellaRigheDettaglio(toolbox::AISRecord& padre) {
-    std::unique_ptr<toolbox::AISArchivio> arc;
-    if (!fnApriArchivioAzienda(arc, codiceAzienda(), archivio_.archivio, 3, 2, archivio_.indice)) {
-        sbChiudiArchivioAzienda(arc);
-        return false;
-    }
-    bool riuscito = true;
-    for (int n = 0; n < NumeroElenchi() && riuscito; ++n)
-        riuscito = fnCancellaRigheChiave(arc->NumeroArchivio(), archivio_.layout,
-                                         fnChiaveRighe(padre, n), archivio_.campoProgressivo);
-    sbChiudiArchivioAzienda(arc);
-    return riuscito;
+    std::vector<std::vector<std::pair<std::string, std::string>>> chiavi;
+    for (int n = 0; n < NumeroElenchi(); ++n)
+        chiavi.push_back(fnChiaveRighe(padre, n));
+    return fnCancellaRigheChiavi(arc_.get(), archivio_.archivio, archivio_.indice,
+                                 archivio_.layout, chiavi, archivio_.campoProgressivo);
 }
 
 bool BrowseSection::AltriCampiCompilati(toolbox::AISRecord&) {

@@ -22,6 +22,7 @@
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -424,7 +425,16 @@ bool SezioneLavoratore::fnCancellaRigheChiave(
     imposta(r.get(), campoProgressivo.c_str(), "0");
     bool riuscito = true;
     // Each delete starts again from the worker's first row: the next row is read after it.
-    while (r->Requery() == 0) {
+    for (;;) {
+        if (r->Requery() != 0) {
+            // Past the worker's last row the archive ends or holds another key; any other
+            // answer (a row held by another handle, a damaged archive) leaves rows behind.
+            const int errore = r->ErroreIsam();
+            if (errore == isam::ENOREC || errore == isam::ENOCURR) break;
+            messaggio(base::GenereMessaggio::Errore, "CANCELLAZIONE:" + std::to_string(errore));
+            riuscito = false;
+            break;
+        }
         bool stessa = true;
         for (const auto& [campo, testo] : chiave)
             stessa = stessa && valore(r.get(), campo.c_str()) == testo;
@@ -437,6 +447,24 @@ bool SezioneLavoratore::fnCancellaRigheChiave(
         }
         imposta(r.get(), campoProgressivo.c_str(), "0");
     }
+    return riuscito;
+}
+
+bool SezioneLavoratore::fnCancellaRigheChiavi(
+    toolbox::AISArchivio* proprio, const std::string& archivio, int16_t indice, int layout,
+    const std::vector<std::vector<std::pair<std::string, std::string>>>& chiavi,
+    const std::string& campoProgressivo) {
+    std::unique_ptr<toolbox::AISArchivio> aperto;
+    const bool usaProprio = proprio != nullptr && proprio->NumeroArchivio() >= 0;
+    if (!usaProprio && !fnApriArchivioAzienda(aperto, codiceAzienda(), archivio, 3, 2, indice)) {
+        sbChiudiArchivioAzienda(aperto);
+        return false;
+    }
+    const int numeroArchivio = usaProprio ? proprio->NumeroArchivio() : aperto->NumeroArchivio();
+    bool riuscito = true;
+    for (std::size_t n = 0; n < chiavi.size() && riuscito; ++n)
+        riuscito = fnCancellaRigheChiave(numeroArchivio, layout, chiavi[n], campoProgressivo);
+    if (!usaProprio) sbChiudiArchivioAzienda(aperto);
     return riuscito;
 }
 

@@ -217,6 +217,14 @@ class SezioneLavoratore : public ControlloSezione {
     bool fnCancellaRigheChiave(int numeroArchivio, int layout,
                                const std::vector<std::pair<std::string, std::string>>& chiave,
                                const std::string& campoProgressivo) const;
+    // Deletes the rows of each key in `chiavi` from the company archive `archivio` (opened by
+    // `indice`): through `proprio`, the section's own handle of it, when that is open (the row it
+    // read last is held by it, so that another handle could not delete that row), else through a
+    // handle opened for the purpose. False when the archive does not open or a delete failed.
+    bool fnCancellaRigheChiavi(
+        toolbox::AISArchivio* proprio, const std::string& archivio, int16_t indice, int layout,
+        const std::vector<std::vector<std::pair<std::string, std::string>>>& chiavi,
+        const std::string& campoProgressivo);
     // Appends TMPBROWSE (when the layout lacks it) and flips it when rows were added or removed.
     void sbInvertiTmpBrowse(toolbox::AISRecord* record) const;
 

@@ -195,13 +195,9 @@ void ucAltreDebCred::sbElimina(int indice) {
 }
 
 void ucAltreDebCred::IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) {
-    for (int indice = 0; indice < 2; ++indice) {
-        std::unique_ptr<toolbox::AISArchivio> arc;
-        if (fnApriArchivioAzienda(arc, codiceAzienda(), "tele_rv", 3, 2, 0))
-            fnCancellaRigheChiave(arc->NumeroArchivio(), LAYOUT_TELE_RV,
-                                  chiave(record, fnTipoRecBrowse(indice)), "TRVPROREC");
-        sbChiudiArchivioAzienda(arc);
-    }
+    fnCancellaRigheChiavi(teleRv_.get(), "tele_rv", 0, LAYOUT_TELE_RV,
+                          {chiave(record, fnTipoRecBrowse(0)), chiave(record, fnTipoRecBrowse(1))},
+                          "TRVPROREC");
 }
 
 void ucAltreDebCred::sbApriDettaglioMappatura(int indice) {

@@ -718,13 +718,10 @@ bool ucDenunciaAziendale::AltriCampiCompilati(toolbox::AISRecord&) {
 
 void ucDenunciaAziendale::IUCGest_OnAzzeraCampi(toolbox::AISRecord& record) {
     // The wage-supplement, solidarity and union-representation items stay.
-    for (const char* codice : {"QV", "IS", "FI", "VT", "RT", "BV", "BR", "AD", "AC", "RS"}) {
-        std::unique_ptr<toolbox::AISArchivio> arc;
-        if (fnApriArchivioAzienda(arc, codiceAzienda(), "tele_da", 3, 2, 0))
-            fnCancellaRigheChiave(arc->NumeroArchivio(), LAYOUT_TELE_DA, chiave(record, codice),
-                                  "TDAPROREC");
-        sbChiudiArchivioAzienda(arc);
-    }
+    std::vector<std::vector<std::pair<std::string, std::string>>> chiavi;
+    for (const char* codice : {"QV", "IS", "FI", "VT", "RT", "BV", "BR", "AD", "AC", "RS"})
+        chiavi.push_back(chiave(record, codice));
+    fnCancellaRigheChiavi(teleDa_.get(), "tele_da", 0, LAYOUT_TELE_DA, chiavi, "TDAPROREC");
 }
 
 // ---------------------------------------------------------------------------------------------

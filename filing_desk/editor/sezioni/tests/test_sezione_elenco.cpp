@@ -14,6 +14,8 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_elenco.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -136,6 +138,27 @@ TEST_F(SezioneElenco, SoloLeRigheDelLavoratoreMese) {
     EXPECT_EQ(a.conta("tele_s"), 3);
     s->IUCGest_Refresh();
     EXPECT_FALSE(s->AltriCampiCompilati(*padre));
+}
+
+TEST_F(SezioneElenco, UnaRigaTenutaDaUnAltroFermaLAzzeramentoConIlSuoErrore) {
+    riga("DC", 1);
+    riga("DC", 2);
+    auto s = sezione({elenco("D")});
+    // Another handle stands on row 1, read with its lock (another window editing it).
+    toolbox::AISArchivio altro;
+    ASSERT_TRUE(altro.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0));
+    auto tenuta = a.vuoto(7);
+    tenuta->ImpostaNumeroArchivio(altro.NumeroArchivio());
+    tenuta->ImpostaBuffer(s->Elenco(0).lista->BufferRiga(1));
+    ASSERT_EQ(tenuta->Refresh(), 0);
+    prompt.atteso(base::GenereMessaggio::Errore, "CANCELLAZIONE:141");
+    EXPECT_FALSE(s->fnCancellaRigheDettaglio(*padre));
+    EXPECT_EQ(a.conta("tele_s"), 2);
+    EXPECT_TRUE(prompt.esaurito());
+    // Once it is let go the clearing takes both.
+    altro.Chiudi();
+    EXPECT_TRUE(s->fnCancellaRigheDettaglio(*padre));
+    EXPECT_EQ(a.conta("tele_s"), 0);
 }
 
 TEST_F(SezioneElenco, MarcatoreDelRecordDopoAggiunteEdEliminazioni) {

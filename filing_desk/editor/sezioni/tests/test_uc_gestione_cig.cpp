@@ -158,6 +158,9 @@ TEST_F(SezioneGestioneCIG, ElenchiPerSchedaESoloLeVociInQuadratura) {
     s->IUCGest_Refresh();
     EXPECT_EQ(s->Schede()->currentIndex(), 1);
     EXPECT_EQ(a.conta("tele_rv"), 6);
+    // Clearing the worker's data removes the rows of every list, the first one's too.
+    s->IUCGest_OnAzzeraCampi(*teleR);
+    EXPECT_EQ(a.conta("tele_rv"), 0);
     EXPECT_TRUE(prompt.esaurito());
 }
 
