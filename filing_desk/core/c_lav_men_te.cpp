@@ -535,7 +535,13 @@ void cLavMenTe::OnValidateStep(int tWizard, int iNumStep, bool& Cancel) {
     const std::string sessione = valoreCampo(*opzioni_, "TMPSESS");
     wizard_->ModoSelezione(sessione == "C" || sessione == "V" ? SENZA_SECONDA_SELEZIONE
                                                               : SECONDA_SELEZIONE_UNA_DITTA);
-    // The employee archives' rebuild before "V" and "T" comes with the labour services' rebuild.
+    // Before a check or a send the employee archives are brought up to date; with one company's
+    // employees sent, over every INPS position of the company.
+    if ((sessione == "V" || sessione == "T") &&
+        !fnRicostruzioneArchiviDipendentiDelPasso(sessione == "T", finestraWizard_, titolo(),
+                                                  *pds_, *opzioni_, wizard_->DitteSelezionate(),
+                                                  wizard_->FileAziende(LISTA_WIZARD)))
+        Cancel = true;
 }
 
 void cLavMenTe::BeforeReShow(int tWizard) {

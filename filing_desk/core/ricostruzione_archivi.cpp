@@ -1,7 +1,5 @@
 #include "filing_desk/core/ricostruzione_archivi.hpp"
 
-#include <algorithm>
-
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "platform/base/messaggi.hpp"
@@ -58,11 +56,28 @@ bool fnRicostruzioneArchiviDipendenti(uint32_t finestraPadre, const std::string&
         }
         pds.Sincronizza();
     }
-    // The services hand the parameter record back.
-    std::string dati = opzioni.Buffer();
-    std::copy(parametri.begin(), parametri.end(), dati.begin());
-    opzioni.ImpostaBuffer(dati);
+    // The parameter record each service hands back goes on to the next one only: the options
+    // record keeps the run's own choices (the engine's adjustment writes each company's code in
+    // its copy as it goes).
     return dipendenti == 0 && righe == 0;
+}
+
+bool fnRicostruzioneArchiviDipendentiDelPasso(bool tuttePosizioni, uint32_t finestraPadre,
+                                              const std::string& titolo,
+                                              toolbox::PdsDescrittore& pds,
+                                              toolbox::AISRecord& opzioni, int32_t numeroDitte,
+                                              const std::string& fileLista) {
+    toolbox::RecordField* inps = opzioni.Campo("TMPINPS");
+    const toolbox::RecordField* tipo = opzioni.Campo("TMPTIPCE");
+    const bool togliePosizione = tuttePosizioni && inps != nullptr && tipo != nullptr &&
+                                 tipo->Valore() == "D" && numeroDitte == 1 &&
+                                 !inps->Valore().empty();
+    const std::string posizione = togliePosizione ? inps->Valore() : std::string();
+    if (togliePosizione) inps->Svuota();
+    const bool riuscita = fnRicostruzioneArchiviDipendenti(finestraPadre, titolo, pds, opzioni,
+                                                           numeroDitte, fileLista);
+    if (togliePosizione) inps->ImpostaValore(posizione);
+    return riuscita;
 }
 
 }  // namespace kal::desk

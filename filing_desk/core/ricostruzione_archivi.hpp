@@ -23,4 +23,14 @@ bool fnRicostruzioneArchiviDipendenti(uint32_t finestraPadre, const std::string&
                                       toolbox::PdsDescrittore& pds, toolbox::AISRecord& opzioni,
                                       int32_t numeroDitte, const std::string& fileLista);
 
+// The same rebuild at the options step of a job: when `tuttePosizioni` (the job's own condition),
+// "TMPTIPCE" is "D", one company is chosen and "TMPINPS" holds a position, the position is set
+// aside and "TMPINPS" emptied meanwhile, so that the rebuild covers every INPS position of the
+// company, and given back after it whatever its outcome.
+bool fnRicostruzioneArchiviDipendentiDelPasso(bool tuttePosizioni, uint32_t finestraPadre,
+                                              const std::string& titolo,
+                                              toolbox::PdsDescrittore& pds,
+                                              toolbox::AISRecord& opzioni, int32_t numeroDitte,
+                                              const std::string& fileLista);
+
 }  // namespace kal::desk

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "filing_desk/core/errore_job.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/file/c_invio_ebna.hpp"
 #include "filing_desk/file/uc_lav_ebna.hpp"
@@ -58,6 +59,12 @@ void cLavEbna::Show(int32_t, const shell::ParametriShow& param) {
     contesto_->ImpostaFinestraCorrente(finestra_);
     if (!pds_->ApriDescrittore(DESCRITTORE)) {
         sbMostraErroreJob(std::string("Errore in apertura descrittore ") + DESCRITTORE);
+        FinisciElaborazione();
+        return;
+    }
+    // The declaration area's company archive brought up to date from the payroll's; a failure
+    // is told by the rebuild itself.
+    if (!fnRicostruzioneArchivioDitte(finestra_, *pds_, *contesto_, TITOLO_LAV_EBNA)) {
         FinisciElaborazione();
         return;
     }
@@ -177,6 +184,15 @@ void cLavEbna::OnValidateStep(int, int iNumStep, bool& Cancel) {
     if (iNumStep == PASSO_DITTE && wizard_->DitteSelezionate() == 1 &&
         labor::svc5::fnInizializzaArchivioW32("lavinps", "/usr/lav/base/idx", "/usr/lav/base", 0) !=
             0)
+        Cancel = true;
+    if (iNumStep != PASSO_OPZIONI || opzioni_ == nullptr || pds_ == nullptr) return;
+    // The employee archives brought up to date; with one company's employees sent, over every
+    // INPS position of the company.
+    const toolbox::RecordField* sessione = opzioni_->Campo("TMPSESS");
+    if (!fnRicostruzioneArchiviDipendentiDelPasso(
+            sessione != nullptr && sessione->Valore() == "T", finestraWizard_,
+            TITOLO_LAV_EBNA, *pds_, *opzioni_, wizard_->DitteSelezionate(),
+            wizard_->FileAziende(LISTA_WIZARD)))
         Cancel = true;
 }
 

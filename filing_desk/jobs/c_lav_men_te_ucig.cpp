@@ -359,18 +359,11 @@ void cLavMenTeUCig::OnValidateStep(int, int iNumStep, bool& Cancel) {
     if (iNumStep != PASSO_OPZIONI) return;
     wizard_->LivelloSelezione(LIVELLO_DITTE_E_DIPENDENTI);
     wizard_->ModoSelezione(LIVELLO_DITTE_E_DIPENDENTI);
-    // With one company's employees the rebuild covers every position of the company: the
-    // position chosen is set aside meanwhile and given back after it.
-    toolbox::RecordField* inps = opzioni_->Campo("TMPINPS");
-    const bool togliePosizione = inps != nullptr && opzioni_->Campo("TMPTIPCE")->Valore() == "D" &&
-                                 wizard_->DitteSelezionate() == 1 && !inps->Valore().empty();
-    const std::string posizione = togliePosizione ? inps->Valore() : std::string();
-    if (togliePosizione) inps->Svuota();
-    if (!fnRicostruzioneArchiviDipendenti(finestraWizard_, titolo(), *pds_, *opzioni_,
-                                          wizard_->DitteSelezionate(),
-                                          wizard_->FileAziende(LISTA_WIZARD)))
+    // With one company's employees the rebuild covers every position of the company.
+    if (!fnRicostruzioneArchiviDipendentiDelPasso(true, finestraWizard_, titolo(), *pds_,
+                                                  *opzioni_, wizard_->DitteSelezionate(),
+                                                  wizard_->FileAziende(LISTA_WIZARD)))
         Cancel = true;
-    if (togliePosizione) inps->ImpostaValore(posizione);
 }
 
 void cLavMenTeUCig::BeforeReShow(int tWizard) {

@@ -69,11 +69,14 @@ inline void creaDatiEbna(const std::vector<DittaEbna>& ditte) {
         auto r = testing::CostruttoreRecord("ditte")
                      .testo("DT_TIPO", "A")
                      .intero("DT_DITTA", d.codice)
+                     .testo("DT_RAGIONE_SOCIALE", d.nome)
                      .dati();
         pds::setLettera(r.data(), pds::ditte::DT_MESE_VERSAMENTO_CONTRIBUTI, '1');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", r), 0);
         const std::string unific = fmt::format("/usr/pag/{:04d}/unific", d.codice);
         testing::creaArchivio("unific", unific);
+        // The company's payroll employees, from which the declaration area's are rebuilt.
+        testing::creaArchivio("dip", fmt::format("/usr/pag/{:04d}/dip", d.codice));
         if (!d.pagato) continue;
         testing::CostruttoreRecord riga("unific");
         riga.testo("SCTIRE", "I").intero("SCANNO", 2024).intero("SCMESE", 3);

@@ -51,6 +51,13 @@ int32_t indice(int32_t numeroDitte, const char* path) {
     return 0;
 }
 
+int32_t adeguaTeleRv(int32_t, const char*, char* parametri, uint32_t) {
+    attivo->adeguamentiTeleRv.emplace_back(parametri, 512);
+    // The engine writes each company it adjusts into the parameters.
+    pds::setIntero(parametri, pds::parametri::PAR_AZIENDA, 2);
+    return 0;
+}
+
 void copia(const void* origine, void* destinazione, int32_t lunghezza) {
     std::memcpy(destinazione, origine, static_cast<size_t>(lunghezza));
 }
@@ -63,6 +70,7 @@ MotoreFinto::MotoreFinto() {
     routine.fnEsisteEmensW32 = &emens;
     routine.fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32 = &indice;
     routine.sbAddressToStringW32 = &copia;
+    routine.fnAdeguaArchivioTele_RVW32 = &adeguaTeleRv;
     attivo = this;
     impostaRoutineMotore(&routine);
 }

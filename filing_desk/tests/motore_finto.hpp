@@ -42,6 +42,8 @@ class MotoreFinto {
     int chiamateCed = 0;
     std::vector<std::pair<int32_t, std::string>> indiciNavigazione;
     std::vector<int32_t> dittaEmens;
+    // The parameters each adjustment of the additional-information rows received.
+    std::vector<std::string> adeguamentiTeleRv;
 
     RoutineMotore routine;
 };

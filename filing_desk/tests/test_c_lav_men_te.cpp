@@ -383,6 +383,12 @@ TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {
     EXPECT_EQ(motore.calcoli[0].pathLista, lista);
     EXPECT_EQ(motore.calcoli[0].numeroDitte, 1);
     EXPECT_EQ(pds::intero(motore.calcoli[0].parametri.data(), pds::parametri::PAR_MESE), 3);
+    // Every send round brought the employees' additional-information rows up to date first; the
+    // company the adjustment wrote into its parameters never came back into the options.
+    ASSERT_EQ(motore.adeguamentiTeleRv.size(), static_cast<size_t>(TURNI / 2));
+    EXPECT_EQ(pds::intero(motore.adeguamentiTeleRv[0].data(), pds::parametri::PAR_MESE), 3);
+    for (const prova::ChiamataCalcolo& c : motore.calcoli)
+        EXPECT_NE(pds::intero(c.parametri.data(), pds::parametri::PAR_AZIENDA), 2);
     EXPECT_EQ(motore.indiciNavigazione.size(), static_cast<size_t>(TURNI));
     EXPECT_EQ(motore.indiciNavigazione[0], std::make_pair(int32_t{1}, lista));
     EXPECT_FALSE(job.IsActive());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/jobs/c_lav_ebna.hpp"
 #include "filing_desk/tests/dati_ebna.hpp"
@@ -76,7 +77,20 @@ class LavoroEbna : public ::testing::Test {
         prova::creaDatiEbna(
             {{1, "ALFA SPA", 1, true}, {2, "BETA SRL", 2, false}, {3, "GAMMA SNC", 1, true}});
         archiviDenuncia(radice_, {1, 2, 3});
+        routine_.fnAdeguaArchivioTele_RVW32 = &adeguaTeleRv;
+        impostaRoutineMotore(&routine_);
     }
+    void TearDown() override { impostaRoutineMotore(nullptr); }
+    // The engine's adjustment of the additional-information rows: the companies it was given.
+    static int32_t adeguaTeleRv(int32_t numeroDitte, const char*, char*, uint32_t) {
+        adeguate() = numeroDitte;
+        return 0;
+    }
+    static int32_t& adeguate() {
+        static int32_t n = 0;
+        return n;
+    }
+    RoutineMotore routine_;
     testing::RadiceTemporanea radice_{true};
     testing::PromptScriptato prompt_;
     prova::LogRegistrato log_;
@@ -100,6 +114,7 @@ TEST_F(LavoroEbna, OgniWizardFinitoEUnInvioEIlWizardTorna) {
         f.Avanti();
     });
     EXPECT_EQ(turni, 2) << "the wizard comes back after the run";
+    EXPECT_EQ(adeguate(), 3) << "the options step brought the three companies' rows up to date";
     EXPECT_EQ(job.FinestraHost(), 123U);
     EXPECT_EQ(job.Elaborazioni(), 1);
     EXPECT_EQ(TitoloApplicazione(), "Invio telematico denunce EBNA");
