@@ -518,6 +518,13 @@ void cUniBusCNTSCA::chiudiAusiliari() {
     distinte_->CloseArchivio();
 }
 
+void cUniBusCNTSCA::scriviCodiceConSpazio(int indice, const std::string& codice) {
+    if (codice.empty())
+        svuotaCampo(GetMacro(indice));
+    else
+        scriviCodice(indice, codice);
+}
+
 std::string cUniBusCNTSCA::codiceConSpazio(int indice) {
     std::string_view t = campo(GetMacro(indice)).Testo();
     while (!t.empty() && t.back() == '\0')
@@ -1356,7 +1363,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoBonifico() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(80));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoBonifico(int32_t v) {
-    scriviCodice(80, fnValueFormatoBonificoFromEnum(v));
+    scriviCodiceConSpazio(80, fnValueFormatoBonificoFromEnum(v));
 }
 
 double cUniBusCNTSCA::FldTotaleDocumentoPrimaNota() {
@@ -1370,7 +1377,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoRid() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(81));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoRid(int32_t v) {
-    scriviCodice(81, fnValueFormatoRidFromEnum(v));
+    scriviCodiceConSpazio(81, fnValueFormatoRidFromEnum(v));
 }
 
 int32_t cUniBusCNTSCA::GetEnumEffettoScadenzaFromValue(const std::string& codice) const {

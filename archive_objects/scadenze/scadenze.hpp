@@ -448,6 +448,8 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // The stored code as it is, a single blank included (a code of its own for the bank file
     // formats); the unwritten part of the field is not part of it.
     std::string codiceConSpazio(int indice);
+    // Writes such a code; no code as zero bytes, since blanks are the first choice's code.
+    void scriviCodiceConSpazio(int indice, const std::string& codice);
     void scriviCodice(int indice, const std::string& codice) {
         scrivi(GetMacro(indice), testo(codice));
     }

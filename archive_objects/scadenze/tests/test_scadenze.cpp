@@ -737,6 +737,17 @@ TEST(CampiScadenza, ProvenienzaFormatiEFlagRicorsivo) {
     s.ImpostaFldBancaAziendaFormatoBonifico(FormatoCBI);
     EXPECT_EQ(r->Campo("CNTSCAFORMTBON")->Testo(), " ");
     EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoCBI);
+    // Each format of both files reads back as written, "no format" (0, or a value outside the
+    // table) as 0 and not as CBI, whose code is the single blank.
+    const std::vector<std::pair<int32_t, int32_t>> formati = {
+        {0, 0}, {FormatoCBI, FormatoCBI}, {FormatoSepaCBI, FormatoSepaCBI},
+        {FormatoSepaISO, FormatoSepaISO}, {4, 0}};
+    for (const auto& [scritto, letto] : formati) {
+        s.ImpostaFldBancaAziendaFormatoBonifico(scritto);
+        s.ImpostaFldBancaAziendaFormatoRid(scritto);
+        EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), letto) << scritto;
+        EXPECT_EQ(s.FldBancaAziendaFormatoRid(), letto) << scritto;
+    }
     // Recurring: "X" or nothing (not a blank).
     for (const char* v : {"x", " ", ""}) {
         r->Campo("CNTSCARICORS")->ImpostaValore(v);
