@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "archive_objects/base/zone_agenti.hpp"
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "platform/core/codifiche.hpp"
@@ -196,7 +199,7 @@ int cUniBusCNTSCA::LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t nume
     try {
         scadenzaChiusaAperta_ = scadenzaChiusaAperta;
         if (getItems) Items()->Clear();
-        if (!collegamenti_) collegamenti_ = creaCollegamentiPrimaNota();
+        InitIstance(CompagnoCollegamenti);
         if (!collegamenti_) return 0;
         CollegamentiPrimaNota& c = *collegamenti_;
         bool collegamentiAperti = false;
@@ -497,25 +500,14 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
     const std::string testoMembro = membro(".GetNextNumeroDistinta");
     int32_t esito = 0;
     try {
-        if (!distinte_) {
-            distinte_ = std::make_unique<cUniBusCNTDIS>();
-            distinte_->ImpostaError(Error());
-        }
-        distinte_->ImpostaCodiceAzienda(CodiceAzienda());
-        if (OttimizzaCicli()) distinte_->ImpostaOttimizzaCicli(true);
+        InitIstance(CompagnoDistinte);
+        if (!distinte_) return -1;
         esito = distinte_->GetNextNumero(core::dataDaNumero(dataDistinta).anno);
         if (esito == -1) Error()->Trace().push_back(testoMembro);
     } catch (...) {
         Error()->AddError(testoMembro);
     }
     return esito;
-}
-
-void cUniBusCNTSCA::chiudiAusiliari() {
-    if (collegamenti_) collegamenti_->CloseArchivio();
-    if (!distinte_) return;
-    distinte_->ImpostaOttimizzaCicli(false);
-    distinte_->CloseArchivio();
 }
 
 void cUniBusCNTSCA::scriviCodiceConSpazio(int indice, const std::string& codice) {
