@@ -46,15 +46,6 @@ std::string testoCreazione(int32_t tipo) {
     }
 }
 
-// A library's own archive class as a companion: made with the object's collector and progress.
-template <typename T>
-void creaCompagno(std::unique_ptr<T>& membro, const Collettore& errore,
-                  const std::shared_ptr<cProgress>& progress) {
-    membro = std::make_unique<T>();
-    membro->ImpostaError(errore);
-    membro->ImpostaProgress(progress);
-}
-
 template <typename T>
 void chiudiCompagno(const std::unique_ptr<T>& compagno) {
     if (!compagno) return;
@@ -88,74 +79,54 @@ void cUniBusCNTSCA::InitIstance(int32_t tipo) {
     try {
         const Collettore& errore = Error();
         const auto& progress = Progress();
-        const bool ottimizza = OttimizzaCicli();
+        // Made on the first request with the object's collector and progress; the company
+        // (where the companion works on one) and the archives kept open at every request.
+        const auto richiedi = [&](auto& compagno, auto crea, bool conAzienda) {
+            if (!compagno) {
+                passo = testoCreazione(tipo);
+                compagno = crea();
+                compagno->ImpostaError(errore);
+                compagno->ImpostaProgress(progress);
+            }
+            if (conAzienda) compagno->ImpostaCodiceAzienda(CodiceAzienda());
+            if (OttimizzaCicli()) compagno->ImpostaOttimizzaCicli(true);
+        };
         switch (tipo) {
         case CompagnoContiAzienda:
-            if (!contiAzienda_) {
-                passo = testoCreazione(tipo);
-                creaCompagno(contiAzienda_, errore, progress);
-            }
-            if (ottimizza) contiAzienda_->ImpostaOttimizzaCicli(true);
+            richiedi(contiAzienda_, [] { return std::make_unique<cUniBusUNITCC>(); }, false);
             break;
         case CompagnoAnagrafiche:
-            if (!anagrafiche_) {
-                passo = testoCreazione(tipo);
-                creaCompagno(anagrafiche_, errore, progress);
-            }
-            anagrafiche_->ImpostaCodiceAzienda(CodiceAzienda());
+            richiedi(anagrafiche_, [] { return std::make_unique<cUniBusCFANA>(); }, true);
             anagrafiche_->ImpostaVariazioni(true);
-            if (ottimizza) anagrafiche_->ImpostaOttimizzaCicli(true);
             break;
         case CompagnoAgenti:
-            if (!agenti_) {
-                passo = testoCreazione(tipo);
-                creaCompagno(agenti_, errore, progress);
-            }
-            agenti_->ImpostaCodiceAzienda(CodiceAzienda());
-            if (ottimizza) agenti_->ImpostaOttimizzaCicli(true);
+            richiedi(agenti_, [] { return std::make_unique<cUniBusAgenti>(); }, true);
             break;
         case CompagnoZone:
-            if (!zone_) {
-                passo = testoCreazione(tipo);
-                creaCompagno(zone_, errore, progress);
-            }
-            if (ottimizza) zone_->ImpostaOttimizzaCicli(true);
+            richiedi(zone_, [] { return std::make_unique<cUniBusZona>(); }, false);
             break;
         case CompagnoDistinte:
-            if (!distinte_) {
-                passo = testoCreazione(tipo);
-                creaCompagno(distinte_, errore, progress);
-            }
-            distinte_->ImpostaCodiceAzienda(CodiceAzienda());
-            if (ottimizza) distinte_->ImpostaOttimizzaCicli(true);
+            richiedi(distinte_, [] { return std::make_unique<cUniBusCNTDIS>(); }, true);
             break;
         case CompagnoCollegamenti:
             // Whether the accounting module is installed is asked once per object.
             if (statoCollegamenti_ == 2)
                 statoCollegamenti_ = Env()->IsModuloAbilitato(MODULO_CONTABILITA, 2) ? 0 : 1;
             if (statoCollegamenti_ == 1) return;
-            if (!collegamenti_) {
-                passo = testoCreazione(tipo);
-                collegamenti_ = creaCollegamentiPrimaNota();
-                if (!collegamenti_)
-                    throw ErroreArchivio(ERR_ARCHIVIO,
-                                         "la libreria dei collegamenti di prima nota non \xe8 "
-                                         "installata");
-                collegamenti_->ImpostaError(errore);
-                collegamenti_->ImpostaProgress(progress);
-            }
-            collegamenti_->ImpostaCodiceAzienda(CodiceAzienda());
-            if (ottimizza) collegamenti_->ImpostaOttimizzaCicli(true);
+            richiedi(
+                collegamenti_,
+                [] {
+                    auto c = creaCollegamentiPrimaNota();
+                    if (!c)
+                        throw ErroreArchivio(ERR_ARCHIVIO,
+                                             "la libreria dei collegamenti di prima nota non "
+                                             "\xe8 installata");
+                    return c;
+                },
+                true);
             break;
         case CompagnoRegistrazioni:
-            if (!registrazioni_) {
-                passo = testoCreazione(tipo);
-                registrazioni_ = creaRegistrazioniPrimaNota();
-                registrazioni_->ImpostaError(errore);
-                registrazioni_->ImpostaProgress(progress);
-            }
-            registrazioni_->ImpostaCodiceAzienda(CodiceAzienda());
-            if (ottimizza) registrazioni_->ImpostaOttimizzaCicli(true);
+            richiedi(registrazioni_, [] { return creaRegistrazioniPrimaNota(); }, true);
             break;
         case CompagnoContiSoggetto:
         case CompagnoClientiParcelle:
@@ -630,19 +601,21 @@ int cUniBusCNTSCA::CompletaDatiAgente() {
     return esito;
 }
 
+bool cUniBusCNTSCA::apriCollegamenti() {
+    CollegamentiPrimaNota& c = *collegamenti_;
+    if (!c.IsArchivioClosed()) return false;
+    const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
+    c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
+    return true;
+}
+
 int cUniBusCNTSCA::fnLeggiCntCol(int32_t numero, int32_t progressivo) {
     const std::string testoMembro = membro(".fnLeggiCntCol");
     int esito = 1;
     try {
         CollegamentiPrimaNota& c = *collegamenti_;
-        bool apertoQui = false;
-        if (c.IsArchivioClosed()) {
-            const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
-            c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
-            apertoQui = true;
-        } else {
-            c.ImpostaIndexKey(0);
-        }
+        if (!c.IsArchivioClosed()) c.ImpostaIndexKey(0);
+        const bool apertoQui = apriCollegamenti();
         const std::string chiave = GetItemKey(numero, progressivo);
         if (const std::string* b = cacheCollegamenti_.trova(chiave)) {
             c.ImpostaBuffer(*b);

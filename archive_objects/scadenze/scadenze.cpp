@@ -202,16 +202,12 @@ int cUniBusCNTSCA::LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t nume
         InitIstance(CompagnoCollegamenti);
         if (!collegamenti_) return 0;
         CollegamentiPrimaNota& c = *collegamenti_;
-        bool collegamentiAperti = false;
         int chiaveCollegamenti = -1;
-        if (c.IsArchivioClosed()) {
-            const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
-            c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
-            collegamentiAperti = !c.IsArchivioClosed();
-        } else {
+        if (!c.IsArchivioClosed()) {
             chiaveCollegamenti = c.IndexKey();
             c.ImpostaIndexKey(0);
         }
+        const bool collegamentiAperti = apriCollegamenti() && !c.IsArchivioClosed();
         {
             UsoArchivio uso(*this, 0, true);
             if (c.IsArchivioClosed() || !uso.aperto()) {

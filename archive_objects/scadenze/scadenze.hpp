@@ -566,6 +566,9 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // The link of deadline `numero`/`progressivo`, and the registration of the originating
     // document of a renewed deadline, into their companions: 0 found, 1 none, -1 failure.
     int fnLeggiCntCol(int32_t numero, int32_t progressivo);
+    // Opens the ledger-link archive when it is closed, for writing when the deadlines' own
+    // archive is open for writing; true when it was closed.
+    bool apriCollegamenti();
     int fnLeggiDocumentoOriginario();
     // The registration line of year, number and row into its companion, through its cache.
     // Raises when the accounting module's registrations cannot be made.
