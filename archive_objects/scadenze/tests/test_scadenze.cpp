@@ -21,9 +21,13 @@
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/base/zone_agenti.hpp"
+#include "archive_objects/pagamenti_banche/banche.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/banche.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
+#include "platform/descriptors/uniarc01/unitcc.hpp"
 #include "platform/descriptors/uniarc01/zone_agenti.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
@@ -1177,6 +1181,91 @@ TEST_F(Scadenze, ModuloContabileChiestoUnaVolta) {
     EXPECT_EQ(fatti, 1);
     impostaCreaCollegamentiPrimaNota({});
     EXPECT_EQ(s.Error()->ErrorCount() + nuovo.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, BancaDellAzienda) {
+    // The company's account 1 at bank 4, ABI 01015 CAB 17200, account 123456: IBAN
+    // IT25V0101517200000000123456 (CIN V and check digits 25, worked with the current accounts).
+    const auto costruisci = [](const std::string& percorso, const pds::Tracciato& t) {
+        fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
+        const auto chiavi = pds::descrizioniChiavi(t);
+        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 0),
+                  0);
+    };
+    costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
+    costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
+    {
+        cUniBusBANCHE b;
+        ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
+        b.SetDefault(true);
+        b.SetKey0(4);
+        b.ImpostaFldDenominazione("BANCO DI SARDEGNA");
+        b.ImpostaFldCodiceABI("01015");
+        b.ImpostaFldCodiceCAB("17200");
+        b.ImpostaFldLuogo("SASSARI");
+        b.ImpostaFldProvincia("SS");
+        b.ImpostaFldCap("07100");
+        ASSERT_EQ(b.Save(2), 0);
+        cUniBusUNITCC c;
+        ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+        c.SetDefault(true);
+        c.SetKey0_N("A", AZIENDA, 1, false);
+        c.ImpostaFldCodiceBanca(4);
+        ASSERT_EQ(c.DatiCompleti(2), 0);
+        c.ImpostaFldContoCorrente("123456");
+        c.ImpostaFldCodiceSIA("A1B2C");
+        c.ImpostaFldFormatoFileBonifico(FormatoSepaISO);
+        c.ImpostaFldFormatoFileRID(FormatoSepaCBI);
+        ASSERT_EQ(c.RicostruisciIBAN(), "IT25V0101517200000000123456");
+        ASSERT_EQ(c.Save(2), 0);
+    }
+    struct Caso {
+        int32_t daCompletare, progressivo;
+        int esito;
+        int32_t completati;
+        const char* banca;
+        const char* iban;
+        int errori;
+    };
+    // The bank's data from the bank table, the account's own codes and file formats, the
+    // account number and IBAN: either bit runs the whole group. Every group also asks for the
+    // tender codes, whose library this installation lacks, which is told.
+    const Caso casi[] = {
+        {cUniBusCNTSCA::dcsBancaAzienda, 1, 0, 18, "BANCO DI SARDEGNA",
+         "IT25V0101517200000000123456", 0},
+        {cUniBusCNTSCA::dcsContoCorrenteAzienda, 1, 0, 18, "BANCO DI SARDEGNA",
+         "IT25V0101517200000000123456", 0},
+        {cUniBusCNTSCA::dcsTutti, 1, 0, 18, "BANCO DI SARDEGNA", "IT25V0101517200000000123456",
+         1},
+        // An account the company does not have: everything emptied, nothing completed.
+        {cUniBusCNTSCA::dcsContoCorrenteAzienda, 2, 1, 0, "", "", 0},
+    };
+    for (const Caso& c : casi) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        s.SetDefault(true);
+        s.ImpostaFldProgressivoCCAzienda(c.progressivo);
+        s.ImpostaFldBancaAziendaIBAN("IT00X0000000000000000000000");
+        int32_t completati = 0;
+        EXPECT_EQ(s.DatiCompleti(c.daCompletare, &completati), c.esito) << c.daCompletare;
+        EXPECT_EQ(completati & 18, c.completati) << c.daCompletare;
+        EXPECT_EQ(s.FldDescrizioneBancaAzienda(), c.banca) << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaIBAN(), c.iban) << c.daCompletare;
+        const bool trovato = c.esito == 0;
+        EXPECT_EQ(s.FldBancaAziendaAbi(), trovato ? "01015" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaCab(), trovato ? "17200" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaLuogo(), trovato ? "SASSARI" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldCodiceBancaAzienda(), trovato ? 4 : 0) << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaSIA(), trovato ? "A1B2C" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), trovato ? FormatoSepaISO : 0);
+        EXPECT_EQ(s.FldBancaAziendaFormatoRid(), trovato ? FormatoSepaCBI : 0);
+        ASSERT_EQ(s.Error()->ErrorCount(), c.errori) << c.daCompletare;
+        if (c.errori > 0) {
+            EXPECT_EQ(s.Error()->Voci()[0].testo,
+                      "Creazione istanza <KalCfObjectsLib.cUniBusCFTFF>");
+        }
+    }
 }
 
 }  // namespace
