@@ -884,18 +884,28 @@ struct RegistrazioniFinte : RegistrazioniPrimaNota {
             }
         return 1;
     }
-    void SetKey5(const std::string&, int32_t, const std::string&, int32_t, const std::string&,
-                 int32_t, bool) override {}
-    int Requery() override { return 1; }
+    // Key 5 finds the first line of invoice "12/2021" of 15/11/2021 to customer 123, 1,220.00
+    // euro, registration 40 of 2021.
+    std::string chiave5;
+    bool documento = false;
+    void SetKey5(const std::string& tipo, int32_t anno, const std::string& numero, int32_t codice,
+                 const std::string& attivita, int32_t filiale, bool) override {
+        chiave5 = fmt::format("{} {} {} {} {} {}", tipo, anno, numero, codice, attivita, filiale);
+    }
+    int Requery() override {
+        documento = chiave5 == "C 2021 12/2021 123  0";
+        if (documento) corrente = {2021, 40, 1, 77, 1220.00};
+        return documento ? 0 : 1;
+    }
     int32_t FldAnnoRegistrazione() override { return corrente.anno; }
     int32_t FldNumeroRegistrazione() override { return corrente.numero; }
     int32_t FldRigaRegistrazione() override { return corrente.riga; }
     int32_t FldNumeroProtocollo() override { return corrente.protocollo; }
     double FldTotaleDocumento() override { return corrente.totale; }
-    int32_t FldTipoClienteFornitore() override { return 0; }
-    int32_t FldDataDocumento() override { return 0; }
-    std::string FldNumeroDocumento() override { return {}; }
-    int32_t FldCodiceClienteFornitore() override { return 0; }
+    int32_t FldTipoClienteFornitore() override { return documento ? 1 : 0; }
+    int32_t FldDataDocumento() override { return documento ? giorno(2021, 11, 15) : 0; }
+    std::string FldNumeroDocumento() override { return documento ? "12/2021" : ""; }
+    int32_t FldCodiceClienteFornitore() override { return documento ? 123 : 0; }
     std::string FldAttivita() override { return {}; }
     int32_t FldFiliale() override { return 0; }
     std::string Buffer() override {
@@ -918,7 +928,8 @@ class CompletamentoScadenze : public Scadenze {
         moduloContabilita();
         impostaCreaCollegamentiPrimaNota([this] {
             auto c = std::make_unique<CollegamentiFinti>(&diario);
-            c->registrazioniDi = {{{5, 1}, {2024, 15, 2}}, {{5, 3}, {2024, 16, 1}}};
+            c->registrazioniDi = {
+                {{5, 1}, {2024, 15, 2}}, {{5, 3}, {2024, 16, 1}}, {{8, 1}, {2022, 3, 1}}};
             c->guasti = {9};
             collegamenti = c.get();
             return c;
@@ -926,7 +937,8 @@ class CompletamentoScadenze : public Scadenze {
         impostaCreaRegistrazioniPrimaNota([this] {
             auto r = std::make_unique<RegistrazioniFinte>(&diario);
             r->righe = {{2024, 15, 2, 31, 1220.00}, {2024, 15, 1, 31, 1220.00},
-                        {2024, 16, 1, 0, 406.67}};
+                        {2024, 16, 1, 0, 406.67},  {2021, 40, 1, 77, 1220.00},
+                        {2022, 3, 1, 5, 1220.00}};
             return r;
         });
     }
@@ -978,6 +990,38 @@ TEST_F(CompletamentoScadenze, RiferimentiDiPrimaNota) {
         EXPECT_EQ(s.FldRigoRegistrazionePrimaNota(), c.riga) << c.progressivo;
         EXPECT_EQ(s.FldNumeroProtocollo(), c.protocollo) << c.progressivo;
         EXPECT_DOUBLE_EQ(s.FldTotaleDocumentoPrimaNota(), 1220.00) << c.progressivo;
+    }
+}
+
+TEST_F(CompletamentoScadenze, ScadenzeRinnovate) {
+    // Deadline 8 renews an instalment of invoice "12/2021" of 15/11/2021 to customer 123
+    // (registration 40 of 2021, protocol 77); its own link is the renewal's registration 3 of
+    // 2022 (protocol 5). Before 31/12/2021 the document data come from the invoice.
+    struct Caso {
+        int32_t daCompletare, dataScadenza;
+        int32_t anno, numero, protocollo;
+    };
+    const Caso casi[] = {
+        {cUniBusCNTSCA::dcsRiferimentiCapostipite, giorno(2021, 12, 30), 2021, 40, 77},
+        {cUniBusCNTSCA::dcsRiferimentiCapostipite, giorno(2021, 12, 31), 2021, 40, 77},
+        {cUniBusCNTSCA::dcsRiferimentiPrimaNota, giorno(2021, 12, 30), 2022, 3, 77},
+        {cUniBusCNTSCA::dcsRiferimentiPrimaNota, giorno(2021, 12, 31), 2022, 3, 5},
+    };
+    for (const Caso& c : casi) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        scadenza(s, 8, 1);
+        s.ImpostaFldTipoScadenze(9);  // effective and renewed
+        s.ImpostaFldDataScadenza(c.dataScadenza);
+        s.ImpostaFldDataDocumento(giorno(2021, 11, 15));
+        s.ImpostaFldNumeroDocumento("12/2021");
+        s.ImpostaFldSottocontoSoggetto(123);
+        EXPECT_EQ(s.DatiCompleti(c.daCompletare), 0) << c.daCompletare << " " << c.dataScadenza;
+        EXPECT_EQ(s.FldAnnoRegistrazionePrimaNota(), c.anno) << c.daCompletare;
+        EXPECT_EQ(s.FldNumeroRegistrazionePrimaNota(), c.numero) << c.daCompletare;
+        EXPECT_EQ(s.FldNumeroProtocollo(), c.protocollo)
+            << c.daCompletare << " " << c.dataScadenza;
+        EXPECT_EQ(s.Error()->ErrorCount(), 0);
     }
 }
 
