@@ -79,8 +79,11 @@ class Scadenze : public ::testing::Test {
         cUniBusCNTSCA s;
         s.ImpostaCodiceAzienda(AZIENDA);
         percorso = s.GetPathArchivio(false);
+        costruisciArchivio(percorso, pds::uniarc01::scadenze::tracciato);
+    }
+    // An empty archive of layout `t` at `percorso`.
+    static void costruisciArchivio(const std::string& percorso, const pds::Tracciato& t) {
         fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-        const auto& t = pds::uniarc01::scadenze::tracciato;
         const auto chiavi = pds::descrizioniChiavi(t);
         ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
                                   static_cast<int>(chiavi.size()), 0),
@@ -1092,15 +1095,8 @@ TEST_F(CompletamentoScadenze, GruppiChiestiEFallimenti) {
 }
 
 TEST_F(CompletamentoScadenze, ZoneEAgenti) {
-    const auto costruisci = [](const std::string& percorso, const pds::Tracciato& t) {
-        fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-        const auto chiavi = pds::descrizioniChiavi(t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 0),
-                  0);
-    };
-    costruisci(radice.dati() + "/Base/Zone", pds::uniarc01::zone::tracciato);
-    costruisci(radice.dati() + "/Cont/00007/Agenti", pds::uniarc01::agenti::tracciato);
+    costruisciArchivio(radice.dati() + "/Base/Zone", pds::uniarc01::zone::tracciato);
+    costruisciArchivio(radice.dati() + "/Cont/00007/Agenti", pds::uniarc01::agenti::tracciato);
     const auto scriviZona = [](const char* denominazione) {
         cUniBusZona z;
         ASSERT_GE(z.OpenArchivio(3, 1, 0), 0);
@@ -1230,15 +1226,8 @@ TEST_F(Scadenze, ModuloContabileChiestoUnaVolta) {
 TEST_F(Scadenze, BancaDellAzienda) {
     // The company's account 1 at bank 4, ABI 01015 CAB 17200, account 123456: IBAN
     // IT25V0101517200000000123456 (CIN V and check digits 25, worked with the current accounts).
-    const auto costruisci = [](const std::string& percorso, const pds::Tracciato& t) {
-        fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-        const auto chiavi = pds::descrizioniChiavi(t);
-        ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
-                                  static_cast<int>(chiavi.size()), 0),
-                  0);
-    };
-    costruisci(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
-    costruisci(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
+    costruisciArchivio(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
+    costruisciArchivio(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
     {
         cUniBusBANCHE b;
         ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
