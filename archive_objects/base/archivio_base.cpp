@@ -1,5 +1,7 @@
 #include "archive_objects/base/archivio_base.hpp"
 
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "archive_objects/base/vista.hpp"
@@ -112,6 +114,11 @@ toolbox::RecordField& IUniBusArchivio::campo(toolbox::AISRecord& r, std::string_
 
 toolbox::RecordField& IUniBusArchivio::campo(std::string_view nome) {
     return campo(record(), nome);
+}
+
+void IUniBusArchivio::svuotaCampo(std::string_view nome) {
+    auto& c = campo(nome);
+    std::memset(record().Dati() + c.Offset(), 0, static_cast<std::size_t>(c.Lunghezza()));
 }
 
 void IUniBusArchivio::impostaRecord(std::unique_ptr<toolbox::AISRecord> r,

@@ -185,6 +185,9 @@ class IUniBusArchivio {
     toolbox::RecordField& campo(toolbox::AISRecord& record, std::string_view nome);
     Valore valore(std::string_view nome) { return leggiValore(campo(nome)); }
     void scrivi(std::string_view nome, const Valore& v) { scriviValore(campo(nome), v); }
+    // Fills the field with zero bytes: a code left without a value, where blanks are a code of
+    // their own (the first choice of a one-character list).
+    void svuotaCampo(std::string_view nome);
     // Writes the key's values into the record or the filter record (SetKey<n>).
     void SetKey(int chiave, const std::vector<Valore>& valori, bool filtro);
     // 0 when no field of the key in the record exceeds its bound, else -1 (FilterKey<n>).

@@ -280,4 +280,21 @@ std::unique_ptr<CollegamentiPrimaNota> creaCollegamentiPrimaNota() {
     return makerCollegamenti() ? makerCollegamenti()() : nullptr;
 }
 
+namespace {
+
+CreaRegistrazioniPrimaNota& makerRegistrazioni() {
+    static CreaRegistrazioniPrimaNota crea;
+    return crea;
+}
+
+}  // namespace
+
+void impostaCreaRegistrazioniPrimaNota(CreaRegistrazioniPrimaNota crea) {
+    makerRegistrazioni() = std::move(crea);
+}
+std::unique_ptr<RegistrazioniPrimaNota> creaRegistrazioniPrimaNota() {
+    if (!makerRegistrazioni()) nonInstallato(PROGID_REGISTRAZIONI_PRIMA_NOTA);
+    return makerRegistrazioni()();
+}
+
 }  // namespace kal::archivi

@@ -343,6 +343,26 @@ class CollegamentiPrimaNota {
     virtual int32_t FldNumeroCollegato() = 0;
     virtual int32_t FldProgressivoCollegato() = 0;
     virtual void CloseArchivio() = 0;
+    // Settings the deadline object hands its companions.
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // The link of deadline `numero`/`progressivo` becomes the current record: 0 found, 1 none,
+    // -1 failure (reported by it).
+    virtual int GetCollegamentoScadenza(int32_t numero, int32_t progressivo) = 0;
+    // The registration line the current link points to.
+    virtual int32_t FldAnnoRegistrazione() = 0;
+    virtual int32_t FldNumeroRegistrazione() = 0;
+    virtual int32_t FldRigaRegistrazione() = 0;
+    // The whole current record, read and put back.
+    virtual std::string Buffer() = 0;
+    virtual void ImpostaBuffer(const std::string& buffer) = 0;
+    // Links a deadline (number, progressive, due date as a day number) to a registration line:
+    // 0 written, negative refused (reported by it).
+    virtual int SaveCollegamentoScadenza(int32_t anno, int32_t numero, int32_t riga,
+                                         int32_t numeroScadenza, int32_t progressivo,
+                                         int32_t dataScadenza) = 0;
 };
 inline constexpr std::string_view PROGID_COLLEGAMENTI_PRIMA_NOTA =
     "KalLedgerObjects10.cCntBusCNTCOL";
@@ -351,5 +371,53 @@ using CreaCollegamentiPrimaNota = std::function<std::unique_ptr<CollegamentiPrim
 void impostaCreaCollegamentiPrimaNota(CreaCollegamentiPrimaNota crea);
 // A new object; empty when the accounting module is not installed.
 std::unique_ptr<CollegamentiPrimaNota> creaCollegamentiPrimaNota();
+
+// The prima-nota registrations of the accounting module ("KalLedgerObjects1.cCntBusCNTPRN"), as
+// the deadline object reads them to complete a deadline's registration data: one line by year,
+// number and row, or the first line of a document.
+class RegistrazioniPrimaNota {
+  public:
+    virtual ~RegistrazioniPrimaNota() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual bool IsArchivioClosed() = 0;
+    virtual int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual int IndexKey() = 0;
+    virtual void ImpostaIndexKey(int chiave) = 0;
+    virtual void CloseArchivio() = 0;
+    // A text naming the registration of a year and number.
+    virtual std::string GetItemKey(int32_t anno, int32_t numero) = 0;
+    // The line becomes the current record: 0 found, 1 none, -1 failure (reported by it).
+    virtual int ReadRegistrazione(int32_t anno, int32_t numero, int32_t riga) = 0;
+    // The start of key 5 (account kind "C" or "F", document year and number, subject, activity,
+    // branch); `Requery` then positions on the first line at or after it and answers the
+    // record's state, 0 when there is one.
+    virtual void SetKey5(const std::string& tipoConto, int32_t annoDocumento,
+                         const std::string& numeroDocumento, int32_t codice,
+                         const std::string& attivita, int32_t filiale, bool filtro) = 0;
+    virtual int Requery() = 0;
+    virtual int32_t FldAnnoRegistrazione() = 0;
+    virtual int32_t FldNumeroRegistrazione() = 0;
+    virtual int32_t FldRigaRegistrazione() = 0;
+    virtual int32_t FldNumeroProtocollo() = 0;
+    virtual double FldTotaleDocumento() = 0;
+    virtual int32_t FldTipoClienteFornitore() = 0;  // enTipoConto
+    virtual int32_t FldDataDocumento() = 0;         // day number
+    virtual std::string FldNumeroDocumento() = 0;
+    virtual int32_t FldCodiceClienteFornitore() = 0;
+    virtual std::string FldAttivita() = 0;
+    virtual int32_t FldFiliale() = 0;
+    virtual std::string Buffer() = 0;
+    virtual void ImpostaBuffer(const std::string& buffer) = 0;
+};
+inline constexpr std::string_view PROGID_REGISTRAZIONI_PRIMA_NOTA =
+    "KalLedgerObjects1.cCntBusCNTPRN";
+using CreaRegistrazioniPrimaNota = std::function<std::unique_ptr<RegistrazioniPrimaNota>()>;
+// Installs the maker (empty: the accounting module is not installed).
+void impostaCreaRegistrazioniPrimaNota(CreaRegistrazioniPrimaNota crea);
+// A new object; raises ErroreArchivio when the accounting module is not installed.
+std::unique_ptr<RegistrazioniPrimaNota> creaRegistrazioniPrimaNota();
 
 }  // namespace kal::archivi

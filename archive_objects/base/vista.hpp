@@ -22,6 +22,8 @@ struct ColonnaVista {
 struct ImpostazioneVista {
     std::vector<ColonnaVista> colonne;
     std::function<int(const std::string& record)> filtro;
+    // The view's title; empty, the view keeps its own.
+    std::string titolo;
 };
 
 // Shows the view `nomeVista` over the archive at `percorso` (key `chiave`, -1 the view's own),

@@ -6,6 +6,7 @@
 
 #include "archive_objects/base/convertitore.hpp"
 #include "archive_objects/base/file_system.hpp"
+#include "archive_objects/base/vista.hpp"
 #include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
@@ -388,6 +389,41 @@ int cUniBusPrgFat::fnCancellaNotifiche(int32_t anno, int32_t codiceTrasmittente,
     }
     CloseArchivio();
     return esito;
+}
+
+namespace {
+
+// The title of the register's shared list, which the supplier list leaves as it was last given.
+std::string& titoloElencoRegistro() {
+    static thread_local std::string titolo;
+    return titolo;
+}
+
+}  // namespace
+
+int cUniBusPrgFat::mostraElenco(const std::string& nomeVista) {
+    std::string buffer = record().Buffer();
+    ImpostazioneVista impostazione;
+    impostazione.titolo = titoloElencoRegistro();
+    const int esito = mostraVista(nomeVista, buffer, GetPathArchivio(false), 1, impostazione);
+    if (esito == 0) record().ImpostaBuffer(buffer);
+    return esito;
+}
+
+int cUniBusPrgFat::VistaCedente(int32_t codiceCedente) {
+    ImpostaFldCodiceCedente(codiceCedente);
+    return mostraElenco("uniprgv1");
+}
+
+int cUniBusPrgFat::VistaCessionario() {
+    const int32_t cedente = FldCodiceCedente();
+    if (cedente != 0) {
+        titoloElencoRegistro() =
+            "Elenco cessionari per cedente / prestatore (codice" + std::to_string(cedente) + ")";
+        return mostraElenco("uniprgv3");
+    }
+    titoloElencoRegistro() = "Elenco cessionari raggruppati per cedente / prestatore";
+    return mostraElenco("uniprgv2");
 }
 
 }  // namespace kal::archivi

@@ -126,6 +126,13 @@ class cUniBusPrgFat : public FilePrgFat {
     // of the last row deletion, 0 when none was deleted.
     int fnCancellaNotifiche(int32_t anno, int32_t codiceTrasmittente, int32_t progressivoXml);
 
+    // --- Look-up views over the register on key 1, from the current record ---
+    // The suppliers: writes `codiceCedente` into the record, then shows the list; the chosen
+    // row becomes the record. 0 when a row was chosen.
+    int VistaCedente(int32_t codiceCedente = 0);
+    // The customers, of the record's supplier when it has one, else grouped by supplier.
+    int VistaCessionario();
+
   protected:
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -138,6 +145,8 @@ class cUniBusPrgFat : public FilePrgFat {
     std::string testoRecordAvanzamento() override;
 
   private:
+    // Shows the register's shared list under `nomeVista` with its last title.
+    int mostraElenco(const std::string& nomeVista);
     std::string testoCampo(std::string_view nome);
     int32_t numeroCampo(std::string_view nome);
     bool flagCampo(std::string_view nome);

@@ -1,6 +1,5 @@
 #include "archive_objects/scadenze/distinte.hpp"
 
-#include <cstring>
 #include <iterator>
 
 #include "archive_objects/pagamenti_banche/codici_conti_correnti.hpp"
@@ -73,8 +72,7 @@ void cUniBusCNTDIS::scriviCodice(std::string_view nome, const std::string& codic
     }
     // A text field left empty holds blanks, which is the first choice's code: "no choice" is kept
     // apart as zero bytes, which the field reads as the empty code.
-    auto& c = campo(nome);
-    std::memset(record().Dati() + c.Offset(), 0, static_cast<std::size_t>(c.Lunghezza()));
+    svuotaCampo(nome);
 }
 
 int32_t cUniBusCNTDIS::intero(std::string_view nome) {

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "archive_objects/base/zone_agenti.hpp"
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "platform/core/codifiche.hpp"
@@ -196,19 +199,15 @@ int cUniBusCNTSCA::LoadScadenzePrimaNota(int32_t annoRegistrazione, int32_t nume
     try {
         scadenzaChiusaAperta_ = scadenzaChiusaAperta;
         if (getItems) Items()->Clear();
-        if (!collegamenti_) collegamenti_ = creaCollegamentiPrimaNota();
+        InitIstance(CompagnoCollegamenti);
         if (!collegamenti_) return 0;
         CollegamentiPrimaNota& c = *collegamenti_;
-        bool collegamentiAperti = false;
         int chiaveCollegamenti = -1;
-        if (c.IsArchivioClosed()) {
-            const bool scrittura = !IsArchivioClosed() && modoApertura_ == 2;
-            c.OpenArchivio(scrittura ? 3 : 1, scrittura ? 2 : 1, 0);
-            collegamentiAperti = !c.IsArchivioClosed();
-        } else {
+        if (!c.IsArchivioClosed()) {
             chiaveCollegamenti = c.IndexKey();
             c.ImpostaIndexKey(0);
         }
+        const bool collegamentiAperti = apriCollegamenti() && !c.IsArchivioClosed();
         {
             UsoArchivio uso(*this, 0, true);
             if (c.IsArchivioClosed() || !uso.aperto()) {
@@ -497,12 +496,8 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
     const std::string testoMembro = membro(".GetNextNumeroDistinta");
     int32_t esito = 0;
     try {
-        if (!distinte_) {
-            distinte_ = std::make_unique<cUniBusCNTDIS>();
-            distinte_->ImpostaError(Error());
-        }
-        distinte_->ImpostaCodiceAzienda(CodiceAzienda());
-        if (OttimizzaCicli()) distinte_->ImpostaOttimizzaCicli(true);
+        InitIstance(CompagnoDistinte);
+        if (!distinte_) return -1;
         esito = distinte_->GetNextNumero(core::dataDaNumero(dataDistinta).anno);
         if (esito == -1) Error()->Trace().push_back(testoMembro);
     } catch (...) {
@@ -511,11 +506,11 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
     return esito;
 }
 
-void cUniBusCNTSCA::chiudiAusiliari() {
-    if (collegamenti_) collegamenti_->CloseArchivio();
-    if (!distinte_) return;
-    distinte_->ImpostaOttimizzaCicli(false);
-    distinte_->CloseArchivio();
+void cUniBusCNTSCA::scriviCodiceConSpazio(int indice, const std::string& codice) {
+    if (codice.empty())
+        svuotaCampo(GetMacro(indice));
+    else
+        scriviCodice(indice, codice);
 }
 
 std::string cUniBusCNTSCA::codiceConSpazio(int indice) {
@@ -1356,7 +1351,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoBonifico() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(80));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoBonifico(int32_t v) {
-    scriviCodice(80, fnValueFormatoBonificoFromEnum(v));
+    scriviCodiceConSpazio(80, fnValueFormatoBonificoFromEnum(v));
 }
 
 double cUniBusCNTSCA::FldTotaleDocumentoPrimaNota() {
@@ -1370,7 +1365,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoRid() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(81));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoRid(int32_t v) {
-    scriviCodice(81, fnValueFormatoRidFromEnum(v));
+    scriviCodiceConSpazio(81, fnValueFormatoRidFromEnum(v));
 }
 
 int32_t cUniBusCNTSCA::GetEnumEffettoScadenzaFromValue(const std::string& codice) const {

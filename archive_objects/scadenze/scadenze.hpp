@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +18,49 @@
 
 namespace kal::archivi {
 
+class cUniBusUNITCC;
+class cUniBusCFANA;
+class cUniBusZona;
+class cUniBusAgenti;
+
 class cUniBusCNTSCA : public IUniBusArchivio {
   public:
     cUniBusCNTSCA();
+    ~cUniBusCNTSCA() override;
+    cUniBusCNTSCA(const cUniBusCNTSCA&) = delete;
+    cUniBusCNTSCA& operator=(const cUniBusCNTSCA&) = delete;
+
+    // The groups of descriptive data `DatiCompleti` fills (`enDatiCompletiScadenza`, combined
+    // by bitwise or).
+    enum enDatiCompletiScadenza : int32_t {
+        dcsTutti = 1,
+        dcsBancaAzienda = 2,
+        dcsBancaSoggetto = 4,
+        dcsDatiConto = 8,
+        dcsContoCorrenteAzienda = 16,
+        dcsIndirizzoBancaSoggetto = 32,
+        dcsRiferimentiPrimaNota = 64,
+        dcsZona = 128,
+        dcsAgente = 256,
+        dcsRiferimentiCapostipite = 512,
+        dcsFlussoFinanziario = 1024,
+    };
+    // Fills the descriptive fields of the current deadline from the archives that own the data,
+    // one group at a time as `daCompletare` asks; `completati` gains the groups completed. 0 when
+    // something was completed, 1 when nothing, -1 when a read failed (the later groups are then
+    // left). Every record read is kept until the next load, so that a pass over many deadlines
+    // reads each account, subject, zone, agent and registration once.
+    int DatiCompleti(int32_t daCompletare, int32_t* completati = nullptr);
+
+    // Writes the link between the current deadline and its prima-nota registration through the
+    // ledger-link archive: 0 written, -1 the link archive did not open or refused the link, 1
+    // nothing written (no accounting module, or a deadline not posted or without its
+    // registration).
+    int AggiornaCollegamento();
+
+    // Empties the records kept by data completion, then loads.
+    int Load(const std::string& idLoad = {}, bool getItems = false, bool useFilter = true,
+             bool bloccato = false, bool enabledBinding = false) override;
 
     // Which deadlines the linked loads keep (`enScadenzaChiusaAperta`); any other value keeps all.
     enum enScadenzaChiusaAperta : int32_t { ScadenzaSoloChiuse = 1, ScadenzaSoloAperte = 2 };
@@ -448,6 +489,8 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // The stored code as it is, a single blank included (a code of its own for the bank file
     // formats); the unwritten part of the field is not part of it.
     std::string codiceConSpazio(int indice);
+    // Writes such a code; no code as zero bytes, since blanks are the first choice's code.
+    void scriviCodiceConSpazio(int indice, const std::string& codice);
     void scriviCodice(int indice, const std::string& codice) {
         scrivi(GetMacro(indice), testo(codice));
     }
@@ -476,11 +519,68 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // enScadenzaChiusaAperta of the last linked load.
     int32_t scadenzaChiusaAperta_ = 0;
     int modoApertura_ = 0;
-    // The ledger-link companion, made on first use.
+    // The companion objects, by kind, each made on the first request of its kind and kept for
+    // the object's life.
+    enum Compagno : int32_t {
+        CompagnoContiAzienda = 0,
+        CompagnoContiSoggetto = 1,
+        CompagnoClientiParcelle = 2,
+        CompagnoAnagrafiche = 7,
+        CompagnoPianoConti = 8,
+        CompagnoCollegamenti = 9,
+        CompagnoAgenti = 10,
+        CompagnoZone = 11,
+        CompagnoRegistrazioni = 12,
+        CompagnoFlussiFinanziari = 13,
+        CompagnoDistinte = 15,
+    };
+    // Makes sure the companion of `tipo` exists and carries the object's company and its
+    // keeping the archives open; a creation that fails is recorded and leaves it absent.
+    void InitIstance(int32_t tipo);
+    // 2 not asked yet, 1 the accounting module is not installed, 0 it is.
+    int32_t statoCollegamenti_ = 2;
     std::unique_ptr<CollegamentiPrimaNota> collegamenti_;
-
-    // The remittance-list archive object, made on first use.
     std::unique_ptr<cUniBusCNTDIS> distinte_;
+    std::unique_ptr<cUniBusUNITCC> contiAzienda_;
+    std::unique_ptr<cUniBusCFANA> anagrafiche_;
+    std::unique_ptr<cUniBusZona> zone_;
+    std::unique_ptr<cUniBusAgenti> agenti_;
+    std::unique_ptr<RegistrazioniPrimaNota> registrazioni_;
+
+    // The steps of data completion: 0 completed, 1 nothing, -1 a read failed.
+    int CompletaDatiBancaAzienda(int32_t daCompletare);
+    int CompletaDatiBancaSoggetto(int32_t daCompletare);
+    int CompletaDatiConto();
+    int CompletaFlussoFinanziario();
+    int CompletaDatiSoggetto();
+    int CompletaRiferimentiCapostipitePrimanota();
+    int CompletaRiferimentiPrimanota(int32_t daCompletare);
+    int CompletaDatiDocumentoPrimaNota(int32_t numero, int32_t progressivo);
+    // No protocol, no registration, the document's own total.
+    void azzeraRiferimentiPrimaNota();
+    int CompletaDatiZona();
+    int CompletaDatiAgente();
+    // A step whose companion belongs to a library not installed here: its creation is
+    // recorded, the step completes nothing.
+    int CompletaDaCompagnoAssente(int32_t tipo);
+    // The link of deadline `numero`/`progressivo`, and the registration of the originating
+    // document of a renewed deadline, into their companions: 0 found, 1 none, -1 failure.
+    int fnLeggiCntCol(int32_t numero, int32_t progressivo);
+    // Opens the ledger-link archive when it is closed, for writing when the deadlines' own
+    // archive is open for writing; true when it was closed.
+    bool apriCollegamenti();
+    int fnLeggiDocumentoOriginario();
+    // The registration line of year, number and row into its companion, through its cache.
+    // Raises when the accounting module's registrations cannot be made.
+    int leggiRegistrazione(int32_t anno, int32_t numero, int32_t riga);
+    // The records data completion read, as whole buffers by a key that ignores letter case.
+    struct Cache {
+        std::map<std::string, std::string> righe;
+        const std::string* trova(const std::string& chiave) const;
+        void metti(const std::string& chiave, std::string buffer);
+    };
+    Cache cacheBancheAzienda_, cacheSoggetti_, cacheZone_, cacheAgenti_, cacheCollegamenti_,
+        cacheRegistrazioni_;
 };
 
 }  // namespace kal::archivi

@@ -15,8 +15,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "archive_objects/fatture_elettroniche/progressivo_invio.hpp"
+#include "archive_objects/base/vista.hpp"
 #include "archive_objects/fatture_elettroniche/registro_invii.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
 #include "platform/env/ambiente.hpp"
@@ -264,6 +267,52 @@ TEST_F(RegistroInvii, CancellazioneDelleNotifiche) {
 // The numbering of one process, run by the test below in its own program: `quanti` sendings of
 // transmitter 12 in 2024, each under the progressive row's lock, written one a line to the file
 // KAL_PROGRESSIVI_USCITA names. A row another process holds is asked for again.
+TEST_F(RegistroInvii, ElenchiDiCedentiECessionari) {
+    struct Mostrata {
+        std::string vista, titolo, percorso;
+        int chiave;
+    };
+    std::vector<Mostrata> mostrate;
+    // The user chooses the row of supplier 15, customer 40, unless the list is the grouped one.
+    impostaServizioVista([&](const std::string& vista, std::string& buffer,
+                             const std::string& percorso, int chiave,
+                             const ImpostazioneVista& i) {
+        mostrate.push_back({vista, i.titolo, percorso, chiave});
+        if (vista == "uniprgv2") return 1;
+        cUniBusPrgFat scelta;
+        scelta.Record()->ImpostaBuffer(buffer);
+        scelta.ImpostaFldCodiceCedente(15);
+        scelta.ImpostaFldCodiceCessionario(40);
+        buffer = scelta.Record()->Buffer();
+        return 0;
+    });
+    cUniBusPrgFat c;
+    const std::string registro = c.GetPathArchivio(false);
+    const std::string perCedente = "Elenco cessionari per cedente / prestatore (codice15)";
+    const std::string raggruppati = "Elenco cessionari raggruppati per cedente / prestatore";
+    // No supplier yet: the grouped list, nothing chosen, the record as it was.
+    EXPECT_EQ(c.VistaCessionario(), 1);
+    EXPECT_EQ(c.FldCodiceCedente(), 0);
+    // The supplier list keeps the last title; the chosen row becomes the record.
+    EXPECT_EQ(c.VistaCedente(7), 0);
+    EXPECT_EQ(c.FldCodiceCedente(), 15);
+    EXPECT_EQ(c.VistaCessionario(), 0);
+    EXPECT_EQ(c.FldCodiceCessionario(), 40);
+    // Nothing chosen: the supplier code given stays in the record.
+    impostaServizioVista({});
+    EXPECT_EQ(c.VistaCedente(9), 1);
+    EXPECT_EQ(c.FldCodiceCedente(), 9);
+    const std::vector<std::tuple<std::string, std::string>> attese = {
+        {"uniprgv2", raggruppati}, {"uniprgv1", raggruppati}, {"uniprgv3", perCedente}};
+    ASSERT_EQ(mostrate.size(), attese.size());
+    for (std::size_t n = 0; n < attese.size(); ++n) {
+        EXPECT_EQ(mostrate[n].vista, std::get<0>(attese[n])) << n;
+        EXPECT_EQ(mostrate[n].titolo, std::get<1>(attese[n])) << n;
+        EXPECT_EQ(mostrate[n].percorso, registro) << n;
+        EXPECT_EQ(mostrate[n].chiave, 1) << n;
+    }
+}
+
 TEST(RegistroInviiProcesso, DISABLED_Numera) {
     const char* uscita = std::getenv("KAL_PROGRESSIVI_USCITA");
     ASSERT_NE(uscita, nullptr);

@@ -6,7 +6,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,9 +20,15 @@
 #include "archive_objects/scadenze/codici_scadenze.hpp"
 #include "archive_objects/scadenze/nomi_file_pagamenti.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
+#include "archive_objects/base/zone_agenti.hpp"
+#include "archive_objects/pagamenti_banche/banche.hpp"
+#include "archive_objects/pagamenti_banche/conti_correnti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/banche.hpp"
 #include "platform/descriptors/uniarc01/scadenze.hpp"
+#include "platform/descriptors/uniarc01/unitcc.hpp"
+#include "platform/descriptors/uniarc01/zone_agenti.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
@@ -68,8 +79,11 @@ class Scadenze : public ::testing::Test {
         cUniBusCNTSCA s;
         s.ImpostaCodiceAzienda(AZIENDA);
         percorso = s.GetPathArchivio(false);
+        costruisciArchivio(percorso, pds::uniarc01::scadenze::tracciato);
+    }
+    // An empty archive of layout `t` at `percorso`.
+    static void costruisciArchivio(const std::string& percorso, const pds::Tracciato& t) {
         fs::create_directories(fs::path(env::percorsoReale(percorso)).parent_path());
-        const auto& t = pds::uniarc01::scadenze::tracciato;
         const auto chiavi = pds::descrizioniChiavi(t);
         ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
                                   static_cast<int>(chiavi.size()), 0),
@@ -96,6 +110,11 @@ class Scadenze : public ::testing::Test {
         }
     }
     // The keys of the items, in their order.
+    // Installs the accounting module's component.
+    void moduloContabilita() {
+        fs::create_directories(radice.programmi() + "/Bin");
+        std::ofstream(radice.programmi() + "/Bin/contabilita_aziende.cmp") << "x";
+    }
     static std::vector<std::string> chiaviItems(cUniBusCNTSCA& s) {
         std::vector<std::string> chiavi;
         for (const auto& item : *s.Items())
@@ -430,8 +449,8 @@ struct CollegamentiFinti : CollegamentiPrimaNota {
     bool IsArchivioClosed() override { return chiuso; }
     int OpenArchivio(int modo, int blocco, int chiave) override {
         diario->push_back(fmt::format("open {} {} {}", modo, blocco, chiave));
-        chiuso = false;
-        return 0;
+        chiuso = !apribile;
+        return apribile ? 0 : -1;
     }
     int IndexKey() override { return 0; }
     void ImpostaIndexKey(int) override {}
@@ -448,21 +467,59 @@ struct CollegamentiFinti : CollegamentiPrimaNota {
         diario->push_back("close");
         chiuso = true;
     }
+    void ImpostaError(Collettore) override {}
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    // The registration lines (year, number, row) of deadlines by number and progressive; a
+    // deadline number in `guasti` fails to read.
+    std::map<std::pair<int32_t, int32_t>, std::array<int32_t, 3>> registrazioniDi;
+    std::vector<int32_t> guasti;
+    std::array<int32_t, 3> registrazione{};
+    int GetCollegamentoScadenza(int32_t numero, int32_t progressivo) override {
+        diario->push_back(fmt::format("get {}/{}", numero, progressivo));
+        if (std::find(guasti.begin(), guasti.end(), numero) != guasti.end()) return -1;
+        const auto it = registrazioniDi.find({numero, progressivo});
+        if (it == registrazioniDi.end()) return 1;
+        registrazione = it->second;
+        return 0;
+    }
+    int32_t FldAnnoRegistrazione() override { return registrazione[0]; }
+    int32_t FldNumeroRegistrazione() override { return registrazione[1]; }
+    int32_t FldRigaRegistrazione() override { return registrazione[2]; }
+    std::string Buffer() override {
+        return fmt::format("{} {} {}", registrazione[0], registrazione[1], registrazione[2]);
+    }
+    void ImpostaBuffer(const std::string& b) override {
+        std::istringstream(b) >> registrazione[0] >> registrazione[1] >> registrazione[2];
+    }
+    bool apribile = true;
+    int esitoSalva = 0;
+    int SaveCollegamentoScadenza(int32_t anno, int32_t numero, int32_t riga,
+                                 int32_t numeroScadenza, int32_t progressivo,
+                                 int32_t dataScadenza) override {
+        diario->push_back(fmt::format("save {}/{}/{} {}/{} {}", anno, numero, riga,
+                                      numeroScadenza, progressivo, dataScadenza));
+        return esitoSalva;
+    }
 };
 
 TEST_F(Scadenze, ScadenzeDiUnaRigaDiPrimaNota) {
     salva({{1, 1, "A", "N", giorno(2024, 6, 30)},
            {2, 1, "A", "S", giorno(2024, 7, 31)},
            {3, 1, "A", "N", giorno(2024, 8, 31)}});
+    {
+        // Without the accounting module: 0 and the items emptied.
+        cUniBusCNTSCA senza;
+        senza.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_EQ(senza.LoadScadenzeParcella(0, 0, 0, 0, "", 0, true), 1);
+        EXPECT_EQ(senza.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
+        EXPECT_TRUE(chiaviItems(senza).empty());
+    }
+    moduloContabilita();
     cUniBusCNTSCA s;
     s.ImpostaCodiceAzienda(AZIENDA);
     const auto chiavi = [&] { return chiaviItems(s); };
-    // Without the accounting module: 0 and the items emptied.
-    impostaCreaCollegamentiPrimaNota({});
-    ASSERT_EQ(s.LoadScadenzeParcella(0, 0, 0, 0, "", 0, true), 1);
-    EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
-    EXPECT_TRUE(chiavi().empty());
-
     std::vector<std::string> diario;
     impostaCreaCollegamentiPrimaNota([&] { return std::make_unique<CollegamentiFinti>(&diario); });
     EXPECT_EQ(s.LoadScadenzePrimaNota(2024, 15, 2, 0, true), 0);
@@ -737,6 +794,17 @@ TEST(CampiScadenza, ProvenienzaFormatiEFlagRicorsivo) {
     s.ImpostaFldBancaAziendaFormatoBonifico(FormatoCBI);
     EXPECT_EQ(r->Campo("CNTSCAFORMTBON")->Testo(), " ");
     EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), FormatoCBI);
+    // Each format of both files reads back as written, "no format" (0, or a value outside the
+    // table) as 0 and not as CBI, whose code is the single blank.
+    const std::vector<std::pair<int32_t, int32_t>> formati = {
+        {0, 0}, {FormatoCBI, FormatoCBI}, {FormatoSepaCBI, FormatoSepaCBI},
+        {FormatoSepaISO, FormatoSepaISO}, {4, 0}};
+    for (const auto& [scritto, letto] : formati) {
+        s.ImpostaFldBancaAziendaFormatoBonifico(scritto);
+        s.ImpostaFldBancaAziendaFormatoRid(scritto);
+        EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), letto) << scritto;
+        EXPECT_EQ(s.FldBancaAziendaFormatoRid(), letto) << scritto;
+    }
     // Recurring: "X" or nothing (not a blank).
     for (const char* v : {"x", " ", ""}) {
         r->Campo("CNTSCARICORS")->ImpostaValore(v);
@@ -781,6 +849,456 @@ TEST(NomiFilePagamenti, ContoAnnoENumeroRiempitiDiZeri) {
     EXPECT_EQ(avviso,
               "Metodo GetNomeFileRibaElettronica dismesso. Utilizzare "
               "GetNomeFileCompletoRibaElettronica!!!!! ");
+}
+
+// The registrations of the accounting module: the lines of a fixed list, read by year, number and
+// row; no document is found by key 5.
+struct RegistrazioniFinte : RegistrazioniPrimaNota {
+    struct Riga {
+        int32_t anno, numero, riga, protocollo;
+        double totale;
+    };
+    std::vector<Riga> righe;
+    Riga corrente{};
+    std::vector<std::string>* diario;
+    bool chiuso = true;
+    explicit RegistrazioniFinte(std::vector<std::string>* d) : diario(d) {}
+    void ImpostaError(Collettore) override {}
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaCodiceAzienda(int32_t) override {}
+    void ImpostaOttimizzaCicli(bool) override {}
+    bool IsArchivioClosed() override { return chiuso; }
+    int OpenArchivio(int, int, int) override {
+        chiuso = false;
+        return 0;
+    }
+    int IndexKey() override { return 0; }
+    void ImpostaIndexKey(int) override {}
+    void CloseArchivio() override { chiuso = true; }
+    std::string GetItemKey(int32_t anno, int32_t numero) override {
+        return fmt::format("R|{}|{}", anno, numero);
+    }
+    int ReadRegistrazione(int32_t anno, int32_t numero, int32_t riga) override {
+        diario->push_back(fmt::format("read {}/{}/{}", anno, numero, riga));
+        for (const Riga& r : righe)
+            if (r.anno == anno && r.numero == numero && r.riga == riga) {
+                corrente = r;
+                return 0;
+            }
+        return 1;
+    }
+    // Key 5 finds the first line of invoice "12/2021" of 15/11/2021 to customer 123, 1,220.00
+    // euro, registration 40 of 2021.
+    std::string chiave5;
+    bool documento = false;
+    void SetKey5(const std::string& tipo, int32_t anno, const std::string& numero, int32_t codice,
+                 const std::string& attivita, int32_t filiale, bool) override {
+        chiave5 = fmt::format("{} {} {} {} {} {}", tipo, anno, numero, codice, attivita, filiale);
+    }
+    int Requery() override {
+        documento = chiave5 == "C 2021 12/2021 123  0";
+        if (documento) corrente = {2021, 40, 1, 77, 1220.00};
+        return documento ? 0 : 1;
+    }
+    int32_t FldAnnoRegistrazione() override { return corrente.anno; }
+    int32_t FldNumeroRegistrazione() override { return corrente.numero; }
+    int32_t FldRigaRegistrazione() override { return corrente.riga; }
+    int32_t FldNumeroProtocollo() override { return corrente.protocollo; }
+    double FldTotaleDocumento() override { return corrente.totale; }
+    int32_t FldTipoClienteFornitore() override { return documento ? 1 : 0; }
+    int32_t FldDataDocumento() override { return documento ? giorno(2021, 11, 15) : 0; }
+    std::string FldNumeroDocumento() override { return documento ? "12/2021" : ""; }
+    int32_t FldCodiceClienteFornitore() override { return documento ? 123 : 0; }
+    std::string FldAttivita() override { return {}; }
+    int32_t FldFiliale() override { return 0; }
+    std::string Buffer() override {
+        return fmt::format("{} {} {} {} {}", corrente.anno, corrente.numero, corrente.riga,
+                           corrente.protocollo, corrente.totale);
+    }
+    void ImpostaBuffer(const std::string& b) override {
+        std::istringstream(b) >> corrente.anno >> corrente.numero >> corrente.riga >>
+            corrente.protocollo >> corrente.totale;
+    }
+};
+
+// Deadline 5 of an invoice of 1,220.00 euro (1,000.00 plus 22 % VAT) in three instalments: the
+// first and third linked to their prima-nota lines, registration 15 of 2024 (protocol 31, the
+// invoice's line 2) and 16 of 2024 (the third instalment's collection, line 1).
+class CompletamentoScadenze : public Scadenze {
+  protected:
+    void SetUp() override {
+        Scadenze::SetUp();
+        moduloContabilita();
+        impostaCreaCollegamentiPrimaNota([this] {
+            auto c = std::make_unique<CollegamentiFinti>(&diario);
+            c->registrazioniDi = {
+                {{5, 1}, {2024, 15, 2}}, {{5, 3}, {2024, 16, 1}}, {{8, 1}, {2022, 3, 1}}};
+            c->guasti = {9};
+            collegamenti = c.get();
+            return c;
+        });
+        impostaCreaRegistrazioniPrimaNota([this] {
+            auto r = std::make_unique<RegistrazioniFinte>(&diario);
+            r->righe = {{2024, 15, 2, 31, 1220.00}, {2024, 15, 1, 31, 1220.00},
+                        {2024, 16, 1, 0, 406.67},  {2021, 40, 1, 77, 1220.00},
+                        {2022, 3, 1, 5, 1220.00}};
+            return r;
+        });
+    }
+    void TearDown() override {
+        impostaCreaCollegamentiPrimaNota({});
+        impostaCreaRegistrazioniPrimaNota({});
+    }
+    // The current record: instalment `progressivo` of deadline `numero`, customer 123 of the
+    // company, due `dataScadenza`.
+    static void scadenza(cUniBusCNTSCA& s, int32_t numero, int32_t progressivo) {
+        s.SetDefault(true);
+        s.ImpostaFldNumero(numero);
+        s.ImpostaFldProgressivo(progressivo);
+        s.ImpostaFldTipoConto(1);
+        s.ImpostaFldTotaleDocumento(1220.00);
+        s.ImpostaFldDataScadenza(giorno(2024, 7, 31));
+    }
+    std::vector<std::string> diario;
+    CollegamentiFinti* collegamenti = nullptr;
+};
+
+TEST_F(CompletamentoScadenze, RiferimentiDiPrimaNota) {
+    struct Caso {
+        int32_t progressivo, daCompletare;
+        int esito;
+        int32_t completati, anno, numero, riga, protocollo;
+    };
+    const Caso casi[] = {
+        // The first instalment: its own link, which is the head's, and the invoice's protocol.
+        {1, cUniBusCNTSCA::dcsRiferimentiPrimaNota, 0, 576, 2024, 15, 2, 31},
+        // The third: its own collection line, the protocol of the invoice linked to the first.
+        {3, cUniBusCNTSCA::dcsRiferimentiPrimaNota, 0, 576, 2024, 16, 1, 31},
+        // The head's references alone: those of the first instalment for every instalment.
+        {3, cUniBusCNTSCA::dcsRiferimentiCapostipite, 0, 576, 2024, 15, 2, 31},
+        // Everything: the head's references first, then replaced by the deadline's own.
+        {3, cUniBusCNTSCA::dcsTutti, 0, 576, 2024, 16, 1, 31},
+        // The second instalment has no link: nothing, the document's own total.
+        {2, cUniBusCNTSCA::dcsRiferimentiPrimaNota, 1, 0, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        scadenza(s, 5, c.progressivo);
+        int32_t completati = 0;
+        EXPECT_EQ(s.DatiCompleti(c.daCompletare, &completati), c.esito) << c.progressivo;
+        EXPECT_EQ(completati & 576, c.completati) << c.progressivo;
+        EXPECT_EQ(s.FldAnnoRegistrazionePrimaNota(), c.anno) << c.progressivo;
+        EXPECT_EQ(s.FldNumeroRegistrazionePrimaNota(), c.numero) << c.progressivo;
+        EXPECT_EQ(s.FldRigoRegistrazionePrimaNota(), c.riga) << c.progressivo;
+        EXPECT_EQ(s.FldNumeroProtocollo(), c.protocollo) << c.progressivo;
+        EXPECT_DOUBLE_EQ(s.FldTotaleDocumentoPrimaNota(), 1220.00) << c.progressivo;
+    }
+}
+
+TEST_F(CompletamentoScadenze, ScadenzeRinnovate) {
+    // Deadline 8 renews an instalment of invoice "12/2021" of 15/11/2021 to customer 123
+    // (registration 40 of 2021, protocol 77); its own link is the renewal's registration 3 of
+    // 2022 (protocol 5). Before 31/12/2021 the document data come from the invoice.
+    struct Caso {
+        int32_t daCompletare, dataScadenza;
+        int32_t anno, numero, protocollo;
+    };
+    const Caso casi[] = {
+        {cUniBusCNTSCA::dcsRiferimentiCapostipite, giorno(2021, 12, 30), 2021, 40, 77},
+        {cUniBusCNTSCA::dcsRiferimentiCapostipite, giorno(2021, 12, 31), 2021, 40, 77},
+        {cUniBusCNTSCA::dcsRiferimentiPrimaNota, giorno(2021, 12, 30), 2022, 3, 77},
+        {cUniBusCNTSCA::dcsRiferimentiPrimaNota, giorno(2021, 12, 31), 2022, 3, 5},
+    };
+    for (const Caso& c : casi) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        scadenza(s, 8, 1);
+        s.ImpostaFldTipoScadenze(9);  // effective and renewed
+        s.ImpostaFldDataScadenza(c.dataScadenza);
+        s.ImpostaFldDataDocumento(giorno(2021, 11, 15));
+        s.ImpostaFldNumeroDocumento("12/2021");
+        s.ImpostaFldSottocontoSoggetto(123);
+        EXPECT_EQ(s.DatiCompleti(c.daCompletare), 0) << c.daCompletare << " " << c.dataScadenza;
+        EXPECT_EQ(s.FldAnnoRegistrazionePrimaNota(), c.anno) << c.daCompletare;
+        EXPECT_EQ(s.FldNumeroRegistrazionePrimaNota(), c.numero) << c.daCompletare;
+        EXPECT_EQ(s.FldNumeroProtocollo(), c.protocollo)
+            << c.daCompletare << " " << c.dataScadenza;
+        EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    }
+}
+
+TEST_F(CompletamentoScadenze, LettureUnaVoltaFinoAlCaricamento) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    for (int volta = 0; volta < 2; ++volta) {
+        scadenza(s, 5, 3);
+        ASSERT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsRiferimentiPrimaNota), 0);
+    }
+    // The second pass is served from what the first read.
+    // The third instalment's own link, then the first's for the invoice's registration.
+    EXPECT_EQ(diario, (std::vector<std::string>{"open 1 1 0", "get 5/3", "close", "open 1 1 0",
+                                                "get 5/1", "close", "read 2024/15/2",
+                                                "open 1 1 0", "close", "open 1 1 0", "close"}));
+    diario.clear();
+    ASSERT_EQ(s.LoadScadenzeLegate(0, 0), 1);
+    scadenza(s, 5, 3);
+    ASSERT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsRiferimentiPrimaNota), 0);
+    EXPECT_EQ(std::count(diario.begin(), diario.end(), "get 5/3"), 1);
+}
+
+TEST_F(CompletamentoScadenze, GruppiChiestiEFallimenti) {
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    scadenza(s, 5, 1);
+    // Nothing asked: nothing touched, no companion made.
+    s.ImpostaFldBancaAziendaIBAN("IT60X0542811101000000123456");
+    int32_t completati = 4096;
+    EXPECT_EQ(s.DatiCompleti(0, &completati), 1);
+    EXPECT_EQ(completati, 4096);
+    EXPECT_EQ(s.FldBancaAziendaIBAN(), "IT60X0542811101000000123456");
+    EXPECT_TRUE(diario.empty());
+    // The company's account number alone runs the whole bank group: without an account all of
+    // it is emptied and nothing is completed.
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsContoCorrenteAzienda, &completati), 1);
+    EXPECT_EQ(s.FldBancaAziendaIBAN(), "");
+    EXPECT_EQ(completati, 4096);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    // A link that fails to read ends the completion: the zone is not looked at.
+    scadenza(s, 9, 1);
+    s.ImpostaFldZona("NO");
+    s.ImpostaFldZonaDenominazione("NORD OVEST");
+    completati = 0;
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsRiferimentiPrimaNota | cUniBusCNTSCA::dcsZona,
+                             &completati),
+              -1);
+    EXPECT_EQ(completati, 0);
+    EXPECT_EQ(s.FldZonaDenominazione(), "NORD OVEST");
+    EXPECT_EQ(s.Error()->Trace(),
+              (std::vector<std::string>{"KalArchiveObjects.cUniBusCNTSCA.fnLeggiCntCol",
+                                        "KalArchiveObjects.cUniBusCNTSCA."
+                                        "CompletaRiferimentiPrimanota()"}));
+    // An account of the chart: the chart of accounts is not installed here, which is told; the
+    // tender group of such an account completes nothing and asks for nothing.
+    scadenza(s, 5, 1);
+    s.ImpostaFldTipoConto(4);
+    s.ImpostaFldGruppo(60);
+    s.ImpostaFldConto(1);
+    s.ImpostaFldSottocontoSoggetto(5);
+    s.ImpostaFldFlussoFinanziarioCIG("Z1A2B3C4D5");
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsDatiConto | cUniBusCNTSCA::dcsFlussoFinanziario),
+              1);
+    EXPECT_EQ(s.FldFlussoFinanziarioCIG(), "");
+    ASSERT_EQ(s.Error()->ErrorCount(), 1);
+    EXPECT_EQ(s.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCNTSCA.InitIstance()");
+    EXPECT_EQ(s.Error()->Voci()[0].testo, "Creazione istanza <KalLedgerObjects1.cCntBusCNTPDC");
+}
+
+TEST_F(CompletamentoScadenze, ZoneEAgenti) {
+    costruisciArchivio(radice.dati() + "/Base/Zone", pds::uniarc01::zone::tracciato);
+    costruisciArchivio(radice.dati() + "/Cont/00007/Agenti", pds::uniarc01::agenti::tracciato);
+    const auto scriviZona = [](const char* denominazione) {
+        cUniBusZona z;
+        ASSERT_GE(z.OpenArchivio(3, 1, 0), 0);
+        const bool esiste = z.ReadZona("NO") == 0;
+        z.Record()->Campo("ZONCODICE")->ImpostaValore("NO");
+        z.Record()->Campo("ZONDENOMINAZIONE")->ImpostaValore(denominazione);
+        ASSERT_EQ(z.Save(esiste ? 1 : 2), 0);
+    };
+    scriviZona("NORD OVEST");
+    {
+        cUniBusAgenti a;
+        a.ImpostaCodiceAzienda(AZIENDA);
+        ASSERT_GE(a.OpenArchivio(3, 1, 0), 0);
+        a.Record()->Campo("AGECODICE")->ImpostaIntero(7);
+        a.Record()->Campo("AGECOGNOME")->ImpostaValore("GALLI");
+        ASSERT_EQ(a.Save(2), 0);
+    }
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    scadenza(s, 5, 1);
+    s.ImpostaFldZona("NO");
+    s.ImpostaFldAgente(7);
+    // Bits already set stay; the zone adds 128, the agent 256.
+    int32_t completati = 4096;
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsZona, &completati), 0);
+    EXPECT_EQ(completati, 4224);
+    EXPECT_EQ(s.FldZonaDenominazione(), "NORD OVEST");
+    // An agent without a first name: the surname (the blank after it is the field's filling).
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsAgente, &completati), 0);
+    EXPECT_EQ(completati, 4480);
+    EXPECT_EQ(s.FldAgenteDenominazione(), "GALLI");
+    // A zone changed meanwhile is served as first read until the next load.
+    scriviZona("NORD-OVEST");
+    ASSERT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsZona), 0);
+    EXPECT_EQ(s.FldZonaDenominazione(), "NORD OVEST");
+    ASSERT_EQ(s.LoadScadenzeLegate(0, 0), 1);
+    scadenza(s, 5, 1);
+    s.ImpostaFldZona("NO");
+    ASSERT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsZona), 0);
+    EXPECT_EQ(s.FldZonaDenominazione(), "NORD-OVEST");
+    // A zone that does not exist leaves the name empty and adds nothing.
+    s.ImpostaFldZona("SU");
+    completati = 0;
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsZona, &completati), 1);
+    EXPECT_EQ(s.FldZonaDenominazione(), "");
+    EXPECT_EQ(completati, 0);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CompletamentoScadenze, CollegamentoConLaPrimaNota) {
+    const int32_t dataScadenza = giorno(2024, 7, 31);
+    struct Caso {
+        bool contabilizzata;
+        int32_t anno, numero;
+        int esitoCompagno;
+        int esito;
+        std::vector<std::string> diario;
+    };
+    const std::string salva = fmt::format("save 2024/15/2 5/1 {}", dataScadenza);
+    const std::vector<Caso> casi = {
+        {true, 2024, 15, 0, 0, {"open 3 2 0", salva, "close"}},
+        {true, 2024, 15, -3, -1, {"open 3 2 0", salva, "close"}},
+        {true, 2024, 15, 4, 1, {"open 3 2 0", salva, "close"}},
+        // Not posted, or posted without its registration: nothing written.
+        {false, 2024, 15, 0, 1, {"open 3 2 0", "close"}},
+        {true, 0, 15, 0, 1, {"open 3 2 0", "close"}},
+        {true, 2024, 0, 0, 1, {"open 3 2 0", "close"}},
+    };
+    for (const Caso& c : casi) {
+        diario.clear();
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        scadenza(s, 5, 1);
+        s.ImpostaFldScadenzaContabilizzata(c.contabilizzata);
+        s.ImpostaFldAnnoRegistrazionePrimaNota(c.anno);
+        s.ImpostaFldNumeroRegistrazionePrimaNota(c.numero);
+        s.ImpostaFldRigoRegistrazionePrimaNota(2);
+        // The companion is made at the first request.
+        s.AggiornaCollegamento();
+        collegamenti->esitoSalva = c.esitoCompagno;
+        diario.clear();
+        EXPECT_EQ(s.AggiornaCollegamento(), c.esito) << c.anno << "/" << c.numero;
+        EXPECT_EQ(diario, c.diario) << c.anno << "/" << c.numero;
+    }
+    // A link archive that does not open.
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    scadenza(s, 5, 1);
+    s.AggiornaCollegamento();
+    collegamenti->apribile = false;
+    EXPECT_EQ(s.AggiornaCollegamento(), -1);
+    // Kept open while the cycles are optimised, closed when they stop being.
+    collegamenti->apribile = true;
+    s.ImpostaOttimizzaCicli(true);
+    diario.clear();
+    EXPECT_EQ(s.AggiornaCollegamento(), 1);
+    EXPECT_EQ(diario, (std::vector<std::string>{"open 3 2 0"}));
+    s.ImpostaOttimizzaCicli(false);
+    EXPECT_EQ(diario.back(), "close");
+    EXPECT_TRUE(s.IsArchivioClosed());
+}
+
+TEST_F(Scadenze, ModuloContabileChiestoUnaVolta) {
+    // An object that found the accounting module missing never makes the ledger link, even once
+    // the module is installed.
+    int fatti = 0;
+    std::vector<std::string> diario;
+    impostaCreaCollegamentiPrimaNota([&] {
+        ++fatti;
+        return std::make_unique<CollegamentiFinti>(&diario);
+    });
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    s.ImpostaFldScadenzaContabilizzata(true);
+    EXPECT_EQ(s.AggiornaCollegamento(), 1);
+    moduloContabilita();
+    EXPECT_EQ(s.AggiornaCollegamento(), 1);
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsRiferimentiPrimaNota), 1);
+    EXPECT_EQ(fatti, 0);
+    cUniBusCNTSCA nuovo;
+    EXPECT_EQ(nuovo.AggiornaCollegamento(), 1);
+    EXPECT_EQ(fatti, 1);
+    impostaCreaCollegamentiPrimaNota({});
+    EXPECT_EQ(s.Error()->ErrorCount() + nuovo.Error()->ErrorCount(), 0);
+}
+
+TEST_F(Scadenze, BancaDellAzienda) {
+    // The company's account 1 at bank 4, ABI 01015 CAB 17200, account 123456: IBAN
+    // IT25V0101517200000000123456 (CIN V and check digits 25, worked with the current accounts).
+    costruisciArchivio(cUniBusUNITCC().GetPathArchivio(false), pds::uniarc01::unitcc::tracciato);
+    costruisciArchivio(cUniBusBANCHE().GetPathArchivio(false), pds::uniarc01::banche::tracciato);
+    {
+        cUniBusBANCHE b;
+        ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
+        b.SetDefault(true);
+        b.SetKey0(4);
+        b.ImpostaFldDenominazione("BANCO DI SARDEGNA");
+        b.ImpostaFldCodiceABI("01015");
+        b.ImpostaFldCodiceCAB("17200");
+        b.ImpostaFldLuogo("SASSARI");
+        b.ImpostaFldProvincia("SS");
+        b.ImpostaFldCap("07100");
+        ASSERT_EQ(b.Save(2), 0);
+        cUniBusUNITCC c;
+        ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+        c.SetDefault(true);
+        c.SetKey0_N("A", AZIENDA, 1, false);
+        c.ImpostaFldCodiceBanca(4);
+        ASSERT_EQ(c.DatiCompleti(2), 0);
+        c.ImpostaFldContoCorrente("123456");
+        c.ImpostaFldCodiceSIA("A1B2C");
+        c.ImpostaFldFormatoFileBonifico(FormatoSepaISO);
+        c.ImpostaFldFormatoFileRID(FormatoSepaCBI);
+        ASSERT_EQ(c.RicostruisciIBAN(), "IT25V0101517200000000123456");
+        ASSERT_EQ(c.Save(2), 0);
+    }
+    struct Caso {
+        int32_t daCompletare, progressivo;
+        int esito;
+        int32_t completati;
+        const char* banca;
+        const char* iban;
+        int errori;
+    };
+    // The bank's data from the bank table, the account's own codes and file formats, the
+    // account number and IBAN: either bit runs the whole group. Every group also asks for the
+    // tender codes, whose library this installation lacks, which is told.
+    const Caso casi[] = {
+        {cUniBusCNTSCA::dcsBancaAzienda, 1, 0, 18, "BANCO DI SARDEGNA",
+         "IT25V0101517200000000123456", 0},
+        {cUniBusCNTSCA::dcsContoCorrenteAzienda, 1, 0, 18, "BANCO DI SARDEGNA",
+         "IT25V0101517200000000123456", 0},
+        {cUniBusCNTSCA::dcsTutti, 1, 0, 18, "BANCO DI SARDEGNA", "IT25V0101517200000000123456",
+         1},
+        // An account the company does not have: everything emptied, nothing completed.
+        {cUniBusCNTSCA::dcsContoCorrenteAzienda, 2, 1, 0, "", "", 0},
+    };
+    for (const Caso& c : casi) {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        s.SetDefault(true);
+        s.ImpostaFldProgressivoCCAzienda(c.progressivo);
+        s.ImpostaFldBancaAziendaIBAN("IT00X0000000000000000000000");
+        int32_t completati = 0;
+        EXPECT_EQ(s.DatiCompleti(c.daCompletare, &completati), c.esito) << c.daCompletare;
+        EXPECT_EQ(completati & 18, c.completati) << c.daCompletare;
+        EXPECT_EQ(s.FldDescrizioneBancaAzienda(), c.banca) << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaIBAN(), c.iban) << c.daCompletare;
+        const bool trovato = c.esito == 0;
+        EXPECT_EQ(s.FldBancaAziendaAbi(), trovato ? "01015" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaCab(), trovato ? "17200" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaLuogo(), trovato ? "SASSARI" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldCodiceBancaAzienda(), trovato ? 4 : 0) << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaSIA(), trovato ? "A1B2C" : "") << c.daCompletare;
+        EXPECT_EQ(s.FldBancaAziendaFormatoBonifico(), trovato ? FormatoSepaISO : 0);
+        EXPECT_EQ(s.FldBancaAziendaFormatoRid(), trovato ? FormatoSepaCBI : 0);
+        ASSERT_EQ(s.Error()->ErrorCount(), c.errori) << c.daCompletare;
+        if (c.errori > 0) {
+            EXPECT_EQ(s.Error()->Voci()[0].testo,
+                      "Creazione istanza <KalCfObjectsLib.cUniBusCFTFF>");
+        }
+    }
 }
 
 }  // namespace
