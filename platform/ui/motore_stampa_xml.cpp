@@ -81,7 +81,7 @@ bool MotoreStampaXml::Separazione(bool rigaVuota, bool linea) {
         y_ += altezza;
         aggiunto = true;
     }
-    if (linea && y_ < p.altezza - p.inferiore) {
+    if (linea && y_ + altezza <= p.altezza - p.inferiore) {
         ElementoPagina rigo;
         rigo.tipo = TipoVoce::Linea;
         rigo.x = p.sinistro;
