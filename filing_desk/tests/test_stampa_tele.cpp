@@ -12,13 +12,25 @@
 
 #include <pugixml.hpp>
 
+#include <QTimer>
+
+#include "filing_desk/file/c_lav_men_azi_st.hpp"
 #include "filing_desk/file/c_stampa_tele.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/shell/cls_client_application.hpp"
+#include "platform/shell/contenitore_host.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/wizard_procedura.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/consegna_stampa_registrata.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/sorgenti_prova.hpp"
@@ -310,6 +322,119 @@ TEST_F(StampaTele, FileIllegibiliSenzaCopiaNeStampa) {
     EXPECT_EQ(log_.mostrati.front().front().livello, 2);
     EXPECT_NE(log_.mostrati.front().front().testo.find("assente.xml"), std::string::npos);
     EXPECT_TRUE(consegna_.documenti.empty());
+}
+
+
+// The host whose current company is company 1.
+class HostAzienda1 : public shell::ContenitoreHost {
+  public:
+    bool Comando(std::string_view, int32_t, int32_t*) override { return false; }
+    int32_t CodiceAziendaCorrente() const override { return 1; }
+    void KeyDownForm(int16_t, int16_t) override {}
+    void KeyUpForm(int16_t, int16_t) override {}
+    void StdTbChange(const shell::StatoBarraStandard&) override {}
+    void IncorporaForm(shell::IMainForm&) override {}
+    void RimuoviForm(shell::IMainForm&) override {}
+    uint32_t FinestraContenitore() const override { return 0; }
+};
+
+// Company 1 of the file in the registers (tax code 00000000018) with three workers, the first,
+// second and ninth of the file, in the payroll and in the declaration area.
+void archiviAzienda1(const testing::RadiceTemporanea& radice, const std::vector<std::string>& cf) {
+    ASSERT_TRUE(prova::creaRegistroDitte({{1, "AZIENDA 1"}}));
+    radice.cartellaDati("/usr/base");
+    isam::DescrizioneChiave chiave{};
+    chiave.numeroParti = 2;
+    chiave.parti[0] = pds::parteChiave(pds::unica::AUTR);
+    chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
+    ASSERT_EQ(isam::ais_build("/usr/base/unica", pds::unica::tracciato.lunghezza, 0, &chiave, 1, 0),
+              0);
+    std::string u(pds::unica::tracciato.lunghezza, ' ');
+    pds::setTesto(u.data(), pds::unica::AUTR, "A");
+    pds::setIntero(u.data(), pds::unica::AUCODNO, 1);
+    pds::setTesto(u.data(), pds::unica::AUCODFI, CF_AZIENDA_1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u), 0);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    testing::creaArchivio("dip", "/usr/lav/0001/dip");
+    const std::pair<int, std::size_t> lavoratori[] = {{1, 0}, {2, 1}, {3, 8}};
+    for (const auto& [codice, indice] : lavoratori) {
+        for (const auto& [archivio, anno] : {std::pair{"/usr/pag/0001/dip", 2024},
+                                             std::pair{"/usr/lav/0001/dip", 0}}) {
+            const auto d = testing::CostruttoreRecord("dip")
+                               .testo("DIP_TIPO", "A")
+                               .intero("DIP_NUMERO", codice)
+                               .testo("DIP_CODICE_LAVORATORE", cf[indice])
+                               .intero("DIP_ANNO", anno)
+                               .dati();
+            ASSERT_EQ(testing::aggiungiRecord(archivio, d), 0);
+        }
+    }
+}
+
+// The job on the file the declaration run wrote: the host's company, the year and workers 1 and
+// 3 chosen. By hand: 804,75 + 383,66 = 1.188,41 of contributions, 2.150 + 1.025 = 3.175 taxable.
+// The copy's folder is gone after the print and the page shows the chosen file again.
+TEST(StampaFileTelematicoAzienda, IlLavoroStampaLAziendaDelHostPerAnnoELavoratori) {
+    prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice(true);
+    prova::LogRegistrato log;
+    testing::ConsegnaStampaRegistrata consegna;
+    const std::vector<std::string> cf = lavoratori(fileGenerato(), CF_AZIENDA_1);
+    ASSERT_EQ(cf.size(), 50u);
+    archiviAzienda1(radice, cf);
+    const auto cartelle = [] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            n += e.path().filename().string().rfind("kal_stampa_tele_", 0) == 0;
+        return n;
+    };
+    const int cartellePrima = cartelle();
+    HostAzienda1 host;
+    cLavMenAziSt job;
+    job.setContenitore(&host);
+    int turni = 0;
+    std::string fileDopo;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ui::WizardProcedura* w = job.Wizard();
+        if (w == nullptr || w->finestra() == nullptr || !w->finestra()->isVisible()) return;
+        ui::DialogoWizard& f = *w->finestra();
+        toolbox::AISRecord& o = *job.RecordOpzioni();
+        if (turni++ == 0) {
+            f.selezioneDitte().scegli(1);
+            f.Avanti();
+            f.selezioneDipendenti().scegli(2, false);
+            f.Avanti();
+            EXPECT_EQ(f.passo(), 4);
+            f.Avanti();
+            EXPECT_EQ(f.passo(), 4) << "no year and no file";
+            o.Campo("TMPANNO")->ImpostaIntero(2024);
+            o.Campo("AGGFILE")->ImpostaValore(fileGenerato().string());
+            f.Avanti();
+            f.Avanti();
+        } else {
+            fileDopo = o.Campo("AGGFILE")->Valore();
+        }
+        if (f.isVisible()) f.Annulla();
+    });
+    timer.start(0);
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(turni, 2) << "the wizard comes back after the print";
+    ASSERT_EQ(log.mostrati.size(), 1u);
+    ASSERT_EQ(log.mostrati[0].size(), 2u);
+    EXPECT_EQ(log.mostrati[0][0].testo, "Anno: campo obbligatorio");
+    EXPECT_EQ(log.mostrati[0][1].testo, "File da stampare: campo obbligatorio");
+    ASSERT_EQ(consegna.documenti.size(), 1u);
+    const auto righe = testing::ConsegnaStampaRegistrata::righe(consegna.documenti.front());
+    EXPECT_EQ(righe.front(), "Stampa XML: uniemens_generato_100.xml");
+    EXPECT_EQ(valori(righe, "CFAzienda"), std::vector<std::string>{CF_AZIENDA_1});
+    EXPECT_EQ(valori(righe, "CFLavoratore"), (std::vector<std::string>{cf[0], cf[8]}));
+    EXPECT_EQ(somma(valori(righe, "Contributo")), 118841);
+    EXPECT_EQ(somma(valori(righe, "Imponibile")), 317500);
+    EXPECT_EQ(cartelle(), cartellePrima);
+    EXPECT_EQ(fileDopo.substr(0, fileGenerato().string().size()), fileGenerato().string());
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_FALSE(job.IsActive());
 }
 
 }  // namespace
