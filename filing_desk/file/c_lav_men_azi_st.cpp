@@ -48,12 +48,6 @@ const shell::RegistrazioneProgId registrazione{PROGID_LAV_MEN_AZI_ST,
 
 using core::stessoNome;
 
-std::string rifila(const std::string& s) {
-    const auto inizio = s.find_first_not_of(' ');
-    if (inizio == std::string::npos) return {};
-    return s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
-}
-
 // A folder of the print's own under the system's temporary folder, readable only by the user.
 fs::path cartellaDellaStampa() {
     std::string modello = (fs::temp_directory_path() / "kal_stampa_tele_XXXXXX").string();
@@ -147,13 +141,13 @@ void cLavMenAziSt::sbStampaFileAzienda() {
     try {
         cartella = cartellaDellaStampa();
         const fs::path nome =
-            fs::path(rifila(opzioni_->Campo(std::string(li::AGGNOMEFILE.nome))->Valore()))
+            fs::path(fnTestoSenzaBlanchi(opzioni_->Campo(std::string(li::AGGNOMEFILE.nome))->Valore()))
                 .filename();
         if (nome.empty()) throw std::runtime_error("nome del file mancante");
         const std::string copia = (cartella / nome).string();
         const int32_t anno =
             static_cast<int32_t>(opzioni_->Campo(std::string(lm::TMPANNO.nome))->Intero());
-        if (sbFiltraFileAzienda(rifila(scelto), copia, fnCodiceFiscaleAziendaLavoro(azienda), anno,
+        if (sbFiltraFileAzienda(fnTestoSenzaBlanchi(scelto), copia, fnCodiceFiscaleAziendaLavoro(azienda), anno,
                                 fnLavoratoriSelezionati(*wizard_, *contesto_, azienda))) {
             cStampaTele stampa;
             stampa.ClsChildApp(contesto_.get());
@@ -286,7 +280,7 @@ bool ucLavMenAziSt::Validate() {
         log.Aggiungi(LIVELLO_ERRORE, "Anno: campo obbligatorio");
         primo = anno_;
     }
-    const std::string percorso = rifila(Record()->Campo(std::string(li::AGGFILE.nome))->Valore());
+    const std::string percorso = fnTestoSenzaBlanchi(Record()->Campo(std::string(li::AGGFILE.nome))->Valore());
     bool erroreFile = false;
     if (percorso.empty()) {
         log.Aggiungi(LIVELLO_ERRORE, std::string(ETICHETTA_FILE) + ": campo obbligatorio");

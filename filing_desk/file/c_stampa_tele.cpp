@@ -1,8 +1,5 @@
 #include "filing_desk/file/c_stampa_tele.hpp"
 
-#include <QApplication>
-#include <QCursor>
-
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +21,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/c_mouse_pointer.hpp"
 #include "platform/ui/handle_finestra.hpp"
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/wizard_procedura.hpp"
@@ -36,6 +34,7 @@ namespace {
 constexpr std::size_t LUNGHEZZA_ETICHETTA = 150;
 constexpr int LISTA_DIPENDENTI_WIZARD = 0;
 constexpr int GESTIONE_LEGGI_CODICE = 2;
+constexpr int16_t PUNTATORE_CLESSIDRA = 11;
 
 void mostraMessaggio(int livello, const std::string& testo) {
     ui::LogValidazione log;
@@ -51,29 +50,6 @@ std::string opzione(const toolbox::AISRecord* opzioni, const char* nome) {
         valore.pop_back();
     return valore;
 }
-
-std::string senzaBlanchi(std::string_view testo) {
-    const auto inizio = testo.find_first_not_of(' ');
-    if (inizio == std::string_view::npos) return {};
-    return std::string(testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1));
-}
-
-// The busy pointer while the print lasts, the previous one back after it.
-class PuntatoreOccupato {
-  public:
-    PuntatoreOccupato()
-        : attivo_(qobject_cast<QApplication*>(QApplication::instance()) != nullptr) {
-        if (attivo_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~PuntatoreOccupato() {
-        if (attivo_) QApplication::restoreOverrideCursor();
-    }
-    PuntatoreOccupato(const PuntatoreOccupato&) = delete;
-    PuntatoreOccupato& operator=(const PuntatoreOccupato&) = delete;
-
-  private:
-    bool attivo_;
-};
 
 bool selezionato(pugi::xml_node dichiarazione, const char* codice,
                  const std::set<std::string>& selezionati) {
@@ -116,6 +92,12 @@ int filtraGruppi(pugi::xml_node azienda, const char* nomeGruppo, const char* dic
 
 }  // namespace
 
+std::string fnTestoSenzaBlanchi(std::string_view testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return {};
+    return std::string(testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1));
+}
+
 std::string fnCodiceFiscaleAziendaLavoro(int32_t codiceAzienda) {
     std::string ditta;
     if (!fnLeggiDittaLavoro(codiceAzienda, ditta) ||
@@ -126,7 +108,7 @@ std::string fnCodiceFiscaleAziendaLavoro(int32_t codiceAzienda) {
     pds::copia(chiave.data(), ditta.data(), pds::unica::AUCODNO);
     std::string codice;
     sbCodiceFiscaleDaUnica(chiave, codice, CF_UNICA_LEGGI);
-    return senzaBlanchi(codice);
+    return fnTestoSenzaBlanchi(codice);
 }
 
 std::set<std::string> fnLavoratoriSelezionati(const ui::WizardProcedura& wizard,
@@ -179,7 +161,7 @@ bool sbFiltraFileAzienda(const std::string& file, const std::string& copia,
     const std::unique_ptr<pugi::xml_document> letto = fnCaricaFileXML(file, nullptr);
     if (letto == nullptr) return false;
     const pugi::xml_node radice = letto->child("DenunceMensili");
-    const std::string codice = senzaBlanchi(codiceFiscaleAzienda);
+    const std::string codice = fnTestoSenzaBlanchi(codiceFiscaleAzienda);
     std::vector<pugi::xml_node> aziende;
     for (pugi::xml_node a : radice.children("Azienda"))
         if (!codice.empty() && codice == a.child("CFAzienda").text().get()) aziende.push_back(a);
@@ -222,7 +204,8 @@ int32_t cStampaTele::StampaTelematico() {
                                         wizard_ != nullptr ? wizard_->Titolo() : std::string(),
                                         contesto_->FinestraCorrente());
         finestraStato_ = progresso.finestraTesto();
-        PuntatoreOccupato puntatore;
+        ui::cMousePointer puntatore;
+        puntatore.Pointer(PUNTATORE_CLESSIDRA);
         pds_->Sincronizza();
         ui::MotoreStampaXml motore;
         m_oXMLPrint = &motore;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -99,6 +100,9 @@ bool fnFiltraLavoratoriAzienda(pugi::xml_node azienda, const std::set<std::strin
 bool sbFiltraFileAzienda(const std::string& file, const std::string& copia,
                          const std::string& codiceFiscaleAzienda, int32_t anno,
                          const std::set<std::string>& selezionati);
+
+// The text without the blanks at either end.
+std::string fnTestoSenzaBlanchi(std::string_view testo);
 
 // The company's tax code, by its record of the labour company register and its record of the
 // unified register; empty when the company is not in the labour register.

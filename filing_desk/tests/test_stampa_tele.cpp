@@ -16,6 +16,7 @@
 
 #include "filing_desk/file/c_lav_men_azi_st.hpp"
 #include "filing_desk/file/c_stampa_tele.hpp"
+#include "filing_desk/file/uc_lav_me_imp.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -96,8 +97,7 @@ class StampaTele : public ::testing::Test {
   protected:
     StampaTele() {
         prova::assicuraApplicazioneQt();
-        opzioni_.AggiungiCampo("AGGFILE", 0, 516, 260, 260, 0);
-        opzioni_.AggiungiCampo("AGGNOMEFILE", 0, 776, 260, 260, 0);
+        sbAggiungiCampiFileImport(opzioni_);
     }
 
     std::string copia() const { return radice_.home() + "/copia.xml"; }
