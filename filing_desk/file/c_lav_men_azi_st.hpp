@@ -65,6 +65,11 @@ class cLavMenAziSt : public shell::IMainGest, private ui::EventiWizard {
     void OnStep(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl, int& StepAction,
                 std::string& sCtlStep, toolbox::AISRecord*& oRecord, int& DisplaySize,
                 std::string& lblStepTitle, std::string& lblStepDesc) override;
+    // Going back or on asks the wizard for no year of its own.
+    void OnBack(int, int, ui::PaginaWizard*, std::string&, std::string&) override {
+        wizard_->AnnoSelezione(0);
+    }
+    void OnSuccessivo(int, bool&) override { wizard_->AnnoSelezione(0); }
     void BeforeReShow(int tWizard) override;
 
     shell::ContenitoreHost* contenitore_ = nullptr;
