@@ -192,16 +192,8 @@ void cCausaleBlind::AggiornaDescrizionePersonalizzata() {
 std::string cCausaleBlind::GetDescPersonalizzata() {
     try {
         if (personalizzazioni_.Archivio()->Handle() < 0) return {};
-        const int32_t causale = archivio_.FldCodice();
-        // The company's own customisation first, then its model's.
-        if (personalizzazioni_.ReadPersonalizzazione(tipoAttivita_, causale, 0, codiceAzienda_) ==
-                0 &&
-            personalizzazioni_.FldPersonalizzaDescrizione())
-            return personalizzazioni_.FldDescrizione();
-        if (personalizzazioni_.ReadPersonalizzazione(tipoAttivita_, causale, codiceAziendaRif_,
-                                                     0) == 0 &&
-            personalizzazioni_.FldPersonalizzaDescrizione())
-            return personalizzazioni_.FldDescrizione();
+        return descrizionePersonalizzata(personalizzazioni_, tipoAttivita_, archivio_.FldCodice(),
+                                         codiceAziendaRif_, codiceAzienda_);
         return {};
     } catch (...) {
         errore_->AddError(membro(".GetDescPersonalizzata()"));

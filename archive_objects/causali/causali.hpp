@@ -53,6 +53,8 @@ void impostaCreaLettoreCausaleCollegata(CreaLettoreCausaleCollegata crea);
 
 // The causal selector of the common tables ("KalCommonTablesLib.cCausale"), which checks causals
 // under ordinary management.
+class cUniBusPERSCAUB;
+
 class SelettoreCausaleComune {
   public:
     virtual ~SelettoreCausaleComune() = default;
@@ -76,6 +78,7 @@ void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea);
 class cUniBusCAUSAB : public IUniBusArchivio {
   public:
     cUniBusCAUSAB();
+    ~cUniBusCAUSAB() override;
 
     // The first code of the users' own causals.
     static constexpr int32_t FirstCodiceUtente() { return 1000; }
@@ -241,6 +244,19 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
     // when nothing could be told. Gaps are not reused; the record keeps the last causal.
     int32_t GetNextCodiceUtente();
+    // Puts the buffer (which also becomes the record's) into the items as a causal of that code,
+    // after the items of lower or equal code and before the first of a higher one. Null on
+    // failure.
+    std::shared_ptr<ItemRecord> InsertSort(int32_t codice, const std::string& buffer);
+    // The description with which the company, or else its model, customises the causal for the
+    // activity; each argument left at 0 takes the object's activity, the record's code, the
+    // object's reference company and company. With `sincronizza` the description found replaces
+    // the record's. Empty when there is none (nothing is read without an activity, or without
+    // both a company and a model).
+    std::string GetDescrizionePersonalizzata(int32_t tipoAttivita = 0, int32_t codiceCausale = 0,
+                                             int32_t codiceModello = 0, int32_t codiceAzienda = 0,
+                                             bool sincronizza = true, bool bloccato = false,
+                                             bool riposiziona = false);
     // The regime labels: the first of the regime's flags that is true names it, empty when none.
     std::string GetDescrizioneIVAPerCassa(bool abbreviata = false, bool maiuscolo = false);
     std::string GetDescrizioneIVASospeso(bool abbreviata = false, bool maiuscolo = false);
@@ -306,6 +322,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // warehouse.
     std::array<std::unique_ptr<LettoreCausaleCollegata>, 5> lettori_;
     std::unique_ptr<cUniBusCAUSAB> catenate_;
+    std::unique_ptr<cUniBusPERSCAUB> personalizzazioni_;
     bool gestioneBlindata_ = true;
     bool inibisciFiltriSuAziende_ = false;
     std::string tipoAziendaRiferimento_;

@@ -529,4 +529,17 @@ bool cUniBusPERSCAUB::InserisciRigaIVA(int riga) {
     return spostaRighe(riga, false, false, true, ".InserisciRigaIVA()");
 }
 
+std::string descrizionePersonalizzata(cUniBusPERSCAUB& personalizzazioni, int32_t tipoAttivita,
+                                      int32_t codiceCausale, int32_t codiceModello,
+                                      int32_t codiceAzienda, bool bloccato, bool riposiziona) {
+    const auto letta = [&](int32_t modello, int32_t azienda) {
+        return personalizzazioni.ReadPersonalizzazione(tipoAttivita, codiceCausale, modello,
+                                                       azienda, bloccato, riposiziona) == 0 &&
+               personalizzazioni.FldPersonalizzaDescrizione();
+    };
+    if (codiceAzienda > 0 && letta(0, codiceAzienda)) return personalizzazioni.FldDescrizione();
+    if (codiceModello > 0 && letta(codiceModello, 0)) return personalizzazioni.FldDescrizione();
+    return {};
+}
+
 }  // namespace kal::archivi

@@ -144,4 +144,13 @@ class cUniBusPERSCAUB : public IUniBusArchivio {
     bool gestioneBlindata_ = true;
 };
 
+// The description with which a company, or else its model, customises the causal for an activity:
+// the company's customisation when `codiceAzienda` is above 0, then the model's when
+// `codiceModello` is; a customisation that does not customise the description counts as none.
+// Empty when there is none.
+std::string descrizionePersonalizzata(cUniBusPERSCAUB& personalizzazioni, int32_t tipoAttivita,
+                                      int32_t codiceCausale, int32_t codiceModello,
+                                      int32_t codiceAzienda, bool bloccato = false,
+                                      bool riposiziona = false);
+
 }  // namespace kal::archivi

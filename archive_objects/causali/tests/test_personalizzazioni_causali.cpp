@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_objects/causali/causali.hpp"
 #include "archive_objects/causali/personalizzazioni_causali.hpp"
 #include "archive_objects/causali/tests/archivio_causali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -89,8 +90,9 @@ TEST(PersonalizzazioniCausali, ArchivioEChiaveItem) {
     EXPECT_EQ(p.IsValid(1), 0);
 }
 
-// The customisations of company 3 (causals 12 and 15 for the business, 12 for the professional
-// activity), of company 4 (causal 12) and of model 5 (causal 12), and the causals 12 and 15.
+// The customisations of company 3 (causals 12 and 15 for the business, 15 without a customised
+// description, and 12 for the professional activity), of company 4 (causal 12) and of model 5
+// (causals 12 and 15), and the causals 12 and 15.
 class ArchivioPersonalizzazioni : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -117,6 +119,7 @@ class ArchivioPersonalizzazioni : public ::testing::Test {
         });
         salva(p, "B", 1, 12, 4, "VENDITA DITTA 4", [](cUniBusPERSCAUB&) {});
         salva(p, "A", 1, 12, 5, "VENDITA MODELLO 5", [](cUniBusPERSCAUB&) {});
+        salva(p, "A", 1, 15, 5, "ACQUISTO MODELLO 5", [](cUniBusPERSCAUB&) {});
         p.CloseArchivio();
     }
 
@@ -159,7 +162,7 @@ TEST_F(ArchivioPersonalizzazioni, LetturaDellaDittaODelModello) {
         {2, 12, 0, 3, 0, "PARCELLA DITTA 3"},    // the professional activity's
         {1, 12, 5, 3, 0, "VENDITA MODELLO 5"},   // the model's: the company plays no part
         {1, 12, 5, 0, 0, "VENDITA MODELLO 5"},
-        {1, 15, 5, 0, 1, ""},                    // the model has none for 15
+        {2, 15, 5, 0, 1, ""},                    // the model has none for 15 as professional
         {2, 15, 0, 3, 1, ""},
     };
     cUniBusPERSCAUB p;
@@ -226,6 +229,28 @@ TEST_F(ArchivioPersonalizzazioni, ContoNellePersonalizzazioni) {
     }
     EXPECT_EQ(p.ExistConto(0, 0, 0, nullptr, 0, 0), 1);  // nothing asked
     EXPECT_EQ(p.Error()->ErrorCount(), 0);
+}
+
+TEST_F(ArchivioPersonalizzazioni, DescrizionePersonalizzataDellaCausale) {
+    cUniBusCAUSAB c;
+    ASSERT_EQ(c.ReadCausale(15), 0);
+    // No activity: nothing read.
+    EXPECT_EQ(c.GetDescrizionePersonalizzata(0, 0, 5, 3), "");
+    EXPECT_EQ(c.FldDescrizione(), "FATTURA DI ACQUISTO");
+    // The company's customisation of 15 does not customise the description: the model's does,
+    // and it replaces the record's description unless asked not to.
+    EXPECT_EQ(c.GetDescrizionePersonalizzata(1, 0, 5, 3, false), "ACQUISTO MODELLO 5");
+    EXPECT_EQ(c.FldDescrizione(), "FATTURA DI ACQUISTO");
+    EXPECT_EQ(c.GetDescrizionePersonalizzata(1, 0, 5, 3), "ACQUISTO MODELLO 5");
+    EXPECT_EQ(c.FldDescrizione(), "ACQUISTO MODELLO 5");
+    // The object's own activity, company and reference company stand for the arguments left out.
+    c.ImpostaTipoAttivita(1);
+    c.ImpostaCodiceAzienda(3);
+    c.ImpostaCodiceAziendaRif(5);
+    EXPECT_EQ(c.GetDescrizionePersonalizzata(0, 12), "VENDITA DITTA 3");
+    c.ImpostaCodiceAzienda(4);
+    EXPECT_EQ(c.GetDescrizionePersonalizzata(2, 12), "");
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
 }
 
 TEST(PersonalizzazioniCausali, RigheInseriteEEliminate) {
