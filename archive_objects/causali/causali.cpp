@@ -14,7 +14,6 @@ namespace kal::archivi {
 
 namespace {
 
-constexpr int ID_CAUSALI_BLINDATE = 7;
 constexpr int ID_CAUSALI = 10;
 
 // The record field of each field number; 28 names none.
@@ -137,10 +136,6 @@ void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea) {
     creatoreSelettoreComune() = std::move(crea);
 }
 
-cUniBusCAUSAB::cUniBusCAUSAB()
-    : IUniBusArchivio({"cUniBusCAUSAB", ID_CAUSALI_BLINDATE, pds::uniarc01::causali::LAYOUT}) {}
-
-cUniBusCAUSAB::~cUniBusCAUSAB() = default;
 
 int cUniBusCAUSAB::idArchivio() const {
     return gestioneBlindata_ ? ID_CAUSALI_BLINDATE : ID_CAUSALI;

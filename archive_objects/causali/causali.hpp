@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -53,6 +54,35 @@ void impostaCreaLettoreCausaleCollegata(CreaLettoreCausaleCollegata crea);
 
 // The causal selector of the common tables ("KalCommonTablesLib.cCausale"), which checks causals
 // under ordinary management.
+// The preset archive of one company of the accounting side ("KalLedgerObjects10.cCntBusCNTPRE"):
+// among its records those of the kind `TipoRecordPreferitiCausale` name the company's preferred
+// causals. Key 0 is the record kind and five further parts, the first the causal code. Its link
+// object tells of each record a load reads.
+class ArchivioPresetAzienda {
+  public:
+    virtual ~ArchivioPresetAzienda() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual cLinkObject* LinkObject() = 0;
+    virtual int32_t CodiceAzienda() const = 0;
+    // Selects the company's archive; takes effect at the next opening.
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    // The open archive's handle, negative when it is not open.
+    virtual int Handle() const = 0;
+    virtual void OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual void CloseArchivio() = 0;
+    virtual std::string TipoRecordPreferitiCausale() = 0;
+    // The start (or, with `filtro`, the end) of a load over key 0.
+    virtual void SetKey0(const std::vector<Valore>& valori, bool filtro) = 0;
+    // 0 records taken, 1 none, -1 failure.
+    virtual int Load(const std::string& idLoad) = 0;
+    virtual int32_t FldCodiceCausale() = 0;
+};
+inline constexpr std::string_view PROGID_PRESET_AZIENDA = "KalLedgerObjects10.cCntBusCNTPRE";
+using CreaArchivioPresetAzienda = std::function<std::unique_ptr<ArchivioPresetAzienda>()>;
+// Installs the maker (empty: the library is not installed).
+void impostaCreaArchivioPresetAzienda(CreaArchivioPresetAzienda crea);
+
 class cUniBusPERSCAUB;
 
 class SelettoreCausaleComune {
@@ -244,6 +274,13 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
     // when nothing could be told. Gaps are not reused; the record keeps the last causal.
     int32_t GetNextCodiceUtente();
+    // Gathers, over every company of the accounting side, the causals each keeps among its
+    // preferred ones, by company and by causal (each entry's values ascending, each once).
+    // 1 the run ended, -1 failure (the collections keep what was gathered).
+    int LoadCausaliMovimentate();
+    // The collections of the last run; null before the first.
+    const std::shared_ptr<Movimentati>& CollAziendeMovimentate() const { return aziende_; }
+    const std::shared_ptr<Movimentati>& CollCausaliMovimentate() const { return causaliAziende_; }
     // Puts the buffer (which also becomes the record's) into the items as a causal of that code,
     // after the items of lower or equal code and before the first of a higher one. Null on
     // failure.
@@ -282,6 +319,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
 
   protected:
     void chiudiAusiliari() override;
+    void altraCorsa(const std::string& testo) override;
     int idArchivio() const override;
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -294,6 +332,8 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     std::string testoRecordAvanzamento() override { return std::to_string(FldCodice()); }
 
   private:
+    // The environment's identifier of the locked causals' archive.
+    static constexpr int ID_CAUSALI_BLINDATE = 7;
     // How a flag is stored: its true character and its false form.
     struct FormaFlag {
         const char* vero;
@@ -323,6 +363,18 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     std::array<std::unique_ptr<LettoreCausaleCollegata>, 5> lettori_;
     std::unique_ptr<cUniBusCAUSAB> catenate_;
     std::unique_ptr<cUniBusPERSCAUB> personalizzazioni_;
+
+    // The causals used by the companies.
+    class AscoltatorePreset;
+    int fnElaboraCausali();
+    int fnElaboraPreferiti(int32_t azienda);
+    void m_oLinkObjCntPre_OnLoad(const std::string& idLoad, int& azione);
+    std::unique_ptr<ArchivioMovimentiIva> anagraficheAziende_;
+    std::unique_ptr<ArchivioPresetAzienda> preset_;
+    std::unique_ptr<AscoltatorePreset> ascoltatorePreset_;
+    std::shared_ptr<Movimentati> aziende_;
+    std::shared_ptr<Movimentati> causaliAziende_;
+    bool erroreOnLoad_ = false;
     bool gestioneBlindata_ = true;
     bool inibisciFiltriSuAziende_ = false;
     std::string tipoAziendaRiferimento_;

@@ -201,18 +201,15 @@ void cUniBusPERSCAUB::ImpostaFldPersRigaPadre(int riga, int32_t v) {
 
 void cUniBusPERSCAUB::SetKey0(const std::string& tipo, int32_t attivita, int32_t causale,
                               int32_t codice, bool filtro) {
-    SetKey(0, {testo(tipo), testo(fnValueTipoAttivitaFromEnum(attivita)), causale, codice},
-           filtro);
+    SetKey(0, {testo(tipo), testo(fnValueTipoAttivitaFromEnum(attivita)), causale, codice}, filtro);
 }
 void cUniBusPERSCAUB::SetKey1(const std::string& tipo, int32_t attivita, int32_t codice,
                               int32_t causale, bool filtro) {
-    SetKey(1, {testo(tipo), testo(fnValueTipoAttivitaFromEnum(attivita)), codice, causale},
-           filtro);
+    SetKey(1, {testo(tipo), testo(fnValueTipoAttivitaFromEnum(attivita)), codice, causale}, filtro);
 }
 void cUniBusPERSCAUB::SetKey2(const std::string& tipo, int32_t codice, int32_t attivita,
                               int32_t causale, bool filtro) {
-    SetKey(2, {testo(tipo), codice, testo(fnValueTipoAttivitaFromEnum(attivita)), causale},
-           filtro);
+    SetKey(2, {testo(tipo), codice, testo(fnValueTipoAttivitaFromEnum(attivita)), causale}, filtro);
 }
 int cUniBusPERSCAUB::FilterKey0(const std::string& tipo, const std::string& attivita,
                                 int32_t causale, int32_t codice) {
@@ -390,9 +387,10 @@ int cUniBusPERSCAUB::ExistConto(int32_t gruppo, int32_t conto, int32_t sottocont
                             3, "Causale : " + std::to_string(causale) + " " + descrizione);
                         bool trovato = false;
                         for (int riga = 1; riga <= MaxRow() && !trovato; ++riga) {
-                            trovato = corrisponde([&](int l) { return FldPersContiDare(riga, l); }) ||
-                                      corrisponde([&](int l) { return FldPersContiAvere(riga, l); }) ||
-                                      corrisponde([&](int l) { return FldPersContiIVA(riga, l); });
+                            trovato =
+                                corrisponde([&](int l) { return FldPersContiDare(riga, l); }) ||
+                                corrisponde([&](int l) { return FldPersContiAvere(riga, l); }) ||
+                                corrisponde([&](int l) { return FldPersContiIVA(riga, l); });
                         }
                         if (trovato)
                             lista += "\r\n    " + std::to_string(causale) + " - " + descrizione;
@@ -487,26 +485,30 @@ bool cUniBusPERSCAUB::spostaRighe(int riga, bool elimina, bool compatta, bool iv
         std::vector<std::string_view> prefissi(NUMERI_CONTABILI.begin(), NUMERI_CONTABILI.end());
         if (iva) prefissi.assign(NUMERI_IVA.begin(), NUMERI_IVA.end());
         const auto copia = [&](int da, int a) {
-            for (std::string_view p : prefissi) scrivi(nomeRiga(p, a), valore(nomeRiga(p, da)));
+            for (std::string_view p : prefissi)
+                scrivi(nomeRiga(p, a), valore(nomeRiga(p, da)));
             if (!iva) return;
             scrivi(nomeRiga(TIPO_RIGA, a), valore(nomeRiga(TIPO_RIGA, da)));
             scrivi(nomeRiga(PERCENTUALE_INDED, a), valore(nomeRiga(PERCENTUALE_INDED, da)));
         };
         const auto pulisci = [&](int r) {
-            for (std::string_view p : prefissi) scrivi(nomeRiga(p, r), int32_t{0});
+            for (std::string_view p : prefissi)
+                scrivi(nomeRiga(p, r), int32_t{0});
             if (!iva) return;
             scrivi(nomeRiga(TIPO_RIGA, r), testo(""));
             scrivi(nomeRiga(PERCENTUALE_INDED, r), core::Dec());
         };
         if (elimina) {
             if (compatta) {
-                for (int k = riga; k < MaxRow(); ++k) copia(k + 1, k);
+                for (int k = riga; k < MaxRow(); ++k)
+                    copia(k + 1, k);
                 pulisci(MaxRow());
             } else {
                 pulisci(riga);
             }
         } else {
-            for (int k = MaxRow() - 1; k >= riga; --k) copia(k, k + 1);
+            for (int k = MaxRow() - 1; k >= riga; --k)
+                copia(k, k + 1);
             pulisci(riga);
         }
         return true;

@@ -114,9 +114,8 @@ class ArchivioPersonalizzazioni : public ::testing::Test {
             r.ImpostaFldPersContiIVA(3, 1, 10);
             r.ImpostaFldPersContiIVA(3, 2, 7);
         });
-        salva(p, "B", 2, 12, 3, "PARCELLA DITTA 3", [](cUniBusPERSCAUB& r) {
-            r.ImpostaFldPersContiAvere(2, 1, 20);
-        });
+        salva(p, "B", 2, 12, 3, "PARCELLA DITTA 3",
+              [](cUniBusPERSCAUB& r) { r.ImpostaFldPersContiAvere(2, 1, 20); });
         salva(p, "B", 1, 12, 4, "VENDITA DITTA 4", [](cUniBusPERSCAUB&) {});
         salva(p, "A", 1, 12, 5, "VENDITA MODELLO 5", [](cUniBusPERSCAUB&) {});
         salva(p, "A", 1, 15, 5, "ACQUISTO MODELLO 5", [](cUniBusPERSCAUB&) {});
@@ -157,12 +156,12 @@ TEST_F(ArchivioPersonalizzazioni, LetturaDellaDittaODelModello) {
         int esito;
         const char* descrizione;
     } casi[] = {
-        {1, 12, 0, 0, 1, ""},                    // neither code: nothing read
-        {1, 12, 0, 3, 0, "VENDITA DITTA 3"},     // the company's own
-        {2, 12, 0, 3, 0, "PARCELLA DITTA 3"},    // the professional activity's
-        {1, 12, 5, 3, 0, "VENDITA MODELLO 5"},   // the model's: the company plays no part
+        {1, 12, 0, 0, 1, ""},                   // neither code: nothing read
+        {1, 12, 0, 3, 0, "VENDITA DITTA 3"},    // the company's own
+        {2, 12, 0, 3, 0, "PARCELLA DITTA 3"},   // the professional activity's
+        {1, 12, 5, 3, 0, "VENDITA MODELLO 5"},  // the model's: the company plays no part
         {1, 12, 5, 0, 0, "VENDITA MODELLO 5"},
-        {2, 15, 5, 0, 1, ""},                    // the model has none for 15 as professional
+        {2, 15, 5, 0, 1, ""},  // the model has none for 15 as professional
         {2, 15, 0, 3, 1, ""},
     };
     cUniBusPERSCAUB p;
@@ -222,8 +221,7 @@ TEST_F(ArchivioPersonalizzazioni, ContoNellePersonalizzazioni) {
     cUniBusPERSCAUB p;
     for (const auto& c : casi) {
         std::string lista = "prima";
-        EXPECT_EQ(p.ExistConto(c.gruppo, c.conto, c.sottoconto, &lista, 0, 3, c.attivita),
-                  c.esito)
+        EXPECT_EQ(p.ExistConto(c.gruppo, c.conto, c.sottoconto, &lista, 0, 3, c.attivita), c.esito)
             << c.gruppo << "." << c.conto;
         EXPECT_EQ(lista, c.lista) << c.gruppo << "." << c.conto;
     }

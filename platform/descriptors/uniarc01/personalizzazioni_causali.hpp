@@ -39,12 +39,18 @@ struct CampoRiga {
     uint8_t decimali;
 };
 inline constexpr CampoRiga campiRiga[] = {
-    {"PCAUGRDA", 0, 2, TipoCampo::Intero, 0},       {"PCAUCODA", 2, 2, TipoCampo::Intero, 0},
-    {"PCAUSODA", 4, 4, TipoCampo::Long, 0},         {"PCAUGRAV", 8, 2, TipoCampo::Intero, 0},
-    {"PCAUCOAV", 10, 2, TipoCampo::Intero, 0},      {"PCAUSOAV", 12, 4, TipoCampo::Long, 0},
-    {"PCAUALIQ", 16, 2, TipoCampo::Intero, 0},      {"PCAUGRIVA", 18, 2, TipoCampo::Intero, 0},
-    {"PCAUCOIVA", 20, 2, TipoCampo::Intero, 0},     {"PCAUSOIVA", 22, 4, TipoCampo::Long, 0},
-    {"PCAUTIPO", 26, 1, TipoCampo::Testo, 0},       {"PCAUPERCINDED", 27, 7, TipoCampo::Decimale, 2},
+    {"PCAUGRDA", 0, 2, TipoCampo::Intero, 0},
+    {"PCAUCODA", 2, 2, TipoCampo::Intero, 0},
+    {"PCAUSODA", 4, 4, TipoCampo::Long, 0},
+    {"PCAUGRAV", 8, 2, TipoCampo::Intero, 0},
+    {"PCAUCOAV", 10, 2, TipoCampo::Intero, 0},
+    {"PCAUSOAV", 12, 4, TipoCampo::Long, 0},
+    {"PCAUALIQ", 16, 2, TipoCampo::Intero, 0},
+    {"PCAUGRIVA", 18, 2, TipoCampo::Intero, 0},
+    {"PCAUCOIVA", 20, 2, TipoCampo::Intero, 0},
+    {"PCAUSOIVA", 22, 4, TipoCampo::Long, 0},
+    {"PCAUTIPO", 26, 1, TipoCampo::Testo, 0},
+    {"PCAUPERCINDED", 27, 7, TipoCampo::Decimale, 2},
     {"PCAURIGAPADRE", 34, 2, TipoCampo::Intero, 0},
 };
 inline constexpr int INIZIO_RIGHE = PCAUBLINDATA.offset + PCAUBLINDATA.lunghezza;
@@ -64,7 +70,8 @@ consteval NomiRighe componiNomi() {
     for (std::size_t f = 0; f < CAMPI_RIGA; ++f) {
         for (int r = 0; r < RIGHE; ++r) {
             std::size_t k = 0;
-            for (char c : campiRiga[f].prefisso) n.testo[f][r][k++] = c;
+            for (char c : campiRiga[f].prefisso)
+                n.testo[f][r][k++] = c;
             const int numero = r + 1;
             if (numero >= 10) n.testo[f][r][k++] = static_cast<char>('0' + numero / 10);
             n.testo[f][r][k++] = static_cast<char>('0' + numero % 10);
@@ -78,13 +85,15 @@ inline constexpr NomiRighe nomi = componiNomi();
 consteval std::array<Campo, NUMERO_CAMPI> componiCampi() {
     std::array<Campo, NUMERO_CAMPI> c{};
     std::size_t i = 0;
-    for (const Campo& s : campiSingoli) c[i++] = s;
+    for (const Campo& s : campiSingoli)
+        c[i++] = s;
     for (std::size_t f = 0; f < CAMPI_RIGA; ++f) {
         for (int r = 0; r < RIGHE; ++r) {
             const CampoRiga& cr = campiRiga[f];
-            c[i++] = Campo{std::string_view(nomi.testo[f][r], nomi.lunghezza[f][r]),
-                           static_cast<uint16_t>(INIZIO_RIGHE + r * LUNGHEZZA_RIGA + cr.scostamento),
-                           cr.lunghezza, cr.tipo, cr.decimali};
+            c[i++] =
+                Campo{std::string_view(nomi.testo[f][r], nomi.lunghezza[f][r]),
+                      static_cast<uint16_t>(INIZIO_RIGHE + r * LUNGHEZZA_RIGA + cr.scostamento),
+                      cr.lunghezza, cr.tipo, cr.decimali};
         }
     }
     return c;
@@ -96,10 +105,13 @@ consteval std::array<Campo, NUMERO_CAMPI> componiCampi() {
 consteval std::array<Campo, std::size(campiSingoli) + CAMPI_RIGA> componiCampiRipetuti() {
     std::array<Campo, std::size(campiSingoli) + CAMPI_RIGA> c{};
     std::size_t i = 0;
-    for (const Campo& s : campiSingoli) c[i++] = s;
+    for (const Campo& s : campiSingoli)
+        c[i++] = s;
     for (const CampoRiga& cr : campiRiga)
-        c[i++] = Campo{cr.prefisso, static_cast<uint16_t>(INIZIO_RIGHE + cr.scostamento),
-                       cr.lunghezza, cr.tipo, cr.decimali, {}, RIGHE, LUNGHEZZA_RIGA};
+        c[i++] = Campo{cr.prefisso,  static_cast<uint16_t>(INIZIO_RIGHE + cr.scostamento),
+                       cr.lunghezza, cr.tipo,
+                       cr.decimali,  {},
+                       RIGHE,        LUNGHEZZA_RIGA};
     return c;
 }
 
@@ -119,7 +131,7 @@ inline constexpr int LUNGHEZZA = INIZIO_RIGHE + RIGHE * LUNGHEZZA_RIGA;
 inline constexpr Tracciato tracciato{"PerscauB", LUNGHEZZA, campi, chiavi, 0, ""};
 inline constexpr Tracciato tracciatoRipetuto{"PerscauB", LUNGHEZZA, campiRipetuti, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciatoRipetuto));
-static_assert(LUNGHEZZA_RIGA == campiRiga[CAMPI_RIGA - 1].scostamento +
-                                   campiRiga[CAMPI_RIGA - 1].lunghezza);
+static_assert(LUNGHEZZA_RIGA ==
+              campiRiga[CAMPI_RIGA - 1].scostamento + campiRiga[CAMPI_RIGA - 1].lunghezza);
 
 }  // namespace kal::pds::uniarc01::personalizzazioni_causali
