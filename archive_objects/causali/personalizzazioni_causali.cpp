@@ -70,6 +70,13 @@ struct cUniBusPERSCAUB::Ambito {
     std::string attivita;
 };
 
+cUniBusPERSCAUB::Ambito cUniBusPERSCAUB::ambitoDi(int32_t codiceModello, int32_t codiceAzienda,
+                                                  int32_t tipoAttivita) {
+    const bool modello = codiceModello >= 1;
+    return {modello ? TipoRecordModelli() : TipoRecordAziende(),
+            modello ? codiceModello : codiceAzienda, fnValueTipoAttivitaFromEnum(tipoAttivita)};
+}
+
 cUniBusPERSCAUB::cUniBusPERSCAUB()
     : IUniBusArchivio({"cUniBusPERSCAUB", ID_PERSONALIZZAZIONI_BLINDATE, pc::LAYOUT}) {}
 
@@ -148,29 +155,29 @@ void cUniBusPERSCAUB::ImpostaFldPersonalizzazioneBlindata(bool v) {
     scrivi(pc::PCAUBLINDATA.nome, testo(v ? "B" : " "));
 }
 
-int32_t cUniBusPERSCAUB::FldPersContiDare(int riga, int livello) {
-    const auto prefisso = prefissoLivello(DARE, livello);
+int32_t cUniBusPERSCAUB::livelloConto(std::string_view prefisso, int riga) {
     return prefisso.empty() ? 0 : intero(valore(nomeRiga(prefisso, riga)));
+}
+void cUniBusPERSCAUB::scriviLivelloConto(std::string_view prefisso, int riga, int32_t v) {
+    if (!prefisso.empty()) scrivi(nomeRiga(prefisso, riga), v);
+}
+int32_t cUniBusPERSCAUB::FldPersContiDare(int riga, int livello) {
+    return livelloConto(prefissoLivello(DARE, livello), riga);
 }
 void cUniBusPERSCAUB::ImpostaFldPersContiDare(int riga, int livello, int32_t v) {
-    const auto prefisso = prefissoLivello(DARE, livello);
-    if (!prefisso.empty()) scrivi(nomeRiga(prefisso, riga), v);
+    scriviLivelloConto(prefissoLivello(DARE, livello), riga, v);
 }
 int32_t cUniBusPERSCAUB::FldPersContiAvere(int riga, int livello) {
-    const auto prefisso = prefissoLivello(AVERE, livello);
-    return prefisso.empty() ? 0 : intero(valore(nomeRiga(prefisso, riga)));
+    return livelloConto(prefissoLivello(AVERE, livello), riga);
 }
 void cUniBusPERSCAUB::ImpostaFldPersContiAvere(int riga, int livello, int32_t v) {
-    const auto prefisso = prefissoLivello(AVERE, livello);
-    if (!prefisso.empty()) scrivi(nomeRiga(prefisso, riga), v);
+    scriviLivelloConto(prefissoLivello(AVERE, livello), riga, v);
 }
 int32_t cUniBusPERSCAUB::FldPersContiIVA(int riga, int livello) {
-    const auto prefisso = prefissoLivello(CONTO_IVA, livello);
-    return prefisso.empty() ? 0 : intero(valore(nomeRiga(prefisso, riga)));
+    return livelloConto(prefissoLivello(CONTO_IVA, livello), riga);
 }
 void cUniBusPERSCAUB::ImpostaFldPersContiIVA(int riga, int livello, int32_t v) {
-    const auto prefisso = prefissoLivello(CONTO_IVA, livello);
-    if (!prefisso.empty()) scrivi(nomeRiga(prefisso, riga), v);
+    scriviLivelloConto(prefissoLivello(CONTO_IVA, livello), riga, v);
 }
 int32_t cUniBusPERSCAUB::FldPersAliquota(int riga) {
     return intero(valore(nomeRiga(ALIQUOTA, riga)));
@@ -242,9 +249,8 @@ int cUniBusPERSCAUB::ReadPersonalizzazione(int32_t tipoAttivita, int32_t codiceC
             if (!uso.aperto()) {
                 esito = -1;
             } else {
-                const bool modello = codiceModello >= 1;
-                SetKey0(modello ? TipoRecordModelli() : TipoRecordAziende(), tipoAttivita,
-                        codiceCausale, modello ? codiceModello : codiceAzienda);
+                const Ambito ambito = ambitoDi(codiceModello, codiceAzienda, tipoAttivita);
+                SetKey0(ambito.tipo, tipoAttivita, codiceCausale, ambito.codice);
                 esito = Read(bloccato, riposiziona);
             }
         }
@@ -306,10 +312,7 @@ int cUniBusPERSCAUB::DeletePersonalizzazioni(int32_t codiceModello, int32_t codi
             if (!uso.aperto()) {
                 esito = -1;
             } else {
-                const bool modello = codiceModello >= 1;
-                const Ambito ambito{modello ? TipoRecordModelli() : TipoRecordAziende(),
-                                    modello ? codiceModello : codiceAzienda,
-                                    fnValueTipoAttivitaFromEnum(tipoAttivita)};
+                const Ambito ambito = ambitoDi(codiceModello, codiceAzienda, tipoAttivita);
                 const int caricati = caricaAmbito(ambito, false);
                 if (caricati < 0) esito = -1;
                 if (caricati == 0) {
@@ -353,10 +356,7 @@ int cUniBusPERSCAUB::ExistConto(int32_t gruppo, int32_t conto, int32_t sottocont
             if (!uso.aperto()) {
                 esito = -1;
             } else {
-                const bool modello = codiceModello >= 1;
-                const Ambito ambito{modello ? TipoRecordModelli() : TipoRecordAziende(),
-                                    modello ? codiceModello : codiceAzienda,
-                                    fnValueTipoAttivitaFromEnum(tipoAttivita)};
+                const Ambito ambito = ambitoDi(codiceModello, codiceAzienda, tipoAttivita);
                 const int caricati = caricaAmbito(ambito, bloccato);
                 if (caricati < 0) esito = -1;
                 if (caricati == 0) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "archive_objects/base/archivio_base.hpp"
 #include "platform/core/decimale.hpp"
@@ -136,6 +137,12 @@ class cUniBusPERSCAUB : public IUniBusArchivio {
 
   private:
     struct Ambito;
+    // A model's customisations when `codiceModello` is 1 or more, else the company's.
+    static Ambito ambitoDi(int32_t codiceModello, int32_t codiceAzienda, int32_t tipoAttivita);
+    // A level of an account of a row by its field prefix; an empty prefix (a level the rows lack)
+    // reads 0 and writes nothing.
+    int32_t livelloConto(std::string_view prefisso, int riga);
+    void scriviLivelloConto(std::string_view prefisso, int riga, int32_t v);
     // Opens the archive for a run over one model or company and loads its customisations.
     int caricaAmbito(const Ambito& ambito, bool bloccato);
     bool spostaRighe(int riga, bool elimina, bool compatta, bool iva, std::string_view membro);
