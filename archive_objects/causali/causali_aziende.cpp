@@ -283,8 +283,12 @@ int cUniBusCAUSAB::fnAggiornaSchemi() {
             std::vector<Valore> valori{testo(tipo)};
             for (auto& p : parti)
                 valori.push_back(std::move(p));
-            while (valori.size() < 6)
-                valori.push_back(limite ? Valore{int32_t{cUniEnv01::MAX_INT}} : Valore{});
+            while (valori.size() < 1 + PARTI_CHIAVE_PRESET) {
+                if (limite)
+                    valori.emplace_back(int32_t{cUniEnv01::MAX_INT});
+                else
+                    valori.emplace_back();
+            }
             return valori;
         };
         const auto leggiECancella = [&preset] {
