@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kal::archivi {
@@ -108,5 +109,11 @@ class cMsgs {
   private:
     std::vector<Elemento> messaggi_;
 };
+
+// A cross index of codes (companies to the codes they use, codes to the companies using them):
+// outer entries in the order first met, each with its values ascending and each value once.
+using Movimentati = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+// Enters `valore` under `chiave`, making the entry when missing; a value already there stays once.
+void sbAggiungi(Movimentati& collezione, int32_t chiave, int32_t valore);
 
 }  // namespace kal::archivi

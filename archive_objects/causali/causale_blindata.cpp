@@ -110,6 +110,7 @@ class cCausaleBlind::Verifica : public CausaleInVerifica {
 cCausaleBlind::cCausaleBlind() : errore_(std::make_shared<cError>()) {
     archivio_.ImpostaError(errore_);
     causale_.ImpostaError(errore_);
+    personalizzazioni_.ImpostaError(errore_);
 }
 
 cCausaleBlind::~cCausaleBlind() = default;
@@ -120,7 +121,10 @@ std::string cCausaleBlind::membro(std::string_view testo) const {
 
 void cCausaleBlind::ImpostaOttimizzaCicli(bool ottimizza) {
     ottimizzaCicli_ = ottimizza;
-    if (!ottimizza) archivio_.CloseArchivio();
+    if (!ottimizza) {
+        archivio_.CloseArchivio();
+        personalizzazioni_.CloseArchivio();
+    }
 }
 
 int32_t cCausaleBlind::Codice() {
@@ -151,6 +155,13 @@ bool cCausaleBlind::OpenArchivi(int chiave) {
             archivio_.CloseArchivio();
             archivio_.OpenArchivio(1, 1, chiave == 0 ? 0 : 1);
         }
+        // The customisations are opened only for a check that asks for them; when their archive
+        // cannot be opened no customised description applies, and the causal is still checked.
+        if (chiedePersonalizzazione() &&
+            (personalizzazioni_.Archivio()->Handle() < 0 || !ottimizzaCicli_)) {
+            personalizzazioni_.CloseArchivio();
+            personalizzazioni_.OpenArchivio(1, 1, 0);
+        }
         return !archivio_.IsArchivioClosed();
     } catch (...) {
         errore_->AddError(membro(".OpenArchivi()"));
@@ -159,7 +170,35 @@ bool cCausaleBlind::OpenArchivi(int chiave) {
 }
 
 void cCausaleBlind::CloseArchivi() {
-    if (!ottimizzaCicli_) archivio_.CloseArchivio();
+    if (ottimizzaCicli_) return;
+    archivio_.CloseArchivio();
+    personalizzazioni_.CloseArchivio();
+}
+
+bool cCausaleBlind::chiedePersonalizzazione() const {
+    return tipoAttivita_ != 0 && (codiceAzienda_ != 0 || codiceAziendaRif_ != 0);
+}
+
+void cCausaleBlind::AggiornaDescrizionePersonalizzata() {
+    try {
+        if (!chiedePersonalizzazione()) return;
+        const std::string descrizione = GetDescPersonalizzata();
+        if (!descrizione.empty()) archivio_.ImpostaFldDescrizione(descrizione);
+    } catch (...) {
+        errore_->AddError(membro(".AggiornaDescrizionePersonalizzata()"));
+    }
+}
+
+std::string cCausaleBlind::GetDescPersonalizzata() {
+    try {
+        if (personalizzazioni_.Archivio()->Handle() < 0) return {};
+        return descrizionePersonalizzata(personalizzazioni_, tipoAttivita_, archivio_.FldCodice(),
+                                         codiceAziendaRif_, codiceAzienda_);
+        return {};
+    } catch (...) {
+        errore_->AddError(membro(".GetDescPersonalizzata()"));
+        return {};
+    }
 }
 
 int cCausaleBlind::Read(int chiave, std::string& testoErrore) {
@@ -183,6 +222,7 @@ int cCausaleBlind::Read(int chiave, std::string& testoErrore) {
 
 bool cCausaleBlind::CheckFiltri(bool bSilente) {
     try {
+        AggiornaDescrizionePersonalizzata();
         return CheckTipologia(bSilente);
     } catch (...) {
         errore_->AddError(membro(".CheckFiltri()"));
@@ -271,11 +311,6 @@ bool cCausaleBlind::ControlliCausale(bool bSilente) {
                     bSilente);
             return false;
         }
-        // The description customised for the company or its model cannot be read here: a check
-        // that asks for it is refused rather than passed with the archive's own description.
-        if (tipoAttivita_ != 0 && (codiceAzienda_ != 0 || codiceAziendaRif_ != 0))
-            throw ErroreArchivio(ERR_ARCHIVIO,
-                                 "le personalizzazioni delle causali non sono disponibili");
         if (!OpenArchivi(0)) {
             CloseArchivi();
             return true;

@@ -21,6 +21,7 @@
 
 #include "archive_objects/base/errore.hpp"
 #include "archive_objects/causali/causali.hpp"
+#include "archive_objects/causali/personalizzazioni_causali.hpp"
 
 namespace kal::archivi {
 
@@ -102,6 +103,10 @@ class cCausaleBlind {
     int Read(int chiave, std::string& testoErrore);
     bool OpenArchivi(int chiave);
     void CloseArchivi();
+    // Whether the check asks for the description customised for the company or its model.
+    bool chiedePersonalizzazione() const;
+    void AggiornaDescrizionePersonalizzata();
+    std::string GetDescPersonalizzata();
     bool CheckFiltri(bool bSilente);
     bool CheckTipologia(bool bSilente);
     void segnala(const std::string& testo, int tipo, bool bSilente);
@@ -113,6 +118,7 @@ class cCausaleBlind {
     Collettore errore_;
     cUniBusCAUSAB archivio_;  // the selector's own record over "CausaB"
     cUniBusCAUSAB causale_;   // the causal object the typology rules read
+    cUniBusPERSCAUB personalizzazioni_;  // the customised descriptions
     bool ottimizzaCicli_ = false;
     int32_t tipoAttivita_ = 0;
     int32_t codiceAzienda_ = 0;

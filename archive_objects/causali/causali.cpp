@@ -7,13 +7,13 @@
 
 #include "archive_objects/causali/causale_blindata.hpp"
 #include "archive_objects/causali/codici_causali.hpp"
+#include "archive_objects/causali/personalizzazioni_causali.hpp"
 #include "platform/descriptors/uniarc01/causali.hpp"
 
 namespace kal::archivi {
 
 namespace {
 
-constexpr int ID_CAUSALI_BLINDATE = 7;
 constexpr int ID_CAUSALI = 10;
 
 // The record field of each field number; 28 names none.
@@ -136,8 +136,6 @@ void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea) {
     creatoreSelettoreComune() = std::move(crea);
 }
 
-cUniBusCAUSAB::cUniBusCAUSAB()
-    : IUniBusArchivio({"cUniBusCAUSAB", ID_CAUSALI_BLINDATE, pds::uniarc01::causali::LAYOUT}) {}
 
 int cUniBusCAUSAB::idArchivio() const {
     return gestioneBlindata_ ? ID_CAUSALI_BLINDATE : ID_CAUSALI;
@@ -477,6 +475,65 @@ void cUniBusCAUSAB::chiudiAusiliari() {
     for (auto& lettore : lettori_)
         if (lettore) lettore->Chiudi();
     if (catenate_) catenate_->CloseArchivio();
+    if (personalizzazioni_) {
+        personalizzazioni_->ImpostaOttimizzaCicli(false);
+        personalizzazioni_->CloseArchivio();
+    }
+}
+
+std::shared_ptr<ItemRecord> cUniBusCAUSAB::InsertSort(int32_t codice, const std::string& buffer) {
+    try {
+        std::string primaDi;
+        for (const auto& item : *Items()) {
+            const std::string& chiave = item->Key();
+            const auto separatore = chiave.find('|');
+            if (separatore == std::string::npos)
+                throw ErroreArchivio(ERR_DATI_NON_VALIDI, "chiave senza separatore: " + chiave);
+            const auto fine = chiave.find('|', separatore + 1);
+            if (std::stol(chiave.substr(separatore + 1, fine - separatore - 1)) > codice) {
+                primaDi = chiave;
+                break;
+            }
+        }
+        record().ImpostaBuffer(buffer);
+        auto nuovo = std::make_shared<ItemRecord>();
+        nuovo->ImpostaBuffer(buffer);
+        const std::string chiave = GetItemKey(codice);
+        nuovo->ImpostaKey(chiave);
+        Items()->AddPrimaDi(nuovo, chiave, primaDi);
+        return nuovo;
+    } catch (...) {
+        Error()->AddError(membro(".InsertSort()"));
+        return nullptr;
+    }
+}
+
+std::string cUniBusCAUSAB::GetDescrizionePersonalizzata(int32_t tipoAttivita,
+                                                        int32_t codiceCausale,
+                                                        int32_t codiceModello,
+                                                        int32_t codiceAzienda, bool sincronizza,
+                                                        bool bloccato, bool riposiziona) {
+    std::string descrizione;
+    try {
+        if (tipoAttivita == 0) tipoAttivita = TipoAttivita();
+        if (codiceCausale == 0) codiceCausale = FldCodice();
+        if (codiceModello == 0) codiceModello = CodiceAziendaRif();
+        if (codiceAzienda == 0) codiceAzienda = CodiceAzienda();
+        if (tipoAttivita == 0 || (codiceAzienda <= 0 && codiceModello <= 0)) return {};
+        if (!personalizzazioni_) {
+            personalizzazioni_ = std::make_unique<cUniBusPERSCAUB>();
+            personalizzazioni_->ImpostaError(Error());
+            personalizzazioni_->ImpostaProgress(Progress());
+        }
+        personalizzazioni_->ImpostaOttimizzaCicli(OttimizzaCicli());
+        descrizione = descrizionePersonalizzata(*personalizzazioni_, tipoAttivita, codiceCausale,
+                                                codiceModello, codiceAzienda, bloccato,
+                                                riposiziona);
+        if (!descrizione.empty() && sincronizza) ImpostaFldDescrizione(descrizione);
+    } catch (...) {
+        Error()->AddError(membro(".GetDescrizionePersonalizzata()"));
+    }
+    return descrizione;
 }
 
 }  // namespace kal::archivi

@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "archive_objects/base/oggetti_esterni.hpp"
 
 namespace kal::archivi {
 
@@ -53,6 +56,85 @@ void impostaCreaLettoreCausaleCollegata(CreaLettoreCausaleCollegata crea);
 
 // The causal selector of the common tables ("KalCommonTablesLib.cCausale"), which checks causals
 // under ordinary management.
+// The preset archive of one company of the accounting side ("KalLedgerObjects10.cCntBusCNTPRE"):
+// among its records those of the kind `TipoRecordPreferitiCausale` name the company's preferred
+// causals, those of the kind `TipoRecordPredefinitiCausali` the causals a company's selection of
+// chart-of-accounts schemes leaves out (with a causal code) and the schemes selected (with a
+// scheme code). Key 0 is the record kind and five further parts, the first the causal code; key 1
+// the record kind, a part, the causal code and three further parts. Its link object tells of each
+// record a load reads.
+class ArchivioPresetAzienda {
+  public:
+    virtual ~ArchivioPresetAzienda() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual cLinkObject* LinkObject() = 0;
+    virtual int32_t CodiceAzienda() const = 0;
+    // Selects the company's archive; takes effect at the next opening.
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    // The open archive's handle, negative when it is not open.
+    virtual int Handle() const = 0;
+    virtual void OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    virtual void ImpostaIndexKey(int chiave) = 0;
+    virtual void CloseArchivio() = 0;
+    virtual std::string TipoRecordPreferitiCausale() = 0;
+    virtual std::string TipoRecordPredefinitiCausali() = 0;
+    // The start (or, with `filtro`, the end) of a load over key 0 or key 1, or the key a read
+    // looks for.
+    virtual void SetKey0(const std::vector<Valore>& valori, bool filtro) = 0;
+    virtual void SetKey1(const std::vector<Valore>& valori, bool filtro) = 0;
+    // 0 records taken (into the items with `getItems`), 1 none, -1 failure.
+    virtual int Load(const std::string& idLoad, bool getItems) = 0;
+    virtual std::vector<std::string> BufferItems() = 0;
+    virtual void ImpostaItem(const std::string& buffer) = 0;
+    // The record: emptied with `inizializza`; its whole buffer.
+    virtual void SetDefault(bool inizializza) = 0;
+    virtual std::string Buffer() = 0;
+    virtual void ImpostaBuffer(const std::string& buffer) = 0;
+    // Read 0 found, 1 not found, -1 failure; Save and Delete -1 on failure.
+    virtual int Read() = 0;
+    virtual int Save() = 0;
+    virtual int Delete() = 0;
+    // 0 when the company has selected schemes of that kind, -1 failure.
+    virtual int ExistSchemi(int tipo) = 0;
+    virtual void ImpostaFldTipoRecord(const std::string& tipo) = 0;
+    virtual int32_t FldCodiceCausale() = 0;
+    virtual void ImpostaFldCodiceCausale(int32_t codice) = 0;
+    virtual void ImpostaFldCodiceSchema(int32_t codice) = 0;
+};
+inline constexpr std::string_view PROGID_PRESET_AZIENDA = "KalLedgerObjects10.cCntBusCNTPRE";
+using CreaArchivioPresetAzienda = std::function<std::unique_ptr<ArchivioPresetAzienda>()>;
+// Installs the maker (empty: the library is not installed).
+void impostaCreaArchivioPresetAzienda(CreaArchivioPresetAzienda crea);
+
+// The chart-of-accounts schemes ("KalChartObjects.cUniBusPDCSCH"): the rows of a scheme, each
+// naming a causal, lie under key 2 (the record kind, a part, the scheme code, the row). Its link
+// object tells of each row a load reads.
+class ArchivioSchemiPianoConti {
+  public:
+    virtual ~ArchivioSchemiPianoConti() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual cLinkObject* LinkObject() = 0;
+    virtual std::string TipoRecordSchema(int tipo) = 0;
+    virtual bool IsArchivioClosed() const = 0;
+    virtual void OpenArchivio(int modoApertura, int tipoBlocco, int chiave) = 0;
+    // The open archive's handle, negative when it is not open; its current key.
+    virtual int Handle() const = 0;
+    virtual int IndexKey() const = 0;
+    virtual void ImpostaIndexKey(int chiave) = 0;
+    virtual void SetKey2(const std::vector<Valore>& valori, bool filtro) = 0;
+    // 0 rows taken, 1 none, -1 failure.
+    virtual int Load(const std::string& idLoad) = 0;
+    virtual int32_t FldCausale() = 0;
+    virtual void CloseArchivio() = 0;
+};
+inline constexpr std::string_view PROGID_SCHEMI_PIANO_CONTI = "KalChartObjects.cUniBusPDCSCH";
+using CreaArchivioSchemiPianoConti = std::function<std::unique_ptr<ArchivioSchemiPianoConti>()>;
+void impostaCreaArchivioSchemiPianoConti(CreaArchivioSchemiPianoConti crea);
+
+class cUniBusPERSCAUB;
+
 class SelettoreCausaleComune {
   public:
     virtual ~SelettoreCausaleComune() = default;
@@ -76,6 +158,7 @@ void impostaCreaSelettoreCausaleComune(CreaSelettoreCausaleComune crea);
 class cUniBusCAUSAB : public IUniBusArchivio {
   public:
     cUniBusCAUSAB();
+    ~cUniBusCAUSAB() override;
 
     // The first code of the users' own causals.
     static constexpr int32_t FirstCodiceUtente() { return 1000; }
@@ -241,6 +324,35 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // One above the highest code, never below the first user code: -2 past 9999, -1 failure, 1
     // when nothing could be told. Gaps are not reused; the record keeps the last causal.
     int32_t GetNextCodiceUtente();
+    // Gathers, over every company of the accounting side, the causals each keeps among its
+    // preferred ones, by company and by causal (each entry's values ascending, each once).
+    // 1 the run ended, -1 failure (the collections keep what was gathered).
+    int LoadCausaliMovimentate();
+    // The collections of the last run; null before the first.
+    const std::shared_ptr<Movimentati>& CollAziendeMovimentate() const { return aziende_; }
+    const std::shared_ptr<Movimentati>& CollCausaliMovimentate() const { return causaliAziende_; }
+    // Brings a company's presets in line with its new selection of chart-of-accounts schemes:
+    // unless `preservaSelezionePrecedente`, the previous selection is reset (every preset-causal
+    // record whose causal is below 1000, the selected schemes' too); the causals below 1000 that no selected scheme names are recorded as left out (with
+    // selected schemes already, those the schemes name are taken back instead), each selected
+    // scheme is recorded, and the company's preferred causals are never left out. The causals
+    // the schemes name are gathered once for the object's life. 0 some scheme's rows were read,
+    // 1 none, -1 failure.
+    int AggiornaVisualizzazioneSchemi(int32_t codiceAzienda, const std::vector<int32_t>& schemi,
+                                      bool preservaSelezionePrecedente = false);
+    // Puts the buffer (which also becomes the record's) into the items as a causal of that code,
+    // after the items of lower or equal code and before the first of a higher one. Null on
+    // failure.
+    std::shared_ptr<ItemRecord> InsertSort(int32_t codice, const std::string& buffer);
+    // The description with which the company, or else its model, customises the causal for the
+    // activity; each argument left at 0 takes the object's activity, the record's code, the
+    // object's reference company and company. With `sincronizza` the description found replaces
+    // the record's. Empty when there is none (nothing is read without an activity, or without
+    // both a company and a model).
+    std::string GetDescrizionePersonalizzata(int32_t tipoAttivita = 0, int32_t codiceCausale = 0,
+                                             int32_t codiceModello = 0, int32_t codiceAzienda = 0,
+                                             bool sincronizza = true, bool bloccato = false,
+                                             bool riposiziona = false);
     // The regime labels: the first of the regime's flags that is true names it, empty when none.
     std::string GetDescrizioneIVAPerCassa(bool abbreviata = false, bool maiuscolo = false);
     std::string GetDescrizioneIVASospeso(bool abbreviata = false, bool maiuscolo = false);
@@ -266,6 +378,7 @@ class cUniBusCAUSAB : public IUniBusArchivio {
 
   protected:
     void chiudiAusiliari() override;
+    void altraCorsa(const std::string& testo) override;
     int idArchivio() const override;
     std::string GetMacro(int indice) const override;
     std::vector<int> campiChiave(int chiave) const override;
@@ -278,6 +391,8 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     std::string testoRecordAvanzamento() override { return std::to_string(FldCodice()); }
 
   private:
+    // The environment's identifier of the locked causals' archive.
+    static constexpr int ID_CAUSALI_BLINDATE = 7;
     // How a flag is stored: its true character and its false form.
     struct FormaFlag {
         const char* vero;
@@ -306,6 +421,34 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     // warehouse.
     std::array<std::unique_ptr<LettoreCausaleCollegata>, 5> lettori_;
     std::unique_ptr<cUniBusCAUSAB> catenate_;
+    std::unique_ptr<cUniBusPERSCAUB> personalizzazioni_;
+
+    // The causals used by the companies.
+    class AscoltatorePreset;
+    int fnElaboraCausali();
+    int fnElaboraPreferiti(int32_t azienda);
+    void m_oLinkObjCntPre_OnLoad(const std::string& idLoad, int& azione);
+    std::unique_ptr<ArchivioMovimentiIva> anagraficheAziende_;
+    std::unique_ptr<ArchivioPresetAzienda> preset_;
+    std::unique_ptr<AscoltatorePreset> ascoltatorePreset_;
+    int fnAggiornaSchemi();
+    // The companion objects, made on first use.
+    void preparaPreset();
+    void preparaSchemi();
+    // Runs the work through the object's own progress object when it is shown, else at once; a
+    // negative result is reported under the member's text.
+    int corsa(const char* testoCorsa, int (cUniBusCAUSAB::*lavoro)(), std::string_view testoMembro);
+    void m_oLinkObjPdcSch_OnLoad(const std::string& idLoad, int& azione);
+    std::unique_ptr<ArchivioSchemiPianoConti> schemi_;
+    std::unique_ptr<AscoltatorePreset> ascoltatoreSchemi_;
+    std::optional<std::set<int32_t>> causaliSchemi_;
+    struct ArgomentiSchemi {
+        std::vector<int32_t> schemi;
+        bool preserva = false;
+    } argomentiSchemi_;
+    std::shared_ptr<Movimentati> aziende_;
+    std::shared_ptr<Movimentati> causaliAziende_;
+    bool erroreOnLoad_ = false;
     bool gestioneBlindata_ = true;
     bool inibisciFiltriSuAziende_ = false;
     std::string tipoAziendaRiferimento_;

@@ -139,4 +139,12 @@ std::string fnDescrizioneTipoPagScadCau(int32_t valore, bool abbreviata, bool ma
     return descrizioneDi(SCADENZE, valore, abbreviata, maiuscolo);
 }
 
+int32_t fnEnumTipoAttivitaFromValue(std::string_view codice) {
+    return codice.size() == 1 && codice[0] >= '1' && codice[0] <= '3' ? codice[0] - '0' : 0;
+}
+
+std::string fnValueTipoAttivitaFromEnum(int32_t valore) {
+    return valore >= 1 && valore <= 3 ? std::to_string(valore) : std::string();
+}
+
 }  // namespace kal::archivi

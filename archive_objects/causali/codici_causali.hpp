@@ -33,4 +33,9 @@ std::string fnValueTipoPagScadCauFromEnum(int32_t valore);
 std::string fnDescrizioneTipoPagScadCau(int32_t valore, bool abbreviata = false,
                                         bool maiuscolo = false);
 
+// The activity of a causal's customisation: 1, 2 or 3 for exactly "1", "2" or "3", else 0; the
+// reverse gives an empty text for any other number.
+int32_t fnEnumTipoAttivitaFromValue(std::string_view codice);
+std::string fnValueTipoAttivitaFromEnum(int32_t valore);
+
 }  // namespace kal::archivi

@@ -412,19 +412,6 @@ constexpr int CHIAVE_BEU_PER_DATA = 8;
 
 }  // namespace
 
-void cUniBusCIVA::sbAggiungi(Movimentati& collezione, int32_t chiave, int32_t valore) {
-    auto voce = std::find_if(collezione.begin(), collezione.end(),
-                             [&](const auto& v) { return v.first == chiave; });
-    if (voce == collezione.end()) {
-        collezione.emplace_back(chiave, std::vector<int32_t>{});
-        voce = collezione.end() - 1;
-    }
-    auto& valori = voce->second;
-    const auto dopo = std::upper_bound(valori.begin(), valori.end(), valore);
-    if (dopo != valori.begin() && *(dopo - 1) == valore) return;
-    valori.insert(dopo, valore);
-}
-
 void cUniBusCIVA::suMovimento(GenereMovimenti genere, const std::string& idLoad, int& azione) {
     struct Genere {
         const char* idLoad;

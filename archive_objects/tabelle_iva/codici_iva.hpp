@@ -277,8 +277,7 @@ class cUniBusCIVA : public IUniBusArchivio {
     int DopoVariazione(int32_t dati);
 
     // --- The VAT codes in use in the accounting and travel-agency modules ---
-    // Outer entries in the order first met, each with its values ascending.
-    using Movimentati = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+    using Movimentati = archivi::Movimentati;
     // Gathers, within the range of VAT years, the VAT codes that carry movements in each company
     // of the installed modules, by company and by code: 1 the run ended (also on the user's
     // stop), -1 failure.
@@ -374,7 +373,6 @@ class cUniBusCIVA : public IUniBusArchivio {
     // Opens a movement object on the company: false when its archive stays closed.
     bool apriPerAzienda(ArchivioMovimentiIva* oggetto, int32_t azienda);
     // Files `valore` under `chiave`, the values ascending and each once.
-    static void sbAggiungi(Movimentati& collezione, int32_t chiave, int32_t valore);
     // The walk of the companies of one module (the company object and the work per company).
     int walkAziende(ArchivioMovimentiIva& aziende, const char* titolo, const char* idLoad,
                     bool contabilita);

@@ -176,17 +176,79 @@ TEST_F(SelettoreCausali, SchemaNonInstallatoEPersonalizzazione) {
     EXPECT_FALSE(s.ControlliCausale(true));
     EXPECT_TRUE(s.Messaggi()->empty());
     EXPECT_EQ(s.Error()->ErrorCount(), 1);
-    // A customised description asked for cannot be read: refused with the critical box, even
-    // when silent.
+    // A customised description asked for where no customisation archive exists: the causal is
+    // checked with its own description, the failed opening recorded.
     s.ImpostaTipologiaCausale(6);
     s.ImpostaCodice(1);
     s.ImpostaTipoAttivita(1);
     s.ImpostaCodiceAzienda(12);
-    finestre.atteso(base::GenereMessaggio::Errore, "ControlliCausale(1)");
+    EXPECT_TRUE(s.ControlliCausale(true));
+    EXPECT_EQ(s.Descrizione(), "FATTURA DI VENDITA");
+    EXPECT_EQ(s.Error()->ErrorCount(), 2);
+    s.ImpostaCodice(11);
     EXPECT_FALSE(s.ControlliCausale(true));
-    ASSERT_EQ(finestre.mostrati().size(), 1u);
-    EXPECT_EQ(finestre.mostrati()[0].stile, 16);
-    EXPECT_EQ(finestre.mostrati()[0].testo, "KalArchiveObjects.cCausaleBlind.ControlliCausale(1)");
+    EXPECT_EQ(s.TipoMessaggio(), cCausaleBlind::tpmesTipologiaErrata);
+    EXPECT_TRUE(finestre.mostrati().empty());
+}
+
+TEST_F(SelettoreCausali, DescrizionePersonalizzata) {
+    prova::creaArchivioPersonalizzazioni(radice.dati());
+    cUniBusPERSCAUB p;
+    ASSERT_GE(p.OpenArchivio(3, 2, 0), 0);
+    // Company 12 customises causal 1 for the business; its model 7 customises 1 and 11, and
+    // causal 1 for the professional activity without the customised description applying.
+    const struct {
+        const char* tipo;
+        int32_t attivita, causale, codice;
+        bool applica;
+        const char* descrizione;
+    } personalizzazioni[] = {
+        {"B", 1, 1, 12, true, "VENDITE DITTA 12"},
+        {"A", 1, 1, 7, true, "VENDITE MODELLO 7"},
+        {"A", 1, 11, 7, true, "ACQUISTI MODELLO 7"},
+        {"B", 2, 1, 12, false, "NON APPLICATA"},
+    };
+    for (const auto& r : personalizzazioni) {
+        p.SetDefault(true);
+        p.SetKey0(r.tipo, r.attivita, r.causale, r.codice);
+        p.ImpostaFldPersonalizzaDescrizione(r.applica);
+        p.ImpostaFldDescrizione(r.descrizione);
+        ASSERT_EQ(p.Save(2), 0);
+    }
+    p.CloseArchivio();
+    const struct {
+        int32_t attivita, azienda, modello, codice, tipologia;
+        bool esito;
+        const char* descrizione;
+    } casi[] = {
+        {1, 12, 7, 1, 6, true, "VENDITE DITTA 12"},       // the company's own first
+        {1, 0, 7, 1, 6, true, "VENDITE MODELLO 7"},       // the model's
+        {1, 12, 7, 11, 0, true, "ACQUISTI MODELLO 7"},    // the company has none: the model's
+        {2, 12, 0, 1, 6, true, "FATTURA DI VENDITA"},     // not applying: the causal's own
+        {0, 12, 7, 1, 6, true, "FATTURA DI VENDITA"},     // no activity: no customisation asked
+        {1, 12, 7, 11, 6, false, "ACQUISTI MODELLO 7"},   // the typology still refuses it
+    };
+    cCausaleBlind s;
+    for (const auto& c : casi) {
+        s.ImpostaTipoAttivita(c.attivita);
+        s.ImpostaCodiceAzienda(c.azienda);
+        s.ImpostaCodiceAziendaRif(c.modello);
+        s.ImpostaTipologiaCausale(c.tipologia);
+        s.ImpostaCodice(c.codice);
+        EXPECT_EQ(s.ControlliCausale(true), c.esito) << c.codice << " " << c.azienda;
+        EXPECT_EQ(s.Descrizione(), c.descrizione) << c.codice << " " << c.azienda;
+    }
+    // Kept open between checks with cycles optimised.
+    s.ImpostaOttimizzaCicli(true);
+    s.ImpostaTipoAttivita(1);
+    s.ImpostaCodiceAzienda(12);
+    s.ImpostaCodice(1);
+    s.ImpostaTipologiaCausale(6);
+    EXPECT_TRUE(s.ControlliCausale(true));
+    EXPECT_TRUE(s.ControlliCausale(true));
+    EXPECT_EQ(s.Descrizione(), "VENDITE DITTA 12");
+    s.ImpostaOttimizzaCicli(false);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
 }
 
 }  // namespace

@@ -228,5 +228,34 @@ TEST(Causali, SalvataELettaPerCodice) {
     c.CloseArchivio();
 }
 
+TEST(Causali, InserimentoOrdinatoNegliItem) {
+    cUniBusCAUSAB c;
+    c.SetDefault(true);
+    const auto codiciDegliItem = [&c] {
+        std::vector<std::string> chiavi;
+        for (const auto& item : *c.Items()) chiavi.push_back(item->Key());
+        return chiavi;
+    };
+    for (int32_t codice : {1000, 1005, 1010}) {
+        c.ImpostaFldCodice(codice);
+        ASSERT_NE(c.InsertSort(codice, c.Record()->Buffer()), nullptr);
+    }
+    c.ImpostaFldCodice(1007);
+    c.ImpostaFldDescrizione("NUOVA");
+    const std::string buffer = c.Record()->Buffer();
+    c.SetDefault(true);
+    const auto nuovo = c.InsertSort(1007, buffer);
+    ASSERT_NE(nuovo, nullptr);
+    EXPECT_EQ(nuovo->Buffer(), buffer);
+    EXPECT_EQ(c.FldDescrizione(), "NUOVA");  // the buffer is the record's too
+    ASSERT_NE(c.InsertSort(1020, buffer), nullptr);
+    EXPECT_EQ(codiciDegliItem(),
+              (std::vector<std::string>{"K|1000", "K|1005", "K|1007", "K|1010", "K|1020"}));
+    // A code already among the items would stand under the same key twice: refused, reported.
+    EXPECT_EQ(c.InsertSort(1005, buffer), nullptr);
+    EXPECT_EQ(c.Items()->Count(), 5);
+    EXPECT_EQ(c.Error()->ErrorCount(), 1);
+}
+
 }  // namespace
 }  // namespace kal::archivi
