@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,13 +118,9 @@ frmEnpQuadraturaAzi::frmEnpQuadraturaAzi(QWidget* genitore) : QDialog(genitore) 
     cornice->setObjectName("Frame");
     cornice->setFrameShape(QFrame::StyledPanel);
     auto* interno = new QVBoxLayout(cornice);
-    auto* intestazione = new QGridLayout;
-    const char* didascalie[] = {"Cognome", "Nome", "Normale", "Aggiuntiva", "Solidariet\xE0",
-                                "Trattenute pensioni"};
-    intestazione->addWidget(new QLabel("Contribuzione", cornice), 0, 2, 1, 3, Qt::AlignCenter);
-    for (int c = 0; c < 6; ++c)
-        intestazione->addWidget(new QLabel(ui::daAnsi(didascalie[c]), cornice), 1, c);
-    interno->addLayout(intestazione);
+    auto* contribuzione = new QLabel("Contribuzione", cornice);
+    contribuzione->setAlignment(Qt::AlignCenter);
+    interno->addWidget(contribuzione);
     lista_ = new KalListView(cornice);
     lista_->setObjectName("KalListView");
     lista_->DefinisciColonne({{"Cognome", std::string(ex::EXE_COGNOME.nome)},
@@ -136,6 +131,13 @@ frmEnpQuadraturaAzi::frmEnpQuadraturaAzi(QWidget* genitore) : QDialog(genitore) 
                               {"Trat.pens.", std::string(ex::EXE_TRATPENS.nome)}});
     const int larghezze[] = {140, 140, 90, 90, 90, 90};
     for (int c = 0; c < 6; ++c) lista_->setColumnWidth(c, larghezze[c]);
+    // The amount columns, from the third, read from the right.
+    lista_->ListLoaded = [this](int righe) {
+        for (int r = 0; r < righe; ++r)
+            for (int c = 2; c < lista_->columnCount(); ++c)
+                if (QTableWidgetItem* cella = lista_->item(r, c))
+                    cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
     interno->addWidget(lista_, 1);
     auto* righeTotali = new QHBoxLayout;
     righeTotali->addStretch(1);

@@ -28,7 +28,8 @@ frmDettaglioOtdOti::frmDettaglioOtdOti(QWidget* genitore) : QDialog(genitore) {
     lista_->DefinisciColonne({{"Codice fiscale", std::string(dt::DO_LAVORATORE.nome)},
                               {"Cognome", std::string(dt::DO_COGNOME.nome)},
                               {"Nome", std::string(dt::DO_NOME.nome)}});
-    lista_->setColumnWidth(0, 130);
+    // Wide enough for the whole tax code.
+    lista_->setColumnWidth(0, 160);
     lista_->setColumnWidth(1, 150);
     lista_->setColumnWidth(2, 120);
     colonna->addWidget(lista_);

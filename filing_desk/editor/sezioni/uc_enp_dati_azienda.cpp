@@ -9,6 +9,7 @@
 #include "filing_desk/editor/frm_enp_quadratura_azi.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
@@ -29,20 +30,7 @@ constexpr int LUNGHEZZA_IMPORTO = ex::EXE_CONBASE.lunghezza;
 constexpr int DISPLAY_IMPORTO = 2;
 
 DefinizioneSezione definizione() {
-    DefinizioneSezione d;
-    d.classe = "ucEnpDatiAzienda";
-    d.didascalia = "Dati azienda";
-    d.riquadri = {"Dati azienda"};
-    ControlloDati ragione;
-    ragione.tipo = ControlloDati::Tipo::Display;
-    ragione.indice = 1;
-    ragione.campo = "ATRAG";
-    ragione.etichetta = "Ragione sociale";
-    ControlloDati codice = ragione;
-    codice.indice = 0;
-    codice.campo = "ATCODFIS";
-    codice.etichetta = "Codice fiscale";
-    d.controlli = {ragione, codice};
+    DefinizioneSezione d = fnDefinizioneDatiAziendaMostrati("ucEnpDatiAzienda");
     d.proprieta = {"RecordOpzioni"};
     return d;
 }
