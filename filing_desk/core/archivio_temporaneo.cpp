@@ -8,6 +8,7 @@
 
 #include "platform/base/messaggi.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::desk {
 
@@ -147,6 +148,18 @@ bool fnScriviCancellaRecordBrowse(std::string_view percorso, const toolbox::AISR
     }
     archivio.Chiudi();
     return esito;
+}
+
+bool fnCancellaFileArchivio(const std::string& percorso) {
+    isam::rilasciaArchivio(percorso.c_str());
+    bool cancellati = true;
+    for (const char* estensione : {".dat", ".dat-wal", ".dat-shm", ".idx"}) {
+        std::error_code e;
+        const std::string file = env::percorsoReale(percorso + estensione);
+        std::filesystem::remove(file, e);
+        if (std::filesystem::exists(file, e)) cancellati = false;
+    }
+    return cancellati;
 }
 
 }  // namespace kal::desk

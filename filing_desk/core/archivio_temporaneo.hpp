@@ -55,4 +55,8 @@ class cCreaArchivio {
 bool fnScriviCancellaRecordBrowse(std::string_view percorso, const toolbox::AISRecord* record,
                                   bool cancella);
 
+// Removes the files of a work archive (`percorso` without extension: its ".dat", the database's
+// companions and its ".idx"), after the record manager lets go of it. True when none is left.
+bool fnCancellaFileArchivio(const std::string& percorso);
+
 }  // namespace kal::desk

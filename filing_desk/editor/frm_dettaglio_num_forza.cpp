@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "filing_desk/core/accesso_archivi.hpp"
+#include "filing_desk/core/archivio_temporaneo.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
@@ -45,14 +46,6 @@ RoutineNumeroForza legaLibreria() {
 // A total as the engine gives it, a whole number of workers.
 QString totaleVisto(const char* valore) {
     return QString::fromStdString(core::Dec::carica(valore, LUNGHEZZA_DECIMALE).testo(0));
-}
-
-// The archive's files, the database's companions included.
-void cancellaArchivio(const std::string& percorso) {
-    isam::rilasciaArchivio(percorso.c_str());
-    std::error_code e;
-    for (const char* estensione : {".dat", ".dat-wal", ".dat-shm", ".idx"})
-        std::filesystem::remove(env::percorsoReale(percorso + estensione), e);
 }
 
 }  // namespace
@@ -153,7 +146,7 @@ void frmDettaglioNumForza::Form_Unload() {
     if (lista_ != nullptr) lista_->BindRecord(nullptr);
     riga_.reset();
     sbChiudiArchivio(archivio_);
-    if (!percorso_.empty()) cancellaArchivio(percorso_);
+    if (!percorso_.empty()) fnCancellaFileArchivio(percorso_);
     percorso_.clear();
 }
 

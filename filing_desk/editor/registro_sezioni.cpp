@@ -18,6 +18,7 @@
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
@@ -104,6 +105,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The agricultural declaration's company, shown only.
         fabbriche["KalFilingDesk.ucExDmagDatiAzienda"] = [] {
             return fnNuovaSezioneExDmagDatiAzienda();
+        };
+        // The entertainment declaration's company and the amount it owes for the month.
+        fabbriche["KalFilingDesk.ucEnpDatiAzienda"] = [] {
+            return std::make_unique<ucEnpDatiAzienda>();
         };
         // The wage-supplement items, authorisations and indemnities, on three tabs.
         fabbriche["KalFilingDesk.ucGestioneCIG"] = [] {

@@ -29,6 +29,8 @@ RoutineEditor legaLibreria() {
                           "UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32");
         legaRoutineMotore(libreria, r.ExDmag_fnDettaglio_OtdOti_ElaboraW32,
                           "ExDmag_fnDettaglio_OtdOti_ElaboraW32");
+        legaRoutineMotore(libreria, r.ExEnpals_fnFileQuadraturaScriviW32,
+                          "ExEnpals_fnFileQuadraturaScriviW32");
         legaRoutineMotore(libreria, r.ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32,
                           "ExDmag_fnRecordAziendaDmag_RicostruisciSingoloW32");
         legaRoutineMotore(libreria, r.fnSezioneUniEmens_FileQuadraturaLavCreaW32,

@@ -103,6 +103,12 @@ struct RoutineEditor {
                                                     int32_t anno, int32_t mese,
                                                     const char* posizione, int32_t* contatoreOtd,
                                                     int32_t* contatoreOti) = nullptr;
+    // The month's entertainment detail rows of a position totalled worker by worker into the
+    // reconciliation archive named (the caller makes it from the empty detail template), and the
+    // sum of their four amounts as a 7-byte decimal in `importo`.
+    int32_t (*ExEnpals_fnFileQuadraturaScriviW32)(const char* archivio, int32_t azienda,
+                                                  int32_t anno, int32_t mese,
+                                                  const char* posizione, char* importo) = nullptr;
     int32_t (*fnArchiviUniemens_CancellazioneW32)(char* parametri, int32_t sezione,
                                                   uint32_t finestraProgresso, int32_t tutti,
                                                   int32_t datiAzienda,

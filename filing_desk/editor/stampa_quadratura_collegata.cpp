@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/opzioni_stampa.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/shell/registro_progid.hpp"
@@ -39,7 +41,7 @@ bool fnStampaQuadraturaDisponibile(std::string_view progId) {
 
 bool sbStampaQuadraturaCollegata(QWidget& finestra, std::string_view progId,
                                  const toolbox::AISRecord* opzioni, const toolbox::AISRecord* atele,
-                                 int32_t codiceAzienda) {
+                                 int32_t codiceAzienda, std::string_view archivio) {
     const std::string titolo = ui::inAnsi(finestra.windowTitle());
     bool avviata = false;
     bool errore = false;
@@ -60,6 +62,16 @@ bool sbStampaQuadraturaCollegata(QWidget& finestra, std::string_view progId,
             if (buffer.size() < fine) buffer.resize(fine, ' ');
             pds::setTesto(buffer.data(), par::PAR_FILTRO_POSIZIONE,
                           pds::testo(atele->Buffer(), pds::atele::ATMATRINPS));
+            if (!archivio.empty()) {
+                namespace os = pds::opzioni_stampa;
+                const auto inizio = static_cast<std::size_t>(os::OS_PERCORSO_QUADRATURA_ENPALS.offset);
+                if (archivio.size() + 1 > os::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza)
+                    throw std::length_error("archive path beyond its room in the options");
+                if (buffer.size() < inizio + archivio.size() + 1)
+                    buffer.resize(inizio + archivio.size() + 1, '\0');
+                buffer.replace(inizio, archivio.size(), archivio);
+                buffer[inizio + archivio.size()] = '\0';
+            }
             job->setBuffer(std::move(buffer));
             const shell::ParametriShow parametri{static_cast<int32_t>(ui::hWndDi(&finestra)),
                                                  int32_t{0}, std::string("BYLINK")};

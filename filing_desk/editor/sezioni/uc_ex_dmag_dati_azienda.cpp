@@ -2,9 +2,9 @@
 
 namespace kal::desk::editor {
 
-std::unique_ptr<SectionFrame> fnNuovaSezioneExDmagDatiAzienda() {
+DefinizioneSezione fnDefinizioneDatiAziendaMostrati(const char* classe) {
     DefinizioneSezione d;
-    d.classe = "ucExDmagDatiAzienda";
+    d.classe = classe;
     d.didascalia = "Dati azienda";
     d.riquadri = {"Dati azienda"};
     ControlloDati ragione;
@@ -17,7 +17,11 @@ std::unique_ptr<SectionFrame> fnNuovaSezioneExDmagDatiAzienda() {
     codice.campo = "ATCODFIS";
     codice.etichetta = "Codice fiscale";
     d.controlli = {ragione, codice};
-    return std::make_unique<SectionFrame>(std::move(d));
+    return d;
+}
+
+std::unique_ptr<SectionFrame> fnNuovaSezioneExDmagDatiAzienda() {
+    return std::make_unique<SectionFrame>(fnDefinizioneDatiAziendaMostrati("ucExDmagDatiAzienda"));
 }
 
 }  // namespace kal::desk::editor

@@ -9,5 +9,8 @@
 namespace kal::desk::editor {
 
 std::unique_ptr<SectionFrame> fnNuovaSezioneExDmagDatiAzienda();
+// A company section "Dati azienda" of that class showing the company's name and tax code (display
+// 1 and 0) from the company record of the period.
+DefinizioneSezione fnDefinizioneDatiAziendaMostrati(const char* classe);
 
 }  // namespace kal::desk::editor

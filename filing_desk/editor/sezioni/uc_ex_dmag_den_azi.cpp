@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QUuid>
 #include <QVBoxLayout>
-#include <filesystem>
 
+#include "filing_desk/core/archivio_temporaneo.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -43,10 +43,7 @@ ucExDmagDenAzi::ucExDmagDenAzi() : SezioneLavoratore("ucExDmagDenAzi", false) {
 
 ucExDmagDenAzi::~ucExDmagDenAzi() {
     // The work archive lives as long as the section.
-    if (percorso_.empty()) return;
-    std::error_code e;
-    for (const char* estensione : {".dat", ".idx"})
-        std::filesystem::remove(env::percorsoReale(percorso_ + estensione), e);
+    if (!percorso_.empty()) fnCancellaFileArchivio(percorso_);
 }
 
 void ucExDmagDenAzi::sbCreaArchivioLavoro() {
@@ -85,6 +82,10 @@ void ucExDmagDenAzi::sbContaLavoratori() {
 
 void ucExDmagDenAzi::sbApriDettaglio(int tipoCalcolo) {
     frmDettaglioOtdOti finestra(this);
+    finestra.Record(IUCGest_Record());
+    finestra.Pds(IUCGest_myPds());
+    finestra.CodiceAzienda(codiceAzienda());
+    finestra.HtmlHelp(IUCGest_HtmlHelp());
     finestra.TipoCalcolo(tipoCalcolo);
     finestra.PathTemp(percorso_);
     finestra.Form_Load();

@@ -18,6 +18,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/stampa_quadratura_collegata.hpp"
+#include "filing_desk/editor/tests/stampa_prova.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/quadratura_causali.hpp"
@@ -64,39 +65,8 @@ struct Voce {
     const char* importo;
 };
 
-// A print job that records what the window hands it.
-struct StampaRegistrata {
-    std::string buffer;
-    shell::ParametriShow parametri;
-    int mostrate = 0;
-    bool attiva = false;
-    bool fallisce = false;
-};
-
-class JobStampaProva : public shell::IMainGest {
-  public:
-    explicit JobStampaProva(StampaRegistrata& r) : r_(r) {}
-    void Show(int32_t modo, const shell::ParametriShow& parametri) override {
-        if (r_.fallisce) throw std::runtime_error("stampante non disponibile");
-        EXPECT_EQ(modo, 1);
-        r_.parametri = parametri;
-        ++r_.mostrate;
-    }
-    bool Execute(std::string_view) override { return false; }
-    shell::IMainForm* frmGestione() const override { return nullptr; }
-    void setFrmGestione(shell::IMainForm*) override {}
-    void setContenitore(shell::ContenitoreHost*) override {}
-    std::string Buffer() const override { return r_.buffer; }
-    void setBuffer(std::string buffer) override { r_.buffer = std::move(buffer); }
-    bool Cancel() const override { return false; }
-    int32_t Flags() const override { return 0; }
-    void setFlags(int32_t) override {}
-    bool IsActive() const override { return r_.attiva; }
-    bool RequireSelection() const override { return false; }
-
-  private:
-    StampaRegistrata& r_;
-};
+using prova::JobStampaProva;
+using prova::StampaRegistrata;
 
 class QuadraturaPerCausale : public ::testing::Test {
   protected:
@@ -232,7 +202,7 @@ class QuadraturaPerCausale : public ::testing::Test {
                std::filesystem::exists(env::percorsoReale(percorso) + "999.dat");
     }
     static void registraStampa(std::string_view progId, StampaRegistrata& r) {
-        shell::registraProgId(progId, [&r] { return std::make_unique<JobStampaProva>(r); });
+        prova::registraStampa(progId, r);
     }
     static void premi(QWidget& w, int tasto, Qt::KeyboardModifiers modificatori) {
         QKeyEvent premuto(QEvent::KeyPress, tasto, modificatori);

@@ -71,6 +71,8 @@ void fotografaSezioniGestioniIndividuali(
     const std::function<void(QWidget&, const QString&)>& fotografa);
 // The public-sector browse sections.
 void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The entertainment company data with its reconciliation, and the agricultural worker list.
+void fotografaQuadraturaEnpals(const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -259,6 +261,7 @@ int main(int argc, char** argv) {
     galleria::fotografaSezioniDatiParticolariI(fotografa);
     galleria::fotografaSezioniGestioniIndividuali(fotografa);
     galleria::fotografaSezioniDma(fotografa);
+    galleria::fotografaQuadraturaEnpals(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

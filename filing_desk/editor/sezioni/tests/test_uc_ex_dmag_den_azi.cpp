@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_dettaglio_otd_oti.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
@@ -93,6 +98,65 @@ TEST(SezioneExDmagDenAzi, ConteggioElenchiEArchivioDiLavoro) {
     }
     EXPECT_FALSE(std::filesystem::exists(dat));
     impostaRoutineEditor(nullptr);
+}
+
+// Three fixed-term and two open-ended workers, written out of tax-code order: each kind is listed
+// alone and in tax-code order; another kind lists nobody under the window's own caption; a work
+// archive that does not open is told and the window still opens; Esc closes it.
+TEST(FinestraDettaglioOtdOti, LavoratoriDelTipoInOrdineDiCodiceFiscale) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    const std::string percorso = a.radice.home() + "/otdoti";
+    {
+        toolbox::AISArchivio archivio;
+        archivio.DefinisciChiave(false, {{static_cast<int>(dt::DO_LAVORATORE.offset), 0,
+                                          static_cast<int>(dt::DO_LAVORATORE.lunghezza)}});
+        ASSERT_TRUE(archivio.Costruisci(percorso, static_cast<int>(dt::tracciato.lunghezza), true));
+        archivio.Chiudi();
+        ASSERT_TRUE(archivio.OpenTable(percorso, 3, 2, 0));
+        toolbox::AISRecord r(dt::tracciato);
+        r.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+        for (const auto& [cf, cognome, tipo] :
+             {std::tuple{"VRDLGU75C12F205G", "VERDI", "1"}, {"BNCLRA90D45L219Q", "BIANCHI", "2"},
+              {"RSSMRA80A01H501U", "ROSSI", "1"}, {"NREPLA85M10L219R", "NERI", "2"},
+              {"FRRGNN70A01F205O", "FERRARI", "1"}}) {
+            r.Svuota();
+            r.Campo(dt::DO_LAVORATORE.nome)->ImpostaValore(cf);
+            r.Campo(dt::DO_COGNOME.nome)->ImpostaValore(cognome);
+            r.Campo(dt::DO_TIPO_MANODOPERA.nome)->ImpostaValore(tipo);
+            ASSERT_EQ(r.Save(1), 0);
+        }
+    }
+    struct Caso {
+        int tipo;
+        const char* titolo;
+        std::vector<std::string> cognomi;
+    };
+    const Caso casi[] = {{1, "Elenco lavoratori OTD", {"FERRARI", "ROSSI", "VERDI"}},
+                         {2, "Elenco lavoratori OTI", {"BIANCHI", "NERI"}},
+                         {3, "Dettaglio", {}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        frmDettaglioOtdOti f;
+        f.TipoCalcolo(c.tipo);
+        f.PathTemp(percorso);
+        f.Form_Load();
+        EXPECT_EQ(f.windowTitle().toStdString(), c.titolo);
+        std::vector<std::string> cognomi;
+        for (int r = 0; r < f.Lista()->rowCount(); ++r)
+            cognomi.push_back(f.Lista()->item(r, 1)->text().toStdString());
+        EXPECT_EQ(cognomi, c.cognomi);
+    }
+    frmDettaglioOtdOti mancante;
+    mancante.PathTemp(a.radice.home() + "/assente");
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio <");
+    mancante.Form_Load();
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(mancante.Lista()->rowCount(), 0);
+    mancante.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&mancante, &esc);
+    EXPECT_FALSE(mancante.isVisible());
 }
 
 }  // namespace

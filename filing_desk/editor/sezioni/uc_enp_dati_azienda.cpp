@@ -1,0 +1,94 @@
+#include "filing_desk/editor/sezioni/uc_enp_dati_azienda.hpp"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <filesystem>
+#include <system_error>
+
+#include "filing_desk/core/archivio_temporaneo.hpp"
+#include "filing_desk/editor/frm_enp_quadratura_azi.hpp"
+#include "filing_desk/editor/frm_quadratura_azi.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/exenpdet.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/ui/c_mouse_pointer.hpp"
+#include "platform/ui/kal_display.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+namespace ex = pds::exenpdet;
+
+constexpr const char* ARCHIVIO_QUADRATURA = "exenpvis";
+constexpr const char* MODELLO_DETTAGLI = "/usr/lav/idx/exenpdet";
+// The amount travels as one stored decimal amount of the detail row.
+constexpr int LUNGHEZZA_IMPORTO = ex::EXE_CONBASE.lunghezza;
+constexpr int DISPLAY_IMPORTO = 2;
+
+DefinizioneSezione definizione() {
+    DefinizioneSezione d = fnDefinizioneDatiAziendaMostrati("ucEnpDatiAzienda");
+    d.proprieta = {"RecordOpzioni"};
+    return d;
+}
+
+bool copia(const std::string& da, const std::string& a) {
+    std::error_code e;
+    return std::filesystem::copy_file(env::percorsoReale(da), env::percorsoReale(a),
+                                      std::filesystem::copy_options::overwrite_existing, e) &&
+           !e;
+}
+
+}  // namespace
+
+ucEnpDatiAzienda::ucEnpDatiAzienda() : SectionFrame(definizione()) {
+    QGroupBox* riquadro = Riquadro(0);
+    auto* modulo = static_cast<QFormLayout*>(riquadro->layout());
+    ui::KalDisplay* importo = aggiungiDisplay(riquadro, DISPLAY_IMPORTO, "", "Importo da versare");
+    importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cmdQuadratura_ = new QPushButton("&Quadratura", riquadro);
+    cmdQuadratura_->setObjectName("cmdQuadratura");
+    modulo->addRow(cmdQuadratura_);
+    connect(cmdQuadratura_, &QPushButton::clicked, this, [this] { cmdQuadratura_Click(); });
+    collegaAiuto();
+}
+
+// The reconciliation archive of the last computation goes with the section.
+ucEnpDatiAzienda::~ucEnpDatiAzienda() {
+    if (!percorso_.empty()) fnCancellaFileArchivio(percorso_);
+}
+
+void ucEnpDatiAzienda::sbCalcolaImportoDaVersare() {
+    ui::cMousePointer puntatore;
+    puntatore.Pointer(11);
+    const toolbox::AISRecord* azienda = IUCGest_Record();
+    const auto scrivi = routineEditor().ExEnpals_fnFileQuadraturaScriviW32;
+    const std::string percorso =
+        fnPercorsoArchivioQuadratura(IUCGest_ClsChildApp(), ARCHIVIO_QUADRATURA);
+    if (azienda == nullptr || scrivi == nullptr || percorso.empty()) return;
+    percorso_ = percorso;
+    // Made afresh from the empty template each time, so that no computation adds to the last.
+    if (!fnCancellaFileArchivio(percorso_)) return;
+    if (!copia(std::string(MODELLO_DETTAGLI) + ".dat", percorso_ + ".dat") ||
+        !copia(std::string(MODELLO_DETTAGLI) + ".idx", percorso_ + ".idx"))
+        return;
+    const PeriodoQuadratura periodo = fnPeriodoQuadratura(azienda);
+    std::string importo(LUNGHEZZA_IMPORTO, ' ');
+    scrivi(percorso_.c_str(), codiceAzienda(), periodo.anno, periodo.mese,
+           periodo.posizione.c_str(), importo.data());
+    KalDisplay(DISPLAY_IMPORTO)
+        ->setText(QString::fromStdString(fnImportoQuadraturaVisto(
+            core::Dec::carica(importo.data(), LUNGHEZZA_IMPORTO), false)));
+}
+
+void ucEnpDatiAzienda::cmdQuadratura_Click() {
+    frmEnpQuadraturaAzi finestra(this);
+    finestra.BrowsePathArc(percorso_);
+    sbApriFinestraQuadratura(finestra, codiceAzienda(), IUCGest_ClsChildApp(), IUCGest_HtmlHelp(),
+                             IUCGest_myPds(), IUCGest_Record(), recordProprieta("RecordOpzioni"));
+}
+
+}  // namespace kal::desk::editor
