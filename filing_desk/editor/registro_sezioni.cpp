@@ -24,6 +24,7 @@
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
+#include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -109,6 +110,8 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         fabbriche["KalFilingDesk.ucGestioneCIG"] = [] {
             return std::make_unique<ucGestioneCIG>();
         };
+        // The incentives granted and the captions of the month's exemption.
+        fabbriche["KalFilingDesk.ucIncentivo"] = [] { return std::make_unique<ucIncentivo>(); };
         return true;
     }();
     (void)lavoratore;
