@@ -6,7 +6,9 @@
 // his sickness of March 2024: 6 days of indemnity, credit item "M100" of 330.00 (55.00 a day)
 // beside the sickness indemnity total of 330.00; and his ordinary wage supplement of March 2024:
 // authorisation 2024CIGO000117 for 40 hours, paid at 80% of his hourly pay of 12.50 (40 x 12.50 x
-// 0.80 = 400.00), the ordinary indemnity total.
+// 0.80 = 400.00), the ordinary indemnity total; and his incentives of March 2024: the exemption of
+// workers under 36 hired in 2023 (type 31), row "GI36" of 500.00, his employer contributions of the
+// month exempted in full within the monthly cap of 666.67 (8,000.00 a year).
 
 #include <QWidget>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
+#include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
@@ -108,6 +111,10 @@ void fotografaSezioniGestioniIndividuali(
     fotografaSezione(malattia, 640);
     desk::editor::ucGestioneCIG cig;
     fotografaSezione(cig, 640);
+    aggiungiVoce(pds, "VC", "1", {{"TRVINCTIP", "GI36"}, {"TRVINCIMPCOR", "500.00"}});
+    teleR->Campo("TRTIPOESONERO")->ImpostaIntero(31);
+    desk::editor::ucIncentivo incentivo;
+    fotografaSezione(incentivo, 560);
 }
 
 }  // namespace kal::galleria
