@@ -24,6 +24,7 @@
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 #include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
@@ -112,6 +113,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         };
         // The incentives granted and the captions of the month's exemption.
         fabbriche["KalFilingDesk.ucIncentivo"] = [] { return std::make_unique<ucIncentivo>(); };
+        // Where the severance pay goes, and its contribution rows posted on a clean check.
+        fabbriche["KalFilingDesk.ucGestioneTFR"] = [] {
+            return std::make_unique<ucGestioneTFR>();
+        };
         return true;
     }();
     (void)lavoratore;
