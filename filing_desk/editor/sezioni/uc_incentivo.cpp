@@ -12,8 +12,6 @@
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/periodi_esposizione.hpp"
-#include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
-#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -176,7 +174,7 @@ ucIncentivo::ucIncentivo()
     cmdDettaglioACAS_ = new QPushButton("Dettaglio ACAS", cornice);
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
     cornice->layout()->addWidget(cmdDettaglioACAS_);
-    connect(cmdDettaglioACAS_, &QPushButton::clicked, this, [this] { sbApriDettaglioACAS(); });
+    connect(cmdDettaglioACAS_, &QPushButton::clicked, this, [this] { sbApriDettaglioDecontribSud(); });
 
     // Every load of the list renews the code set.
     Elenco(0).lista->ListLoaded = [this](int) {
@@ -327,20 +325,6 @@ void ucIncentivo::sbApriDettaglioContributi() {
     if (IUCGest_Record() == nullptr) return;
     sbApriDettaglioEsonero(*IUCGest_Record(), recordProprieta("RecordTelR2"), codiceAzienda(),
                            IUCGest_HtmlHelp());
-}
-
-void ucIncentivo::sbApriDettaglioACAS() {
-    toolbox::AISRecord* r = IUCGest_Record();
-    if (r == nullptr) return;
-    frmDecontribSud_Dettaglio dettaglio(this);
-    dettaglio.Record(r);
-    dettaglio.RecordMTele(recordProprieta("RecordMTele"));
-    dettaglio.RecordTelR2(recordProprieta("RecordTelR2"));
-    dettaglio.ChildApp(IUCGest_ClsChildApp());
-    dettaglio.Pds(IUCGest_myPds());
-    dettaglio.CodiceAzienda(codiceAzienda());
-    dettaglio.HtmlHelp(IUCGest_HtmlHelp());
-    eseguiDialogoEsoneri(dettaglio);
 }
 
 QWidget* ucIncentivo::cmdDatiRetrInfoAgg_getNewParent() const { return Riquadro(0); }

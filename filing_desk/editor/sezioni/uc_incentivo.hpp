@@ -67,7 +67,6 @@ class ucIncentivo : public BrowseSection {
     void sbEtichetteCodici(int tipo);
     std::string fnPrimoPresente(const char* primo, const char* secondo) const;
     void sbApriDettaglioContributi();
-    void sbApriDettaglioACAS();
 
     std::vector<std::string> codici_;
     std::array<QLabel*, 6> righeImporti_{};
