@@ -120,6 +120,31 @@ QString conCodice(const char* progetto, const char* segnaposto, const std::strin
     return ui::daAnsi(progetto).replace(QLatin1String(segnaposto), ui::daAnsi(codice));
 }
 
+DefinizioneSezione fnDefinizioneIncentivo() {
+    DefinizioneSezione d;
+    d.classe = "ucIncentivo";
+    d.didascalia = "Incentivo";
+    d.riquadri = {"Esoneri e incentivi vari", "Progressivi"};
+    d.proprieta = {"RecordMTele", "RecordTelR2"};
+    return d;
+}
+
+ElencoRighe fnElencoIncentivi() {
+    ElencoRighe e;
+    e.didascalia = "Incentivo";
+    // Assigned as one character: optimised builds warn, wrongly, of an overlap on the literal.
+    e.lettera.assign(1, 'V');
+    e.colonne = {{"Tipo", "TRVINCTIP"},
+                 {"Ente", "TRVINCCODENT"},
+                 {"Corrente", "TRVINCIMPCOR"},
+                 {"Arretrato", "TRVINCIMPARR"}};
+    e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        return std::make_unique<frmInsModIncentivo>();
+    };
+    e.macroQuadratura = MACRO_INCENTIVI;
+    return e;
+}
+
 }  // namespace
 
 PosizioneAccantoAlPulsante fnPosizioneAccantoAlPulsante(int32_t left, int32_t width, int32_t top) {
@@ -127,29 +152,7 @@ PosizioneAccantoAlPulsante fnPosizioneAccantoAlPulsante(int32_t left, int32_t wi
 }
 
 ucIncentivo::ucIncentivo()
-    : BrowseSection(
-          [] {
-              DefinizioneSezione d;
-              d.classe = "ucIncentivo";
-              d.didascalia = "Incentivo";
-              d.riquadri = {"Esoneri e incentivi vari", "Progressivi"};
-              d.proprieta = {"RecordMTele", "RecordTelR2"};
-              return d;
-          }(),
-          fnRigheVociMese(), [] {
-              ElencoRighe e;
-              e.didascalia = "Incentivo";
-              e.lettera = "V";
-              e.colonne = {{"Tipo", "TRVINCTIP"},
-                           {"Ente", "TRVINCCODENT"},
-                           {"Corrente", "TRVINCIMPCOR"},
-                           {"Arretrato", "TRVINCIMPARR"}};
-              e.dialogo = [](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
-                  return std::make_unique<frmInsModIncentivo>();
-              };
-              e.macroQuadratura = MACRO_INCENTIVI;
-              return std::vector<ElencoRighe>{std::move(e)};
-          }()) {
+    : BrowseSection(fnDefinizioneIncentivo(), fnRigheVociMese(), {fnElencoIncentivi()}) {
     auto* importi = static_cast<QFormLayout*>(Riquadro(0)->layout());
     importi->addRow(new QLabel("Mese corrente", Riquadro(0)));
     for (std::size_t n = 0; n < righeImporti_.size(); ++n) {
