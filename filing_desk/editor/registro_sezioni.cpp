@@ -25,6 +25,8 @@
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
+#include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 
@@ -113,6 +115,12 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The wage-supplement items, authorisations and indemnities, on three tabs.
         fabbriche["KalFilingDesk.ucGestioneCIG"] = [] {
             return std::make_unique<ucGestioneCIG>();
+        };
+        // The incentives granted and the captions of the month's exemption.
+        fabbriche["KalFilingDesk.ucIncentivo"] = [] { return std::make_unique<ucIncentivo>(); };
+        // Where the severance pay goes, and its contribution rows posted on a clean check.
+        fabbriche["KalFilingDesk.ucGestioneTFR"] = [] {
+            return std::make_unique<ucGestioneTFR>();
         };
         return true;
     }();

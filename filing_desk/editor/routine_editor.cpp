@@ -61,6 +61,8 @@ RoutineEditor legaLibreria() {
              "fnNuovaEsposizioneANF_DaLuglio2020_W32");
         legaRoutineMotore(libreria, r.fnIsCodiceInformazioniAggiuntivePerQuadraturaW32,
              "fnIsCodiceInformazioniAggiuntivePerQuadraturaW32");
+        legaRoutineMotore(libreria, r.fnEsoneroBiennaleTriennale_CodQualAgricolturaW32,
+                          "fnEsoneroBiennaleTriennale_CodQualAgricolturaW32");
     }
     return r;
 }

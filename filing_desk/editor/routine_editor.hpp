@@ -52,6 +52,11 @@ struct RoutineEditor {
     int32_t (*fnNuovaEsposizioneANF_DaLuglio2020_W32)(int32_t anno, int32_t mese,
                                                       const char* codice) = nullptr;
     int32_t (*fnIsCodiceInformazioniAggiuntivePerQuadraturaW32)(const char* codice) = nullptr;
+    // 1 for a qualification of the agricultural two- and three-year exemption (by its code, with
+    // no qualification record, and the worker-type letter).
+    int32_t (*fnEsoneroBiennaleTriennale_CodQualAgricolturaW32)(int32_t codice,
+                                                                const char* qualifica,
+                                                                char letteraTipo) = nullptr;
     // The payroll employee code of the tax code from `primoCodice` on; -1 when none.
     int32_t (*fnSezioneUniEmens_RicavaCodiceDipPAGW32)(int32_t azienda, int32_t anno,
                                                        const char* codiceFiscale,

@@ -6,7 +6,12 @@
 // his sickness of March 2024: 6 days of indemnity, credit item "M100" of 330.00 (55.00 a day)
 // beside the sickness indemnity total of 330.00; and his ordinary wage supplement of March 2024:
 // authorisation 2024CIGO000117 for 40 hours, paid at 80% of his hourly pay of 12.50 (40 x 12.50 x
-// 0.80 = 400.00), the ordinary indemnity total.
+// 0.80 = 400.00), the ordinary indemnity total; and his incentives of March 2024: the exemption of
+// workers under 36 hired in 2023 (type 31), row "GI36" of 500.00, his employer contributions of the
+// month exempted in full within the monthly cap of 666.67 (8,000.00 a year); and where his
+// severance pay goes: kept with the employer (treasury fund) by his explicit choice on form TFR1
+// of 15 May 2007, first insured after 28 April 1993 and in no complementary scheme at the end of
+// 2006.
 
 #include <QWidget>
 #include <functional>
@@ -15,8 +20,11 @@
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_anf.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
+#include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/sezioni/uc_malattia_maternita.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
+#include "platform/core/codifiche.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -108,6 +116,29 @@ void fotografaSezioniGestioniIndividuali(
     fotografaSezione(malattia, 640);
     desk::editor::ucGestioneCIG cig;
     fotografaSezione(cig, 640);
+    aggiungiVoce(pds, "VC", "1", {{"TRVINCTIP", "GI36"}, {"TRVINCIMPCOR", "500.00"}});
+    teleR->Campo("TRTIPOESONERO")->ImpostaIntero(31);
+    desk::editor::ucIncentivo incentivo;
+    fotografaSezione(incentivo, 560);
+    auto teleP = pds.RecordVuoto(6);
+    if (teleP == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"TPTR_PER", "PC"},
+                                        {"TPANNO", "2024"},
+                                        {"TPMESE", "3"},
+                                        {"TPMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TPCFDIP", "RSSMRA80A01H501U"},
+                                        {"TPNUMELE", "1"},
+                                        {"TPDATRET", "1"},
+                                        {"TPTFRTIPSCE", "T1"},
+                                        {"TPTFRISCPREVOBB", "P93"},
+                                        {"TPTFRISCPREVCOM", "NO"},
+                                        {"TPTFR_FT", "S"}})
+        teleP->Campo(campo)->ImpostaValore(valore);
+    teleP->Campo("TPSCEDESTFR")->ImpostaIntero(core::numeroGiorno(2007, 5, 15));
+    teleR.swap(teleP);
+    desk::editor::ucGestioneTFR tfr;
+    fotografaSezione(tfr, 480);
+    teleR.swap(teleP);
 }
 
 }  // namespace kal::galleria

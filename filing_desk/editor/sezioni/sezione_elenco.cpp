@@ -183,10 +183,17 @@ void deseleziona(KalListView& lista) {
 
 }  // namespace
 
+std::unique_ptr<toolbox::AISRecord> BrowseSection::fnRigaPerQuadratura(
+    int, const toolbox::AISRecord&) const {
+    return nullptr;
+}
+
 void BrowseSection::sbPostaRiga(int elenco, toolbox::AISRecord& riga, bool elimina) {
     std::string macro = DefinizioneElenco(elenco).macroQuadratura;
     if (macro.empty() || ospite() == nullptr || !fnPostaInQuadratura(elenco)) return;
-    ospite()->sbQuadratura_AggiornaArchivioTeleRil("", macro, riga, false, elimina, true);
+    const std::unique_ptr<toolbox::AISRecord> copia = fnRigaPerQuadratura(elenco, riga);
+    ospite()->sbQuadratura_AggiornaArchivioTeleRil("", macro, copia != nullptr ? *copia : riga,
+                                                   false, elimina, true);
 }
 
 void BrowseSection::sbNuovaRiga(int elenco) {

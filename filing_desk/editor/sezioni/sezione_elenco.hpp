@@ -114,6 +114,10 @@ class BrowseSection : public SectionFrame {
     // Whether the rows of a list with a reconciliation macro are posted now (a section whose
     // rows stopped counting for the reconciliation from some month on answers false).
     virtual bool fnPostaInQuadratura(int) const { return true; }
+    // The row object the reconciliation update reads: null for the row itself, or a copy that
+    // carries amounts the section works out for the update only (the stored row keeps its own).
+    virtual std::unique_ptr<toolbox::AISRecord> fnRigaPerQuadratura(
+        int, const toolbox::AISRecord&) const;
     // The record the rows' key is taken from.
     toolbox::AISRecord* RecordPadre() const;
     const ArchivioRighe& Archivio() const { return archivio_; }

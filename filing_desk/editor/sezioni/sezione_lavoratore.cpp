@@ -19,6 +19,8 @@
 #include "platform/ui/vista_statica.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
+#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -546,6 +548,20 @@ ui::KalCombo* SezioneLavoratore::KalCombo(int indice) const {
 ui::KalDisplay* SezioneLavoratore::KalDisplay(int indice) const {
     const auto it = display_.find(indice);
     return it != display_.end() ? it->second : nullptr;
+}
+
+void SezioneLavoratore::sbApriDettaglioDecontribSud() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    if (r == nullptr) return;
+    frmDecontribSud_Dettaglio dettaglio(this);
+    dettaglio.Record(r);
+    dettaglio.RecordMTele(recordProprieta("RecordMTele"));
+    dettaglio.RecordTelR2(recordProprieta("RecordTelR2"));
+    dettaglio.ChildApp(IUCGest_ClsChildApp());
+    dettaglio.Pds(IUCGest_myPds());
+    dettaglio.CodiceAzienda(codiceAzienda());
+    dettaglio.HtmlHelp(IUCGest_HtmlHelp());
+    eseguiDialogoEsoneri(dettaglio);
 }
 
 void SezioneLavoratore::errore(cValidate& cVal, bool& valido, int livello, const std::string& testo,

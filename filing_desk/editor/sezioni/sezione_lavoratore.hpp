@@ -264,6 +264,8 @@ class SezioneLavoratore : public ControlloSezione {
     ui::KalDisplay* KalDisplay(int indice) const;
 
   protected:
+    // The South decontribution detail of the worker's month, read-only: nothing comes back.
+    void sbApriDettaglioDecontribSud();
     // One fault of a validation: its line in the log, and the first fault's control and page.
     static void errore(cValidate& cVal, bool& valido, int livello, const std::string& testo,
                        QWidget* controllo, int pagina);

@@ -21,8 +21,6 @@
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
-#include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
-#include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/servizi_sezioni.hpp"
 #include "platform/base/codici_fiscali.hpp"
@@ -796,20 +794,8 @@ ucDatiRetributivi::ucDatiRetributivi() : SezioneDatiRetributivi("ucDatiRetributi
     cmdDettaglioACAS_ = new QPushButton("Dettaglio DESU", fraTab(3));
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
     qobject_cast<QFormLayout*>(fraTab(3)->layout())->addRow(cmdDettaglioACAS_);
-    connect(cmdDettaglioACAS_, &QPushButton::clicked, this, [this] {
-        toolbox::AISRecord* r = IUCGest_Record();
-        if (r == nullptr) return;
-        // The South decontribution of the worker's month, read-only: nothing comes back.
-        frmDecontribSud_Dettaglio dettaglio(this);
-        dettaglio.Record(r);
-        dettaglio.RecordMTele(recordProprieta("RecordMTele"));
-        dettaglio.RecordTelR2(recordProprieta("RecordTelR2"));
-        dettaglio.ChildApp(IUCGest_ClsChildApp());
-        dettaglio.Pds(IUCGest_myPds());
-        dettaglio.CodiceAzienda(codiceAzienda());
-        dettaglio.HtmlHelp(IUCGest_HtmlHelp());
-        eseguiDialogoEsoneri(dettaglio);
-    });
+    connect(cmdDettaglioACAS_, &QPushButton::clicked, this,
+            [this] { sbApriDettaglioDecontribSud(); });
 
     collegaGriglie();
     collegaTipoLavoratore();
