@@ -144,6 +144,14 @@ inline constexpr Campo SD_SENZA_TRATTAMENTO_MENSILE{"SD_SENZA_TRATTAMENTO_MENSIL
 
 // 'S': the further deduction of D.L. 3/2020 applies (before 2022).
 inline constexpr Campo SD_ULTERIORE_DL3{"SD_ULTERIORE_DL3", 712, 1, TipoCampo::Testo, 0};
+// 'S': the annual bonus, or the integrative treatment, is due even when the gross tax does not
+// exceed the work deduction.
+inline constexpr Campo SD_BONUS_SENZA_CAPIENZA{"SD_BONUS_SENZA_CAPIENZA", 258, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SD_TRATTAMENTO_SENZA_CAPIENZA{"SD_TRATTAMENTO_SENZA_CAPIENZA", 711, 1,
+                                                     TipoCampo::Testo, 0};
+// The further deduction that the integrative treatment's total of the deductions adds.
+inline constexpr Campo SD_ULTERIORE_DETRAZIONE_TRATTAMENTO{"SD_ULTERIORE_DETRAZIONE_TRATTAMENTO",
+                                                           305, 7, TipoCampo::Decimale, 5};
 
 // Three characters the new-adjustment data keep (at their 2028).
 inline constexpr Campo SD_CODICE_1919{"SD_CODICE_1919", 1919, 3, TipoCampo::Testo, 0};
@@ -188,6 +196,9 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_TIPO,
                                   SD_CODICE_1919,
                                   SD_ULTERIORE_DL3,
+                                  SD_BONUS_SENZA_CAPIENZA,
+                                  SD_TRATTAMENTO_SENZA_CAPIENZA,
+                                  SD_ULTERIORE_DETRAZIONE_TRATTAMENTO,
                                   SD_DATA_1433,
                                   SD_SENZA_TRATTAMENTO_MENSILE,
                                   SD_FRANCHIGIA_CONTRIBUTI,
