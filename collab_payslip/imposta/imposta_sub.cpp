@@ -10,6 +10,7 @@
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -167,13 +168,8 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     Dec netta = val(b, sb::SB_IRPEF_LORDA) - detrazioni;
     if (netta.segno() < 0) netta = Dec{};
     pds::setDec(b, sb::SB_IRPEF_NETTA, netta);
-    if (!pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 0).zero() ||
-        !pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 1).zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'ulteriore detrazione per famiglie numerose del collaboratore "
-                            "non e' ancora disponibile");
-        return;
-    }
+    sbConguagliaUDATTSub(ctx, b, ctx->datiConguaglio);
+    if (ctx->motivoRifiuto[0] != '\0') return;
     sbCompensaCreditoImpostaSub(ctx);
     sbArrotondaTotaliBustaSub(ctx);
 }

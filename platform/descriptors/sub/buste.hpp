@@ -347,6 +347,10 @@ inline constexpr Campo SB_REGISTRATA{"SB_REGISTRATA", 1567, 1, TipoCampo::Testo,
 // 'S' when the payslip's collaborator has status '5' (ceased), else 'N', set by the save.
 inline constexpr Campo SB_COLLABORATORE_CESSATO{"SB_COLLABORATORE_CESSATO", 1921, 1,
                                                 TipoCampo::Testo, 0};
+// 'N' (a blank becomes 'N'): the row of the large families' further deduction paid back
+// ("UDATT") is set by the calculation.
+inline constexpr Campo SB_RIGA_UDATT_DAL_CALCOLO{"SB_RIGA_UDATT_DAL_CALCOLO", 1922, 1,
+                                                TipoCampo::Testo, 0};
 // The byte a stored payslip keeps across its recalculations.
 inline constexpr Campo SB_CAMPO_ARCHIVIATO_222{"SB_CAMPO_ARCHIVIATO_222", 222, 1, TipoCampo::Testo,
                                                0};
@@ -609,6 +613,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DETRAZIONE_DICEMBRE,
                                   SB_REGISTRATA,
                                   SB_COLLABORATORE_CESSATO,
+                                  SB_RIGA_UDATT_DAL_CALCOLO,
                                   SB_CAMPO_ARCHIVIATO_222,
                                   SB_TOTALI_ASSISTENZA_223,
                                   SB_SENZA_AVVISI,
