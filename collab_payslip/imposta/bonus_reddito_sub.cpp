@@ -11,7 +11,9 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 
 namespace kal::collab {
 
@@ -22,6 +24,7 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace sc = pds::sub_dati_conguaglio;
+namespace sdi = pds::sub_ditte;
 
 // The log sections of the annual bonus and of the integrative treatment.
 constexpr int SEZIONE_BONUS_ANNUALE = 7;
@@ -49,6 +52,10 @@ bool capiente(DatiBonusRedditoSub& d, const pds::Campo& forzatura) {
         pds::dec(a, sd::SD_REDDITO_DETRAZIONI) == d.reddito2 && giorniScheda != 0;
     Dec lavoro = daScheda ? pds::dec(d.numerica, ns::NS_DETRAZIONE_LAVORO) : d.detrazioneLavoro;
     const int giorni = daScheda ? giorniScheda : d.giorni;
+    // With earlier employments the deduction of the test covers their days too.
+    if (!d.detrazionePrecedenti.zero() && d.giorniPrecedenti != 0 && giorni != 0)
+        lavoro = Dec::dividi(lavoro, Dec::daIntero(giorni)) *
+                 Dec::daIntero(std::min(giorni + d.giorniPrecedenti, 365));
     if (pds::intero(d.tabella, dz::DZ_ANNO) >= 2024)
         lavoro -= Dec::dividi(Dec::daIntero(75), Dec::daIntero(365)) *
                   Dec::daIntero(std::min(giorni, 365));
@@ -76,6 +83,17 @@ bool fnDetrazioneDL3_2020Attiva(const char* anagrafica) {
            pds::lettera(anagrafica, sd::SD_ULTERIORE_DL3) == 'S';
 }
 
+void sbRapportiPrecedentiBonusSub(const CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d) {
+    labor::svc5::StrutturaArchDipPrec r{};
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&r);
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+            &r, "sub", pds::intero(ctx->ditta, sdi::DS_DITTA), d.numerica) != 0 ||
+        labor::svc5::fnSommaCampiArchivioDipPREC_W32(&r) <= 0)
+        return;
+    d.detrazionePrecedenti = Dec::carica(r.DetrazioneLavoro, 7);
+    d.giorniPrecedenti = r.GiorniDetrazione;
+}
+
 Dec fnBonusAnnualeSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d) {
     sbCancellaSezioneLog(ctx, SEZIONE_BONUS_ANNUALE);
     const char* a = d.anagrafica;
@@ -91,7 +109,7 @@ Dec fnBonusAnnualeSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d) {
     // Between the two limits the bonus falls by the income's distance from the upper one.
     if (d.reddito2 > pieno)
         bonus = Dec::dividi(bonus * (massimo - d.reddito2), Dec::daIntero(2000));
-    const Dec dovuto = aiGiorni(bonus, d.giorni);
+    const Dec dovuto = aiGiorni(bonus, d.giorni + d.giorniPrecedenti);
     sbImpostaLog(ctx, SEZIONE_BONUS_ANNUALE, "@", ctx->datiConguaglio, sc::SC_BONUS_ANNUALE, dovuto,
                  "Bonus annuale");
     return dovuto;
@@ -119,7 +137,7 @@ Dec fnTrattamentoIntegrativoSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub
         if (lorda >= detrazioni) return {};
         dovuto = std::min(detrazioni - lorda, massimo);
     }
-    if (anno != 2020) dovuto = aiGiorni(dovuto, d.giorni);
+    if (anno != 2020) dovuto = aiGiorni(dovuto, d.giorni + d.giorniPrecedenti);
     sbImpostaLog(ctx, SEZIONE_TRATTAMENTO, "@", ctx->datiConguaglio,
                  sc::SC_TRATTAMENTO_INTEGRATIVO, dovuto, "Bonus annuale spettante");
     return dovuto;

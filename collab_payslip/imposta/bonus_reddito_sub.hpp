@@ -18,6 +18,8 @@ struct DatiBonusRedditoSub {
     core::Dec reddito2;                // the total income of the bonus limits
     core::Dec detrazioneLavoro;        // the year's work deduction for the days
     int giorni = 0;                    // the deduction days of the year
+    core::Dec detrazionePrecedenti;    // the work deduction of earlier employments of the year
+    int giorniPrecedenti = 0;          // and their deduction days
     bool bonusNonSpettante = false;    // set when the gross tax does not exceed the work deduction
 };
 
@@ -26,6 +28,9 @@ core::Dec fnImpostaLordaRedditoSub(const char* tabella, core::Dec imponibile);
 // True when the master (of a year before 2022) asks for the further deduction of D.L. 3/2020.
 bool fnDetrazioneDL3_2020Attiva(const char* anagrafica);
 
+// The work deduction and days of the collaborator's earlier employments of the year into `d`
+// (none when the company keeps no such records).
+void sbRapportiPrecedentiBonusSub(const CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d);
 // The annual bonus of D.L. 66/2014 due, logged in its section.
 core::Dec fnBonusAnnualeSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d);
 // The integrative treatment of D.L. 3/2020 due, logged in its section.

@@ -133,6 +133,9 @@ bool bonusMese(CalcoloBustaSubContext* ctx, const char* tabella, const char* ana
     d.reddito2 = pds::dec(b, sb::SB_REDDITO_DETRAZIONI_2);
     d.detrazioneLavoro = lavoro;
     d.giorni = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
+    if (pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S' ||
+        pds::lettera(anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
+        sbRapportiPrecedentiBonusSub(ctx, d);
     const bool lavoroAmmesso = pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'S';
     Dec bonus = lavoroAmmesso || pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S'
                     ? fnBonusAnnualeSub(ctx, d)
@@ -336,11 +339,7 @@ Dec redditoConguaglio(CalcoloBustaSubContext* ctx, const char* anagrafica) {
 
 int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
     char* b = ctx->busta;
-    for (const pds::Campo* c :
-         {&sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, &sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO,
-          &sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO, &sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO,
-          &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO})
-        pds::setDec(destinazione, *c, Dec{});
+    sbAzzeraCampiGruppoBustaSub(b, destinazione, GruppoDetrazioniSub::Conguaglio);
     const int anno = pds::intero(b, sb::SB_ANNO);
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');

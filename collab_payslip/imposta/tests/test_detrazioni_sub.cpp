@@ -15,11 +15,13 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -79,6 +81,7 @@ class DetrazioniMese : public ::testing::Test {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         for (int anno : {2019, 2020, 2021}) tabellaPrima2022(anno);
         prova::aggiungiDetrazioni2024();
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, 1);
         ctx_->busta = busta_.data();
         ctx_->altriDati = altriDati_.data();
         ctx_->datiConguaglio = conguaglio_.data();
@@ -177,7 +180,8 @@ TEST_F(DetrazioniMese, UlterioreDetrazioneDL3) {
 // The bonuses paid through pay items: the amount due is worked out, then the payslip stops,
 // since those items cannot be computed yet; none due, the payslip goes on.
 // 2019, annual bonus, 25,000.00: 960 x (26,600 - 25,000) / 2,000 = 768.00 (gross tax 6,150.00
-//   above the work deduction 978 + 902 x 0.15 = 1,113.30).
+//   above the work deduction 978 + 902 x 0.15 = 1,113.30) for 365 days; for 200 days 768.00 /
+//   365 x 200 = 420.82; with 165 more days of an earlier employment of the year, 365 again.
 // 2024, integrative treatment (1,200 up to 15,000): the tax must exceed the work deduction less
 //   75.00: 8,000.00: tax 1,840.00 not above 1,955 - 75 = 1,880.00, none; 8,200.00: tax 1,886.00
 //   above 1,880.00: 1,200.00 due.
@@ -186,12 +190,17 @@ TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
         int anno;
         const pds::Campo* voce;
         const char* reddito;
+        int giorni, giorniPrecedenti;
         const pds::Campo* dovuto;
         const char* importo;
     } casi[] = {
-        {2019, &sd::SD_BONUS_ANNUALE, "25000", &sc::SC_BONUS_ANNUALE, "768"},
-        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8000", &sc::SC_TRATTAMENTO_INTEGRATIVO, "0"},
-        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8200", &sc::SC_TRATTAMENTO_INTEGRATIVO, "1200"},
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 365, 0, &sc::SC_BONUS_ANNUALE, "768"},
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 200, 0, &sc::SC_BONUS_ANNUALE, "420.82"},
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 200, 165, &sc::SC_BONUS_ANNUALE, "768"},
+        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8000", 365, 0, &sc::SC_TRATTAMENTO_INTEGRATIVO,
+         "0"},
+        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8200", 365, 0, &sc::SC_TRATTAMENTO_INTEGRATIVO,
+         "1200"},
     };
     for (const Caso& c : casi) {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
@@ -200,6 +209,19 @@ TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
         conguaglio_.assign(conguaglio_.size(), '\0');
         std::memset(ctx_->motivoRifiuto, 0, sizeof ctx_->motivoRifiuto);
         busta(c.anno, 3, c.reddito, 31);
+        pds::setIntero(busta_.data(), sb::SB_GIORNI_DETRAZIONE_ANNO, c.giorni);
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        if (c.giorniPrecedenti != 0) {
+            // An earlier employment of the year: its days and work deduction.
+            pds::Record p(pds::dipprec::tracciato);
+            p.setTesto(pds::dipprec::DPR_TIPO, "N");
+            p.setIntero(pds::dipprec::DPR_ANNO, c.anno);
+            p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+            p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+            p.setIntero(pds::dipprec::DPR_GIORNI_DETRAZIONE, c.giorniPrecedenti);
+            p.setDec(pds::dipprec::DPR_DETRAZIONE_LAVORO, dec("500"));
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+        }
         if (!dec(c.importo).zero())
             prompt_.atteso(base::GenereMessaggio::Errore, "trattamento integrativo");
         sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
