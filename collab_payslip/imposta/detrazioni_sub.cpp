@@ -237,14 +237,11 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     }
     const int anno = pds::intero(b, sb::SB_ANNO);
     if (anno < 2007) return;
-    // The month's deduction fields are cleared before they are computed again.
-    for (const pds::Campo* c :
-         {&sb::SB_DETRAZIONE_LAVORO, &sb::SB_DETRAZIONE_CONIUGE,
-          &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, &sb::SB_DETRAZIONE_FIGLI,
-          &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, &sb::SB_DETRAZIONE_LAVORO_SPETTANTE})
-        pds::setDec(b, *c, Dec{});
+    // The month's deductions and the year's amounts due are cleared before they are computed
+    // again.
     char* e = ctx->datiConguaglio;
     sbAzzeraCampiGruppoBustaSub(b, e, GruppoDetrazioniSub::Mese);
+    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, Dec{});
     for (const pds::Campo* c :
          {&sc::SC_BONUS_ANNUALE, &sc::SC_TRATTAMENTO_INTEGRATIVO, &sc::SC_ULTERIORE_DETRAZIONE_ANNO})
         pds::setDec(e, *c, Dec{});
