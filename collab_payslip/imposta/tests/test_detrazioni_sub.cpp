@@ -11,6 +11,7 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -233,6 +234,48 @@ TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
                          "Le voci del bonus IRPEF e del trattamento integrativo del collaboratore "
                          "non sono ancora disponibili")
                 << c.reddito;
+    }
+}
+
+}  // namespace
+}  // namespace kal::collab
+
+namespace kal::collab {
+namespace {
+
+// The warning before an adjustment payslip is saved: 2024, first band up to 15,000.00 with
+// 1,955.00 due; the collaborators' minimum 1,380.00. 12,000.00 over 200 days gives 1,955.00 /
+// 365 x 200 = 1,071.23, below the minimum: warned; 16,000.00 is above the band; a payslip that is
+// no adjustment is never warned.
+TEST_F(DetrazioniMese, AvvisoDetrazioneMinimaDelConguaglio) {
+    struct Caso {
+        char conguaglio;
+        const char *reddito, *detrazione;
+        int atteso;
+    } casi[] = {
+        {'C', "12000", "1071.23", 1},
+        {'C', "16000", "0", 0},
+        {'C', "12000", "1380", 0},
+        {' ', "12000", "1071.23", 0},
+    };
+    for (const Caso& c : casi) {
+        busta(2024, 12, c.reddito, 31);
+        pds::setLettera(busta_.data(), sb::SB_CONGUAGLIO, c.conguaglio);
+        pds::setDec(conguaglio_.data(), sc::SC_REDDITO_DETRAZIONI, dec(c.reddito));
+        pds::setDec(conguaglio_.data(), sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, dec(c.detrazione));
+        char testo[1024] = "invariato";
+        EXPECT_EQ(fnMessaggioRedditoUtileDetrazioneSub(ctx_->ditta, busta_.data(),
+                                                       altriDati_.data(), conguaglio_.data(),
+                                                       testo),
+                  c.atteso)
+            << c.reddito << c.conguaglio;
+        if (c.atteso == 1) {
+            EXPECT_NE(std::strstr(testo, "non \xe8 superiore a 15.000,00 euro"), nullptr) << testo;
+            EXPECT_NE(std::strstr(testo, "nella misura di 1.955,00 euro"), nullptr) << testo;
+            EXPECT_NE(std::strstr(testo, "inferiore a 1.380,00 euro"), nullptr) << testo;
+        } else {
+            EXPECT_STREQ(testo, "invariato");
+        }
     }
 }
 
