@@ -1,6 +1,7 @@
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
 #include <cstdio>
@@ -225,6 +226,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     sbTotaliCausaliSospeseSub(ctx);
     if (fermato(ctx)) return 1;
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
     return 0;
 }

@@ -30,6 +30,7 @@
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -1137,6 +1138,99 @@ TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
     EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), Dec{});
     EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), Dec{});
+}
+
+// The figures of the director's payslip a recalculation rebuilds.
+std::vector<Dec> cifreBusta(const char* b) {
+    std::vector<Dec> cifre;
+    for (const pds::Campo* c :
+         {&sb::SB_TOTALE_LORDO, &sb::SB_IMPONIBILE_INPS, &sb::SB_RITENUTE_INPS,
+          &sb::SB_CONTRIBUTI_AZIENDA, &sb::SB_IMPONIBILE_FISCALE, &sb::SB_IRPEF_LORDA,
+          &sb::SB_DETRAZIONE_LAVORO, &sb::SB_IRPEF_NETTA, &sb::SB_NETTO_EURO,
+          &sb::SB_DIFFERENZA_ARROTONDAMENTO, &sb::SB_NETTO})
+        cifre.push_back(pds::dec(b, *c));
+    return cifre;
+}
+
+// The pay item the user types into row n of the grid: its code and unit amount in the entry
+// exchange record, the row and the host's operation (0 a row entered afresh) in the arguments.
+void voceDigitata(std::string& record, int n, int codice, const char* importo) {
+    char* scambio = pds::posto(host::operazione(record.data()), bho::BHO_BUFFER_1);
+    namespace sch = pds::scambio_causale_host;
+    pds::setIntero(scambio, sch::SCH_CODICE, codice);
+    pds::setTesto(scambio, sch::SCH_TIPO_RIGA, "C");
+    pds::setDec(scambio, sch::SCH_IMPORTO_UNITARIO, dec(importo));
+    scriviParola(record.data(), bh::BH_ARGOMENTO_1, n);
+    scriviParola(record.data(), bh::BH_ARGOMENTO_2, 0);
+}
+
+// The director's March payslip (NuovaBustaCalcolataFinoAlNetto: 3,000.00, net 2,114.00); an
+// attendance fee of 500.00 (taxable, contributory) entered in the first row computes it again:
+//   contribution base 3,500.00: director 3,500.00 x 11.24 % = 393.40, company x 22.48 % = 786.80;
+//   IRPEF taxable 3,500.00 - 393.40 = 3,106.60: 2,333.33 x 23 % = 536.6659 + 773.27 x 35 % =
+//   270.6445 -> 807.31; work deduction of March 103.22; net IRPEF 704.09;
+//   net 3,500.00 - 393.40 - 704.09 = 2,402.51, to the euro 2,403.00 (difference 0.49);
+// the row removed again gives back the first payslip's figures, and its row is free.
+TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    EXPECT_EQ(prima[8], dec("2114"));
+    voceDigitata(record_, 0, 201, "500");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::testo(righe_.data(), rcb::RCB_DESCRIZIONE).substr(0, 19), "GETTONE DI PRESENZA");
+    // The item's definition goes back to the host in the second buffer.
+    EXPECT_EQ(pds::intero(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_2),
+                          pds::causa::CA_CODICE),
+              201);
+    const std::vector<Dec> conVoce = cifreBusta(busta());
+    const std::vector<Dec> attese = {dec("3500"),   dec("3500"),   dec("393.40"), dec("786.80"),
+                                     dec("3106.60"), dec("807.31"), dec("103.22"), dec("704.09"),
+                                     dec("2403"),   dec("0.49"),   dec("4652857")};
+    EXPECT_EQ(conVoce, attese);
+    sbEliminaCausale(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 0);
+}
+
+// The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
+// again:
+//   director 4,000.00 x 11.24 % = 449.60, company 4,000.00 x 22.48 % = 899.20;
+//   IRPEF taxable 4,000.00 - 449.60 = 3,550.40: 2,333.33 x 23 % = 536.6659 + (3,550.40 -
+//   2,333.33 = 1,217.07) x 35 % = 425.9745 -> 962.64; the work deduction of March stays 103.22
+//   (the master's yearly income of 36,000.00 decides it, not the fee); net IRPEF 859.42;
+//   net 4,000.00 - 449.60 - 859.42 = 2,690.98, to the euro 2,691.00 (difference 0.02).
+// A payslip already carried onto the numeric sheet is not computed again.
+TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "N");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    const std::vector<Dec> attese = {dec("4000"),   dec("4000"),   dec("449.60"), dec("899.20"),
+                                     dec("3550.40"), dec("962.64"), dec("103.22"), dec("859.42"),
+                                     dec("2691"),   dec("0.02"),   dec("5210503")};
+    EXPECT_EQ(cifreBusta(busta()), attese);
+}
+
+// A recalculation that meets a step not built (the host's tax-assistance amounts to carry into
+// their items) tells why and gives the caller back its record and rows unchanged.
+TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
+    ASSERT_EQ(chiama(), 0);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setDec(host::operazione(record_.data()), bho::BHO_IMPORTI_RIPORTATI, dec("10"), 0);
+    const std::string record = record_, righe = righe_;
+    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale nelle voci");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(record_, record);
+    EXPECT_EQ(righe_, righe);
 }
 
 }  // namespace
