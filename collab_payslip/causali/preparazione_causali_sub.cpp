@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
+#include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -214,6 +215,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
+    sbRecuperoRitenuteSospeseSub(ctx, b);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }
 

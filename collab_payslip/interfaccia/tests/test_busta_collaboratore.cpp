@@ -44,6 +44,7 @@
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
@@ -394,13 +395,14 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
 // (taxable and contributory), documented expenses refunded (exempt, no contributions), and a
 // benefit in kind (whose yearly limit is a step not built).
 void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
-                        const char* previdenziale, const char* personalizzazione = "") {
+                        const char* previdenziale, const char* personalizzazione = "",
+                        const char* segno = "+") {
     namespace ca = pds::causa;
     pds::Record d(ca::tracciato);
     d.setTesto(ca::CA_TIPO, " ");
     d.setIntero(ca::CA_CODICE, codice);
     d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_SEGNO, segno);
     d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
     d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
     d.setTesto(ca::CA_CATEGORIA, "0");
@@ -1231,6 +1233,60 @@ TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
     EXPECT_EQ(righe_, righe);
+}
+
+// The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
+// plan's start: the director's March 2024 payslip takes the month's instalment as a deduction
+// from the net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto). The instalment is
+// worked out once (300.00 / N) and kept in the other data; the last one takes only what remains.
+TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
+    namespace rcb = pds::riga_causale_busta;
+    namespace sdd = pds::sub_dipd;
+    definizioneCausale(301, "RECUPERO IRPEF SOSPESA", "0", "0", "IRPSOS", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    struct Caso {
+        int anno, mese, rate;
+        const char *rata, *recuperato;
+        const char *voce, *rataRegistrata, *netto;
+    } casi[] = {
+        // January to March 2024: March is the last, 300.00 / 3.
+        {2024, 1, 3, "0", "200", "100", "100", "2014"},
+        // The instalment kept (120.00) and 240.00 collected: only 60.00 remain.
+        {2024, 1, 3, "120", "240", "60", "120", "2054"},
+        // November 2023 for five months: the plan runs across December, 300.00 / 5.
+        {2023, 11, 5, "0", "0", "60", "60", "2054"},
+        // October to December 2023, and a plan starting in April: no instalment in March.
+        {2023, 10, 3, "0", "0", "0", "0", "2114"},
+        {2024, 4, 3, "0", "0", "0", "0", "2114"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mese));
+        std::string altri(2048, '\0');
+        pds::setIntero(altri.data(), sdd::SDD_ANNO, 2024);
+        pds::setIntero(altri.data(), sdd::SDD_COLLABORATORE, COLLABORATORE);
+        pds::setDec(altri.data(), sdd::SDD_TOTALE_SOSPESO, dec("300"), 0);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_ANNO_INIZIO, c.anno);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_MESE_INIZIO, c.mese);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_RATE, c.rate);
+        pds::setDec(altri.data(), sdd::SDD_RATA_SOSPESO, dec(c.rata), 0);
+        pds::setDec(altri.data(), sdd::SDD_RECUPERATO_SOSPESO, dec(c.recuperato), 0);
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 3, 1),
+                  0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0);
+        const bool conVoce = dec(c.voce) != Dec{};
+        EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), conVoce ? 301 : 0);
+        if (conVoce) {
+            EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO_UNITARIO), dec(c.voce));
+        }
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 1, 1),
+                  0);
+        EXPECT_EQ(pds::dec(altri.data(), sdd::SDD_RATA_SOSPESO, 0), dec(c.rataRegistrata));
+    }
 }
 
 }  // namespace
