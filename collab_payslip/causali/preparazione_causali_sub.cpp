@@ -160,10 +160,6 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
             "il loro recupero) non sono ancora disponibili";
     else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
         motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
-    else if (anno == 2019)
-        motivo =
-            "Il recupero delle imposte forfetarie del 2019 del collaboratore non e' ancora "
-            "disponibile";
     else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
         motivo =
             "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
@@ -216,6 +212,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
     sbRecuperoRitenuteSospeseSub(ctx, b);
+    if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }
 

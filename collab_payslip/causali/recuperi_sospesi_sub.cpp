@@ -9,6 +9,8 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::collab {
@@ -18,6 +20,7 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 namespace sdd = pds::sub_dipd;
+namespace ns = pds::sub_numerica;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int LETTURA = 1, SCRITTURA = 3;
@@ -99,7 +102,82 @@ bool sbRataRitenutaSospesaSub(const PianoSospeso& p, char* altri, const char* an
     return true;
 }
 
+// One flat-rate tax of the numeric sheet's plan.
+struct ImpostaForfetaria {
+    std::string_view voce;
+    const pds::Campo &rata, &totale, &recuperato;
+};
+
+const ImpostaForfetaria forfetarie[] = {
+    {"IRPFOR", ns::NS_IRPEF_FORFETARIA_RATA, ns::NS_IRPEF_FORFETARIA_TOTALE,
+     ns::NS_IRPEF_FORFETARIA_RECUPERATA},
+    {"REGFOR", ns::NS_REGIONALE_FORFETARIA_RATA, ns::NS_REGIONALE_FORFETARIA_TOTALE,
+     ns::NS_REGIONALE_FORFETARIA_RECUPERATA},
+    {"COMFOR", ns::NS_COMUNALE_FORFETARIA_RATA, ns::NS_COMUNALE_FORFETARIA_TOTALE,
+     ns::NS_COMUNALE_FORFETARIA_RECUPERATA},
+    {"ACCFOR", ns::NS_ACCONTO_FORFETARIO_RATA, ns::NS_ACCONTO_FORFETARIO_TOTALE,
+     ns::NS_ACCONTO_FORFETARIO_RECUPERATO},
+    {"IALFOR", ns::NS_ALTRA_FORFETARIA_RATA, ns::NS_ALTRA_FORFETARIA_TOTALE,
+     ns::NS_ALTRA_FORFETARIA_RECUPERATA},
+};
+
+// The instalment of the month of one flat-rate tax into `importo` (zero outside the plan): true
+// when its row is to be set, false when there is nothing to recover (the row keeps what it has).
+bool sbRataImpostaForfetariaSub(const ImpostaForfetaria& f, const char* scheda, const char* busta,
+                                Dec& importo) {
+    const Dec totale = pds::dec(scheda, f.totale);
+    const Dec recuperato = pds::dec(scheda, f.recuperato);
+    if (totale.zero() || recuperato.parteIntera() >= totale.parteIntera()) return false;
+    importo = Dec{};
+    if (pds::lettera(busta, sb::SB_FINE_COLLABORAZIONE) == 'S') {
+        importo = totale - recuperato;
+        return true;
+    }
+    const int inizio = pds::intero(scheda, ns::NS_FORFETARIE_MESE_INIZIO);
+    const int rate = pds::intero(scheda, ns::NS_FORFETARIE_RATE);
+    if (inizio <= 0 || rate <= 0) return true;
+    const int anno = pds::intero(busta, sb::SB_ANNO), mese = pds::intero(busta, sb::SB_MESE);
+    const int primo = mesiAssoluti(anno, inizio), ultimo = primo + rate - 1;
+    const int pagato = mesiAssoluti(anno, mese);
+    if (pagato < primo || pagato > ultimo) return true;
+    // The plan's last month (by the month alone) takes what remains.
+    if (mese == ultimo % 12 + 1) {
+        Dec precedenti;
+        if (!fnTotaleVoceBustePrecedenti(busta, precedenti, f.voce)) return false;
+        importo = totale - recuperato - precedenti;
+    } else {
+        importo = pds::dec(scheda, f.rata);
+    }
+    if (importo.segno() < 0) importo = Dec{};
+    return true;
+}
+
 }  // namespace
+
+bool fnTotaleVoceBustePrecedenti(const char* busta, Dec& totale, std::string_view voce) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return false;
+    const int anno = pds::intero(busta, sb::SB_ANNO);
+    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+    const int mese = pds::intero(busta, sb::SB_MESE);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
+    pds::setIntero(r.data(), sb::SB_ANNO, anno);
+    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
+    pds::setIntero(r.data(), sb::SB_MESE, 1);
+    const std::string_view classi[] = {voce};
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        const char* x = r.data();
+        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
+            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
+            pds::intero(x, sb::SB_MESE) >= mese)
+            break;
+        if (pds::lettera(x, sb::SB_GENERE) != 'B' || pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
+            continue;
+        if (!fnImportoCausaliBustaRegistrataSub(x, classi, true, totale)) return false;
+    }
+    return true;
+}
 
 void sbImpostaRigaRimborsoForfetarioSub(CalcoloBustaSubContext* ctx, std::string_view voce,
                                         Dec importo) {
@@ -143,6 +221,20 @@ void sbRecuperoRitenuteSospeseSub(CalcoloBustaSubContext* ctx, const char* busta
     if (modificati)
         labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, collaboratore,
                                                          SCRITTURA, 1);
+}
+
+void sbRecuperoImposteForfetarieSub(CalcoloBustaSubContext* ctx, const char* busta) {
+    if (pds::lettera(busta, sb::SB_GENERE) != 'B' || pds::intero(busta, sb::SB_NUMERO) != 0) return;
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(busta, sb::SB_ANNO),
+            pds::intero(busta, sb::SB_COLLABORATORE), LETTURA, 1) != 0)
+        return;
+    for (const ImpostaForfetaria& f : forfetarie) {
+        Dec importo;
+        if (sbRataImpostaForfetariaSub(f, scheda.data(), busta, importo))
+            sbImpostaRigaRimborsoForfetarioSub(ctx, f.voce, importo);
+    }
 }
 
 }  // namespace kal::collab
