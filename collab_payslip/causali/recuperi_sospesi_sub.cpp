@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -10,7 +11,6 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::collab {
@@ -155,28 +155,15 @@ bool sbRataImpostaForfetariaSub(const ImpostaForfetaria& f, const char* scheda, 
 }  // namespace
 
 bool fnTotaleVoceBustePrecedenti(const char* busta, Dec& totale, std::string_view voce) {
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) return false;
-    const int anno = pds::intero(busta, sb::SB_ANNO);
-    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
-    const int mese = pds::intero(busta, sb::SB_MESE);
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
-    pds::setIntero(r.data(), sb::SB_ANNO, anno);
-    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
-    pds::setIntero(r.data(), sb::SB_MESE, 1);
     const std::string_view classi[] = {voce};
-    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
-            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
-            pds::intero(x, sb::SB_MESE) >= mese)
-            break;
+    bool letti = true;
+    const bool aperto = sbScorriBustePrecedentiSub(busta, [&](const char* x) {
         if (pds::lettera(x, sb::SB_GENERE) != 'B' || pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
-            continue;
-        if (!fnImportoCausaliBustaRegistrataSub(x, classi, true, totale)) return false;
-    }
-    return true;
+            return true;
+        letti = fnImportoCausaliBustaRegistrataSub(x, classi, true, totale);
+        return letti;
+    });
+    return aperto && letti;
 }
 
 void sbImpostaRigaRimborsoForfetarioSub(CalcoloBustaSubContext* ctx, std::string_view voce,
