@@ -1,5 +1,6 @@
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -160,6 +161,13 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
             "il loro recupero) non sono ancora disponibili";
     else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
         motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
+    else if (anno == 2011 && (mese == 11 || mese == 12) && principaleDelMese(b) &&
+             std::string_view("247").find(pds::lettera(b, sb::SB_TIPO_COLLABORATORE)) ==
+                 std::string_view::npos &&
+             pds::lettera(ctx->anagrafica, sd::SD_RIDUZIONE_ACCONTO_2011) == 'S')
+        motivo =
+            "La riduzione del secondo acconto IRPEF del 2011 del collaboratore non e' ancora "
+            "disponibile";
     else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
         motivo =
             "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
