@@ -1,10 +1,12 @@
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
+#include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -159,9 +161,12 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
             "il loro recupero) non sono ancora disponibili";
     else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
         motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
-    else if (anno == 2019)
+    else if (anno == 2011 && (mese == 11 || mese == 12) && principaleDelMese(b) &&
+             std::string_view("247").find(pds::lettera(b, sb::SB_TIPO_COLLABORATORE)) ==
+                 std::string_view::npos &&
+             pds::lettera(ctx->anagrafica, sd::SD_RIDUZIONE_ACCONTO_2011) == 'S')
         motivo =
-            "Il recupero delle imposte forfetarie del 2019 del collaboratore non e' ancora "
+            "La riduzione del secondo acconto IRPEF del 2011 del collaboratore non e' ancora "
             "disponibile";
     else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
         motivo =
@@ -214,6 +219,8 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
+    sbRecuperoRitenuteSospeseSub(ctx, b);
+    if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }
 

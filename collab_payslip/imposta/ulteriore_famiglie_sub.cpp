@@ -29,9 +29,9 @@ void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo
     if (pds::lettera(busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
         pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0)
         return;
-    const char gestione = pds::lettera(busta, sb::SB_RIGA_UDATT_DAL_CALCOLO);
-    if (gestione == ' ' || gestione == '\0') pds::setLettera(busta, sb::SB_RIGA_UDATT_DAL_CALCOLO, 'N');
-    if (pds::lettera(busta, sb::SB_RIGA_UDATT_DAL_CALCOLO) != 'N') return;
+    const char gestione = pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE);
+    if (gestione == ' ' || gestione == '\0') pds::setLettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'N');
+    if (pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE) != 'N') return;
     sbEliminaRighePersonalizzazioneSub(ctx, UDATT);
     if (importo.zero()) return;
     std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');

@@ -23,6 +23,9 @@ KAL_ESPORTA_SUB int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbEliminaCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImporti(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

@@ -30,6 +30,7 @@
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -43,6 +44,7 @@
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
@@ -393,13 +395,14 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
 // (taxable and contributory), documented expenses refunded (exempt, no contributions), and a
 // benefit in kind (whose yearly limit is a step not built).
 void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
-                        const char* previdenziale, const char* personalizzazione = "") {
+                        const char* previdenziale, const char* personalizzazione = "",
+                        const char* segno = "+") {
     namespace ca = pds::causa;
     pds::Record d(ca::tracciato);
     d.setTesto(ca::CA_TIPO, " ");
     d.setIntero(ca::CA_CODICE, codice);
     d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_SEGNO, segno);
     d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
     d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
     d.setTesto(ca::CA_CATEGORIA, "0");
@@ -1137,6 +1140,153 @@ TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
     EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), Dec{});
     EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), Dec{});
+}
+
+// The figures of the director's payslip a recalculation rebuilds.
+std::vector<Dec> cifreBusta(const char* b) {
+    std::vector<Dec> cifre;
+    for (const pds::Campo* c :
+         {&sb::SB_TOTALE_LORDO, &sb::SB_IMPONIBILE_INPS, &sb::SB_RITENUTE_INPS,
+          &sb::SB_CONTRIBUTI_AZIENDA, &sb::SB_IMPONIBILE_FISCALE, &sb::SB_IRPEF_LORDA,
+          &sb::SB_DETRAZIONE_LAVORO, &sb::SB_IRPEF_NETTA, &sb::SB_NETTO_EURO,
+          &sb::SB_DIFFERENZA_ARROTONDAMENTO, &sb::SB_NETTO})
+        cifre.push_back(pds::dec(b, *c));
+    return cifre;
+}
+
+// The pay item the user types into row n of the grid: its code and unit amount in the entry
+// exchange record, the row and the host's operation (0 a row entered afresh) in the arguments.
+void voceDigitata(std::string& record, int n, int codice, const char* importo) {
+    char* scambio = pds::posto(host::operazione(record.data()), bho::BHO_BUFFER_1);
+    namespace sch = pds::scambio_causale_host;
+    pds::setIntero(scambio, sch::SCH_CODICE, codice);
+    pds::setTesto(scambio, sch::SCH_TIPO_RIGA, "C");
+    pds::setDec(scambio, sch::SCH_IMPORTO_UNITARIO, dec(importo));
+    scriviParola(record.data(), bh::BH_ARGOMENTO_1, n);
+    scriviParola(record.data(), bh::BH_ARGOMENTO_2, 0);
+}
+
+// The director's March payslip (NuovaBustaCalcolataFinoAlNetto: 3,000.00, net 2,114.00); an
+// attendance fee of 500.00 (taxable, contributory) entered in the first row computes it again:
+//   contribution base 3,500.00: director 3,500.00 x 11.24 % = 393.40, company x 22.48 % = 786.80;
+//   IRPEF taxable 3,500.00 - 393.40 = 3,106.60: 2,333.33 x 23 % = 536.6659 + 773.27 x 35 % =
+//   270.6445 -> 807.31; work deduction of March 103.22; net IRPEF 704.09;
+//   net 3,500.00 - 393.40 - 704.09 = 2,402.51, to the euro 2,403.00 (difference 0.49);
+// the row removed again gives back the first payslip's figures, and its row is free.
+TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    EXPECT_EQ(prima[8], dec("2114"));
+    voceDigitata(record_, 0, 201, "500");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::testo(righe_.data(), rcb::RCB_DESCRIZIONE).substr(0, 19), "GETTONE DI PRESENZA");
+    // The item's definition goes back to the host in the second buffer.
+    EXPECT_EQ(pds::intero(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_2),
+                          pds::causa::CA_CODICE),
+              201);
+    const std::vector<Dec> conVoce = cifreBusta(busta());
+    const std::vector<Dec> attese = {dec("3500"),   dec("3500"),   dec("393.40"), dec("786.80"),
+                                     dec("3106.60"), dec("807.31"), dec("103.22"), dec("704.09"),
+                                     dec("2403"),   dec("0.49"),   dec("4652857")};
+    EXPECT_EQ(conVoce, attese);
+    sbEliminaCausale(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 0);
+}
+
+// The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
+// again:
+//   director 4,000.00 x 11.24 % = 449.60, company 4,000.00 x 22.48 % = 899.20;
+//   IRPEF taxable 4,000.00 - 449.60 = 3,550.40: 2,333.33 x 23 % = 536.6659 + (3,550.40 -
+//   2,333.33 = 1,217.07) x 35 % = 425.9745 -> 962.64; the work deduction of March stays 103.22
+//   (the master's yearly income of 36,000.00 decides it, not the fee); net IRPEF 859.42;
+//   net 4,000.00 - 449.60 - 859.42 = 2,690.98, to the euro 2,691.00 (difference 0.02).
+// A payslip already carried onto the numeric sheet is not computed again.
+TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "N");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    const std::vector<Dec> attese = {dec("4000"),   dec("4000"),   dec("449.60"), dec("899.20"),
+                                     dec("3550.40"), dec("962.64"), dec("103.22"), dec("859.42"),
+                                     dec("2691"),   dec("0.02"),   dec("5210503")};
+    EXPECT_EQ(cifreBusta(busta()), attese);
+}
+
+// A recalculation that meets a step not built (the host's tax-assistance amounts to carry into
+// their items) tells why and gives the caller back its record and rows unchanged.
+TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
+    ASSERT_EQ(chiama(), 0);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setDec(host::operazione(record_.data()), bho::BHO_IMPORTI_RIPORTATI, dec("10"), 0);
+    const std::string record = record_, righe = righe_;
+    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale nelle voci");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(record_, record);
+    EXPECT_EQ(righe_, righe);
+}
+
+// The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
+// plan's start: the director's March 2024 payslip takes the month's instalment as a deduction
+// from the net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto). The instalment is
+// worked out once (300.00 / N) and kept in the other data; the last one takes only what remains.
+TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
+    namespace rcb = pds::riga_causale_busta;
+    namespace sdd = pds::sub_dipd;
+    definizioneCausale(301, "RECUPERO IRPEF SOSPESA", "0", "0", "IRPSOS", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    struct Caso {
+        int anno, mese, rate;
+        const char *rata, *recuperato;
+        const char *voce, *rataRegistrata, *netto;
+    } casi[] = {
+        // January to March 2024: March is the last, 300.00 / 3.
+        {2024, 1, 3, "0", "200", "100", "100", "2014"},
+        // The instalment kept (120.00) and 240.00 collected: only 60.00 remain.
+        {2024, 1, 3, "120", "240", "60", "120", "2054"},
+        // November 2023 for five months: the plan runs across December, 300.00 / 5.
+        {2023, 11, 5, "0", "0", "60", "60", "2054"},
+        // October to December 2023, and a plan starting in April: no instalment in March.
+        {2023, 10, 3, "0", "0", "0", "0", "2114"},
+        {2024, 4, 3, "0", "0", "0", "0", "2114"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mese));
+        std::string altri(2048, '\0');
+        pds::setIntero(altri.data(), sdd::SDD_ANNO, 2024);
+        pds::setIntero(altri.data(), sdd::SDD_COLLABORATORE, COLLABORATORE);
+        pds::setDec(altri.data(), sdd::SDD_TOTALE_SOSPESO, dec("300"), 0);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_ANNO_INIZIO, c.anno);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_MESE_INIZIO, c.mese);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_RATE, c.rate);
+        pds::setDec(altri.data(), sdd::SDD_RATA_SOSPESO, dec(c.rata), 0);
+        pds::setDec(altri.data(), sdd::SDD_RECUPERATO_SOSPESO, dec(c.recuperato), 0);
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 3, 1),
+                  0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0);
+        const bool conVoce = dec(c.voce) != Dec{};
+        EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), conVoce ? 301 : 0);
+        if (conVoce) {
+            EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO_UNITARIO), dec(c.voce));
+        }
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 1, 1),
+                  0);
+        EXPECT_EQ(pds::dec(altri.data(), sdd::SDD_RATA_SOSPESO, 0), dec(c.rataRegistrata));
+    }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 17
 inline constexpr Campo SD_1808{"SD_1808", 1808, 3, TipoCampo::Testo, 0};
 inline constexpr Campo SD_ANNO{"SD_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S': an entertainment or sports worker; his kind ('1' or '2') follows.
+// 'S': the second IRPEF advance of 2011 is reduced in the payslips of November and December.
+inline constexpr Campo SD_RIDUZIONE_ACCONTO_2011{"SD_RIDUZIONE_ACCONTO_2011", 1852, 1,
+                                                 TipoCampo::Testo, 0};
 inline constexpr Campo SD_SPETTACOLO{"SD_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_GENERE_SPETTACOLO{"SD_GENERE_SPETTACOLO", 1857, 1, TipoCampo::Testo, 0};
 // The relief code of the relief table ("/usr/sub/base/ageali").
@@ -256,6 +259,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_ALTRE_RITENUTE_SOSPESE,
                                   SD_1808,
                                   SD_ANNO,
+                                  SD_RIDUZIONE_ACCONTO_2011,
                                   SD_SPETTACOLO,
                                   SD_GENERE_SPETTACOLO,
                                   SD_CODICE_AGEVOLAZIONE,
