@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -176,6 +177,32 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
     return true;
 }
 
+// The 730 items of the month, each with its kind and sign (blank any), unless the collaborator's
+// withholdings are suspended; then the credits to refund.
+void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
+    const char* b = ctx->busta;
+    if (fnAssuntoEntroMeseConFlagSub(pds::sub_dip::SD_IRPEF_SOSPESA, pds::intero(b, sb::SB_ANNO),
+                                     pds::intero(b, sb::SB_MESE),
+                                     pds::intero(b, sb::SB_COLLABORATORE)) == 1)
+        return;
+    static constexpr struct {
+        const char* voce;
+        int tipo;
+        char segno;
+    } VOCI[] = {{"IRPAC1", 0, ' '},  {"IRPAC2", 1, '-'},  {"IRPAC3", 20, ' '}, {"IRPAC4", 21, '-'},
+                {"TASACC", 2, '-'},  {"TASACO", 24, '-'}, {"IRPVER", 3, '-'},  {"IRPVEC", 19, '-'},
+                {"ADDREG", 10, '-'}, {"IRPIN1", 5, ' '},  {"IRPIN3", 23, ' '}, {"TASINT", 7, ' '},
+                {"TASIN1", 25, ' '}, {"IRPINS", 8, ' '},  {"INIRPC", 22, ' '}, {"INADRE", 11, ' '},
+                {"ADDCOM", 12, '-'}, {"INADCO", 13, ' '}, {"ADCREG", 4, '-'},  {"ADCCOM", 9, '-'},
+                {"INACRE", 6, ' '},  {"INACCO", 14, ' '}, {"AACOMD", 15, '-'}, {"AACOMC", 16, '-'},
+                {"INAACO", 17, '-'}, {"INAACC", 18, '-'}, {"IMPVER", 26, '-'}, {"IMPVEC", 27, '-'},
+                {"IMPINS", 28, ' '}, {"IMIRPC", 29, ' '}, {"CEDVER", 30, '-'}, {"CEDVEC", 31, '-'},
+                {"CEDAC1", 35, '-'}, {"CEDAC3", 37, '-'}, {"CEDAC2", 38, '-'}, {"CEDAC4", 39, '-'},
+                {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
+    for (const auto& v : VOCI)
+        fnInserisciCausaleAddizionaleSub(ctx, v.voce, v.tipo, v.segno, riga);
+}
+
 }  // namespace
 
 int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
@@ -205,13 +232,16 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
             vociFisse(ctx, riga);
         recupero(ctx, riga);
         ctx->rispostaRateSingola = fnDomandaRateAddizionaliSub(ctx);
+        // The 730 credits are set against the debts before the instalments are valued (a
+        // failure has told its reason; the debts are then withheld as they stand).
+        fnCalcolaAssistenzaFiscale730Sub(ctx, b, 1);
     }
-    // The surtax instalments of the month; the tax-assistance (730) items come with their plan,
-    // which the loader refuses while its step is not built.
+    // The surtax instalments of the month, then the 730 amounts of the month.
     fnInserisciCausaleAddizionaleSub(ctx, "COMUN ", 0, ' ', riga);
     fnInserisciCausaleAddizionaleSub(ctx, "REGION", 1, ' ', riga);
     fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
+    vociAssistenzaFiscale(ctx, riga);
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
