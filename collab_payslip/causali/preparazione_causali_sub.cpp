@@ -201,6 +201,7 @@ void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
                 {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
     for (const auto& v : VOCI)
         fnInserisciCausaleAddizionaleSub(ctx, v.voce, v.tipo, v.segno, riga);
+    sbInserisciCausaliCredito730Sub(ctx, riga);
 }
 
 }  // namespace

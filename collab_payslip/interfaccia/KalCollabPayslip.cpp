@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneBusta(ambiente, hostRecord);
@@ -51,6 +52,11 @@ int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
 int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
     return kal::collab::fnVerificaImportoCausale(ambiente, hostRecord);
 }
+int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
+    return record == nullptr ? 0
+                             : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
+                                                                                       codice);
+}
 
 namespace kal::collab {
 
@@ -91,6 +97,9 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaGGHHW32@8", voce(&::fnVerificaGGHH)},
     {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
     {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
+    {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
+    {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
+     voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -149,8 +158,6 @@ constexpr const char* inSospeso[] = {
     "_sbRicalcolaBustaDetrazioniW32@8",
     "fnControllaComponentiFamiliari",
     "_fnControllaComponentiFamiliariW32@16",
-    "fnControllaCampoIncapienzaImpostaAssFisc",
-    "_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

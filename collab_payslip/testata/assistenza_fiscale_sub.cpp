@@ -13,6 +13,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/sub/assistenza_730_sub.hpp"
@@ -32,6 +34,7 @@ namespace s7 = pds::sub_assistenza_730;
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 namespace dd = pds::dipd;
+namespace rcb = pds::riga_causale_busta;
 
 constexpr int CODICE_TABE = 49;
 constexpr const char* ARCHIVIO_STUDIO = "/usr/base/studio";
@@ -93,26 +96,44 @@ const std::array<FontePiano730, DEBITI_CON_PIANO_730> FONTI_PIANO = {{
 // The credits: their item, where the year's figure lies and the new-adjustment data's field of
 // what the compensation set off. C1 .. C7 of the declarant, then the spouse's.
 enum Credito730 : int { C1, C2, C3, C4, C5, C6, C7, C1S, C2S, C3S, C4S, C5S, C6S, C7S };
+// What the refund left of a credit lies on the payslip ('B'), its other data ('D') or its
+// new-adjustment data ('E').
 struct VoceCredito730 {
     std::string_view codice;
     char record;
     const pds::Campo *fonte, *compensato;
+    char recordResiduo;
+    const pds::Campo* residuo;
 };
 const std::array<VoceCredito730, NUMERO_CREDITI_730> VOCI_CREDITO = {{
-    {"IRPVER", 'A', &dd::DD_CREDITO_ASSISTENZA_915, &a7::A7_NC_COMP_CRED_IRPEF_D},
-    {"TASACC", 'A', &dd::DD_CREDITO_ASSISTENZA_1013, &a7::A7_NC_COMP_CRED_TAS_D},
-    {"ADDCOM", 'A', &dd::DD_CREDITO_ASSISTENZA_1132, &a7::A7_NC_COMP_CRED_COM_D},
-    {"AACOMD", 'A', &s7::S7_CREDITO_AACOMD, &a7::A7_NC_COMP_CRED_ACC_D},
-    {"IMPVER", 'A', &s7::S7_CREDITO_IMPVER, &a7::A7_NC_COMP_CRED_IMP_D},
-    {"ADDREG", 'A', &dd::DD_CREDITO_ASSISTENZA_1062, &a7::A7_NC_COMP_CRED_REG_D},
-    {"CEDVER", 'N', &s7::S7_CREDITO_CEDVER, &a7::A7_NC_COMP_CRED_CED_D},
-    {"IRPVEC", 'A', &s7::S7_CREDITO_IRPVEC, &a7::A7_NC_COMP_CRED_IRPEF_C},
-    {"TASACO", 'A', &s7::S7_CREDITO_TASACO, &a7::A7_NC_COMP_CRED_TAS_C},
-    {"ADCCOM", 'A', &dd::DD_CREDITO_ASSISTENZA_1167, &a7::A7_NC_COMP_CRED_COM_C},
-    {"AACOMC", 'A', &s7::S7_CREDITO_AACOMC, &a7::A7_NC_COMP_CRED_ACC_C},
-    {"IMPVEC", 'A', &s7::S7_CREDITO_IMPVEC, &a7::A7_NC_COMP_CRED_IMP_C},
-    {"ADCREG", 'A', &dd::DD_CREDITO_ASSISTENZA_1097, &a7::A7_NC_COMP_CRED_REG_C},
-    {"CEDVEC", 'N', &s7::S7_CREDITO_CEDVEC, &a7::A7_NC_COMP_CRED_CED_C},
+    {"IRPVER", 'A', &dd::DD_CREDITO_ASSISTENZA_915, &a7::A7_NC_COMP_CRED_IRPEF_D, 'B',
+     &a7::A7_BU_RESIDUO_IRPVER},
+    {"TASACC", 'A', &dd::DD_CREDITO_ASSISTENZA_1013, &a7::A7_NC_COMP_CRED_TAS_D, 'B',
+     &a7::A7_BU_RESIDUO_TASACC},
+    {"ADDCOM", 'A', &dd::DD_CREDITO_ASSISTENZA_1132, &a7::A7_NC_COMP_CRED_COM_D, 'B',
+     &a7::A7_BU_RESIDUO_ADDCOM},
+    {"AACOMD", 'A', &s7::S7_CREDITO_AACOMD, &a7::A7_NC_COMP_CRED_ACC_D, 'D',
+     &s7::S7_AD_RESIDUO_AACOMD},
+    {"IMPVER", 'A', &s7::S7_CREDITO_IMPVER, &a7::A7_NC_COMP_CRED_IMP_D, 'D',
+     &s7::S7_AD_RESIDUO_IMPVER},
+    {"ADDREG", 'A', &dd::DD_CREDITO_ASSISTENZA_1062, &a7::A7_NC_COMP_CRED_REG_D, 'B',
+     &a7::A7_BU_RESIDUO_ADDREG},
+    {"CEDVER", 'N', &s7::S7_CREDITO_CEDVER, &a7::A7_NC_COMP_CRED_CED_D, 'E',
+     &a7::A7_NC_RESIDUO_CEDVER},
+    {"IRPVEC", 'A', &s7::S7_CREDITO_IRPVEC, &a7::A7_NC_COMP_CRED_IRPEF_C, 'B',
+     &s7::S7_BU_RESIDUO_IRPVEC},
+    {"TASACO", 'A', &s7::S7_CREDITO_TASACO, &a7::A7_NC_COMP_CRED_TAS_C, 'B',
+     &s7::S7_BU_RESIDUO_TASACO},
+    {"ADCCOM", 'A', &dd::DD_CREDITO_ASSISTENZA_1167, &a7::A7_NC_COMP_CRED_COM_C, 'B',
+     &a7::A7_BU_RESIDUO_ADCCOM},
+    {"AACOMC", 'A', &s7::S7_CREDITO_AACOMC, &a7::A7_NC_COMP_CRED_ACC_C, 'D',
+     &s7::S7_AD_RESIDUO_AACOMC},
+    {"IMPVEC", 'A', &s7::S7_CREDITO_IMPVEC, &a7::A7_NC_COMP_CRED_IMP_C, 'D',
+     &s7::S7_AD_RESIDUO_IMPVEC},
+    {"ADCREG", 'A', &dd::DD_CREDITO_ASSISTENZA_1097, &a7::A7_NC_COMP_CRED_REG_C, 'B',
+     &a7::A7_BU_RESIDUO_ADCREG},
+    {"CEDVEC", 'N', &s7::S7_CREDITO_CEDVEC, &a7::A7_NC_COMP_CRED_CED_C, 'E',
+     &a7::A7_NC_RESIDUO_CEDVEC},
 }};
 
 const std::array<Tipo730, NUMERO_TIPI_730> TIPI = {{
@@ -481,6 +502,49 @@ void sbRiportaIncapienzaSuRate730Sub(CalcoloBustaSubContext* ctx) {
     }
 }
 
+void sbInserisciCausaliCredito730Sub(CalcoloBustaSubContext* ctx, int& riga) {
+    static constexpr int ORDINE[] = {C1, C1S, C6, C3, C2, C2S, C6S, C3S, C4, C4S, C5, C5S, C7, C7S};
+    const char* b = ctx->busta;
+    if (meseBusta(ctx) < ctx->mesePrimaRataAssistenzaFiscale || !principale(b)) return;
+    std::vector<char> definizione(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
+    for (const int c : ORDINE) {
+        const Dec residuo = ctx->crediti730[static_cast<std::size_t>(c)];
+        if (residuo.segno() <= 0 || riga >= NUMERO_RIGHE) continue;
+        const std::string_view codice = VOCI_CREDITO[static_cast<std::size_t>(c)].codice;
+        if (fnLeggiCausalePersonalizzazioneTipoSub(codice, '+', definizione.data()) != 1) continue;
+        const int n = riga++;
+        fnEliminaRigaCausaleSub(ctx, n);
+        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+        pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, fnArrotondatoSub(residuo, 0));
+        *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
+    }
+}
+
+void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga) {
+    if (pds::lettera(riga, rcb::RCB_SEGNO) != '+') return;
+    for (std::size_t c = 0; c < VOCI_CREDITO.size(); ++c) {
+        const VoceCredito730& v = VOCI_CREDITO[c];
+        if (!personalizzazioneE(riga, v.codice) || ctx->crediti730[c].zero()) continue;
+        char* r = v.recordResiduo == 'B'   ? ctx->busta
+                  : v.recordResiduo == 'D' ? ctx->altriDati
+                                           : ctx->datiConguaglio;
+        const Dec residuo = ctx->crediti730[c] - importoRiga(riga);
+        pds::setDec(r, *v.residuo, residuo.segno() < 0 ? Dec{} : residuo);
+    }
+}
+
+int fnIsIncapienzaCodice730(const char* record, std::string_view codice) {
+    for (const VoceDebito730& d : VOCI_DEBITO)
+        if (codice.substr(0, 6) == d.codice) return val(record, *d.riportato).zero() ? 0 : 1;
+    return 0;
+}
+
+int fnControllaCampoIncapienzaImpostaAssFiscSub(const char* record, int codice) {
+    std::vector<char> definizione(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
+    if (!fnLeggiCausaleCodiceSub(codice, definizione.data())) return 0;
+    return fnIsIncapienzaCodice730(record, pds::testo(definizione.data(), pds::causa::CA_CLASSE));
+}
+
 int fnEsisteIncapienzaPrecedente730Sub(const CalcoloBustaSubContext* ctx) {
     for (const Dec& x : ctx->incapienzaPrecedente730)
         if (!x.zero()) return 1;
@@ -544,6 +608,22 @@ int fnBustePrecedentiAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx) {
                 Dec& residuo = ctx->residui730[static_cast<std::size_t>(d)];
                 residuo += trattenuto;
                 if (residuo.segno() < 0) residuo = Dec{};
+            }
+        }
+        // The main payslip of an earlier month leaves the credits as its refunds left them.
+        if (genereR == 'B' && pds::intero(x, sb::SB_NUMERO) == 0 && meseR < mese) {
+            std::vector<char> d(LUNGHEZZA_RECORD, '\0'), e(LUNGHEZZA_RECORD, '\0');
+            const bool altri = labor::files::fnLAVAccessoAltriDatiBustaW32(x, d.data(), 1, 1) == 0;
+            const bool conguaglio =
+                labor::files::fnLAVAccessoDatiNuovoConguaglioW32(x, e.data(), 1, 1) == 0;
+            for (std::size_t c = 0; c < VOCI_CREDITO.size(); ++c) {
+                const VoceCredito730& v = VOCI_CREDITO[c];
+                if (v.recordResiduo == 'B')
+                    ctx->crediti730[c] = val(x, *v.residuo);
+                else if (v.recordResiduo == 'D' && altri)
+                    ctx->crediti730[c] = val(d.data(), *v.residuo);
+                else if (v.recordResiduo == 'E' && conguaglio)
+                    ctx->crediti730[c] = val(e.data(), *v.residuo);
             }
         }
         if (crediti && meseR < mese) bloccati = true;

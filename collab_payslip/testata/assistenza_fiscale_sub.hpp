@@ -84,11 +84,23 @@ int fnCalcolaAssistenzaFiscale730Sub(CalcoloBustaSubContext* ctx, char* busta, i
 // compensated and is not yet on the numeric sheet. 1 told, 0 not, -1 "buste" missing.
 int fnAvvisoCompensazioneAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx);
 
+// The refund items of the credits still to refund (`fnInserisciCausaleCredito730Sub` for each),
+// from the first 730 month on in the main payslip, at the row counter.
+void sbInserisciCausaliCredito730Sub(CalcoloBustaSubContext* ctx, int& riga);
+// A refund row ('+') of a credit leaves what is left of the credit in its record.
+void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga);
+
 // What an earlier payslip (`bustaPrecedente`, of the month before or the same) could not
 // withhold, into the context; the caller hands the year's earlier payslips in key order.
 void sbCaricaIncapienzaPrecedente730Sub(CalcoloBustaSubContext* ctx, const char* bustaPrecedente);
 // Folds the carried amounts into the residual debts and instalments and the second advances.
 void sbRiportaIncapienzaSuRate730Sub(CalcoloBustaSubContext* ctx);
+// 1 when `codice` is one of the debts and the new-adjustment data `record` keep an amount the
+// payslip could not withhold of it.
+int fnIsIncapienzaCodice730(const char* record, std::string_view codice);
+// The same for the pay item of code `codice`, by the personalisation of its definition; 0 when
+// the definition is missing.
+int fnControllaCampoIncapienzaImpostaAssFiscSub(const char* record, int codice);
 // 1 when any amount carried from the previous payslip is not zero.
 int fnEsisteIncapienzaPrecedente730Sub(const CalcoloBustaSubContext* ctx);
 

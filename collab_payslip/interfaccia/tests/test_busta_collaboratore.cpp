@@ -1153,12 +1153,13 @@ class Assistenza730 : public BustaCollaboratore {
         BustaCollaboratore::SetUp();
         namespace ca = pds::causa;
         int codice = 801;
-        for (const char* voce : {"IRPVER", "IRPINS", "IRPINC"}) {
+        for (auto [voce, segno] : {std::pair{"IRPVER", "-"}, std::pair{"IRPINS", "-"},
+                                   std::pair{"IRPINC", "-"}, std::pair{"IRPVER", "+"}}) {
             pds::Record d(ca::tracciato);
             d.setTesto(ca::CA_TIPO, " ");
             d.setIntero(ca::CA_CODICE, codice++);
             d.setTesto(ca::CA_DESCRIZIONE, voce);
-            d.setTesto(ca::CA_SEGNO, "-");
+            d.setTesto(ca::CA_SEGNO, segno);
             d.setTesto(ca::CA_CODICE_FISCALE, "0");
             d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
             d.setTesto(ca::CA_CATEGORIA, "1");
@@ -1186,7 +1187,8 @@ class Assistenza730 : public BustaCollaboratore {
         ASSERT_EQ(testing::aggiungiRecord("/usr/base/studio", o.immagine()), 0);
     }
     void piano(int primoMese, int rate, const char* dovuto, const char* rata,
-               const char* trattenuto = "0", const char* creditoRegionale = "0") {
+               const char* trattenuto = "0", const char* creditoRegionale = "0",
+               const char* creditoIrpef = "0") {
         namespace dd = pds::dipd;
         testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
         pds::Record a(dd::tracciato);
@@ -1198,6 +1200,7 @@ class Assistenza730 : public BustaCollaboratore {
         a.setDec(a7::A7_IRPVER_RATA, dec(rata));
         a.setDec(a7::A7_IRPVER_TRATTENUTO, dec(trattenuto));
         a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_1062, dec(creditoRegionale));
+        a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_915, dec(creditoIrpef));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
     }
     // The payslip of a month of 31 days of 2024 paid on the 27th, counting for the deductions
@@ -1214,17 +1217,19 @@ class Assistenza730 : public BustaCollaboratore {
         const pds::Campo* mesi[] = {&sb::SB_DETRAZIONE_LUGLIO, &sb::SB_DETRAZIONE_AGOSTO};
         pds::setTesto(b, m == 8 ? *mesi[1] : *mesi[0], "X");
     }
-    // The first row of the item, or nullptr.
-    const char* riga(std::string_view voce) {
+    // The first row of the item of that sign, or nullptr.
+    const char* riga(std::string_view voce, char segno) {
         namespace rcb = pds::riga_causale_busta;
         for (int k = 0; k < NUMERO_RIGHE; ++k) {
             const char* r = righe_.data() + k * DIMENSIONE_RIGA;
-            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce) return r;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce &&
+                pds::lettera(r, rcb::RCB_SEGNO) == segno)
+                return r;
         }
         return nullptr;
     }
-    Dec importo(std::string_view voce) {
-        const char* r = riga(voce);
+    Dec importo(std::string_view voce, char segno = '-') {
+        const char* r = riga(voce, segno);
         return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
     }
     Dec conguaglio(const pds::Campo& c) {
@@ -1282,6 +1287,10 @@ TEST_F(Assistenza730, RataOltreIlNettoRiportataConInteressi) {
     EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), Dec{}.testo(2));
     EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), dec("1885.96").testo(2));
     EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), dec("7.54").testo(2));
+    // The host's check of an item whose amount was carried: IRPVER (801) yes, IRPINS (802) no.
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 801), 1);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 802), 0);
     ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
 
     mese(8);
@@ -1291,6 +1300,26 @@ TEST_F(Assistenza730, RataOltreIlNettoRiportataConInteressi) {
     EXPECT_EQ(importo("IRPINC").testo(2), dec("-7.54").testo(2));
     EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec("221").testo(2));
     EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), Dec{}.testo(2));
+}
+
+// An income tax credit of 300.00 refunded from July, the first 730 month: the refund item is
+// paid in the net, 2,114.04 + 300.00 = 2,414.04 -> 2,414.00, and the payslip keeps 0 left of
+// the credit. August, with July not yet on the numeric sheet, refunds nothing again: 2,114.00.
+TEST_F(Assistenza730, CreditoRimborsatoUnaVolta) {
+    piano(7, 1, "0", "0", "0", "0", "300");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER", '+').testo(2), "300.00");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2414.00");
+    EXPECT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "0.00");
+    prompt_.atteso(GenereMessaggio::Avviso, "ricordarsi di effettuare il calcolo della capienza");
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_TRUE(prompt_.esaurito());
+
+    mese(8);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '+'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
 }
 
 }  // namespace

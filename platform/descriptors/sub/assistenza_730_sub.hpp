@@ -72,6 +72,15 @@ inline constexpr Campo S7_BU_COMPENSAZIONE_FATTA{"S7_BU_COMPENSAZIONE_FATTA", 15
 inline constexpr Campo S7_BU_COMPENSAZIONE_APPLICATA{"S7_BU_COMPENSAZIONE_APPLICATA", 1760, 1,
                                                      TipoCampo::Testo, 0};
 
+// What is left of a credit to refund after the payslip's refund item, where the employees' layout
+// does not already name it (pag/assistenza_730.hpp): on the payslip and on its other data.
+inline constexpr Campo S7_BU_RESIDUO_IRPVEC = importo("S7_BU_RESIDUO_IRPVEC", 328);
+inline constexpr Campo S7_BU_RESIDUO_TASACO = importo("S7_BU_RESIDUO_TASACO", 384);
+inline constexpr Campo S7_AD_RESIDUO_IMPVER = importo("S7_AD_RESIDUO_IMPVER", 683);
+inline constexpr Campo S7_AD_RESIDUO_IMPVEC = importo("S7_AD_RESIDUO_IMPVEC", 690);
+inline constexpr Campo S7_AD_RESIDUO_AACOMD = importo("S7_AD_RESIDUO_AACOMD", 1258);
+inline constexpr Campo S7_AD_RESIDUO_AACOMC = importo("S7_AD_RESIDUO_AACOMC", 1265);
+
 // The collaborators' general table, record 1: the monthly interest rates (per cent) of the 730
 // instalments and of an amount the net pay could not bear.
 inline constexpr Campo S7_TE_INTERESSE_RATE = importo("S7_TE_INTERESSE_RATE", 101);
