@@ -181,6 +181,7 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
 // withholdings are suspended; then the credits to refund.
 void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
     const char* b = ctx->busta;
+    if (fnEsisteAssistenzaFiscaleSub(ctx) == 0) return;
     if (fnAssuntoEntroMeseConFlagSub(pds::sub_dip::SD_IRPEF_SOSPESA, pds::intero(b, sb::SB_ANNO),
                                      pds::intero(b, sb::SB_MESE),
                                      pds::intero(b, sb::SB_COLLABORATORE)) == 1)

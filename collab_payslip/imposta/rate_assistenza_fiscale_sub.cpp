@@ -125,11 +125,7 @@ void eliminaRighe(CalcoloBustaSubContext* ctx, std::string_view codice) {
 
 // Nothing of the 730 in this payslip: no plan, nothing due or carried, no 730 row.
 bool senza730(const CalcoloBustaSubContext* ctx) {
-    if (ctx->rateAssistenzaFiscale != 0 || fnEsisteIncapienzaPrecedente730Sub(ctx) == 1 ||
-        !ctx->totaleInteressiIncapienzaPrecedente730.zero())
-        return false;
-    for (const Dec& x : ctx->residui730)
-        if (!x.zero()) return false;
+    if (fnEsisteAssistenzaFiscaleSub(ctx) == 1) return false;
     for (const VoceDebito730& d : vociDebito730Sub())
         if (!val(ctx->datiConguaglio, *d.riportato).zero()) return false;
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n)

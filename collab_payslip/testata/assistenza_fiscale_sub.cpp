@@ -551,14 +551,21 @@ int fnEsisteIncapienzaPrecedente730Sub(const CalcoloBustaSubContext* ctx) {
     return 0;
 }
 
+int fnEsisteAssistenzaFiscaleSub(const CalcoloBustaSubContext* ctx) {
+    if (ctx->rateAssistenzaFiscale != 0 || ctx->mesePrimaRataAssistenzaFiscale != 0 ||
+        fnEsisteIncapienzaPrecedente730Sub(ctx) == 1 ||
+        !ctx->totaleInteressiIncapienzaPrecedente730.zero())
+        return 1;
+    for (const Dec& x : ctx->residui730)
+        if (!x.zero()) return 1;
+    for (const Dec& x : ctx->crediti730)
+        if (!x.zero()) return 1;
+    return 0;
+}
+
 int fnBustePrecedentiAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx) {
     // A collaborator without any 730 figure of the year has nothing to bring up to date.
-    bool assistenza = ctx->rateAssistenzaFiscale != 0 || ctx->mesePrimaRataAssistenzaFiscale != 0;
-    for (const Dec& x : ctx->residui730)
-        assistenza = assistenza || !x.zero();
-    for (const Dec& x : ctx->crediti730)
-        assistenza = assistenza || !x.zero();
-    if (!assistenza) return 0;
+    if (fnEsisteAssistenzaFiscaleSub(ctx) == 0) return 0;
     const char* b = ctx->busta;
     const int mese = meseBusta(ctx);
     const int m0 = ctx->mesePrimaRataAssistenzaFiscale;

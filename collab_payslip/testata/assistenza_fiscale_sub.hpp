@@ -58,6 +58,10 @@ int fnIsCodiceInteressi730(std::string_view codice);
 // 1 for the kinds of the second advances, which bear no instalment interest.
 bool fnTipoAcconto730Sub(int tipo);
 
+// 1 when the collaborator has any 730 figure of the year: a plan, a debt or advance, a credit, or
+// an amount carried from the previous payslip. The 730 steps are skipped without one.
+int fnEsisteAssistenzaFiscaleSub(const CalcoloBustaSubContext* ctx);
+
 // The year's 730 figures of the calculation data: the first month, the credits, the second
 // advances and the residual debts with their instalments, from the other data of the payslip
 // year (`altriDati`) and the numeric sheet (`scheda`, the one the loader read last).
