@@ -20,6 +20,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/ritenute_assistenza_730.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -186,22 +187,12 @@ void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
                                      pds::intero(b, sb::SB_MESE),
                                      pds::intero(b, sb::SB_COLLABORATORE)) == 1)
         return;
-    static constexpr struct {
-        const char* voce;
-        int tipo;
-        char segno;
-    } VOCI[] = {{"IRPAC1", 0, ' '},  {"IRPAC2", 1, '-'},  {"IRPAC3", 20, ' '}, {"IRPAC4", 21, '-'},
-                {"TASACC", 2, '-'},  {"TASACO", 24, '-'}, {"IRPVER", 3, '-'},  {"IRPVEC", 19, '-'},
-                {"ADDREG", 10, '-'}, {"IRPIN1", 5, ' '},  {"IRPIN3", 23, ' '}, {"TASINT", 7, ' '},
-                {"TASIN1", 25, ' '}, {"IRPINS", 8, ' '},  {"INIRPC", 22, ' '}, {"INADRE", 11, ' '},
-                {"ADDCOM", 12, '-'}, {"INADCO", 13, ' '}, {"ADCREG", 4, '-'},  {"ADCCOM", 9, '-'},
-                {"INACRE", 6, ' '},  {"INACCO", 14, ' '}, {"AACOMD", 15, '-'}, {"AACOMC", 16, '-'},
-                {"INAACO", 17, '-'}, {"INAACC", 18, '-'}, {"IMPVER", 26, '-'}, {"IMPVEC", 27, '-'},
-                {"IMPINS", 28, ' '}, {"IMIRPC", 29, ' '}, {"CEDVER", 30, '-'}, {"CEDVEC", 31, '-'},
-                {"CEDAC1", 35, '-'}, {"CEDAC3", 37, '-'}, {"CEDAC2", 38, '-'}, {"CEDAC4", 39, '-'},
-                {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
-    for (const auto& v : VOCI)
-        fnInserisciCausaleAddizionaleSub(ctx, v.voce, v.tipo, v.segno, riga);
+    // The reduction of the second advances of 2011 between the advances and the rest belongs to
+    // that year's payslips only.
+    for (const labor::Ritenuta730& v : labor::RITENUTE_730_PRIMA_ACCONTO)
+        fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
+    for (const labor::Ritenuta730& v : labor::RITENUTE_730_DOPO_ACCONTO)
+        fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
     sbInserisciCausaliCredito730Sub(ctx, riga);
 }
 

@@ -937,6 +937,25 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
     EXPECT_EQ(archiviBusta(), salvati);
 }
 
+// A pay item of the net pay outside the taxable bases: its code, description, personalisation
+// and sign.
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno) {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, segno);
+    d.setTesto(ca::CA_CODICE_FISCALE, "0");
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    d.setTesto(ca::CA_CATEGORIA, "1");
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
 // the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
 // March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
@@ -944,25 +963,10 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
 // euro: 2,034.00 (difference -0.04). In April, with March's instalments withheld, again 30.00
 // and 50.00; in April with none withheld yet, the user keeping one instalment, 30.00 and 50.00.
 TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
-    namespace ca = pds::causa;
     namespace dd = pds::dipd;
     namespace rcb = pds::riga_causale_busta;
-    for (auto [codice, descrizione, personalizzazione] :
-         {std::tuple{301, "ADDIZIONALE COMUNALE", "COMUN"},
-          std::tuple{302, "ADDIZIONALE REGIONALE", "REGION"}}) {
-        pds::Record d(ca::tracciato);
-        d.setTesto(ca::CA_TIPO, " ");
-        d.setIntero(ca::CA_CODICE, codice);
-        d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-        d.setTesto(ca::CA_SEGNO, "-");
-        d.setTesto(ca::CA_CODICE_FISCALE, "0");
-        d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-        d.setTesto(ca::CA_CATEGORIA, "1");
-        d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-        d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-        d.setTesto(ca::CA_CLASSE, personalizzazione);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-    }
+    definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
     struct Caso {
         int mese, giaTrattenute;
         int rispostaSingola;  // -1: no question expected
@@ -1151,23 +1155,10 @@ class Assistenza730 : public BustaCollaboratore {
   protected:
     void SetUp() override {
         BustaCollaboratore::SetUp();
-        namespace ca = pds::causa;
-        int codice = 801;
-        for (auto [voce, segno] : {std::pair{"IRPVER", "-"}, std::pair{"IRPINS", "-"},
-                                   std::pair{"IRPINC", "-"}, std::pair{"IRPVER", "+"}}) {
-            pds::Record d(ca::tracciato);
-            d.setTesto(ca::CA_TIPO, " ");
-            d.setIntero(ca::CA_CODICE, codice++);
-            d.setTesto(ca::CA_DESCRIZIONE, voce);
-            d.setTesto(ca::CA_SEGNO, segno);
-            d.setTesto(ca::CA_CODICE_FISCALE, "0");
-            d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-            d.setTesto(ca::CA_CATEGORIA, "1");
-            d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-            d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-            d.setTesto(ca::CA_CLASSE, voce);
-            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-        }
+        definizioneVoceNetto(801, "IRPEF A SALDO 730", "IRPVER", "-");
+        definizioneVoceNetto(802, "INTERESSI RATEIZZAZIONE", "IRPINS", "-");
+        definizioneVoceNetto(803, "INTERESSI INCAPIENZA", "IRPINC", "-");
+        definizioneVoceNetto(804, "RIMBORSO IRPEF 730", "IRPVER", "+");
         isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
         std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
         pds::setTesto(t.data(), st::ST_TIPO, "1");
