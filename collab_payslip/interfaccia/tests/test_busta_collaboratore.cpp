@@ -1313,5 +1313,20 @@ TEST_F(Assistenza730, CreditoRimborsatoUnaVolta) {
     EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
 }
 
+// A July without pay (no fee) cannot bear the 600.00 due: nothing is withheld, the whole 600.00
+// is carried with 600.00 x 0.40 % = 2.40 of interest, and the net stays 0, with nothing of the
+// 730 left to carry again as a negative net.
+TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
+    piano(7, 1, "600", "600");
+    mese(7);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, Dec{});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '-'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "0.00");
+    EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
+}
+
 }  // namespace
 }  // namespace kal::collab
