@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneBusta(ambiente, hostRecord);
@@ -60,6 +61,11 @@ void sbEliminaCausale(void** ambiente, char* hostRecord) {
 void sbCalcolaImporti(void** ambiente, char* hostRecord) {
     kal::collab::sbCalcolaImporti(ambiente, hostRecord);
 }
+int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
+    return record == nullptr ? 0
+                             : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
+                                                                                       codice);
+}
 
 namespace kal::collab {
 
@@ -106,6 +112,9 @@ const VoceEsportazione esportazioni[] = {
     {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
     {"sbCalcolaImporti", voce(&::sbCalcolaImporti)},
     {"_sbCalcolaImportiW32@8", voce(&::sbCalcolaImporti)},
+    {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
+    {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
+     voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -158,8 +167,6 @@ constexpr const char* inSospeso[] = {
     "_sbRicalcolaBustaDetrazioniW32@8",
     "fnControllaComponentiFamiliari",
     "_fnControllaComponentiFamiliariW32@16",
-    "fnControllaCampoIncapienzaImpostaAssFisc",
-    "_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -29,6 +29,7 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -145,7 +146,8 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
 int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
     ctx->flagFribenComnat = 0;
-    if (ctx->rateAssistenzaFiscale != 0) return 1;  // refused by the loader already
+    // The first 730 month's payslip that compensated must be on the numeric sheet first.
+    if (fnAvvisoCompensazioneAssistenzaFiscaleSub(ctx) == 1) return 1;
     // The header.
     if (pds::lettera(b, sb::SB_PRESENZA_219) == ' ' || pds::lettera(b, sb::SB_PRESENZA_219) == '\0')
         pds::setLettera(b, sb::SB_PRESENZA_219, 'N');

@@ -26,18 +26,21 @@
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/assistenza_730_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
@@ -69,6 +72,8 @@ namespace co = pds::contratt;
 namespace cb = pds::sub_contrib;
 namespace st = pds::sub_tabe;
 namespace dz = pds::detraz;
+namespace a7 = pds::assistenza_730;
+namespace s7 = pds::sub_assistenza_730;
 namespace host = pds::host_busta::host;
 using base::GenereMessaggio;
 using core::Dec;
@@ -935,6 +940,25 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
     EXPECT_EQ(archiviBusta(), salvati);
 }
 
+// A pay item of the net pay outside the taxable bases: its code, description, personalisation
+// and sign.
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno) {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, segno);
+    d.setTesto(ca::CA_CODICE_FISCALE, "0");
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    d.setTesto(ca::CA_CATEGORIA, "1");
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
 // the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
 // March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
@@ -942,25 +966,10 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
 // euro: 2,034.00 (difference -0.04). In April, with March's instalments withheld, again 30.00
 // and 50.00; in April with none withheld yet, the user keeping one instalment, 30.00 and 50.00.
 TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
-    namespace ca = pds::causa;
     namespace dd = pds::dipd;
     namespace rcb = pds::riga_causale_busta;
-    for (auto [codice, descrizione, personalizzazione] :
-         {std::tuple{301, "ADDIZIONALE COMUNALE", "COMUN"},
-          std::tuple{302, "ADDIZIONALE REGIONALE", "REGION"}}) {
-        pds::Record d(ca::tracciato);
-        d.setTesto(ca::CA_TIPO, " ");
-        d.setIntero(ca::CA_CODICE, codice);
-        d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-        d.setTesto(ca::CA_SEGNO, "-");
-        d.setTesto(ca::CA_CODICE_FISCALE, "0");
-        d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-        d.setTesto(ca::CA_CATEGORIA, "1");
-        d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-        d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-        d.setTesto(ca::CA_CLASSE, personalizzazione);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-    }
+    definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
     struct Caso {
         int mese, giaTrattenute;
         int rispostaSingola;  // -1: no question expected
@@ -1287,6 +1296,186 @@ TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
                   0);
         EXPECT_EQ(pds::dec(altri.data(), sdd::SDD_RATA_SOSPESO, 0), dec(c.rataRegistrata));
     }
+}
+
+// The 730 of the director: the withholding items of the general table's rates (instalments
+// 0.33 % a month, an amount the net pay cannot bear 0.40 % a month), his other data of the year
+// with the plan (first month, instalments) and the balance of income tax to withhold.
+class Assistenza730 : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        definizioneVoceNetto(801, "IRPEF A SALDO 730", "IRPVER", "-");
+        definizioneVoceNetto(802, "INTERESSI RATEIZZAZIONE", "IRPINS", "-");
+        definizioneVoceNetto(803, "INTERESSI INCAPIENZA", "IRPINC", "-");
+        definizioneVoceNetto(804, "RIMBORSO IRPEF 730", "IRPVER", "+");
+        isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+        std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+        pds::setTesto(t.data(), st::ST_TIPO, "1");
+        pds::setIntero(t.data(), st::ST_CODICE, 1);
+        ASSERT_EQ(tabe.leggiEsatto(t), 0);
+        pds::setDec(t.data(), s7::S7_TE_INTERESSE_RATE, dec("0.33"));
+        pds::setDec(t.data(), s7::S7_TE_INTERESSE_INCAPIENZA, dec("0.40"));
+        ASSERT_EQ(tabe.riscrivi(t), 0);
+        studio('N');
+    }
+    // The office options of this engine: 'S' sets the 730 credits against the debts.
+    void studio(char compensa) {
+        testing::creaArchivio(pds::studio::tracciato, "/usr/base/studio");
+        pds::Record o(pds::studio::tracciato);
+        o.setTesto(pds::studio::ST_PROCEDURA, "subh");
+        o.setTesto(pds::studio::ST_COMPENSA_730, std::string(1, compensa));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/studio", o.immagine()), 0);
+    }
+    void piano(int primoMese, int rate, const char* dovuto, const char* rata,
+               const char* trattenuto = "0", const char* creditoRegionale = "0",
+               const char* creditoIrpef = "0") {
+        namespace dd = pds::dipd;
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record a(dd::tracciato);
+        a.setIntero(dd::DD_ANNO, 2024);
+        a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        a.setIntero(a7::A7_PRIMO_MESE, primoMese);
+        a.setIntero(a7::A7_NUMERO_RATE, rate);
+        a.setDec(a7::A7_IRPVER_DOVUTO, dec(dovuto));
+        a.setDec(a7::A7_IRPVER_RATA, dec(rata));
+        a.setDec(a7::A7_IRPVER_TRATTENUTO, dec(trattenuto));
+        a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_1062, dec(creditoRegionale));
+        a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_915, dec(creditoIrpef));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    }
+    // The payslip of a month of 31 days of 2024 paid on the 27th, counting for the deductions
+    // as March does (31 days: the deduction is 103.22, the net before the 730 2,114.04).
+    void mese(int m) {
+        richiesta();
+        char* b = busta();
+        pds::setIntero(b, sb::SB_MESE, m);
+        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, 27));
+        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        const pds::Campo* mesi[] = {&sb::SB_DETRAZIONE_LUGLIO, &sb::SB_DETRAZIONE_AGOSTO};
+        pds::setTesto(b, m == 8 ? *mesi[1] : *mesi[0], "X");
+    }
+    // The first row of the item of that sign, or nullptr.
+    const char* riga(std::string_view voce, char segno) {
+        namespace rcb = pds::riga_causale_busta;
+        for (int k = 0; k < NUMERO_RIGHE; ++k) {
+            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce &&
+                pds::lettera(r, rcb::RCB_SEGNO) == segno)
+                return r;
+        }
+        return nullptr;
+    }
+    Dec importo(std::string_view voce, char segno = '-') {
+        const char* r = riga(voce, segno);
+        return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
+    }
+    Dec conguaglio(const pds::Campo& c) {
+        return pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+                        c);
+    }
+};
+
+// A 730 balance of income tax withheld from the month's net pay of 2,114.04 (the March case):
+//   in one instalment in July: 600.00, no interest in the first month: net 1,514.04 -> 1,514.00;
+//   in three from July, 1,500.00 at 500.00 each: July 500.00 -> 1,614.00; in September, the
+//   third and last with 1,000.00 already withheld, the residue of 500.00 and its interest after
+//   2 months, 500.00 x 0.66 % = 3.30: 2,114.04 - 503.30 = 1,610.74 -> 1,611.00; in June,
+//   before the plan, nothing;
+//   with the office's compensation, July's 600.00 less a regional surtax credit of 200.00 that
+//   meets it: 400.00 withheld, nothing refunded: 1,714.04 -> 1,714.00.
+TEST_F(Assistenza730, SaldoTrattenutoARate) {
+    struct Caso {
+        int primoMese, rate;
+        const char *dovuto, *rata, *giaTrattenuto, *credito;
+        char compensa;
+        int mese;
+        const char *trattenuto, *interesse, *netto;
+    } casi[] = {{7, 1, "600", "600", "0", "0", 'N', 7, "-600", "0", "1514"},
+                {7, 3, "1500", "500", "0", "0", 'N', 7, "-500", "0", "1614"},
+                {7, 3, "1500", "500", "1000", "0", 'N', 9, "-500", "-3.30", "1611"},
+                {7, 1, "600", "600", "0", "0", 'N', 6, "0", "0", "2114"},
+                {7, 1, "600", "600", "0", "200", 'S', 7, "-400", "0", "1714"}};
+    for (const Caso& c : casi) {
+        piano(c.primoMese, c.rate, c.dovuto, c.rata, c.giaTrattenuto, c.credito);
+        studio(c.compensa);
+        mese(c.mese);
+        ASSERT_EQ(chiama(), 0) << c.mese << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("IRPVER").testo(2), dec(c.trattenuto).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(importo("IRPINS").testo(2), dec(c.interesse).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec(c.netto).testo(2)) << c.rate << " " << c.mese;
+        if (c.compensa == 'S') {
+            EXPECT_EQ(pds::lettera(busta(), s7::S7_BU_COMPENSAZIONE_FATTA), 'S');
+            EXPECT_EQ(conguaglio(a7::A7_NC_COMP_IRPVER).testo(2), "200.00");
+            EXPECT_EQ(conguaglio(a7::A7_NC_COMP_CRED_REG_D).testo(2), "200.00");
+        }
+    }
+}
+
+// 4,000.00 to withhold in July in one instalment on a net of 2,114.04: the net bears 2,114.04
+// (a share of 52.851 %), the payslip's net is 0 and 1,885.96 is carried with one month's
+// interest, 1,885.96 x 0.40 % = 7.54384 -> 7.54. August withholds the 1,885.96 (past the single
+// instalment, no instalment interest) and the 7.54: 2,114.04 - 1,885.96 - 7.54 = 220.54 ->
+// 221.00; nothing is carried further.
+TEST_F(Assistenza730, RataOltreIlNettoRiportataConInteressi) {
+    piano(7, 1, "4000", "4000");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER").testo(2), dec("-2114.04").testo(2));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), Dec{}.testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), dec("1885.96").testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), dec("7.54").testo(2));
+    // The host's check of an item whose amount was carried: IRPVER (801) yes, IRPINS (802) no.
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 801), 1);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 802), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+
+    mese(8);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER").testo(2), dec("-1885.96").testo(2));
+    EXPECT_EQ(importo("IRPINS").testo(2), Dec{}.testo(2));
+    EXPECT_EQ(importo("IRPINC").testo(2), dec("-7.54").testo(2));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec("221").testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), Dec{}.testo(2));
+}
+
+// An income tax credit of 300.00 refunded from July, the first 730 month: the refund item is
+// paid in the net, 2,114.04 + 300.00 = 2,414.04 -> 2,414.00, and the payslip keeps 0 left of
+// the credit. August, with July not yet on the numeric sheet, refunds nothing again: 2,114.00.
+TEST_F(Assistenza730, CreditoRimborsatoUnaVolta) {
+    piano(7, 1, "0", "0", "0", "0", "300");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER", '+').testo(2), "300.00");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2414.00");
+    EXPECT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "0.00");
+    prompt_.atteso(GenereMessaggio::Avviso, "ricordarsi di effettuare il calcolo della capienza");
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_TRUE(prompt_.esaurito());
+
+    mese(8);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '+'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
+}
+
+// A July without pay (no fee) cannot bear the 600.00 due: nothing is withheld, the whole 600.00
+// is carried with 600.00 x 0.40 % = 2.40 of interest, and the net stays 0, with nothing of the
+// 730 left to carry again as a negative net.
+TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
+    piano(7, 1, "600", "600");
+    mese(7);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, Dec{});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '-'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "0.00");
+    EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
 }
 
 }  // namespace
