@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -174,8 +175,7 @@ void completaRiga(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
         pds::setDec(b, sb::SB_RECUPERATO, -importoRiga(r));
         ctx->statoA = 1;
     }
-    // The tax-assistance credits' residuals come with the 730 instalments, which the loader
-    // refuses while their step is not built: with no residual the items change nothing.
+    sbResiduoCredito730Sub(ctx, r);
     if (personalizzazioneInizia(r, "TERZI") && assoggettamentoFiscale(r) != '0') {
         pds::setDec(b, sb::SB_RIDUZIONE, val(b, sb::SB_RIDUZIONE) + importoRiga(r));
         if (assoggettamentoPrevidenziale(r) != '0') ctx->flagAltriContributi = 'S';

@@ -1,14 +1,17 @@
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
+#include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -19,6 +22,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/ritenute_assistenza_730.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -159,9 +163,12 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
             "il loro recupero) non sono ancora disponibili";
     else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
         motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
-    else if (anno == 2019)
+    else if (anno == 2011 && (mese == 11 || mese == 12) && principaleDelMese(b) &&
+             std::string_view("247").find(pds::lettera(b, sb::SB_TIPO_COLLABORATORE)) ==
+                 std::string_view::npos &&
+             pds::lettera(ctx->anagrafica, sd::SD_RIDUZIONE_ACCONTO_2011) == 'S')
         motivo =
-            "Il recupero delle imposte forfetarie del 2019 del collaboratore non e' ancora "
+            "La riduzione del secondo acconto IRPEF del 2011 del collaboratore non e' ancora "
             "disponibile";
     else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
         motivo =
@@ -174,6 +181,24 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
     if (motivo == nullptr) return false;
     sbRifiutaCalcoloSub(ctx, motivo);
     return true;
+}
+
+// The 730 items of the month, each with its kind and sign (blank any), unless the collaborator's
+// withholdings are suspended; then the credits to refund.
+void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
+    const char* b = ctx->busta;
+    if (fnEsisteAssistenzaFiscaleSub(ctx) == 0) return;
+    if (fnAssuntoEntroMeseConFlagSub(pds::sub_dip::SD_IRPEF_SOSPESA, pds::intero(b, sb::SB_ANNO),
+                                     pds::intero(b, sb::SB_MESE),
+                                     pds::intero(b, sb::SB_COLLABORATORE)) == 1)
+        return;
+    // The reduction of the second advances of 2011 between the advances and the rest belongs to
+    // that year's payslips only.
+    for (const labor::Ritenuta730& v : labor::RITENUTE_730_PRIMA_ACCONTO)
+        fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
+    for (const labor::Ritenuta730& v : labor::RITENUTE_730_DOPO_ACCONTO)
+        fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
+    sbInserisciCausaliCredito730Sub(ctx, riga);
 }
 
 }  // namespace
@@ -205,15 +230,20 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
             vociFisse(ctx, riga);
         recupero(ctx, riga);
         ctx->rispostaRateSingola = fnDomandaRateAddizionaliSub(ctx);
+        // The 730 credits are set against the debts before the instalments are valued (a
+        // failure has told its reason; the debts are then withheld as they stand).
+        fnCalcolaAssistenzaFiscale730Sub(ctx, b, 1);
     }
-    // The surtax instalments of the month; the tax-assistance (730) items come with their plan,
-    // which the loader refuses while its step is not built.
+    // The surtax instalments of the month, then the 730 amounts of the month.
     fnInserisciCausaleAddizionaleSub(ctx, "COMUN ", 0, ' ', riga);
     fnInserisciCausaleAddizionaleSub(ctx, "REGION", 1, ' ', riga);
     fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
+    vociAssistenzaFiscale(ctx, riga);
     if (passoNonDisponibile(ctx)) return 1;
     bonusFamiglia(ctx);
+    sbRecuperoRitenuteSospeseSub(ctx, b);
+    if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }
 

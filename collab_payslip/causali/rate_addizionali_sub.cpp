@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -113,11 +114,16 @@ int fnDomandaRateAddizionaliSub(CalcoloBustaSubContext* ctx) {
 
 void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* personalizzazione,
                                       int tipo, char segno, int& riga) {
-    Dec importo;
-    if (riga >= NUMERO_RIGHE || fnImportoRataAddizionaleSub(ctx, importo, tipo) == 0 ||
-        importo.zero())
-        return;
     const std::string_view codice(personalizzazione, 6);
+    // A surtax item takes its instalment; a 730 item the month's amount of its kind, and an
+    // instalment-interest item also the interest and its rate.
+    const bool addizionale = codice == "COMUN " || codice == "REGION" || codice == "COMACC";
+    Dec importo, interesse, tasso;
+    if (riga >= NUMERO_RIGHE) return;
+    if (addizionale ? fnImportoRataAddizionaleSub(ctx, importo, tipo) == 0 || importo.zero()
+                    : fnImportoAssistenzaFiscaleNumericaSub(ctx, tipo, importo, interesse,
+                                                            tasso) == 0)
+        return;
     isam::ArchivioAperto causali("/usr/sub/base/causa", 'r', 'm');
     if (!causali || causali.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) != 0) {
         sbErroreSub(
@@ -146,6 +152,10 @@ void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* p
     fnEliminaRigaCausaleSub(ctx, n);
     sbIntestaRigaCausaleSub(ctx, n, r.data());
     pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, arrotondato(importo));
+    if (!addizionale && fnIsCodiceInteressi730(codice) == 1) {
+        pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO, arrotondato(interesse));
+        pds::setDec(ctx->righe[n], rcb::RCB_PERCENTUALE, tasso);
+    }
     *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
 }
 

@@ -15,8 +15,9 @@ int fnImportoRataAddizionaleSub(CalcoloBustaSubContext* ctx, core::Dec& importo,
 // The question whether the instalments not withheld are withheld together: its answer (0 yes),
 // 0 when nothing was asked.
 int fnDomandaRateAddizionaliSub(CalcoloBustaSubContext* ctx);
-// Inserts the surtax item of the personalisation ("COMUN ", "REGION", "COMACC") at the row
-// counter when an instalment is due, and advances the counter.
+// Inserts the surtax item of the personalisation ("COMUN ", "REGION", "COMACC", kinds 0 to 2) or
+// the 730 item (its kind of the 730) at the row counter when an amount is due, of the sign given
+// (blank any), and advances the counter.
 void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* personalizzazione,
                                       int tipo, char segno, int& riga);
 // The surtax rows take the month's instalment as their amount.

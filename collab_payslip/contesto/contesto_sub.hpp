@@ -112,6 +112,16 @@ struct CalcoloBustaSubContext {
     PianoRate rateAddCom, rateAddReg, rateAccCom;
     // Not 0: one instalment only is withheld of those not paid.
     int32_t rispostaRateSingola = 0;
+    // The tax assistance (730) of the year, by the debt index of testata/assistenza_fiscale_sub:
+    // the month of the first instalment; what is still due of each debt with a plan and its
+    // monthly instalment (the second advances keep their amount as what is due); the fourteen
+    // credits to refund; what the previous payslip could not withhold of each debt and its
+    // interest, with the interests' total.
+    int32_t mesePrimaRataAssistenzaFiscale = 0;
+    std::array<Dec, 22> residui730{}, rate730{};
+    std::array<Dec, 14> crediti730{};
+    std::array<Dec, 22> incapienzaPrecedente730{}, interessiIncapienzaPrecedente730{};
+    Dec totaleInteressiIncapienzaPrecedente730;
 
     // Work amounts of the calculation.
     Dec totaleAssoggettamentoPrev6, totaleCausaliImponibilePrev, eccedenzaFiscale,

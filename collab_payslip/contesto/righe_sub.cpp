@@ -313,7 +313,7 @@ void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::stri
 
 bool fnImportoCausaliBustaRegistrataSub(const char* busta,
                                         std::span<const std::string_view> classi,
-                                        bool assoluti, Dec& totale) {
+                                        bool assoluti, Dec& totale, char segno) {
     namespace scb = pds::sub_cbuste;
     // The payslip's key: its record kind and the 9 bytes after it, which the pay-item record
     // shares under its own kind 'C'.
@@ -337,6 +337,7 @@ bool fnImportoCausaliBustaRegistrataSub(const char* busta,
         while (!classe.empty() && (classe.back() == ' ' || classe.back() == '\0'))
             classe.remove_suffix(1);
         if (std::find(classi.begin(), classi.end(), classe) == classi.end()) continue;
+        if (segno != ' ' && pds::lettera(causa.data(), ca::CA_SEGNO) != segno) continue;
         const Dec importo = pds::dec(r.data(), scb::SCB_IMPORTO, k);
         totale += assoluti && importo.segno() < 0 ? -importo : importo;
     }

@@ -59,9 +59,10 @@ int fnPrimaRigaLiberaSub(const CalcoloBustaSubContext* ctx);
 void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice);
 // Adds into `totale` the amounts of a stored payslip's pay items (its "cbuste" record in the
 // current folder) whose personalisation is one of `classi`, each made positive when `assoluti`:
-// false when the record or the definition of one of its items cannot be read.
+// false when the record or the definition of one of its items cannot be read. With a sign other
+// than blank only the items whose definition carries that sign count.
 bool fnImportoCausaliBustaRegistrataSub(const char* busta,
                                         std::span<const std::string_view> classi,
-                                        bool assoluti, Dec& totale);
+                                        bool assoluti, Dec& totale, char segno = ' ');
 
 }  // namespace kal::collab

@@ -9,7 +9,9 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/imposta/bonus_reddito_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -41,14 +43,12 @@ constexpr int SEZIONE_LAVORO = 9;
 // The log sections of the work deduction of the adjustment, and of a deferred one.
 constexpr int SEZIONE_LAVORO_CONGUAGLIO = 14;
 constexpr int SEZIONE_LAVORO_CONGUAGLIO_DIFFERITO = 19;
+// The log section of the month's further deduction of D.L. 3/2020.
+constexpr int SEZIONE_DL3_MESE = 48;
+// The days from July to December 2020, over which that year's further deduction is spread.
+constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
-
-// A coefficient of the bands, truncated to four decimals before it multiplies.
-Dec coefficiente(Dec numeratore, Dec denominatore) {
-    if (denominatore.zero()) return {};
-    return Dec::dividi(numeratore, denominatore).arrotondato(4, core::ModoArrotondamento::Difetto);
-}
 
 // The correction of a band of the deduction table's second table of corrections.
 Dec correttivo(const char* tabella, Dec reddito) {
@@ -93,10 +93,10 @@ void giorniAnno(CalcoloBustaSubContext* ctx, const char* numerica) {
     }
 }
 
-// The bonuses of the income that depend on the year: the annual bonus (payslips from May 2014 to
-// June 2020), the integrative treatment (from July 2020, when the master asks for it) and the
+// The bonuses of the income at the year-end adjustment: the annual bonus (payslips from May 2014
+// to June 2020), the integrative treatment (from July 2020, when the master asks for it) and the
 // further deduction of D.L. 3/2020 (until the table year 2021). False when one of them is due
-// and this engine cannot compute it yet.
+// and the adjustment cannot settle it yet.
 bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
     const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
     const int mese = pds::intero(ctx->busta, sb::SB_MESE);
@@ -117,7 +117,71 @@ bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
     return false;
 }
 
+// The bonuses of the month's deductions into the adjustment data: the annual bonus, the
+// integrative treatment and the further deduction of D.L. 3/2020 due for the year, the numeric
+// sheet's when its figures stand (and, for the two bonuses, when the tax bears them). False when a
+// bonus is due: the items that pay it in the payslip cannot be computed yet.
+bool bonusMese(CalcoloBustaSubContext* ctx, const char* tabella, const char* anagrafica,
+               const char* numerica, Dec reddito, Dec lavoro, bool daScheda) {
+    char* b = ctx->busta;
+    char* e = ctx->datiConguaglio;
+    DatiBonusRedditoSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.numerica = numerica;
+    d.reddito = reddito;
+    d.reddito2 = pds::dec(b, sb::SB_REDDITO_DETRAZIONI_2);
+    d.detrazioneLavoro = lavoro;
+    d.giorni = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
+    if (pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S' ||
+        pds::lettera(anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
+        sbRapportiPrecedentiBonusSub(ctx, d);
+    const bool lavoroAmmesso = pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'S';
+    Dec bonus = lavoroAmmesso || pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S'
+                    ? fnBonusAnnualeSub(ctx, d)
+                    : Dec{};
+    Dec trattamento = fnTrattamentoIntegrativoSub(ctx, d);
+    const Dec ulterioreScheda = pds::dec(numerica, ns::NS_ULTERIORE_DETRAZIONE);
+    const Dec ulteriore =
+        daScheda && !ulterioreScheda.zero() ? ulterioreScheda : fnDetrazioneDL3_2020Sub(ctx, d);
+    if (daScheda && !d.bonusNonSpettante) {
+        if (const Dec s = pds::dec(numerica, ns::NS_BONUS_ANNUALE); !s.zero()) bonus = s;
+        if (const Dec s = pds::dec(numerica, ns::NS_TRATTAMENTO_INTEGRATIVO); !s.zero())
+            trattamento = s;
+    }
+    pds::setDec(e, sc::SC_BONUS_ANNUALE, bonus);
+    pds::setDec(e, sc::SC_TRATTAMENTO_INTEGRATIVO, trattamento);
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO, ulteriore);
+    if (bonus.segno() <= 0 && trattamento.segno() <= 0) return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "Le voci del bonus IRPEF e del trattamento integrativo del collaboratore "
+                        "non sono ancora disponibili");
+    return false;
+}
+
+// The month's further deduction of D.L. 3/2020: the year's amount by the days of the year, times
+// the payslip's days; nothing when it is not positive.
+void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
+    char* e = ctx->datiConguaglio;
+    sbCancellaSezioneLog(ctx, SEZIONE_DL3_MESE);
+    const Dec anno = pds::dec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO);
+    if (anno.segno() <= 0 || giorni == 0) return;
+    sbImpostaLog(ctx, SEZIONE_DL3_MESE, "@", e, sc::SC_DETRAZIONE_DL3_MESE,
+                 arrotondato(Dec::dividi(anno, Dec::daIntero(giorni)) *
+                             Dec::daIntero(pds::intero(ctx->busta, sb::SB_GIORNI_DETRAZIONE))),
+                 "Detrazione D.L. 03/2020 spettante");
+    if (pds::dec(e, sc::SC_DETRAZIONE_DL3_MESE).segno() <= 0) {
+        pds::setDec(e, sc::SC_DETRAZIONE_DL3_MESE, Dec{});
+        sbCancellaSezioneLog(ctx, SEZIONE_DL3_MESE);
+    }
+}
+
 }  // namespace
+
+Dec fnCoefficienteDetrazioneSub(Dec numeratore, Dec denominatore) {
+    if (denominatore.zero()) return {};
+    return Dec::dividi(numeratore, denominatore).arrotondato(4, core::ModoArrotondamento::Difetto);
+}
 
 Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int giorni,
                           bool minimaAmmessa, int sezione) {
@@ -132,10 +196,10 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     if (r <= primo) {
         d = annoTabella >= 2022 ? pds::dec(t, dz::DZ_LAVORO_MINIMA) : base + aggiuntiva;
     } else if (r <= secondo) {
-        d = base + aggiuntiva * coefficiente(secondo - r, secondo - primo);
+        d = base + aggiuntiva * fnCoefficienteDetrazioneSub(secondo - r, secondo - primo);
     } else if (r <= terzo) {
         c = correttivo(t, r);
-        d = base * coefficiente(terzo - r, terzo - secondo);
+        d = base * fnCoefficienteDetrazioneSub(terzo - r, terzo - secondo);
     }
     if (annoTabella >= 2022 && d.segno() > 0 && pds::dec(t, dz::DZ_ULTERIORE_DA) <= r &&
         r <= pds::dec(t, dz::DZ_ULTERIORE_A))
@@ -173,12 +237,14 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     }
     const int anno = pds::intero(b, sb::SB_ANNO);
     if (anno < 2007) return;
-    // The month's deduction fields are cleared before they are computed again.
+    // The month's deductions and the year's amounts due are cleared before they are computed
+    // again.
+    char* e = ctx->datiConguaglio;
+    sbAzzeraCampiGruppoBustaSub(b, e, GruppoDetrazioniSub::Mese);
+    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, Dec{});
     for (const pds::Campo* c :
-         {&sb::SB_DETRAZIONE_LAVORO, &sb::SB_DETRAZIONE_CONIUGE,
-          &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, &sb::SB_DETRAZIONE_FIGLI,
-          &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, &sb::SB_DETRAZIONE_LAVORO_SPETTANTE})
-        pds::setDec(b, *c, Dec{});
+         {&sc::SC_BONUS_ANNUALE, &sc::SC_TRATTAMENTO_INTEGRATIVO, &sc::SC_ULTERIORE_DETRAZIONE_ANNO})
+        pds::setDec(e, *c, Dec{});
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
             anagrafica.data(), anno, pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
@@ -199,13 +265,6 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     if (lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
         pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
         giorniAnno(ctx, numerica.data());
-    if (pds::data(b, sb::SB_DATA_CESSAZIONE) != 0 ||
-        pds::lettera(a, sd::SD_RIPARTIZIONE_FINE) == 'R') {
-        sbRifiutaCalcoloSub(ctx,
-                            "La ripartizione delle detrazioni fino alla fine della "
-                            "collaborazione non e' ancora disponibile");
-        return;
-    }
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0
                                                 ? pds::intero(b, sb::SB_ANNO_DETRAZIONI)
@@ -216,20 +275,25 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     const Dec reddito = redditoDetrazioni(ctx, a);
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, reddito);
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI_2, reddito);
-    if (!bonusReddito(ctx, a)) return;
-    if (!lavoro) return;
-    const int giorniScheda = pds::intero(numerica.data(), ns::NS_GIORNI_DETRAZIONE);
+    const char* n = numerica.data();
+    const int giorniScheda = pds::intero(n, ns::NS_GIORNI_DETRAZIONE);
+    // The numeric sheet's annual figures stand while the income is the one it was worked on.
     const bool daScheda = giorniScheda != 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
                           reddito == pds::dec(a, sd::SD_REDDITO_DETRAZIONI);
     const int giorniAnnui = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
-    Dec annua = daScheda ? pds::dec(numerica.data(), ns::NS_DETRAZIONE_LAVORO)
-                         : fnDetrazioneLavoroSub(
-                               ctx, tabella.data(), reddito, giorniAnnui,
-                               pds::lettera(numerica.data(), ns::NS_DETRAZIONE_MINIMA) == 'S',
-                               SEZIONE_LAVORO);
-    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, annua);
-    // The month's share: the deduction of the year's days, by the payslip's days.
+    Dec annua;
+    if (lavoro) {
+        annua = daScheda ? pds::dec(n, ns::NS_DETRAZIONE_LAVORO)
+                         : fnDetrazioneLavoroSub(ctx, tabella.data(), reddito, giorniAnnui,
+                                                 pds::lettera(n, ns::NS_DETRAZIONE_MINIMA) == 'S',
+                                                 SEZIONE_LAVORO);
+        pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, annua);
+    }
+    if (!bonusMese(ctx, tabella.data(), a, n, reddito, annua, daScheda)) return;
     const int giorni = giorniScheda != 0 ? giorniScheda : giorniAnnui;
+    quotaDL3Mese(ctx, anno == 2020 ? GIORNI_SECONDO_SEMESTRE_2020 : giorni);
+    if (!lavoro) return;
+    // The month's share: the deduction of the year's days, by the payslip's days.
     if (giorni == 0 || fnContaMesiSub(mesi) == 0) return;
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO, Dec{});
     sbImpostaLog(ctx, SEZIONE_LAVORO, "&", b, sb::SB_DETRAZIONE_LAVORO,
@@ -272,11 +336,7 @@ Dec redditoConguaglio(CalcoloBustaSubContext* ctx, const char* anagrafica) {
 
 int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
     char* b = ctx->busta;
-    for (const pds::Campo* c :
-         {&sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, &sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO,
-          &sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO, &sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO,
-          &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO})
-        pds::setDec(destinazione, *c, Dec{});
+    sbAzzeraCampiGruppoBustaSub(b, destinazione, GruppoDetrazioniSub::Conguaglio);
     const int anno = pds::intero(b, sb::SB_ANNO);
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');

@@ -11,6 +11,9 @@ struct CalcoloBustaSubContext;
 
 // The deductions of the month (the payslip's work, spouse, children and other-members fields).
 void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// A coefficient of a deduction's bands, truncated to four decimals before it multiplies; zero
+// over a zero width.
+core::Dec fnCoefficienteDetrazioneSub(core::Dec numeratore, core::Dec denominatore);
 // The work-income deduction of income `reddito` for `giorni` days of the year: the deduction
 // table of the year is `tabella`; `minima` when the minimum deduction applies; the log section
 // of the deduction is emptied first.

@@ -1,4 +1,5 @@
 #include "collab_payslip/imposta/imposta_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/rate_assistenza_fiscale_sub.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -500,6 +501,7 @@ void sbRiportoNettoNegativoSub(CalcoloBustaSubContext* ctx) {
 void sbIncapienzaConguaglioSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     auto v = [b](const pds::Campo& c) { return val(b, c); };
+    sbRateizzaAssistenzaFiscale730Sub(ctx);
     if (!ctx->importoDaRecuperare.zero()) {
         sbRifiutaCalcoloSub(ctx,
                             "Il recupero dell'importo non dovuto del collaboratore non e' "

@@ -9,6 +9,8 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -161,20 +163,13 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         lorda = impostaProgressiva(ctx, imponibile, mesi);
     pds::setDec(b, sb::SB_IRPEF_LORDA, arrotondato(lorda));
     sbArrotondaTotaliBustaSub(ctx);
-    const Dec detrazioni = val(b, sb::SB_DETRAZIONE_LAVORO) + val(b, sb::SB_DETRAZIONE_CONIUGE) +
-                           val(b, sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE) +
-                           val(b, sb::SB_DETRAZIONE_FIGLI) +
-                           val(b, sb::SB_DETRAZIONE_ALTRI_FAMILIARI);
+    const Dec detrazioni =
+        fnTotaleCampiGruppoBustaSub(b, ctx->datiConguaglio, GruppoDetrazioniSub::Mese);
     Dec netta = val(b, sb::SB_IRPEF_LORDA) - detrazioni;
     if (netta.segno() < 0) netta = Dec{};
     pds::setDec(b, sb::SB_IRPEF_NETTA, netta);
-    if (!pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 0).zero() ||
-        !pds::dec(ctx->datiConguaglio, sc::SC_ULTERIORE_DETRAZIONE, 1).zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'ulteriore detrazione per famiglie numerose del collaboratore "
-                            "non e' ancora disponibile");
-        return;
-    }
+    sbConguagliaUDATTSub(ctx, b, ctx->datiConguaglio);
+    if (ctx->motivoRifiuto[0] != '\0') return;
     sbCompensaCreditoImpostaSub(ctx);
     sbArrotondaTotaliBustaSub(ctx);
 }

@@ -1,4 +1,5 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/rate_assistenza_fiscale_sub.hpp"
 
 #include <string_view>
 #include <vector>
@@ -279,6 +280,7 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
             return;
         }
     }
+    sbRateizzaAssistenzaFiscale730Sub(ctx);
     if (!ctx->importoDaRecuperare.zero()) {
         sbRifiutaCalcoloSub(ctx,
                             "Il recupero dell'importo non dovuto del collaboratore non e' "

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneBusta(ambiente, hostRecord);
@@ -51,6 +52,20 @@ int32_t fnVerificaGGHH(void** ambiente, char* hostRecord) {
 int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
     return kal::collab::fnVerificaImportoCausale(ambiente, hostRecord);
 }
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneCausale(ambiente, hostRecord);
+}
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    kal::collab::sbEliminaCausale(ambiente, hostRecord);
+}
+void sbCalcolaImporti(void** ambiente, char* hostRecord) {
+    kal::collab::sbCalcolaImporti(ambiente, hostRecord);
+}
+int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
+    return record == nullptr ? 0
+                             : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
+                                                                                       codice);
+}
 
 namespace kal::collab {
 
@@ -91,15 +106,20 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaGGHHW32@8", voce(&::fnVerificaGGHH)},
     {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
     {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
+    {"fnGestioneCausale", voce(&::fnGestioneCausale)},
+    {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
+    {"sbEliminaCausale", voce(&::sbEliminaCausale)},
+    {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
+    {"sbCalcolaImporti", voce(&::sbCalcolaImporti)},
+    {"_sbCalcolaImportiW32@8", voce(&::sbCalcolaImporti)},
+    {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
+    {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
+     voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
 // open payslip's recalculations, the year-end adjustment and the periphery.
 constexpr const char* inSospeso[] = {
-    "fnGestioneCausale",
-    "_fnGestioneCausaleW32@8",
-    "sbEliminaCausale",
-    "_sbEliminaCausaleW32@8",
     "fnGestioneDopoCase",
     "_fnGestioneDopoCaseW32@8",
     "fnAzzeraConguaglio",
@@ -140,8 +160,6 @@ constexpr const char* inSospeso[] = {
     "_sbDatiRicalcoloNoTaxFamilyW32@8",
     "sbRicalcolaBustaNoTaxFamily",
     "_sbRicalcolaBustaNoTaxFamilyW32@8",
-    "sbCalcolaImporti",
-    "_sbCalcolaImportiW32@8",
     "fnAdeguaBustaPagaSUB_RilSalariW32",
     "sbDatiRicalcoloDetrazioni",
     "_sbDatiRicalcoloDetrazioniW32@8",
@@ -149,8 +167,6 @@ constexpr const char* inSospeso[] = {
     "_sbRicalcolaBustaDetrazioniW32@8",
     "fnControllaComponentiFamiliari",
     "_fnControllaComponentiFamiliariW32@16",
-    "fnControllaCampoIncapienzaImpostaAssFisc",
-    "_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -15,6 +15,8 @@ KAL_ESPORTA_SUB int32_t fnControllaGGRetribuiti(void** ambiente, char* hostRecor
 KAL_ESPORTA_SUB int32_t fnTotalizzaGGDetrazioni(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaPrecedenteBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbCalcolaDetrazioniAssegni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record,
+                                                                 int32_t codice);
 KAL_ESPORTA_SUB int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCancellaBusta(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnGestioneEsc(void** ambiente, char* hostRecord);
@@ -23,6 +25,9 @@ KAL_ESPORTA_SUB int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbEliminaCausale(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImporti(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

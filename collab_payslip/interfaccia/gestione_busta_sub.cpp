@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
@@ -13,6 +14,8 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
 #include "collab_payslip/interfaccia/controlli_causale_sub.hpp"
+#include "collab_payslip/interfaccia/gestione_causale_sub.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
@@ -216,6 +219,66 @@ int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
         return 1;
     });
     return 1;
+}
+
+namespace {
+
+// The frame of an operation that computes the open payslip again: the set-up, the year's
+// calculation data, the operation, the final completion, the rows back and, when `registraLog`,
+// the log carried into the year's archive. An operation that stopped gives the caller back its
+// record and rows as they were: no payslip computed in part reaches it.
+template <class Operazione>
+void conRicalcolo(void** ambiente, char* hostRecord, bool registraLog, Operazione operazione) {
+    if (hostRecord == nullptr) return;
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    char* tabella = fnTabellaRigheHostSub(ambiente);
+    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    const std::vector<char> copia(hostRecord, hostRecord + host::DIMENSIONE);
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return;
+    const bool caricati =
+        fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO), ctx->altriDati) == 0;
+    if (caricati) operazione(ctx.get());
+    if (!caricati || ctx->motivoRifiuto[0] != '\0') {
+        std::memcpy(hostRecord, copia.data(), copia.size());
+        return;
+    }
+    sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
+    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
+    if (registraLog)
+        calclog::riporta_db_log(ctx->log, ctx->busta, 1, 0,
+                                pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA));
+}
+
+int32_t rigaArgomento(const char* hostRecord) {
+    return hostRecord == nullptr ? -1 : flagArgomento(hostRecord);
+}
+
+}  // namespace
+
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord) {
+    const int32_t n = rigaArgomento(hostRecord);
+    conRicalcolo(ambiente, hostRecord, true, [hostRecord, n](CalcoloBustaSubContext* ctx) {
+        std::memcpy(ctx->recordScambio, bufferOperazione(hostRecord, bho::BHO_BUFFER_1),
+                    LUNGHEZZA_RECORD);
+        fnGestioneCausaleSub(ctx, n, pds::host_busta::leggiParola(hostRecord, bh::BH_ARGOMENTO_2),
+                             ctx->altriDati);
+        std::memcpy(bufferOperazione(hostRecord, bho::BHO_BUFFER_2), ctx->recordScambio,
+                    LUNGHEZZA_RECORD);
+    });
+    return 1;
+}
+
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    const int32_t n = rigaArgomento(hostRecord);
+    conRicalcolo(ambiente, hostRecord, true, [n](CalcoloBustaSubContext* ctx) {
+        sbEliminaCausaleSub(ctx, n, ctx->altriDati);
+    });
+}
+
+void sbCalcolaImporti(void** ambiente, char* hostRecord) {
+    conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
+        sbRicalcoloCompletoBustaSub(ctx, ctx->altriDati, 0);
+    });
 }
 
 int32_t fnIsBustaSecondariaSub(const char* busta) {

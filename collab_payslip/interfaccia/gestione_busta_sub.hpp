@@ -40,6 +40,16 @@ int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
 int32_t fnCTRLCodiceCausale(void** ambiente, char* hostRecord);
 int32_t fnVerificaGGHH(void** ambiente, char* hostRecord);
 int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
+// The pay item entered into the row at +12 (the entry exchange record in the first operation
+// buffer, the host's operation at +16: 0 a row entered afresh) stored and the open payslip
+// computed again; the item's definition comes back in the second buffer. Always 1.
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
+// The row at +12 removed and the open payslip computed again.
+void sbEliminaCausale(void** ambiente, char* hostRecord);
+// The amounts of the open payslip computed again from its rows.
+void sbCalcolaImporti(void** ambiente, char* hostRecord);
+// A recalculation that stops (a step not built, its reason told) leaves the caller's record and
+// rows as they were.
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.
 int32_t fnIsBustaSecondariaSub(const char* busta);
 

@@ -1,12 +1,14 @@
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
@@ -27,6 +29,7 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -34,7 +37,6 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
@@ -75,27 +77,14 @@ bool fermato(const CalcoloBustaSubContext* ctx) {
 }  // namespace
 
 int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta) {
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) return 0;
-    const int anno = pds::intero(busta, sb::SB_ANNO);
-    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
-    const int mese = pds::intero(busta, sb::SB_MESE);
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
-    pds::setIntero(r.data(), sb::SB_ANNO, anno);
-    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
     int n = 0;
-    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
-            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
-            pds::intero(x, sb::SB_MESE) >= mese)
-            break;
+    sbScorriBustePrecedentiSub(busta, [&n](const char* x) {
         const char genere = pds::lettera(x, sb::SB_GENERE);
         if ((genere == 'A' || genere == 'B') && pds::lettera(x, sb::SB_STATO_PAGAMENTO) != 'E' &&
             pds::lettera(x, sb::SB_AGGIORNATA) != 'S')
             ++n;
-    }
+        return true;
+    });
     (void)ctx;
     return n;
 }
@@ -157,7 +146,8 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
 int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
     ctx->flagFribenComnat = 0;
-    if (ctx->rateAssistenzaFiscale != 0) return 1;  // refused by the loader already
+    // The first 730 month's payslip that compensated must be on the numeric sheet first.
+    if (fnAvvisoCompensazioneAssistenzaFiscaleSub(ctx) == 1) return 1;
     // The header.
     if (pds::lettera(b, sb::SB_PRESENZA_219) == ' ' || pds::lettera(b, sb::SB_PRESENZA_219) == '\0')
         pds::setLettera(b, sb::SB_PRESENZA_219, 'N');
@@ -225,6 +215,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     sbTotaliCausaliSospeseSub(ctx);
     if (fermato(ctx)) return 1;
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -122,8 +123,7 @@ void progressiviConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
 
 // The year-to-date figures of the numeric sheet of the master's year. The previous employments
 // of the year are added by their own step, which refuses the payslip while it is missing.
-void progressiviNumerica(CalcoloBustaSubContext* ctx) {
-    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+void progressiviNumerica(CalcoloBustaSubContext* ctx, std::vector<char>& scheda) {
     if (labor::files::fnLAVAccessoNumericaDipendentiW32(
             scheda.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
             pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) != 0)
@@ -166,10 +166,15 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
     ctx->giorniNumericaAggiuntivi = 0;
     ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
-    ctx->rateAssistenzaFiscale = 0;
+    ctx->rateAssistenzaFiscale = ctx->mesePrimaRataAssistenzaFiscale = 0;
+    ctx->residui730 = ctx->rate730 = ctx->incapienzaPrecedente730 = {};
+    ctx->interessiIncapienzaPrecedente730 = {};
+    ctx->crediti730 = {};
+    ctx->totaleInteressiIncapienzaPrecedente730 = Dec{};
     ctx->rateAddCom = ctx->rateAddReg = ctx->rateAccCom = {};
     ctx->altriRapportiSegnalati = ctx->statoRiportoB = 1;
-    progressiviNumerica(ctx);
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    progressiviNumerica(ctx, scheda);
     ctx->importoRiferimentoAnagrafica = pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI);
 
     // The instalment plans of the surtaxes and of the tax assistance of the year.
@@ -193,13 +198,12 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
         ctx->rateAccCom = {pds::intero(d, dd::DD_ACCONTO_PRIMO_MESE),
                            pds::intero(d, dd::DD_ACCONTO_RATE_TRATTENUTE),
                            pds::dec(d, dd::DD_ACCONTO_RATA), pds::dec(d, dd::DD_ACCONTO_RESIDUO)};
+        sbCaricaDati730Sub(ctx, d, scheda.data());
     }
-    if (ctx->rateAssistenzaFiscale != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Le rate dell'assistenza fiscale del collaboratore non sono ancora "
-                            "disponibili nel calcolo della busta");
-        return 1;
-    }
+    // The earlier payslips of the year bring the 730 up to date; what the previous one could not
+    // withhold joins this month's instalments.
+    if (fnBustePrecedentiAssistenzaFiscaleSub(ctx) != 0) return 1;
+    sbRiportaIncapienzaSuRate730Sub(ctx);
     (void)altriDati;
     return 0;
 }

@@ -53,6 +53,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
+#include "platform/labor/ritenute_assistenza_730.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -90,23 +91,9 @@ constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
     {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
 
 // The surcharge and tax-assistance withholdings of a month, in the order they take the rows.
-struct Ritenuta {
-    const char* personalizzazione;
-    int selezione;
-    char segno;
-};
-constexpr Ritenuta RITENUTE_PRIMA_ACCONTO[] = {
-    {"IRPAC1", 0, ' '}, {"IRPAC2", 1, '-'}, {"IRPAC3", 20, ' '}, {"IRPAC4", 21, '-'}};
-constexpr Ritenuta RITENUTE_DOPO_ACCONTO[] = {
-    {"TASACC", 2, '-'},  {"TASACO", 24, '-'}, {"IRPVER", 3, '-'},  {"IRPVEC", 19, '-'},
-    {"ADDREG", 10, '-'}, {"IRPIN1", 5, ' '},  {"IRPIN3", 23, ' '}, {"TASINT", 7, ' '},
-    {"TASIN1", 25, ' '}, {"IRPINS", 8, ' '},  {"INIRPC", 22, ' '}, {"INADRE", 11, ' '},
-    {"ADDCOM", 12, '-'}, {"INADCO", 13, ' '}, {"ADCREG", 4, '-'},  {"ADCCOM", 9, '-'},
-    {"INACRE", 6, ' '},  {"INACCO", 14, ' '}, {"AACOMD", 15, '-'}, {"AACOMC", 16, '-'},
-    {"INAACO", 17, '-'}, {"INAACC", 18, '-'}, {"IMPVER", 26, '-'}, {"IMPVEC", 27, '-'},
-    {"IMPINS", 28, ' '}, {"IMIRPC", 29, ' '}, {"CEDVER", 30, '-'}, {"CEDVEC", 31, '-'},
-    {"CEDAC1", 35, '-'}, {"CEDAC3", 37, '-'}, {"CEDAC2", 38, '-'}, {"CEDAC4", 39, '-'},
-    {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
+using Ritenuta = labor::Ritenuta730;
+constexpr const auto& RITENUTE_PRIMA_ACCONTO = labor::RITENUTE_730_PRIMA_ACCONTO;
+constexpr const auto& RITENUTE_DOPO_ACCONTO = labor::RITENUTE_730_DOPO_ACCONTO;
 
 // The 730 credits refunded in the payslip, in the order they take the rows, each with the amount
 // the compensation of the month left to refund.

@@ -1,17 +1,16 @@
 #include "payslip_engine/imposta/avviso_detrazione_minima.hpp"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
-#include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/avviso_detrazione_minima.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -25,22 +24,6 @@ using core::Dec;
 
 // The adjustment kind that settles the previous tax year.
 constexpr int CONGUAGLIO_ANNO_PRECEDENTE = 5;
-
-// The amount with two decimals in the Italian display form, without the leading blanks.
-std::string importoTesto(const Dec& importo) {
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%12s", importo.testo(2).c_str());
-    base::FormatStr(testo, 5, 12, 2);
-    const char* inizio = testo;
-    while (*inizio == ' ')
-        ++inizio;
-    return inizio;
-}
-
-// Whether the income is within the first band and its work deduction below the minimum.
-bool sottoMinimo(const Dec& reddito, const Dec& detrazione, const Dec& limite, const Dec& minimo) {
-    return !reddito.zero() && !(reddito > limite) && detrazione < minimo;
-}
 
 }  // namespace
 
@@ -77,23 +60,15 @@ int fnMessaggioRedditoUtileCalcoloDetrazLavDip(const char* ditta, const char* bu
         default:
             return 0;
     }
-    if (!sottoMinimo(pds::dec(datiNuovoConguaglio, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX),
-                     pds::dec(datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA), limite,
-                     minimo) &&
-        !sottoMinimo(pds::dec(altriDati, ab::AB_REDDITO_DETRAZIONI),
-                     pds::dec(altriDati, ab::AB_DETRAZIONE_LAVORO_PREC), limite, minimo))
+    if (!labor::fnDetrazioneSottoMinimo(
+            pds::dec(datiNuovoConguaglio, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX),
+            pds::dec(datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA), limite, minimo) &&
+        !labor::fnDetrazioneSottoMinimo(pds::dec(altriDati, ab::AB_REDDITO_DETRAZIONI),
+                                        pds::dec(altriDati, ab::AB_DETRAZIONE_LAVORO_PREC), limite,
+                                        minimo))
         return 0;
 
-    const std::string l = importoTesto(limite);
-    const std::string s = importoTesto(spettante);
-    const std::string m = importoTesto(minimo);
-    const std::string avviso =
-        "Il reddito utile al calcolo della detrazione lavoro dipendente non \xe8 superiore a " + l +
-        " euro, la detrazione spetta nella misura di " + s +
-        " euro da rapportare ai giorni. La detrazione non pu\xf2 comunque essere inferiore a " + m +
-        " euro.\nSe si vuole utilizzare come detrazione spettante " + m +
-        " euro, occorre indicare 'S' in corrispondenza del campo \"Importo minimo\" presente nei "
-        "dati di testata.\nSi vuole procedere comunque alla registrazione della busta paga?";
+    const std::string avviso = labor::fnTestoAvvisoDetrazioneMinima(limite, spettante, minimo);
     std::memcpy(testo, avviso.c_str(), avviso.size() + 1);
     return 1;
 }

@@ -37,6 +37,9 @@ void aggiungiDetrazioni2024() {
     i.setDec(dz::DZ_ULTERIORE_DA, dec("25000.01"));
     i.setDec(dz::DZ_ULTERIORE_A, dec("35000"));
     i.setDec(dz::DZ_ULTERIORE_DETRAZIONE, dec("65"));
+    i.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
+    i.setDec(dz::DZ_CREDITO_LIMITE, dec("15000"));
+    i.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("28000"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
 }
 

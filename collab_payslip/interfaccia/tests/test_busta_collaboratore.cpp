@@ -26,23 +26,28 @@
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/assistenza_730_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
@@ -67,6 +72,8 @@ namespace co = pds::contratt;
 namespace cb = pds::sub_contrib;
 namespace st = pds::sub_tabe;
 namespace dz = pds::detraz;
+namespace a7 = pds::assistenza_730;
+namespace s7 = pds::sub_assistenza_730;
 namespace host = pds::host_busta::host;
 using base::GenereMessaggio;
 using core::Dec;
@@ -393,13 +400,14 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
 // (taxable and contributory), documented expenses refunded (exempt, no contributions), and a
 // benefit in kind (whose yearly limit is a step not built).
 void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
-                        const char* previdenziale, const char* personalizzazione = "") {
+                        const char* previdenziale, const char* personalizzazione = "",
+                        const char* segno = "+") {
     namespace ca = pds::causa;
     pds::Record d(ca::tracciato);
     d.setTesto(ca::CA_TIPO, " ");
     d.setIntero(ca::CA_CODICE, codice);
     d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_SEGNO, segno);
     d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
     d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
     d.setTesto(ca::CA_CATEGORIA, "0");
@@ -932,6 +940,25 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
     EXPECT_EQ(archiviBusta(), salvati);
 }
 
+// A pay item of the net pay outside the taxable bases: its code, description, personalisation
+// and sign.
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno) {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, segno);
+    d.setTesto(ca::CA_CODICE_FISCALE, "0");
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
+    d.setTesto(ca::CA_CATEGORIA, "1");
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
 // the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
 // March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
@@ -939,25 +966,10 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
 // euro: 2,034.00 (difference -0.04). In April, with March's instalments withheld, again 30.00
 // and 50.00; in April with none withheld yet, the user keeping one instalment, 30.00 and 50.00.
 TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
-    namespace ca = pds::causa;
     namespace dd = pds::dipd;
     namespace rcb = pds::riga_causale_busta;
-    for (auto [codice, descrizione, personalizzazione] :
-         {std::tuple{301, "ADDIZIONALE COMUNALE", "COMUN"},
-          std::tuple{302, "ADDIZIONALE REGIONALE", "REGION"}}) {
-        pds::Record d(ca::tracciato);
-        d.setTesto(ca::CA_TIPO, " ");
-        d.setIntero(ca::CA_CODICE, codice);
-        d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-        d.setTesto(ca::CA_SEGNO, "-");
-        d.setTesto(ca::CA_CODICE_FISCALE, "0");
-        d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-        d.setTesto(ca::CA_CATEGORIA, "1");
-        d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-        d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-        d.setTesto(ca::CA_CLASSE, personalizzazione);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-    }
+    definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
     struct Caso {
         int mese, giaTrattenute;
         int rispostaSingola;  // -1: no question expected
@@ -1137,6 +1149,333 @@ TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
     EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), Dec{});
     EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), Dec{});
+}
+
+// The figures of the director's payslip a recalculation rebuilds.
+std::vector<Dec> cifreBusta(const char* b) {
+    std::vector<Dec> cifre;
+    for (const pds::Campo* c :
+         {&sb::SB_TOTALE_LORDO, &sb::SB_IMPONIBILE_INPS, &sb::SB_RITENUTE_INPS,
+          &sb::SB_CONTRIBUTI_AZIENDA, &sb::SB_IMPONIBILE_FISCALE, &sb::SB_IRPEF_LORDA,
+          &sb::SB_DETRAZIONE_LAVORO, &sb::SB_IRPEF_NETTA, &sb::SB_NETTO_EURO,
+          &sb::SB_DIFFERENZA_ARROTONDAMENTO, &sb::SB_NETTO})
+        cifre.push_back(pds::dec(b, *c));
+    return cifre;
+}
+
+// The pay item the user types into row n of the grid: its code and unit amount in the entry
+// exchange record, the row and the host's operation (0 a row entered afresh) in the arguments.
+void voceDigitata(std::string& record, int n, int codice, const char* importo) {
+    char* scambio = pds::posto(host::operazione(record.data()), bho::BHO_BUFFER_1);
+    namespace sch = pds::scambio_causale_host;
+    pds::setIntero(scambio, sch::SCH_CODICE, codice);
+    pds::setTesto(scambio, sch::SCH_TIPO_RIGA, "C");
+    pds::setDec(scambio, sch::SCH_IMPORTO_UNITARIO, dec(importo));
+    scriviParola(record.data(), bh::BH_ARGOMENTO_1, n);
+    scriviParola(record.data(), bh::BH_ARGOMENTO_2, 0);
+}
+
+// The director's March payslip (NuovaBustaCalcolataFinoAlNetto: 3,000.00, net 2,114.00); an
+// attendance fee of 500.00 (taxable, contributory) entered in the first row computes it again:
+//   contribution base 3,500.00: director 3,500.00 x 11.24 % = 393.40, company x 22.48 % = 786.80;
+//   IRPEF taxable 3,500.00 - 393.40 = 3,106.60: 2,333.33 x 23 % = 536.6659 + 773.27 x 35 % =
+//   270.6445 -> 807.31; work deduction of March 103.22; net IRPEF 704.09;
+//   net 3,500.00 - 393.40 - 704.09 = 2,402.51, to the euro 2,403.00 (difference 0.49);
+// the row removed again gives back the first payslip's figures, and its row is free.
+TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    EXPECT_EQ(prima[8], dec("2114"));
+    voceDigitata(record_, 0, 201, "500");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO), dec("500"));
+    EXPECT_EQ(pds::testo(righe_.data(), rcb::RCB_DESCRIZIONE).substr(0, 19), "GETTONE DI PRESENZA");
+    // The item's definition goes back to the host in the second buffer.
+    EXPECT_EQ(pds::intero(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_2),
+                          pds::causa::CA_CODICE),
+              201);
+    const std::vector<Dec> conVoce = cifreBusta(busta());
+    const std::vector<Dec> attese = {dec("3500"),   dec("3500"),   dec("393.40"), dec("786.80"),
+                                     dec("3106.60"), dec("807.31"), dec("103.22"), dec("704.09"),
+                                     dec("2403"),   dec("0.49"),   dec("4652857")};
+    EXPECT_EQ(conVoce, attese);
+    sbEliminaCausale(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 0);
+}
+
+// The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
+// again:
+//   director 4,000.00 x 11.24 % = 449.60, company 4,000.00 x 22.48 % = 899.20;
+//   IRPEF taxable 4,000.00 - 449.60 = 3,550.40: 2,333.33 x 23 % = 536.6659 + (3,550.40 -
+//   2,333.33 = 1,217.07) x 35 % = 425.9745 -> 962.64; the work deduction of March stays 103.22
+//   (the master's yearly income of 36,000.00 decides it, not the fee); net IRPEF 859.42;
+//   net 4,000.00 - 449.60 - 859.42 = 2,690.98, to the euro 2,691.00 (difference 0.02).
+// A payslip already carried onto the numeric sheet is not computed again.
+TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
+    ASSERT_EQ(chiama(), 0);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "N");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    const std::vector<Dec> attese = {dec("4000"),   dec("4000"),   dec("449.60"), dec("899.20"),
+                                     dec("3550.40"), dec("962.64"), dec("103.22"), dec("859.42"),
+                                     dec("2691"),   dec("0.02"),   dec("5210503")};
+    EXPECT_EQ(cifreBusta(busta()), attese);
+}
+
+// A recalculation that meets a step not built (the host's tax-assistance amounts to carry into
+// their items) tells why and gives the caller back its record and rows unchanged.
+TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
+    ASSERT_EQ(chiama(), 0);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setDec(host::operazione(record_.data()), bho::BHO_IMPORTI_RIPORTATI, dec("10"), 0);
+    const std::string record = record_, righe = righe_;
+    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale nelle voci");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(record_, record);
+    EXPECT_EQ(righe_, righe);
+}
+
+// The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
+// plan's start: the director's March 2024 payslip takes the month's instalment as a deduction
+// from the net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto). The instalment is
+// worked out once (300.00 / N) and kept in the other data; the last one takes only what remains.
+TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
+    namespace rcb = pds::riga_causale_busta;
+    namespace sdd = pds::sub_dipd;
+    definizioneCausale(301, "RECUPERO IRPEF SOSPESA", "0", "0", "IRPSOS", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    struct Caso {
+        int anno, mese, rate;
+        const char *rata, *recuperato;
+        const char *voce, *rataRegistrata, *netto;
+    } casi[] = {
+        // January to March 2024: March is the last, 300.00 / 3.
+        {2024, 1, 3, "0", "200", "100", "100", "2014"},
+        // The instalment kept (120.00) and 240.00 collected: only 60.00 remain.
+        {2024, 1, 3, "120", "240", "60", "120", "2054"},
+        // November 2023 for five months: the plan runs across December, 300.00 / 5.
+        {2023, 11, 5, "0", "0", "60", "60", "2054"},
+        // October to December 2023, and a plan starting in April: no instalment in March.
+        {2023, 10, 3, "0", "0", "0", "0", "2114"},
+        {2024, 4, 3, "0", "0", "0", "0", "2114"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mese));
+        std::string altri(2048, '\0');
+        pds::setIntero(altri.data(), sdd::SDD_ANNO, 2024);
+        pds::setIntero(altri.data(), sdd::SDD_COLLABORATORE, COLLABORATORE);
+        pds::setDec(altri.data(), sdd::SDD_TOTALE_SOSPESO, dec("300"), 0);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_ANNO_INIZIO, c.anno);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_MESE_INIZIO, c.mese);
+        pds::setIntero(altri.data(), sdd::SDD_SOSPESI_RATE, c.rate);
+        pds::setDec(altri.data(), sdd::SDD_RATA_SOSPESO, dec(c.rata), 0);
+        pds::setDec(altri.data(), sdd::SDD_RECUPERATO_SOSPESO, dec(c.recuperato), 0);
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 3, 1),
+                  0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0);
+        const bool conVoce = dec(c.voce) != Dec{};
+        EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), conVoce ? 301 : 0);
+        if (conVoce) {
+            EXPECT_EQ(pds::dec(righe_.data(), rcb::RCB_IMPORTO_UNITARIO), dec(c.voce));
+        }
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), 2024,
+                                                                   COLLABORATORE, 1, 1),
+                  0);
+        EXPECT_EQ(pds::dec(altri.data(), sdd::SDD_RATA_SOSPESO, 0), dec(c.rataRegistrata));
+    }
+}
+
+// The 730 of the director: the withholding items of the general table's rates (instalments
+// 0.33 % a month, an amount the net pay cannot bear 0.40 % a month), his other data of the year
+// with the plan (first month, instalments) and the balance of income tax to withhold.
+class Assistenza730 : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        definizioneVoceNetto(801, "IRPEF A SALDO 730", "IRPVER", "-");
+        definizioneVoceNetto(802, "INTERESSI RATEIZZAZIONE", "IRPINS", "-");
+        definizioneVoceNetto(803, "INTERESSI INCAPIENZA", "IRPINC", "-");
+        definizioneVoceNetto(804, "RIMBORSO IRPEF 730", "IRPVER", "+");
+        isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+        std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+        pds::setTesto(t.data(), st::ST_TIPO, "1");
+        pds::setIntero(t.data(), st::ST_CODICE, 1);
+        ASSERT_EQ(tabe.leggiEsatto(t), 0);
+        pds::setDec(t.data(), s7::S7_TE_INTERESSE_RATE, dec("0.33"));
+        pds::setDec(t.data(), s7::S7_TE_INTERESSE_INCAPIENZA, dec("0.40"));
+        ASSERT_EQ(tabe.riscrivi(t), 0);
+        studio('N');
+    }
+    // The office options of this engine: 'S' sets the 730 credits against the debts.
+    void studio(char compensa) {
+        testing::creaArchivio(pds::studio::tracciato, "/usr/base/studio");
+        pds::Record o(pds::studio::tracciato);
+        o.setTesto(pds::studio::ST_PROCEDURA, "subh");
+        o.setTesto(pds::studio::ST_COMPENSA_730, std::string(1, compensa));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/studio", o.immagine()), 0);
+    }
+    void piano(int primoMese, int rate, const char* dovuto, const char* rata,
+               const char* trattenuto = "0", const char* creditoRegionale = "0",
+               const char* creditoIrpef = "0") {
+        namespace dd = pds::dipd;
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record a(dd::tracciato);
+        a.setIntero(dd::DD_ANNO, 2024);
+        a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        a.setIntero(a7::A7_PRIMO_MESE, primoMese);
+        a.setIntero(a7::A7_NUMERO_RATE, rate);
+        a.setDec(a7::A7_IRPVER_DOVUTO, dec(dovuto));
+        a.setDec(a7::A7_IRPVER_RATA, dec(rata));
+        a.setDec(a7::A7_IRPVER_TRATTENUTO, dec(trattenuto));
+        a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_1062, dec(creditoRegionale));
+        a.setDec(pds::dipd::DD_CREDITO_ASSISTENZA_915, dec(creditoIrpef));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    }
+    // The payslip of a month of 31 days of 2024 paid on the 27th, counting for the deductions
+    // as March does (31 days: the deduction is 103.22, the net before the 730 2,114.04).
+    void mese(int m) {
+        richiesta();
+        char* b = busta();
+        pds::setIntero(b, sb::SB_MESE, m);
+        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, 27));
+        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        const pds::Campo* mesi[] = {&sb::SB_DETRAZIONE_LUGLIO, &sb::SB_DETRAZIONE_AGOSTO};
+        pds::setTesto(b, m == 8 ? *mesi[1] : *mesi[0], "X");
+    }
+    // The first row of the item of that sign, or nullptr.
+    const char* riga(std::string_view voce, char segno) {
+        namespace rcb = pds::riga_causale_busta;
+        for (int k = 0; k < NUMERO_RIGHE; ++k) {
+            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce &&
+                pds::lettera(r, rcb::RCB_SEGNO) == segno)
+                return r;
+        }
+        return nullptr;
+    }
+    Dec importo(std::string_view voce, char segno = '-') {
+        const char* r = riga(voce, segno);
+        return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
+    }
+    Dec conguaglio(const pds::Campo& c) {
+        return pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+                        c);
+    }
+};
+
+// A 730 balance of income tax withheld from the month's net pay of 2,114.04 (the March case):
+//   in one instalment in July: 600.00, no interest in the first month: net 1,514.04 -> 1,514.00;
+//   in three from July, 1,500.00 at 500.00 each: July 500.00 -> 1,614.00; in September, the
+//   third and last with 1,000.00 already withheld, the residue of 500.00 and its interest after
+//   2 months, 500.00 x 0.66 % = 3.30: 2,114.04 - 503.30 = 1,610.74 -> 1,611.00; in June,
+//   before the plan, nothing;
+//   with the office's compensation, July's 600.00 less a regional surtax credit of 200.00 that
+//   meets it: 400.00 withheld, nothing refunded: 1,714.04 -> 1,714.00.
+TEST_F(Assistenza730, SaldoTrattenutoARate) {
+    struct Caso {
+        int primoMese, rate;
+        const char *dovuto, *rata, *giaTrattenuto, *credito;
+        char compensa;
+        int mese;
+        const char *trattenuto, *interesse, *netto;
+    } casi[] = {{7, 1, "600", "600", "0", "0", 'N', 7, "-600", "0", "1514"},
+                {7, 3, "1500", "500", "0", "0", 'N', 7, "-500", "0", "1614"},
+                {7, 3, "1500", "500", "1000", "0", 'N', 9, "-500", "-3.30", "1611"},
+                {7, 1, "600", "600", "0", "0", 'N', 6, "0", "0", "2114"},
+                {7, 1, "600", "600", "0", "200", 'S', 7, "-400", "0", "1714"}};
+    for (const Caso& c : casi) {
+        piano(c.primoMese, c.rate, c.dovuto, c.rata, c.giaTrattenuto, c.credito);
+        studio(c.compensa);
+        mese(c.mese);
+        ASSERT_EQ(chiama(), 0) << c.mese << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("IRPVER").testo(2), dec(c.trattenuto).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(importo("IRPINS").testo(2), dec(c.interesse).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec(c.netto).testo(2)) << c.rate << " " << c.mese;
+        if (c.compensa == 'S') {
+            EXPECT_EQ(pds::lettera(busta(), s7::S7_BU_COMPENSAZIONE_FATTA), 'S');
+            EXPECT_EQ(conguaglio(a7::A7_NC_COMP_IRPVER).testo(2), "200.00");
+            EXPECT_EQ(conguaglio(a7::A7_NC_COMP_CRED_REG_D).testo(2), "200.00");
+        }
+    }
+}
+
+// 4,000.00 to withhold in July in one instalment on a net of 2,114.04: the net bears 2,114.04
+// (a share of 52.851 %), the payslip's net is 0 and 1,885.96 is carried with one month's
+// interest, 1,885.96 x 0.40 % = 7.54384 -> 7.54. August withholds the 1,885.96 (past the single
+// instalment, no instalment interest) and the 7.54: 2,114.04 - 1,885.96 - 7.54 = 220.54 ->
+// 221.00; nothing is carried further.
+TEST_F(Assistenza730, RataOltreIlNettoRiportataConInteressi) {
+    piano(7, 1, "4000", "4000");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER").testo(2), dec("-2114.04").testo(2));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), Dec{}.testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), dec("1885.96").testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), dec("7.54").testo(2));
+    // The host's check of an item whose amount was carried: IRPVER (801) yes, IRPINS (802) no.
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 801), 1);
+    EXPECT_EQ(fnControllaCampoIncapienzaImpostaAssFisc(e, 802), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+
+    mese(8);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER").testo(2), dec("-1885.96").testo(2));
+    EXPECT_EQ(importo("IRPINS").testo(2), Dec{}.testo(2));
+    EXPECT_EQ(importo("IRPINC").testo(2), dec("-7.54").testo(2));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec("221").testo(2));
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), Dec{}.testo(2));
+}
+
+// An income tax credit of 300.00 refunded from July, the first 730 month: the refund item is
+// paid in the net, 2,114.04 + 300.00 = 2,414.04 -> 2,414.00, and the payslip keeps 0 left of
+// the credit. August, with July not yet on the numeric sheet, refunds nothing again: 2,114.00.
+TEST_F(Assistenza730, CreditoRimborsatoUnaVolta) {
+    piano(7, 1, "0", "0", "0", "0", "300");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("IRPVER", '+').testo(2), "300.00");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2414.00");
+    EXPECT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "0.00");
+    prompt_.atteso(GenereMessaggio::Avviso, "ricordarsi di effettuare il calcolo della capienza");
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_TRUE(prompt_.esaurito());
+
+    mese(8);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '+'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
+}
+
+// A July without pay (no fee) cannot bear the 600.00 due: nothing is withheld, the whole 600.00
+// is carried with 600.00 x 0.40 % = 2.40 of interest, and the net stays 0, with nothing of the
+// 730 left to carry again as a negative net.
+TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
+    piano(7, 1, "600", "600");
+    mese(7);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, Dec{});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(riga("IRPVER", '-'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "0.00");
+    EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
+    EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
 }
 
 }  // namespace

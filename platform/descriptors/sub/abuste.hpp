@@ -27,6 +27,12 @@ inline constexpr Campo SA_RITENUTE_ALTRI_ENTI{"SA_RITENUTE_ALTRI_ENTI", 136, 7, 
                                               5};
 // The year of the municipal surtax withheld in the payslip (0: none).
 inline constexpr Campo SA_ANNO_ADDIZIONALE{"SA_ANNO_ADDIZIONALE", 430, 2, TipoCampo::Intero, 0};
+// The income of the work deduction and that deduction of the year, as the deferred adjustment
+// keeps them in the other data.
+inline constexpr Campo SA_REDDITO_DETRAZIONE_LAVORO{"SA_REDDITO_DETRAZIONE_LAVORO", 620, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DETRAZIONE_LAVORO_ANNO{"SA_DETRAZIONE_LAVORO_ANNO", 1102, 7,
+                                                 TipoCampo::Decimale, 5};
 
 // The other costs of the wage-cost survey: three amounts, the percentage taken off them, an
 // amount a day and an amount taken off.
@@ -102,7 +108,9 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_QUALIFICA_ENPALS,
                                   SA_AGEVOLAZIONE_AZIENDA,
                                   SA_AGEVOLAZIONE_COLLABORATORE,
-                                  SA_RIDUZIONE_INCENTIVI};
+                                  SA_RIDUZIONE_INCENTIVI,
+                                  SA_REDDITO_DETRAZIONE_LAVORO,
+                                  SA_DETRAZIONE_LAVORO_ANNO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

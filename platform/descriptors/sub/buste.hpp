@@ -45,6 +45,11 @@ inline constexpr Campo SB_TASSAZIONE_SEPARATA{"SB_TASSAZIONE_SEPARATA", 225, 1, 
 inline constexpr Campo SB_MARCA_NO_TAX_AREA{"SB_MARCA_NO_TAX_AREA", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_MARCA_NO_TAX_FAMILY{"SB_MARCA_NO_TAX_FAMILY", 187, 1, TipoCampo::Testo,
                                               0};
+// The same mark for the large families' further deduction item ("UDATT"): 'N' (a blank becomes
+// 'N') when the calculation sets the row paid back, 'C' or 'M' when a pay item marked it, 'X' for
+// a ceased collaborator.
+inline constexpr Campo SB_MARCA_ULTERIORE_DETRAZIONE{"SB_MARCA_ULTERIORE_DETRAZIONE", 1922, 1,
+                                                     TipoCampo::Testo, 0};
 // The months the payslip's fee pays ("Totale mesi erogazione").
 inline constexpr Campo SB_MESI_EROGAZIONE{"SB_MESI_EROGAZIONE", 1459, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SB_GIORNI_CONTRIBUTIVI{"SB_GIORNI_CONTRIBUTIVI", 158, 2, TipoCampo::Intero,
@@ -609,6 +614,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DETRAZIONE_DICEMBRE,
                                   SB_REGISTRATA,
                                   SB_COLLABORATORE_CESSATO,
+                                  SB_MARCA_ULTERIORE_DETRAZIONE,
                                   SB_CAMPO_ARCHIVIATO_222,
                                   SB_TOTALI_ASSISTENZA_223,
                                   SB_SENZA_AVVISI,

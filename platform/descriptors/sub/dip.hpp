@@ -35,6 +35,9 @@ inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 17
 inline constexpr Campo SD_1808{"SD_1808", 1808, 3, TipoCampo::Testo, 0};
 inline constexpr Campo SD_ANNO{"SD_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S': an entertainment or sports worker; his kind ('1' or '2') follows.
+// 'S': the second IRPEF advance of 2011 is reduced in the payslips of November and December.
+inline constexpr Campo SD_RIDUZIONE_ACCONTO_2011{"SD_RIDUZIONE_ACCONTO_2011", 1852, 1,
+                                                 TipoCampo::Testo, 0};
 inline constexpr Campo SD_SPETTACOLO{"SD_SPETTACOLO", 1856, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_GENERE_SPETTACOLO{"SD_GENERE_SPETTACOLO", 1857, 1, TipoCampo::Testo, 0};
 // The relief code of the relief table ("/usr/sub/base/ageali").
@@ -144,6 +147,14 @@ inline constexpr Campo SD_SENZA_TRATTAMENTO_MENSILE{"SD_SENZA_TRATTAMENTO_MENSIL
 
 // 'S': the further deduction of D.L. 3/2020 applies (before 2022).
 inline constexpr Campo SD_ULTERIORE_DL3{"SD_ULTERIORE_DL3", 712, 1, TipoCampo::Testo, 0};
+// 'S': the annual bonus, or the integrative treatment, is due even when the gross tax does not
+// exceed the work deduction.
+inline constexpr Campo SD_BONUS_SENZA_CAPIENZA{"SD_BONUS_SENZA_CAPIENZA", 258, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SD_TRATTAMENTO_SENZA_CAPIENZA{"SD_TRATTAMENTO_SENZA_CAPIENZA", 711, 1,
+                                                     TipoCampo::Testo, 0};
+// The further deduction that the integrative treatment's total of the deductions adds.
+inline constexpr Campo SD_ULTERIORE_DETRAZIONE_TRATTAMENTO{"SD_ULTERIORE_DETRAZIONE_TRATTAMENTO",
+                                                           305, 7, TipoCampo::Decimale, 5};
 
 // Three characters the new-adjustment data keep (at their 2028).
 inline constexpr Campo SD_CODICE_1919{"SD_CODICE_1919", 1919, 3, TipoCampo::Testo, 0};
@@ -188,6 +199,9 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_TIPO,
                                   SD_CODICE_1919,
                                   SD_ULTERIORE_DL3,
+                                  SD_BONUS_SENZA_CAPIENZA,
+                                  SD_TRATTAMENTO_SENZA_CAPIENZA,
+                                  SD_ULTERIORE_DETRAZIONE_TRATTAMENTO,
                                   SD_DATA_1433,
                                   SD_SENZA_TRATTAMENTO_MENSILE,
                                   SD_FRANCHIGIA_CONTRIBUTI,
@@ -245,6 +259,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_ALTRE_RITENUTE_SOSPESE,
                                   SD_1808,
                                   SD_ANNO,
+                                  SD_RIDUZIONE_ACCONTO_2011,
                                   SD_SPETTACOLO,
                                   SD_GENERE_SPETTACOLO,
                                   SD_CODICE_AGEVOLAZIONE,

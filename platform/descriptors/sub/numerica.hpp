@@ -61,6 +61,43 @@ inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS_2{"NS_CONTRIBUTO_AGGIUNTIVO_
 inline constexpr Campo NS_ANTICIPO_INDENNITA_FINE_MANDATO{"NS_ANTICIPO_INDENNITA_FINE_MANDATO",
                                                           1575, 7, TipoCampo::Decimale, 5};
 
+// The plan recovering, in monthly instalments of the year, the flat-rate taxes: its start month
+// and number of instalments, and per item (IRPEF, regional, municipal, advance surtax and the
+// further flat-rate tax) the monthly instalment, the total and the part already collected.
+inline constexpr Campo NS_FORFETARIE_MESE_INIZIO{"NS_FORFETARIE_MESE_INIZIO", 1341, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo NS_FORFETARIE_RATE{"NS_FORFETARIE_RATE", 1633, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NS_IRPEF_FORFETARIA_RATA{"NS_IRPEF_FORFETARIA_RATA", 656, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_IRPEF_FORFETARIA_TOTALE{"NS_IRPEF_FORFETARIA_TOTALE", 321, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_IRPEF_FORFETARIA_RECUPERATA{"NS_IRPEF_FORFETARIA_RECUPERATA", 775, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo NS_REGIONALE_FORFETARIA_RATA{"NS_REGIONALE_FORFETARIA_RATA", 670, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NS_REGIONALE_FORFETARIA_TOTALE{"NS_REGIONALE_FORFETARIA_TOTALE", 343, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo NS_REGIONALE_FORFETARIA_RECUPERATA{"NS_REGIONALE_FORFETARIA_RECUPERATA",
+                                                          798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_COMUNALE_FORFETARIA_RATA{"NS_COMUNALE_FORFETARIA_RATA", 677, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo NS_COMUNALE_FORFETARIA_TOTALE{"NS_COMUNALE_FORFETARIA_TOTALE", 350, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo NS_COMUNALE_FORFETARIA_RECUPERATA{"NS_COMUNALE_FORFETARIA_RECUPERATA", 805,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ACCONTO_FORFETARIO_RATA{"NS_ACCONTO_FORFETARIO_RATA", 712, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ACCONTO_FORFETARIO_TOTALE{"NS_ACCONTO_FORFETARIO_TOTALE", 357, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ACCONTO_FORFETARIO_RECUPERATO{"NS_ACCONTO_FORFETARIO_RECUPERATO", 819,
+                                                        7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ALTRA_FORFETARIA_RATA{"NS_ALTRA_FORFETARIA_RATA", 722, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ALTRA_FORFETARIA_TOTALE{"NS_ALTRA_FORFETARIA_TOTALE", 364, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ALTRA_FORFETARIA_RECUPERATA{"NS_ALTRA_FORFETARIA_RECUPERATA", 826, 7,
+                                                      TipoCampo::Decimale, 5};
+
 // The tax withheld of the year once the adjustment is made.
 inline constexpr Campo NS_RITENUTE_IRPEF_CONGUAGLIO{"NS_RITENUTE_IRPEF_CONGUAGLIO", 1498, 7,
                                                     TipoCampo::Decimale, 5};
@@ -106,6 +143,23 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS_2,
                                   NS_ANTICIPO_INDENNITA_FINE_MANDATO,
+                                  NS_FORFETARIE_MESE_INIZIO,
+                                  NS_FORFETARIE_RATE,
+                                  NS_IRPEF_FORFETARIA_RATA,
+                                  NS_IRPEF_FORFETARIA_TOTALE,
+                                  NS_IRPEF_FORFETARIA_RECUPERATA,
+                                  NS_REGIONALE_FORFETARIA_RATA,
+                                  NS_REGIONALE_FORFETARIA_TOTALE,
+                                  NS_REGIONALE_FORFETARIA_RECUPERATA,
+                                  NS_COMUNALE_FORFETARIA_RATA,
+                                  NS_COMUNALE_FORFETARIA_TOTALE,
+                                  NS_COMUNALE_FORFETARIA_RECUPERATA,
+                                  NS_ACCONTO_FORFETARIO_RATA,
+                                  NS_ACCONTO_FORFETARIO_TOTALE,
+                                  NS_ACCONTO_FORFETARIO_RECUPERATO,
+                                  NS_ALTRA_FORFETARIA_RATA,
+                                  NS_ALTRA_FORFETARIA_TOTALE,
+                                  NS_ALTRA_FORFETARIA_RECUPERATA,
                                   NS_RITENUTE_IRPEF_CONGUAGLIO,
                                   NS_RITENUTE_413,
                                   NS_RITENUTE_938,

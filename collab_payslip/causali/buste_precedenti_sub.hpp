@@ -1,0 +1,37 @@
+#pragma once
+// The walk of the collaborator's payslips of the year before the month of a payslip, in key
+// order, over the company's "buste".
+
+#include <vector>
+
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::collab {
+
+// `visita` (const char* payslip) -> bool is called for each payslip of the year of `busta`'s
+// collaborator in an earlier month, until it answers false. False when "buste" cannot be opened.
+template <class Visita>
+bool sbScorriBustePrecedentiSub(const char* busta, Visita visita) {
+    namespace sb = pds::sub_buste;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return false;
+    const int anno = pds::intero(busta, sb::SB_ANNO);
+    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+    const int mese = pds::intero(busta, sb::SB_MESE);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
+    pds::setIntero(r.data(), sb::SB_ANNO, anno);
+    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        const char* x = r.data();
+        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
+            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
+            pds::intero(x, sb::SB_MESE) >= mese || !visita(x))
+            break;
+    }
+    return true;
+}
+
+}  // namespace kal::collab

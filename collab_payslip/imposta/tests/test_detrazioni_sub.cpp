@@ -1,0 +1,283 @@
+// The collaborator's deductions of the month beside the work deduction: the further deduction of
+// D.L. 3/2020 (2020 and 2021: 960 + 240 x (35,000 - income) / 7,000 from 28,000 to 35,000; 960 x
+// (40,000 - income) / 5,000 up to 40,000), the annual bonus of D.L. 66/2014 and the integrative
+// treatment, with the tables of the year and a collaborator of Rome.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::collab {
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace dz = pds::detraz;
+using testing::dec;
+
+constexpr int COLLABORATORE = 7;
+
+// The deduction table of a year from 2014 to 2021: the brackets (15,000 at 23 %, 13,000 at 27 %,
+// 27,000 at 38 %, 20,000 at 41 %, then 43 %), the work deduction of art. 13 c. 1 TUIR of those
+// years (1,880 = 978 + 902 up to 8,000; 978 + 902 x (28,000 - income) / 20,000 up to 28,000; 978
+// x (55,000 - income) / 27,000 up to 55,000), the annual bonus of 960 and the figures of D.L.
+// 3/2020 (the integrative treatment of 1,200 up to 28,000; the further deduction above).
+void tabellaPrima2022(int anno) {
+    pds::Record i(dz::tracciato);
+    i.setTesto(dz::DZ_TIPO, "I");
+    i.setIntero(dz::DZ_ANNO, anno);
+    const char* ampiezze[] = {"15000", "13000", "27000", "20000", "999999999"};
+    const char* aliquote[] = {"23", "27", "38", "41", "43"};
+    for (int k = 0; k < 5; ++k) {
+        i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(ampiezze[k]), k);
+        i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    i.setDec(dz::DZ_LAVORO_BASE, dec("978"));
+    i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("902"));
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("8000"), 0);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("55000"), 2);
+    i.setDec(dz::DZ_BONUS_ANNUALE, dec("960"));
+    i.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
+    i.setDec(dz::DZ_CREDITO_LIMITE, dec("28000"));
+    i.setDec(dz::DZ_ULTERIORE_BASE, dec("960"));
+    i.setDec(dz::DZ_ULTERIORE_AGGIUNTIVA, dec("240"));
+    i.setDec(dz::DZ_ULTERIORE_PRIMO_LIMITE, dec("28000"));
+    i.setDec(dz::DZ_ULTERIORE_SECONDO_LIMITE, dec("35000"));
+    i.setDec(dz::DZ_ULTERIORE_TERZO_LIMITE, dec("40000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+}
+
+class DetrazioniMese : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prompt_.tolleraDiagnostiche();
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        for (int anno : {2019, 2020, 2021}) tabellaPrima2022(anno);
+        prova::aggiungiDetrazioni2024();
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, 1);
+        ctx_->busta = busta_.data();
+        ctx_->altriDati = altriDati_.data();
+        ctx_->datiConguaglio = conguaglio_.data();
+        valoriModuloSub().flagValuta = 1;
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // Marco Bianchi of Rome, a co.co.co. with the work deduction, entitled by his master of the
+    // year to the bonus `voce` ('S'), and his empty numeric sheet.
+    void collaboratore(int anno, const pds::Campo& voce) {
+        pds::Record a(sd::tracciato);
+        a.setTesto(sd::SD_TIPO, "A");
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, anno);
+        a.setTesto(sd::SD_COGNOME, "BIANCHI");
+        a.setTesto(sd::SD_NOME, "MARCO");
+        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501U");
+        a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
+        a.setTesto(voce, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, anno);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+
+    // His payslip of the month: the year's income for the deductions, 365 deduction days of
+    // the year and `giorni` of the payslip, the month marked.
+    void busta(int anno, int mese, const char* reddito, int giorni) {
+        char* b = busta_.data();
+        pds::setTesto(b, sb::SB_TIPO, "B");
+        pds::setIntero(b, sb::SB_ANNO, anno);
+        pds::setIntero(b, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b, sb::SB_MESE, mese);
+        pds::setTesto(b, sb::SB_GENERE, "B");
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, 365);
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, giorni);
+        pds::setTesto(b, *sb::mesiDetrazione[mese - 1], "X");
+        pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, dec(reddito));
+        valoriModuloSub().annoBusta = anno;
+    }
+
+    Dec e(const pds::Campo& c) { return pds::dec(conguaglio_.data(), c); }
+    Dec b(const pds::Campo& c) { return pds::dec(busta_.data(), c); }
+
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    std::unique_ptr<CalcoloBustaSubContext> ctx_ = std::make_unique<CalcoloBustaSubContext>();
+    std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
+    std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
+    std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
+};
+
+// Worked by hand (coefficients truncated to four decimals, each amount rounded to the cent):
+// March 2021, 31 days, 365 in the year:
+//   30,000.00: work 978 x 0.9259 (25,000 / 27,000) = 905.53, month 905.53 / 365 x 31 = 76.91;
+//     further 960 + 240 x 0.7142 (5,000 / 7,000) = 1,131.41, month 1,131.41 / 365 x 31 = 96.09;
+//   37,000.00: work 978 x 0.6666 = 651.93, month 55.37; further 960 x 0.6 = 576.00, month 48.92;
+//   28,000.00: work 978 + 902 x 0 = 978.00, month 83.06; further nothing (not above 28,000);
+//   40,000.00: work 978 x 0.5555 = 543.28, month 46.14; further 960 x 0 = nothing.
+// September 2020, 30 days: the further deduction of 2020 is that of the half-year, 1,131.41 for
+//   30,000.00, spread over the 184 days from July: 1,131.41 / 184 x 30 = 184.47; work 905.53 /
+//   365 x 30 = 74.43.
+TEST_F(DetrazioniMese, UlterioreDetrazioneDL3) {
+    struct Caso {
+        int anno, mese, giorni;
+        const char *reddito, *lavoroAnno, *lavoroMese, *ulterioreAnno, *ulterioreMese;
+    } casi[] = {
+        {2021, 3, 31, "30000", "905.53", "76.91", "1131.41", "96.09"},
+        {2021, 3, 31, "37000", "651.93", "55.37", "576", "48.92"},
+        {2021, 3, 31, "28000", "978", "83.06", "0", "0"},
+        {2021, 3, 31, "40000", "543.28", "46.14", "0", "0"},
+        {2020, 9, 30, "30000", "905.53", "74.43", "1131.41", "184.47"},
+    };
+    collaboratore(2020, sd::SD_ULTERIORE_DL3);
+    collaboratore(2021, sd::SD_ULTERIORE_DL3);
+    for (const Caso& c : casi) {
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        busta(c.anno, c.mese, c.reddito, c.giorni);
+        sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.reddito;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec(c.lavoroAnno)) << c.reddito;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_LAVORO), dec(c.lavoroMese)) << c.reddito;
+        EXPECT_EQ(e(sc::SC_ULTERIORE_DETRAZIONE_ANNO), dec(c.ulterioreAnno)) << c.reddito;
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_DL3_MESE), dec(c.ulterioreMese)) << c.reddito;
+        // The month's deductions that the tax of the month takes off.
+        EXPECT_EQ(fnTotaleCampiGruppoBustaSub(busta_.data(), conguaglio_.data(),
+                                              GruppoDetrazioniSub::Mese),
+                  dec(c.lavoroMese) + dec(c.ulterioreMese));
+    }
+}
+
+// The bonuses paid through pay items: the amount due is worked out, then the payslip stops,
+// since those items cannot be computed yet; none due, the payslip goes on.
+// 2019, annual bonus, 25,000.00: 960 x (26,600 - 25,000) / 2,000 = 768.00 (gross tax 6,150.00
+//   above the work deduction 978 + 902 x 0.15 = 1,113.30) for 365 days; for 200 days 768.00 /
+//   365 x 200 = 420.82; with 165 more days of an earlier employment of the year, 365 again.
+// 2024, integrative treatment (1,200 up to 15,000): the tax must exceed the work deduction less
+//   75.00: 8,000.00: tax 1,840.00 not above 1,955 - 75 = 1,880.00, none; 8,200.00: tax 1,886.00
+//   above 1,880.00: 1,200.00 due.
+TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
+    struct Caso {
+        int anno;
+        const pds::Campo* voce;
+        const char* reddito;
+        int giorni, giorniPrecedenti;
+        const pds::Campo* dovuto;
+        const char* importo;
+    } casi[] = {
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 365, 0, &sc::SC_BONUS_ANNUALE, "768"},
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 200, 0, &sc::SC_BONUS_ANNUALE, "420.82"},
+        {2019, &sd::SD_BONUS_ANNUALE, "25000", 200, 165, &sc::SC_BONUS_ANNUALE, "768"},
+        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8000", 365, 0, &sc::SC_TRATTAMENTO_INTEGRATIVO,
+         "0"},
+        {2024, &sd::SD_TRATTAMENTO_INTEGRATIVO, "8200", 365, 0, &sc::SC_TRATTAMENTO_INTEGRATIVO,
+         "1200"},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        collaboratore(c.anno, *c.voce);
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        std::memset(ctx_->motivoRifiuto, 0, sizeof ctx_->motivoRifiuto);
+        busta(c.anno, 3, c.reddito, 31);
+        pds::setIntero(busta_.data(), sb::SB_GIORNI_DETRAZIONE_ANNO, c.giorni);
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        if (c.giorniPrecedenti != 0) {
+            // An earlier employment of the year: its days and work deduction.
+            pds::Record p(pds::dipprec::tracciato);
+            p.setTesto(pds::dipprec::DPR_TIPO, "N");
+            p.setIntero(pds::dipprec::DPR_ANNO, c.anno);
+            p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+            p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+            p.setIntero(pds::dipprec::DPR_GIORNI_DETRAZIONE, c.giorniPrecedenti);
+            p.setDec(pds::dipprec::DPR_DETRAZIONE_LAVORO, dec("500"));
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+        }
+        if (!dec(c.importo).zero())
+            prompt_.atteso(base::GenereMessaggio::Errore, "trattamento integrativo");
+        sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+        EXPECT_EQ(e(*c.dovuto), dec(c.importo)) << c.reddito;
+        if (dec(c.importo).zero())
+            EXPECT_STREQ(ctx_->motivoRifiuto, "") << c.reddito;
+        else
+            EXPECT_STREQ(ctx_->motivoRifiuto,
+                         "Le voci del bonus IRPEF e del trattamento integrativo del collaboratore "
+                         "non sono ancora disponibili")
+                << c.reddito;
+    }
+}
+
+}  // namespace
+}  // namespace kal::collab
+
+namespace kal::collab {
+namespace {
+
+// The warning before an adjustment payslip is saved: 2024, first band up to 15,000.00 with
+// 1,955.00 due; the collaborators' minimum 1,380.00. 12,000.00 over 200 days gives 1,955.00 /
+// 365 x 200 = 1,071.23, below the minimum: warned; 16,000.00 is above the band; a payslip that is
+// no adjustment is never warned.
+TEST_F(DetrazioniMese, AvvisoDetrazioneMinimaDelConguaglio) {
+    struct Caso {
+        char conguaglio;
+        const char *reddito, *detrazione;
+        int atteso;
+    } casi[] = {
+        {'C', "12000", "1071.23", 1},
+        {'C', "16000", "0", 0},
+        {'C', "12000", "1380", 0},
+        {' ', "12000", "1071.23", 0},
+    };
+    for (const Caso& c : casi) {
+        busta(2024, 12, c.reddito, 31);
+        pds::setLettera(busta_.data(), sb::SB_CONGUAGLIO, c.conguaglio);
+        pds::setDec(conguaglio_.data(), sc::SC_REDDITO_DETRAZIONI, dec(c.reddito));
+        pds::setDec(conguaglio_.data(), sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, dec(c.detrazione));
+        char testo[1024] = "invariato";
+        EXPECT_EQ(fnMessaggioRedditoUtileDetrazioneSub(ctx_->ditta, busta_.data(),
+                                                       altriDati_.data(), conguaglio_.data(),
+                                                       testo),
+                  c.atteso)
+            << c.reddito << c.conguaglio;
+        if (c.atteso == 1) {
+            EXPECT_NE(std::strstr(testo, "non \xe8 superiore a 15.000,00 euro"), nullptr) << testo;
+            EXPECT_NE(std::strstr(testo, "nella misura di 1.955,00 euro"), nullptr) << testo;
+            EXPECT_NE(std::strstr(testo, "inferiore a 1.380,00 euro"), nullptr) << testo;
+        } else {
+            EXPECT_STREQ(testo, "invariato");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kal::collab

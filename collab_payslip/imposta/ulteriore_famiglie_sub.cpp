@@ -1,0 +1,85 @@
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+
+#include <vector>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sc = pds::sub_dati_conguaglio;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr std::string_view UDATT = "UDATT";
+// The two amounts of the carried deduction: the part the tax absorbs, the part paid back.
+constexpr int ASSORBITA = 0;
+constexpr int RIMBORSATA = 1;
+
+}  // namespace
+
+void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo) {
+    if (pds::lettera(busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
+        pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0)
+        return;
+    const char gestione = pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE);
+    if (gestione == ' ' || gestione == '\0') pds::setLettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'N');
+    if (pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE) != 'N') return;
+    sbEliminaRighePersonalizzazioneSub(ctx, UDATT);
+    if (importo.zero()) return;
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazioneTipoSub(UDATT, importo.segno() < 0 ? '-' : '+',
+                                               definizione.data()) != 1) {
+        sbRifiutaCalcoloSub(ctx, "Manca la causale UDATT del rimborso dell'ulteriore detrazione "
+                                 "per famiglie numerose");
+        return;
+    }
+    const int n = fnPrimaRigaLiberaSub(ctx);
+    // A refund that finds no free row stops the payslip rather than go unpaid.
+    if (n < 0) {
+        sbRifiutaCalcoloSub(ctx, "Nessuna riga libera per la causale UDATT");
+        return;
+    }
+    sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+    char* riga = ctx->righe[n];
+    pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, importo.segno() < 0 ? -importo : importo);
+    pds::setDec(riga, rcb::RCB_IMPORTO, importo);
+    *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
+    sbCompattaRigheCausaliSub(ctx);
+}
+
+void sbConguagliaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, char* e) {
+    if (pds::lettera(busta, sb::SB_TIPO_COLLABORATORE) == '5') return;
+    if (pds::lettera(busta, sb::SB_CONGUAGLIO) == 'C') {
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, ASSORBITA);
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, RIMBORSATA);
+        if (!pds::dec(e, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA).zero()) return;
+    }
+    // The whole deduction of the month, the part paid back by an earlier computation included.
+    Dec daAssorbire = pds::dec(e, sc::SC_ULTERIORE_DETRAZIONE, ASSORBITA) +
+                      pds::dec(e, sc::SC_ULTERIORE_DETRAZIONE, RIMBORSATA);
+    const Dec imposta = pds::dec(busta, sb::SB_IRPEF_NETTA);
+    Dec rimborsata;
+    if (imposta.segno() <= 0) {
+        rimborsata = daAssorbire;
+        daAssorbire = Dec{};
+    } else if (imposta >= daAssorbire) {
+        pds::setDec(busta, sb::SB_IRPEF_NETTA, imposta - daAssorbire);
+    } else {
+        rimborsata = daAssorbire - imposta;
+        daAssorbire = imposta;
+        pds::setDec(busta, sb::SB_IRPEF_NETTA, Dec{});
+    }
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, daAssorbire, ASSORBITA);
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, rimborsata, RIMBORSATA);
+    sbImpostaRigaUDATTSub(ctx, busta, rimborsata);
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,122 @@
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
+
+#include <cstring>
+
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/contributi_inps_sub.hpp"
+#include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
+#include "collab_payslip/imposta/netto_sub.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace rcb = pds::riga_causale_busta;
+
+bool fermato(const CalcoloBustaSubContext* ctx) {
+    return ctx->motivoRifiuto[0] != '\0';
+}
+
+// The host's tax-assistance amounts that go into the '+' rows of their items (every one but the
+// two of the surtaxes' balances, 6 and 7).
+bool totaliHostDaRiportare(const CalcoloBustaSubContext* ctx) {
+    for (int i = 0; i < NUMERO_TOTALI_HOST; ++i) {
+        if (i == 6 || i == 7) continue;
+        if (!Dec::carica(ctx->totaliHost[i], 7).zero()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int fnBustaAggiornataSub(const char* busta) {
+    return pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' ||
+                   pds::lettera(busta, sb::SB_TOTALI_ASSISTENZA_223) == 'S'
+               ? 1
+               : 0;
+}
+
+void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int conserva) {
+    char* b = ctx->busta;
+    if (conserva == 1) {
+        ctx->importoRiportato = pds::dec(b, sb::SB_RIPORTO_PRECEDENTE);
+    } else {
+        ctx->totaleCausaliImponibilePrev = Dec{};
+        if (fnBustaAggiornataSub(b) != 0) return;
+    }
+    if (pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
+        pds::lettera(b, sb::SB_TOTALI_ASSISTENZA_223) == 'S') {
+        pds::setLettera(b, sb::SB_SENZA_AVVISI, 'N');
+        pds::setLettera(b, sb::SB_TOTALI_ASSISTENZA_223, 'N');
+    }
+    // The tax-assistance compensation has nothing to offset: the loader stops every payslip
+    // whose collaborator has a tax-assistance plan.
+    sbInizializzaImponibiliBustaSub(ctx);
+    if (totaliHostDaRiportare(ctx)) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il riporto delle somme di assistenza fiscale nelle voci della busta "
+                            "del collaboratore non e' ancora disponibile");
+        return;
+    }
+    const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    if (tipo != '4' && tipo != '2') {
+        if (conserva == 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' &&
+            pds::lettera(b, sb::SB_RICALCOLABILE) != 'N' &&
+            (ctx->conguaglioDifferito == 0 || ctx->conguaglioDifferitoFase == 1)) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Il conguaglio differito del collaboratore non e' ancora "
+                                "disponibile");
+            return;
+        }
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+        if (fermato(ctx)) return;
+        sbCalcolaContributiBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        sbCalcolaIndennitaFineMandatoSub(ctx);
+        sbCalcolaImpostaBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
+        if (fermato(ctx)) return;
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        sbArrotondaTotaliBustaSub(ctx);
+    }
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
+}
+
+void sbAdeguamentoFringeBenefitSub(CalcoloBustaSubContext* ctx) {
+    bool aCarico = false, aziendale = false;
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const char* r = ctx->righe[k];
+        if (personalizzazioneE(r, "FRBECO") && pds::lettera(r, rcb::RCB_SEGNO) == '-') {
+            aCarico = true;
+            const Dec unitario = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
+            if (ctx->eccedenzaFiscale > unitario)
+                ctx->eccedenzaFiscale = ctx->eccedenzaPrevidenziale = unitario;
+        } else if (personalizzazioneE(r, "FRBEAZ")) {
+            aziendale = true;
+        }
+    }
+    sbEliminaRighePersonalizzazioneSub(ctx, "FRREFI");
+    sbEliminaRighePersonalizzazioneSub(ctx, "FRREPR");
+    if (!ctx->eccedenzaFiscale.zero() && (aCarico || aziendale)) {
+        Dec importo = ctx->eccedenzaFiscale;
+        fnImpostaImportoCausaleSub(ctx, "FRREFI", '-', importo);
+    }
+    if (!ctx->eccedenzaPrevidenziale.zero() && aCarico) {
+        Dec importo = ctx->eccedenzaPrevidenziale;
+        fnImpostaImportoCausaleSub(ctx, "FRREPR", '-', importo);
+    }
+}
+
+}  // namespace kal::collab

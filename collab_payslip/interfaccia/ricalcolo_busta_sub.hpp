@@ -1,0 +1,23 @@
+#pragma once
+// The recalculation of an open collaborator payslip after something that feeds it changed (a pay
+// item entered, changed or removed, the amounts asked again by the host), and the adjustment of
+// the fringe benefits that took a taxable base below zero.
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// 1 when the payslip is carried onto the numeric sheet (+120 'S') or its tax-assistance totals
+// were handed to the host (+223 'S').
+int fnBustaAggiornataSub(const char* busta);
+// The amounts of the open payslip computed again by the bodies of a new payslip, from its rows
+// as they stand. `conserva` 1 keeps the amount carried into the payslip from its own field and
+// recomputes even a carried payslip; 0 is the ordinary recalculation, which leaves a payslip
+// already carried onto the numeric sheet untouched. A step that is not built stops the payslip
+// with its reason (`motivoRifiuto`).
+void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int conserva);
+// The refunds of a fringe benefit's excess over the taxable bases: the "FRREFI" and "FRREPR" rows
+// set afresh from the excesses the tax and contribution bodies noted.
+void sbAdeguamentoFringeBenefitSub(CalcoloBustaSubContext* ctx);
+
+}  // namespace kal::collab
