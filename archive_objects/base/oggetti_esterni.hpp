@@ -516,8 +516,7 @@ class FlussiFinanziari : public CompagnoArchivio {
     virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
     // Tender `codiceAppalto` of the subject of `tipoConto` (`enTipoConto`) and `codice` becomes
     // the current record: 0 found, 1 none, -1 failure (reported by it).
-    virtual int ReadFlussoFinanziario(int32_t tipoConto, int32_t codice,
-                                      int32_t codiceAppalto) = 0;
+    virtual int ReadFlussoFinanziario(int32_t tipoConto, int32_t codice, int32_t codiceAppalto) = 0;
     virtual std::string FldDescrizione() = 0;
     virtual std::string FldCodiceIdentificativoGara() = 0;
     virtual std::string FldCodiceUnicoProgetto() = 0;

@@ -31,7 +31,8 @@ int32_t giorno(int anno, int mese, int g) {
 // diary of its reads, settings and closings under its name.
 template <class Interfaccia, class Riga>
 struct CompagnoFinto : Interfaccia {
-    CompagnoFinto(std::string nome, std::vector<std::string>* diario, std::map<std::string, Riga> righe)
+    CompagnoFinto(std::string nome, std::vector<std::string>* diario,
+                  std::map<std::string, Riga> righe)
         : nome(std::move(nome)), diario(diario), righe(std::move(righe)) {}
     std::string nome;
     std::vector<std::string>* diario;
@@ -159,8 +160,8 @@ class CompletamentoEsterno : public ::testing::Test {
                       "IT67P0306909606000000012345", giorno(2023, 3, 15), "20121",
                       "PIAZZA DELLA SCALA 6", "MILANO", "MI"}},
                     {"2/123/1",
-                     {"BANCA POPOLARE DI SONDRIO", 5696, "05696", "11000", "000000004321", "",
-                      0, "23100", "PIAZZA GARIBALDI 16", "SONDRIO", "SO"}}});
+                     {"BANCA POPOLARE DI SONDRIO", 5696, "05696", "11000", "000000004321", "", 0,
+                      "23100", "PIAZZA GARIBALDI 16", "SONDRIO", "SO"}}});
             c->bancaGuasta = bancaGuasta;
             contiSoggetti = c.get();
             return c;
@@ -293,9 +294,9 @@ TEST_F(CompletamentoEsterno, BancaDelSoggettoMancanteOGuasta) {
         }
         bancaGuasta = c.bancaGuasta;
         int32_t completati = 0;
-        EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsBancaSoggetto | cUniBusCNTSCA::dcsZona,
-                                 &completati),
-                  c.esito)
+        EXPECT_EQ(
+            s.DatiCompleti(cUniBusCNTSCA::dcsBancaSoggetto | cUniBusCNTSCA::dcsZona, &completati),
+            c.esito)
             << c.quale;
         EXPECT_EQ(completati, 0) << c.quale;
         EXPECT_EQ(s.FldDescrizioneBancaSoggetto(), "") << c.quale;
@@ -382,8 +383,8 @@ TEST_F(CompletamentoEsterno, ClienteDellaParcellazione) {
     }
     // The second deadline of the same client comes from what the first read; the practice is the
     // company.
-    EXPECT_EQ(diario, (std::vector<std::string>{"clienti read 123", "clienti close",
-                                                "clienti close"}));
+    EXPECT_EQ(diario,
+              (std::vector<std::string>{"clienti read 123", "clienti close", "clienti close"}));
     EXPECT_EQ(clienti->studio, AZIENDA);
     // An ordinary deadline of customer 123 asks the accounting master data, never the fee
     // client kept under the same code (here the master data's archive is missing, which is
@@ -407,8 +408,15 @@ TEST_F(CompletamentoEsterno, FlussoFinanziario) {
         std::vector<std::string> diario;
     };
     const Caso casi[] = {
-        {FORNITORE, 45, 3, 0, 1024, "MANUTENZIONE STRADE COMUNALI 2024", "Z1A2B3C4D5",
-         "J41B24000120006", {"cftff read 2/45/3", "cftff close"}},
+        {FORNITORE,
+         45,
+         3,
+         0,
+         1024,
+         "MANUTENZIONE STRADE COMUNALI 2024",
+         "Z1A2B3C4D5",
+         "J41B24000120006",
+         {"cftff read 2/45/3", "cftff close"}},
         // A customer with the same code has no such tender.
         {CLIENTE, 45, 3, 1, 0, "", "", "", {"cftff read 1/45/3", "cftff close"}},
         // No tender: nothing read, nothing closed.
