@@ -56,6 +56,15 @@ void tollerante(F&& chiamata) {
     }
 }
 
+// A look-up step's result from its read's status: 0 found, once `copia` has copied the record's
+// fields into the deadline; -1 a failed read; 1 nothing found.
+template <typename Copia>
+int esitoLettura(int stato, Copia&& copia) {
+    if (stato != 0) return stato < 0 ? -1 : 1;
+    copia();
+    return 0;
+}
+
 // The record under `chiave` into an outside companion: from the records already read, else by
 // `leggi` (0 found), and then kept under the key.
 template <typename C, typename Compagno, typename Leggi>
@@ -316,7 +325,7 @@ int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
             if (stato == 0 && cc.DatiCompleti(2) == -1) stato = -1;
             if (stato == 0) cacheBancheAzienda_.metti(chiave, cc.Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldDescrizioneBancaAzienda(cc.FldDescrizioneBanca());
             ImpostaFldBancaAziendaDipendenza(cc.FldBancaDipendenza());
             ImpostaFldCodiceBancaAzienda(cc.FldCodiceBanca());
@@ -334,10 +343,7 @@ int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
                 ImpostaFldBancaAziendaContoCorrente(cc.FldContoCorrente());
                 ImpostaFldBancaAziendaIBAN(cc.GetIBAN());
             }
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiBancaAzienda"));
     }
@@ -379,7 +385,7 @@ int cUniBusCNTSCA::CompletaDatiBancaSoggetto(int32_t daCompletare) {
             if (letto == 0 && cc.DatiCompleti(512) == -1) letto = -1;
             return letto;
         });
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldDescrizioneBancaSoggetto(cc.FldCCDescrizioneBanca());
             ImpostaFldCodiceBancaSoggetto(cc.FldCCCodiceBanca());
             ImpostaFldBancaClienteAbi(cc.FldCCCodiceABI());
@@ -393,10 +399,7 @@ int cUniBusCNTSCA::CompletaDatiBancaSoggetto(int32_t daCompletare) {
                 ImpostaFldBancaClienteLuogo(cc.FldCCBancaLuogo());
                 ImpostaFldBancaClienteProvincia(cc.FldCCBancaProvincia());
             }
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) cc.CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiBancaSoggetto()"));
@@ -428,14 +431,11 @@ int cUniBusCNTSCA::CompletaFlussoFinanziario() {
                 return f.ReadFlussoFinanziario(tipoConto, codice, appalto);
             });
         });
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldFlussoFinanziarioDenominazione(f.FldDescrizione());
             ImpostaFldFlussoFinanziarioCIG(f.FldCodiceIdentificativoGara());
             ImpostaFldFlussoFinanziarioCUP(f.FldCodiceUnicoProgetto());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) f.CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaFlussoFinanziario()"));
@@ -484,12 +484,9 @@ int cUniBusCNTSCA::CompletaDatiPDC() {
                 stato = leggiInCache(cachePianoConti_, p.GetKey(gruppo, conto, sottoconto), p,
                                      [&] { return p.ReadConto(gruppo, conto, sottoconto); });
             });
-            if (stato == 0) {
+            esito = esitoLettura(stato, [&] {
                 ImpostaFldContoDescrizione(p.FldDescrizione());
-                esito = 0;
-            } else if (stato < 0) {
-                esito = -1;
-            }
+            });
         }
         // Closed also when the account was not complete.
         if (!OttimizzaCicli()) p.CloseArchivio();
@@ -522,7 +519,7 @@ int cUniBusCNTSCA::CompletaDatiSoggetto() {
             if (stato == 0 && a.FldDataVariazione() == 0 && a.FldDataUltimaVariazione() == 0)
                 cacheSoggetti_.metti(chiave, a.Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldClienteRagionesociale(a.FldCognomeCF());
             ImpostaFldClienteNome(a.FldNomeCF());
             ImpostaFldClienteCap(a.FldCap());
@@ -536,10 +533,7 @@ int cUniBusCNTSCA::CompletaDatiSoggetto() {
             ImpostaFldClienteNTelefono(a.FldTelefonoCF());
             ImpostaFldClienteNTelfax(a.FldFaxCF());
             ImpostaFldClienteReferente(a.FldReferente());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) a.CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiSoggetto()"));
@@ -562,7 +556,7 @@ int cUniBusCNTSCA::completaClienteParcellazione() {
             stato = leggiInCache(cacheClientiParcelle_, chiave, c,
                                  [&] { return c.ReadCliente(codice); });
         });
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             // The fee clients keep no e-mail, telephone, fax or contact.
             ImpostaFldClienteRagionesociale(c.FldRagioneSociale());
             ImpostaFldClienteNome(c.FldNome());
@@ -573,10 +567,7 @@ int cUniBusCNTSCA::completaClienteParcellazione() {
             ImpostaFldClienteCodRaggruppamento(c.FldCodiceRaggruppamento());
             ImpostaFldClientePiva(c.FldPartitaIva());
             ImpostaFldClienteCodiceFiscale(c.FldCodiceFiscale());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) c.CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiSoggetto()"));
@@ -721,13 +712,10 @@ int cUniBusCNTSCA::CompletaDatiDocumentoPrimaNota(int32_t numero, int32_t progre
         } catch (...) {
             Error()->AddError(membro(".CompletaDatiDocumentoPrimaNota()"));
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldNumeroProtocollo(registrazioni_->FldNumeroProtocollo());
             ImpostaFldTotaleDocumentoPrimaNota(registrazioni_->FldTotaleDocumento());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (registrazioni_ && !OttimizzaCicli()) registrazioni_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiDocumentoPrimaNota()"));
@@ -750,12 +738,9 @@ int cUniBusCNTSCA::CompletaDatiZona() {
             stato = zone_->ReadZona(codice, false, false);
             if (stato == 0) cacheZone_.metti(codice, zone_->Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldZonaDenominazione(zone_->FldDenominazione());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) zone_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiZona()"));
@@ -779,12 +764,9 @@ int cUniBusCNTSCA::CompletaDatiAgente() {
             stato = agenti_->ReadAgente(codice, false, false);
             if (stato == 0) cacheAgenti_.metti(chiave, agenti_->Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldAgenteDenominazione(agenti_->FldCognome() + " " + agenti_->FldNome());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) agenti_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiAgente()"));
