@@ -12,8 +12,17 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
+#include "platform/descriptors/uniarc01/scadenze.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::archivi {
@@ -25,6 +34,47 @@ constexpr int32_t DA_PARCELLAZIONE = 8;
 
 int32_t giorno(int anno, int mese, int g) {
     return core::numeroGiorno(anno, mese, g);
+}
+
+// An empty archive of layout `t` at `percorso`.
+void costruisci(const std::string& percorso, const pds::Tracciato& t) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+}
+
+// A subject's master data as they stand from a day on (0: from the start).
+struct Anagrafica {
+    const char* tipo;  // "C" customer, "F" supplier
+    int32_t codice, dal;
+    const char *cognome, *nome, *indirizzo, *comune, *provincia, *cap, *partitaIva, *codiceFiscale,
+        *email;
+};
+
+// Writes the subjects' master data into the company's archive of dated master data.
+void scriviAnagrafiche(std::initializer_list<Anagrafica> anagrafiche, int modo) {
+    cUniBusCFANA v;
+    v.ImpostaCodiceAzienda(AZIENDA);
+    v.ImpostaVariazioni(true);
+    ASSERT_GE(v.OpenArchivioV(3, 1, 0), 0);
+    for (const Anagrafica& a : anagrafiche) {
+        v.SetDefault(v.GetEnumTipoRecordFromValue(a.tipo), true);
+        v.SetKeyV0(a.tipo, a.codice, a.dal);
+        v.ImpostaFldCognomeCF(a.cognome);
+        v.ImpostaFldNomeCF(a.nome);
+        v.ImpostaFldIndirizzoCF(a.indirizzo);
+        v.ImpostaFldComuneCF(a.comune);
+        v.ImpostaFldProvincia(a.provincia);
+        v.ImpostaFldCap(a.cap);
+        v.ImpostaFldPartitaIvaCF(a.partitaIva);
+        v.ImpostaFldCodiceFiscaleCF(a.codiceFiscale);
+        v.ImpostaFldeMailCF(a.email);
+        ASSERT_EQ(v.Save(modo), 0) << a.tipo << a.codice << " " << v.GetIsErrNo();
+    }
+    ASSERT_EQ(v.Error()->ErrorCount(), 0);
 }
 
 // An outside companion: its records by key, the current one (whose buffer is its key), and the
@@ -395,6 +445,69 @@ TEST_F(CompletamentoEsterno, ClienteDellaParcellazione) {
     EXPECT_EQ(s.FldClienteCodiceFiscale(), "");
     ASSERT_EQ(s.Error()->ErrorCount(), 1);
     EXPECT_EQ(s.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCFANA.OpenArchivioV()");
+}
+
+TEST_F(CompletamentoEsterno, SoggettoDalleAnagrafiche) {
+    isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+    {
+        cUniBusCNTSCA s;
+        s.ImpostaCodiceAzienda(AZIENDA);
+        costruisci(s.GetPathArchivio(false), pds::uniarc01::scadenze::tracciato);
+    }
+    costruisci(radice.dati() + "/Cont/00007/CFAnaV", pds::uniarc01::cfana::variazioni);
+    // Customer 123 and supplier 123 as they always were; customer 200 from 1/3/2024 on.
+    scriviAnagrafiche({{"C", 123, 0, "ROSSI", "MARIO", "VIA ROMA 1", "MILANO", "MI", "20121", "",
+                        "RSSMRA80A01H501U", "mario.rossi@example.it"},
+                       {"F", 123, 0, "FORNITURE BETA SPA", "", "VIA EMILIA 200", "BOLOGNA", "BO",
+                        "40127", "02113690743", "02113690743", ""},
+                       {"C", 200, giorno(2024, 3, 1), "VERDI", "GIUSEPPE", "VIA APPIA NUOVA 12",
+                        "ROMA", "RM", "00183", "", "VRDGPP70C10H501Y", ""}},
+                      2);
+    cUniBusCNTSCA s;
+    s.ImpostaCodiceAzienda(AZIENDA);
+    const auto completa = [&](int32_t tipoConto, int32_t codice, int32_t scadenzaIl) {
+        scadenza(s, tipoConto, codice);
+        s.ImpostaFldDataScadenza(scadenzaIl);
+        int32_t completati = 0;
+        const int esito = s.DatiCompleti(cUniBusCNTSCA::dcsDatiConto, &completati);
+        EXPECT_EQ(completati, esito == 0 ? 8 : 0);
+        return esito;
+    };
+    const int32_t luglio = giorno(2024, 7, 31);
+    ASSERT_EQ(completa(CLIENTE, 123, luglio), 0);
+    EXPECT_EQ(s.FldClienteRagionesociale(), "ROSSI");
+    EXPECT_EQ(s.FldClienteNome(), "MARIO");
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA ROMA 1");
+    EXPECT_EQ(s.FldClienteCap(), "20121");
+    EXPECT_EQ(s.FldClienteLuogo(), "MILANO");
+    EXPECT_EQ(s.FldClienteProvincia(), "MI");
+    EXPECT_EQ(s.FldClienteCodiceFiscale(), "RSSMRA80A01H501U");
+    EXPECT_EQ(s.FldClienteEmail(), "mario.rossi@example.it");
+    // The supplier with the same code is a subject of his own.
+    ASSERT_EQ(completa(FORNITORE, 123, luglio), 0);
+    EXPECT_EQ(s.FldClienteRagionesociale(), "FORNITURE BETA SPA");
+    EXPECT_EQ(s.FldClientePiva(), "02113690743");
+    EXPECT_EQ(s.FldClienteEmail(), "");
+    // Before the day customer 200's master data start from, he has none.
+    EXPECT_EQ(completa(CLIENTE, 200, giorno(2024, 1, 31)), 1);
+    EXPECT_EQ(s.FldClienteRagionesociale(), "");
+    ASSERT_EQ(completa(CLIENTE, 200, luglio), 0);
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA APPIA NUOVA 12");
+    // Both move: the undated master data come back as first read until the next load, the dated
+    // ones are read again for every deadline.
+    scriviAnagrafiche({{"C", 123, 0, "ROSSI", "MARIO", "VIA TORINO 5", "MILANO", "MI", "20123", "",
+                        "RSSMRA80A01H501U", "mario.rossi@example.it"},
+                       {"C", 200, giorno(2024, 3, 1), "VERDI", "GIUSEPPE", "VIA TUSCOLANA 100",
+                        "ROMA", "RM", "00182", "", "VRDGPP70C10H501Y", ""}},
+                      1);
+    ASSERT_EQ(completa(CLIENTE, 123, luglio), 0);
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA ROMA 1");
+    ASSERT_EQ(completa(CLIENTE, 200, luglio), 0);
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA TUSCOLANA 100");
+    EXPECT_EQ(s.LoadScadenzeLegate(0, 0), 1);
+    ASSERT_EQ(completa(CLIENTE, 123, luglio), 0);
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA TORINO 5");
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
 }
 
 TEST_F(CompletamentoEsterno, FlussoFinanziario) {
