@@ -121,6 +121,13 @@ void IUniBusArchivio::svuotaCampo(std::string_view nome) {
     std::memset(record().Dati() + c.Offset(), 0, static_cast<std::size_t>(c.Lunghezza()));
 }
 
+void IUniBusArchivio::scriviCodiceScelta(std::string_view nome, const std::string& codice) {
+    if (codice.empty())
+        svuotaCampo(nome);
+    else
+        scrivi(nome, testo(codice));
+}
+
 void IUniBusArchivio::impostaRecord(std::unique_ptr<toolbox::AISRecord> r,
                                     std::unique_ptr<toolbox::AISRecord> filtro) {
     record_ = std::move(r);

@@ -188,6 +188,9 @@ class IUniBusArchivio {
     // Fills the field with zero bytes: a code left without a value, where blanks are a code of
     // their own (the first choice of a one-character list).
     void svuotaCampo(std::string_view nome);
+    // Writes the code of such a list: the empty code ("no choice") as zero bytes, any other as
+    // text.
+    void scriviCodiceScelta(std::string_view nome, const std::string& codice);
     // Writes the key's values into the record or the filter record (SetKey<n>).
     void SetKey(int chiave, const std::vector<Valore>& valori, bool filtro);
     // 0 when no field of the key in the record exceeds its bound, else -1 (FilterKey<n>).

@@ -297,4 +297,50 @@ std::unique_ptr<RegistrazioniPrimaNota> creaRegistrazioniPrimaNota() {
     return makerRegistrazioni()();
 }
 
+namespace {
+
+// The maker of one kind of outside companion, installed by the program that has its library.
+template <class T>
+std::function<std::unique_ptr<T>()>& makerCompagno() {
+    static std::function<std::unique_ptr<T>()> crea;
+    return crea;
+}
+
+template <class T>
+std::unique_ptr<T> creaCompagno(std::string_view progId) {
+    auto o = makerCompagno<T>() ? makerCompagno<T>()() : nullptr;
+    if (!o) nonInstallato(progId);
+    return o;
+}
+
+}  // namespace
+
+void impostaCreaContiCorrentiSoggetti(CreaContiCorrentiSoggetti crea) {
+    makerCompagno<ContiCorrentiSoggetti>() = std::move(crea);
+}
+std::unique_ptr<ContiCorrentiSoggetti> creaContiCorrentiSoggetti() {
+    return creaCompagno<ContiCorrentiSoggetti>(PROGID_CONTI_CORRENTI_SOGGETTI);
+}
+
+void impostaCreaClientiParcellazione(CreaClientiParcellazione crea) {
+    makerCompagno<ClientiParcellazione>() = std::move(crea);
+}
+std::unique_ptr<ClientiParcellazione> creaClientiParcellazione() {
+    return creaCompagno<ClientiParcellazione>(PROGID_CLIENTI_PARCELLAZIONE);
+}
+
+void impostaCreaContiPianoDeiConti(CreaContiPianoDeiConti crea) {
+    makerCompagno<ContiPianoDeiConti>() = std::move(crea);
+}
+std::unique_ptr<ContiPianoDeiConti> creaContiPianoDeiConti() {
+    return creaCompagno<ContiPianoDeiConti>(PROGID_CONTI_PIANO_DEI_CONTI);
+}
+
+void impostaCreaFlussiFinanziari(CreaFlussiFinanziari crea) {
+    makerCompagno<FlussiFinanziari>() = std::move(crea);
+}
+std::unique_ptr<FlussiFinanziari> creaFlussiFinanziari() {
+    return creaCompagno<FlussiFinanziari>(PROGID_FLUSSI_FINANZIARI);
+}
+
 }  // namespace kal::archivi

@@ -348,6 +348,8 @@ class CollegamentiPrimaNota {
     virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
     virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
     virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    // Whether the record follows the screen's controls bound to it.
+    virtual void ImpostaEnableBindingRecord(bool abilitato) = 0;
     // The link of deadline `numero`/`progressivo` becomes the current record: 0 found, 1 none,
     // -1 failure (reported by it).
     virtual int GetCollegamentoScadenza(int32_t numero, int32_t progressivo) = 0;
@@ -419,5 +421,110 @@ using CreaRegistrazioniPrimaNota = std::function<std::unique_ptr<RegistrazioniPr
 void impostaCreaRegistrazioniPrimaNota(CreaRegistrazioniPrimaNota crea);
 // A new object; raises ErroreArchivio when the accounting module is not installed.
 std::unique_ptr<RegistrazioniPrimaNota> creaRegistrazioniPrimaNota();
+
+// What the deadline object asks of every outside companion it completes a deadline's data
+// through: its collector and progress, its keeping the archives open, the closing of its archive
+// and its current record as a whole buffer, read and put back.
+class CompagnoArchivio {
+  public:
+    virtual ~CompagnoArchivio() = default;
+    virtual void ImpostaError(Collettore errore) = 0;
+    virtual void ImpostaProgress(std::shared_ptr<cProgress> progress) = 0;
+    virtual void ImpostaOttimizzaCicli(bool ottimizza) = 0;
+    virtual void CloseArchivio() = 0;
+    virtual std::string Buffer() = 0;
+    virtual void ImpostaBuffer(const std::string& buffer) = 0;
+};
+
+// The current accounts of the customers and suppliers ("KalCfObjectsLib.cUniBusCFSCAD"), with the
+// data of the account's bank.
+class ContiCorrentiSoggetti : public CompagnoArchivio {
+  public:
+    // The kind of subject the object serves (2 the accounting customers and suppliers).
+    virtual void ImpostaTipo(int32_t tipo) = 0;
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    // Account `progressivo` of the subject of `tipoConto` (`enTipoConto`) and `codice` becomes
+    // the current record: 0 found, 1 none, -1 failure (reported by it).
+    virtual int ReadContoCorrente(int32_t tipoConto, int32_t codice, int32_t progressivo) = 0;
+    // With 512 completes the current account's bank data from the bank registry; -1 failure.
+    virtual int DatiCompleti(int32_t daCompletare) = 0;
+    virtual std::string FldCCDescrizioneBanca() = 0;
+    virtual int32_t FldCCCodiceBanca() = 0;
+    virtual std::string FldCCCodiceABI() = 0;
+    virtual std::string FldCCCodiceCAB() = 0;
+    virtual std::string FldCCContoCorrente() = 0;
+    virtual std::string GetIBAN() = 0;
+    virtual int32_t FLDCCRIDDataMandato() = 0;  // day number
+    virtual std::string FldCCBancaCAP() = 0;
+    virtual std::string FldCCBancaIndirizzo() = 0;
+    virtual std::string FldCCBancaLuogo() = 0;
+    virtual std::string FldCCBancaProvincia() = 0;
+};
+inline constexpr std::string_view PROGID_CONTI_CORRENTI_SOGGETTI = "KalCfObjectsLib.cUniBusCFSCAD";
+using CreaContiCorrentiSoggetti = std::function<std::unique_ptr<ContiCorrentiSoggetti>()>;
+void impostaCreaContiCorrentiSoggetti(CreaContiCorrentiSoggetti crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<ContiCorrentiSoggetti> creaContiCorrentiSoggetti();
+
+// The clients of professional-fee billing ("KalFeeObjects1.cParBusCLIENTI"), by the practice
+// they belong to.
+class ClientiParcellazione : public CompagnoArchivio {
+  public:
+    virtual void ImpostaCodiceStudio(int32_t codice) = 0;
+    // The client becomes the current record: 0 found, 1 none, -1 failure (reported by it).
+    virtual int ReadCliente(int32_t codice) = 0;
+    virtual std::string FldRagioneSociale() = 0;
+    virtual std::string FldNome() = 0;
+    virtual std::string FldResidenzaCAP() = 0;
+    virtual std::string FldResidenzaIndirizzo() = 0;
+    virtual std::string FldResidenzaComune() = 0;
+    virtual std::string FldResidenzaProvincia() = 0;
+    virtual std::string FldCodiceRaggruppamento() = 0;
+    virtual std::string FldPartitaIva() = 0;
+    virtual std::string FldCodiceFiscale() = 0;
+};
+inline constexpr std::string_view PROGID_CLIENTI_PARCELLAZIONE = "KalFeeObjects1.cParBusCLIENTI";
+using CreaClientiParcellazione = std::function<std::unique_ptr<ClientiParcellazione>()>;
+void impostaCreaClientiParcellazione(CreaClientiParcellazione crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<ClientiParcellazione> creaClientiParcellazione();
+
+// The accounts of the company's chart of accounts ("KalLedgerObjects1.cCntBusCNTPDC"), by group,
+// account and sub-account.
+class ContiPianoDeiConti : public CompagnoArchivio {
+  public:
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    // Whether the record follows the screen's controls bound to it.
+    virtual void ImpostaEnableBindingRecord(bool abilitato) = 0;
+    // A text naming the account.
+    virtual std::string GetKey(int32_t gruppo, int32_t conto, int32_t sottoconto) = 0;
+    // The account becomes the current record: 0 found, 1 none, -1 failure (reported by it).
+    virtual int ReadConto(int32_t gruppo, int32_t conto, int32_t sottoconto) = 0;
+    virtual std::string FldDescrizione() = 0;
+};
+inline constexpr std::string_view PROGID_CONTI_PIANO_DEI_CONTI = "KalLedgerObjects1.cCntBusCNTPDC";
+using CreaContiPianoDeiConti = std::function<std::unique_ptr<ContiPianoDeiConti>()>;
+void impostaCreaContiPianoDeiConti(CreaContiPianoDeiConti crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<ContiPianoDeiConti> creaContiPianoDeiConti();
+
+// The tenders of the customers and suppliers, whose payments the financial-flow traceability
+// rules cover ("KalCfObjectsLib.cUniBusCFTFF"): description, tender code (CIG) and project code
+// (CUP).
+class FlussiFinanziari : public CompagnoArchivio {
+  public:
+    virtual void ImpostaCodiceAzienda(int32_t codice) = 0;
+    // Tender `codiceAppalto` of the subject of `tipoConto` (`enTipoConto`) and `codice` becomes
+    // the current record: 0 found, 1 none, -1 failure (reported by it).
+    virtual int ReadFlussoFinanziario(int32_t tipoConto, int32_t codice, int32_t codiceAppalto) = 0;
+    virtual std::string FldDescrizione() = 0;
+    virtual std::string FldCodiceIdentificativoGara() = 0;
+    virtual std::string FldCodiceUnicoProgetto() = 0;
+};
+inline constexpr std::string_view PROGID_FLUSSI_FINANZIARI = "KalCfObjectsLib.cUniBusCFTFF";
+using CreaFlussiFinanziari = std::function<std::unique_ptr<FlussiFinanziari>()>;
+void impostaCreaFlussiFinanziari(CreaFlussiFinanziari crea);
+// A new object; raises ErroreArchivio when its library is not installed.
+std::unique_ptr<FlussiFinanziari> creaFlussiFinanziari();
 
 }  // namespace kal::archivi

@@ -3,6 +3,8 @@
 // the chosen record. The program installs its own; without one no view is shown and nothing is
 // chosen (result 1), so a class used without a screen goes on with its record unchanged.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,28 @@ struct ColonnaVista {
     int lunghezza = 0;
 };
 
+// An archive a multi-record view reads beside its own, whose rows it joins to the view's rows:
+// where it is, how it is read, which kind of its rows it takes, how its key is reached from the
+// view's row and which of its fields are looked up. The four values of each key link and each
+// looked-up field are read by the view library as that library defines them.
+struct ArchivioCollegatoVista {
+    std::string percorso;
+    int32_t modo = 0;
+    // The record kind taken, with the selection's own values; empty, every row.
+    std::string tipoRecord;
+    std::array<int32_t, 5> selezione{};
+    std::vector<std::array<int32_t, 4>> legamiChiave;
+    std::vector<std::array<int32_t, 4>> campiLetti;
+    // Set once the definition is complete.
+    bool attivo = false;
+};
+
+// Fills a view row from a row looked up in a linked archive (the archive's path, the view row's
+// fields, the linked row's fields, whether a row was found).
+using RigaCollegataVista =
+    std::function<void(const std::string& archivio, std::vector<std::string>& rigaVista,
+                       const std::vector<std::string>& rigaCollegata, bool trovata)>;
+
 // What a class adds to a view: its hidden columns and the record filter (1 show, 0 hide; none
 // installed when empty).
 struct ImpostazioneVista {
@@ -24,6 +48,10 @@ struct ImpostazioneVista {
     std::function<int(const std::string& record)> filtro;
     // The view's title; empty, the view keeps its own.
     std::string titolo;
+    // The archives joined to each row, in the order they are read, and what fills the view row
+    // from each row found in them.
+    std::vector<ArchivioCollegatoVista> archiviCollegati;
+    RigaCollegataVista dopoLetturaCollegata;
 };
 
 // Shows the view `nomeVista` over the archive at `percorso` (key `chiave`, -1 the view's own),

@@ -9,6 +9,10 @@
 
 #include "archive_objects/base/errore.hpp"
 
+namespace kal::shell {
+class ContenitoreHost;
+}
+
 namespace kal::archivi {
 
 class cUniVistaExt {
@@ -36,12 +40,16 @@ class cUniVistaExt {
 
 class CVistaMultiRec {
   public:
+    // The caller's container, kept until the temporary files are closed.
+    void ImpostaContenitore(shell::ContenitoreHost* contenitore) { contenitore_ = contenitore; }
+    shell::ContenitoreHost* Contenitore() const { return contenitore_; }
     void ImpostaCodiceAzienda(int32_t codice) { codiceAzienda_ = codice; }
+    int32_t CodiceAzienda() const { return codiceAzienda_; }
     // The view's name, kept in upper case.
     void ImpostaNomeVistaVMR(const std::string& nome);
     const std::string& NomeVistaVMR() const { return nomeVista_; }
     bool ApriFileTemporanei() { return true; }
-    void ChiudiFileTemporanei() {}
+    void ChiudiFileTemporanei() { contenitore_ = nullptr; }
     // Every row is shown.
     int32_t OnRecordRead(const std::vector<std::string>&) { return 1; }
     int32_t BeforeRecordRead() { return 0; }
@@ -51,6 +59,7 @@ class CVistaMultiRec {
                             const std::vector<std::string>& rigaCollegata, bool trovata);
 
   private:
+    shell::ContenitoreHost* contenitore_ = nullptr;
     int32_t codiceAzienda_ = 0;
     std::string nomeVista_;
 };

@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <variant>
 
 #include "archive_objects/base/convertitore.hpp"
 #include "archive_objects/base/file_system.hpp"
 #include "archive_objects/base/vista.hpp"
+#include "archive_objects/base/viste_adattatori.hpp"
 #include "archive_objects/fatture_elettroniche/codici_fatture_elettroniche.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/uniarc01/prgfat.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/shell/contenitore_host.hpp"
 
 namespace kal::archivi {
 
@@ -424,6 +428,50 @@ int cUniBusPrgFat::VistaCessionario() {
     }
     titoloElencoRegistro() = "Elenco cessionari raggruppati per cedente / prestatore";
     return mostraElenco("uniprgv2");
+}
+
+int cUniBusPrgFat::VistaTrasmittente(std::string nomeVista, std::string& buffer,
+                                     const std::string& percorso, int32_t chiave,
+                                     shell::ContenitoreHost* contenitore) {
+    CVistaMultiRec adattatore;
+    adattatore.ImpostaContenitore(contenitore);
+    adattatore.ImpostaCodiceAzienda(contenitore ? contenitore->CodiceAziendaCorrente() : 0);
+    adattatore.ApriFileTemporanei();
+    adattatore.ImpostaNomeVistaVMR(nomeVista);
+    // The company's name from the unified company register, and the names of the accounts of
+    // the web service (kind "W") and of the archiving service (kind "A"), where the suite keeps
+    // those archives below the data root.
+    const std::string radice = shell::ClsClientApplication().RadiceDati();
+    const auto collegato = [&](const std::string& archivio, const std::string& tipoRecord,
+                               std::vector<std::array<int32_t, 4>> legami,
+                               std::vector<std::array<int32_t, 4>> campi) {
+        ArchivioCollegatoVista a;
+        a.percorso = radice + archivio;
+        a.modo = 0;
+        a.tipoRecord = tipoRecord;
+        if (!tipoRecord.empty()) a.selezione = {0, 1, 0, 0, 0};
+        a.legamiChiave = std::move(legami);
+        a.campiLetti = std::move(campi);
+        a.attivo = true;
+        return a;
+    };
+    ImpostazioneVista impostazione;
+    impostazione.archiviCollegati = {
+        collegato("/base/unica", "", {{0, 0, 1, 0}, {3, 1, 2, 1}},
+                  {{512, 19, 40, 0}, {542, 59, 25, 0}}),
+        collegato("/Base/TabConf", "W", {{503, 1, 2, 1}}, {{578, 3, 40, 0}}),
+        collegato("/Base/TabConf", "A", {{167, 1, 2, 1}}, {{618, 3, 40, 0}}),
+    };
+    // Every row is shown; the adapter fills each from the rows found in the linked archives.
+    impostazione.filtro = [&adattatore](const std::string&) { return adattatore.OnRecordRead({}); };
+    impostazione.dopoLetturaCollegata =
+        [&adattatore](const std::string& archivio, std::vector<std::string>& riga,
+                      const std::vector<std::string>& collegata, bool trovata) {
+            adattatore.AfterRecordRead(archivio, riga, collegata, trovata);
+        };
+    const int esito = mostraVista(nomeVista.substr(0, 8), buffer, percorso, chiave, impostazione);
+    adattatore.ChiudiFileTemporanei();
+    return esito == 0 ? 0 : 1;
 }
 
 }  // namespace kal::archivi

@@ -11,6 +11,10 @@
 
 #include "archive_objects/fatture_elettroniche/file_prgfat.hpp"
 
+namespace kal::shell {
+class ContenitoreHost;
+}
+
 namespace kal::archivi {
 
 class cUniBusPrgFat : public FilePrgFat {
@@ -132,6 +136,12 @@ class cUniBusPrgFat : public FilePrgFat {
     int VistaCedente(int32_t codiceCedente = 0);
     // The customers, of the record's supplier when it has one, else grouped by supplier.
     int VistaCessionario();
+    // The caller's multi-record view `nomeVista` (its first eight characters) over the archive at
+    // `percorso` on key `chiave`, from `buffer`, each row joined with the company's name from the
+    // unified company register and the names of the web-service and archiving-service accounts
+    // it names. 0 when a row was chosen (then in `buffer`), else 1; the record is not touched.
+    int VistaTrasmittente(std::string nomeVista, std::string& buffer, const std::string& percorso,
+                          int32_t chiave, shell::ContenitoreHost* contenitore);
 
   protected:
     std::string GetMacro(int indice) const override;

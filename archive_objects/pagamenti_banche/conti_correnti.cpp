@@ -108,13 +108,14 @@ int32_t cUniBusUNITCC::FldFormatoFileBonifico() {
     return fnEnumFormatoFileFromValue(codiceCampo("UNITCCFORMTBON"));
 }
 void cUniBusUNITCC::ImpostaFldFormatoFileBonifico(int32_t v) {
-    scriviCodice("UNITCCFORMTBON", fnValueFormatoBonificoFromEnum(v));
+    // "No format" is kept as zero bytes: a blank is the CBI format's code.
+    scriviCodiceScelta("UNITCCFORMTBON", fnValueFormatoBonificoFromEnum(v));
 }
 int32_t cUniBusUNITCC::FldFormatoFileRID() {
     return fnEnumFormatoFileFromValue(codiceCampo("UNITCCFORMTRID"));
 }
 void cUniBusUNITCC::ImpostaFldFormatoFileRID(int32_t v) {
-    scriviCodice("UNITCCFORMTRID", fnValueFormatoRidFromEnum(v));
+    scriviCodiceScelta("UNITCCFORMTRID", fnValueFormatoRidFromEnum(v));
 }
 
 namespace {

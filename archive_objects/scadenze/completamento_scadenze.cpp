@@ -46,6 +46,38 @@ std::string testoCreazione(int32_t tipo) {
     }
 }
 
+// A call of a section that goes on past a failing call: the failure is skipped, and what the call
+// would have set keeps its value.
+template <typename F>
+void tollerante(F&& chiamata) {
+    try {
+        chiamata();
+    } catch (...) {
+    }
+}
+
+// A look-up step's result from its read's status: 0 found, once `copia` has copied the record's
+// fields into the deadline; -1 a failed read; 1 nothing found.
+template <typename Copia>
+int esitoLettura(int stato, Copia&& copia) {
+    if (stato != 0) return stato < 0 ? -1 : 1;
+    copia();
+    return 0;
+}
+
+// The record under `chiave` into an outside companion: from the records already read, else by
+// `leggi` (0 found), and then kept under the key.
+template <typename C, typename Compagno, typename Leggi>
+int leggiInCache(C& cache, const std::string& chiave, Compagno& compagno, Leggi leggi) {
+    if (const std::string* b = cache.trova(chiave)) {
+        compagno.ImpostaBuffer(*b);
+        return 0;
+    }
+    const int stato = leggi();
+    if (stato == 0) cache.metti(chiave, compagno.Buffer());
+    return stato;
+}
+
 template <typename T>
 void chiudiCompagno(const std::unique_ptr<T>& compagno) {
     if (!compagno) return;
@@ -68,8 +100,9 @@ void cUniBusCNTSCA::Cache::metti(const std::string& chiave, std::string buffer) 
 
 int cUniBusCNTSCA::Load(const std::string& idLoad, bool getItems, bool useFilter, bool bloccato,
                         bool enabledBinding) {
-    for (Cache* c : {&cacheBancheAzienda_, &cacheSoggetti_, &cacheZone_, &cacheAgenti_,
-                     &cacheCollegamenti_, &cacheRegistrazioni_})
+    for (Cache* c : {&cacheBancheAzienda_, &cacheBancheSoggetto_, &cachePianoConti_,
+                     &cacheSoggetti_, &cacheClientiParcelle_, &cacheZone_, &cacheAgenti_,
+                     &cacheFlussiFinanziari_, &cacheCollegamenti_, &cacheRegistrazioni_})
         c->righe.clear();
     return IUniBusArchivio::Load(idLoad, getItems, useFilter, bloccato, enabledBinding);
 }
@@ -79,63 +112,88 @@ void cUniBusCNTSCA::InitIstance(int32_t tipo) {
     try {
         const Collettore& errore = Error();
         const auto& progress = Progress();
-        // Made on the first request with the object's collector and progress; the company
-        // (where the companion works on one) and the archives kept open at every request.
-        const auto richiedi = [&](auto& compagno, auto crea, bool conAzienda) {
-            if (!compagno) {
-                passo = testoCreazione(tipo);
-                compagno = crea();
-                compagno->ImpostaError(errore);
-                compagno->ImpostaProgress(progress);
-            }
-            if (conAzienda) compagno->ImpostaCodiceAzienda(CodiceAzienda());
+        // Made on the first request with the object's collector and progress; true when made now.
+        const auto crea = [&](auto& compagno, auto fabbrica) {
+            if (compagno) return false;
+            passo = testoCreazione(tipo);
+            compagno = fabbrica();
+            compagno->ImpostaError(errore);
+            compagno->ImpostaProgress(progress);
+            return true;
+        };
+        // The archives kept open reach a companion at every request; closed, only by the
+        // object's own setting.
+        const auto ottimizza = [&](auto& compagno) {
             if (OttimizzaCicli()) compagno->ImpostaOttimizzaCicli(true);
         };
         switch (tipo) {
         case CompagnoContiAzienda:
-            richiedi(contiAzienda_, [] { return std::make_unique<cUniBusUNITCC>(); }, false);
+            crea(contiAzienda_, [] { return std::make_unique<cUniBusUNITCC>(); });
+            ottimizza(contiAzienda_);
+            break;
+        case CompagnoContiSoggetto:
+            // The accounting customers and suppliers.
+            if (crea(contiSoggetto_, creaContiCorrentiSoggetti)) contiSoggetto_->ImpostaTipo(2);
+            ottimizza(contiSoggetto_);
+            break;
+        case CompagnoClientiParcelle:
+            crea(clientiParcelle_, creaClientiParcellazione);
+            clientiParcelle_->ImpostaCodiceStudio(CodiceAzienda());
+            ottimizza(clientiParcelle_);
             break;
         case CompagnoAnagrafiche:
-            richiedi(anagrafiche_, [] { return std::make_unique<cUniBusCFANA>(); }, true);
+            crea(anagrafiche_, [] { return std::make_unique<cUniBusCFANA>(); });
+            anagrafiche_->ImpostaCodiceAzienda(CodiceAzienda());
             anagrafiche_->ImpostaVariazioni(true);
+            ottimizza(anagrafiche_);
+            break;
+        case CompagnoPianoConti:
+            crea(pianoConti_, creaContiPianoDeiConti);
+            pianoConti_->ImpostaCodiceAzienda(CodiceAzienda());
+            pianoConti_->ImpostaEnableBindingRecord(false);
+            ottimizza(pianoConti_);
             break;
         case CompagnoAgenti:
-            richiedi(agenti_, [] { return std::make_unique<cUniBusAgenti>(); }, true);
+            crea(agenti_, [] { return std::make_unique<cUniBusAgenti>(); });
+            agenti_->ImpostaCodiceAzienda(CodiceAzienda());
+            ottimizza(agenti_);
             break;
         case CompagnoZone:
-            richiedi(zone_, [] { return std::make_unique<cUniBusZona>(); }, false);
+            crea(zone_, [] { return std::make_unique<cUniBusZona>(); });
+            ottimizza(zone_);
             break;
         case CompagnoDistinte:
-            richiedi(distinte_, [] { return std::make_unique<cUniBusCNTDIS>(); }, true);
+            crea(distinte_, [] { return std::make_unique<cUniBusCNTDIS>(); });
+            distinte_->ImpostaCodiceAzienda(CodiceAzienda());
+            ottimizza(distinte_);
             break;
         case CompagnoCollegamenti:
             // Whether the accounting module is installed is asked once per object.
             if (statoCollegamenti_ == 2)
                 statoCollegamenti_ = Env()->IsModuloAbilitato(MODULO_CONTABILITA, 2) ? 0 : 1;
             if (statoCollegamenti_ == 1) return;
-            richiedi(
-                collegamenti_,
-                [] {
-                    auto c = creaCollegamentiPrimaNota();
-                    if (!c)
-                        throw ErroreArchivio(ERR_ARCHIVIO,
-                                             "la libreria dei collegamenti di prima nota non "
-                                             "\xe8 installata");
-                    return c;
-                },
-                true);
+            crea(collegamenti_, [] {
+                auto c = creaCollegamentiPrimaNota();
+                if (!c)
+                    throw ErroreArchivio(ERR_ARCHIVIO,
+                                         "la libreria dei collegamenti di prima nota non "
+                                         "\xe8 installata");
+                return c;
+            });
+            collegamenti_->ImpostaCodiceAzienda(CodiceAzienda());
+            collegamenti_->ImpostaEnableBindingRecord(false);
+            ottimizza(collegamenti_);
             break;
         case CompagnoRegistrazioni:
-            richiedi(registrazioni_, [] { return creaRegistrazioniPrimaNota(); }, true);
+            crea(registrazioni_, creaRegistrazioniPrimaNota);
+            registrazioni_->ImpostaCodiceAzienda(CodiceAzienda());
+            ottimizza(registrazioni_);
             break;
-        case CompagnoContiSoggetto:
-        case CompagnoClientiParcelle:
-        case CompagnoPianoConti:
         case CompagnoFlussiFinanziari:
-            // The subjects' bank accounts, the fee-billing clients, the chart of accounts and
-            // the tender codes belong to libraries this installation does not have.
-            passo = testoCreazione(tipo);
-            throw ErroreArchivio(ERR_ARCHIVIO, "la libreria dell'oggetto non \xe8 installata");
+            crea(flussiFinanziari_, creaFlussiFinanziari);
+            flussiFinanziari_->ImpostaCodiceAzienda(CodiceAzienda());
+            ottimizza(flussiFinanziari_);
+            break;
         default:
             return;
         }
@@ -146,12 +204,16 @@ void cUniBusCNTSCA::InitIstance(int32_t tipo) {
 
 void cUniBusCNTSCA::chiudiAusiliari() {
     chiudiCompagno(contiAzienda_);
+    chiudiCompagno(contiSoggetto_);
     chiudiCompagno(anagrafiche_);
+    chiudiCompagno(clientiParcelle_);
+    chiudiCompagno(pianoConti_);
     chiudiCompagno(collegamenti_);
     chiudiCompagno(zone_);
     chiudiCompagno(agenti_);
     chiudiCompagno(registrazioni_);
     chiudiCompagno(distinte_);
+    chiudiCompagno(flussiFinanziari_);
 }
 
 int cUniBusCNTSCA::AggiornaCollegamento() {
@@ -226,11 +288,6 @@ int cUniBusCNTSCA::DatiCompleti(int32_t daCompletare, int32_t* completati) {
     return esito;
 }
 
-int cUniBusCNTSCA::CompletaDaCompagnoAssente(int32_t tipo) {
-    InitIstance(tipo);
-    return 1;
-}
-
 int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
     const bool conto = (daCompletare & dcsContoCorrenteAzienda) != 0;
     int esito = 1;
@@ -268,7 +325,7 @@ int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
             if (stato == 0 && cc.DatiCompleti(2) == -1) stato = -1;
             if (stato == 0) cacheBancheAzienda_.metti(chiave, cc.Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldDescrizioneBancaAzienda(cc.FldDescrizioneBanca());
             ImpostaFldBancaAziendaDipendenza(cc.FldBancaDipendenza());
             ImpostaFldCodiceBancaAzienda(cc.FldCodiceBanca());
@@ -286,10 +343,7 @@ int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
                 ImpostaFldBancaAziendaContoCorrente(cc.FldContoCorrente());
                 ImpostaFldBancaAziendaIBAN(cc.GetIBAN());
             }
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiBancaAzienda"));
     }
@@ -298,56 +352,153 @@ int cUniBusCNTSCA::CompletaDatiBancaAzienda(int32_t daCompletare) {
 }
 
 int cUniBusCNTSCA::CompletaDatiBancaSoggetto(int32_t daCompletare) {
-    if ((daCompletare & dcsBancaSoggetto) != 0) {
-        ImpostaFldDescrizioneBancaSoggetto({});
-        ImpostaFldCodiceBancaSoggetto(0);
-        ImpostaFldBancaClienteAbi({});
-        ImpostaFldBancaClienteCab({});
-        ImpostaFldBancaClienteContoCorrente({});
-        ImpostaFldBancaClienteIban({});
-        if ((daCompletare & dcsIndirizzoBancaSoggetto) != 0) {
-            ImpostaFldBancaClienteCap({});
-            ImpostaFldBancaClienteIndirizzo({});
-            ImpostaFldBancaClienteLuogo({});
-            ImpostaFldBancaClienteProvincia({});
+    const bool indirizzo = (daCompletare & dcsIndirizzoBancaSoggetto) != 0;
+    int esito = 1;
+    try {
+        if ((daCompletare & dcsBancaSoggetto) != 0) {
+            ImpostaFldDescrizioneBancaSoggetto({});
+            ImpostaFldCodiceBancaSoggetto(0);
+            ImpostaFldBancaClienteAbi({});
+            ImpostaFldBancaClienteCab({});
+            ImpostaFldBancaClienteContoCorrente({});
+            ImpostaFldBancaClienteIban({});
+            if (indirizzo) {
+                ImpostaFldBancaClienteCap({});
+                ImpostaFldBancaClienteIndirizzo({});
+                ImpostaFldBancaClienteLuogo({});
+                ImpostaFldBancaClienteProvincia({});
+            }
         }
+        const int32_t progressivo = FldProgressivoCCSoggetto();
+        if (progressivo == 0) return 1;
+        InitIstance(CompagnoContiSoggetto);
+        if (!contiSoggetto_) return 1;
+        ContiCorrentiSoggetti& cc = *contiSoggetto_;
+        cc.ImpostaCodiceAzienda(CodiceAzienda());
+        const int32_t tipoConto = FldTipoConto();
+        const int32_t codice = FldSottocontoSoggetto();
+        const std::string chiave = std::to_string(tipoConto) + "|" + std::to_string(codice) +
+                                   "|" + std::to_string(progressivo);
+        const int stato = leggiInCache(cacheBancheSoggetto_, chiave, cc, [&] {
+            int letto = cc.ReadContoCorrente(tipoConto, codice, progressivo);
+            // The account's bank data come from the bank registry.
+            if (letto == 0 && cc.DatiCompleti(512) == -1) letto = -1;
+            return letto;
+        });
+        esito = esitoLettura(stato, [&] {
+            ImpostaFldDescrizioneBancaSoggetto(cc.FldCCDescrizioneBanca());
+            ImpostaFldCodiceBancaSoggetto(cc.FldCCCodiceBanca());
+            ImpostaFldBancaClienteAbi(cc.FldCCCodiceABI());
+            ImpostaFldBancaClienteCab(cc.FldCCCodiceCAB());
+            ImpostaFldBancaClienteContoCorrente(cc.FldCCContoCorrente());
+            ImpostaFldBancaClienteIban(cc.GetIBAN());
+            ImpostaFldBancaClienteDataMandatoRID(cc.FLDCCRIDDataMandato());
+            if (indirizzo) {
+                ImpostaFldBancaClienteCap(cc.FldCCBancaCAP());
+                ImpostaFldBancaClienteIndirizzo(cc.FldCCBancaIndirizzo());
+                ImpostaFldBancaClienteLuogo(cc.FldCCBancaLuogo());
+                ImpostaFldBancaClienteProvincia(cc.FldCCBancaProvincia());
+            }
+        });
+        if (!OttimizzaCicli()) cc.CloseArchivio();
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiBancaSoggetto()"));
     }
-    if (FldProgressivoCCSoggetto() == 0) return 1;
-    return CompletaDaCompagnoAssente(CompagnoContiSoggetto);
+    return esito;
 }
 
 int cUniBusCNTSCA::CompletaFlussoFinanziario() {
-    ImpostaFldFlussoFinanziarioDenominazione({});
-    ImpostaFldFlussoFinanziarioCIG({});
-    ImpostaFldFlussoFinanziarioCUP({});
-    // An account of the chart has no tender.
-    if (FldTipoConto() == 4) return 1;
-    return CompletaDaCompagnoAssente(CompagnoFlussiFinanziari);
+    int esito = 1;
+    try {
+        ImpostaFldFlussoFinanziarioDenominazione({});
+        ImpostaFldFlussoFinanziarioCIG({});
+        ImpostaFldFlussoFinanziarioCUP({});
+        // An account of the chart has no tender.
+        const int32_t tipoConto = FldTipoConto();
+        if (tipoConto == 4) return 1;
+        InitIstance(CompagnoFlussiFinanziari);
+        if (!flussiFinanziari_) return 1;
+        FlussiFinanziari& f = *flussiFinanziari_;
+        const int32_t appalto = FldCodiceAppalto();
+        const int32_t codice = FldSottocontoSoggetto();
+        if (appalto == 0 || codice == 0) return 1;
+        const std::string chiave = std::to_string(tipoConto) + "|" + std::to_string(codice) +
+                                   "|" + std::to_string(appalto);
+        // A failing read completes nothing and the step goes on.
+        int stato = 1;
+        tollerante([&] {
+            stato = leggiInCache(cacheFlussiFinanziari_, chiave, f, [&] {
+                return f.ReadFlussoFinanziario(tipoConto, codice, appalto);
+            });
+        });
+        esito = esitoLettura(stato, [&] {
+            ImpostaFldFlussoFinanziarioDenominazione(f.FldDescrizione());
+            ImpostaFldFlussoFinanziarioCIG(f.FldCodiceIdentificativoGara());
+            ImpostaFldFlussoFinanziarioCUP(f.FldCodiceUnicoProgetto());
+        });
+        if (!OttimizzaCicli()) f.CloseArchivio();
+    } catch (...) {
+        Error()->AddError(membro(".CompletaFlussoFinanziario()"));
+    }
+    return esito;
 }
 
 int cUniBusCNTSCA::CompletaDatiConto() {
-    ImpostaFldClienteRagionesociale({});
-    ImpostaFldClienteNome({});
-    ImpostaFldClienteCap({});
-    ImpostaFldClienteIndirizzo({});
-    ImpostaFldClienteLuogo({});
-    ImpostaFldClienteProvincia({});
-    ImpostaFldClienteCodRaggruppamento({});
-    ImpostaFldClientePiva({});
-    ImpostaFldClienteCodiceFiscale({});
-    ImpostaFldClienteEmail({});
-    ImpostaFldClienteNTelefono({});
-    ImpostaFldClienteNTelfax({});
-    ImpostaFldClienteReferente({});
-    ImpostaFldContoDescrizione({});
-    // An account of the chart takes its description from the chart of accounts.
-    if (FldTipoConto() == 4) return CompletaDaCompagnoAssente(CompagnoPianoConti);
-    return CompletaDatiSoggetto();
+    int esito = 1;
+    try {
+        ImpostaFldClienteRagionesociale({});
+        ImpostaFldClienteNome({});
+        ImpostaFldClienteCap({});
+        ImpostaFldClienteIndirizzo({});
+        ImpostaFldClienteLuogo({});
+        ImpostaFldClienteProvincia({});
+        ImpostaFldClienteCodRaggruppamento({});
+        ImpostaFldClientePiva({});
+        ImpostaFldClienteCodiceFiscale({});
+        ImpostaFldClienteEmail({});
+        ImpostaFldClienteNTelefono({});
+        ImpostaFldClienteNTelfax({});
+        ImpostaFldClienteReferente({});
+        ImpostaFldContoDescrizione({});
+        // An account of the chart takes its description from the chart of accounts.
+        esito = FldTipoConto() == 4 ? CompletaDatiPDC() : CompletaDatiSoggetto();
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiConto()"));
+    }
+    return esito;
+}
+
+int cUniBusCNTSCA::CompletaDatiPDC() {
+    int esito = 1;
+    try {
+        InitIstance(CompagnoPianoConti);
+        if (!pianoConti_) return 1;
+        ContiPianoDeiConti& p = *pianoConti_;
+        const int32_t gruppo = FldGruppo();
+        const int32_t conto = FldConto();
+        const int32_t sottoconto = FldSottocontoSoggetto();
+        if (gruppo != 0 && conto != 0 && sottoconto != 0) {
+            // A failing key or read completes nothing and the step goes on.
+            int stato = 1;
+            tollerante([&] {
+                stato = leggiInCache(cachePianoConti_, p.GetKey(gruppo, conto, sottoconto), p,
+                                     [&] { return p.ReadConto(gruppo, conto, sottoconto); });
+            });
+            esito = esitoLettura(stato, [&] {
+                ImpostaFldContoDescrizione(p.FldDescrizione());
+            });
+        }
+        // Closed also when the account was not complete.
+        if (!OttimizzaCicli()) p.CloseArchivio();
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiPDC()"));
+    }
+    return esito;
 }
 
 int cUniBusCNTSCA::CompletaDatiSoggetto() {
     // A deadline of professional-fee billing takes its subject from the fee-billing clients.
-    if (FldProvenienza() == 8) return CompletaDaCompagnoAssente(CompagnoClientiParcelle);
+    if (FldProvenienza() == 8) return completaClienteParcellazione();
     int esito = 1;
     try {
         InitIstance(CompagnoAnagrafiche);
@@ -368,7 +519,7 @@ int cUniBusCNTSCA::CompletaDatiSoggetto() {
             if (stato == 0 && a.FldDataVariazione() == 0 && a.FldDataUltimaVariazione() == 0)
                 cacheSoggetti_.metti(chiave, a.Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldClienteRagionesociale(a.FldCognomeCF());
             ImpostaFldClienteNome(a.FldNomeCF());
             ImpostaFldClienteCap(a.FldCap());
@@ -382,11 +533,42 @@ int cUniBusCNTSCA::CompletaDatiSoggetto() {
             ImpostaFldClienteNTelefono(a.FldTelefonoCF());
             ImpostaFldClienteNTelfax(a.FldFaxCF());
             ImpostaFldClienteReferente(a.FldReferente());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) a.CloseArchivio();
+    } catch (...) {
+        Error()->AddError(membro(".CompletaDatiSoggetto()"));
+    }
+    return esito;
+}
+
+int cUniBusCNTSCA::completaClienteParcellazione() {
+    int esito = 1;
+    try {
+        InitIstance(CompagnoClientiParcelle);
+        const int32_t codice = FldSottocontoSoggetto();
+        if (codice == 0 || !clientiParcelle_) return 1;
+        ClientiParcellazione& c = *clientiParcelle_;
+        // Kept apart from the master data of the accounting subjects, whose records are of
+        // another layout under the same key.
+        const std::string chiave = std::to_string(FldTipoConto()) + std::to_string(codice);
+        int stato = 1;
+        tollerante([&] {
+            stato = leggiInCache(cacheClientiParcelle_, chiave, c,
+                                 [&] { return c.ReadCliente(codice); });
+        });
+        esito = esitoLettura(stato, [&] {
+            // The fee clients keep no e-mail, telephone, fax or contact.
+            ImpostaFldClienteRagionesociale(c.FldRagioneSociale());
+            ImpostaFldClienteNome(c.FldNome());
+            ImpostaFldClienteCap(c.FldResidenzaCAP());
+            ImpostaFldClienteIndirizzo(c.FldResidenzaIndirizzo());
+            ImpostaFldClienteLuogo(c.FldResidenzaComune());
+            ImpostaFldClienteProvincia(c.FldResidenzaProvincia());
+            ImpostaFldClienteCodRaggruppamento(c.FldCodiceRaggruppamento());
+            ImpostaFldClientePiva(c.FldPartitaIva());
+            ImpostaFldClienteCodiceFiscale(c.FldCodiceFiscale());
+        });
+        if (!OttimizzaCicli()) c.CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiSoggetto()"));
     }
@@ -530,13 +712,10 @@ int cUniBusCNTSCA::CompletaDatiDocumentoPrimaNota(int32_t numero, int32_t progre
         } catch (...) {
             Error()->AddError(membro(".CompletaDatiDocumentoPrimaNota()"));
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldNumeroProtocollo(registrazioni_->FldNumeroProtocollo());
             ImpostaFldTotaleDocumentoPrimaNota(registrazioni_->FldTotaleDocumento());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (registrazioni_ && !OttimizzaCicli()) registrazioni_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiDocumentoPrimaNota()"));
@@ -559,12 +738,9 @@ int cUniBusCNTSCA::CompletaDatiZona() {
             stato = zone_->ReadZona(codice, false, false);
             if (stato == 0) cacheZone_.metti(codice, zone_->Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldZonaDenominazione(zone_->FldDenominazione());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) zone_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiZona()"));
@@ -588,12 +764,9 @@ int cUniBusCNTSCA::CompletaDatiAgente() {
             stato = agenti_->ReadAgente(codice, false, false);
             if (stato == 0) cacheAgenti_.metti(chiave, agenti_->Record()->Buffer());
         }
-        if (stato == 0) {
+        esito = esitoLettura(stato, [&] {
             ImpostaFldAgenteDenominazione(agenti_->FldCognome() + " " + agenti_->FldNome());
-            esito = 0;
-        } else if (stato < 0) {
-            esito = -1;
-        }
+        });
         if (!OttimizzaCicli()) agenti_->CloseArchivio();
     } catch (...) {
         Error()->AddError(membro(".CompletaDatiAgente()"));

@@ -66,13 +66,9 @@ std::string cUniBusCNTDIS::codiceCampo(std::string_view nome) {
 }
 
 void cUniBusCNTDIS::scriviCodice(std::string_view nome, const std::string& codice) {
-    if (!codice.empty()) {
-        scrivi(nome, testo(codice));
-        return;
-    }
     // A text field left empty holds blanks, which is the first choice's code: "no choice" is kept
     // apart as zero bytes, which the field reads as the empty code.
-    svuotaCampo(nome);
+    scriviCodiceScelta(nome, codice);
 }
 
 int32_t cUniBusCNTDIS::intero(std::string_view nome) {

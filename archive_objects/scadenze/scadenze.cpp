@@ -506,13 +506,6 @@ int32_t cUniBusCNTSCA::GetNextNumeroDistinta(int32_t dataDistinta) {
     return esito;
 }
 
-void cUniBusCNTSCA::scriviCodiceConSpazio(int indice, const std::string& codice) {
-    if (codice.empty())
-        svuotaCampo(GetMacro(indice));
-    else
-        scriviCodice(indice, codice);
-}
-
 std::string cUniBusCNTSCA::codiceConSpazio(int indice) {
     std::string_view t = campo(GetMacro(indice)).Testo();
     while (!t.empty() && t.back() == '\0')
@@ -1351,7 +1344,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoBonifico() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(80));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoBonifico(int32_t v) {
-    scriviCodiceConSpazio(80, fnValueFormatoBonificoFromEnum(v));
+    scriviCodiceScelta(GetMacro(80), fnValueFormatoBonificoFromEnum(v));
 }
 
 double cUniBusCNTSCA::FldTotaleDocumentoPrimaNota() {
@@ -1365,7 +1358,7 @@ int32_t cUniBusCNTSCA::FldBancaAziendaFormatoRid() {
     return fnEnumFormatoFileFromValue(codiceConSpazio(81));
 }
 void cUniBusCNTSCA::ImpostaFldBancaAziendaFormatoRid(int32_t v) {
-    scriviCodiceConSpazio(81, fnValueFormatoRidFromEnum(v));
+    scriviCodiceScelta(GetMacro(81), fnValueFormatoRidFromEnum(v));
 }
 
 int32_t cUniBusCNTSCA::GetEnumEffettoScadenzaFromValue(const std::string& codice) const {

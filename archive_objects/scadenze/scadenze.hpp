@@ -489,8 +489,6 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     // The stored code as it is, a single blank included (a code of its own for the bank file
     // formats); the unwritten part of the field is not part of it.
     std::string codiceConSpazio(int indice);
-    // Writes such a code; no code as zero bytes, since blanks are the first choice's code.
-    void scriviCodiceConSpazio(int indice, const std::string& codice);
     void scriviCodice(int indice, const std::string& codice) {
         scrivi(GetMacro(indice), testo(codice));
     }
@@ -546,13 +544,20 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     std::unique_ptr<cUniBusZona> zone_;
     std::unique_ptr<cUniBusAgenti> agenti_;
     std::unique_ptr<RegistrazioniPrimaNota> registrazioni_;
+    std::unique_ptr<ContiCorrentiSoggetti> contiSoggetto_;
+    std::unique_ptr<ClientiParcellazione> clientiParcelle_;
+    std::unique_ptr<ContiPianoDeiConti> pianoConti_;
+    std::unique_ptr<FlussiFinanziari> flussiFinanziari_;
 
     // The steps of data completion: 0 completed, 1 nothing, -1 a read failed.
     int CompletaDatiBancaAzienda(int32_t daCompletare);
     int CompletaDatiBancaSoggetto(int32_t daCompletare);
     int CompletaDatiConto();
     int CompletaFlussoFinanziario();
+    int CompletaDatiPDC();
     int CompletaDatiSoggetto();
+    // The subject of a fee-billing deadline, from the fee-billing clients.
+    int completaClienteParcellazione();
     int CompletaRiferimentiCapostipitePrimanota();
     int CompletaRiferimentiPrimanota(int32_t daCompletare);
     int CompletaDatiDocumentoPrimaNota(int32_t numero, int32_t progressivo);
@@ -560,9 +565,6 @@ class cUniBusCNTSCA : public IUniBusArchivio {
     void azzeraRiferimentiPrimaNota();
     int CompletaDatiZona();
     int CompletaDatiAgente();
-    // A step whose companion belongs to a library not installed here: its creation is
-    // recorded, the step completes nothing.
-    int CompletaDaCompagnoAssente(int32_t tipo);
     // The link of deadline `numero`/`progressivo`, and the registration of the originating
     // document of a renewed deadline, into their companions: 0 found, 1 none, -1 failure.
     int fnLeggiCntCol(int32_t numero, int32_t progressivo);
@@ -579,8 +581,9 @@ class cUniBusCNTSCA : public IUniBusArchivio {
         const std::string* trova(const std::string& chiave) const;
         void metti(const std::string& chiave, std::string buffer);
     };
-    Cache cacheBancheAzienda_, cacheSoggetti_, cacheZone_, cacheAgenti_, cacheCollegamenti_,
-        cacheRegistrazioni_;
+    Cache cacheBancheAzienda_, cacheBancheSoggetto_, cachePianoConti_, cacheSoggetti_,
+        cacheClientiParcelle_, cacheZone_, cacheAgenti_, cacheFlussiFinanziari_,
+        cacheCollegamenti_, cacheRegistrazioni_;
 };
 
 }  // namespace kal::archivi

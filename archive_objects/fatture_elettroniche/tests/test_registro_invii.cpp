@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/shell/contenitore_host.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -310,6 +312,91 @@ TEST_F(RegistroInvii, ElenchiDiCedentiECessionari) {
         EXPECT_EQ(mostrate[n].titolo, std::get<1>(attese[n])) << n;
         EXPECT_EQ(mostrate[n].percorso, registro) << n;
         EXPECT_EQ(mostrate[n].chiave, 1) << n;
+    }
+}
+
+// The host's container of company 12.
+class ContenitoreFinto : public shell::ContenitoreHost {
+  public:
+    bool Comando(std::string_view, int32_t, int32_t*) override { return false; }
+    int32_t CodiceAziendaCorrente() const override { return 12; }
+    void KeyDownForm(int16_t, int16_t) override {}
+    void KeyUpForm(int16_t, int16_t) override {}
+    void StdTbChange(const shell::StatoBarraStandard&) override {}
+    void IncorporaForm(shell::IMainForm&) override {}
+    void RimuoviForm(shell::IMainForm&) override {}
+    uint32_t FinestraContenitore() const override { return 0; }
+};
+
+TEST_F(RegistroInvii, ElencoDeiTrasmittenti) {
+    struct Mostrata {
+        std::string vista, buffer, percorso;
+        int chiave;
+        std::vector<ArchivioCollegatoVista> collegati;
+        std::vector<std::string> riga;
+    };
+    std::vector<Mostrata> mostrate;
+    int risposta = 0;
+    // The view fills a row of transmitter 12 from the rows it finds in the linked archives: the
+    // company's name, its web-service account 1 and its archiving account 1 (not the web
+    // account 2, which is not found), and the user chooses it.
+    impostaServizioVista([&](const std::string& vista, std::string& buffer,
+                             const std::string& percorso, int chiave, const ImpostazioneVista& i) {
+        std::vector<std::string> riga = {"12", "", "1", "", "1", ""};
+        EXPECT_EQ(i.filtro(buffer), 1);
+        const auto& leggi = i.dopoLetturaCollegata;
+        leggi(i.archiviCollegati[0].percorso, riga, {"A", "12", "ALFA COSTRUZIONI SRL", ""}, true);
+        leggi(i.archiviCollegati[1].percorso, riga, {"W", "2", "ALTRO SERVIZIO"}, false);
+        leggi(i.archiviCollegati[1].percorso, riga, {"W", "1", "SERVIZIO WEB STUDIO"}, true);
+        leggi(i.archiviCollegati[2].percorso, riga, {"A", "1", "ARCHIVIO DOCUMENTALE"}, true);
+        mostrate.push_back({vista, buffer, percorso, chiave, i.archiviCollegati, riga});
+        buffer = "riga scelta";
+        return risposta;
+    });
+    cUniBusPrgFat c;
+    c.ImpostaFldCodiceCedente(15);
+    const std::string record = c.Record()->Buffer();
+    ContenitoreFinto contenitore;
+    std::string buffer = "riga iniziale";
+    const std::string percorso = radice.dati() + "/Base/Trasmittenti";
+    EXPECT_EQ(c.VistaTrasmittente("uniprgv4trasm", buffer, percorso, 2, &contenitore), 0);
+    EXPECT_EQ(buffer, "riga scelta");
+    // Any answer but a choice is 1.
+    risposta = 7;
+    EXPECT_EQ(c.VistaTrasmittente("uniprgv4", buffer, percorso, 2, &contenitore), 1);
+    impostaServizioVista({});
+    // The chosen row reaches only the caller.
+    EXPECT_EQ(c.Record()->Buffer(), record);
+    ASSERT_EQ(mostrate.size(), 2U);
+    const Mostrata& m = mostrate[0];
+    EXPECT_EQ(m.vista, "uniprgv4");
+    EXPECT_EQ(m.buffer, "riga iniziale");
+    EXPECT_EQ(m.percorso, percorso);
+    EXPECT_EQ(m.chiave, 2);
+    EXPECT_EQ(m.riga,
+              (std::vector<std::string>{"12", "ALFA COSTRUZIONI SRL", "1", "SERVIZIO WEB STUDIO",
+                                        "1", "ARCHIVIO DOCUMENTALE"}));
+    // The unified company register and the two kinds of service accounts, in that order.
+    using Quattro = std::vector<std::array<int32_t, 4>>;
+    ASSERT_EQ(m.collegati.size(), 3U);
+    const std::string tabelle = radice.dati() + "/Base/TabConf";
+    const std::tuple<std::string, std::string, Quattro, Quattro> attesi[] = {
+        {radice.dati() + "/base/unica", "", Quattro{{0, 0, 1, 0}, {3, 1, 2, 1}},
+         Quattro{{512, 19, 40, 0}, {542, 59, 25, 0}}},
+        {tabelle, "W", Quattro{{503, 1, 2, 1}}, Quattro{{578, 3, 40, 0}}},
+        {tabelle, "A", Quattro{{167, 1, 2, 1}}, Quattro{{618, 3, 40, 0}}},
+    };
+    for (std::size_t n = 0; n < 3; ++n) {
+        const ArchivioCollegatoVista& a = m.collegati[n];
+        EXPECT_EQ(a.percorso, std::get<0>(attesi[n])) << n;
+        EXPECT_EQ(a.tipoRecord, std::get<1>(attesi[n])) << n;
+        EXPECT_EQ(a.legamiChiave, std::get<2>(attesi[n])) << n;
+        EXPECT_EQ(a.campiLetti, std::get<3>(attesi[n])) << n;
+        EXPECT_EQ(a.selezione,
+                  (n == 0 ? std::array<int32_t, 5>{} : std::array<int32_t, 5>{0, 1, 0, 0, 0}))
+            << n;
+        EXPECT_EQ(a.modo, 0) << n;
+        EXPECT_TRUE(a.attivo) << n;
     }
 }
 

@@ -238,6 +238,23 @@ TEST_F(ContiCorrenti, DefaultSalvataggioEMetodiDismessi) {
 namespace kal::archivi {
 namespace {
 
+// Each file format reads back as written; "no format" (0, or a value outside the table) reads
+// back as 0, not as the CBI format, whose code is the single blank.
+TEST(ContiCorrentiCodici, FormatiDeiFileRilettiComeScritti) {
+    cUniBusUNITCC c;
+    const std::pair<int32_t, int32_t> formati[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}};
+    for (const auto& [scritto, letto] : formati) {
+        c.ImpostaFldFormatoFileBonifico(scritto);
+        c.ImpostaFldFormatoFileRID(scritto);
+        EXPECT_EQ(c.FldFormatoFileBonifico(), letto) << scritto;
+        EXPECT_EQ(c.FldFormatoFileRID(), letto) << scritto;
+    }
+    c.ImpostaFldFormatoFileBonifico(1);
+    EXPECT_EQ(c.Record()->Campo("UNITCCFORMTBON")->Testo(), " ");
+    c.ImpostaFldFormatoFileBonifico(0);
+    EXPECT_EQ(c.Record()->Campo("UNITCCFORMTBON")->Testo(), std::string(1, '\0'));
+}
+
 TEST(ContiCorrentiCodici, ElenchiEDescrizioni) {
     cUniBusUNITCC::ListaCodici voci;
     EXPECT_EQ(cUniBusUNITCC::GetValoriDescTipoIncassoRID(&voci),

@@ -471,6 +471,8 @@ struct CollegamentiFinti : CollegamentiPrimaNota {
     void ImpostaProgress(std::shared_ptr<cProgress>) override {}
     void ImpostaCodiceAzienda(int32_t) override {}
     void ImpostaOttimizzaCicli(bool) override {}
+    bool legato = true;
+    void ImpostaEnableBindingRecord(bool abilitato) override { legato = abilitato; }
     // The registration lines (year, number, row) of deadlines by number and progressive; a
     // deadline number in `guasti` fails to read.
     std::map<std::pair<int32_t, int32_t>, std::array<int32_t, 3>> registrazioniDi;
@@ -993,6 +995,8 @@ TEST_F(CompletamentoScadenze, RiferimentiDiPrimaNota) {
         EXPECT_EQ(s.FldRigoRegistrazionePrimaNota(), c.riga) << c.progressivo;
         EXPECT_EQ(s.FldNumeroProtocollo(), c.protocollo) << c.progressivo;
         EXPECT_DOUBLE_EQ(s.FldTotaleDocumentoPrimaNota(), 1220.00) << c.progressivo;
+        // The links are read apart from any screen.
+        EXPECT_FALSE(collegamenti->legato);
     }
 }
 
