@@ -504,6 +504,16 @@ void cCausaleBlind::AggiornaColonneBlind() {
     }
 }
 
+template <class Calcolo>
+std::string cCausaleBlind::descrizioneProtetta(std::string_view testoMembro, Calcolo calcola) {
+    try {
+        return calcola();
+    } catch (...) {
+        errore_->AddError(membro(testoMembro));
+        return {};
+    }
+}
+
 toolbox::RecordField& cCausaleBlind::campoRecord(std::string_view nome) {
     auto* f = archivio_.Record()->Campo(nome);
     if (f == nullptr)
@@ -518,59 +528,44 @@ bool cCausaleBlind::flagImpostato(std::string_view campo) {
 }
 
 std::string cCausaleBlind::GetDescRegistroIVA() {
-    try {
+    return descrizioneProtetta(".GetDescRegistroIVA()", [this] {
         return fnDescrizioneTipoRegistroIvaCau(
             fnEnumTipoRegistroIvaCauFromValue(campoRecord(ca::CATREGIV.nome).Valore()));
-    } catch (...) {
-        errore_->AddError(membro(".GetDescRegistroIVA()"));
-        return {};
-    }
+    });
 }
 
 std::string cCausaleBlind::GetDescTipoRegCorrispettivi() {
-    try {
+    return descrizioneProtetta(".GetDescTipoRegCorrispettivi()", [this] {
         return descrizioneDi(TIPI_CORRISPETTIVI, campoRecord(ca::CATREGCO.nome).Valore());
-    } catch (...) {
-        errore_->AddError(membro(".GetDescTipoRegCorrispettivi()"));
-        return {};
-    }
+    });
 }
 
 std::string cCausaleBlind::GetDescTipoMovimento() {
-    try {
+    return descrizioneProtetta(".GetDescTipoMovimento()", [this]() -> std::string {
         const std::string movimento = campoRecord(ca::CATREG.nome).Valore();
         if (movimento == CODICE_OPERAZIONE_CONTABILE)
             return campoRecord(ca::CATREGIV.nome).Valore() == CODICE_OPERAZIONE_CONTABILE
                        ? "Movimento Contabile"
                        : "Doc. non Incassato/Pagato";
         return descrizioneDi(TIPI_MOVIMENTO, movimento);
-    } catch (...) {
-        errore_->AddError(membro(".GetDescTipoMovimento()"));
-        return {};
-    }
+    });
 }
 
 std::string cCausaleBlind::GetDescIVASospeso() {
-    try {
+    return descrizioneProtetta(".GetDescIVASospeso()", [this]() -> std::string {
         if (flagImpostato(ca::CAINFASO.nome)) return "Incasso/Pagamento";
         if (flagImpostato(ca::CAFTSOSP.nome)) return "Fattura";
         return {};
-    } catch (...) {
-        errore_->AddError(membro(".GetDescIVASospeso()"));
-        return {};
-    }
+    });
 }
 
 std::string cCausaleBlind::GetDescIVACassa() {
-    try {
+    return descrizioneProtetta(".GetDescIVACassa()", [this]() -> std::string {
         if (flagImpostato(ca::CAINFACASSA12.nome)) return "Decorrenza 12 mesi";
         if (flagImpostato(ca::CAINFACASSA.nome)) return "Incasso/Pagamento";
         if (flagImpostato(ca::CAFTCASSA.nome)) return "Fattura";
         return {};
-    } catch (...) {
-        errore_->AddError(membro(".GetDescIVACassa()"));
-        return {};
-    }
+    });
 }
 
 }  // namespace kal::archivi

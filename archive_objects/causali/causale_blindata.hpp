@@ -144,6 +144,9 @@ class cCausaleBlind : private IRecordRead {
     std::string GetDescTipoMovimento();
     std::string GetDescIVASospeso();
     std::string GetDescIVACassa();
+    // A description the view computes; a failure gives an empty text, reported under the member.
+    template <class Calcolo>
+    std::string descrizioneProtetta(std::string_view testoMembro, Calcolo calcola);
     // A field of the selector's record; raises when the record has none of that name.
     toolbox::RecordField& campoRecord(std::string_view nome);
     // A flag of the selector's record set ("S" in either case).

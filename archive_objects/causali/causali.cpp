@@ -433,14 +433,10 @@ int cUniBusCAUSAB::Vista(int tipoVista, bool syncBuffer, std::string* bufferScel
 
 int cUniBusCAUSAB::VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto) {
     try {
-        int32_t codice = FldCodice();
-        if (bufferScelto != nullptr && !bufferScelto->empty()) {
-            // The chosen buffer's code, read through the record and the record put back.
-            const std::string proprio = record().Buffer();
-            record().ImpostaBuffer(*bufferScelto);
-            codice = FldCodice();
-            record().ImpostaBuffer(proprio);
-        }
+        const auto codiceRecord = [this] { return FldCodice(); };
+        const int32_t codice = bufferScelto != nullptr && !bufferScelto->empty()
+                                   ? leggiDaBuffer(*bufferScelto, codiceRecord)
+                                   : codiceRecord();
         int esito = 0;
         std::string scelto;
         if (gestioneBlindata_) {
@@ -466,8 +462,7 @@ int cUniBusCAUSAB::VistaExt(int tipoVista, bool syncBuffer, std::string* bufferS
             if (esito == 0) scelto = selettore->Buffer();
         }
         if (esito != 0) return esito;
-        if (syncBuffer) record().ImpostaBuffer(scelto);
-        if (bufferScelto != nullptr) *bufferScelto = scelto;
+        prendiScelta(scelto, syncBuffer, bufferScelto);
         return 0;
     } catch (...) {
         Error()->AddError(membro(".VistaExt()"));
