@@ -208,7 +208,6 @@ std::string cCausaleBlind::GetDescPersonalizzata() {
         if (personalizzazioni_.Archivio()->Handle() < 0) return {};
         return descrizionePersonalizzata(personalizzazioni_, tipoAttivita_, archivio_.FldCodice(),
                                          codiceAziendaRif_, codiceAzienda_);
-        return {};
     } catch (...) {
         errore_->AddError(membro(".GetDescPersonalizzata()"));
         return {};

@@ -260,6 +260,11 @@ TEST_F(VisteCausali, MessaggiDescrizionePersonalizzataEArchivi) {
         std::filesystem::remove(env::percorsoReale(radice.dati() + "/Cont/Base/CausaB.dat")));
     EXPECT_EQ(s.VistaCausali(), 1);
     EXPECT_EQ(presentatore.mostrate, 0);
+    // The view itself over an archive that is not there: -1, nothing shown.
+    VistaTabella vista;
+    vista.ImpostaPercorsoArchivio(radice.dati() + "/Cont/Base/CausaB");
+    EXPECT_EQ(vista.Mostra(), -1);
+    EXPECT_EQ(presentatore.mostrate, 0);
     // Nor is a typed code passed unchecked: it is refused as a failed read.
     s.ImpostaCodice(1000);
     EXPECT_FALSE(s.ControlliCausale(true));
