@@ -556,13 +556,18 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
         preparaVista(tipoVista, impostazione);
         const int esito = mostraVista(vista, buffer, archivio, chiave, impostazione);
         if (esito != 0) return esito;
-        if (syncBuffer) record().ImpostaBuffer(buffer);
-        if (bufferScelto) *bufferScelto = buffer;
+        prendiScelta(buffer, syncBuffer, bufferScelto);
         return 0;
     } catch (...) {
         Error()->AddError(membro(".Vista(" + nome + ")"));
         return -1;
     }
+}
+
+void IUniBusArchivio::prendiScelta(const std::string& scelto, bool syncBuffer,
+                                   std::string* bufferScelto) {
+    if (syncBuffer) record().ImpostaBuffer(scelto);
+    if (bufferScelto != nullptr) *bufferScelto = scelto;
 }
 
 int IUniBusArchivio::primoUltimo(const std::string& testoMembro, int chiave,

@@ -179,6 +179,19 @@ class IUniBusArchivio {
     // --- Helpers of the classes ---
     // The record, raising when it was not made.
     toolbox::AISRecord& record();
+    // What `leggi` reads of another record image: the record lends its buffer for the reading
+    // and gets its own back.
+    template <class Lettura>
+    auto leggiDaBuffer(const std::string& buffer, Lettura leggi) {
+        const std::string proprio = record().Buffer();
+        record().ImpostaBuffer(buffer);
+        auto letto = leggi();
+        record().ImpostaBuffer(proprio);
+        return letto;
+    }
+    // The record a view picked: the record takes it with `syncBuffer`, and `bufferScelto`, when
+    // given, receives it.
+    void prendiScelta(const std::string& scelto, bool syncBuffer, std::string* bufferScelto);
     toolbox::AISRecord& recordFiltro();
     // A field of the working record by name, raising when the layout lacks it.
     toolbox::RecordField& campo(std::string_view nome);

@@ -1,9 +1,12 @@
 #include "archive_objects/causali/causale_blindata.hpp"
 
+#include <span>
 #include <utility>
 
+#include "archive_objects/causali/codici_causali.hpp"
 #include "archive_objects/causali/regole_tipologia.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/uniarc01/causali.hpp"
 
 namespace kal::archivi {
 
@@ -111,6 +114,16 @@ cCausaleBlind::cCausaleBlind() : errore_(std::make_shared<cError>()) {
     archivio_.ImpostaError(errore_);
     causale_.ImpostaError(errore_);
     personalizzazioni_.ImpostaError(errore_);
+    try {
+        // The descriptions the view computes lie in the selector's record past the archive's.
+        auto* record = archivio_.Record();
+        for (const auto& c : pds::uniarc01::causali::descrizioni_vista::campi)
+            record->AggiungiCampo(c.nome, static_cast<int>(c.tipo), c.offset, c.lunghezza,
+                                  c.lunghezza, c.decimali);
+        record->Svuota();
+    } catch (...) {
+        errore_->AddError(membro(".Initialize()"));
+    }
 }
 
 cCausaleBlind::~cCausaleBlind() = default;
@@ -151,7 +164,7 @@ void cCausaleBlind::segnala(const std::string& testo, int tipo, bool bSilente) {
 
 bool cCausaleBlind::OpenArchivi(int chiave) {
     try {
-        if (archivio_.IsArchivioClosed() || !ottimizzaCicli_) {
+        if (archivio_.Archivio()->Handle() < 0 || !ottimizzaCicli_) {
             archivio_.CloseArchivio();
             archivio_.OpenArchivio(1, 1, chiave == 0 ? 0 : 1);
         }
@@ -162,7 +175,8 @@ bool cCausaleBlind::OpenArchivi(int chiave) {
             personalizzazioni_.CloseArchivio();
             personalizzazioni_.OpenArchivio(1, 1, 0);
         }
-        return !archivio_.IsArchivioClosed();
+        // A failed opening leaves a negative handle, not only -1.
+        return archivio_.Archivio()->Handle() >= 0;
     } catch (...) {
         errore_->AddError(membro(".OpenArchivi()"));
         return false;
@@ -194,7 +208,6 @@ std::string cCausaleBlind::GetDescPersonalizzata() {
         if (personalizzazioni_.Archivio()->Handle() < 0) return {};
         return descrizionePersonalizzata(personalizzazioni_, tipoAttivita_, archivio_.FldCodice(),
                                          codiceAziendaRif_, codiceAzienda_);
-        return {};
     } catch (...) {
         errore_->AddError(membro(".GetDescPersonalizzata()"));
         return {};
@@ -311,13 +324,17 @@ bool cCausaleBlind::ControlliCausale(bool bSilente) {
                     bSilente);
             return false;
         }
-        if (!OpenArchivi(0)) {
-            CloseArchivi();
-            return true;
-        }
-        archivio_.ImpostaFldCodice(codice_);
+        // A causal archive that cannot be opened refuses the code as a failed read: the code
+        // is never passed unchecked.
         std::string testoErrore;
-        const int letto = Read(0, testoErrore);
+        int letto = -1;
+        if (OpenArchivi(0)) {
+            archivio_.ImpostaFldCodice(codice_);
+            letto = Read(0, testoErrore);
+        } else {
+            testoErrore = testoErroreArchivi(ERR_ARCHIVIO) + " " +
+                          archivio_.GetDescriptionIsamError(false, 0, false);
+        }
         if (letto != 0) {
             const std::string codice = std::to_string(codice_);
             segnala(letto == 1 ? "Codice causale " + codice + " non presente in archivio."
@@ -335,6 +352,219 @@ bool cCausaleBlind::ControlliCausale(bool bSilente) {
         mostra(base::GenereMessaggio::Errore, STILE_CRITICO, testo);
         return false;
     }
+}
+
+}  // namespace kal::archivi
+
+namespace kal::archivi {
+
+namespace {
+
+namespace ca = pds::uniarc01::causali;
+namespace dv = ca::descrizioni_vista;
+
+constexpr const char* TITOLO_VISTA = "Lista Causali";
+// The kind bases of the view's columns: the code and the other fields.
+constexpr int BASE_TIPO_CODICE = 500;
+constexpr int BASE_TIPO_TESTO = 100;
+
+struct ColonnaCausali {
+    std::string_view campo;
+    const char* titolo;
+    int baseTipo;
+};
+const ColonnaCausali COLONNE_VISTA[] = {
+    {ca::CACOD.nome, "Codice", BASE_TIPO_CODICE},
+    {ca::CADESC.nome, "Descrizione", BASE_TIPO_TESTO},
+    {dv::CATREGIVDES.nome, "Registro IVA", BASE_TIPO_TESTO},
+    {dv::CATREGCODES.nome, "Tipo reg. corrispettivi", BASE_TIPO_TESTO},
+    {dv::CATREGDES.nome, "Tipo movimento", BASE_TIPO_TESTO},
+    {ca::CAFATTDIFF.nome, "Ft. differita", BASE_TIPO_TESTO},
+    {ca::CAFTAUTOS.nome, "Ft. autotr.", BASE_TIPO_TESTO},
+    {ca::CAAUTOFATTURA.nome, "Autofattura", BASE_TIPO_TESTO},
+    {dv::CAIVASOSPDES.nome, "IVA sosp.", BASE_TIPO_TESTO},
+    {dv::CAIVACASSDES.nome, "IVA cassa", BASE_TIPO_TESTO},
+    {ca::CASPLITPAY.nome, "Split payment", BASE_TIPO_TESTO},
+};
+
+struct DescrizioneCodice {
+    const char* codice;
+    const char* descrizione;
+};
+// The view's texts of the takings-register kinds and of the movement types ("9" is settled by
+// the VAT register).
+const DescrizioneCodice TIPI_CORRISPETTIVI[] = {
+    {"0", "Corr. Aliquota Certa"},
+    {"1", "Corr. da Ventilare"},
+    {"2", "Ricevuta Fiscale"},
+    {"3", "Nota di Credito"},
+    {"4", "Nota di Debito"},
+    {"5", "Fattura"},
+    {"6", "Fattura/Ricevuta Fiscale"},
+    {"7", "Beni Usati - Reg.Ordinario"},
+    {"8", "Beni Usati - Reg.Globale"},
+    {"9", "Beni Usati - Reg.Forfetario"},
+};
+const DescrizioneCodice TIPI_MOVIMENTO[] = {
+    {"1", "Documento Incassato"},
+    {"2", "Documento Pagato"},
+    {"4", "Incasso Corrispettivi"},
+    {"5", "Cessione Beni Strumentali"},
+    {"6", "Reg. Cronologico\\Gest. Partite"},
+    {"7", "Movimento Solo IVA"},
+    {"I", "Incasso Fattura"},
+    {"P", "Pagamento Fattura"},
+};
+constexpr const char* CODICE_OPERAZIONE_CONTABILE = "9";
+
+std::string descrizioneDi(std::span<const DescrizioneCodice> tabella, const std::string& codice) {
+    for (const auto& d : tabella)
+        if (codice == d.codice) return d.descrizione;
+    return {};
+}
+
+}  // namespace
+
+int32_t cCausaleBlind::VistaCausali() {
+    int32_t esito = 1;
+    try {
+        if (OpenArchivi(tipoVista_)) {
+            VistaTabella vista;
+            vista.ImpostaTitolo(TITOLO_VISTA);
+            SetColonne(vista);
+            vista.ImpostaPercorsoArchivio(archivio_.GetPathArchivio(false));
+            vista.ImpostaNumeroChiave(tipoVista_ == causVistaPerCodice ? 0 : 1);
+            vista.ImpostaNumeroRighe(maxRowsVista_);
+            // Both scheme lists are read again for the typology now set.
+            caricaSchema(beniUsati_, false);
+            caricaSchema(agenzieDiViaggio_, true);
+            vista.ImpostaRecordRead(this);
+            archivio_.ImpostaFldCodice(codice_);
+            archivio_.ImpostaFldDescrizione(descrizione_);
+            vista.ImpostaBufferIniziale(archivio_.Record()->Buffer());
+            esito = vista.Mostra();
+            if (esito == 0) archivio_.Record()->ImpostaBuffer(vista.BufferScelto());
+        }
+        CloseArchivi();
+        return esito;
+    } catch (...) {
+        const std::string testo = membro(".VistaCausali()");
+        errore_->AddError(testo);
+        mostra(base::GenereMessaggio::Errore, STILE_CRITICO, testo);
+        return -1;
+    }
+}
+
+int cCausaleBlind::IRecordRead_OnRecordRead(std::string& immagine) {
+    auto* record = archivio_.Record();
+    record->ImpostaBuffer(immagine);
+    if (!CheckFiltri(true)) return 0;
+    AggiornaColonneBlind();
+    immagine = record->Buffer();
+    return 1;
+}
+
+void cCausaleBlind::SetColonne(VistaTabella& vista) {
+    try {
+        for (const auto& c : COLONNE_VISTA)
+            vista.AggiungiColonna(SetColonna(c.campo, c.titolo, c.baseTipo));
+    } catch (...) {
+        errore_->AddError(membro(".SetColonne()"));
+    }
+}
+
+ColonnaVistaTabella cCausaleBlind::SetColonna(std::string_view campo, std::string_view titolo,
+                                              int baseTipo) {
+    ColonnaVistaTabella colonna;
+    try {
+        const auto& f = campoRecord(campo);
+        colonna.campo = f.Nome();
+        colonna.titolo = titolo;
+        colonna.offset = f.Offset();
+        colonna.lunghezza = f.Lunghezza();
+        colonna.lunghezzaVisualizzata = f.Cifre();
+        colonna.tipo = baseTipo + f.Tipo();
+        colonna.visibile = true;
+    } catch (...) {
+        errore_->AddError(membro(".SetColonna(" + std::string(campo) + ")"));
+    }
+    return colonna;
+}
+
+void cCausaleBlind::AggiornaColonneBlind() {
+    try {
+        campoRecord(dv::CATREGIVDES.nome).ImpostaValore(GetDescRegistroIVA());
+        campoRecord(dv::CATREGCODES.nome).ImpostaValore(GetDescTipoRegCorrispettivi());
+        campoRecord(dv::CATREGDES.nome).ImpostaValore(GetDescTipoMovimento());
+        campoRecord(dv::CAIVASOSPDES.nome).ImpostaValore(GetDescIVASospeso());
+        campoRecord(dv::CAIVACASSDES.nome).ImpostaValore(GetDescIVACassa());
+    } catch (...) {
+        errore_->AddError(membro(".AggiornaColonneBlind()"));
+    }
+}
+
+template <class Calcolo>
+std::string cCausaleBlind::descrizioneProtetta(std::string_view testoMembro, Calcolo calcola) {
+    try {
+        return calcola();
+    } catch (...) {
+        errore_->AddError(membro(testoMembro));
+        return {};
+    }
+}
+
+toolbox::RecordField& cCausaleBlind::campoRecord(std::string_view nome) {
+    auto* f = archivio_.Record()->Campo(nome);
+    if (f == nullptr)
+        throw ErroreArchivio(ERR_DATI_NON_VALIDI,
+                             "Il campo " + std::string(nome) + " non esiste nel tracciato");
+    return *f;
+}
+
+bool cCausaleBlind::flagImpostato(std::string_view campo) {
+    const std::string valore = campoRecord(campo).Valore();
+    return valore == "S" || valore == "s";
+}
+
+std::string cCausaleBlind::GetDescRegistroIVA() {
+    return descrizioneProtetta(".GetDescRegistroIVA()", [this] {
+        return fnDescrizioneTipoRegistroIvaCau(
+            fnEnumTipoRegistroIvaCauFromValue(campoRecord(ca::CATREGIV.nome).Valore()));
+    });
+}
+
+std::string cCausaleBlind::GetDescTipoRegCorrispettivi() {
+    return descrizioneProtetta(".GetDescTipoRegCorrispettivi()", [this] {
+        return descrizioneDi(TIPI_CORRISPETTIVI, campoRecord(ca::CATREGCO.nome).Valore());
+    });
+}
+
+std::string cCausaleBlind::GetDescTipoMovimento() {
+    return descrizioneProtetta(".GetDescTipoMovimento()", [this]() -> std::string {
+        const std::string movimento = campoRecord(ca::CATREG.nome).Valore();
+        if (movimento == CODICE_OPERAZIONE_CONTABILE)
+            return campoRecord(ca::CATREGIV.nome).Valore() == CODICE_OPERAZIONE_CONTABILE
+                       ? "Movimento Contabile"
+                       : "Doc. non Incassato/Pagato";
+        return descrizioneDi(TIPI_MOVIMENTO, movimento);
+    });
+}
+
+std::string cCausaleBlind::GetDescIVASospeso() {
+    return descrizioneProtetta(".GetDescIVASospeso()", [this]() -> std::string {
+        if (flagImpostato(ca::CAINFASO.nome)) return "Incasso/Pagamento";
+        if (flagImpostato(ca::CAFTSOSP.nome)) return "Fattura";
+        return {};
+    });
+}
+
+std::string cCausaleBlind::GetDescIVACassa() {
+    return descrizioneProtetta(".GetDescIVACassa()", [this]() -> std::string {
+        if (flagImpostato(ca::CAINFACASSA12.nome)) return "Decorrenza 12 mesi";
+        if (flagImpostato(ca::CAINFACASSA.nome)) return "Incasso/Pagamento";
+        if (flagImpostato(ca::CAFTCASSA.nome)) return "Fattura";
+        return {};
+    });
 }
 
 }  // namespace kal::archivi

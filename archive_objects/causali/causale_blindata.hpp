@@ -5,6 +5,9 @@
 // archive does not hold, and applies the typology's rule; each refusal leaves its message, its
 // kind and, unless the caller asks for silence, a message box "Attenzione!!".
 //
+// Its view "Lista Causali" lists the causals that pass the same checks, each with its customised
+// description and five descriptions of its codes, and takes the causal the user picks.
+//
 // Two families of typologies also ask whether the causal's used-goods or travel-agency code is
 // among the causals of that scheme for the typology's kind of document; those causals come from
 // the schemes' own archive objects of other libraries (`ArchivioCausaliSchema`), read once into a
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "archive_objects/base/errore.hpp"
+#include "archive_objects/base/vista_tabella.hpp"
 #include "archive_objects/causali/causali.hpp"
 #include "archive_objects/causali/personalizzazioni_causali.hpp"
 
@@ -59,8 +63,12 @@ void impostaCreaArchivioCausaliSchema(CreaArchivioCausaliSchema crea);
 // A new object of the ProgID; raises ErroreArchivio when its library is not installed.
 std::unique_ptr<ArchivioCausaliSchema> creaArchivioCausaliSchema(std::string_view progId);
 
-class cCausaleBlind {
+class cCausaleBlind : private IRecordRead {
   public:
+    enum enCausTipoVista {
+        causVistaPerCodice = 0,
+        causVistaPerDescrizione = 1,
+    };
     enum enumTipoMessaggio {
         tpmesNessuno = 0,
         tpmesCausaleInesistente = 1,
@@ -69,7 +77,7 @@ class cCausaleBlind {
     };
 
     cCausaleBlind();
-    ~cCausaleBlind();
+    ~cCausaleBlind() override;
     cCausaleBlind(const cCausaleBlind&) = delete;
     cCausaleBlind& operator=(const cCausaleBlind&) = delete;
 
@@ -83,8 +91,13 @@ class cCausaleBlind {
     // Set: the code the next check reads. Get: the code of the causal last read.
     int32_t Codice();
     void ImpostaCodice(int32_t v) { codice_ = v; }
-    // The description of the causal last read.
+    // The description of the causal last read. Set: the description the view starts at.
     std::string Descrizione();
+    void ImpostaDescrizione(std::string v) { descrizione_ = std::move(v); }
+    // The view's order: 0 by code, any other value by description.
+    void ImpostaTipoVista(int32_t v) { tipoVista_ = v; }
+    // The rows the view shows at once.
+    void ImpostaMaxRowsVista(int16_t v) { maxRowsVista_ = v; }
     std::string Buffer();
     toolbox::AISRecord* Record();
     // The messages of the last check; null before the first.
@@ -96,6 +109,10 @@ class cCausaleBlind {
 
     // True when the code passes every check, or when none is given and none is required.
     bool ControlliCausale(bool bSilente = false);
+    // Shows the causals that agree with the typology, from the code and description set, and
+    // takes the one the user picks into the record: 0 one was picked, 1 the archives could not be
+    // opened (no view shown) or none was picked, -1 a failure.
+    int32_t VistaCausali();
 
   private:
     class Verifica;
@@ -115,6 +132,26 @@ class cCausaleBlind {
     void caricaSchema(std::optional<std::map<std::string, int32_t>>& elenco, bool agenzie);
     std::string membro(std::string_view testo) const;
 
+    // The view: each record it reads passes the checks silently and, when it agrees, is listed
+    // with its customised description and the five descriptions of its codes.
+    int OnRecordRead(std::string& immagine) override { return IRecordRead_OnRecordRead(immagine); }
+    int IRecordRead_OnRecordRead(std::string& immagine);
+    void SetColonne(VistaTabella& vista);
+    ColonnaVistaTabella SetColonna(std::string_view campo, std::string_view titolo, int baseTipo);
+    void AggiornaColonneBlind();
+    std::string GetDescRegistroIVA();
+    std::string GetDescTipoRegCorrispettivi();
+    std::string GetDescTipoMovimento();
+    std::string GetDescIVASospeso();
+    std::string GetDescIVACassa();
+    // A description the view computes; a failure gives an empty text, reported under the member.
+    template <class Calcolo>
+    std::string descrizioneProtetta(std::string_view testoMembro, Calcolo calcola);
+    // A field of the selector's record; raises when the record has none of that name.
+    toolbox::RecordField& campoRecord(std::string_view nome);
+    // A flag of the selector's record set ("S" in either case).
+    bool flagImpostato(std::string_view campo);
+
     Collettore errore_;
     cUniBusCAUSAB archivio_;  // the selector's own record over "CausaB"
     cUniBusCAUSAB causale_;   // the causal object the typology rules read
@@ -126,6 +163,9 @@ class cCausaleBlind {
     int32_t tipologiaCausale_ = 0;
     bool codiceObbligatorio_ = false;
     int32_t codice_ = 0;
+    std::string descrizione_;
+    int32_t tipoVista_ = causVistaPerCodice;
+    int16_t maxRowsVista_ = 10;
     std::optional<std::vector<std::string>> messaggi_;
     int tipoMessaggio_ = tpmesNessuno;
     std::optional<std::map<std::string, int32_t>> beniUsati_;

@@ -69,6 +69,13 @@ const char* const CAMPI[] = {"CACOD",
                              "CAIVAIOSS"};
 
 constexpr int32_t ULTIMO_CODICE_UTENTE = 9999;
+// The causal views: by code (the locked typology), the locked causals only, the others only; and
+// the typologies that admit only locked causals and only the others.
+constexpr int VISTA_CAUSALI_CODICE = 0;
+constexpr int VISTA_CAUSALI_BLINDATE = 1;
+constexpr int VISTA_CAUSALI_NON_BLINDATE = 2;
+constexpr int32_t TIPOLOGIA_BLINDATE = 2;
+constexpr int32_t TIPOLOGIA_NON_BLINDATE = 3;
 constexpr int F_TIPO_MOVIMENTO = 2;
 constexpr int F_TIPO_REGISTRO_IVA = 3;
 constexpr int F_TIPO_REGISTRO_CORRISPETTIVI = 6;
@@ -376,17 +383,7 @@ int cUniBusCAUSAB::ControllaCausale(bool bSilente) {
             tipoMessaggio = selettore.TipoMessaggio();
             if (selettore.Messaggi()) testi = *selettore.Messaggi();
         } else {
-            std::unique_ptr<SelettoreCausaleComune> selettore;
-            if (creatoreSelettoreComune()) selettore = creatoreSelettoreComune()();
-            if (!selettore)
-                throw ErroreArchivio(ERR_ARCHIVIO,
-                                     "l'oggetto " + std::string(PROGID_SELETTORE_CAUSALI_COMUNE) +
-                                         " non \xe8 installato");
-            selettore->ImpostaInibisciFiltriSuAziende(inibisciFiltriSuAziende_);
-            selettore->ImpostaTipoAziendaRiferimento(tipoAziendaRiferimento_);
-            selettore->ImpostaCodiceAzienda(CodiceAzienda());
-            selettore->ImpostaCodiceAziendaRif(codiceAziendaRif_);
-            selettore->ImpostaTipologiaCausale(tipologiaCausale_);
+            auto selettore = selettoreComune();
             selettore->ImpostaCodice(FldCodice());
             passata = selettore->ControlliCausale(bSilente);
             buffer = selettore->Buffer();
@@ -400,6 +397,76 @@ int cUniBusCAUSAB::ControllaCausale(bool bSilente) {
     } catch (...) {
         Error()->AddError(membro(".ControllaCausale()"));
         return 1;
+    }
+}
+
+std::unique_ptr<SelettoreCausaleComune> cUniBusCAUSAB::selettoreComune() {
+    std::unique_ptr<SelettoreCausaleComune> selettore;
+    if (creatoreSelettoreComune()) selettore = creatoreSelettoreComune()();
+    if (!selettore)
+        throw ErroreArchivio(
+            ERR_ARCHIVIO,
+            "l'oggetto " + std::string(PROGID_SELETTORE_CAUSALI_COMUNE) + " non \xe8 installato");
+    selettore->ImpostaInibisciFiltriSuAziende(inibisciFiltriSuAziende_);
+    selettore->ImpostaTipoAziendaRiferimento(tipoAziendaRiferimento_);
+    selettore->ImpostaCodiceAzienda(CodiceAzienda());
+    selettore->ImpostaCodiceAziendaRif(codiceAziendaRif_);
+    selettore->ImpostaTipologiaCausale(tipologiaCausale_);
+    return selettore;
+}
+
+int cUniBusCAUSAB::Vista(int tipoVista, bool syncBuffer, std::string* bufferScelto,
+                         const std::string& nomeVista, const std::string& percorso, int chiave) {
+    if (tipoVista >= VISTA_CAUSALI_CODICE && tipoVista <= VISTA_CAUSALI_NON_BLINDATE)
+        return VistaExt(tipoVista, syncBuffer, bufferScelto);
+    try {
+        // The class names no view of its own: a named view needs its name from the caller.
+        if (nomeVista.empty() && GetPdsNameVista(tipoVista).empty())
+            throw ErroreArchivio(ERR_VISTA);
+        return IUniBusArchivio::Vista(tipoVista, syncBuffer, bufferScelto, nomeVista, percorso,
+                                      chiave);
+    } catch (...) {
+        Error()->AddError(membro(".Vista(" + nomeVista + ")"));
+        return -1;
+    }
+}
+
+int cUniBusCAUSAB::VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto) {
+    try {
+        const auto codiceRecord = [this] { return FldCodice(); };
+        const int32_t codice = bufferScelto != nullptr && !bufferScelto->empty()
+                                   ? leggiDaBuffer(*bufferScelto, codiceRecord)
+                                   : codiceRecord();
+        int esito = 0;
+        std::string scelto;
+        if (gestioneBlindata_) {
+            cCausaleBlind selettore;
+            selettore.ImpostaError(Error());
+            selettore.ImpostaTipoAttivita(tipoAttivita_);
+            selettore.ImpostaCodiceAzienda(CodiceAzienda());
+            selettore.ImpostaCodiceAziendaRif(codiceAziendaRif_);
+            const int32_t tipologia = tipoVista == VISTA_CAUSALI_BLINDATE ? TIPOLOGIA_BLINDATE
+                                      : tipoVista == VISTA_CAUSALI_NON_BLINDATE
+                                          ? TIPOLOGIA_NON_BLINDATE
+                                          : tipologiaCausaleBlindata_;
+            selettore.ImpostaTipologiaCausale(tipologia);
+            selettore.ImpostaCodice(codice);
+            selettore.ImpostaTipoVista(cCausaleBlind::causVistaPerCodice);
+            esito = selettore.VistaCausali();
+            if (esito == 0) scelto = selettore.Buffer();
+        } else {
+            auto selettore = selettoreComune();
+            selettore->ImpostaCodice(codice);
+            selettore->ImpostaTipoVista(cCausaleBlind::causVistaPerCodice);
+            esito = selettore->VistaCausali();
+            if (esito == 0) scelto = selettore->Buffer();
+        }
+        if (esito != 0) return esito;
+        prendiScelta(scelto, syncBuffer, bufferScelto);
+        return 0;
+    } catch (...) {
+        Error()->AddError(membro(".VistaExt()"));
+        return -1;
     }
 }
 

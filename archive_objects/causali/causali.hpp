@@ -150,6 +150,10 @@ class SelettoreCausaleComune {
     // 0 when there is no message.
     virtual int TipoMessaggio() = 0;
     virtual std::vector<std::string> Messaggi() = 0;
+    // The view of the causals, in the order of `tipoVista` (0 by code): 0 when one was chosen
+    // (its record then in Buffer).
+    virtual void ImpostaTipoVista(int32_t tipoVista) = 0;
+    virtual int32_t VistaCausali() = 0;
 };
 inline constexpr std::string_view PROGID_SELETTORE_CAUSALI_COMUNE = "KalCommonTablesLib.cCausale";
 using CreaSelettoreCausaleComune = std::function<std::unique_ptr<SelettoreCausaleComune>()>;
@@ -202,6 +206,15 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     int32_t NewCode();
     // Accepted and without effect.
     void ImpostaOttimizzaAllineamentoSchemi(bool) {}
+    // Views 0, 1 and 2 are the causal views, shown by the causal selector of the management in
+    // use from the record's causal (or the causal of `bufferScelto` when it is not empty): under
+    // locked management view 1 lists the locked causals only (typology 2), view 2 the others
+    // (typology 3) and view 0 those of the locked typology; otherwise the common tables' selector
+    // lists those of the ordinary typology. Any other view is a named view, of which this class
+    // has none of its own. 0 when a causal was chosen: it replaces the record with `syncBuffer`
+    // and is given back in `bufferScelto`; another value as the view answered, -1 on failure.
+    int Vista(int tipoVista, bool syncBuffer = true, std::string* bufferScelto = nullptr,
+              const std::string& nomeVista = {}, const std::string& percorso = {}, int chiave = -1);
 
     int32_t FldCodice() { return numero(0); }
     void ImpostaFldCodice(int32_t v) { scriviNumero(0, v); }
@@ -411,6 +424,11 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     void scriviFlag(int indice, FormaFlag forma, bool v);
     // The stored code of a coded field, without trailing blanks.
     std::string codice(int indice);
+
+    int VistaExt(int tipoVista, bool syncBuffer, std::string* bufferScelto);
+    // The common tables' selector, set up with this object's settings; raises when its library
+    // is not installed.
+    std::unique_ptr<SelettoreCausaleComune> selettoreComune();
 
     // One step of `DatiCompleti`: -1, 0 or 1.
     int completaDescrizione(int indiceLettore, std::string_view progId, int32_t codice,

@@ -259,23 +259,14 @@ int cUniBusCIVA::Vista(int tipoVista, bool syncBuffer, std::string* bufferScelto
 int cUniBusCIVA::VistaExt(bool syncBuffer, std::string* bufferScelto) {
     try {
         auto selettore = creaSelettoreCodiciIva();
-        int32_t codice;
-        if (bufferScelto != nullptr && !bufferScelto->empty()) {
-            // The chosen buffer's code, read through the record and the record put back.
-            const std::string proprio = record().Buffer();
-            record().ImpostaBuffer(*bufferScelto);
-            codice = FldCodice();
-            record().ImpostaBuffer(proprio);
-        } else {
-            codice = FldCodice();
-        }
-        selettore->ImpostaCodice(codice);
+        const auto codice = [this] { return FldCodice(); };
+        selettore->ImpostaCodice(bufferScelto != nullptr && !bufferScelto->empty()
+                                     ? leggiDaBuffer(*bufferScelto, codice)
+                                     : codice());
         selettore->ImpostaTipoVista(0);
         const int esito = selettore->Vista();
         if (esito != 0) return esito;
-        const std::string scelto = selettore->Buffer();
-        if (syncBuffer) record().ImpostaBuffer(scelto);
-        if (bufferScelto != nullptr) *bufferScelto = scelto;
+        prendiScelta(selettore->Buffer(), syncBuffer, bufferScelto);
         return 0;
     } catch (...) {
         Error()->AddError(membro(".VistaExt()"));

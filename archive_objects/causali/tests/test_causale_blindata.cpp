@@ -105,8 +105,8 @@ TEST_F(SelettoreCausali, CodiceLettoETipologia) {
     EXPECT_TRUE(s.ControlliCausale(true));
     EXPECT_EQ(s.Codice(), 1);
     EXPECT_EQ(s.Descrizione(), "FATTURA DI VENDITA");
-    EXPECT_EQ(s.Buffer().size(),
-              static_cast<std::size_t>(pds::uniarc01::causali::tracciato.lunghezza));
+    // The causal's record and, past it, the five descriptions of the view (to byte 2228).
+    EXPECT_EQ(s.Buffer().size(), 2228u);
     s.ImpostaCodice(12345);
     EXPECT_FALSE(s.ControlliCausale(true));
     EXPECT_EQ(*s.Messaggi(),

@@ -171,6 +171,8 @@ TEST_F(ControlliCausale, SelettoreDelleTabelleComuni) {
         std::string Buffer() override { return {}; }
         int TipoMessaggio() override { return 4; }
         std::vector<std::string> Messaggi() override { return {"primo", "secondo"}; }
+        void ImpostaTipoVista(int32_t) override {}
+        int32_t VistaCausali() override { return 1; }
     };
     int32_t tipologia = 0;
     cUniBusCAUSAB c;

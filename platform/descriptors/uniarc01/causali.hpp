@@ -79,4 +79,17 @@ inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {false, c
 inline constexpr Tracciato tracciato{"CausaB", 512, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 
+// The descriptions the locked-causal selector computes for its view of the causals, in five text
+// fields appended to its own record past the bytes of the archive's record: the VAT register, the
+// takings-register kind, the movement type, and the suspended-VAT and cash-VAT treatments.
+namespace descrizioni_vista {
+inline constexpr Campo CATREGIVDES{"CATREGIVDES", 2048, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CATREGCODES{"CATREGCODES", 2088, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CATREGDES{"CATREGDES", 2128, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CAIVASOSPDES{"CAIVASOSPDES", 2168, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CAIVACASSDES{"CAIVACASSDES", 2198, 30, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {CATREGIVDES, CATREGCODES, CATREGDES, CAIVASOSPDES, CAIVACASSDES};
+static_assert(CATREGIVDES.offset >= tracciato.lunghezza);
+}  // namespace descrizioni_vista
+
 }  // namespace kal::pds::uniarc01::causali
