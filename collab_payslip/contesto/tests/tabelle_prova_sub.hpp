@@ -17,6 +17,11 @@ void creaAddizionaleLazio2024();
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
 
+// A pay item of the net pay outside the taxable bases in "/usr/sub/base/causa" (the archive must
+// exist): its code, description, personalisation and sign.
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno);
+
 inline constexpr int LAZIO = 8;
 
 }  // namespace kal::collab::prova
