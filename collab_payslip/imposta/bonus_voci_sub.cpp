@@ -22,6 +22,7 @@
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -39,6 +40,7 @@ namespace st = pds::sub_tabe;
 namespace dp = pds::dipprec;
 namespace bs = pds::sub_bonus;
 namespace rcb = pds::riga_causale_busta;
+namespace ns = pds::sub_numerica;
 
 constexpr int CODICE_TABE = '1';
 // A recovery above this amount may be spread over the instalments that follow the adjustment.
@@ -152,7 +154,75 @@ int giorniDaLuglio2020(const char* busta) {
     return pds::data(busta, sb::SB_DATA_FINE) - core::numeroGiorno(2020, 7, 1) + 1;
 }
 
+// The numeric sheet's plan of a recovery of earlier employments.
+struct PianoRapportiPrecedenti {
+    std::string_view voce;
+    const pds::Campo& daRecuperare;
+    const pds::Campo& rata;
+    const pds::Campo& mesi;
+};
+
+void recuperoRapportiPrecedenti(CalcoloBustaSubContext* ctx, const PianoRapportiPrecedenti& p,
+                                bool conguaglio) {
+    const char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    if (periodo(b) < 202007) return;
+    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), pds::intero(a, sd::SD_ANNO),
+                                                        pds::intero(a, sd::SD_CODICE), 1, 1) != 0)
+        return;
+    const char* n = numerica.data();
+    Dec importo;
+    if (pds::dec(n, p.daRecuperare).segno() > 0) {
+        // What the earlier payslips of the year took back, and how many of them.
+        const std::array<std::string_view, 1> classi{p.voce};
+        Dec preso;
+        int mesi = 0;
+        sbScorriBustePrecedentiSub(b, [&](const char* x) {
+            Dec quota;
+            if (fnImportoCausaliBustaRegistrataSub(x, classi, true, quota)) {
+                preso += quota;
+                ++mesi;
+            }
+            return true;
+        });
+        const Dec resto = pds::dec(n, p.daRecuperare) - preso;
+        if (resto.segno() > 0) {
+            if (conguaglio)
+                importo = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' ? resto : Dec{};
+            else if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0)
+                importo = pds::intero(n, p.mesi) - mesi <= 1 ? resto
+                                                             : std::min(resto, pds::dec(n, p.rata));
+        }
+    }
+    // A row of an earlier computation of the payslip goes when nothing is left to take.
+    if (importo.zero()) {
+        const int k = rigaVoce(ctx, p.voce);
+        if (k >= 0 && !fissata(ctx->righe[k])) {
+            fnEliminaRigaCausaleSub(ctx, k);
+            sbCompattaRigheCausaliSub(ctx);
+        }
+        return;
+    }
+    impostaRigaBonus(ctx, p.voce, -importo);
+}
+
 }  // namespace
+
+void sbCausaleBonusCuneoRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio) {
+    recuperoRapportiPrecedenti(ctx,
+                               {"CUNRAP", ns::NS_CUNEO_PRECEDENTI_DA_RECUPERARE,
+                                ns::NS_CUNEO_PRECEDENTI_RATA, ns::NS_CUNEO_PRECEDENTI_MESI},
+                               conguaglio);
+}
+
+void sbCausaleDetrazioniRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio) {
+    recuperoRapportiPrecedenti(ctx,
+                               {"DETRAP", ns::NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE,
+                                ns::NS_DETRAZIONI_PRECEDENTI_RATA,
+                                ns::NS_DETRAZIONI_PRECEDENTI_MESI},
+                               conguaglio);
+}
 
 bool sbImportoBonusErogatoSub(const char* busta, std::string_view personalizzazione,
                               bool ancheRiportate, Dec& totale, int& giorni) {

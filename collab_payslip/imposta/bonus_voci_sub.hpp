@@ -35,6 +35,14 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* datiCongua
                                    core::Dec dovuto, bool conguaglio, int sezione,
                                    const core::Dec* minimo = nullptr);
 
+// The "CUNRAP" and "DETRAP" rows: what earlier employments of the year paid in excess of the
+// tax-wedge bonus and of the deductions, as the numeric sheet gives it, taken back less what
+// earlier payslips took: monthly on the main base payslip by the sheet's instalments (the whole
+// rest in the last month), at the adjustment all of it on the payslip that ends the
+// collaboration.
+void sbCausaleBonusCuneoRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio);
+void sbCausaleDetrazioniRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio);
+
 // The amount of the adjustment that the tax-wedge instalments take back (new-adjustment data's
 // amount to reclaim) when a "CUNRAT" row stands and the table allows instalments: 1 with the
 // amount when it is positive, else 0 (amount 0).

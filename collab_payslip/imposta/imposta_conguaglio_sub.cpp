@@ -233,6 +233,10 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
                             "collaboratore non sono ancora disponibili");
         return 0;
     }
+    // What earlier employments paid in excess, taken back in full when the collaboration ends.
+    sbCausaleBonusCuneoRapportiPrecedentiSub(ctx, true);
+    sbCausaleDetrazioniRapportiPrecedentiSub(ctx, true);
+    if (ctx->motivoRifiuto[0] != '\0') return 0;
     // The integrative treatment of the year: its balance paid, or taken back, in the payslip.
     if (pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S') {
         const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&

@@ -158,6 +158,8 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbCalcolaBonusCuneoFiscaleSub(ctx, ctx->datiConguaglio,
                                       val(ctx->datiConguaglio, sc::SC_TRATTAMENTO_INTEGRATIVO),
                                       false, SEZIONE_BONUS_CUNEO);
+        sbCausaleBonusCuneoRapportiPrecedentiSub(ctx, false);
+        sbCausaleDetrazioniRapportiPrecedentiSub(ctx, false);
         if (ctx->motivoRifiuto[0] != '\0') return;
     }
     // The sports workers' yearly allowance leaves the taxable income first.

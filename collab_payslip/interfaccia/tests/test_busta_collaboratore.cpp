@@ -1568,5 +1568,44 @@ TEST_F(TrattamentoIntegrativo, SenzaCausaleLaBustaSiFerma) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// What earlier employments of 2024 paid in excess, taken back from the director's March payslip
+// (net 2,114.04, NuovaBustaCalcolataFinoAlNetto) by the numeric sheet's plan: the tax-wedge
+// bonus, 300.00 in six months of 50.00: 50.00 now, net 2,064.04 -> 2,064.00; the deductions,
+// 80.00 in one month: all of it, net 2,034.04 -> 2,034.00.
+TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
+    struct Caso {
+        const char* voce;
+        const pds::Campo *totale, *rata, *mesi;
+        const char *importo, *quota;
+        int numeroMesi;
+        const char *recuperato, *netto;
+    } casi[] = {
+        {"CUNRAP", &ns::NS_CUNEO_PRECEDENTI_DA_RECUPERARE, &ns::NS_CUNEO_PRECEDENTI_RATA,
+         &ns::NS_CUNEO_PRECEDENTI_MESI, "300", "50", 6, "-50", "2064"},
+        {"DETRAP", &ns::NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE, &ns::NS_DETRAZIONI_PRECEDENTI_RATA,
+         &ns::NS_DETRAZIONI_PRECEDENTI_MESI, "80", "40", 1, "-80", "2034"},
+    };
+    prova::definizioneVoceNetto(705, "RECUPERO BONUS ALTRI RAPPORTI", "CUNRAP", "-");
+    prova::definizioneVoceNetto(706, "RECUPERO DETRAZIONI ALTRI RAPPORTI", "DETRAP", "-");
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        collaboratore(Dec::daIntero(6000));
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), *c.totale, dec(c.importo));
+        pds::setDec(n.data(), *c.rata, dec(c.quota));
+        pds::setIntero(n.data(), *c.mesi, c.numeroMesi);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo(c.voce), dec(c.recuperato)) << c.voce;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.voce;
+    }
+}
+
 }  // namespace
 }  // namespace kal::collab
