@@ -61,6 +61,21 @@ bool principaleTipo5(const char* busta) {
            pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0;
 }
 
+// The collaborator's numeric sheet of the master's year: false when it cannot be read.
+bool leggiNumerica(const CalcoloBustaSubContext* ctx, std::vector<char>& numerica) {
+    numerica.assign(LUNGHEZZA_RECORD, '\0');
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(
+               numerica.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+               pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) == 0;
+}
+
+// An adjustment of the previous year made in January or February (not a deferred one): its
+// bonus items are those of the previous year.
+bool annoPrecedenteAlConguaglio(const CalcoloBustaSubContext* ctx, bool conguaglio) {
+    return conguaglio && fnConguaglioAnnoPrecedente(ctx->busta, ctx->ditta) == 1 &&
+           pds::lettera(ctx->busta, sb::SB_FINE_COLLABORAZIONE) != 'S';
+}
+
 bool fissata(const char* riga) { return *pds::posto(riga, rcb::RCB_BLOCCATA) == 1; }
 
 // The row of an item's personalisation, or -1.
@@ -165,12 +180,9 @@ struct PianoRapportiPrecedenti {
 void recuperoRapportiPrecedenti(CalcoloBustaSubContext* ctx, const PianoRapportiPrecedenti& p,
                                 bool conguaglio) {
     const char* b = ctx->busta;
-    const char* a = ctx->anagrafica;
     if (periodo(b) < 202007) return;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), pds::intero(a, sd::SD_ANNO),
-                                                        pds::intero(a, sd::SD_CODICE), 1, 1) != 0)
-        return;
+    std::vector<char> numerica;
+    if (!leggiNumerica(ctx, numerica)) return;
     const char* n = numerica.data();
     Dec importo;
     if (pds::dec(n, p.daRecuperare).segno() > 0) {
@@ -272,9 +284,7 @@ void sbCalcolaBonusIrpefSub(CalcoloBustaSubContext* ctx, Dec dovuto, bool congua
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && !principaleTipo5(b)) return;
-    const bool annoPrecedente = conguaglio && fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
-                                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
-    const std::string_view voce = annoPrecedente ? "BIRPAP" : "BONIRP";
+    const std::string_view voce = annoPrecedenteAlConguaglio(ctx, conguaglio) ? "BIRPAP" : "BONIRP";
     if (!conguaglio && pds::lettera(a, sd::SD_BONUS_ANNUALE) != 'S') return;
     if (periodo(b) < 201405) return;
     if (!conguaglio && periodo(b) >= 202007) {
@@ -288,10 +298,8 @@ void sbCalcolaBonusIrpefSub(CalcoloBustaSubContext* ctx, Dec dovuto, bool congua
         togliRigaBonus(ctx, voce, sezione);
         return;
     }
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), pds::intero(a, sd::SD_ANNO),
-                                                        pds::intero(a, sd::SD_CODICE), 1, 1) != 0)
-        return;
+    std::vector<char> numerica;
+    if (!leggiNumerica(ctx, numerica)) return;
     Dec precedentiRapporti, mesiPrecedenti;
     int giorniPrecedenti = 0;
     if (!giaErogato(ctx, voce, conguaglio, precedentiRapporti, mesiPrecedenti, giorniPrecedenti))
@@ -310,9 +318,7 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && !principaleTipo5(b)) return;
-    const bool annoPrecedente = conguaglio && fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
-                                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
-    std::string_view voce = annoPrecedente ? "CUNIAP" : "CUNIRP";
+    std::string_view voce = annoPrecedenteAlConguaglio(ctx, conguaglio) ? "CUNIAP" : "CUNIRP";
     const int anno = pds::intero(b, sb::SB_ANNO);
     if (!conguaglio && (pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) != 'S' ||
                         (anno > 2020 && pds::lettera(a, sd::SD_SENZA_TRATTAMENTO_MENSILE) == 'S')))
@@ -326,10 +332,8 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
         togliRigaBonus(ctx, voce, sezione);
         return;
     }
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), pds::intero(a, sd::SD_ANNO),
-                                                        pds::intero(a, sd::SD_CODICE), 1, 1) != 0)
-        return;
+    std::vector<char> numerica;
+    if (!leggiNumerica(ctx, numerica)) return;
     Dec m;
     if (!conguaglio) {
         sbCancellaSezioneLog(ctx, sezione);

@@ -83,21 +83,27 @@ void creaAddizionaleRoma2024() {
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", c.immagine()), 0);
 }
 
-void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
-                          const char* segno) {
+void definizioneVoce(int codice, const char* descrizione, const char* personalizzazione,
+                     const char* segno, const char* categoria, const char* fiscale,
+                     const char* previdenziale) {
     namespace ca = pds::causa;
     pds::Record d(ca::tracciato);
     d.setTesto(ca::CA_TIPO, " ");
     d.setIntero(ca::CA_CODICE, codice);
     d.setTesto(ca::CA_DESCRIZIONE, descrizione);
     d.setTesto(ca::CA_SEGNO, segno);
-    d.setTesto(ca::CA_CODICE_FISCALE, "0");
-    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-    d.setTesto(ca::CA_CATEGORIA, "1");
+    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
+    d.setTesto(ca::CA_CATEGORIA, categoria);
     d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
     d.setTesto(ca::CA_TIPO_CALCOLO, "S");
     d.setTesto(ca::CA_CLASSE, personalizzazione);
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno) {
+    definizioneVoce(codice, descrizione, personalizzazione, segno, "1", "0", "0");
 }
 
 }  // namespace kal::collab::prova

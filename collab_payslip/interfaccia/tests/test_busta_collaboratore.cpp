@@ -266,6 +266,18 @@ class BustaCollaboratore : public ::testing::Test {
         const char* r = riga(voce, segno);
         return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
     }
+    // The payslip asked for month m of 2024 in place of March: its period to day `fine`, paid on
+    // day `pagato`, the month `detrazione` counting for the deductions.
+    void periodo2024(int m, int fine, int pagato, const pds::Campo& detrazione) {
+        char* b = busta();
+        pds::setIntero(b, sb::SB_MESE, m);
+        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, pagato));
+        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, pagato));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, fine));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, detrazione, "X");
+    }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
     int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
@@ -421,19 +433,8 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
 void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
                         const char* previdenziale, const char* personalizzazione = "",
                         const char* segno = "+") {
-    namespace ca = pds::causa;
-    pds::Record d(ca::tracciato);
-    d.setTesto(ca::CA_TIPO, " ");
-    d.setIntero(ca::CA_CODICE, codice);
-    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, segno);
-    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
-    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
-    d.setTesto(ca::CA_CATEGORIA, "0");
-    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-    d.setTesto(ca::CA_CLASSE, personalizzazione);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    prova::definizioneVoce(codice, descrizione, personalizzazione, segno, "0", fiscale,
+                           previdenziale);
 }
 
 // The collaborator's standing items of the master: (code, unit amount) in its first entries.
@@ -1095,13 +1096,7 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
               0);
     char* b = busta();
-    pds::setIntero(b, sb::SB_MESE, 12);
-    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
-    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
-    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     // The host asks for the payslip with the year-end adjustment.
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
@@ -1132,13 +1127,7 @@ TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
     novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
     char* b = busta();
-    pds::setIntero(b, sb::SB_MESE, 12);
-    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
-    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
-    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     prompt_.atteso(GenereMessaggio::Avviso, "non risulta aggiornata con i progressivi");
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
@@ -1348,15 +1337,7 @@ class Assistenza730 : public BustaCollaboratore {
     // as March does (31 days: the deduction is 103.22, the net before the 730 2,114.04).
     void mese(int m) {
         richiesta();
-        char* b = busta();
-        pds::setIntero(b, sb::SB_MESE, m);
-        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, 27));
-        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, 27));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, 31));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        const pds::Campo* mesi[] = {&sb::SB_DETRAZIONE_LUGLIO, &sb::SB_DETRAZIONE_AGOSTO};
-        pds::setTesto(b, m == 8 ? *mesi[1] : *mesi[0], "X");
+        periodo2024(m, 31, 27, m == 8 ? sb::SB_DETRAZIONE_AGOSTO : sb::SB_DETRAZIONE_LUGLIO);
     }
     Dec conguaglio(const pds::Campo& c) {
         return pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
@@ -1490,15 +1471,8 @@ class TrattamentoIntegrativo : public BustaCollaboratore {
     // The payslip of April 2024 (30 days) in place of March's.
     void aprile() {
         richiesta();
-        char* b = busta();
-        pds::setDec(b, sb::SB_IMPORTO_517, dec("700"));
-        pds::setIntero(b, sb::SB_MESE, 4);
-        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 4, 26));
-        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 4, 26));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 4, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 4, 30));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        pds::setTesto(b, sb::SB_DETRAZIONE_APRILE, "X");
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec("700"));
+        periodo2024(4, 30, 26, sb::SB_DETRAZIONE_APRILE);
     }
 };
 
