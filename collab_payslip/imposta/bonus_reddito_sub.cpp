@@ -78,6 +78,11 @@ Dec fnImpostaLordaRedditoSub(const char* tabella, Dec imponibile) {
     return fnArrotondatoSub(lorda, 0);
 }
 
+Dec fnTrattamentoIntegrativoEccedenzaSub(Dec massimo, Dec lorda, Dec detrazioni) {
+    if (lorda >= detrazioni) return {};
+    return std::min(detrazioni - lorda, massimo);
+}
+
 bool fnDetrazioneDL3_2020Attiva(const char* anagrafica) {
     return pds::intero(anagrafica, sd::SD_ANNO) < 2022 &&
            pds::lettera(anagrafica, sd::SD_ULTERIORE_DL3) == 'S';
@@ -132,10 +137,10 @@ Dec fnTrattamentoIntegrativoSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub
         // Above the full-amount limit only what the deductions leave over the gross tax of the
         // income, up to the annual amount.
         const Dec lorda = fnImpostaLordaRedditoSub(d.tabella, d.reddito);
-        const Dec detrazioni =
-            d.detrazioneLavoro + pds::dec(a, sd::SD_ULTERIORE_DETRAZIONE_TRATTAMENTO);
-        if (lorda >= detrazioni) return {};
-        dovuto = std::min(detrazioni - lorda, massimo);
+        dovuto = fnTrattamentoIntegrativoEccedenzaSub(
+            massimo, lorda,
+            d.detrazioneLavoro + pds::dec(a, sd::SD_ULTERIORE_DETRAZIONE_TRATTAMENTO));
+        if (dovuto.zero()) return {};
     }
     if (anno != 2020) dovuto = aiGiorni(dovuto, d.giorni + d.giorniPrecedenti);
     sbImpostaLog(ctx, SEZIONE_TRATTAMENTO, "@", ctx->datiConguaglio,

@@ -25,6 +25,10 @@ struct DatiBonusRedditoSub {
 
 // The gross tax of an amount over the table's yearly brackets (a zero width ends them), rounded.
 core::Dec fnImpostaLordaRedditoSub(const char* tabella, core::Dec imponibile);
+// The integrative treatment by the excess rule (from 2022, income above the full-amount limit):
+// what the deductions leave over the gross tax, up to the annual amount; 0 when they leave none.
+core::Dec fnTrattamentoIntegrativoEccedenzaSub(core::Dec massimo, core::Dec lorda,
+                                               core::Dec detrazioni);
 // True when the master (of a year before 2022) asks for the further deduction of D.L. 3/2020.
 bool fnDetrazioneDL3_2020Attiva(const char* anagrafica);
 

@@ -94,9 +94,9 @@ void giorniAnno(CalcoloBustaSubContext* ctx, const char* numerica) {
 }
 
 // The bonuses of the income at the year-end adjustment: the annual bonus (payslips from May 2014
-// to June 2020), the integrative treatment (from July 2020, when the master asks for it) and the
-// further deduction of D.L. 3/2020 (until the table year 2021). False when one of them is due
-// and the adjustment cannot settle it yet.
+// to June 2020), the integrative treatment (from July 2020 to the table year 2021, when the
+// master asks for it) and the further deduction of D.L. 3/2020 (until the table year 2021).
+// False when one of them is due and the adjustment cannot settle it yet.
 bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
     const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
     const int mese = pds::intero(ctx->busta, sb::SB_MESE);
@@ -104,9 +104,10 @@ bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
     const bool bonusAnnuale = (pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'S' ||
                                pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S') &&
                               periodo >= 201405 && periodo <= 202006;
+    // From 2022 the adjustment's tax step settles the integrative treatment itself.
     const bool trattamento =
         pds::lettera(anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S' && periodo >= 202007 &&
-        !(anno > 2020 && pds::lettera(anagrafica, sd::SD_SENZA_TRATTAMENTO_MENSILE) == 'S');
+        pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) < 2022;
     const bool ulteriore = pds::lettera(anagrafica, sd::SD_ULTERIORE_DL3) == 'S' &&
                            periodo >= 202007 &&
                            pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) <= 2021;
@@ -119,8 +120,8 @@ bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
 
 // The bonuses of the month's deductions into the adjustment data: the annual bonus, the
 // integrative treatment and the further deduction of D.L. 3/2020 due for the year, the numeric
-// sheet's when its figures stand (and, for the two bonuses, when the tax bears them). False when a
-// bonus is due: the items that pay it in the payslip cannot be computed yet.
+// sheet's when its figures stand (and, for the two bonuses, when the tax bears them). The IRPEF
+// body pays them through their items.
 bool bonusMese(CalcoloBustaSubContext* ctx, const char* tabella, const char* anagrafica,
                const char* numerica, Dec reddito, Dec lavoro, bool daScheda) {
     char* b = ctx->busta;
@@ -152,11 +153,7 @@ bool bonusMese(CalcoloBustaSubContext* ctx, const char* tabella, const char* ana
     pds::setDec(e, sc::SC_BONUS_ANNUALE, bonus);
     pds::setDec(e, sc::SC_TRATTAMENTO_INTEGRATIVO, trattamento);
     pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO, ulteriore);
-    if (bonus.segno() <= 0 && trattamento.segno() <= 0) return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "Le voci del bonus IRPEF e del trattamento integrativo del collaboratore "
-                        "non sono ancora disponibili");
-    return false;
+    return true;
 }
 
 // The month's further deduction of D.L. 3/2020: the year's amount by the days of the year, times

@@ -11,7 +11,10 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/addizionali_sub.hpp"
+#include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
@@ -44,6 +47,9 @@ namespace dz = pds::detraz;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int CODICE_DETRAZ_I = 'I';
+// The log sections of the integrative treatment at the adjustment, and at the previous year's.
+constexpr int SEZIONE_TRATTAMENTO = 47;
+constexpr int SEZIONE_TRATTAMENTO_ANNO_PRECEDENTE = 51;
 // A net tax up to this amount is not withheld.
 constexpr Dec IMPOSTA_MINIMA = Dec::daIntero(12);
 
@@ -227,6 +233,20 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
                             "collaboratore non sono ancora disponibili");
         return 0;
     }
+    // What earlier employments paid in excess, taken back in full when the collaboration ends.
+    sbCausaleBonusCuneoRapportiPrecedentiSub(ctx, true);
+    sbCausaleDetrazioniRapportiPrecedentiSub(ctx, true);
+    if (ctx->motivoRifiuto[0] != '\0') return 0;
+    // The integrative treatment of the year: its balance paid, or taken back, in the payslip.
+    if (pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S') {
+        const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
+                                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
+        if (const int rc = sbTrattamentoIntegrativoConguaglioSub(
+                ctx, t, precedente ? SEZIONE_TRATTAMENTO_ANNO_PRECEDENTE : SEZIONE_TRATTAMENTO);
+            rc != 0)
+            return rc;
+        if (ctx->motivoRifiuto[0] != '\0') return 0;
+    }
     imposta(t, sc::SC_TOTALE_DETRAZIONI_CREDITI,
             detrazioniAnno(t) + val(t, sc::SC_CREDITO_ONERI) +
                 val(t, sc::SC_CONTRIBUTO_AGGIUNTIVO) + pds::dec(t, sc::SC_CREDITI_ANNO, 0) +
@@ -401,18 +421,23 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
         imposta(b, sb::SB_IRPEF_NETTA, irpef() + val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA));
     }
     sbCalcolaAddizionaliSub(ctx, e, altriDati);
+    // A tax-wedge bonus taken back in instalments: the adjustment takes at least the amount its
+    // plan gives.
+    if (Dec minimo; fnRecuperoBonusRateSub(ctx, e, minimo) != 0 && minimo.segno() > 0)
+        sbCalcolaBonusCuneoFiscaleSub(ctx, e, val(e, sc::SC_BONUS_CUNEO), true, SEZIONE_TRATTAMENTO,
+                                      &minimo);
     imposta(e, sc::SC_DL3_DA_RESTITUIRE, Dec{});
     imposta(e, sc::SC_DL3_RESTITUITA, Dec{});
-    // The further deduction of D.L. 3/2020 granted is capped by the table of the year.
-    if (pds::intero(a, sd::SD_ANNO) >= 2020 && val(e, sc::SC_DL3_SPETTANTE).segno() > 0 &&
-        val(e, sc::SC_DL3_DOVUTA).segno() > 0 &&
-        val(e, sc::SC_DL3_DOVUTA) < val(e, sc::SC_DL3_SPETTANTE)) {
+    // The tax-wedge bonus to take back is capped by the year's integrative treatment.
+    if (pds::intero(a, sd::SD_ANNO) >= 2020 && val(e, sc::SC_BONUS_DA_RECUPERARE).segno() > 0 &&
+        val(e, sc::SC_BONUS_RECUPERATO_CONGUAGLIO).segno() > 0 &&
+        val(e, sc::SC_BONUS_RECUPERATO_CONGUAGLIO) < val(e, sc::SC_BONUS_DA_RECUPERARE)) {
         std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(b, sb::SB_ANNO_DETRAZIONI), 0,
                                                 CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
                                                 1) == 1 &&
-            val(e, sc::SC_DL3_SPETTANTE) > val(tabella.data(), dz::DZ_CREDITO_DL32020))
-            imposta(e, sc::SC_DL3_SPETTANTE, val(tabella.data(), dz::DZ_CREDITO_DL32020));
+            val(e, sc::SC_BONUS_DA_RECUPERARE) > val(tabella.data(), dz::DZ_CREDITO_DL32020))
+            imposta(e, sc::SC_BONUS_DA_RECUPERARE, val(tabella.data(), dz::DZ_CREDITO_DL32020));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
@@ -28,6 +29,9 @@ namespace sa = pds::sub_abuste;
 namespace sc = pds::sub_dati_conguaglio;
 
 constexpr int SEZIONE_FISCALE = 0;
+// The log sections of the month's IRPEF bonus and tax-wedge bonus.
+constexpr int SEZIONE_BONUS_IRPEF = 6;
+constexpr int SEZIONE_BONUS_CUNEO = 47;
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
@@ -145,6 +149,18 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                             "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
                             "collaboratore non sono ancora disponibili");
         return;
+    }
+    // The income-tax bonuses of the month are paid through their items; the adjustment settles
+    // the year's.
+    if (pds::lettera(b, sb::SB_CONGUAGLIO) != 'C') {
+        sbCalcolaBonusIrpefSub(ctx, val(ctx->datiConguaglio, sc::SC_BONUS_ANNUALE), false,
+                               SEZIONE_BONUS_IRPEF);
+        sbCalcolaBonusCuneoFiscaleSub(ctx, ctx->datiConguaglio,
+                                      val(ctx->datiConguaglio, sc::SC_TRATTAMENTO_INTEGRATIVO),
+                                      false, SEZIONE_BONUS_CUNEO);
+        sbCausaleBonusCuneoRapportiPrecedentiSub(ctx, false);
+        sbCausaleDetrazioniRapportiPrecedentiSub(ctx, false);
+        if (ctx->motivoRifiuto[0] != '\0') return;
     }
     // The sports workers' yearly allowance leaves the taxable income first.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;

@@ -79,8 +79,8 @@ int sbAzzeraDatiConguaglio(CalcoloBustaSubContext* ctx) {
                                    &sc::SC_TRATTAMENTO_CONGUAGLIO,
                                    &sc::SC_ULTERIORE_DL3_CONGUAGLIO,
                                    &sc::SC_BONUS_CUNEO,
-                                   &sc::SC_DL3_DOVUTA,
-                                   &sc::SC_DL3_SPETTANTE,
+                                   &sc::SC_BONUS_RECUPERATO_CONGUAGLIO,
+                                   &sc::SC_BONUS_DA_RECUPERARE,
                                    &sc::SC_DL3_RESTITUITA,
                                    &sc::SC_DL3_DA_RESTITUIRE,
                                    &sc::SC_BONUS_RECUPERO});

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
@@ -66,6 +67,17 @@ int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t cod
                              : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
                                                                                        codice);
 }
+// The warning before an adjustment payslip is saved whose work deduction is below the
+// collaborators' minimum.
+int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta, const char* busta,
+                                                      const char* recordA, const char* recordB,
+                                                      char* testo) {
+    if (ditta == nullptr || busta == nullptr || recordA == nullptr || recordB == nullptr ||
+        testo == nullptr)
+        return 0;
+    return kal::collab::fnMessaggioRedditoUtileDetrazioneSub(ditta, busta, recordA, recordB,
+                                                              testo);
+}
 
 namespace kal::collab {
 
@@ -115,6 +127,8 @@ const VoceEsportazione esportazioni[] = {
     {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
      voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
+    {"fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
+     voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -177,7 +191,6 @@ constexpr const char* inSospeso[] = {
     "fnBuste_AggiungiIndice11e12_W32",
     "fnCalcolaAliquotaTassazioneSeparata",
     "_fnCalcolaAliquotaTassazioneSeparataW32@16",
-    "fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
     "SUB_fnGiorniDetrazionePrimoSemestreW32",
 };
 

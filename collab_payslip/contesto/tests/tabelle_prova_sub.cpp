@@ -6,6 +6,7 @@
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -80,6 +81,29 @@ void creaAddizionaleRoma2024() {
     c.setDec(ta::TA_SOGLIA_ESENZIONE, dec("12000"));
     testing::creaArchivio("taddcom", "/usr/base/taddcom");
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", c.immagine()), 0);
+}
+
+void definizioneVoce(int codice, const char* descrizione, const char* personalizzazione,
+                     const char* segno, const char* categoria, const char* fiscale,
+                     const char* previdenziale) {
+    namespace ca = pds::causa;
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, codice);
+    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
+    d.setTesto(ca::CA_SEGNO, segno);
+    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
+    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
+    d.setTesto(ca::CA_CATEGORIA, categoria);
+    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
+    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
+    d.setTesto(ca::CA_CLASSE, personalizzazione);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+}
+
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno) {
+    definizioneVoce(codice, descrizione, personalizzazione, segno, "1", "0", "0");
 }
 
 }  // namespace kal::collab::prova

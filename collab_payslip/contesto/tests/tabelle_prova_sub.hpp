@@ -17,6 +17,16 @@ void creaAddizionaleLazio2024();
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
 
+// A pay item in "/usr/sub/base/causa" (the archive must exist): its code, description,
+// personalisation and sign, its category ('0' in the gross, '1' outside it, in the net) and its
+// fiscal and contribution codes.
+void definizioneVoce(int codice, const char* descrizione, const char* personalizzazione,
+                     const char* segno, const char* categoria, const char* fiscale,
+                     const char* previdenziale);
+// A pay item of the net pay outside the taxable bases.
+void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
+                          const char* segno);
+
 inline constexpr int LAZIO = 8;
 
 }  // namespace kal::collab::prova

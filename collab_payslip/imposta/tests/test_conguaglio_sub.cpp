@@ -16,8 +16,11 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/bonus_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
@@ -27,6 +30,7 @@
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -354,6 +358,78 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
             << ctx_->motivoRifiuto;
         EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
         EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The integrative treatment of 2024 settled by the adjustment: the year's amount due less what
+// was paid (here by an earlier employment of the year), the balance paid with a '+' "CUNIRP" row
+// or taken back with a '-' one, or in eight instalments ("CUNRAT") when nothing is due, the
+// collaborators' table allows it and more than 60.00 is to be taken back. Nothing withheld
+// before; 365 days.
+//   10,000.00 (9,166.67 + 833.33): gross tax 2,300.00 exceeds 1,955.00 - 75.00 = 1,880.00:
+//     1,200.00 due; 1,000.00 paid: 200.00 paid now; 1,320.00 paid: 120.00 taken back;
+//   8,000.00 (7,333.33 + 666.67): gross tax 1,840.00 does not exceed 1,880.00: nothing due;
+//     120.00 paid: 120.00 / 8 = 15.00 a month from now; the same without the table's option, or
+//     50.00 paid (not above 60.00): taken back whole; nothing paid: no row.
+//   The net: December's 833.33 less the 345.00 of the balance (2,300.00 - 1,955.00) plus or less
+//   the row; 666.67 less the row.
+TEST_F(ConguaglioCollaboratore, TrattamentoIntegrativoDellAnno) {
+    struct Caso {
+        const char *numerica, *dicembre, *erogato;
+        char rate;
+        const char *dovuto, *voce;
+        char segno;  // ' ': no row
+        const char *importo, *daRecuperare, *recuperato, *netto;
+    } casi[] = {
+        {"9166.67", "833.33", "1000", 'S', "1200", "CUNIRP", '+', "200", "0", "0", "688.33"},
+        {"9166.67", "833.33", "1320", 'S', "1200", "CUNIRP", '-', "-120", "120", "120", "368.33"},
+        {"7333.33", "666.67", "120", 'S', "0", "CUNRAT", '-', "-15", "120", "15", "651.67"},
+        {"7333.33", "666.67", "120", 'N', "0", "CUNIRP", '-', "-120", "120", "120", "546.67"},
+        {"7333.33", "666.67", "50", 'S', "0", "CUNIRP", '-', "-50", "50", "50", "616.67"},
+        {"7333.33", "666.67", "0", 'S', "0", "", ' ', "0", "0", "0", "666.67"},
+    };
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    prova::definizioneVoceNetto(701, "TRATTAMENTO INTEGRATIVO", "CUNIRP", "+");
+    prova::definizioneVoceNetto(702, "RECUPERO TRATTAMENTO INTEGRATIVO", "CUNIRP", "-");
+    prova::definizioneVoceNetto(703, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
+    for (const Caso& c : casi) {
+        collaboratrice(c.numerica, "0", ' ');
+        pds::setTesto(ctx_->anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO, "S");
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx_->anagrafica, 2024,
+                                                                    COLLABORATORE, 3, 1),
+                  0);
+        dicembre(c.dicembre, "0");
+        pds::setDec(busta_.data(), sb::SB_TOTALE_LORDO, dec(c.dicembre));
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        pds::Record p(pds::dipprec::tracciato);
+        p.setTesto(pds::dipprec::DPR_TIPO, "N");
+        p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+        p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+        p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+        p.setDec(pds::sub_bonus::SBO_BONUS_EROGATO_RAPPORTO, dec(c.erogato));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+        pds::Record t(pds::sub_tabe::tracciato);
+        t.setTesto(pds::sub_tabe::ST_TIPO, "1");
+        t.setIntero(pds::sub_tabe::ST_CODICE, 1);
+        t.setTesto(pds::sub_tabe::ST_BONUS_RECUPERO_A_RATE, std::string(1, c.rate));
+        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
+        std::memset(ctx_->righe, 0, sizeof ctx_->righe);
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.erogato;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.erogato;
+        EXPECT_EQ(e(sc::SC_BONUS_CUNEO), dec(c.dovuto)) << c.erogato;
+        EXPECT_EQ(e(sc::SC_BONUS_DA_RECUPERARE), dec(c.daRecuperare)) << c.erogato;
+        EXPECT_EQ(e(sc::SC_BONUS_RECUPERATO_CONGUAGLIO), dec(c.recuperato)) << c.erogato;
+        namespace rcb = pds::riga_causale_busta;
+        const char* r = ctx_->righe[0];
+        if (c.segno != ' ') {
+            EXPECT_TRUE(pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, c.voce)) << c.erogato;
+            EXPECT_EQ(pds::lettera(r, rcb::RCB_SEGNO), c.segno) << c.erogato;
+        }
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO), dec(c.importo)) << c.erogato;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.erogato;
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }

@@ -178,15 +178,15 @@ TEST_F(DetrazioniMese, UlterioreDetrazioneDL3) {
     }
 }
 
-// The bonuses paid through pay items: the amount due is worked out, then the payslip stops,
-// since those items cannot be computed yet; none due, the payslip goes on.
+// The bonuses' amounts due for the year, which the IRPEF body then pays through their items; the
+// payslip goes on either way.
 // 2019, annual bonus, 25,000.00: 960 x (26,600 - 25,000) / 2,000 = 768.00 (gross tax 6,150.00
 //   above the work deduction 978 + 902 x 0.15 = 1,113.30) for 365 days; for 200 days 768.00 /
 //   365 x 200 = 420.82; with 165 more days of an earlier employment of the year, 365 again.
 // 2024, integrative treatment (1,200 up to 15,000): the tax must exceed the work deduction less
 //   75.00: 8,000.00: tax 1,840.00 not above 1,955 - 75 = 1,880.00, none; 8,200.00: tax 1,886.00
 //   above 1,880.00: 1,200.00 due.
-TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
+TEST_F(DetrazioniMese, BonusDovutiDellAnno) {
     struct Caso {
         int anno;
         const pds::Campo* voce;
@@ -223,17 +223,9 @@ TEST_F(DetrazioniMese, BonusDaVociFermanoLaBusta) {
             p.setDec(pds::dipprec::DPR_DETRAZIONE_LAVORO, dec("500"));
             ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
         }
-        if (!dec(c.importo).zero())
-            prompt_.atteso(base::GenereMessaggio::Errore, "trattamento integrativo");
         sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
         EXPECT_EQ(e(*c.dovuto), dec(c.importo)) << c.reddito;
-        if (dec(c.importo).zero())
-            EXPECT_STREQ(ctx_->motivoRifiuto, "") << c.reddito;
-        else
-            EXPECT_STREQ(ctx_->motivoRifiuto,
-                         "Le voci del bonus IRPEF e del trattamento integrativo del collaboratore "
-                         "non sono ancora disponibili")
-                << c.reddito;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "") << c.reddito;
     }
 }
 

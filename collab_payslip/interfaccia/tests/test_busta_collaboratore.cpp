@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
@@ -36,11 +38,13 @@
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/assistenza_730_sub.hpp"
+#include "platform/descriptors/sub/bonus_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
@@ -247,6 +251,33 @@ class BustaCollaboratore : public ::testing::Test {
         pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
     }
 
+    // The first row of the item of that sign, or nullptr.
+    const char* riga(std::string_view voce, char segno) {
+        namespace rcb = pds::riga_causale_busta;
+        for (int k = 0; k < NUMERO_RIGHE; ++k) {
+            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
+            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce &&
+                pds::lettera(r, rcb::RCB_SEGNO) == segno)
+                return r;
+        }
+        return nullptr;
+    }
+    Dec importo(std::string_view voce, char segno = '-') {
+        const char* r = riga(voce, segno);
+        return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
+    }
+    // The payslip asked for month m of 2024 in place of March: its period to day `fine`, paid on
+    // day `pagato`, the month `detrazione` counting for the deductions.
+    void periodo2024(int m, int fine, int pagato, const pds::Campo& detrazione) {
+        char* b = busta();
+        pds::setIntero(b, sb::SB_MESE, m);
+        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, pagato));
+        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, pagato));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, fine));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, detrazione, "X");
+    }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
     int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
@@ -402,19 +433,8 @@ TEST_F(BustaCollaboratore, ImpostazioneFallita) {
 void definizioneCausale(int codice, const char* descrizione, const char* fiscale,
                         const char* previdenziale, const char* personalizzazione = "",
                         const char* segno = "+") {
-    namespace ca = pds::causa;
-    pds::Record d(ca::tracciato);
-    d.setTesto(ca::CA_TIPO, " ");
-    d.setIntero(ca::CA_CODICE, codice);
-    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, segno);
-    d.setTesto(ca::CA_CODICE_FISCALE, fiscale);
-    d.setTesto(ca::CA_ASSOGGETTAMENTO, previdenziale);
-    d.setTesto(ca::CA_CATEGORIA, "0");
-    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-    d.setTesto(ca::CA_CLASSE, personalizzazione);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    prova::definizioneVoce(codice, descrizione, personalizzazione, segno, "0", fiscale,
+                           previdenziale);
 }
 
 // The collaborator's standing items of the master: (code, unit amount) in its first entries.
@@ -940,25 +960,6 @@ TEST_F(BustaCollaboratore, AperturaRiportaLeVociRegistrate) {
     EXPECT_EQ(archiviBusta(), salvati);
 }
 
-// A pay item of the net pay outside the taxable bases: its code, description, personalisation
-// and sign.
-void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
-                          const char* segno) {
-    namespace ca = pds::causa;
-    pds::Record d(ca::tracciato);
-    d.setTesto(ca::CA_TIPO, " ");
-    d.setIntero(ca::CA_CODICE, codice);
-    d.setTesto(ca::CA_DESCRIZIONE, descrizione);
-    d.setTesto(ca::CA_SEGNO, segno);
-    d.setTesto(ca::CA_CODICE_FISCALE, "0");
-    d.setTesto(ca::CA_ASSOGGETTAMENTO, "0");
-    d.setTesto(ca::CA_CATEGORIA, "1");
-    d.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
-    d.setTesto(ca::CA_TIPO_CALCOLO, "S");
-    d.setTesto(ca::CA_CLASSE, personalizzazione);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-}
-
 // The director's 2023 surtaxes withheld from March 2024 in nine instalments, by his other data:
 // the municipal balance 270.00 (30.00 a month), the regional balance 450.00 (50.00 a month). The
 // March payslip of NuovaBustaCalcolataFinoAlNetto withholds one instalment of each from its
@@ -968,8 +969,8 @@ void definizioneVoceNetto(int codice, const char* descrizione, const char* perso
 TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
     namespace dd = pds::dipd;
     namespace rcb = pds::riga_causale_busta;
-    definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
-    definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
+    prova::definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    prova::definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
     struct Caso {
         int mese, giaTrattenute;
         int rispostaSingola;  // -1: no question expected
@@ -1095,13 +1096,7 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
               0);
     char* b = busta();
-    pds::setIntero(b, sb::SB_MESE, 12);
-    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
-    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
-    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     // The host asks for the payslip with the year-end adjustment.
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
@@ -1132,13 +1127,7 @@ TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
     novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
     char* b = busta();
-    pds::setIntero(b, sb::SB_MESE, 12);
-    pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, 12, 20));
-    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 12, 1));
-    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 12, 31));
-    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-    pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     prompt_.atteso(GenereMessaggio::Avviso, "non risulta aggiornata con i progressivi");
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
@@ -1305,10 +1294,10 @@ class Assistenza730 : public BustaCollaboratore {
   protected:
     void SetUp() override {
         BustaCollaboratore::SetUp();
-        definizioneVoceNetto(801, "IRPEF A SALDO 730", "IRPVER", "-");
-        definizioneVoceNetto(802, "INTERESSI RATEIZZAZIONE", "IRPINS", "-");
-        definizioneVoceNetto(803, "INTERESSI INCAPIENZA", "IRPINC", "-");
-        definizioneVoceNetto(804, "RIMBORSO IRPEF 730", "IRPVER", "+");
+        prova::definizioneVoceNetto(801, "IRPEF A SALDO 730", "IRPVER", "-");
+        prova::definizioneVoceNetto(802, "INTERESSI RATEIZZAZIONE", "IRPINS", "-");
+        prova::definizioneVoceNetto(803, "INTERESSI INCAPIENZA", "IRPINC", "-");
+        prova::definizioneVoceNetto(804, "RIMBORSO IRPEF 730", "IRPVER", "+");
         isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
         std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
         pds::setTesto(t.data(), st::ST_TIPO, "1");
@@ -1348,30 +1337,7 @@ class Assistenza730 : public BustaCollaboratore {
     // as March does (31 days: the deduction is 103.22, the net before the 730 2,114.04).
     void mese(int m) {
         richiesta();
-        char* b = busta();
-        pds::setIntero(b, sb::SB_MESE, m);
-        pds::setData(b, sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, m, 27));
-        pds::setData(b, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, m, 27));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, m, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, m, 31));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        const pds::Campo* mesi[] = {&sb::SB_DETRAZIONE_LUGLIO, &sb::SB_DETRAZIONE_AGOSTO};
-        pds::setTesto(b, m == 8 ? *mesi[1] : *mesi[0], "X");
-    }
-    // The first row of the item of that sign, or nullptr.
-    const char* riga(std::string_view voce, char segno) {
-        namespace rcb = pds::riga_causale_busta;
-        for (int k = 0; k < NUMERO_RIGHE; ++k) {
-            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
-            if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) == voce &&
-                pds::lettera(r, rcb::RCB_SEGNO) == segno)
-                return r;
-        }
-        return nullptr;
-    }
-    Dec importo(std::string_view voce, char segno = '-') {
-        const char* r = riga(voce, segno);
-        return r == nullptr ? Dec{} : pds::dec(r, pds::riga_causale_busta::RCB_IMPORTO);
+        periodo2024(m, 31, 27, m == 8 ? sb::SB_DETRAZIONE_AGOSTO : sb::SB_DETRAZIONE_LUGLIO);
     }
     Dec conguaglio(const pds::Campo& c) {
         return pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
@@ -1476,6 +1442,143 @@ TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
     EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
+}
+
+// The integrative treatment of 2024 paid in the month to a collaborator with 9,000.00 a year for
+// the deductions and a fee of 700.00 (the director's contract and tables):
+//   separate management 700.00 x 11.24 % = 78.68 (company 157.36); IRPEF taxable 621.32, gross
+//   621.32 x 23 % = 142.90; work deduction 1,955.00 for 365 days (income up to 15,000.00), March
+//   1,955.00 / 365 x 31 = 166.04; net IRPEF 0;
+//   treatment: the year's gross tax 9,000.00 x 23 % = 2,070.00 exceeds 1,955.00 - 75.00 =
+//   1,880.00: 1,200.00 due for 365 days.
+class TrattamentoIntegrativo : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        prova::definizioneVoceNetto(701, "TRATTAMENTO INTEGRATIVO", "CUNIRP", "+");
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        isam::ArchivioAperto dip("/usr/sub/0001/dip", 'u', 'a');
+        std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        pds::setTesto(a.data(), sd::SD_TIPO, "A");
+        pds::setIntero(a.data(), sd::SD_CODICE, COLLABORATORE);
+        pds::setIntero(a.data(), sd::SD_ANNO, 2024);
+        ASSERT_EQ(dip.leggiEsatto(a), 0);
+        pds::setTesto(a.data(), sd::SD_TRATTAMENTO_INTEGRATIVO, "S");
+        pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("9000"));
+        ASSERT_EQ(dip.riscrivi(a), 0);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec("700"));
+    }
+    // The payslip of April 2024 (30 days) in place of March's.
+    void aprile() {
+        richiesta();
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec("700"));
+        periodo2024(4, 30, 26, sb::SB_DETRAZIONE_APRILE);
+    }
+};
+
+// March alone: 1,200.00 / 365 x 31 = 101.92 paid; net 700.00 - 78.68 + 101.92 = 723.24, rounded
+// by the company to the euro: 723.00.
+TEST_F(TrattamentoIntegrativo, PagatoNelMese) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("78.68"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("142.90"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("166.04"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("0"));
+    EXPECT_EQ(importo("CUNIRP", '+'), dec("101.92"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("723"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.24"));
+}
+
+// March (above) saved, then April (30 days): (1,200.00 - 101.92) / (365 - 31) days x 30 =
+// 1,098.08 / 334 x 30 = 98.63; net 700.00 - 78.68 + 98.63 = 719.95 -> 720.00.
+TEST_F(TrattamentoIntegrativo, TolgonoQuantoGiaErogato) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(importo("CUNIRP", '+'), dec("101.92"));
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    aprile();
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(pds::intero(busta(), sb::SB_GIORNI_DETRAZIONE), 30);
+    EXPECT_EQ(importo("CUNIRP", '+'), dec("98.63"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("720"));
+}
+
+// The treatment paid by earlier employments of the year: the records of the collaborator and
+// year, less those kept for the certification only or of a direct transfer.
+TEST_F(TrattamentoIntegrativo, ErogatoDaiRapportiPrecedenti) {
+    struct Riga {
+        int anno, progressivo;
+        const char *importo, *solo, *passaggio;
+    } righe[] = {{2024, 1, "300", " ", " "},
+                 {2024, 2, "120.50", " ", " "},
+                 {2024, 3, "999", "S", " "},
+                 {2024, 4, "888", " ", "S"},
+                 {2023, 1, "777", " ", " "}};
+    for (const Riga& r : righe) {
+        pds::Record p(pds::dipprec::tracciato);
+        p.setTesto(pds::dipprec::DPR_TIPO, "N");
+        p.setIntero(pds::dipprec::DPR_ANNO, r.anno);
+        p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+        p.setIntero(pds::dipprec::DPR_PROGRESSIVO, r.progressivo);
+        p.setTesto(pds::dipprec::DPR_SOLO_CERTIFICAZIONE, r.solo);
+        p.setTesto(pds::dipprec::DPR_PASSAGGIO_DIRETTO, r.passaggio);
+        p.setDec(pds::sub_bonus::SBO_BONUS_EROGATO_RAPPORTO, dec(r.importo));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    }
+    std::string ditta(LUNGHEZZA_RECORD, '\0'), anagrafica(LUNGHEZZA_RECORD, '\0');
+    pds::setIntero(ditta.data(), pds::sub_ditte::DS_DITTA, AZIENDA);
+    pds::setIntero(anagrafica.data(), sd::SD_ANNO, 2024);
+    pds::setIntero(anagrafica.data(), sd::SD_CODICE, COLLABORATORE);
+    Dec totale = dec("1");
+    sbBonusRapportiPrecedentiSub(ditta.data(), anagrafica.data(), totale);
+    EXPECT_EQ(totale, dec("421.50"));
+}
+
+// Without the item's definition the treatment due is not dropped: the payslip stops.
+TEST_F(TrattamentoIntegrativo, SenzaCausaleLaBustaSiFerma) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    prompt_.atteso(GenereMessaggio::Errore, "perca");
+    prompt_.atteso(GenereMessaggio::Errore, "Manca la causale CUNIRP con segno +");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// What earlier employments of 2024 paid in excess, taken back from the director's March payslip
+// (net 2,114.04, NuovaBustaCalcolataFinoAlNetto) by the numeric sheet's plan: the tax-wedge
+// bonus, 300.00 in six months of 50.00: 50.00 now, net 2,064.04 -> 2,064.00; the deductions,
+// 80.00 in one month: all of it, net 2,034.04 -> 2,034.00.
+TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
+    struct Caso {
+        const char* voce;
+        const pds::Campo *totale, *rata, *mesi;
+        const char *importo, *quota;
+        int numeroMesi;
+        const char *recuperato, *netto;
+    } casi[] = {
+        {"CUNRAP", &ns::NS_CUNEO_PRECEDENTI_DA_RECUPERARE, &ns::NS_CUNEO_PRECEDENTI_RATA,
+         &ns::NS_CUNEO_PRECEDENTI_MESI, "300", "50", 6, "-50", "2064"},
+        {"DETRAP", &ns::NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE, &ns::NS_DETRAZIONI_PRECEDENTI_RATA,
+         &ns::NS_DETRAZIONI_PRECEDENTI_MESI, "80", "40", 1, "-80", "2034"},
+    };
+    prova::definizioneVoceNetto(705, "RECUPERO BONUS ALTRI RAPPORTI", "CUNRAP", "-");
+    prova::definizioneVoceNetto(706, "RECUPERO DETRAZIONI ALTRI RAPPORTI", "DETRAP", "-");
+    for (const Caso& c : casi) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        collaboratore(Dec::daIntero(6000));
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), *c.totale, dec(c.importo));
+        pds::setDec(n.data(), *c.rata, dec(c.quota));
+        pds::setIntero(n.data(), *c.mesi, c.numeroMesi);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo(c.voce), dec(c.recuperato)) << c.voce;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.voce;
+    }
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ TEST(EsportazioniSub, LaLibreriaCostruitaLiEsporta) {
     busta[9] = 0;
     busta[7] = 'A';
     EXPECT_EQ(secondaria(busta), 1);
+    // The minimum-deduction warning: none for a payslip that is no adjustment, none without the
+    // caller's buffers, and the text buffer untouched.
+    auto avviso = reinterpret_cast<int32_t (*)(const char*, const char*, const char*, const char*,
+                                               char*)>(
+        dlsym(libreria, "fnMessaggioRedditoUtileCalcoloDetrazLavDipW32"));
+    ASSERT_NE(avviso, nullptr);
+    char ditta[2048] = {}, recordA[2048] = {}, recordB[2048] = {}, testo[16] = "invariato";
+    EXPECT_EQ(avviso(ditta, busta, recordA, recordB, testo), 0);
+    EXPECT_EQ(avviso(ditta, busta, nullptr, recordB, testo), 0);
+    EXPECT_STREQ(testo, "invariato");
     dlclose(libreria);
 }
 

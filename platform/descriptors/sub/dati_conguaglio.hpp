@@ -133,11 +133,14 @@ inline constexpr Campo SC_DETRAZIONE_LAVORO_CONGUAGLIO{"SC_DETRAZIONE_LAVORO_CON
 // The further deduction of D.L. 3/2020 of the adjustment.
 inline constexpr Campo SC_ULTERIORE_DL3_CONGUAGLIO{"SC_ULTERIORE_DL3_CONGUAGLIO", 1590, 7,
                                                    TipoCampo::Decimale, 5};
-// The tax-wedge bonus figure, the D.L. 3/2020 amounts granted and due, their give-back and one
-// more bonus figure, filled by the adjustment's bonus steps.
+// The integrative treatment due for the year at the adjustment; the part of it paid in excess
+// that the adjustment takes back, and what the adjustment payslip itself takes back of it; the
+// D.L. 3/2020 further deduction given back; the first instalment of the bonus taken back.
 inline constexpr Campo SC_BONUS_CUNEO{"SC_BONUS_CUNEO", 1597, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SC_DL3_SPETTANTE{"SC_DL3_SPETTANTE", 1604, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SC_DL3_DOVUTA{"SC_DL3_DOVUTA", 1611, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_BONUS_DA_RECUPERARE{"SC_BONUS_DA_RECUPERARE", 1604, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SC_BONUS_RECUPERATO_CONGUAGLIO{"SC_BONUS_RECUPERATO_CONGUAGLIO", 1611, 7,
+                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo SC_DL3_DA_RESTITUIRE{"SC_DL3_DA_RESTITUIRE", 1646, 7, TipoCampo::Decimale,
                                             5};
 inline constexpr Campo SC_DL3_RESTITUITA{"SC_DL3_RESTITUITA", 1653, 7, TipoCampo::Decimale, 5};
@@ -223,8 +226,8 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_DETRAZIONE_LAVORO_CONGUAGLIO,
                                   SC_ULTERIORE_DL3_CONGUAGLIO,
                                   SC_BONUS_CUNEO,
-                                  SC_DL3_SPETTANTE,
-                                  SC_DL3_DOVUTA,
+                                  SC_BONUS_DA_RECUPERARE,
+                                  SC_BONUS_RECUPERATO_CONGUAGLIO,
                                   SC_DL3_DA_RESTITUIRE,
                                   SC_DL3_RESTITUITA,
                                   SC_BONUS_RECUPERO,

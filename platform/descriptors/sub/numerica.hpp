@@ -51,6 +51,21 @@ inline constexpr Campo NS_TRATTAMENTO_INTEGRATIVO{"NS_TRATTAMENTO_INTEGRATIVO", 
 // The further deduction.
 inline constexpr Campo NS_ULTERIORE_DETRAZIONE{"NS_ULTERIORE_DETRAZIONE", 1896, 7,
                                                TipoCampo::Decimale, 5};
+// What earlier employments of the year paid in excess and this payroll takes back: of the
+// tax-wedge bonus ("CUNRAP") and of the deductions ("DETRAP"), each its total, its monthly
+// instalment and its number of months.
+inline constexpr Campo NS_CUNEO_PRECEDENTI_DA_RECUPERARE{"NS_CUNEO_PRECEDENTI_DA_RECUPERARE", 1924,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_CUNEO_PRECEDENTI_RATA{"NS_CUNEO_PRECEDENTI_RATA", 1910, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_CUNEO_PRECEDENTI_MESI{"NS_CUNEO_PRECEDENTI_MESI", 1805, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE{
+    "NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE", 1952, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_DETRAZIONI_PRECEDENTI_RATA{"NS_DETRAZIONI_PRECEDENTI_RATA", 1938, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo NS_DETRAZIONI_PRECEDENTI_MESI{"NS_DETRAZIONI_PRECEDENTI_MESI", 1963, 2,
+                                                     TipoCampo::Intero, 0};
 // The additional IVS contribution of the entertainment and sports fund already withheld and
 // carried onto the sheet (two amounts).
 inline constexpr Campo NS_CONTRIBUTO_AGGIUNTIVO_IVS{"NS_CONTRIBUTO_AGGIUNTIVO_IVS", 649, 7,
@@ -140,6 +155,12 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_BONUS_ANNUALE,
                                   NS_TRATTAMENTO_INTEGRATIVO,
                                   NS_ULTERIORE_DETRAZIONE,
+                                  NS_CUNEO_PRECEDENTI_DA_RECUPERARE,
+                                  NS_CUNEO_PRECEDENTI_RATA,
+                                  NS_CUNEO_PRECEDENTI_MESI,
+                                  NS_DETRAZIONI_PRECEDENTI_DA_RECUPERARE,
+                                  NS_DETRAZIONI_PRECEDENTI_RATA,
+                                  NS_DETRAZIONI_PRECEDENTI_MESI,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS,
                                   NS_CONTRIBUTO_AGGIUNTIVO_IVS_2,
                                   NS_ANTICIPO_INDENNITA_FINE_MANDATO,

@@ -20,6 +20,9 @@ inline constexpr Campo ST_MASSIMALE_INPS{"ST_MASSIMALE_INPS", 262, 7, TipoCampo:
 inline constexpr Campo ST_MINIMA_A_GIORNI{"ST_MINIMA_A_GIORNI", 393, 1, TipoCampo::Testo, 0};
 inline constexpr Campo ST_PERCENTUALI{"ST_PERCENTUALI", 491, 7, TipoCampo::Decimale, 5, "", 6, 7};
 inline constexpr Campo ST_IMPORTO_938{"ST_IMPORTO_938", 938, 7, TipoCampo::Decimale, 5};
+// 'S': the tax-wedge bonus that the year-end adjustment takes back may be spread over instalments.
+inline constexpr Campo ST_BONUS_RECUPERO_A_RATE{"ST_BONUS_RECUPERO_A_RATE", 1017, 1,
+                                                TipoCampo::Testo, 0};
 
 // The income threshold and the rate of the solidarity contribution of L. 148/2011.
 inline constexpr Campo ST_SOGLIA_SOLIDARIETA{"ST_SOGLIA_SOLIDARIETA", 477, 7, TipoCampo::Decimale,

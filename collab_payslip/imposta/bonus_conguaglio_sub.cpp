@@ -1,0 +1,95 @@
+#include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/bonus_reddito_sub.hpp"
+#include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::collab {
+
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sd = pds::sub_dip;
+namespace sc = pds::sub_dati_conguaglio;
+namespace dz = pds::detraz;
+
+using core::Dec;
+
+constexpr int CODICE_DETRAZ_I = 'I';
+constexpr int GIORNI_ANNO = 365;
+
+Dec val(const char* r, const pds::Campo& c) { return pds::dec(r, c); }
+
+}  // namespace
+
+int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezione) {
+    const char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
+    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1, 1);
+        rc != 0)
+        return rc;
+    // The tax year: the year before in the January or February adjustment of the previous year.
+    int annoImposta = pds::intero(b, sb::SB_ANNO_DETRAZIONI);
+    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
+        pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S')
+        --annoImposta;
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    if (const int rc = labor::svc4::LeggiArchivioLire_Euro(
+            annoImposta, 0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
+            pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1);
+        rc < 1)
+        return rc;
+    const char* t = tabella.data();
+    const Dec reddito = val(e, sc::SC_REDDITO_DETRAZIONI) + val(e, sc::SC_TOTALE_RIDUZIONI);
+    sbCancellaSezioneLog(ctx, sezione);
+    const int periodo = pds::intero(b, sb::SB_ANNO) * 100 + pds::intero(b, sb::SB_MESE);
+    const Dec pieno = val(t, dz::DZ_CREDITO_LIMITE);
+    const Dec limite = annoImposta >= 2022 ? val(t, dz::DZ_CREDITO_LIMITE_SUPERIORE) : pieno;
+    Dec dovuto;
+    if (pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S' && periodo >= 202007 &&
+        !reddito.zero() && reddito <= limite) {
+        const int giorni = std::min<int>(pds::intero(e, sc::SC_GIORNI), GIORNI_ANNO);
+        const Dec lorda = val(e, sc::SC_IMPOSTA_LORDA);
+        Dec lavoro = val(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO);
+        // From 2024 the gross tax need only exceed the work deduction less 75.00 a year, by the
+        // days.
+        if (annoImposta >= 2024)
+            lavoro -= Dec::dividi(Dec::daIntero(75), Dec::daIntero(GIORNI_ANNO)) *
+                      Dec::daIntero(giorni);
+        if (lorda > lavoro || pds::lettera(a, sd::SD_TRATTAMENTO_SENZA_CAPIENZA) == 'S') {
+            if (reddito <= pieno)
+                dovuto = val(t, dz::DZ_CREDITO_DL32020);
+            else
+                dovuto = fnTrattamentoIntegrativoEccedenzaSub(
+                    val(t, dz::DZ_CREDITO_DL32020), lorda,
+                    val(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO) +
+                        val(a, sd::SD_ULTERIORE_DETRAZIONE_TRATTAMENTO) +
+                        val(e, sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO) +
+                        val(e, sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO) +
+                        val(e, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO) +
+                        val(e, sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO));
+            dovuto = fnArrotondatoSub(
+                Dec::dividi(dovuto, Dec::daIntero(GIORNI_ANNO)) * Dec::daIntero(giorni), 0);
+        }
+    }
+    sbImpostaLog(ctx, sezione, "@", e, sc::SC_BONUS_CUNEO, dovuto, "Bonus annuale spettante");
+    sbCalcolaBonusCuneoFiscaleSub(ctx, e, dovuto, true, sezione);
+    return 0;
+}
+
+}  // namespace kal::collab

@@ -1,0 +1,192 @@
+// The income-tax bonus rows of a collaborator payslip set from the year's amount due: the IRPEF
+// bonus of May 2014 to June 2020 ("BONIRP"), the tax-wedge bonus from July 2020 ("CUNIRP") and,
+// at the adjustment, its recovery in instalments ("CUNRAT") against the least the adjustment's
+// balance takes. No earlier payslip of the year; what an earlier employment paid where a case
+// says so.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/bonus_sub.hpp"
+#include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::collab {
+namespace {
+
+namespace sb = pds::sub_buste;
+namespace sc = pds::sub_dati_conguaglio;
+namespace sd = pds::sub_dip;
+namespace ns = pds::sub_numerica;
+namespace rcb = pds::riga_causale_busta;
+using testing::dec;
+
+constexpr int COLLABORATORE = 5;
+
+class BonusVoci : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prompt_.tolleraDiagnostiche();
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+        testing::creaArchivio("causa", "/usr/sub/base/causa");
+        prova::definizioneVoceNetto(710, "BONUS IRPEF", "BONIRP", "+");
+        prova::definizioneVoceNetto(711, "TRATTAMENTO INTEGRATIVO", "CUNIRP", "+");
+        prova::definizioneVoceNetto(712, "RECUPERO TRATTAMENTO INTEGRATIVO", "CUNIRP", "-");
+        prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, 1);
+        ctx_->busta = busta_.data();
+        ctx_->datiConguaglio = conguaglio_.data();
+        valoriModuloSub().flagValuta = 1;
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The collaborator of the year with both bonuses asked for, his numeric sheet, and his
+    // payslip of the month: the period given, its deduction days, 365 days due for the year.
+    void busta(int anno, int mese, int inizio, int fine, int giorni) {
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        pds::Record a(sd::tracciato);
+        a.setTesto(sd::SD_TIPO, "A");
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, anno);
+        a.setTesto(sd::SD_BONUS_ANNUALE, "S");
+        a.setTesto(sd::SD_TRATTAMENTO_INTEGRATIVO, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+        std::memcpy(ctx_->anagrafica, a.immagine().data(), LUNGHEZZA_RECORD);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, anno);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        std::memset(ctx_->righe, 0, sizeof ctx_->righe);
+        char* b = busta_.data();
+        pds::setTesto(b, sb::SB_TIPO, "B");
+        pds::setIntero(b, sb::SB_ANNO, anno);
+        pds::setIntero(b, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b, sb::SB_MESE, mese);
+        pds::setTesto(b, sb::SB_GENERE, "B");
+        pds::setData(b, sb::SB_DATA_INIZIO, inizio);
+        pds::setData(b, sb::SB_DATA_FINE, fine);
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, giorni);
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, 365);
+        valoriModuloSub().annoBusta = anno;
+    }
+    // An earlier employment of the year that paid the amount.
+    void rapportoPrecedente(int anno, const char* erogato) {
+        pds::Record p(pds::dipprec::tracciato);
+        p.setTesto(pds::dipprec::DPR_TIPO, "N");
+        p.setIntero(pds::dipprec::DPR_ANNO, anno);
+        p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+        p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+        p.setDec(pds::sub_bonus::SBO_BONUS_EROGATO_RAPPORTO, dec(erogato));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    }
+    // The item and amount of the first row ("" and 0 when none).
+    std::string voce() const {
+        std::string v(pds::testo(ctx_->righe[0], rcb::RCB_PERSONALIZZAZIONE));
+        const auto fine = v.find_last_not_of(std::string(" \0", 2));
+        return fine == std::string::npos ? "" : v.substr(0, fine + 1);
+    }
+    core::Dec importo() const { return pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO); }
+
+    testing::RadiceTemporanea radice_{true};
+    testing::PromptScriptato prompt_;
+    std::unique_ptr<CalcoloBustaSubContext> ctx_ = std::make_unique<CalcoloBustaSubContext>();
+    std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
+    std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
+};
+
+// The IRPEF bonus of 768.00 for the year (the 2019 bonus of 25,000.00): March 2019, 31 days:
+// 768.00 / 365 x 31 = 65.23; April 2014 is before the bonus, May 2014 has it; from July 2020 the
+// bonus is over and its row goes.
+TEST_F(BonusVoci, BonusIrpefDelMese) {
+    struct Caso {
+        int anno, mese;
+        const char *voce, *importo;
+    } casi[] = {{2019, 3, "BONIRP", "65.23"},
+                {2014, 4, "", "0"},
+                {2014, 5, "BONIRP", "65.23"},
+                {2020, 7, "", "0"}};
+    for (const Caso& c : casi) {
+        busta(c.anno, c.mese, core::numeroGiorno(c.anno, c.mese, 1),
+              core::numeroGiorno(c.anno, c.mese, 31), 31);
+        if (c.anno == 2020) {
+            // A row left by an earlier computation.
+            sbCalcolaBonusIrpefSub(ctx_.get(), dec("768"), true, 6);
+            ASSERT_EQ(voce(), "BONIRP");
+        }
+        sbCalcolaBonusIrpefSub(ctx_.get(), dec("768"), false, 6);
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(voce(), c.voce) << c.anno << "/" << c.mese;
+        EXPECT_EQ(importo(), dec(c.importo)) << c.anno << "/" << c.mese;
+    }
+}
+
+// The tax-wedge bonus of 2020 over the 184 days of the half-year: 600.00 due; a July payslip for
+// 15 June to 14 July counts the 14 days from July: 600.00 / 184 x 14 = 45.65; one of July's 31
+// deduction days: 101.09; June has none.
+TEST_F(BonusVoci, TrattamentoDel2020PerIGiorniDaLuglio) {
+    struct Caso {
+        int mese, inizio, fine, giorni;
+        const char* importo;
+    } casi[] = {
+        {7, core::numeroGiorno(2020, 6, 15), core::numeroGiorno(2020, 7, 14), 30, "45.65"},
+        {7, core::numeroGiorno(2020, 7, 1), core::numeroGiorno(2020, 7, 31), 31, "101.09"},
+        {6, core::numeroGiorno(2020, 6, 1), core::numeroGiorno(2020, 6, 30), 30, "0"},
+    };
+    for (const Caso& c : casi) {
+        busta(2020, c.mese, c.inizio, c.fine, c.giorni);
+        sbCalcolaBonusCuneoFiscaleSub(ctx_.get(), ctx_->datiConguaglio, dec("600"), false, 47);
+        EXPECT_EQ(importo(), dec(c.importo)) << c.mese << " " << c.giorni;
+    }
+}
+
+// At the adjustment's settlement, with nothing due and 120.00 paid by an earlier employment:
+// the least the balance takes is 20.00; the other 100.00 (above 60.00) goes in eight instalments
+// of 12.50: 20.00 + 12.50 = 32.50 taken now with "CUNRAT"; with 80.00 paid, 60.00 is left and
+// is taken whole: 80.00 with "CUNIRP"; with 15.00 paid, below the least, all 15.00.
+TEST_F(BonusVoci, RecuperoDelConguaglioConMinimo) {
+    struct Caso {
+        const char *erogato, *voce, *importo, *rata;
+    } casi[] = {{"120", "CUNRAT", "-32.50", "12.50"},
+                {"80", "CUNIRP", "-80", "60"},
+                {"15", "CUNIRP", "-15", "0"}};
+    for (const Caso& c : casi) {
+        busta(2024, 12, core::numeroGiorno(2024, 12, 1), core::numeroGiorno(2024, 12, 31), 31);
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        rapportoPrecedente(2024, c.erogato);
+        const core::Dec minimo = dec("20");
+        sbCalcolaBonusCuneoFiscaleSub(ctx_.get(), ctx_->datiConguaglio, core::Dec{}, true, 47,
+                                      &minimo);
+        EXPECT_EQ(voce(), c.voce) << c.erogato;
+        EXPECT_EQ(importo(), dec(c.importo)) << c.erogato;
+        EXPECT_EQ(pds::dec(ctx_->datiConguaglio, sc::SC_BONUS_DA_RECUPERARE), dec(c.erogato));
+        EXPECT_EQ(pds::dec(ctx_->datiConguaglio, sc::SC_BONUS_RECUPERO), dec(c.rata)) << c.erogato;
+    }
+}
+
+}  // namespace
+}  // namespace kal::collab
