@@ -40,6 +40,28 @@ void aggiungiDetrazioni2024() {
     i.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
     i.setDec(dz::DZ_CREDITO_LIMITE, dec("15000"));
     i.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("28000"));
+    // The family deductions of art. 12 TUIR: the spouse 800 - 110 x income / 15,000 up to
+    // 15,000, 690 (with 10 to 30 more from 29,000.01 to 35,200) up to 40,000, 690 x (80,000 -
+    // income) / 40,000 up to 80,000; a child of 21 or more 950 x (95,000 - income) / 95,000, the
+    // limit 15,000 higher for each further child; another dependant 750 x (80,000 - income) /
+    // 80,000.
+    i.setDec(dz::DZ_CONIUGE_BASE, dec("690"));
+    i.setDec(dz::DZ_CONIUGE_AGGIUNTIVA, dec("110"));
+    const char* limitiConiuge[] = {"15000", "40000", "80000"};
+    for (int k = 0; k < 3; ++k) i.setDec(dz::DZ_CONIUGE_LIMITE, dec(limitiConiuge[k]), k);
+    const char* correttivoDa[] = {"29000.01", "29200.01", "34700.01", "35000.01", "35100.01"};
+    const char* correttivoA[] = {"29200", "34700", "35000", "35100", "35200"};
+    const char* correttivo[] = {"10", "20", "30", "20", "10"};
+    for (int k = 0; k < 5; ++k) {
+        i.setDec(dz::DZ_CONIUGE_FASCIA_DA, dec(correttivoDa[k]), k);
+        i.setDec(dz::DZ_CONIUGE_FASCIA_A, dec(correttivoA[k]), k);
+        i.setDec(dz::DZ_CONIUGE_CORRETTIVO, dec(correttivo[k]), k);
+    }
+    i.setDec(dz::DZ_FIGLI_BASE, dec("950"));
+    i.setDec(dz::DZ_FIGLI_LIMITE, dec("95000"));
+    i.setDec(dz::DZ_FIGLI_AUMENTO_LIMITE, dec("15000"));
+    i.setDec(dz::DZ_ALTRI_BASE, dec("750"));
+    i.setDec(dz::DZ_ALTRI_LIMITE, dec("80000"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
 }
 

@@ -9,7 +9,7 @@ namespace kal::collab::prova {
 // TUIR (1,955 up to 15,000; 1,910 + 1,190 x (28,000 - income) / 13,000 up to 28,000; 1,910 x
 // (50,000 - income) / 22,000 up to 50,000; 65 more from 25,000.01 to 35,000), the integrative
 // treatment of D.L. 3/2020 (1,200 up to 15,000, what the deductions leave over the tax up to
-// 28,000). The archive must exist.
+// 28,000), and the family deductions of art. 12 TUIR. The archive must exist.
 void aggiungiDetrazioni2024();
 // "/usr/base/addreg" with Lazio's 2024 table (region 8, ordinary): 1.73 % up to 15,000.00, 3.33 %
 // above; 1.73 % on the whole income up to 28,000.00; 60.00 less from 28,000.00 to 35,000.00.
