@@ -15,6 +15,7 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_familiari_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -368,7 +369,11 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     return d;
 }
 
-void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+namespace {
+
+// The deductions of the month: the work deduction, the bonuses and the further deduction of D.L.
+// 3/2020, the family deductions.
+void detrazioniMese(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
         pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0)
@@ -445,6 +450,28 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO,
                 arrotondato(pds::dec(b, sb::SB_DETRAZIONE_LAVORO) *
                             Dec::daIntero(pds::intero(b, sb::SB_GIORNI_DETRAZIONE))));
+}
+
+}  // namespace
+
+void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+    char* b = ctx->busta;
+    detrazioniMese(ctx);
+    const bool principaleTipo5 = pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
+                                 pds::lettera(b, sb::SB_GENERE) == 'B' &&
+                                 pds::intero(b, sb::SB_NUMERO) == 0;
+    if (principaleTipo5 || pds::intero(b, sb::SB_ANNO) < 2007 || ctx->motivoRifiuto[0] != '\0')
+        return;
+    // The large families' further deduction of the month, carried in the adjustment data.
+    char* e = ctx->datiConguaglio;
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 0);
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 1);
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5') return;
+    std::vector<char> anagrafica(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD);
+    Dec ulteriore;
+    if (fnUlterioreDetrazioneFamiglieSub(ctx, anagrafica.data(), b,
+                                         pds::dec(b, sb::SB_REDDITO_DETRAZIONI), ulteriore, 1) != 0)
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, ulteriore, 0);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -72,6 +73,12 @@ void tabellaPrima2022(int anno) {
     i.setDec(dz::DZ_ULTERIORE_PRIMO_LIMITE, dec("28000"));
     i.setDec(dz::DZ_ULTERIORE_SECONDO_LIMITE, dec("35000"));
     i.setDec(dz::DZ_ULTERIORE_TERZO_LIMITE, dec("40000"));
+    // The children's income limit (95,000, 15,000 more for each further child), the spouse's
+    // upper limit and the large families' further deduction of 1,200 a year.
+    i.setDec(dz::DZ_FIGLI_LIMITE, dec("95000"));
+    i.setDec(dz::DZ_FIGLI_AUMENTO_LIMITE, dec("15000"));
+    i.setDec(dz::DZ_CONIUGE_LIMITE, dec("80000"), 2);
+    i.setDec(dz::DZ_ULTERIORE_FAMIGLIE_NUMEROSE, dec("1200"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
 }
 
@@ -307,11 +314,11 @@ class DetrazioniFamiliariMese : public DetrazioniMese {
     // A dependant of 2024: relationship, tax code, birth date, share, dependent from `dal` to
     // `al` (months 1-12).
     void familiare(int progressivo, const char* parentela, const char* cf, int32_t nascita,
-                   const char* quota, int dal = 1, int al = 12) {
+                   const char* quota, int dal = 1, int al = 12, int anno = 2024) {
         namespace df = pds::detrfam;
         pds::Record r(df::tracciato);
         r.setTesto(df::DF_TIPO, "A");
-        r.setIntero(df::DF_ANNO, 2024);
+        r.setIntero(df::DF_ANNO, anno);
         r.setIntero(df::DF_DIPENDENTE, COLLABORATORE);
         r.setIntero(df::DF_PROGRESSIVO, progressivo);
         r.setTesto(df::DF_PARENTELA, parentela);
@@ -391,6 +398,49 @@ TEST_F(DetrazioniFamiliariMese, ConiugeFigliEAltriDelMese) {
         EXPECT_EQ(fnTotaleCampiGruppoBustaSub(busta_.data(), conguaglio_.data(),
                                               GruppoDetrazioniSub::Mese),
                   dec(c.coniuge) + dec(c.figliMese) + dec(c.altri));
+    }
+}
+
+// The large families' further deduction, four children of 8 to 14 all year, income 30,000.00:
+// their limit 95,000 + 3 x 15,000 = 140,000, coefficient (140,000 - 30,000) / 140,000 = 0.7857,
+// above zero, so the deduction is due: 1,200.00 a year. Month of March 2021: 1,200 / 12 = 100.00;
+// adjustment of 2021: 1,200.00, at a share of 50 % 600.00; adjustment of 2022 (January and
+// February only): 1,200 / 12 x 2 = 200.00. From March 2022 it is no longer granted: nothing in a
+// month of 2024, and the adjustment of 2024 grants nothing either (it only takes back what the
+// year's payslips paid: none here).
+TEST_F(DetrazioniFamiliariMese, UlterioreDetrazioneFamiglieNumerose) {
+    tabellaPrima2022(2022);
+    struct Caso {
+        int anno, mese, tipo;
+        const char* quota;
+        int esito;
+        const char* importo;
+    } casi[] = {
+        {2021, 3, 1, "100", 1, "100"}, {2021, 12, 3, "100", 1, "1200"},
+        {2021, 12, 3, "50", 1, "600"}, {2022, 12, 3, "100", 1, "200"},
+        {2024, 3, 1, "100", 0, "0"},   {2024, 12, 3, "100", 1, "0"},
+    };
+    const int nascite[] = {2010, 2012, 2014, 2016};
+    for (int anno : {2021, 2022, 2024})
+        for (int k = 0; k < 4; ++k)
+            familiare(k + 1, "F", "", core::numeroGiorno(nascite[k], 6, 1), "100", 1, 12, anno);
+    for (const Caso& c : casi) {
+        pds::Record a(sd::tracciato);
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, c.anno);
+        a.setIntero(sd::SD_ANNO_FAMILIARI, c.anno);
+        a.setTesto(sd::SD_ULTERIORE_FAMIGLIE_NUMEROSE, "S");
+        a.setDec(sd::SD_QUOTA_FAMIGLIE_NUMEROSE, dec(c.quota));
+        busta_.assign(busta_.size(), '\0');
+        busta(c.anno, c.mese, "30000", 31);
+        std::string anagrafica = a.immagine();
+        Dec importo;
+        EXPECT_EQ(fnUlterioreDetrazioneFamiglieSub(ctx_.get(), anagrafica.data(), busta_.data(),
+                                                   dec("30000"), importo, c.tipo),
+                  c.esito)
+            << c.anno << " " << c.tipo;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(importo, dec(c.importo)) << c.anno << " " << c.tipo << " " << c.quota;
     }
 }
 

@@ -112,6 +112,11 @@ inline constexpr Campo SD_ANNO_FAMILIARI{"SD_ANNO_FAMILIARI", 1397, 2, TipoCampo
 inline constexpr Campo SD_CONIUGE_A_CARICO{"SD_CONIUGE_A_CARICO", 573, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_FIGLIO_IN_LUOGO_CONIUGE{"SD_FIGLIO_IN_LUOGO_CONIUGE", 1754, 1,
                                                   TipoCampo::Testo, 0};
+// 'S': the large families' further deduction applies; the collaborator's share of it (percent).
+inline constexpr Campo SD_ULTERIORE_FAMIGLIE_NUMEROSE{"SD_ULTERIORE_FAMIGLIE_NUMEROSE", 617, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo SD_QUOTA_FAMIGLIE_NUMEROSE{"SD_QUOTA_FAMIGLIE_NUMEROSE", 643, 7,
+                                                  TipoCampo::Decimale, 5};
 // Months added to the remaining months over which a family deduction is spread.
 inline constexpr Campo SD_MESI_DETRAZIONE_AGGIUNTI{"SD_MESI_DETRAZIONE_AGGIUNTI", 1895, 2,
                                                    TipoCampo::Intero, 0};
@@ -255,6 +260,8 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_ANNO_FAMILIARI,
                                   SD_CONIUGE_A_CARICO,
                                   SD_FIGLIO_IN_LUOGO_CONIUGE,
+                                  SD_ULTERIORE_FAMIGLIE_NUMEROSE,
+                                  SD_QUOTA_FAMIGLIE_NUMEROSE,
                                   SD_MESI_DETRAZIONE_AGGIUNTI,
 
                                   SD_CODICE,
