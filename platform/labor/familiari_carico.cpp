@@ -1,8 +1,8 @@
 #include "platform/labor/familiari_carico.hpp"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,25 +70,20 @@ void copiaRipetuto(char* buffer, const pds::Campo& verso, const char* record,
         std::memcpy(pds::posto(buffer, verso, i), pds::posto(record, da, i), da.lunghezza);
 }
 
+void mostra(ErroreFamiliari errore, const std::string& testo) {
+    if (errore != nullptr) errore(99, testo.c_str());
+}
+
 void erroreApertura(ErroreFamiliari errore, const char* nome, int codice) {
-    if (errore == nullptr) return;
-    char testo[120];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", codice, nome);
-    errore(99, testo);
+    mostra(errore, "Errore <" + std::to_string(codice) + "> in apertura archivio: " + nome);
 }
 
 void erroreLettura(ErroreFamiliari errore, const char* nome, int codice) {
-    if (errore == nullptr) return;
-    char testo[120];
-    std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", codice, nome);
-    errore(99, testo);
+    mostra(errore, " Errore " + std::to_string(codice) + " in lettura archivio : " + nome);
 }
 
 void erroreLetturaRecord(ErroreFamiliari errore, const char* nome, int codice) {
-    if (errore == nullptr) return;
-    char testo[120];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in lettura archivio: %s", codice, nome);
-    errore(99, testo);
+    mostra(errore, "Errore <" + std::to_string(codice) + "> in lettura archivio: " + nome);
 }
 
 int fnLeggiDetra(int dipendente, int anno, char* buffer, ErroreFamiliari errore) {
