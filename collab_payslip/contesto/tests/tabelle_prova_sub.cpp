@@ -6,6 +6,7 @@
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -63,6 +64,24 @@ void aggiungiDetrazioni2024() {
     i.setDec(dz::DZ_ALTRI_BASE, dec("750"));
     i.setDec(dz::DZ_ALTRI_LIMITE, dec("80000"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+}
+
+void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
+                       const char* cf, int32_t nascita, const char* quota, int dal, int al) {
+    namespace df = pds::detrfam;
+    pds::Record r(df::tracciato);
+    r.setTesto(df::DF_TIPO, "A");
+    r.setIntero(df::DF_ANNO, anno);
+    r.setIntero(df::DF_DIPENDENTE, collaboratore);
+    r.setIntero(df::DF_PROGRESSIVO, progressivo);
+    r.setTesto(df::DF_PARENTELA, parentela);
+    r.setTesto(df::DF_CODICE_FISCALE, cf);
+    r.setData(df::DF_DATA_NASCITA, nascita);
+    r.setTesto(df::DF_STATO, "S");
+    r.setDec(df::DF_PERCENTUALE, dec(quota));
+    for (int m = 0; m < 12; ++m)
+        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : " ", m);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
 }
 
 void creaAddizionaleLazio2024() {

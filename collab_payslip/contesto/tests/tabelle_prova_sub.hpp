@@ -2,6 +2,8 @@
 // The shared tables of 2024 that the collaborator engine's tests compute with: the deduction
 // table's income brackets and work deduction, Lazio's regional surtax and Rome's municipal one.
 
+#include <cstdint>
+
 namespace kal::collab::prova {
 
 // "/usr/base/detraz", record 'I' of 2024: the IRPEF brackets (28,000 and 50,000 a year at 23 % and
@@ -16,6 +18,13 @@ void aggiungiDetrazioni2024();
 void creaAddizionaleLazio2024();
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
+
+// A dependant of `collaboratore` in "/usr/sub/0001/detrfam" (the archive must exist) for `anno`:
+// relationship, tax code, birth date (day number, 0 none), share in percent, dependent from
+// month `dal` to `al` (1-12).
+void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
+                       const char* cf, int32_t nascita, const char* quota, int dal = 1,
+                       int al = 12);
 
 inline constexpr int LAZIO = 8;
 

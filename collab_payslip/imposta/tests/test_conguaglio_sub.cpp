@@ -15,7 +15,6 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
@@ -230,17 +229,7 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
 // give back.
 TEST_F(ConguaglioCollaboratore, ConiugeACaricoNelConguaglio) {
     testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
-    pds::Record f(pds::detrfam::tracciato);
-    f.setTesto(pds::detrfam::DF_TIPO, "A");
-    f.setIntero(pds::detrfam::DF_ANNO, 2024);
-    f.setIntero(pds::detrfam::DF_DIPENDENTE, COLLABORATORE);
-    f.setIntero(pds::detrfam::DF_PROGRESSIVO, 1);
-    f.setTesto(pds::detrfam::DF_PARENTELA, "C");
-    f.setTesto(pds::detrfam::DF_CODICE_FISCALE, "BNCMRC80A01H501U");
-    f.setTesto(pds::detrfam::DF_STATO, "S");
-    f.setDec(pds::detrfam::DF_PERCENTUALE, dec("100"));
-    for (int m = 0; m < 12; ++m) f.setTesto(pds::detrfam::DF_MESI, "S", m);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", f.immagine()), 0);
+    prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCMRC80A01H501U", 0, "100");
     collaboratrice("25666.67", "4100", ' ', true);
     dicembre("2333.33", "380.73");
     ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);

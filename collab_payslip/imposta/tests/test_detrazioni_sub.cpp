@@ -18,7 +18,6 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -311,23 +310,10 @@ class DetrazioniFamiliariMese : public DetrazioniMese {
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
     }
 
-    // A dependant of 2024: relationship, tax code, birth date, share, dependent from `dal` to
-    // `al` (months 1-12).
     void familiare(int progressivo, const char* parentela, const char* cf, int32_t nascita,
                    const char* quota, int dal = 1, int al = 12, int anno = 2024) {
-        namespace df = pds::detrfam;
-        pds::Record r(df::tracciato);
-        r.setTesto(df::DF_TIPO, "A");
-        r.setIntero(df::DF_ANNO, anno);
-        r.setIntero(df::DF_DIPENDENTE, COLLABORATORE);
-        r.setIntero(df::DF_PROGRESSIVO, progressivo);
-        r.setTesto(df::DF_PARENTELA, parentela);
-        r.setTesto(df::DF_CODICE_FISCALE, cf);
-        r.setData(df::DF_DATA_NASCITA, nascita);
-        r.setTesto(df::DF_STATO, "S");
-        r.setDec(df::DF_PERCENTUALE, dec(quota));
-        for (int m = 0; m < 12; ++m) r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : " ", m);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
+        prova::aggiungiFamiliare(COLLABORATORE, anno, progressivo, parentela, cf, nascita, quota,
+                                 dal, al);
     }
 
     // An earlier base payslip of 2024 that granted `coniuge` of the spouse's deduction.
