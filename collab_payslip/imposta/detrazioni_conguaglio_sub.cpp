@@ -252,7 +252,10 @@ int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* e, i
 }
 
 int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* /*e*/, int /*riservato*/) {
-    if (pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) <= 2004) return 0;
+    // The family deduction from income held for the years 2005 and 2006 only: from 2007 the
+    // family deductions from tax took its place.
+    const int annoDetrazioni = pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI);
+    if (annoDetrazioni <= 2004 || annoDetrazioni >= 2007) return 0;
     if (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'S') return 0;
     sbRifiutaCalcoloSub(ctx,
                         "Le detrazioni per familiari a carico del collaboratore non sono "

@@ -4,18 +4,23 @@
 #include <vector>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/imposta/bonus_reddito_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_familiari_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -49,16 +54,6 @@ constexpr int SEZIONE_DL3_MESE = 48;
 constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
-
-// The correction of a band of the deduction table's second table of corrections.
-Dec correttivo(const char* tabella, Dec reddito) {
-    for (int i = 0; i < 5; ++i) {
-        const Dec da = pds::dec(tabella, dz::DZ_LAVORO_FASCIA_DA, i);
-        const Dec a = pds::dec(tabella, dz::DZ_LAVORO_FASCIA_A, i);
-        if (da <= reddito && reddito <= a) return pds::dec(tabella, dz::DZ_LAVORO_CORRETTIVO, i);
-    }
-    return {};
-}
 
 // The income for the deductions of the month: the payslip's, or the one entered on the master.
 Dec redditoDetrazioni(const CalcoloBustaSubContext* ctx, const char* anagrafica) {
@@ -173,7 +168,158 @@ void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
     }
 }
 
+
+// The month index (0-11) up to which the year's family deductions are spread: December, or the
+// end of the collaboration when the payslip lies after it or the master asks the spreading to end
+// there. -1, the calculation refused, when the end month must be found among the year's payslips,
+// which is not done yet.
+int ultimoMeseFamiliari(CalcoloBustaSubContext* ctx, const char* anagrafica) {
+    const char* b = ctx->busta;
+    const int mese = pds::intero(b, sb::SB_MESE);
+    const bool annoPrecedente = (mese == 1 || mese == 2) &&
+                                mese == pds::intero(ctx->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO);
+    if (annoPrecedente && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S') return 11;
+    const bool finoAllaFine = pds::lettera(anagrafica, sd::SD_RIPARTIZIONE_FINE) == 'R';
+    if (const int32_t fine = pds::data(b, sb::SB_DATA_CESSAZIONE); fine != 0) {
+        const int m = core::dataDaNumero(fine).mese;
+        if (m < mese) return m - 1;
+        return finoAllaFine ? mese - 1 : 11;
+    }
+    if (finoAllaFine && (ctx->codiceElaborazione == 1 || ctx->codiceElaborazione == 4)) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La ripartizione delle detrazioni per familiari fino alla fine della "
+                            "collaborazione non e' ancora disponibile");
+        return -1;
+    }
+    return 11;
+}
+
+// One kind of family deduction in the month's figures: the master's flag that it applies (none
+// for children and others), the numeric sheet's annual and granted amounts, the annual amount due
+// in the adjustment data, the payslip's field of the month and its log section.
+struct FamiliareMese {
+    TipoFamiliareSub tipo;
+    const pds::Campo* aCarico;
+    const pds::Campo* scheda;
+    const pds::Campo* erogata;
+    const pds::Campo* spettante;
+    const pds::Campo* mese;
+    int sezione;
+    const char* descrizione;
+};
+
+const FamiliareMese FAMILIARI_MESE[] = {
+    {TipoFamiliareSub::Coniuge, &sd::SD_CONIUGE_A_CARICO, &ns::NS_DETRAZIONE_CONIUGE,
+     &ns::NS_CONIUGE_EROGATA, &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10,
+     "Detrazione coniuge"},
+    {TipoFamiliareSub::FiglioInLuogo, &sd::SD_FIGLIO_IN_LUOGO_CONIUGE,
+     &ns::NS_DETRAZIONE_FIGLIO_IN_LUOGO, &ns::NS_FIGLIO_IN_LUOGO_EROGATA,
+     &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO, &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, 11,
+     "Detrazione figlio sostituzione coniuge"},
+    {TipoFamiliareSub::Figli, nullptr, &ns::NS_DETRAZIONE_FIGLI, &ns::NS_FIGLI_EROGATA,
+     &sc::SC_DETRAZIONE_FIGLI, &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
+    {TipoFamiliareSub::Altri, nullptr, &ns::NS_DETRAZIONE_ALTRI_FAMILIARI,
+     &ns::NS_ALTRI_FAMILIARI_EROGATA, &sc::SC_DETRAZIONE_ALTRI_FAMILIARI,
+     &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13, "Detrazione altri familiari"},
+};
+
+// The family deductions of the month: the annual amounts due (the numeric sheet's while the
+// income is the one it was worked on, except the children's from March 2022) into the adjustment
+// data; then, for each kind dependent in the payslip's month, what the sheet and the earlier
+// payslips of the year have not granted yet, spread over the months left from the first month of
+// the payslip in which the kind is dependent, times the payslip's months. False when the
+// deductions cannot be worked out (refused).
+bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagrafica,
+                   const char* numerica, Dec reddito, const char* mesi) {
+    char* b = ctx->busta;
+    char* e = ctx->datiConguaglio;
+    const int ultimo = ultimoMeseFamiliari(ctx, anagrafica);
+    if (ultimo < 0) return false;
+    std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
+                                ' ');
+    // An archive that cannot be read has been shown: the family deductions are skipped.
+    if (fnLeggiFamiliariACaricoSub(anagrafica, b, pds::intero(anagrafica, sd::SD_CODICE),
+                                   pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
+                                   familiari.data(), 1) != 0)
+        return true;
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    const int mese = pds::intero(b, sb::SB_MESE);
+    DatiDetrazioniFamiliariSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.familiari = familiari.data();
+    d.reddito = reddito;
+    d.annoBusta = anno;
+    d.meseBusta = mese;
+    DetrazioniFamiliariSub r;
+    const int indice = mese - 1;
+    sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, false, r);
+    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
+        sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, true, r);
+    sbCalcolaDetrazioneFigliSub(d, indice, 0, ultimo, r);
+    sbCalcolaDetrazioneAltriFamiliariSub(d, indice, 0, ultimo, r);
+    const Dec calcolate[] = {r.coniuge, r.figlioInLuogo, r.figli, r.altri};
+    const bool schedaValida = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
+                              reddito == pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
+    const bool dalMarzo2022 = anno * 100 + mese >= 202203;
+    // What the year's earlier base payslips granted of each kind.
+    Dec concesse[4];
+    if (!sbScorriBustePrecedentiSub(b, [&](const char* x) {
+            if (pds::lettera(x, sb::SB_GENERE) == 'B')
+                for (int i = 0; i < 4; ++i)
+                    concesse[i] = concesse[i] + pds::dec(x, *FAMILIARI_MESE[i].mese);
+            return true;
+        })) {
+        sbRifiutaCalcoloSub(ctx, "Errore in apertura archivio: buste");
+        return false;
+    }
+    const int mesiBusta = fnContaMesiSub(mesi);
+    for (int i = 0; i < 4; ++i) {
+        const FamiliareMese& f = FAMILIARI_MESE[i];
+        if (f.aCarico != nullptr && pds::lettera(anagrafica, *f.aCarico) != 'S') continue;
+        const Dec daScheda = pds::dec(numerica, *f.scheda);
+        const bool scheda = schedaValida && !daScheda.zero() &&
+                            !(f.tipo == TipoFamiliareSub::Figli && dalMarzo2022);
+        const Dec annua = scheda ? daScheda : arrotondato(calcolate[i]);
+        pds::setDec(e, *f.spettante, annua);
+        if (!r.aCaricoMese[i]) continue;
+        sbCancellaSezioneLog(ctx, f.sezione);
+        const int primo = fnPrimoMeseACarico(anagrafica, familiari.data(), mesi, f.tipo);
+        if (primo == 0) {
+            pds::setDec(b, *f.mese, Dec{});
+            continue;
+        }
+        const std::string descrizione = f.descrizione;
+        sbImpostaLog(ctx, f.sezione, "&", b, *f.mese, annua, descrizione + " spettante");
+        sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, pds::dec(numerica, *f.erogata),
+                     "Importo erogato scheda numerica");
+        sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, concesse[i],
+                     "Importo erogato mesi precedenti");
+        const int rimanenti =
+            ultimo + pds::intero(anagrafica, sd::SD_MESI_DETRAZIONE_AGGIUNTI) - primo + 2;
+        const Dec resto = pds::dec(b, *f.mese);
+        sbImpostaLog(ctx, f.sezione, "@", b, *f.mese,
+                     rimanenti > 0 ? arrotondato(Dec::dividi(resto, Dec::daIntero(rimanenti)) *
+                                                 Dec::daIntero(mesiBusta))
+                                   : Dec{},
+                     descrizione);
+        if (pds::dec(b, *f.mese).segno() <= 0) {
+            pds::setDec(b, *f.mese, Dec{});
+            sbCancellaSezioneLog(ctx, f.sezione);
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, const pds::Campo& a,
+                              const pds::Campo& importo, Dec reddito) {
+    for (int i = 0; i < da.ripetizioni; ++i)
+        if (pds::dec(tabella, da, i) <= reddito && reddito <= pds::dec(tabella, a, i))
+            return pds::dec(tabella, importo, i);
+    return {};
+}
 
 Dec fnCoefficienteDetrazioneSub(Dec numeratore, Dec denominatore) {
     if (denominatore.zero()) return {};
@@ -195,7 +341,8 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     } else if (r <= secondo) {
         d = base + aggiuntiva * fnCoefficienteDetrazioneSub(secondo - r, secondo - primo);
     } else if (r <= terzo) {
-        c = correttivo(t, r);
+        c = fnCorrettivoDetrazioneSub(t, dz::DZ_LAVORO_FASCIA_DA, dz::DZ_LAVORO_FASCIA_A,
+                                      dz::DZ_LAVORO_CORRETTIVO, r);
         d = base * fnCoefficienteDetrazioneSub(terzo - r, terzo - secondo);
     }
     if (annoTabella >= 2022 && d.segno() > 0 && pds::dec(t, dz::DZ_ULTERIORE_DA) <= r &&
@@ -219,7 +366,11 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     return d;
 }
 
-void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+namespace {
+
+// The deductions of the month: the work deduction, the bonuses and the further deduction of D.L.
+// 3/2020, the family deductions.
+void detrazioniMese(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
         pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0)
@@ -252,12 +403,6 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     if (labor::files::fnLAVAccessoNumericaDipendentiW32(
             numerica.data(), anno, pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
         return;
-    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "Le detrazioni per familiari a carico del collaboratore non sono "
-                            "ancora disponibili");
-        return;
-    }
     const bool lavoro = pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) == 'S';
     if (lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
         pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
@@ -289,6 +434,9 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     if (!bonusMese(ctx, tabella.data(), a, n, reddito, annua, daScheda)) return;
     const int giorni = giorniScheda != 0 ? giorniScheda : giorniAnnui;
     quotaDL3Mese(ctx, anno == 2020 ? GIORNI_SECONDO_SEMESTRE_2020 : giorni);
+    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S' &&
+        !familiariMese(ctx, tabella.data(), anagrafica.data(), n, reddito, mesi))
+        return;
     if (!lavoro) return;
     // The month's share: the deduction of the year's days, by the payslip's days.
     if (giorni == 0 || fnContaMesiSub(mesi) == 0) return;
@@ -299,6 +447,28 @@ void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO,
                 arrotondato(pds::dec(b, sb::SB_DETRAZIONE_LAVORO) *
                             Dec::daIntero(pds::intero(b, sb::SB_GIORNI_DETRAZIONE))));
+}
+
+}  // namespace
+
+void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+    char* b = ctx->busta;
+    detrazioniMese(ctx);
+    const bool principaleTipo5 = pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
+                                 pds::lettera(b, sb::SB_GENERE) == 'B' &&
+                                 pds::intero(b, sb::SB_NUMERO) == 0;
+    if (principaleTipo5 || pds::intero(b, sb::SB_ANNO) < 2007 || ctx->motivoRifiuto[0] != '\0')
+        return;
+    // The large families' further deduction of the month, carried in the adjustment data.
+    char* e = ctx->datiConguaglio;
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 0);
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 1);
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5') return;
+    std::vector<char> anagrafica(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD);
+    Dec ulteriore;
+    if (fnUlterioreDetrazioneFamiglieSub(ctx, anagrafica.data(), b,
+                                         pds::dec(b, sb::SB_REDDITO_DETRAZIONI), ulteriore, 1) != 0)
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, ulteriore, 0);
 }
 
 namespace {
@@ -329,6 +499,40 @@ Dec redditoConguaglio(CalcoloBustaSubContext* ctx, const char* anagrafica) {
     return pds::dec(e, sc::SC_REDDITO_DETRAZIONI);
 }
 
+// The family deductions of the year-end adjustment: the annual amounts of the months up to the
+// end of the spreading (members counted only at the adjustment included), rounded, into the
+// adjustment's target record. False when they cannot be worked out (refused).
+bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char* anagrafica,
+                         Dec reddito, char* destinazione) {
+    const int ultimo = ultimoMeseFamiliari(ctx, anagrafica);
+    if (ultimo < 0) return false;
+    std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
+                                ' ');
+    if (fnLeggiFamiliariACaricoSub(anagrafica, ctx->busta, pds::intero(anagrafica, sd::SD_CODICE),
+                                   pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
+                                   familiari.data(), 3) != 0)
+        return true;
+    DatiDetrazioniFamiliariSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.familiari = familiari.data();
+    d.reddito = reddito;
+    d.annoBusta = pds::intero(ctx->busta, sb::SB_ANNO);
+    d.meseBusta = pds::intero(ctx->busta, sb::SB_MESE);
+    DetrazioniFamiliariSub r;
+    sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, false, r);
+    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
+        sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, true, r);
+    sbCalcolaDetrazioneFigliSub(d, -1, 0, ultimo, r);
+    sbCalcolaDetrazioneAltriFamiliariSub(d, -1, 0, ultimo, r);
+    pds::setDec(destinazione, sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO, arrotondato(r.coniuge));
+    pds::setDec(destinazione, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO,
+                arrotondato(r.figlioInLuogo));
+    pds::setDec(destinazione, sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO, arrotondato(r.figli));
+    pds::setDec(destinazione, sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO, arrotondato(r.altri));
+    return true;
+}
+
 }  // namespace
 
 int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
@@ -350,12 +554,6 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
         return rc;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
         return 1;
-    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "Le detrazioni per familiari a carico del collaboratore non sono "
-                            "ancora disponibili");
-        return 0;
-    }
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, CODICE_DETRAZ_I, "/usr/base/detraz",
                                             tabella.data(),
@@ -363,6 +561,9 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
         return 0;
     const Dec reddito = redditoConguaglio(ctx, a);
     if (!bonusReddito(ctx, a)) return 0;
+    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S' &&
+        !familiariConguaglio(ctx, tabella.data(), anagrafica.data(), reddito, destinazione))
+        return 0;
     if (pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) != 'S') return 0;
     // The payslip's choice of the minimum deduction, or the numeric sheet's when it makes none.
     const char scelta = pds::lettera(b, sb::SB_DETRAZIONE_MINIMA);

@@ -4,6 +4,7 @@
 // income), proportioned to the year's days and then to the payslip's days.
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::collab {
 
@@ -11,6 +12,10 @@ struct CalcoloBustaSubContext;
 
 // The deductions of the month (the payslip's work, spouse, children and other-members fields).
 void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The amount of the correction band (lower limits `da`, upper `a`, amounts `importo`, five each)
+// that holds the income; zero outside them.
+core::Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, const pds::Campo& a,
+                                    const pds::Campo& importo, core::Dec reddito);
 // A coefficient of a deduction's bands, truncated to four decimals before it multiplies; zero
 // over a zero width.
 core::Dec fnCoefficienteDetrazioneSub(core::Dec numeratore, core::Dec denominatore);

@@ -18,6 +18,7 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -152,11 +153,36 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
             fnArrotondatoSub(val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI), 0));
     const Dec lorda = val(t, sc::SC_IMPOSTA_LORDA);
     const Dec detrazioni = val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI);
-    // The large families' further deduction needs the family members, refused with them; the
-    // credit not used by the tax would become the "RIMDTL" item, not built yet.
+    // The large families' further deduction of the year: what the net tax cannot absorb is paid
+    // back through "UDATT". The credit not used by the tax would become the "RIMDTL" item, not
+    // built yet.
+    std::vector<char> anagrafica(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD);
+    Dec ulteriore;
+    const bool conUlteriore =
+        fnUlterioreDetrazioneFamiglieSub(ctx, anagrafica.data(), b,
+                                         val(ctx->datiConguaglio, sc::SC_REDDITO_DETRAZIONI),
+                                         ulteriore, 3) != 0;
+    if (ctx->motivoRifiuto[0] != '\0') return;
     const Dec credito = val(t, sc::SC_CREDITO_GIORNI);
     if (detrazioni <= lorda) {
         Dec n = lorda - detrazioni;
+        if (conUlteriore) {
+            Dec assorbita = ulteriore;
+            Dec eccedenza;
+            if (ulteriore.segno() < 0) {
+                eccedenza = ulteriore;
+                assorbita = Dec{};
+            } else if (n <= ulteriore) {
+                eccedenza = ulteriore - n;
+                assorbita = n;
+                n = Dec{};
+            } else {
+                n -= ulteriore;
+            }
+            imposta(t, sc::SC_ULTERIORE_FAMIGLIE, assorbita);
+            imposta(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, eccedenza);
+            sbImpostaRigaUDATTSub(ctx, b, eccedenza);
+        }
         if (n <= credito) {
             if (!(credito - n).zero()) {
                 sbRifiutaCalcoloSub(ctx,
@@ -178,6 +204,8 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
         }
     } else {
         imposta(t, sc::SC_IMPOSTA_NETTA, Dec{});
+        if (conUlteriore) imposta(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, ulteriore);
+        sbImpostaRigaUDATTSub(ctx, b, val(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA));
         if (!credito.zero()) {
             sbRifiutaCalcoloSub(ctx,
                                 "Il rimborso del credito non utilizzato nel conguaglio del "
@@ -188,7 +216,6 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
     }
     imposta(t, sc::SC_IMPOSTA_NETTA,
             val(t, sc::SC_IMPOSTA_NETTA) + val(t, sc::SC_SOLIDARIETA_DA_TRATTENERE));
-    (void)b;
 }
 
 int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati, int modo) {

@@ -3,6 +3,8 @@
 // detra (years up to 2014, one record per employee and year) or detrfam (from 2015, one record
 // per family member) into one 4,096-byte buffer of a fixed layout (familiari_carico).
 
+#include "platform/labor/familiari_carico.hpp"
+
 namespace kal::payslip {
 
 // Loads the dependants of `dipendente` for `anno` into `buffer` (4,096 bytes), cleared first. From
@@ -21,12 +23,9 @@ int fnLeggiFamiliariACarico(char* anagrafica, const char* busta, int dipendente,
 int fnFamiliareACaricoMese(char* anagrafica, const char* busta, int mese, char parentela,
                            int tipoCalcolo);
 
-// The relationship code of member `membro` (0-24) of a loaded buffer: the master's for the first
-// 13, the buffer's for the others.
-char fnParentelaFamiliare(const char* anagrafica, const char* buffer, int membro);
-
-// 1 when someone born on `nascita` (day number) is 21 or older in `mese` of `anno`.
-int fnCompiuti21Anni(int anno, int mese, int nascita);
+// The relationship code of a loaded member, and the age of 21, are the labour files' own.
+using labor::fnCompiuti21Anni;
+using labor::fnParentelaFamiliare;
 
 // Whether a child born on `nascita` (day number; 0 unknown) counts as a dependant in `mese`
 // (1-12) of `anno` under the rule in force from March 2022: 21 or older both in the payslip's

@@ -3,6 +3,8 @@
 // in the payslip's month, the birth date an Italian tax code carries, and the path of the
 // family-deductions archive detrfam.
 
+#include "platform/labor/familiari_carico.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -14,11 +16,8 @@ struct CalcoloBustaContext;
 // count as no entitlement.
 int fnAssegniFamiliariAttivi(CalcoloBustaContext* ctx);
 
-// The birth date of the tax code (16 characters) into the 4-byte date field `data`: day at
-// characters 10-11 (less 40 for a woman), month letter at 9, year at 7-8 in the century that does
-// not put it after `annoRiferimento`. A month letter that names no month, or a day that is not a
-// digit pair, leaves the date empty.
-void sbDataNascitaDaCodiceFiscale(int annoRiferimento, const char* codiceFiscale, char* data);
+// The birth date an Italian tax code carries (the labour files' own rule).
+using labor::sbDataNascitaDaCodiceFiscale;
 // The same for an outside caller: the date is cleared first, and a blank code leaves it empty.
 void sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(int annoRiferimento, const char* codiceFiscale,
                                                     char* data);

@@ -7,6 +7,7 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -41,7 +42,47 @@ void aggiungiDetrazioni2024() {
     i.setDec(dz::DZ_CREDITO_DL32020, dec("1200"));
     i.setDec(dz::DZ_CREDITO_LIMITE, dec("15000"));
     i.setDec(dz::DZ_CREDITO_LIMITE_SUPERIORE, dec("28000"));
+    // The family deductions of art. 12 TUIR: the spouse 800 - 110 x income / 15,000 up to
+    // 15,000, 690 (with 10 to 30 more from 29,000.01 to 35,200) up to 40,000, 690 x (80,000 -
+    // income) / 40,000 up to 80,000; a child of 21 or more 950 x (95,000 - income) / 95,000, the
+    // limit 15,000 higher for each further child; another dependant 750 x (80,000 - income) /
+    // 80,000.
+    i.setDec(dz::DZ_CONIUGE_BASE, dec("690"));
+    i.setDec(dz::DZ_CONIUGE_AGGIUNTIVA, dec("110"));
+    const char* limitiConiuge[] = {"15000", "40000", "80000"};
+    for (int k = 0; k < 3; ++k) i.setDec(dz::DZ_CONIUGE_LIMITE, dec(limitiConiuge[k]), k);
+    const char* correttivoDa[] = {"29000.01", "29200.01", "34700.01", "35000.01", "35100.01"};
+    const char* correttivoA[] = {"29200", "34700", "35000", "35100", "35200"};
+    const char* correttivo[] = {"10", "20", "30", "20", "10"};
+    for (int k = 0; k < 5; ++k) {
+        i.setDec(dz::DZ_CONIUGE_FASCIA_DA, dec(correttivoDa[k]), k);
+        i.setDec(dz::DZ_CONIUGE_FASCIA_A, dec(correttivoA[k]), k);
+        i.setDec(dz::DZ_CONIUGE_CORRETTIVO, dec(correttivo[k]), k);
+    }
+    i.setDec(dz::DZ_FIGLI_BASE, dec("950"));
+    i.setDec(dz::DZ_FIGLI_LIMITE, dec("95000"));
+    i.setDec(dz::DZ_FIGLI_AUMENTO_LIMITE, dec("15000"));
+    i.setDec(dz::DZ_ALTRI_BASE, dec("750"));
+    i.setDec(dz::DZ_ALTRI_LIMITE, dec("80000"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+}
+
+void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
+                       const char* cf, int32_t nascita, const char* quota, int dal, int al) {
+    namespace df = pds::detrfam;
+    pds::Record r(df::tracciato);
+    r.setTesto(df::DF_TIPO, "A");
+    r.setIntero(df::DF_ANNO, anno);
+    r.setIntero(df::DF_DIPENDENTE, collaboratore);
+    r.setIntero(df::DF_PROGRESSIVO, progressivo);
+    r.setTesto(df::DF_PARENTELA, parentela);
+    r.setTesto(df::DF_CODICE_FISCALE, cf);
+    r.setData(df::DF_DATA_NASCITA, nascita);
+    r.setTesto(df::DF_STATO, "S");
+    r.setDec(df::DF_PERCENTUALE, dec(quota));
+    for (int m = 0; m < 12; ++m)
+        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : " ", m);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
 }
 
 void creaAddizionaleLazio2024() {

@@ -2,6 +2,8 @@
 // The shared tables of 2024 that the collaborator engine's tests compute with: the deduction
 // table's income brackets and work deduction, Lazio's regional surtax and Rome's municipal one.
 
+#include <cstdint>
+
 namespace kal::collab::prova {
 
 // "/usr/base/detraz", record 'I' of 2024: the IRPEF brackets (28,000 and 50,000 a year at 23 % and
@@ -9,7 +11,7 @@ namespace kal::collab::prova {
 // TUIR (1,955 up to 15,000; 1,910 + 1,190 x (28,000 - income) / 13,000 up to 28,000; 1,910 x
 // (50,000 - income) / 22,000 up to 50,000; 65 more from 25,000.01 to 35,000), the integrative
 // treatment of D.L. 3/2020 (1,200 up to 15,000, what the deductions leave over the tax up to
-// 28,000). The archive must exist.
+// 28,000), and the family deductions of art. 12 TUIR. The archive must exist.
 void aggiungiDetrazioni2024();
 // "/usr/base/addreg" with Lazio's 2024 table (region 8, ordinary): 1.73 % up to 15,000.00, 3.33 %
 // above; 1.73 % on the whole income up to 28,000.00; 60.00 less from 28,000.00 to 35,000.00.
@@ -26,6 +28,12 @@ void definizioneVoce(int codice, const char* descrizione, const char* personaliz
 // A pay item of the net pay outside the taxable bases.
 void definizioneVoceNetto(int codice, const char* descrizione, const char* personalizzazione,
                           const char* segno);
+// A dependant of `collaboratore` in "/usr/sub/0001/detrfam" (the archive must exist) for `anno`:
+// relationship, tax code, birth date (day number, 0 none), share in percent, dependent from
+// month `dal` to `al` (1-12).
+void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
+                       const char* cf, int32_t nascita, const char* quota, int dal = 1,
+                       int al = 12);
 
 inline constexpr int LAZIO = 8;
 

@@ -96,7 +96,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
 
     // Giulia Neri of Rome, a co.co.co. with the work deduction: her master and her numeric
     // sheet of January to November (taxable income, tax withheld, 335 days).
-    void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi) {
+    void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi,
+                        bool familiari = false) {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         pds::Record a(sd::tracciato);
         a.setTesto(sd::SD_TIPO, "A");
@@ -109,6 +110,10 @@ class ConguaglioCollaboratore : public ::testing::Test {
         a.setTesto(sd::SD_COMUNE_ADDIZIONALE, "H501");
         a.setTesto(sd::SD_NOME_COMUNE, "ROMA");
         a.setTesto(sd::SD_RIMBORSI_IN_BUSTA, std::string(1, rimborsi));
+        if (familiari) {
+            a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "S");
+            a.setIntero(sd::SD_ANNO_FAMILIARI, 2024);
+        }
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
         std::memcpy(ctx_->anagrafica, a.immagine().data(), LUNGHEZZA_RECORD);
         pds::Record n(ns::tracciato);
@@ -220,6 +225,25 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// Her husband dependent all year (28,000.00, withheld 4,100.00, refunds kept for the next
+// payslips): spouse 690.00 (28,000 lies between 15,000 and 40,000, below the 29,000.01 bands);
+// deductions 1,975.00 + 690.00 = 2,665.00; net tax 6,440.00 - 2,665.00 = 3,775.00; 325.00 to
+// give back.
+TEST_F(ConguaglioCollaboratore, ConiugeACaricoNelConguaglio) {
+    testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+    prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCMRC80A01H501U", 0, "100");
+    collaboratrice("25666.67", "4100", ' ', true);
+    dicembre("2333.33", "380.73");
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1975"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO), dec("690"));
+    EXPECT_EQ(e(sc::SC_TOTALE_DETRAZIONI_CREDITI), dec("2665"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("3775"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("325"));
+    EXPECT_EQ(b(sb::SB_IRPEF_NETTA), Dec{});
 }
 
 // The deductible charges paid through an earlier payslip of the year that is not yet on the

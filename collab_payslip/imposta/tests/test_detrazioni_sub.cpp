@@ -14,8 +14,10 @@
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -70,6 +72,12 @@ void tabellaPrima2022(int anno) {
     i.setDec(dz::DZ_ULTERIORE_PRIMO_LIMITE, dec("28000"));
     i.setDec(dz::DZ_ULTERIORE_SECONDO_LIMITE, dec("35000"));
     i.setDec(dz::DZ_ULTERIORE_TERZO_LIMITE, dec("40000"));
+    // The children's income limit (95,000, 15,000 more for each further child), the spouse's
+    // upper limit and the large families' further deduction of 1,200 a year.
+    i.setDec(dz::DZ_FIGLI_LIMITE, dec("95000"));
+    i.setDec(dz::DZ_FIGLI_AUMENTO_LIMITE, dec("15000"));
+    i.setDec(dz::DZ_CONIUGE_LIMITE, dec("80000"), 2);
+    i.setDec(dz::DZ_ULTERIORE_FAMIGLIE_NUMEROSE, dec("1200"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
 }
 
@@ -268,6 +276,149 @@ TEST_F(DetrazioniMese, AvvisoDetrazioneMinimaDelConguaglio) {
         } else {
             EXPECT_STREQ(testo, "invariato");
         }
+    }
+}
+
+// The family deductions of the month of a collaborator of Rome with 2,000.00 a month (24,000.00
+// a year for the deductions), whose dependants are in the company's family archive.
+class DetrazioniFamiliariMese : public DetrazioniMese {
+  protected:
+    void SetUp() override {
+        DetrazioniMese::SetUp();
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        pds::Record a(sd::tracciato);
+        a.setTesto(sd::SD_TIPO, "A");
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, 2024);
+        a.setIntero(sd::SD_ANNO_FAMILIARI, 2024);
+        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501U");
+        a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+
+    void familiare(int progressivo, const char* parentela, const char* cf, int32_t nascita,
+                   const char* quota, int dal = 1, int al = 12, int anno = 2024) {
+        prova::aggiungiFamiliare(COLLABORATORE, anno, progressivo, parentela, cf, nascita, quota,
+                                 dal, al);
+    }
+
+    // An earlier base payslip of 2024 that granted `coniuge` of the spouse's deduction.
+    void bustaPrecedente(int mese, const char* coniuge) {
+        pds::Record p(pds::sub_buste::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, "B");
+        p.setDec(sb::SB_DETRAZIONE_CONIUGE, dec(coniuge));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+    }
+};
+
+// Worked by hand with the 2024 table, income 24,000.00, the March payslip (one month):
+//   spouse all year: 24,000 lies between 15,000 and 40,000 (outside the 29,000-35,200 bands):
+//     690.00 a year; nothing granted in January and February: March to December leave 10 months,
+//     690.00 / 10 = 69.00; after two payslips of 57.50 each: (690.00 - 115.00) / 10 = 57.50;
+//   the spouse at 12,000.00: 690 + 110 - 110 x 12,000 / 15,000 = 712.00, month 71.20; at
+//     30,000.00: 690 + 20 = 710.00, month 71.00; at 60,000.00: 690 x 20,000 / 40,000 = 345.00,
+//     month 34.50; at 80,000.00 nothing;
+//   a child of 23 at 50 %, and one of 14 (covered by the single allowance, not counted, nor in
+//     the number of children): 950 x 50 % = 475.00 a year, coefficient (95,000 - 24,000) /
+//     95,000 = 0.7473 (truncated): 354.97, month 354.97 / 10 = 35.50;
+//   his mother: 750 x (80,000 - 24,000) / 80,000 = 750 x 0.7 = 525.00, month 52.50.
+TEST_F(DetrazioniFamiliariMese, ConiugeFigliEAltriDelMese) {
+    struct Caso {
+        const char* reddito;
+        bool figli, precedenti;
+        const char *coniugeAnno, *coniuge, *figliAnno, *figliMese, *altriAnno, *altri;
+    } casi[] = {
+        {"24000", false, false, "690", "69", "0", "0", "0", "0"},
+        {"12000", false, false, "712", "71.20", "0", "0", "0", "0"},
+        {"30000", false, false, "710", "71", "0", "0", "0", "0"},
+        {"60000", false, false, "345", "34.50", "0", "0", "0", "0"},
+        {"80000", false, false, "0", "0", "0", "0", "0", "0"},
+        {"24000", true, false, "690", "69", "354.97", "35.50", "525", "52.50"},
+        {"24000", true, true, "690", "57.50", "354.97", "35.50", "525", "52.50"},
+    };
+    familiare(1, "C", "BNCGLI80A41H501C", core::numeroGiorno(1980, 1, 1), "100");
+    // The cases add dependants and earlier payslips as they go, never take them away.
+    bool figliScritti = false, precedentiScritte = false;
+    for (const Caso& c : casi) {
+        if (c.figli && !figliScritti) {
+            familiare(2, "F", "BNCLCU00E10H501I", core::numeroGiorno(2000, 5, 10), "50");
+            familiare(3, "F", "", core::numeroGiorno(2010, 2, 3), "100");
+            familiare(4, "A", "RSSMRA55C45H501O", core::numeroGiorno(1955, 3, 5), "100");
+            figliScritti = true;
+        }
+        if (c.precedenti && !precedentiScritte) {
+            bustaPrecedente(1, "57.50");
+            bustaPrecedente(2, "57.50");
+            precedentiScritte = true;
+        }
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        busta(2024, 3, c.reddito, 31);
+        sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.reddito;
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_CONIUGE), dec(c.coniugeAnno)) << c.reddito;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_CONIUGE), dec(c.coniuge)) << c.reddito;
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_FIGLI), dec(c.figliAnno)) << c.reddito;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_FIGLI), dec(c.figliMese)) << c.reddito;
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_ALTRI_FAMILIARI), dec(c.altriAnno)) << c.reddito;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_ALTRI_FAMILIARI), dec(c.altri)) << c.reddito;
+        // The month's tax takes them off with the rest of the month's deductions.
+        EXPECT_EQ(fnTotaleCampiGruppoBustaSub(busta_.data(), conguaglio_.data(),
+                                              GruppoDetrazioniSub::Mese),
+                  dec(c.coniuge) + dec(c.figliMese) + dec(c.altri));
+    }
+}
+
+// The large families' further deduction, four children of 8 to 14 all year, income 30,000.00:
+// their limit 95,000 + 3 x 15,000 = 140,000, coefficient (140,000 - 30,000) / 140,000 = 0.7857,
+// above zero, so the deduction is due: 1,200.00 a year. Month of March 2021: 1,200 / 12 = 100.00;
+// adjustment of 2021: 1,200.00, at a share of 50 % 600.00; adjustment of 2022 (January and
+// February only): 1,200 / 12 x 2 = 200.00. From March 2022 it is no longer granted: nothing in a
+// month of 2024, and the adjustment of 2024 grants nothing either (it only takes back what the
+// year's payslips paid: none here).
+TEST_F(DetrazioniFamiliariMese, UlterioreDetrazioneFamiglieNumerose) {
+    tabellaPrima2022(2022);
+    struct Caso {
+        int anno, mese, tipo;
+        const char* quota;
+        int esito;
+        const char* importo;
+    } casi[] = {
+        {2021, 3, 1, "100", 1, "100"}, {2021, 12, 3, "100", 1, "1200"},
+        {2021, 12, 3, "50", 1, "600"}, {2022, 12, 3, "100", 1, "200"},
+        {2024, 3, 1, "100", 0, "0"},   {2024, 12, 3, "100", 1, "0"},
+    };
+    const int nascite[] = {2010, 2012, 2014, 2016};
+    for (int anno : {2021, 2022, 2024})
+        for (int k = 0; k < 4; ++k)
+            familiare(k + 1, "F", "", core::numeroGiorno(nascite[k], 6, 1), "100", 1, 12, anno);
+    for (const Caso& c : casi) {
+        pds::Record a(sd::tracciato);
+        a.setIntero(sd::SD_CODICE, COLLABORATORE);
+        a.setIntero(sd::SD_ANNO, c.anno);
+        a.setIntero(sd::SD_ANNO_FAMILIARI, c.anno);
+        a.setTesto(sd::SD_ULTERIORE_FAMIGLIE_NUMEROSE, "S");
+        a.setDec(sd::SD_QUOTA_FAMIGLIE_NUMEROSE, dec(c.quota));
+        busta_.assign(busta_.size(), '\0');
+        busta(c.anno, c.mese, "30000", 31);
+        std::string anagrafica = a.immagine();
+        Dec importo;
+        EXPECT_EQ(fnUlterioreDetrazioneFamiglieSub(ctx_.get(), anagrafica.data(), busta_.data(),
+                                                   dec("30000"), importo, c.tipo),
+                  c.esito)
+            << c.anno << " " << c.tipo;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(importo, dec(c.importo)) << c.anno << " " << c.tipo << " " << c.quota;
     }
 }
 

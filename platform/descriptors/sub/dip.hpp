@@ -105,6 +105,21 @@ inline constexpr Campo SD_SENZA_IMPOSTA{"SD_SENZA_IMPOSTA", 1794, 1, TipoCampo::
 inline constexpr Campo SD_COMUNE_DOMICILIO{"SD_COMUNE_DOMICILIO", 1860, 4, TipoCampo::Testo, 0};
 // 'R': the annual deduction is spread up to the month of the end of the collaboration.
 inline constexpr Campo SD_RIPARTIZIONE_FINE{"SD_RIPARTIZIONE_FINE", 1876, 1, TipoCampo::Testo, 0};
+// The year of the family data of the dependants.
+inline constexpr Campo SD_ANNO_FAMILIARI{"SD_ANNO_FAMILIARI", 1397, 2, TipoCampo::Intero, 0};
+// 'S': a spouse is dependent in the year; 'S': a child takes the spouse's place (both set by the
+// loading of the family members).
+inline constexpr Campo SD_CONIUGE_A_CARICO{"SD_CONIUGE_A_CARICO", 573, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SD_FIGLIO_IN_LUOGO_CONIUGE{"SD_FIGLIO_IN_LUOGO_CONIUGE", 1754, 1,
+                                                  TipoCampo::Testo, 0};
+// 'S': the large families' further deduction applies; the collaborator's share of it (percent).
+inline constexpr Campo SD_ULTERIORE_FAMIGLIE_NUMEROSE{"SD_ULTERIORE_FAMIGLIE_NUMEROSE", 617, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo SD_QUOTA_FAMIGLIE_NUMEROSE{"SD_QUOTA_FAMIGLIE_NUMEROSE", 643, 7,
+                                                  TipoCampo::Decimale, 5};
+// Months added to the remaining months over which a family deduction is spread.
+inline constexpr Campo SD_MESI_DETRAZIONE_AGGIUNTI{"SD_MESI_DETRAZIONE_AGGIUNTI", 1895, 2,
+                                                   TipoCampo::Intero, 0};
 
 // A default code of the collaborator's payslips (before the one at 1393).
 inline constexpr Campo SD_CODICE_235{"SD_CODICE_235", 235, 2, TipoCampo::Intero, 0};
@@ -242,6 +257,12 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_SENZA_IMPOSTA,
                                   SD_COMUNE_DOMICILIO,
                                   SD_RIPARTIZIONE_FINE,
+                                  SD_ANNO_FAMILIARI,
+                                  SD_CONIUGE_A_CARICO,
+                                  SD_FIGLIO_IN_LUOGO_CONIUGE,
+                                  SD_ULTERIORE_FAMIGLIE_NUMEROSE,
+                                  SD_QUOTA_FAMIGLIE_NUMEROSE,
+                                  SD_MESI_DETRAZIONE_AGGIUNTI,
 
                                   SD_CODICE,
                                   SD_COGNOME,

@@ -43,6 +43,13 @@ inline constexpr Campo NS_DETRAZIONE_FIGLI{"NS_DETRAZIONE_FIGLI", 840, 7, TipoCa
 // The child-in-place-of-spouse deduction.
 inline constexpr Campo NS_DETRAZIONE_FIGLIO_IN_LUOGO{"NS_DETRAZIONE_FIGLIO_IN_LUOGO", 1761, 7,
                                                      TipoCampo::Decimale, 5};
+// The family deductions already granted in the year's figures of the sheet.
+inline constexpr Campo NS_CONIUGE_EROGATA{"NS_CONIUGE_EROGATA", 427, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ALTRI_FAMILIARI_EROGATA{"NS_ALTRI_FAMILIARI_EROGATA", 441, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_FIGLIO_IN_LUOGO_EROGATA{"NS_FIGLIO_IN_LUOGO_EROGATA", 1099, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_FIGLI_EROGATA{"NS_FIGLI_EROGATA", 1768, 7, TipoCampo::Decimale, 5};
 // The annual bonus.
 inline constexpr Campo NS_BONUS_ANNUALE{"NS_BONUS_ANNUALE", 307, 7, TipoCampo::Decimale, 5};
 // The integrative treatment.
@@ -152,6 +159,10 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_DETRAZIONE_ALTRI_FAMILIARI,
                                   NS_DETRAZIONE_FIGLI,
                                   NS_DETRAZIONE_FIGLIO_IN_LUOGO,
+                                  NS_CONIUGE_EROGATA,
+                                  NS_ALTRI_FAMILIARI_EROGATA,
+                                  NS_FIGLIO_IN_LUOGO_EROGATA,
+                                  NS_FIGLI_EROGATA,
                                   NS_BONUS_ANNUALE,
                                   NS_TRATTAMENTO_INTEGRATIVO,
                                   NS_ULTERIORE_DETRAZIONE,
