@@ -424,5 +424,28 @@ TEST_F(SezioneTfr, ImportoCorrenteDalDettaglio) {
     }
 }
 
+TEST_F(SezioneTfr, SchedaDelDifetto) {
+    struct Caso {
+        std::vector<int32_t> pagine;
+        int32_t nTab;
+        int sopra, mese;  // the tabs shown after it
+    };
+    const Caso casi[] = {
+        {{1, ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE}, -1, 1,
+         ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE},
+        {{}, 1, 1, 0},
+        {{}, -1, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        auto s = sezione({});
+        cValidate v;
+        v.arraySSTab(c.pagine);
+        v.nTab(c.nTab);
+        s->IUCGest_OnSettaFocusCampoErrato(v);
+        EXPECT_EQ(s->Schede()->currentIndex(), c.sopra);
+        EXPECT_EQ(s->SchedeMese()->currentIndex(), c.mese);
+    }
+}
+
 }  // namespace
 }  // namespace kal::desk::editor
