@@ -55,6 +55,25 @@ std::unique_ptr<toolbox::AISRecord> rigaConValori(
     return riga;
 }
 
+// A tele_s row of Mario Rossi's March 2024 of kind `tipo`, progressive 1, with its own values.
+std::unique_ptr<toolbox::AISRecord> rigaTeleS(
+    toolbox::PdsDescrittore& pds, const toolbox::AISArchivio& teleS, const char* tipo,
+    std::initializer_list<std::pair<const char*, const char*>> valori) {
+    auto riga = rigaConValori(pds, 7, teleS,
+                              {{"TSTR_PER", tipo},
+                               {"TSANNO", "2024"},
+                               {"TSMESE", "3"},
+                               {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                               {"TSCFDIP", "RSSMRA80A01H501U"},
+                               {"TSNUMELE", "1"},
+                               {"TSDATRET", "1"},
+                               {"TSPROREC", "1"}});
+    if (riga != nullptr)
+        for (const auto& [campo, valore] : valori)
+            riga->Campo(campo)->ImpostaValore(valore);
+    return riga;
+}
+
 // Loads a row dialog on its bound row, sizes it to `larghezza` and takes its picture.
 template <class Dialogo>
 void apriEFotografa(Dialogo& dialogo, int larghezza, const QString& nome,
@@ -96,35 +115,17 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     toolbox::AISArchivio teleS;
     if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
-    auto premi = rigaConValori(pds, 7, teleS,
-                               {{"TSTR_PER", "L"},
-                                {"TSANNO", "2024"},
-                                {"TSMESE", "3"},
-                                {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                                {"TSCFDIP", "RSSMRA80A01H501U"},
-                                {"TSNUMELE", "1"},
-                                {"TSDATRET", "1"},
-                                {"TSPROREC", "1"},
-                                {"TSRPMESE", "5"},
-                                {"TSRPIMPAZI", "350.00"}});
+    auto premi = rigaTeleS(pds, teleS, "L", {{"TSRPMESE", "5"}, {"TSRPIMPAZI", "350.00"}});
     if (premi == nullptr) return;
     desk::editor::frmInsModRecPremi2011 p;
     p.Record(premi.get());
     apriEFotografa(p, 420, QStringLiteral("riga_recupero_premi_2011"), fotografa);
     p.Record(nullptr);
 
-    auto quir = rigaConValori(pds, 7, teleS,
-                              {{"TSTR_PER", "Q"},
-                               {"TSANNO", "2024"},
-                               {"TSMESE", "3"},
-                               {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                               {"TSCFDIP", "RSSMRA80A01H501U"},
-                               {"TSNUMELE", "1"},
-                               {"TSDATRET", "1"},
-                               {"TSPROREC", "1"},
-                               {"TSQUIRFINLIQME", "3"},
-                               {"TSQUIRFINLIQAN", "2018"},
-                               {"TSQUIRFINLIQIMP", "150.00"}});
+    auto quir = rigaTeleS(pds, teleS, "Q",
+                          {{"TSQUIRFINLIQME", "3"},
+                           {"TSQUIRFINLIQAN", "2018"},
+                           {"TSQUIRFINLIQIMP", "150.00"}});
     if (quir == nullptr) return;
     desk::editor::frmInsModQuIRFinLiq q;
     q.Record(quir.get());

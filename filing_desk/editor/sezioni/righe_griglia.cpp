@@ -65,14 +65,14 @@ ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo
             griglia->DefinisciCella(c, r, cella(c, r));
     griglia->setHorizontalHeaderLabels(intestazioni);
     if (riquadro->layout() != nullptr) riquadro->layout()->addWidget(griglia);
-    QObject::connect(griglia, &ui::KalSpread::KalChange, griglia,
-                     [griglia, campo, colonne, righe, dopo = std::move(dopo)](int, int riga) {
-                         toolbox::AISRecord* r = griglia->RecordAgganciato();
-                         if (r != nullptr &&
-                             fnCompattaRigheGriglia(*r, campo, colonne, righe, riga))
-                             griglia->Aggiorna();
-                         if (dopo) dopo();
-                     });
+    QObject::connect(
+        griglia, &ui::KalSpread::KalChange, griglia,
+        [griglia, campo, colonne, righe, dopo = std::move(dopo)](int, int riga) {
+            toolbox::AISRecord* r = griglia->RecordAgganciato();
+            if (r != nullptr && fnCompattaRigheGriglia(*r, campo, colonne, righe, riga))
+                griglia->Aggiorna();
+            if (dopo) dopo();
+        });
     return griglia;
 }
 

@@ -16,7 +16,7 @@ class AISRecord;
 namespace kal::ui {
 class CellaSpread;
 class KalSpread;
-}
+}  // namespace kal::ui
 
 namespace kal::desk::editor {
 
@@ -41,8 +41,7 @@ bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const CampoCellaRiga& ca
 // enabling of the cells).
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::string>& radici,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,
-                                  const QStringList& intestazioni,
-                                  std::function<void()> dopo);
+                                  const QStringList& intestazioni, std::function<void()> dopo);
 // The same grid with the fields named by `campo(colonna, riga)`, `colonne` columns.
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo, int colonne,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,

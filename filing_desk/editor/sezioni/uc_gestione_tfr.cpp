@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <array>
 #include <cctype>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/codici_dm10.hpp"
@@ -135,14 +135,17 @@ constexpr ControlloCodice CONTROLLI[] = {
 std::string campoImporto(int n) {
     return n == 1 ? std::string("TPTFRIMPPRE") : "TPTFRIMPPRE" + std::to_string(n);
 }
-std::string campoTipo(int n) { return "TPTFRTIPIMP" + std::to_string(n); }
+std::string campoTipo(int n) {
+    return "TPTFRTIPIMP" + std::to_string(n);
+}
 std::string campoDecorrenza(int n) {
     return n == 1 ? std::string("TPTFRDECVERS") : "TPTFRDECVERS" + std::to_string(n);
 }
 // The grid's cells: amount, start date, contribution type.
 std::string campoCella(int colonna, int riga) {
-    return colonna == 1 ? campoImporto(riga) : colonna == 2 ? campoDecorrenza(riga)
-                                                            : campoTipo(riga);
+    return colonna == 1   ? campoImporto(riga)
+           : colonna == 2 ? campoDecorrenza(riga)
+                          : campoTipo(riga);
 }
 
 ui::CellaSpread cella(int colonna, int riga) {
@@ -158,8 +161,8 @@ ui::CellaSpread cella(int colonna, int riga) {
     return c;
 }
 
-ControlloDati input(Input indice, const char* campo, const char* etichetta, int riquadro,
-                    int tipo, int lunghezza, bool lista) {
+ControlloDati input(Input indice, const char* campo, const char* etichetta, int riquadro, int tipo,
+                    int lunghezza, bool lista) {
     ControlloDati c;
     c.indice = indice;
     c.campo = campo;
@@ -183,32 +186,20 @@ ControlloDati importo(Input indice, const char* campo, const char* etichetta, Ri
 struct Misura {
     const char* didascalia;
     const char* lettera;
-    const char* macro;
     int32_t mappatura;
     const char* causale;
     const char* importo;
 };
 constexpr std::array<Misura, 2> MISURE = {{
-    {"Misure compensative a debito", "F", "TSGTMCDEBCAU|TSGTMCDEBIMP", 127, "TSGTMCDEBCAU",
-     "TSGTMCDEBIMP"},
-    {"Misure compensative a credito", "G", "TSGTMCCRECAU|TSGTMCCREIMP", 128, "TSGTMCCRECAU",
-     "TSGTMCCREIMP"},
+    {"Misure compensative a debito", "F", 127, "TSGTMCDEBCAU", "TSGTMCDEBIMP"},
+    {"Misure compensative a credito", "G", 128, "TSGTMCCRECAU", "TSGTMCCREIMP"},
 }};
 
 std::vector<ElencoRighe> elenchi() {
     std::vector<ElencoRighe> v;
-    for (const Misura& m : MISURE) {
-        ElencoRighe e;
-        e.didascalia = m.didascalia;
-        e.lettera = m.lettera;
-        e.colonne = {{"Causale", m.causale}, {"Importo", m.importo}};
-        e.dialogo = [m](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
-            return std::make_unique<frmInsModProspCauImpMappato>(m.didascalia, m.macro,
-                                                                 m.mappatura);
-        };
-        e.macroQuadratura = m.macro;
-        v.push_back(std::move(e));
-    }
+    for (const Misura& m : MISURE)
+        v.push_back(
+            fnElencoCausaleImporto(m.didascalia, m.lettera, m.causale, m.importo, m.mappatura));
     ElencoRighe quir;
     quir.didascalia = "";
     quir.lettera = "Q";
@@ -250,10 +241,10 @@ DefinizioneSezione definizione() {
     d.controlli = {
         input(TIPO_SCELTA, "TPTFRTIPSCE", "Tipo scelta", 0, 0, 2, true),
         input(DATA_SCELTA, "TPSCEDESTFR", "Data scelta", 0, 6, 8, false),
-        input(ISCRIZIONE_OBBLIGATORIA, "TPTFRISCPREVOBB", "Iscrizione prev. obbligatoria", 1, 0,
-              3, true),
-        input(ISCRIZIONE_COMPLEMENTARE, "TPTFRISCPREVCOM", "Iscrizione prev. complementare", 1,
-              0, 2, true),
+        input(ISCRIZIONE_OBBLIGATORIA, "TPTFRISCPREVOBB", "Iscrizione prev. obbligatoria", 1, 0, 3,
+              true),
+        input(ISCRIZIONE_COMPLEMENTARE, "TPTFRISCPREVCOM", "Iscrizione prev. complementare", 1, 0,
+              2, true),
         input(DATA_ADESIONE, "TPTFRDATADE", "Data adesione", 2, 6, 8, false),
         input(FORMA, "TPTFRCODCOV", "Forma", 2, 1, 4, false),
         input(TIPO_QUOTA, "TPTFRTIPQUO", "Tipo quota", 2, 0, 4, true),
@@ -306,27 +297,25 @@ void frmInsModQuIRFinLiq::controlla(ui::LogValidazione& log, ui::KalInput*& prim
     }
 }
 
-ucGestioneTFR::ucGestioneTFR()
-    : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
+ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
     for (const ControlloDati& c : Definizione().controlli) {
         if (c.tipo != ControlloDati::Tipo::Input || c.tipoInput != 0) continue;
         ui::KalInput* in = KalInput(c.indice);
         in->KalUppercase(true);
-        connect(in, &ui::KalInput::KalAzione, this, [in, campo = std::string(c.campo)](
-                                                         int, const QString&) {
-            scegliCodiceNellInput(in, [&campo](std::string& codice) {
-                ui::VistaStatica lista;
-                sbCaricaVistaCodiciTFR(campo, lista);
-                std::string descrizione;
-                return lista.Mostra(codice, descrizione) ? 0 : 1;
-            });
-        });
+        connect(in, &ui::KalInput::KalAzione, this,
+                [in, campo = std::string(c.campo)](int, const QString&) {
+                    scegliCodiceNellInput(in, [&campo](std::string& codice) {
+                        ui::VistaStatica lista;
+                        sbCaricaVistaCodiciTFR(campo, lista);
+                        std::string descrizione;
+                        return lista.Mostra(codice, descrizione) ? 0 : 1;
+                    });
+                });
     }
     KalInput(MISURA_PERCENTUALE)->KalDec(2);
     // The five contribution rows, below the current contribution.
-    griglia_ = fnCreaGrigliaRighe(Riquadro(RIQUADRO_CONTRIBUZIONE), campoCella, 3,
-                                  RIGHE_CONTRIBUTO, cella,
-                                  {"Pregresso", "Decorrenza", "Tipo imp."}, [this] {
+    griglia_ = fnCreaGrigliaRighe(Riquadro(RIQUADRO_CONTRIBUZIONE), campoCella, 3, RIGHE_CONTRIBUTO,
+                                  cella, {"Pregresso", "Decorrenza", "Tipo imp."}, [this] {
                                       sbMaiuscoloTipi();
                                       sbAbilitaRigheContribuzione();
                                   });
@@ -341,9 +330,9 @@ ucGestioneTFR::ucGestioneTFR()
     cmdDettaglio(DISPLAY_IMPORTO_CORRENTE)->setToolTip("Dettaglio (Ctrl+F1)");
 
     // The list toolbars answer their own keys.
-    const std::array<std::pair<int, const char*>, 3> tasti = {
-        {{ELENCO_MISURE_DEBITO, "Shift"}, {ELENCO_MISURE_CREDITO, "Ctrl"},
-         {ELENCO_QUIR_FINANZIATO, "Alt"}}};
+    const std::array<std::pair<int, const char*>, 3> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
+                                                               {ELENCO_MISURE_CREDITO, "Ctrl"},
+                                                               {ELENCO_QUIR_FINANZIATO, "Alt"}}};
     for (const auto& [n, tasto] : tasti) {
         Elenco(n).nuovo->setToolTip(QString("Nuovo (%1+F8)").arg(tasto));
         Elenco(n).modifica->setToolTip(QString("Modifica (%1+F7)").arg(tasto));
@@ -442,7 +431,8 @@ bool ucGestioneTFR::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori)
     if (codiceTasto == 112 && tasti == Qt::ControlModifier) {
         // The current contribution's detail, from whatever tab is shown.
         QPushButton* pulsante = cmdDettaglio(DISPLAY_IMPORTO_CORRENTE);
-        if (pulsante->isEnabledTo(fraMese_.front())) sbApriDettaglioQuadratura(DISPLAY_IMPORTO_CORRENTE);
+        if (pulsante->isEnabledTo(fraMese_.front()))
+            sbApriDettaglioQuadratura(DISPLAY_IMPORTO_CORRENTE);
         return true;
     }
     if (codiceTasto != 118 && codiceTasto != 119)
@@ -507,8 +497,7 @@ void ucGestioneTFR::IUCGest_TerminaUSC() {
     BrowseSection::IUCGest_TerminaUSC();
 }
 
-std::string ucGestioneTFR::fnTesto(const std::string& etichetta,
-                                   const std::string& difetto) const {
+std::string ucGestioneTFR::fnTesto(const std::string& etichetta, const std::string& difetto) const {
     return etichetta + PERCORSO + ": " + difetto;
 }
 
@@ -529,8 +518,8 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
     for (int n = 1; n <= RIGHE_CONTRIBUTO; ++n) {
         if (vuoto(r, campoImporto(n).c_str())) continue;
         const std::string tipo = valore(r, campoTipo(n).c_str());
-        const std::string riga = "Tipo imp." + std::string(PERCORSO) + "(riga " +
-                                 std::to_string(n) + "): ";
+        const std::string riga =
+            "Tipo imp." + std::string(PERCORSO) + "(riga " + std::to_string(n) + "): ";
         const char* difetto = nullptr;
         if (tipo.empty())
             difetto = "campo obbligatorio";
@@ -543,9 +532,8 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
     // The contribution recovery stands in the company declaration too: a change here must be
     // made there as well.
     if (const toolbox::RecordField* recupero = r->Campo("TPTFRRECCON")) {
-        const std::string ora =
-            r->Buffer().substr(static_cast<std::size_t>(recupero->Offset()),
-                               static_cast<std::size_t>(recupero->Lunghezza()));
+        const std::string ora = r->Buffer().substr(static_cast<std::size_t>(recupero->Offset()),
+                                                   static_cast<std::size_t>(recupero->Lunghezza()));
         if (ora != recuperoSalvato_) {
             const std::string azione = recupero->Vuoto() ? "eliminando" : "inserendo/modificando";
             errore(cVal, valido, 3,

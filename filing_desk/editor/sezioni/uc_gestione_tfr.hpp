@@ -27,7 +27,7 @@ class QTabWidget;
 namespace kal::ui {
 class KalSpread;
 class VistaStatica;
-}
+}  // namespace kal::ui
 
 namespace kal::desk::editor {
 

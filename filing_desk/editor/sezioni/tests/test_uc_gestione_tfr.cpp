@@ -95,10 +95,12 @@ TEST_F(SezioneTfr, CodiciERigheDiContribuzione) {
           {"TPTFRISCPREVCOM", "S3"},
           {"TPTFRTIPQUO", "QVAR"}},
          {{1, "Tipo scelta (Denunce individuali - Gestione TFR): valore non valido"},
-          {1, "Iscrizione previdenza obbligatoria (Denunce individuali - Gestione TFR): valore "
-              "non valido"},
-          {1, "Iscrizione previdenza complementare (Denunce individuali - Gestione TFR): valore "
-              "non valido"},
+          {1,
+           "Iscrizione previdenza obbligatoria (Denunce individuali - Gestione TFR): valore "
+           "non valido"},
+          {1,
+           "Iscrizione previdenza complementare (Denunce individuali - Gestione TFR): valore "
+           "non valido"},
           {1, "Tipo quota (Denunce individuali - Gestione TFR): valore non valido"}},
          ""},
         // A type without an amount is not checked; an amount needs a type of mapping 125.
@@ -136,12 +138,11 @@ TEST_F(SezioneTfr, RecuperoContribuzioneCambiato) {
         const char* ora;
         const char* prima;
     };
-    for (const Caso& c : {Caso{"40.00", "Si sta inserendo/modificando"},
-                          Caso{"", "Si sta eliminando"}}) {
+    for (const Caso& c :
+         {Caso{"40.00", "Si sta inserendo/modificando"}, Caso{"", "Si sta eliminando"}}) {
         SCOPED_TRACE(c.ora);
-        auto s = sezione({{"TPTFRRECCON", "25.00"},
-                          {"TPTFRIMPPRE", "120.00"},
-                          {"TPTFRTIPIMP1", "TF01"}});
+        auto s = sezione(
+            {{"TPTFRRECCON", "25.00"}, {"TPTFRIMPPRE", "120.00"}, {"TPTFRTIPIMP1", "TF01"}});
         a.ospite->poste.clear();
         teleP->Campo("TPTFRRECCON")->ImpostaValore(c.ora);
         cValidate v;
@@ -207,8 +208,8 @@ TEST_F(SezioneTfr, TipiDiContributoPostati) {
 TEST_F(SezioneTfr, RigheDiContribuzioneRiempiteDallAlto) {
     struct Caso {
         const char* nome;
-        int righe;     // rows 1 .. righe hold an amount, a date and a type
-        int cella;     // the cell changed: column 1 emptied, 2 or 3 retyped
+        int righe;  // rows 1 .. righe hold an amount, a date and a type
+        int cella;  // the cell changed: column 1 emptied, 2 or 3 retyped
         int riga;
         const char* importi;  // the five amounts after it, "-" an empty one
         const char* tipi;     // the five types
@@ -237,9 +238,8 @@ TEST_F(SezioneTfr, RigheDiContribuzioneRiempiteDallAlto) {
             const std::string r = n == 1 ? "" : std::to_string(n);
             const toolbox::RecordField* imp = teleP->Campo("TPTFRIMPPRE" + r);
             const toolbox::RecordField* tipo = teleP->Campo("TPTFRTIPIMP" + std::to_string(n));
-            importi += (n > 1 ? " " : "") +
-                       (imp->Vuoto() ? std::string("-")
-                                     : imp->Decimale().testo(0));
+            importi +=
+                (n > 1 ? " " : "") + (imp->Vuoto() ? std::string("-") : imp->Decimale().testo(0));
             tipiOra += (n > 1 ? " " : "") + (tipo->Vuoto() ? std::string("-") : tipo->Valore());
             // A row's date goes with its amount.
             EXPECT_EQ(teleP->Campo("TPTFRDECVERS" + r)->Vuoto(), imp->Vuoto()) << n;
@@ -282,15 +282,30 @@ TEST_F(SezioneTfr, ElenchiDelMesePerScheda) {
     // 5.00 = the guarantee fund's 0.20 % of a 2,500.00 pay, to pay and to recover; the QuIR
     // paid out for March 2018: 2,025.00 / 13.5 = 150.00, the month's severance pay accrued.
     const Caso casi[] = {
-        {"misure a debito", ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE, Qt::ShiftModifier,
-         ucGestioneTFR::ELENCO_MISURE_DEBITO, "FC", {"TSGTMCDEBCAU", "TSGTMCDEBIMP", ""},
-         {"MC01", "5.00", ""}, "TSGTMCDEBCAU|TSGTMCDEBIMP"},
-        {"misure a credito", ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE, Qt::ControlModifier,
-         ucGestioneTFR::ELENCO_MISURE_CREDITO, "GC", {"TSGTMCCRECAU", "TSGTMCCREIMP", ""},
-         {"MC02", "5.00", ""}, "TSGTMCCRECAU|TSGTMCCREIMP"},
-        {"QuIR liquidato", ucGestioneTFR::SCHEDA_MESE_QUIR, Qt::AltModifier,
-         ucGestioneTFR::ELENCO_QUIR_FINANZIATO, "QC",
-         {"TSQUIRFINLIQME", "TSQUIRFINLIQAN", "TSQUIRFINLIQIMP"}, {"3", "2018", "150"}, ""},
+        {"misure a debito",
+         ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE,
+         Qt::ShiftModifier,
+         ucGestioneTFR::ELENCO_MISURE_DEBITO,
+         "FC",
+         {"TSGTMCDEBCAU", "TSGTMCDEBIMP", ""},
+         {"MC01", "5.00", ""},
+         "TSGTMCDEBCAU|TSGTMCDEBIMP"},
+        {"misure a credito",
+         ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE,
+         Qt::ControlModifier,
+         ucGestioneTFR::ELENCO_MISURE_CREDITO,
+         "GC",
+         {"TSGTMCCRECAU", "TSGTMCCREIMP", ""},
+         {"MC02", "5.00", ""},
+         "TSGTMCCRECAU|TSGTMCCREIMP"},
+        {"QuIR liquidato",
+         ucGestioneTFR::SCHEDA_MESE_QUIR,
+         Qt::AltModifier,
+         ucGestioneTFR::ELENCO_QUIR_FINANZIATO,
+         "QC",
+         {"TSQUIRFINLIQME", "TSQUIRFINLIQAN", "TSQUIRFINLIQIMP"},
+         {"3", "2018", "150"},
+         ""},
     };
     auto s = sezione({});
     EXPECT_EQ(s->SchedeMese()->currentIndex(), 0);
@@ -319,8 +334,9 @@ TEST_F(SezioneTfr, ElenchiDelMesePerScheda) {
         EXPECT_NE(teleP->Campo("TMPBROWSE")->Valore(), prima);
         const toolbox::AISRecord& riga = *s->Elenco(c.elenco).lista->Record();
         for (int i = 0; i < 3 && *c.campi[i] != '\0'; ++i)
-            EXPECT_EQ(fnTestoCella(riga, c.campi[i]),
-                      i == 1 && *c.macro != '\0' ? "5.00" : i == 2 ? "150.00" : c.valori[i])
+            EXPECT_EQ(fnTestoCella(riga, c.campi[i]), i == 1 && *c.macro != '\0' ? "5.00"
+                                                      : i == 2                   ? "150.00"
+                                                                                 : c.valori[i])
                 << c.campi[i];
         if (*c.macro == '\0') {
             EXPECT_TRUE(a.ospite->poste.empty());
@@ -431,7 +447,9 @@ TEST_F(SezioneTfr, SchedaDelDifetto) {
         int sopra, mese;  // the tabs shown after it
     };
     const Caso casi[] = {
-        {{1, ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE}, -1, 1,
+        {{1, ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE},
+         -1,
+         1,
          ucGestioneTFR::SCHEDA_MISURE_COMPENSATIVE},
         {{}, 1, 1, 0},
         {{}, -1, 0, 0},
