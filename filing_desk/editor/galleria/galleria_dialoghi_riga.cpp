@@ -8,7 +8,8 @@
 // ("H09"), 250.00 of the month and 120.00 of arrears; an authorised wage-supplement event of his
 // paid directly, with the ANF of 137.50; and his earlier wage supplement of October 2023, weeks 40
 // and 41 without pay under CGO; a home worker's week 12 with sickness and a holiday; the company's
-// other amount owed of 1,250.00 to fund 7 for February 2024.
+// other amount owed of 1,250.00 to fund 7 for February 2024; his financed QuIR paid out for March
+// 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00).
 
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
+#include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -50,6 +52,25 @@ std::unique_ptr<toolbox::AISRecord> rigaConValori(
     riga->ImpostaNumeroArchivio(archivio.NumeroArchivio());
     for (const auto& [campo, valore] : valori)
         riga->Campo(campo)->ImpostaValore(valore);
+    return riga;
+}
+
+// A tele_s row of Mario Rossi's March 2024 of kind `tipo`, progressive 1, with its own values.
+std::unique_ptr<toolbox::AISRecord> rigaTeleS(
+    toolbox::PdsDescrittore& pds, const toolbox::AISArchivio& teleS, const char* tipo,
+    std::initializer_list<std::pair<const char*, const char*>> valori) {
+    auto riga = rigaConValori(pds, 7, teleS,
+                              {{"TSTR_PER", tipo},
+                               {"TSANNO", "2024"},
+                               {"TSMESE", "3"},
+                               {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                               {"TSCFDIP", "RSSMRA80A01H501U"},
+                               {"TSNUMELE", "1"},
+                               {"TSDATRET", "1"},
+                               {"TSPROREC", "1"}});
+    if (riga != nullptr)
+        for (const auto& [campo, valore] : valori)
+            riga->Campo(campo)->ImpostaValore(valore);
     return riga;
 }
 
@@ -94,22 +115,22 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     toolbox::AISArchivio teleS;
     if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
-    auto premi = rigaConValori(pds, 7, teleS,
-                               {{"TSTR_PER", "L"},
-                                {"TSANNO", "2024"},
-                                {"TSMESE", "3"},
-                                {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                                {"TSCFDIP", "RSSMRA80A01H501U"},
-                                {"TSNUMELE", "1"},
-                                {"TSDATRET", "1"},
-                                {"TSPROREC", "1"},
-                                {"TSRPMESE", "5"},
-                                {"TSRPIMPAZI", "350.00"}});
+    auto premi = rigaTeleS(pds, teleS, "L", {{"TSRPMESE", "5"}, {"TSRPIMPAZI", "350.00"}});
     if (premi == nullptr) return;
     desk::editor::frmInsModRecPremi2011 p;
     p.Record(premi.get());
     apriEFotografa(p, 420, QStringLiteral("riga_recupero_premi_2011"), fotografa);
     p.Record(nullptr);
+
+    auto quir = rigaTeleS(pds, teleS, "Q",
+                          {{"TSQUIRFINLIQME", "3"},
+                           {"TSQUIRFINLIQAN", "2018"},
+                           {"TSQUIRFINLIQIMP", "150.00"}});
+    if (quir == nullptr) return;
+    desk::editor::frmInsModQuIRFinLiq q;
+    q.Record(quir.get());
+    apriEFotografa(q, 420, QStringLiteral("riga_quir_finanziato_liquidato"), fotografa);
+    q.Record(nullptr);
 
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;

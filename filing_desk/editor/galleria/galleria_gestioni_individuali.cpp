@@ -11,8 +11,9 @@
 // month exempted in full within the monthly cap of 666.67 (8,000.00 a year); and where his
 // severance pay goes: kept with the employer (treasury fund) by his explicit choice on form TFR1
 // of 15 May 2007, first insured after 28 April 1993 and in no complementary scheme at the end of
-// 2006.
+// 2006; and his severance pay of the month paid to the treasury fund, 172.69 on 2,500.00.
 
+#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 
@@ -88,7 +89,9 @@ void fotografaSezioniGestioniIndividuali(
     aggiungiVoce(pds, "RC", "1", {{"TRVCOCREDANUM", "2024CIGO000117"}, {"TRVCOCREDAORE", "40"}});
     teleR->Campo("TRCIGOCREIND")->ImpostaValore("400.00");
     // Each section on the same worker's records, as the editor hands them over.
-    const auto fotografaSezione = [&](desk::editor::SectionFrame& sezione, int altezza) {
+    // `scheda`: the tab shown, the first by default; another one names its picture after it.
+    const auto fotografaSezione = [&](desk::editor::SectionFrame& sezione, int altezza,
+                                      int scheda = 0) {
         sezione.IUCGest_ImVar(1);
         sezione.IUCGest_Record(teleR.get());
         sezione.ImpostaProprieta("RecordMTele", mtele.get());
@@ -99,7 +102,12 @@ void fotografaSezioniGestioniIndividuali(
         sezione.show();
         if (auto* elenco = dynamic_cast<desk::editor::BrowseSection*>(&sezione))
             elenco->Elenco(0).lista->SelectRow(1);
-        fotografa(sezione, QString::fromStdString(sezione.Definizione().classe));
+        QString nome = QString::fromStdString(sezione.Definizione().classe);
+        if (scheda > 0) {
+            sezione.Schede()->setCurrentIndex(scheda);
+            nome += QString("_scheda%1").arg(scheda + 1);
+        }
+        fotografa(sezione, nome);
         sezione.IUCGest_sbAttachDetachCtls(false);
         sezione.IUCGest_TerminaUSC();
     };
@@ -136,8 +144,15 @@ void fotografaSezioniGestioniIndividuali(
         teleP->Campo(campo)->ImpostaValore(valore);
     teleP->Campo("TPSCEDESTFR")->ImpostaIntero(core::numeroGiorno(2007, 5, 15));
     teleR.swap(teleP);
+    testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     desk::editor::ucGestioneTFR tfr;
     fotografaSezione(tfr, 480);
+    // The treasury fund's month: on a pay of 2,500.00 the severance pay accrued is 2,500.00 /
+    // 13.5 = 185.19, paid to the fund less the 0.50 % pension contribution (12.50): 172.69.
+    teleR->Campo("TPTFRBASCAL")->ImpostaValore("2500.00");
+    teleR->Campo("TPTFRIMPCOR")->ImpostaValore("172.69");
+    desk::editor::ucGestioneTFR tfrMese;
+    fotografaSezione(tfrMese, 560, 1);
     teleR.swap(teleP);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QWidget>
+#include <utility>
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -15,19 +16,34 @@ std::string fnCampoRiga(const std::string& radice, int riga) {
     return radice + std::to_string(riga);
 }
 
+namespace {
+
+CampoCellaRiga campiDaRadici(const std::vector<std::string>& radici) {
+    return [radici](int colonna, int riga) {
+        return fnCampoRiga(radici.at(static_cast<std::size_t>(colonna - 1)), riga);
+    };
+}
+
+}  // namespace
+
 bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::string>& radici,
                             int righe, int riga) {
-    if (radici.empty() || riga < 1 || riga > righe) return false;
-    const toolbox::RecordField* primo = record.Campo(fnCampoRiga(radici.front(), riga));
+    return fnCompattaRigheGriglia(record, campiDaRadici(radici), static_cast<int>(radici.size()),
+                                  righe, riga);
+}
+
+bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const CampoCellaRiga& campo, int colonne,
+                            int righe, int riga) {
+    if (colonne < 1 || riga < 1 || riga > righe) return false;
+    const toolbox::RecordField* primo = record.Campo(campo(1, riga));
     if (primo == nullptr || !primo->Vuoto()) return false;
-    for (const std::string& radice : radici) {
+    for (int c = 1; c <= colonne; ++c) {
         for (int i = riga; i < righe; ++i) {
-            toolbox::RecordField* qui = record.Campo(fnCampoRiga(radice, i));
-            const toolbox::RecordField* sotto = record.Campo(fnCampoRiga(radice, i + 1));
+            toolbox::RecordField* qui = record.Campo(campo(c, i));
+            const toolbox::RecordField* sotto = record.Campo(campo(c, i + 1));
             if (qui != nullptr && sotto != nullptr) qui->ImpostaValore(sotto->Valore());
         }
-        if (toolbox::RecordField* ultimo = record.Campo(fnCampoRiga(radice, righe)))
-            ultimo->Svuota();
+        if (toolbox::RecordField* ultimo = record.Campo(campo(c, righe))) ultimo->Svuota();
     }
     return true;
 }
@@ -35,20 +51,28 @@ bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::s
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::string>& radici,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,
                                   const QStringList& intestazioni, std::function<void()> dopo) {
+    return fnCreaGrigliaRighe(riquadro, campiDaRadici(radici), static_cast<int>(radici.size()),
+                              righe, cella, intestazioni, std::move(dopo));
+}
+
+ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo, int colonne,
+                                  int righe, const std::function<ui::CellaSpread(int, int)>& cella,
+                                  const QStringList& intestazioni, std::function<void()> dopo) {
     auto* griglia = new ui::KalSpread(riquadro);
     griglia->setObjectName("KalSpread");
     for (int r = 1; r <= righe; ++r)
-        for (int c = 1; c <= static_cast<int>(radici.size()); ++c)
+        for (int c = 1; c <= colonne; ++c)
             griglia->DefinisciCella(c, r, cella(c, r));
     griglia->setHorizontalHeaderLabels(intestazioni);
     if (riquadro->layout() != nullptr) riquadro->layout()->addWidget(griglia);
-    QObject::connect(griglia, &ui::KalSpread::KalChange, griglia,
-                     [griglia, radici, righe, dopo = std::move(dopo)](int, int riga) {
-                         toolbox::AISRecord* r = griglia->RecordAgganciato();
-                         if (r != nullptr && fnCompattaRigheGriglia(*r, radici, righe, riga))
-                             griglia->Aggiorna();
-                         if (dopo) dopo();
-                     });
+    QObject::connect(
+        griglia, &ui::KalSpread::KalChange, griglia,
+        [griglia, campo, colonne, righe, dopo = std::move(dopo)](int, int riga) {
+            toolbox::AISRecord* r = griglia->RecordAgganciato();
+            if (r != nullptr && fnCompattaRigheGriglia(*r, campo, colonne, righe, riga))
+                griglia->Aggiorna();
+            if (dopo) dopo();
+        });
     return griglia;
 }
 

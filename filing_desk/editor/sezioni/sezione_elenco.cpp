@@ -59,6 +59,21 @@ std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& camp
     return f->Valore();
 }
 
+ElencoRighe fnElencoCausaleImporto(const std::string& didascalia, const std::string& lettera,
+                                   const std::string& causale, const std::string& importo,
+                                   int32_t mappatura) {
+    ElencoRighe e;
+    e.didascalia = didascalia;
+    e.lettera = lettera;
+    e.colonne = {{"Causale", causale}, {"Importo", importo}};
+    e.macroQuadratura = causale + "|" + importo;
+    e.dialogo = [didascalia, macro = e.macroQuadratura,
+                 mappatura](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        return std::make_unique<frmInsModProspCauImpMappato>(didascalia, macro, mappatura);
+    };
+    return e;
+}
+
 BrowseSection::BrowseSection(DefinizioneSezione definizione, ArchivioRighe archivio,
                              std::vector<ElencoRighe> elenchi)
     : SectionFrame(std::move(definizione), true),

@@ -72,6 +72,13 @@ struct ElencoRighe {
     SelezioneDopo selezione = SelezioneDopo::Nessuna;
 };
 
+// A list of coded items made of a DM10 causal and its amount: the columns "Causale" and
+// "Importo", the row dialog (captioned with the list's frame) taking only causals of `mappatura`,
+// each change posted to the worker's reconciliation under "causal field|amount field".
+ElencoRighe fnElencoCausaleImporto(const std::string& didascalia, const std::string& lettera,
+                                   const std::string& causale, const std::string& importo,
+                                   int32_t mappatura);
+
 class BrowseSection : public SectionFrame {
   public:
     BrowseSection(DefinizioneSezione definizione, ArchivioRighe archivio,

@@ -1,13 +1,25 @@
 #include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <array>
+#include <cctype>
 #include <string_view>
+#include <tuple>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/codici_dm10.hpp"
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
+#include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_statica.hpp"
 
 namespace kal::desk::editor {
@@ -26,8 +38,39 @@ enum Input {
     DATA_ADESIONE,
     FORMA,
     TIPO_QUOTA,
-    MISURA_PERCENTUALE
+    MISURA_PERCENTUALE,
+    BASE_CALCOLO_TFR,
+    BASE_CALCOLO_PREVIDENZA,
+    IMPORTO_ANTICIPAZIONE,
+    IMPORTO_LIQUIDAZIONE,
+    RECUPERO_CONTRIBUZIONE,
+    IMPOSTA_SOSTITUTIVA,
+    RIVALUTAZIONE,
+    RESTITUZIONE_IMPOSTA,
+    QUIR_MATURATO,
+    QUIR_LIQUIDATO,
+    FONDINPS_PREGRESSO,
+    FONDINPS_CORRENTE
 };
+
+// The frames, by their place: the first tab's four, then those of the month's tabs.
+enum Riquadro {
+    RIQUADRO_DESTINAZIONE,
+    RIQUADRO_PROFILO,
+    RIQUADRO_PREVIDENZA_COMPLEMENTARE,
+    RIQUADRO_SCELTA,
+    RIQUADRO_BASI,
+    RIQUADRO_PRESTAZIONE,
+    RIQUADRO_CONTRIBUZIONE,
+    RIQUADRO_QUIR_FINANZIATO,
+    RIQUADRO_QUIR,
+    RIQUADRO_FONDINPS
+};
+
+// The display of the current contribution: the total of the worker's reconciliation lines of
+// this mapping, kept through its detail window (Ctrl+F1).
+constexpr int DISPLAY_IMPORTO_CORRENTE = 0;
+constexpr int32_t MAPPATURA_IMPORTO_CORRENTE = 126;
 
 // A code list: the field whose input offers it, its title and its codes, each "code|description"
 // with the lines of a description joined by CR LF.
@@ -92,10 +135,34 @@ constexpr ControlloCodice CONTROLLI[] = {
 std::string campoImporto(int n) {
     return n == 1 ? std::string("TPTFRIMPPRE") : "TPTFRIMPPRE" + std::to_string(n);
 }
-std::string campoTipo(int n) { return "TPTFRTIPIMP" + std::to_string(n); }
+std::string campoTipo(int n) {
+    return "TPTFRTIPIMP" + std::to_string(n);
+}
+std::string campoDecorrenza(int n) {
+    return n == 1 ? std::string("TPTFRDECVERS") : "TPTFRDECVERS" + std::to_string(n);
+}
+// The grid's cells: amount, start date, contribution type.
+std::string campoCella(int colonna, int riga) {
+    return colonna == 1   ? campoImporto(riga)
+           : colonna == 2 ? campoDecorrenza(riga)
+                          : campoTipo(riga);
+}
 
-ControlloDati input(Input indice, const char* campo, const char* etichetta, int riquadro,
-                    int tipo, int lunghezza, bool lista) {
+ui::CellaSpread cella(int colonna, int riga) {
+    ui::CellaSpread c;
+    c.KalMacro = campoCella(colonna, riga);
+    c.proprieta["KalTipo"] = colonna == 1 ? "7" : colonna == 2 ? "6" : "0";
+    c.proprieta["KalLenL"] = colonna == 1 ? "9" : colonna == 2 ? "8" : "4";
+    if (colonna == 3) {
+        c.proprieta["KalUppercase"] = "True";
+        c.proprieta["KalAzioni"] = "F5;Lista per codice;F5;True|";
+    }
+    c.proprieta["KalHelp"] = "0";
+    return c;
+}
+
+ControlloDati input(Input indice, const char* campo, const char* etichetta, int riquadro, int tipo,
+                    int lunghezza, bool lista) {
     ControlloDati c;
     c.indice = indice;
     c.campo = campo;
@@ -107,56 +174,284 @@ ControlloDati input(Input indice, const char* campo, const char* etichetta, int 
     return c;
 }
 
+// The month's amounts: whole euros of at most nine digits.
+ControlloDati importo(Input indice, const char* campo, const char* etichetta, Riquadro riquadro) {
+    ControlloDati c = input(indice, campo, etichetta, riquadro, 7, 9, false);
+    c.decimali = 0;
+    return c;
+}
+
+// The lists of tele_s rows: a cause and its amount to pay and to recover, each posted to the
+// worker's reconciliation; the financed QuIR paid out, never posted.
+struct Misura {
+    const char* didascalia;
+    const char* lettera;
+    int32_t mappatura;
+    const char* causale;
+    const char* importo;
+};
+constexpr std::array<Misura, 2> MISURE = {{
+    {"Misure compensative a debito", "F", 127, "TSGTMCDEBCAU", "TSGTMCDEBIMP"},
+    {"Misure compensative a credito", "G", 128, "TSGTMCCRECAU", "TSGTMCCREIMP"},
+}};
+
+std::vector<ElencoRighe> elenchi() {
+    std::vector<ElencoRighe> v;
+    for (const Misura& m : MISURE)
+        v.push_back(
+            fnElencoCausaleImporto(m.didascalia, m.lettera, m.causale, m.importo, m.mappatura));
+    ElencoRighe quir;
+    quir.didascalia = "";
+    quir.lettera = "Q";
+    quir.colonne = {
+        {"Mese", "TSQUIRFINLIQME"}, {"Anno", "TSQUIRFINLIQAN"}, {"Importo", "TSQUIRFINLIQIMP"}};
+    quir.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModQuIRFinLiq>(); };
+    v.push_back(std::move(quir));
+    return v;
+}
+
 DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucGestioneTFR";
     d.didascalia = "Gestione TFR";
-    d.riquadri = {"Destinazione TFR", "Profilo lavoratore", "Scelta previdenza complementare",
-                  "Scelta destinazione"};
+    d.riquadri = {"Destinazione TFR",
+                  "Profilo lavoratore",
+                  "Scelta previdenza complementare",
+                  "Scelta destinazione",
+                  "",
+                  "Prestazione",
+                  "Contribuzione",
+                  "QuIR finanziato",
+                  "",
+                  ""};
     d.prefissoChiave = "TP";
     d.proprieta = {"RecordMTele"};
     ControlloDati fondo;
     fondo.tipo = ControlloDati::Tipo::Check;
     fondo.campo = "TPTFR_FT";
     fondo.etichetta = "Scelta TFR fo&ndo tesoreria";
-    fondo.riquadro = 3;
+    fondo.riquadro = RIQUADRO_SCELTA;
+    ControlloDati corrente;
+    corrente.tipo = ControlloDati::Tipo::Display;
+    corrente.indice = DISPLAY_IMPORTO_CORRENTE;
+    corrente.campo = "TPTFRIMPCOR";
+    corrente.etichetta = "Importo corrente";
+    corrente.riquadro = RIQUADRO_CONTRIBUZIONE;
+    corrente.mappatura = MAPPATURA_IMPORTO_CORRENTE;
     d.controlli = {
         input(TIPO_SCELTA, "TPTFRTIPSCE", "Tipo scelta", 0, 0, 2, true),
         input(DATA_SCELTA, "TPSCEDESTFR", "Data scelta", 0, 6, 8, false),
-        input(ISCRIZIONE_OBBLIGATORIA, "TPTFRISCPREVOBB", "Iscrizione prev. obbligatoria", 1, 0,
-              3, true),
-        input(ISCRIZIONE_COMPLEMENTARE, "TPTFRISCPREVCOM", "Iscrizione prev. complementare", 1,
-              0, 2, true),
+        input(ISCRIZIONE_OBBLIGATORIA, "TPTFRISCPREVOBB", "Iscrizione prev. obbligatoria", 1, 0, 3,
+              true),
+        input(ISCRIZIONE_COMPLEMENTARE, "TPTFRISCPREVCOM", "Iscrizione prev. complementare", 1, 0,
+              2, true),
         input(DATA_ADESIONE, "TPTFRDATADE", "Data adesione", 2, 6, 8, false),
         input(FORMA, "TPTFRCODCOV", "Forma", 2, 1, 4, false),
         input(TIPO_QUOTA, "TPTFRTIPQUO", "Tipo quota", 2, 0, 4, true),
         input(MISURA_PERCENTUALE, "TPTFRMISPER", "Misura percentuale", 2, 5, 5, false),
         fondo,
+        importo(BASE_CALCOLO_TFR, "TPTFRBASCAL", "Base calcolo TFR", RIQUADRO_BASI),
+        importo(BASE_CALCOLO_PREVIDENZA, "TPBASCALPC", "Base calcolo previdenza complementare",
+                RIQUADRO_BASI),
+        importo(IMPORTO_ANTICIPAZIONE, "TPTFRIMPANT", "Importo anticipazione",
+                RIQUADRO_PRESTAZIONE),
+        importo(IMPORTO_LIQUIDAZIONE, "TPTFRIMPLIQ", "Importo liquidazione", RIQUADRO_PRESTAZIONE),
+        importo(RECUPERO_CONTRIBUZIONE, "TPTFRRECCON", "Recupero contribuzione",
+                RIQUADRO_PRESTAZIONE),
+        importo(IMPOSTA_SOSTITUTIVA, "TPTFRIMPSOS", "Imposta sostitutiva", RIQUADRO_PRESTAZIONE),
+        importo(RIVALUTAZIONE, "TPTFRRIVAL", "Rivalutazione", RIQUADRO_CONTRIBUZIONE),
+        importo(RESTITUZIONE_IMPOSTA, "TPTFRRESIMPSOS", "Restituzione imposta sostitutiva",
+                RIQUADRO_CONTRIBUZIONE),
+        corrente,
+        importo(QUIR_MATURATO, "TPQUIRFINMAT", "QuIR maturato", RIQUADRO_QUIR_FINANZIATO),
+        importo(QUIR_LIQUIDATO, "TPQUIRLIQ", "QuIR liquidato", RIQUADRO_QUIR),
+        importo(FONDINPS_PREGRESSO, "TPTFRFIPRE", "Importo pregresso", RIQUADRO_FONDINPS),
+        importo(FONDINPS_CORRENTE, "TPTFRFICOR", "Importo corrente", RIQUADRO_FONDINPS),
     };
     return d;
 }
 
 }  // namespace
 
-ucGestioneTFR::ucGestioneTFR() : SectionFrame(definizione()) {
+frmInsModQuIRFinLiq::frmInsModQuIRFinLiq()
+    : DialogoRiga("QuIR finanziato liquidato", {{"Mese", "TSQUIRFINLIQME"},
+                                                {"Anno", "TSQUIRFINLIQAN"},
+                                                {"Importo", "TSQUIRFINLIQIMP"}}) {
+    Input(0)->KalTipo(1);
+    Input(0)->KalLenL(2);
+    Input(1)->KalTipo(1);
+    Input(1)->KalLenL(4);
+    Input(2)->KalTipo(7);
+    Input(2)->KalDec(0);
+    Input(2)->KalLenL(9);
+}
+
+void frmInsModQuIRFinLiq::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    // The year first, then the month; the first missing one takes the focus.
+    for (const auto& [campo, etichetta, indice] :
+         {std::tuple{"TSQUIRFINLIQAN", "Anno", 1}, std::tuple{"TSQUIRFINLIQME", "Mese", 0}}) {
+        const toolbox::RecordField* f = Record()->Campo(campo);
+        if (f != nullptr && !f->Vuoto()) continue;
+        log.Aggiungi(2, std::string(etichetta) + ": campo obbligatorio");
+        if (primo == nullptr) primo = Input(indice);
+    }
+}
+
+ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
     for (const ControlloDati& c : Definizione().controlli) {
         if (c.tipo != ControlloDati::Tipo::Input || c.tipoInput != 0) continue;
         ui::KalInput* in = KalInput(c.indice);
         in->KalUppercase(true);
-        connect(in, &ui::KalInput::KalAzione, this, [in, campo = std::string(c.campo)](
-                                                         int, const QString&) {
-            scegliCodiceNellInput(in, [&campo](std::string& codice) {
-                ui::VistaStatica lista;
-                sbCaricaVistaCodiciTFR(campo, lista);
-                std::string descrizione;
-                return lista.Mostra(codice, descrizione) ? 0 : 1;
-            });
-        });
+        connect(in, &ui::KalInput::KalAzione, this,
+                [in, campo = std::string(c.campo)](int, const QString&) {
+                    scegliCodiceNellInput(in, [&campo](std::string& codice) {
+                        ui::VistaStatica lista;
+                        sbCaricaVistaCodiciTFR(campo, lista);
+                        std::string descrizione;
+                        return lista.Mostra(codice, descrizione) ? 0 : 1;
+                    });
+                });
     }
     KalInput(MISURA_PERCENTUALE)->KalDec(2);
+    // The five contribution rows, below the current contribution.
+    griglia_ = fnCreaGrigliaRighe(Riquadro(RIQUADRO_CONTRIBUZIONE), campoCella, 3, RIGHE_CONTRIBUTO,
+                                  cella, {"Pregresso", "Decorrenza", "Tipo imp."}, [this] {
+                                      sbMaiuscoloTipi();
+                                      sbAbilitaRigheContribuzione();
+                                  });
+    for (int c = 0; c < 3; ++c)
+        griglia_->setColumnWidth(c, c == 2 ? 55 : 80);
+    connect(griglia_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int) {
+        toolbox::AISRecord* r = IUCGest_Record();
+        if (colonna != 3 || r == nullptr) return;
+        sbVistaCodiciDM10(MappaturaDM10{MAPPATURA_TIPI_CONTRIBUTO_TFR, {}}, *r, campoTipo(riga));
+        griglia_->Aggiorna();
+    });
+    cmdDettaglio(DISPLAY_IMPORTO_CORRENTE)->setToolTip("Dettaglio (Ctrl+F1)");
+
+    // The list toolbars answer their own keys.
+    const std::array<std::pair<int, const char*>, 3> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
+                                                               {ELENCO_MISURE_CREDITO, "Ctrl"},
+                                                               {ELENCO_QUIR_FINANZIATO, "Alt"}}};
+    for (const auto& [n, tasto] : tasti) {
+        Elenco(n).nuovo->setToolTip(QString("Nuovo (%1+F8)").arg(tasto));
+        Elenco(n).modifica->setToolTip(QString("Modifica (%1+F7)").arg(tasto));
+    }
+    // The first tab: the destination's frames; the second: the bases above the month's tabs.
+    QTabWidget* schede = creaSchede({"&Destinazione TFR", "&Mese TFR"});
+    const auto sposta = [this](QWidget* w, QWidget* dove) {
+        Colonna()->removeWidget(w);
+        static_cast<QFormLayout*>(dove->layout())->addRow(w);
+    };
+    for (int n = RIQUADRO_DESTINAZIONE; n <= RIQUADRO_SCELTA; ++n)
+        sposta(Riquadro(n), fraTab(0));
+    sposta(Riquadro(RIQUADRO_BASI), fraTab(1));
+    schedeMese_ = new QTabWidget(fraTab(1));
+    schedeMese_->setObjectName("SSTabMese");
+    static_cast<QFormLayout*>(fraTab(1)->layout())->addRow(schedeMese_);
+    const std::vector<std::vector<QWidget*>> pagine = {
+        {Riquadro(RIQUADRO_PRESTAZIONE), Riquadro(RIQUADRO_CONTRIBUZIONE)},
+        {Riquadro(RIQUADRO_QUIR_FINANZIATO), Riquadro(RIQUADRO_QUIR)},
+        {Riquadro(RIQUADRO_FONDINPS)},
+        {Elenco(ELENCO_MISURE_DEBITO).barra->parentWidget(),
+         Elenco(ELENCO_MISURE_CREDITO).barra->parentWidget()}};
+    const char* titoli[] = {"M&ese tesoreria", "Mese &QuIR", "Mese F&ondinps",
+                            "Misure &compensative"};
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        auto* cornice = new QFrame;
+        cornice->setObjectName("fraTabMese");
+        new QFormLayout(cornice);
+        for (QWidget* w : pagine[p])
+            sposta(w, cornice);
+        fraMese_.push_back(cornice);
+        schedeMese_->addTab(cornice, QString::fromLatin1(titoli[p]));
+    }
+    // The paid-out QuIR list stands in the financed QuIR's frame, below its amount.
+    sposta(Elenco(ELENCO_QUIR_FINANZIATO).barra->parentWidget(),
+           Riquadro(RIQUADRO_QUIR_FINANZIATO));
+    // Of the month's tabs only the one shown is open.
+    connect(schedeMese_, &QTabWidget::currentChanged, this, [this](int attuale) {
+        for (std::size_t i = 0; i < fraMese_.size(); ++i)
+            fraMese_[i]->setEnabled(static_cast<int>(i) == attuale);
+    });
+    Colonna()->addWidget(schede);
+    collegaAiuto();
 }
 
 ucGestioneTFR::~ucGestioneTFR() = default;
+
+void ucGestioneTFR::sbMaiuscoloTipi() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    if (r == nullptr) return;
+    bool cambiati = false;
+    for (int n = 1; n <= RIGHE_CONTRIBUTO; ++n) {
+        const std::string tipo = valore(r, campoTipo(n).c_str());
+        std::string maiuscolo = tipo;
+        for (char& c : maiuscolo)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (maiuscolo == tipo) continue;
+        imposta(r, campoTipo(n).c_str(), maiuscolo);
+        cambiati = true;
+    }
+    if (cambiati) griglia_->Aggiorna();
+}
+
+void ucGestioneTFR::sbAbilitaRigheContribuzione() {
+    // Row 1's amount is always open; nothing is cleared, a closed cell keeps its value.
+    griglia_->AbilitaCella(1, 1, true);
+    for (int n = 1; n <= RIGHE_CONTRIBUTO; ++n) {
+        const bool importo = !vuoto(campoImporto(n).c_str());
+        griglia_->AbilitaCella(2, n, importo);
+        griglia_->AbilitaCella(3, n, importo);
+        if (n < RIGHE_CONTRIBUTO) griglia_->AbilitaCella(1, n + 1, importo);
+    }
+}
+
+void ucGestioneTFR::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    BrowseSection::IUCGest_sbAttachDetachCtls(bAttach);
+    griglia_->Aggancia(bAttach ? IUCGest_Record() : nullptr);
+}
+
+bool ucGestioneTFR::AltriCampiCompilati(toolbox::AISRecord&) {
+    return Elenco(ELENCO_MISURE_DEBITO).lista->RowCount() > 0 ||
+           Elenco(ELENCO_MISURE_CREDITO).lista->RowCount() > 0;
+}
+
+void ucGestioneTFR::selezionaPagina(int livello, int32_t pagina) {
+    if (livello != 1) {
+        BrowseSection::selezionaPagina(livello, pagina);
+        return;
+    }
+    if (pagina >= 0 && pagina < schedeMese_->count()) schedeMese_->setCurrentIndex(pagina);
+}
+
+bool ucGestioneTFR::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
+    const Qt::KeyboardModifiers tasti =
+        modificatori & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (codiceTasto == 112 && tasti == Qt::ControlModifier) {
+        // The current contribution's detail, from whatever tab is shown.
+        QPushButton* pulsante = cmdDettaglio(DISPLAY_IMPORTO_CORRENTE);
+        if (pulsante->isEnabledTo(fraMese_.front()))
+            sbApriDettaglioQuadratura(DISPLAY_IMPORTO_CORRENTE);
+        return true;
+    }
+    if (codiceTasto != 118 && codiceTasto != 119)
+        return SectionFrame::tastoSu(codiceTasto, modificatori);
+    int elenco = -1;
+    int scheda = SCHEDA_MISURE_COMPENSATIVE;
+    if (tasti == Qt::ShiftModifier) {
+        elenco = ELENCO_MISURE_DEBITO;
+    } else if (tasti == Qt::ControlModifier) {
+        elenco = ELENCO_MISURE_CREDITO;
+    } else if (tasti == Qt::AltModifier) {
+        elenco = ELENCO_QUIR_FINANZIATO;
+        scheda = SCHEDA_MESE_QUIR;
+    }
+    // A list answers only while its tab of the month is the one shown.
+    if (elenco < 0 || schedeMese_->currentIndex() != scheda) return false;
+    Elenco(elenco).ButtonClick(codiceTasto == 119 ? "Nuovo" : "Modifica");
+    return true;
+}
 
 void ucGestioneTFR::sbCaricaVistaCodiciTFR(const std::string& campo, ui::VistaStatica& lista) {
     for (const ListaCodici& l : LISTE) {
@@ -182,22 +477,27 @@ void ucGestioneTFR::sbSalvaStato() {
 }
 
 void ucGestioneTFR::Show() {
-    SectionFrame::Show();
+    BrowseSection::Show();
+    sbSelezionaPrimaScheda();
+    schedeMese_->setCurrentIndex(0);
+    for (std::size_t i = 0; i < fraMese_.size(); ++i)
+        fraMese_[i]->setEnabled(i == 0);
     sbSalvaStato();
 }
 
 void ucGestioneTFR::IUCGest_Refresh() {
-    SectionFrame::IUCGest_Refresh();
+    BrowseSection::IUCGest_Refresh();
+    griglia_->Aggiorna();
     sbSalvaStato();
 }
 
 void ucGestioneTFR::IUCGest_TerminaUSC() {
+    griglia_->Aggancia(nullptr);
     copia_.reset();
-    SectionFrame::IUCGest_TerminaUSC();
+    BrowseSection::IUCGest_TerminaUSC();
 }
 
-std::string ucGestioneTFR::fnTesto(const std::string& etichetta,
-                                   const std::string& difetto) const {
+std::string ucGestioneTFR::fnTesto(const std::string& etichetta, const std::string& difetto) const {
     return etichetta + PERCORSO + ": " + difetto;
 }
 
@@ -218,23 +518,22 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
     for (int n = 1; n <= RIGHE_CONTRIBUTO; ++n) {
         if (vuoto(r, campoImporto(n).c_str())) continue;
         const std::string tipo = valore(r, campoTipo(n).c_str());
-        const std::string riga = "Tipo imp." + std::string(PERCORSO) + "(riga " +
-                                 std::to_string(n) + "): ";
+        const std::string riga =
+            "Tipo imp." + std::string(PERCORSO) + "(riga " + std::to_string(n) + "): ";
         const char* difetto = nullptr;
         if (tipo.empty())
             difetto = "campo obbligatorio";
         else if (!fnValidaCodiceDM10(MappaturaDM10{MAPPATURA_TIPI_CONTRIBUTO_TFR, {}}, tipo))
             difetto = "valore non valido";
         if (difetto == nullptr) continue;
-        if (valido && cVal.Macro().empty()) cVal.Macro(campoTipo(n));
-        errore(cVal, valido, 2, riga + difetto, nullptr, -1);
+        if (cVal.ctl() == nullptr) cVal.Macro(campoTipo(n));
+        errore(cVal, valido, 2, riga + difetto, griglia_, -1);
     }
     // The contribution recovery stands in the company declaration too: a change here must be
     // made there as well.
     if (const toolbox::RecordField* recupero = r->Campo("TPTFRRECCON")) {
-        const std::string ora =
-            r->Buffer().substr(static_cast<std::size_t>(recupero->Offset()),
-                               static_cast<std::size_t>(recupero->Lunghezza()));
+        const std::string ora = r->Buffer().substr(static_cast<std::size_t>(recupero->Offset()),
+                                                   static_cast<std::size_t>(recupero->Lunghezza()));
         if (ora != recuperoSalvato_) {
             const std::string azione = recupero->Vuoto() ? "eliminando" : "inserendo/modificando";
             errore(cVal, valido, 3,
@@ -243,7 +542,7 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
                        "tesoreria che nella sezione Denuncia individuale - Gestione TFR - "
                        "Recupero contribuzione.\r\n"
                        "Ricordarsi di effettuare la modifica in entrambe le sezioni.",
-                   nullptr, -1);
+                   KalInput(RECUPERO_CONTRIBUZIONE), -1);
         }
     }
     if (valido) sbPostaContributi();

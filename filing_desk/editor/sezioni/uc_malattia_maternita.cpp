@@ -17,19 +17,16 @@ namespace {
 struct Lista {
     const char* didascalia;
     const char* lettera;
-    const char* macro;
     int32_t mappatura;  // the DM10 mapping of its causals
     const char* causale;
     const char* importo;
 };
 // In the order of their places.
 constexpr std::array<Lista, 4> LISTE = {{
-    {"Malattia a credito", "E", "TRVMALCRECAU|TRVMALCREIMP", 108, "TRVMALCRECAU", "TRVMALCREIMP"},
-    {"Maternit\xE0 a credito", "G", "TRVMATCRECAU|TRVMATCREIMP", 113, "TRVMATCRECAU",
-     "TRVMATCREIMP"},
-    {"Maternit\xE0 a debito", "F", "TRVMATDEBCAU|TRVMATDEBIMP", 109, "TRVMATDEBCAU",
-     "TRVMATDEBIMP"},
-    {"Malattia a debito", "D", "TRVMALDEBCAU|TRVMALDEBIMP", 107, "TRVMALDEBCAU", "TRVMALDEBIMP"},
+    {"Malattia a credito", "E", 108, "TRVMALCRECAU", "TRVMALCREIMP"},
+    {"Maternit\xE0 a credito", "G", 113, "TRVMATCRECAU", "TRVMATCREIMP"},
+    {"Maternit\xE0 a debito", "F", 109, "TRVMATDEBCAU", "TRVMATDEBIMP"},
+    {"Malattia a debito", "D", 107, "TRVMALDEBCAU", "TRVMALDEBIMP"},
 }};
 
 struct Indennita {
@@ -74,18 +71,9 @@ DefinizioneSezione definizione() {
 
 std::vector<ElencoRighe> elenchi() {
     std::vector<ElencoRighe> v;
-    for (const Lista& l : LISTE) {
-        ElencoRighe e;
-        e.didascalia = l.didascalia;
-        e.lettera = l.lettera;
-        e.colonne = {{"Causale", l.causale}, {"Importo", l.importo}};
-        e.dialogo = [l](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
-            return std::make_unique<frmInsModProspCauImpMappato>(l.didascalia, l.macro,
-                                                                 l.mappatura);
-        };
-        e.macroQuadratura = l.macro;
-        v.push_back(std::move(e));
-    }
+    for (const Lista& l : LISTE)
+        v.push_back(
+            fnElencoCausaleImporto(l.didascalia, l.lettera, l.causale, l.importo, l.mappatura));
     return v;
 }
 
