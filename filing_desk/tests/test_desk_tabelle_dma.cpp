@@ -20,6 +20,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::desk {
 namespace {
@@ -32,58 +33,53 @@ std::string senzaSpazi(std::string s) {
     return s;
 }
 
-void tabella(const pds::Tracciato& tracciato, const std::string& percorso,
-             const std::vector<testing::CostruttoreRecord>& records) {
-    testing::creaArchivio(tracciato, percorso);
-    for (const testing::CostruttoreRecord& r : records)
-        ASSERT_EQ(testing::aggiungiRecord(percorso, r.dati()), 0);
-}
-
 class TabelleDma : public ::testing::Test {
   protected:
     void SetUp() override {
         // Fund 7 of the "Previdenziale" management, and a kind "S" code "AB".
         using testing::CostruttoreRecord;
-        tabella(pds::tabdma::tracciato, "/usr/lav/base/tabdma",
-                {CostruttoreRecord(pds::tabdma::tracciato)
-                     .testo("TBDMA_TREC", "C")
-                     .intero("TBDMA_CODICE", 7)
-                     .testo("TBDMA_FLAGTIPO", "2")
-                     .testo("TBDMA_DESCR", "CASSA SETTE"),
-                 CostruttoreRecord(pds::tabdma::tracciato)
-                     .testo("TBDMA_TREC", "S")
-                     .intero("TBDMA_CODICE", 1)
-                     .testo("TBDMA_DESCR", "SERVIZIO AB")
-                     .testo("TBDMA_CODALFA", "AB")});
-        tabella(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
-                {CostruttoreRecord(pds::tabfgdma::tracciato)
-                     .testo("FGDMA_TREC", "F")
-                     .testo("FGDMA_CODICE", "FONDO1")
-                     .testo("FGDMA_DESCR", "FONDO UNO")});
-        tabella(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
-                {CostruttoreRecord(pds::dmasedi::tracciato)
-                     .testo("DMA_SSTR", "A")
-                     .intero("DMA_SSCODAZI", 5)
-                     .intero("DMA_SSCODIENTE", 2)
-                     .intero("DMA_SSCODI", 3)
-                     .testo("DMA_SSDESCR", "SEDE CENTRALE")});
-        tabella(pds::coef07::tracciato, "/usr/base/coef07",
-                {CostruttoreRecord(pds::coef07::tracciato).testo("COEF07_CODICE", "C1")});
-        tabella(pds::tmag::tracciato, "/usr/base/tmag",
-                {CostruttoreRecord(pds::tmag::tracciato)
-                     .testo("TMAGCORMAG", "01")
-                     .testo("TMAGDESCR1", "MAGGIORAZIONE UNO")});
+        testing::creaArchivio(pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+                              {testing::rigaTabDma("C", 7, "2", "CASSA SETTE"),
+                               CostruttoreRecord(pds::tabdma::tracciato)
+                                   .testo("TBDMA_TREC", "S")
+                                   .intero("TBDMA_CODICE", 1)
+                                   .testo("TBDMA_DESCR", "SERVIZIO AB")
+                                   .testo("TBDMA_CODALFA", "AB")
+                                   .dati()});
+        testing::creaArchivio(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
+                              {CostruttoreRecord(pds::tabfgdma::tracciato)
+                                   .testo("FGDMA_TREC", "F")
+                                   .testo("FGDMA_CODICE", "FONDO1")
+                                   .testo("FGDMA_DESCR", "FONDO UNO")
+                                   .dati()});
+        testing::creaArchivio(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+                              {CostruttoreRecord(pds::dmasedi::tracciato)
+                                   .testo("DMA_SSTR", "A")
+                                   .intero("DMA_SSCODAZI", 5)
+                                   .intero("DMA_SSCODIENTE", 2)
+                                   .intero("DMA_SSCODI", 3)
+                                   .testo("DMA_SSDESCR", "SEDE CENTRALE")
+                                   .dati()});
+        testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                              {testing::codiceAteco("C1")});
+        testing::creaArchivio(pds::tmag::tracciato, "/usr/base/tmag",
+                              {CostruttoreRecord(pds::tmag::tracciato)
+                                   .testo("TMAGCORMAG", "01")
+                                   .testo("TMAGDESCR1", "MAGGIORAZIONE UNO")
+                                   .dati()});
         // A contract and one of its qualifications.
-        tabella(pds::tabcqdma::tracciato, "/usr/lav/base/tabcqdma",
-                {CostruttoreRecord(pds::tabcqdma::tracciato)
-                     .testo("TCQDMA_TR", "A")
-                     .testo("TCQDMA_CODCO", "AC00")
-                     .testo("TCQDMA_DESCR", "REGIONI E AUTONOMIE LOCALI"),
-                 CostruttoreRecord(pds::tabcqdma::tracciato)
-                     .testo("TCQDMA_TR", "A")
-                     .testo("TCQDMA_CODCO", "AC00")
-                     .testo("TCQDMA_CODQU", "000061")
-                     .testo("TCQDMA_DESCR", "ISTRUTTORE")});
+        testing::creaArchivio(pds::tabcqdma::tracciato, "/usr/lav/base/tabcqdma",
+                              {CostruttoreRecord(pds::tabcqdma::tracciato)
+                                   .testo("TCQDMA_TR", "A")
+                                   .testo("TCQDMA_CODCO", "AC00")
+                                   .testo("TCQDMA_DESCR", "REGIONI E AUTONOMIE LOCALI")
+                                   .dati(),
+                               CostruttoreRecord(pds::tabcqdma::tracciato)
+                                   .testo("TCQDMA_TR", "A")
+                                   .testo("TCQDMA_CODCO", "AC00")
+                                   .testo("TCQDMA_CODQU", "000061")
+                                   .testo("TCQDMA_DESCR", "ISTRUTTORE")
+                                   .dati()});
     }
     testing::RadiceTemporanea radice;
 };

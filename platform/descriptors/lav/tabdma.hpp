@@ -21,8 +21,9 @@ inline constexpr Campo campi[] = {TBDMA_TREC, TBDMA_CODICE, TBDMA_FLAGTIPO, TBDM
                                   TBDMA_CODALFA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
+// Only some record types carry an alphanumeric code: the others share a blank one.
 inline constexpr ParteChiave chiave1[] = {parteTesto(0, 1), parteTesto(2038, 4)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 
 inline constexpr Tracciato tracciato{"tabdma", 2048, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
