@@ -27,6 +27,13 @@ void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso) 
         << "archive " << percorso << ": error " << isam::get_iserrno();
 }
 
+void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso,
+                  const std::vector<std::string>& records) {
+    creaArchivio(tracciato, percorso);
+    for (const std::string& r : records)
+        ASSERT_EQ(aggiungiRecord(percorso, r), 0) << "archive " << percorso;
+}
+
 int aggiungiRecord(const std::string& percorso, const std::string& record) {
     const int fd = isam::isamoo(percorso.c_str(), 'u', 'm');
     if (fd < 0) {

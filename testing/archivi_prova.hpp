@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kal::pds {
 struct Tracciato;
@@ -18,5 +19,8 @@ void creaArchivio(std::string_view layout, const std::string& percorso);
 void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso);
 // Adds a record image to the archive at `percorso`; the record manager's error, 0 when added.
 int aggiungiRecord(const std::string& percorso, const std::string& record);
+// The empty archive of a catalogued layout with the record images given, added in order.
+void creaArchivio(const pds::Tracciato& tracciato, const std::string& percorso,
+                  const std::vector<std::string>& records);
 
 }  // namespace kal::testing

@@ -10,6 +10,7 @@
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/comunicazioni/legami.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/home/tipo_record_clienti_par.hpp"
 #include "platform/descriptors/uniarc01/aggregazioni.hpp"
 
 namespace kal::archivi {
@@ -232,7 +233,11 @@ int cUniBusAGGREG::OpenArchivioCliFor() {
         if (archivioPar_->Handle() >= 0 && OttimizzaCicli()) return 0;
         if (!recordPar_) {
             recordPar_ = Env()->LoadRecordCliPar();
-            if (recordPar_) recordPar_->AggiungiCampo("CLTIPOREC", 0, 0, 1, 1, 0);
+            // The record type, which the customers layout does not name, is added in memory.
+            const pds::Campo& tipo = pds::tipo_record_clienti_par::CLTIPOREC;
+            if (recordPar_)
+                recordPar_->AggiungiCampo(tipo.nome, static_cast<int>(tipo.tipo), tipo.offset,
+                                          tipo.lunghezza, tipo.lunghezza, 0);
         }
         archivioPar_->OpenTable(
             fmt::format("{}/{:05d}/Clienti", GetFolderArchivio(), CodiceAzienda()), 1, 1);

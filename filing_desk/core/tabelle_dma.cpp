@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <string_view>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/base/coef07.hpp"
+#include "platform/descriptors/base/tmag.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/descriptors/lav/dmasedi.hpp"
+#include "platform/descriptors/lav/tabcqdma.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -19,10 +24,16 @@ namespace {
 constexpr int TESTO = 0;
 constexpr int INTERO = 1;
 
-// A field of the record under its own name, where the catalogue lays it.
-void aggiungi(toolbox::AISRecord& record, const char* nome, const pds::Campo& campo, int cifre) {
+// A field of the record under the name the look-up gives it, where the catalogue lays it.
+void aggiungi(toolbox::AISRecord& record, std::string_view nome, const pds::Campo& campo,
+              int cifre) {
     record.AggiungiCampo(nome, campo.tipo == pds::TipoCampo::Intero ? INTERO : TESTO, campo.offset,
                          campo.lunghezza, cifre, 0);
+}
+
+// A field under its catalogue name, shown with `cifre` digits (a text: its whole length).
+void aggiungi(toolbox::AISRecord& record, const pds::Campo& campo, int cifre = 0) {
+    aggiungi(record, campo.nome, campo, cifre > 0 ? cifre : campo.lunghezza);
 }
 
 // The managements of the public-sector funds: name, code, field of the fund.
@@ -61,11 +72,13 @@ bool leggiTabDma(const std::string& tabella, const std::string& tipoRecord, int3
     archivio.OpenTable("/usr/lav/base/" + tabella, 1, 1, codiceAlfa != nullptr ? 1 : 0);
     toolbox::AISRecord voce;
     voce.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    voce.AggiungiCampo("TBDMA_TREC", TESTO, 0, 1, 1, 0);
-    voce.AggiungiCampo("TBDMA_CODICE", INTERO, 1, 2, 4, 0);
-    voce.AggiungiCampo("TBDMA_FLAGTIPO", TESTO, 3, 1, 1, 0);
-    voce.AggiungiCampo("TBDMA_DESCR", TESTO, 4, 512, codiceAlfa != nullptr ? 512 : 250, 0);
-    if (codiceAlfa != nullptr) voce.AggiungiCampo("TBDMA_CODALFA", TESTO, 2038, 4, 2, 0);
+    namespace td = pds::tabdma;
+    aggiungi(voce, td::TBDMA_TREC, 1);
+    aggiungi(voce, td::TBDMA_CODICE, 4);
+    aggiungi(voce, td::TBDMA_FLAGTIPO, 1);
+    // The description is shown with 250 characters when read by number, whole by the letters.
+    aggiungi(voce, td::TBDMA_DESCR, codiceAlfa != nullptr ? 512 : 250);
+    if (codiceAlfa != nullptr) aggiungi(voce, td::TBDMA_CODALFA, 2);
     voce.Campo("TBDMA_TREC")->ImpostaValore(tipoRecord);
     if (codiceAlfa != nullptr) {
         if (!voce.Campo("TBDMA_CODALFA")->ImpostaValore(*codiceAlfa)) return false;
@@ -123,11 +136,14 @@ bool fnEsisteCodiceCoef07(const std::string& codice) {
         return true;
     }
     if (archivio.NumeroArchivio() < 0) return true;
-    std::string chiave(512, ' ');
-    chiave.replace(0, std::min<std::size_t>(codice.size(), 6), codice.substr(0, 6));
-    toolbox::AISRecord coefficiente(static_cast<int>(chiave.size()));
+    // The key is the code, cut to 6 characters, in a record of blanks.
+    namespace co = pds::coef07;
+    toolbox::AISRecord coefficiente(co::LUNGHEZZA_RECORD);
     coefficiente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    coefficiente.ImpostaBuffer(chiave);
+    coefficiente.ImpostaBuffer(std::string(co::LUNGHEZZA_RECORD, ' '));
+    aggiungi(coefficiente, co::COEF07_CODICE);
+    coefficiente.Campo(co::COEF07_CODICE.nome)
+        ->ImpostaValore(codice.substr(0, co::COEF07_CODICE.lunghezza));
     const int stato = coefficiente.Refresh();
     if (stato < 0) {
         errore(fmt::format("Errore <{}> in lettura record!", coefficiente.ErroreIsam()));
@@ -142,9 +158,8 @@ bool fnLeggiDescrizioneFgdma(const std::string& tabella, const std::string& tipo
     archivio.OpenTable("/usr/lav/base/" + tabella, 1, 1, 0);
     toolbox::AISRecord voce;
     voce.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    voce.AggiungiCampo("FGDMA_TREC", TESTO, 0, 1, 1, 0);
-    voce.AggiungiCampo("FGDMA_CODICE", TESTO, 1, 8, 8, 0);
-    voce.AggiungiCampo("FGDMA_DESCR", TESTO, 9, 250, 250, 0);
+    for (const pds::Campo& campo : pds::tabfgdma::campi)
+        aggiungi(voce, campo);
     voce.Campo("FGDMA_TREC")->ImpostaValore(tipoRecord);
     if (!voce.Campo("FGDMA_CODICE")->ImpostaValore(codice)) return false;
     if (archivio.NumeroArchivio() < 0 || voce.Reposition(true) != 0) return false;
@@ -175,9 +190,8 @@ bool fnEsisteCodiceTmag(const std::string& codice) {
     archivio.OpenTable("/usr/base/tmag", 1, 1, 0);
     toolbox::AISRecord voce;
     voce.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    voce.AggiungiCampo("TMAGCORMAG", TESTO, 0, 2, 2, 0);
-    voce.AggiungiCampo("TMAGDESCR1", TESTO, 2, 60, 60, 0);
-    voce.AggiungiCampo("TMAGDESCR2", TESTO, 62, 60, 60, 0);
+    for (const pds::Campo& campo : pds::tmag::campi)
+        aggiungi(voce, campo);
     if (!voce.Campo("TMAGCORMAG")->ImpostaValore(codice)) return false;
     return archivio.NumeroArchivio() >= 0 && voce.Reposition(true) == 0;
 }
@@ -208,10 +222,8 @@ bool fnLeggiDescrizioneTabCqDma(const std::string& codiceContratto,
     archivio.OpenTable("/usr/lav/base/tabcqdma", 1, 1, 0);
     toolbox::AISRecord tabella;
     tabella.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    tabella.AggiungiCampo("TCQDMA_TR", TESTO, 0, 1, 1, 0);
-    tabella.AggiungiCampo("TCQDMA_CODCO", TESTO, 1, 4, 4, 0);
-    tabella.AggiungiCampo("TCQDMA_CODQU", TESTO, 5, 6, 6, 0);
-    tabella.AggiungiCampo("TCQDMA_DESCR", TESTO, 11, 112, 112, 0);
+    for (const pds::Campo& campo : pds::tabcqdma::campi)
+        aggiungi(tabella, campo);
     tabella.Campo("TCQDMA_TR")->ImpostaValore("A");
     if (!tabella.Campo("TCQDMA_CODCO")->ImpostaValore(codiceContratto) ||
         !tabella.Campo("TCQDMA_CODQU")->ImpostaValore(codiceQualifica))

@@ -17,6 +17,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/cp1252.hpp"
+#include "platform/descriptors/home/opzioni_validazione.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/os/cartella_privata.hpp"
 #include "platform/os/protezione_segreti.hpp"
@@ -174,16 +175,14 @@ ValidazioneAutomatica::~ValidazioneAutomatica() {
 }
 
 void ValidazioneAutomatica::sbCostruisciRecordOpzioni() {
-    m_oRecOpzioni = std::make_unique<toolbox::AISRecord>(1093);
+    namespace ov = pds::opzioni_validazione;
+    m_oRecOpzioni = std::make_unique<toolbox::AISRecord>(ov::tracciato.lunghezza);
     auto& r = *m_oRecOpzioni;
-    r.AggiungiCampo("M_MODALITA", 0, 0, 1, 1, 0);
-    r.AggiungiCampo("M_SERVPRXY", 0, 1, 256, 256, 0);
-    r.AggiungiCampo("M_PORTA", 1, 257, 2, 4, 0);
-    r.AggiungiCampo("M_UTENTE", 0, 259, 50, 50, 0);
-    r.AggiungiCampo("M_PATHXMLUNIEMENS", 0, 309, 256, 256, 0);
-    r.AggiungiCampo("M_DOMINIO", 0, 565, 256, 256, 0);
-    r.AggiungiCampo("M_PATHEXE", 0, 821, 256, 256, 0);
-    r.AggiungiCampo("M_PASSWORD", 0, 1077, 16, 16, 0);
+    // Texts are shown whole, the port with 4 digits.
+    constexpr int CIFRE_PORTA = 4;
+    for (const pds::Campo& c : ov::campi)
+        r.AggiungiCampo(c.nome, static_cast<int>(c.tipo), c.offset, c.lunghezza,
+                        c.tipo == pds::TipoCampo::Intero ? CIFRE_PORTA : c.lunghezza, 0);
     r.Svuota();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -49,10 +50,8 @@ constexpr const char* MESI =
 constexpr const char* TIPI =
     "D - Dipendenti;D|C - Collaboratori;C|E - Lavoratore ex ENPALS;E|P - Percipienti;P|"
     "T - Tutti;T|";
-// The production unit of the filter follows the wizard's run-time fields; the kind of workers is
-// the descriptor's own byte.
+// The production unit of the filter follows the wizard's run-time fields.
 constexpr int OFFSET_UNITA = 776;
-constexpr int OFFSET_TIPO = 10;
 
 const shell::RegistrazioneProgId registrazione{PROGID_RIE_DEN_ST,
                                                [] { return std::make_unique<cRieDenSt>(); }};
@@ -75,7 +74,9 @@ void sbAggiungiCampiRiepilogo(toolbox::AISRecord& opzioni) {
         opzioni.AggiungiCampo(c->nome, c->tipo == pds::TipoCampo::Intero ? 1 : 0, c->offset,
                               c->lunghezza, c->tipo == pds::TipoCampo::Intero ? 4 : c->lunghezza,
                               0);
-    opzioni.AggiungiCampo("TMPTIPCE", 0, OFFSET_TIPO, 1, 1, 0);
+    // The kind of workers is the descriptor's own byte.
+    const pds::Campo& tipo = pds::lavmente::TMPTIPCE;
+    opzioni.AggiungiCampo(tipo.nome, 0, tipo.offset, tipo.lunghezza, tipo.lunghezza, 0);
     opzioni.AggiungiCampo("TMPCOMO2", 1, OFFSET_UNITA, 2, 4, 0);
     opzioni.Campo("PATHGENERICOWIZ")->Svuota();
     opzioni.Campo("NUMERODITTEVALIDE")->ImpostaIntero(0);

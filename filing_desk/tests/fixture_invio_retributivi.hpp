@@ -15,6 +15,7 @@
 
 #include "filing_desk/file/lettori_dati_retributivi.hpp"
 #include "platform/base/file.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/descrittori.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -98,8 +99,9 @@ class InvioRetributiviBase : public ::testing::Test {
         auto* r4 = motore_.RecordMappa(4);
         r4->Svuota();
         r4->ImpostaBuffer(recMtele_->Buffer());
-        if (r4->Campo("MTDQUAL2") == nullptr) r4->AggiungiCampo("MTDQUAL2", 0, 1990, 1, 1, 0);
-        if (r4->Campo("MTDTIPCON") == nullptr) r4->AggiungiCampo("MTDTIPCON", 0, 1991, 2, 2, 0);
+        for (const pds::Campo* c : {&pds::mtele::MTDQUAL2, &pds::mtele::MTDTIPCON})
+            if (r4->Campo(c->nome) == nullptr)
+                r4->AggiungiCampo(c->nome, 0, c->offset, c->lunghezza, c->lunghezza, 0);
         r4->Campo("MTDQUAL2")->ImpostaValore(qualifica);
         r4->Campo("MTDTIPCON")->ImpostaValore(contratto);
     }

@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
@@ -99,11 +100,9 @@ class ListeArchivi : public ::testing::Test {
     static void SetUpTestSuite() { prova::assicuraApplicazioneQt(); }
 
     void SetUp() override {
-        ASSERT_TRUE(opzioni.AggiungiCampo("NUMERODITTE", 1, 512, 2, 2, 0));
-        ASSERT_TRUE(opzioni.AggiungiCampo("NUMERODITTEVALIDE", 1, 514, 2, 2, 0));
-        ASSERT_TRUE(opzioni.AggiungiCampo("PATHGENERICOWIZ", 0, 516, 260, 260, 0));
-        ASSERT_TRUE(opzioni.AggiungiCampo("SELEZIONEVISTA_TIPO", 0, 776, 1, 1, 0));
-        ASSERT_TRUE(opzioni.AggiungiCampo("SELEZIONEVISTA_MATRICOLA", 0, 777, 10, 10, 0));
+        for (const pds::Campo& c : pds::lavmente_esecuzione::campi)
+            ASSERT_TRUE(opzioni.AggiungiCampo(c.nome, c.tipo == pds::TipoCampo::Intero ? 1 : 0,
+                                              c.offset, c.lunghezza, c.lunghezza, 0));
         std::filesystem::create_directories(env::percorsoReale("/usr/lav/base"));
         std::filesystem::create_directories(env::percorsoReale("/usr/pag/base"));
         wizard.CartellaLavoro(radice.home());

@@ -8,28 +8,24 @@
 #include <vector>
 
 #include "filing_desk/core/tabelle_dma.hpp"
+#include "platform/descriptors/base/coef07.hpp"
+#include "platform/descriptors/base/tmag.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
+#include "platform/descriptors/lav/tabcqdma.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/isam/campi.hpp"
-#include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/interi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::desk {
 namespace {
 
 using base::GenereMessaggio;
-
-using testing::interoSalvato2;
-
-std::string record(std::size_t lunghezza,
-                   const std::vector<std::pair<std::size_t, std::string>>& parti) {
-    std::string r(lunghezza, ' ');
-    for (const auto& [offset, valore] : parti)
-        r.replace(offset, valore.size(), valore);
-    return r;
-}
 
 // The fields are given as stored, blank-padded to their width.
 std::string senzaSpazi(std::string s) {
@@ -37,36 +33,53 @@ std::string senzaSpazi(std::string s) {
     return s;
 }
 
-void tabella(const std::string& percorso,
-             const std::vector<std::vector<toolbox::ParteChiaveArchivio>>& chiavi,
-             const std::vector<std::string>& records) {
-    std::filesystem::create_directories(
-        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
-    toolbox::AISArchivio archivio;
-    for (const auto& chiave : chiavi)
-        archivio.DefinisciChiave(false, chiave);
-    ASSERT_TRUE(archivio.Costruisci(percorso, 2048, true));
-    for (const std::string& r : records)
-        ASSERT_EQ(testing::aggiungiRecord(percorso, r), 0);
-}
-
 class TabelleDma : public ::testing::Test {
   protected:
     void SetUp() override {
         // Fund 7 of the "Previdenziale" management, and a kind "S" code "AB".
-        tabella(
-            "/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}, {{0, 0, 1}, {2038, 0, 4}}},
-            {record(2048, {{0, "C"}, {1, interoSalvato2(7)}, {3, "2"}, {4, "CASSA SETTE"}}),
-             record(2048, {{0, "S"}, {1, interoSalvato2(1)}, {4, "SERVIZIO AB"}, {2038, "AB"}})});
-        tabella("/usr/lav/base/tabfgdma", {{{0, 0, 1}, {1, 0, 8}}},
-                {record(2048, {{0, "F"}, {1, "FONDO1"}, {9, "FONDO UNO"}})});
-        tabella("/usr/lav/base/dmasedi", {{{0, 0, 1}, {1, 1, 2}, {3, 1, 2}, {5, 1, 2}}},
-                {record(2048, {{0, "A"},
-                               {1, interoSalvato2(5)},
-                               {3, interoSalvato2(2)},
-                               {5, interoSalvato2(3)},
-                               {7, "SEDE CENTRALE"}})});
-        tabella("/usr/base/coef07", {{{0, 0, 6}}}, {record(2048, {{0, "C1    "}})});
+        using testing::CostruttoreRecord;
+        testing::creaArchivio(pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+                              {testing::rigaTabDma("C", 7, "2", "CASSA SETTE"),
+                               CostruttoreRecord(pds::tabdma::tracciato)
+                                   .testo("TBDMA_TREC", "S")
+                                   .intero("TBDMA_CODICE", 1)
+                                   .testo("TBDMA_DESCR", "SERVIZIO AB")
+                                   .testo("TBDMA_CODALFA", "AB")
+                                   .dati()});
+        testing::creaArchivio(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
+                              {CostruttoreRecord(pds::tabfgdma::tracciato)
+                                   .testo("FGDMA_TREC", "F")
+                                   .testo("FGDMA_CODICE", "FONDO1")
+                                   .testo("FGDMA_DESCR", "FONDO UNO")
+                                   .dati()});
+        testing::creaArchivio(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+                              {CostruttoreRecord(pds::dmasedi::tracciato)
+                                   .testo("DMA_SSTR", "A")
+                                   .intero("DMA_SSCODAZI", 5)
+                                   .intero("DMA_SSCODIENTE", 2)
+                                   .intero("DMA_SSCODI", 3)
+                                   .testo("DMA_SSDESCR", "SEDE CENTRALE")
+                                   .dati()});
+        testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                              {testing::codiceAteco("C1")});
+        testing::creaArchivio(pds::tmag::tracciato, "/usr/base/tmag",
+                              {CostruttoreRecord(pds::tmag::tracciato)
+                                   .testo("TMAGCORMAG", "01")
+                                   .testo("TMAGDESCR1", "MAGGIORAZIONE UNO")
+                                   .dati()});
+        // A contract and one of its qualifications.
+        testing::creaArchivio(pds::tabcqdma::tracciato, "/usr/lav/base/tabcqdma",
+                              {CostruttoreRecord(pds::tabcqdma::tracciato)
+                                   .testo("TCQDMA_TR", "A")
+                                   .testo("TCQDMA_CODCO", "AC00")
+                                   .testo("TCQDMA_DESCR", "REGIONI E AUTONOMIE LOCALI")
+                                   .dati(),
+                               CostruttoreRecord(pds::tabcqdma::tracciato)
+                                   .testo("TCQDMA_TR", "A")
+                                   .testo("TCQDMA_CODCO", "AC00")
+                                   .testo("TCQDMA_CODQU", "000061")
+                                   .testo("TCQDMA_DESCR", "ISTRUTTORE")
+                                   .dati()});
     }
     testing::RadiceTemporanea radice;
 };
@@ -102,8 +115,30 @@ TEST_F(TabelleDma, DescrizioniEGestioni) {
     std::string immagine;
     EXPECT_TRUE(fnLeggiSedeDma(5, 2, 3, descrizione, immagine));
     EXPECT_EQ(senzaSpazi(descrizione), "SEDE CENTRALE");
-    EXPECT_EQ(immagine.substr(7, 4), "SEDE");
+    EXPECT_EQ(pds::testo(immagine.data(), pds::dmasedi::DMA_SSDESCR).substr(0, 4), "SEDE");
     EXPECT_FALSE(fnLeggiSedeDma(5, 2, 4, descrizione, immagine));
+}
+
+TEST_F(TabelleDma, MaggiorazioniEContratti) {
+    EXPECT_TRUE(fnEsisteCodiceTmag("01"));
+    EXPECT_FALSE(fnEsisteCodiceTmag("02"));
+    EXPECT_FALSE(fnEsisteCodiceTmag("012")) << "a code longer than the key";
+    const struct {
+        const char* contratto;
+        const char* qualifica;
+        bool atteso;
+        const char* descrizione;
+    } casi[] = {
+        {"AC00", "", true, "REGIONI E AUTONOMIE LOCALI"},
+        {"AC00", "000061", true, "ISTRUTTORE"},
+        {"AC00", "000062", false, "(prima)"},
+    };
+    for (const auto& c : casi) {
+        std::string descrizione = "(prima)";
+        EXPECT_EQ(fnLeggiDescrizioneTabCqDma(c.contratto, c.qualifica, descrizione), c.atteso)
+            << c.qualifica;
+        EXPECT_EQ(senzaSpazi(descrizione), c.descrizione) << c.qualifica;
+    }
 }
 
 TEST_F(TabelleDma, CoefficientiETabellaMancante) {

@@ -9,6 +9,8 @@
 #include "filing_desk/core/chiavi_ricerca_opzioni.hpp"
 #include "filing_desk/core/codici_campo.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -20,8 +22,9 @@ namespace {
 class RicercheOpzioni : public ::testing::Test {
   protected:
     void SetUp() override {
-        opzioni.AggiungiCampo("SELEZIONEVISTA_TIPO", 0, 776, 1, 1, 0);
-        opzioni.AggiungiCampo("SELEZIONEVISTA_MATRICOLA", 0, 777, 10, 10, 0);
+        namespace le = pds::lavmente_esecuzione;
+        for (const pds::Campo* c : {&le::SELEZIONEVISTA_TIPO, &le::SELEZIONEVISTA_MATRICOLA})
+            opzioni.AggiungiCampo(c->nome, 0, c->offset, c->lunghezza, c->lunghezza, 0);
         opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
         opzioni.Campo("TMPMESE")->ImpostaIntero(3);
         opzioni.Campo("TMPINPS")->ImpostaValore("1234567890");
@@ -140,8 +143,7 @@ TEST(CodiciCampo, ValidazioneEDescrizione) {
     EXPECT_TRUE(fnValidazioneValoreCampo("TMPPROAZ", "  ", descrizione));
     EXPECT_EQ(descrizione, "Nessuna regolarizzazione");
 
-    toolbox::AISRecord record(4);
-    record.AggiungiCampo("DMAGD_TIPDIC", 0, 0, 1, 1, 0);
+    toolbox::AISRecord record(pds::mtele::tracciatoM);
     record.Campo("DMAGD_TIPDIC")->ImpostaValore("V");
     EXPECT_EQ(fnDescrizioneValoreCampo(record, "DMAGD_TIPDIC"), "Denuncia di variazione");
     record.Campo("DMAGD_TIPDIC")->ImpostaValore("Z");

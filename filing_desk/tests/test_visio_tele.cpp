@@ -16,6 +16,7 @@
 
 #include "filing_desk/file/c_visio_tele.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/lav/lavmente_unione.hpp"
 #include "platform/os/apertura_pagine.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -71,8 +72,9 @@ class VisioTele : public ::testing::Test {
   protected:
     VisioTele() {
         prova::assicuraApplicazioneQt();
-        opzioni_.AggiungiCampo("AGGFILE", 0, 0, 250, 250, 0);
-        opzioni_.AggiungiCampo("AGGNOMEFILE", 0, 250, 100, 100, 0);
+        namespace lu = pds::lavmente_unione;
+        for (const pds::Campo* c : {&lu::AGGFILE, &lu::AGGNOMEFILE})
+            opzioni_.AggiungiCampo(c->nome, 0, c->offset, c->lunghezza, c->lunghezza, 0);
     }
 
     // The file `nome` with `testo` in the work folder, set in the options.

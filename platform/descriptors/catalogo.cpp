@@ -7,6 +7,7 @@
 #include "platform/descriptors/base/anacin.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/base/banche.hpp"
+#include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -17,6 +18,7 @@
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/base/tdetass.hpp"
+#include "platform/descriptors/base/tmag.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
@@ -49,6 +51,7 @@
 #include "platform/descriptors/home/mtele402.hpp"
 #include "platform/descriptors/home/mtele700.hpp"
 #include "platform/descriptors/home/opzioni_stampa.hpp"
+#include "platform/descriptors/home/opzioni_validazione.hpp"
 #include "platform/descriptors/home/percipiente_tmp.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
 #include "platform/descriptors/home/ricalcolo_notax.hpp"
@@ -68,6 +71,7 @@
 #include "platform/descriptors/home/stampa_quadratura.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
 #include "platform/descriptors/home/testata_quadratura.hpp"
+#include "platform/descriptors/home/tipo_record_clienti_par.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/descriptors/home/voce_assoggettamento_cae.hpp"
 #include "platform/descriptors/home/voce_ente.hpp"
@@ -104,6 +108,9 @@
 #include "platform/descriptors/lav/riepilogo_denunce.hpp"
 #include "platform/descriptors/lav/scadip.hpp"
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
+#include "platform/descriptors/lav/tabcqdma.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"
 #include "platform/descriptors/lav/tele_cig.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -425,6 +432,11 @@ constexpr const Tracciato* catalogo[] = {
     &ditte_b::tracciato,
     &dmaenti::tracciato,
     &dmasedi::tracciato,
+    &tabdma::tracciato,
+    &tabfgdma::tracciato,
+    &tabcqdma::tracciato,
+    &tmag::tracciato,
+    &coef07::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
     &qdmag::tracciato,
@@ -443,6 +455,8 @@ constexpr const Tracciato* catalogo[] = {
     &dm10vir::tracciato,
     &eso190st::tracciato,
     &opzioni_stampa::tracciato,
+    &opzioni_validazione::tracciato,
+    &tipo_record_clienti_par::tracciato,
     &riga_forza_aziendale::tracciato,
     &riga_fondo::tracciato,
     &riga_quadratura_lavoratori::tracciato,

@@ -458,8 +458,10 @@ struct Tabella {
 
 class Analisi {
 public:
-    Analisi(std::string_view sorgente, const CostantiNumeriche& incluse)
-        : v_(tokens(soloCodice(sorgente))), coppia_(accoppiamenti(v_)), incluse_(incluse),
+    Analisi(std::string_view sorgente, const CostantiNumeriche& incluse,
+            const std::set<std::string>& nomiCatalogo)
+        : grezzo_(sorgente), codice_(soloCodice(sorgente)), v_(tokens(codice_)),
+          coppia_(accoppiamenti(v_)), incluse_(incluse), nomiCatalogo_(nomiCatalogo),
           definite_(definizioniNumeriche(v_, incluse)) {
         aliasCatalogo();
         trovaInvolucri();
@@ -484,6 +486,7 @@ public:
             }
         }
         tabelle();
+        campiAggiunti();
         return trovati_;
     }
 
@@ -1057,9 +1060,95 @@ private:
         costante(v_[n].testo, v_[n].riga, Forma::Tabella);
     }
 
+    // The fields of the catalogue appended to a record object at a number or at a numeric
+    // constant, by their name in quotes or by the field's own name (`F.nome`).
+    void campiAggiunti() {
+        if (nomiCatalogo_.empty()) return;
+        static const std::string chiamata = "AggiungiCampo";
+        for (std::size_t p = codice_.find(chiamata); p != std::string::npos;
+             p = codice_.find(chiamata, p + chiamata.size())) {
+            if (p > 0 && carattereNome(codice_[p - 1])) continue;
+            std::size_t aperta = p + chiamata.size();
+            while (aperta < codice_.size() && std::isspace(static_cast<unsigned char>(codice_[aperta]))) ++aperta;
+            if (aperta >= codice_.size() || codice_[aperta] != '(') continue;
+            const std::vector<std::pair<std::size_t, std::size_t>> a = argomentiTesto(aperta);
+            if (a.size() < 3) continue;
+            const std::string campo = campoAggiunto(a[0]);
+            const std::string posto = ripulito(codice_.substr(a[2].first, a[2].second - a[2].first));
+            if (campo.empty() || !postoNumerico(posto)) continue;
+            const int riga = 1 + static_cast<int>(std::count(codice_.begin(), codice_.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+            trovati_.push_back({riga, chiamata + "(" + campo + " ... " + posto + ")", Forma::Aggiunto, {}});
+        }
+    }
+
+    static std::string ripulito(std::string_view t) {
+        const std::size_t da = t.find_first_not_of(" \t\r\n");
+        if (da == std::string_view::npos) return {};
+        const std::size_t a = t.find_last_not_of(" \t\r\n");
+        return std::string(t.substr(da, a - da + 1));
+    }
+
+    // The arguments of the call whose parenthesis opens at `aperta` in the code text, as ranges.
+    std::vector<std::pair<std::size_t, std::size_t>> argomentiTesto(std::size_t aperta) const {
+        std::vector<std::pair<std::size_t, std::size_t>> r;
+        int livello = 0;
+        std::size_t inizio = aperta + 1;
+        for (std::size_t i = aperta; i < codice_.size(); ++i) {
+            const char c = codice_[i];
+            if (c == '(' || c == '[' || c == '{') {
+                ++livello;
+            } else if (c == ')' || c == ']' || c == '}') {
+                if (--livello == 0) {
+                    r.emplace_back(inizio, i);
+                    return r;
+                }
+            } else if (c == ',' && livello == 1) {
+                r.emplace_back(inizio, i);
+                inizio = i + 1;
+            }
+        }
+        return {};
+    }
+
+    // The catalogue field the first argument names: a name in quotes that the catalogue has, or a
+    // field's own name (`le::NUMERODITTE.nome`); empty otherwise.
+    std::string campoAggiunto(std::pair<std::size_t, std::size_t> a) const {
+        const std::string testo = ripulito(grezzo_.substr(a.first, a.second - a.first));
+        if (testo.size() >= 2 && testo.front() == '"' && testo.back() == '"') {
+            const std::string nome = testo.substr(1, testo.size() - 2);
+            return nomiCatalogo_.count(nome) ? nome : std::string();
+        }
+        // A field is named in capitals, as the catalogue names its fields (a routine's own
+        // `campo.nome` is not a catalogue name).
+        const std::string codice = ripulito(codice_.substr(a.first, a.second - a.first));
+        const std::string coda = ".nome";
+        if (codice.size() <= coda.size() || codice.compare(codice.size() - coda.size(), coda.size(), coda) != 0)
+            return {};
+        const std::string campo = codice.substr(0, codice.size() - coda.size());
+        const std::size_t duePunti = campo.rfind("::");
+        const std::string nome = duePunti == std::string::npos ? campo : campo.substr(duePunti + 2);
+        const bool maiuscole = !nome.empty() && std::isupper(static_cast<unsigned char>(nome[0])) &&
+                               std::all_of(nome.begin(), nome.end(), [](char c) {
+                                   return carattereNome(c) && !std::islower(static_cast<unsigned char>(c));
+                               });
+        return maiuscole ? campo : std::string();
+    }
+
+    // A number, or a numeric constant of the file or of an included header (qualified or not).
+    bool postoNumerico(const std::string& posto) const {
+        if (posto.empty()) return false;
+        if (posto.find_first_not_of("0123456789") == std::string::npos) return true;
+        const std::size_t duePunti = posto.rfind("::");
+        const std::string nome = duePunti == std::string::npos ? posto : posto.substr(duePunti + 2);
+        return !nome.empty() && std::all_of(nome.begin(), nome.end(), carattereNome) && numerica(nome);
+    }
+
+    std::string_view grezzo_;
+    std::string codice_;
     std::vector<Token> v_;
     std::vector<std::size_t> coppia_;
     const CostantiNumeriche& incluse_;
+    const std::set<std::string>& nomiCatalogo_;
     Definizioni definite_;
     std::set<std::string> alias_;
     std::multimap<std::string, Involucro> involucri_;
@@ -1087,8 +1176,38 @@ CostantiNumeriche costantiNumeriche(std::string_view testo, const std::string& i
     return r;
 }
 
-std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente, const CostantiNumeriche& incluse) {
-    return Analisi(sorgente, incluse).offset();
+std::set<std::string> nomiCampiCatalogo(std::string_view testo) {
+    // `Campo NOME{"NOME"`: the word, a name, a brace and the name in quotes.
+    std::set<std::string> r;
+    const std::string t(testo);
+    static const std::string parola = "Campo";
+    for (std::size_t p = t.find(parola); p != std::string::npos; p = t.find(parola, p + parola.size())) {
+        if (p > 0 && carattereNome(t[p - 1])) continue;
+        std::size_t i = p + parola.size();
+        auto spazi = [&] {
+            while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+        };
+        if (i >= t.size() || !std::isspace(static_cast<unsigned char>(t[i]))) continue;
+        spazi();
+        const std::size_t nome = i;
+        while (i < t.size() && carattereNome(t[i])) ++i;
+        if (i == nome) continue;
+        spazi();
+        if (i >= t.size() || t[i] != '{') continue;
+        ++i;
+        spazi();
+        if (i >= t.size() || t[i] != '"') continue;
+        const std::size_t chiude = t.find('"', i + 1);
+        if (chiude == std::string::npos) continue;
+        const std::string campo = t.substr(i + 1, chiude - i - 1);
+        if (!campo.empty() && std::all_of(campo.begin(), campo.end(), carattereNome)) r.insert(campo);
+    }
+    return r;
+}
+
+std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente, const CostantiNumeriche& incluse,
+                                           const std::set<std::string>& nomiCatalogo) {
+    return Analisi(sorgente, incluse, nomiCatalogo).offset();
 }
 
 std::vector<std::string> inclusioni(std::string_view sorgente) {
@@ -1148,8 +1267,23 @@ CostantiNumeriche AlberoSorgenti::costantiIncluse(const std::string& percorso, s
     return r;
 }
 
+const std::set<std::string>& AlberoSorgenti::nomiCatalogo() {
+    if (!nomiCatalogo_) {
+        namespace fs = std::filesystem;
+        nomiCatalogo_.emplace();
+        std::error_code errore;
+        const fs::path cartella = radice_ / "platform/descriptors";
+        for (fs::recursive_directory_iterator i(cartella, errore), fine; !errore && i != fine; i.increment(errore)) {
+            const std::string estensione = i->path().extension().string();
+            if (!i->is_regular_file() || (estensione != ".hpp" && estensione != ".cpp")) continue;
+            nomiCatalogo_->merge(nomiCampiCatalogo(leggi(i->path())));
+        }
+    }
+    return *nomiCatalogo_;
+}
+
 std::vector<OffsetNumerico> AlberoSorgenti::offsetNumerici(const std::string& percorso, std::string_view testo) {
-    return controlli::offsetNumerici(testo, costantiIncluse(percorso, testo));
+    return controlli::offsetNumerici(testo, costantiIncluse(percorso, testo), nomiCatalogo());
 }
 
 }  // namespace kal::testing::controlli

@@ -17,6 +17,11 @@
 //   - a catalogue field's offset used in any of those ways (`record + bu::BU_MESE.offset`,
 //     `busta[bu::BU_GENERE.offset]`), where the field's accessors (platform/descriptors/campi.hpp)
 //     are the way to its bytes;
+//   - a number or a constant given as the place of a field of the catalogue that the file appends
+//     to a record object (`r.AggiungiCampo("NUMERODITTE", 1, 512, 2, 4, 0)`, also under the
+//     field's own name `le::NUMERODITTE.nome`), where the field's place is `le::NUMERODITTE.offset`.
+//     A field the catalogue does not name (a record built to test the record object itself) is
+//     not counted;
 //   - a constant or a number of a table of the file (a constant array, or a constant of a struct
 //     of the file or an array of them) whose member the file adds to a record
 //     (`record + blocchi[i].offset`, `r + t.sorgente` with `t` a row of the table).
@@ -32,6 +37,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +53,7 @@ enum class Forma {
     Involucro,  // a constant of the file or a number given as the offset of one of its wrappers
     Tabella,    // a constant of the file or a number in a table whose member is added to a record
     Campo,      // a catalogue field's `.offset` used by hand instead of the field's accessors
+    Aggiunto,   // a catalogue field appended to a record object at a number or a constant
 };
 
 struct OffsetNumerico {
@@ -72,9 +79,14 @@ using CostantiNumeriche = std::map<std::string, CostanteNumerica>;
 CostantiNumeriche costantiNumeriche(std::string_view testo, const std::string& intestazione,
                                     const CostantiNumeriche& note = {});
 
-// The numeric offsets of one source text, given the constants of the project headers it includes.
+// The names of the catalogue's fields (`Campo NOME{"NOME", ...}`) in a text of the catalogue.
+std::set<std::string> nomiCampiCatalogo(std::string_view testo);
+
+// The numeric offsets of one source text, given the constants of the project headers it includes
+// and the names of the catalogue's fields.
 std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente,
-                                           const CostantiNumeriche& incluse = {});
+                                           const CostantiNumeriche& incluse = {},
+                                           const std::set<std::string>& nomiCatalogo = {});
 
 // The headers a source text includes by a quoted name (`#include "payslip_engine/x.hpp"`).
 std::vector<std::string> inclusioni(std::string_view sorgente);
@@ -97,10 +109,13 @@ private:
     // does).
     std::string risolvi(const std::string& inclusa, const std::string& da) const;
     const CostantiNumeriche& costantiDi(const std::string& intestazione);
+    // The names of the fields of the catalogue (platform/descriptors), read once.
+    const std::set<std::string>& nomiCatalogo();
 
     std::filesystem::path radice_;
     std::map<std::string, CostantiNumeriche> costanti_;  // each header's own and included ones
     std::set<std::string> inCorso_;                      // headers being read: include cycles
+    std::optional<std::set<std::string>> nomiCatalogo_;
 };
 
 }  // namespace kal::testing::controlli

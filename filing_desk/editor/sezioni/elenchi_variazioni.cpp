@@ -14,6 +14,7 @@
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -146,10 +147,16 @@ std::vector<std::pair<std::string, std::string>> ucDatiRetributivi::chiaveVarRet
 
 void ucDatiRetributivi::Show() {
     fnApriArchivioAzienda(archivioTeleRv_, codiceAzienda(), "tele_rv", 3, 2, 0);
-    // The reconciliation record of the included variations: a cause and a contribution.
+    // The reconciliation record of the included variations: a cause and a contribution, where a
+    // variation record holds them; the contribution as an amount of 12 digits.
+    namespace rv = pds::tele_rv;
+    constexpr int TESTO = static_cast<int>(toolbox::TipoRecordField::Testo);
+    constexpr int IMPORTO = static_cast<int>(toolbox::TipoRecordField::Importo);
     quadraturaVarRet_ = std::make_unique<toolbox::AISRecord>();
-    quadraturaVarRet_->AggiungiCampo("TRVVRCAUS", 0, 0, 6, 6, 0);
-    quadraturaVarRet_->AggiungiCampo("TRVVRCONTR", 7, 6, 7, 12, 0);
+    quadraturaVarRet_->AggiungiCampo(rv::TRVVRCAUS.nome, TESTO, rv::TRVVRCAUS.offset,
+                                     rv::TRVVRCAUS.lunghezza, rv::TRVVRCAUS.lunghezza, 0);
+    quadraturaVarRet_->AggiungiCampo(rv::TRVVRCONTR.nome, IMPORTO, rv::TRVVRCONTR.offset,
+                                     rv::TRVVRCONTR.lunghezza, 12, 0);
     sbCaricaElenchiVarRet();
     SezioneDatiRetributivi::Show();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -26,11 +27,11 @@ using toolbox::PdsDescrittore;
 std::unique_ptr<AISRecord> recordOpzioni(PdsDescrittore& pds) {
     auto r = pds.RecordVuoto(0);
     if (!r) return r;
-    r->AggiungiCampo("NUMERODITTE", 1, 512, 2, 4, 0);
-    r->AggiungiCampo("NUMERODITTEVALIDE", 1, 514, 2, 4, 0);
-    r->AggiungiCampo("PATHGENERICOWIZ", 0, 516, 260, 260, 0);
-    r->AggiungiCampo("SELEZIONEVISTA_TIPO", 0, 776, 1, 1, 0);
-    r->AggiungiCampo("SELEZIONEVISTA_MATRICOLA", 0, 777, 10, 10, 0);
+    for (const pds::Campo& c : pds::lavmente_esecuzione::campi) {
+        const bool intero = c.tipo == pds::TipoCampo::Intero;
+        r->AggiungiCampo(c.nome, intero ? 1 : 0, c.offset, c.lunghezza, intero ? 4 : c.lunghezza,
+                         0);
+    }
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -148,6 +149,44 @@ TEST(OffsetNumerici, TrovaICampiDelCatalogoPresiAMano) {
         const std::vector<OffsetNumerico> trovati = offsetNumerici(c.sorgente);
         std::vector<std::string> n;
         for (const OffsetNumerico& o : trovati) n.push_back(o.nome);
+        EXPECT_EQ(n, c.attesi) << c.descrizione << ":\n" << c.sorgente;
+    }
+}
+
+TEST(OffsetNumerici, TrovaICampiDelCatalogoAggiuntiAUnNumero) {
+    const std::set<std::string> catalogo = nomiCampiCatalogo(
+        "inline constexpr Campo NUMERODITTE{\"NUMERODITTE\", 512, 2, TipoCampo::Intero, 0};\n"
+        "inline constexpr Campo TBDMA_TREC{ \"TBDMA_TREC\", 0, 1, TipoCampo::Testo, 0};\n"
+        "// Campo NOTA{\"NOTA\"} in a comment is a name too: the list only allows, never refuses\n"
+        "const Campo& campo = tabella[i];");
+    EXPECT_EQ(catalogo, (std::set<std::string>{"NOTA", "NUMERODITTE", "TBDMA_TREC"}));
+    const Caso casi[] = {
+        {"a catalogue field at a number, by its name or by the field's own name",
+         "void f(AISRecord& r) {\n"
+         "    r.AggiungiCampo(\"NUMERODITTE\", 1, 512, 2, 4, 0);\n"
+         "    r.AggiungiCampo(le::NUMERODITTE.nome, 1, 512, 2, 4, 0);\n"
+         "    r->AggiungiCampo( \"TBDMA_TREC\", TESTO, 0, 1, 1, 0);\n"
+         "}",
+         {"AggiungiCampo(NUMERODITTE ... 512)", "AggiungiCampo(le::NUMERODITTE ... 512)",
+          "AggiungiCampo(TBDMA_TREC ... 0)"}},
+        {"a catalogue field at a constant of numbers",
+         "constexpr int OFFSET_TIPO = 3;\n"
+         "void f(AISRecord& r) { r.AggiungiCampo(\"TBDMA_TREC\", 0, OFFSET_TIPO, 1, 1, 0); }",
+         {"AggiungiCampo(TBDMA_TREC ... OFFSET_TIPO)"}},
+        {"fields at their catalogue place, a test record's own fields, a place computed",
+         "void f(AISRecord& r, const pds::Campo& c, int offset) {\n"
+         "    r.AggiungiCampo(le::NUMERODITTE.nome, 1, le::NUMERODITTE.offset, 2, 4, 0);\n"
+         "    r.AggiungiCampo(c.nome, static_cast<int>(c.tipo), c.offset, c.lunghezza, 4, 0);\n"
+         "    r.AggiungiCampo(\"T\", 0, 0, 4, 4, 0);\n"
+         "    r.AggiungiCampo(\"NUMERODITTE\", 1, offset, 2, 4, 0);\n"
+         "    // r.AggiungiCampo(\"NUMERODITTE\", 1, 512, 2, 4, 0);\n"
+         "    r.AggiungiCampo(campo.nome, 0, 12, 1, 1, 0);\n"
+         "}",
+         {}},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> n;
+        for (const OffsetNumerico& o : offsetNumerici(c.sorgente, {}, catalogo)) n.push_back(o.nome);
         EXPECT_EQ(n, c.attesi) << c.descrizione << ":\n" << c.sorgente;
     }
 }
@@ -409,6 +448,8 @@ const char* nomeForma(Forma f) {
             return "offset in a table";
         case Forma::Campo:
             return "catalogue field's offset used by hand";
+        case Forma::Aggiunto:
+            return "catalogue field appended at a number";
     }
     return "";
 }

@@ -28,6 +28,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/codici_dm10_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -486,9 +487,9 @@ TEST_F(DialogoRigaProva, AgevolazioniEIncentiviControlli) {
 // A public-sector company's other amount owed in March 2024: the fund owed and looked up among
 // the funds (fund 7 of the table), the kind of amount, operation and event checked when given.
 TEST_F(DialogoRigaProva, AltriImportiDovutiControlli) {
-    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
-                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(7)}, {3, "2"}, {4, "CASSA 7"}}),
-                    prova::riga(1024, {{0, "V"}, {1, prova::intero2(1)}, {4, "DOVUTO 1"}})});
+    testing::creaArchivio(
+        pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+        {testing::rigaTabDma("C", 7, "2", "CASSA 7"), testing::rigaTabDma("V", 1, "", "DOVUTO 1")});
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;
     ASSERT_TRUE(teleZ2.OpenTable("/usr/lav/0001/tele_z2", 3, 2, 0));
@@ -544,10 +545,10 @@ TEST_F(DialogoRigaProva, AltriImportiDovutiControlli) {
 // 2, whatever its management), the kind of plan among the plan kinds "P" (kind 41), the kind of
 // operation chosen; dates, instalments and amount are not checked.
 TEST_F(DialogoRigaProva, AmmortamentiControlli) {
-    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
-                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(2)}, {3, "1"}, {4, "CPDEL"}}),
-                    prova::riga(1024, {{0, "C"}, {1, prova::intero2(9)}, {3, "3"}, {4, "CRED"}}),
-                    prova::riga(1024, {{0, "P"}, {1, prova::intero2(41)}, {4, "RISCATTO"}})});
+    testing::creaArchivio(
+        pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+        {testing::rigaTabDma("C", 2, "1", "CPDEL"), testing::rigaTabDma("C", 9, "3", "CRED"),
+         testing::rigaTabDma("P", 41, "", "RISCATTO")});
     testing::creaArchivio("tele_f1", "/usr/lav/0001/tele_f1");
     toolbox::AISArchivio teleF1;
     ASSERT_TRUE(teleF1.OpenTable("/usr/lav/0001/tele_f1", 3, 2, 0));

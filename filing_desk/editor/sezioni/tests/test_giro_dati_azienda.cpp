@@ -12,12 +12,15 @@
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/log_validazione.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 #include "testing/maschere_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -30,9 +33,8 @@ using testing::digita;
 
 // The ISTAT activity codes of the installation.
 void codiciIstat() {
-    desk::prova::tabella("/usr/base/coef07", {{0, 0, 6}},
-                         {desk::prova::recordTabella(1024, {{0, "252100"}}),
-                          desk::prova::recordTabella(1024, {{0, "702200"}})});
+    testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                          {testing::codiceAteco("252100"), testing::codiceAteco("702200")});
 }
 
 // The consultant reading the validation log and choosing not to go on.

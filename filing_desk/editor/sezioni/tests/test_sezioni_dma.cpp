@@ -15,6 +15,7 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -259,9 +260,9 @@ TEST_F(AmmortamentiDma, NessunaRigaSelezionataDopoNuovaOEliminazione) {
 // the cessation code among the cessation codes "D" of "tabdma" (code 3; code 7 is only a fund).
 TEST(PeriodoNelMeseDma, ControlliDelPeriodo) {
     prova::Ambiente a;
-    prova::tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}},
-                   {prova::riga(1024, {{0, "C"}, {1, prova::intero2(7)}, {3, "1"}, {4, "CASSA"}}),
-                    prova::riga(1024, {{0, "D"}, {1, prova::intero2(3)}, {4, "DIMISSIONI"}})});
+    testing::creaArchivio(
+        pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+        {testing::rigaTabDma("C", 7, "1", "CASSA"), testing::rigaTabDma("D", 3, "", "DIMISSIONI")});
     struct Caso {
         const char* nome;
         int inizio, fine;  // days of March 2024, 0 none

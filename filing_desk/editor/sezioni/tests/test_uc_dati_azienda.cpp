@@ -14,6 +14,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_azienda.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -21,6 +22,7 @@
 #include "platform/ui/vista_tabella.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 #include "testing/lista_scriptata.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -43,8 +45,8 @@ std::unique_ptr<toolbox::AISRecord> aziendaDelMese(const prova::Ambiente& a) {
 
 // The ISTAT activity codes of the installation.
 void codiciIstat() {
-    prova::tabella("/usr/base/coef07", {{0, 0, 6}},
-                   {prova::riga(1024, {{0, "252100"}}), prova::riga(1024, {{0, "702200"}})});
+    testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                          {testing::codiceAteco("252100"), testing::codiceAteco("702200")});
 }
 
 using testing::ListaScriptata;
