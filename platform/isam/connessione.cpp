@@ -411,6 +411,19 @@ int Connessione::consegna() {
     return e;
 }
 
+int Connessione::iniziaScritturaPropria() {
+    dimentica();
+    return eseguiTransazione(Transazione::InizioScrittura);
+}
+
+int Connessione::concludiScritturaPropria(bool annulla) {
+    dimentica();
+    int e = annulla ? eseguiTransazione(Transazione::Annulla)
+                    : eseguiTransazione(Transazione::Consegna);
+    if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
+    return e;
+}
+
 int Connessione::annulla() {
     dimentica();
     daRinnovare_ = false;
@@ -584,6 +597,11 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
+    for (sqlite3_stmt*& s : intervalli_) {
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
+    intervalli_.assign(intestazione_.chiavi.size() * 2, nullptr);
     for (sqlite3_stmt*& s : transazione_) {
         sqlite3_finalize(s);
         s = nullptr;
@@ -702,6 +720,25 @@ sqlite3_stmt* Connessione::letturaPerId(int& errore) {
 
 sqlite3_stmt* Connessione::conteggio(int& errore) {
     return prepara(conteggio_, "SELECT count(*) FROM rec", errore);
+}
+
+sqlite3_stmt* Connessione::idIntervallo(int chiave, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 2];
+    if (s != nullptr) return s;
+    return prepara(s,
+                   fmt::format("SELECT id FROM rec WHERE {0} >= ?1 AND (?2 IS NULL OR {0} < ?2) "
+                               "ORDER BY {0}, id",
+                               colonna(chiave)),
+                   errore);
+}
+
+sqlite3_stmt* Connessione::cancellazioneIntervallo(int chiave, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 2 + 1];
+    if (s != nullptr) return s;
+    return prepara(s,
+                   fmt::format("DELETE FROM rec WHERE {0} >= ?1 AND (?2 IS NULL OR {0} < ?2)",
+                               colonna(chiave)),
+                   errore);
 }
 
 // The description kept inside the .dat file must be the sidecar's.
@@ -996,6 +1033,8 @@ void abbandonaConnessioni() {
         c->corsaBreve_ = false;
         c->sessione_ = nullptr;  // the parent's, as its connection
         for (sqlite3_stmt*& s : c->letture_)
+            s = nullptr;
+        for (sqlite3_stmt*& s : c->intervalli_)
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =
             nullptr;

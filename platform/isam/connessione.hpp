@@ -82,6 +82,11 @@ class Connessione {
     sqlite3_stmt* cancellazione(int& errore);
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
+    // The records whose key `chiave` starts with the bytes bound as ?1 (?2: the first key bytes
+    // past every key that starts with them, null when there are none): their ids, in key order,
+    // and their delete in one statement.
+    sqlite3_stmt* idIntervallo(int chiave, int& errore);
+    sqlite3_stmt* cancellazioneIntervallo(int chiave, int& errore);
 
     // The archive's change counter, when this process could map it (else no read-ahead).
     bool conContatore() const { return contatore_ != nullptr; }
@@ -141,6 +146,11 @@ class Connessione {
     bool blocchiSenzaIstantanea() const { return blocchiSenzaIstantanea_; }
     void segnaBlocchiSenzaIstantanea() { blocchiSenzaIstantanea_ = true; }
     int consegna();
+    // A write transaction of the connection's own, outside a run, for a change of several
+    // statements that must be whole: 0 or the error; `concludiScritturaPropria` commits it, or
+    // rolls it back when `annulla` (0, or the error: nothing is then written).
+    int iniziaScritturaPropria();
+    int concludiScritturaPropria(bool annulla);
     // Whether another process's run holds the archive's transaction, and whether that run is a
     // short one (the change of a set of archives), whose end is worth waiting for.
     bool corsaAltrui();
@@ -216,6 +226,7 @@ class Connessione {
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
+    std::vector<sqlite3_stmt*> intervalli_;  // key x 2: the ids of a range, its delete
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
     sqlite3_stmt* aggiornamentoDati_ = nullptr;
