@@ -8,7 +8,8 @@
 // archive is committed, the change set that undoes each transaction (the rows it changed, as they
 // were, and the rows it added, to be taken away) is written into a diary, "consegna.diario", in
 // the folder of each archive of the set, every copy naming all the archives and all the copies.
-// The archives are then committed one by one and the diaries removed. The process holds each diary
+// The archives are then committed one by one and the diaries removed. A set where at most one
+// archive changed its records needs no diary: that archive's own commit is whole. The process holds each diary
 // locked while it commits: a diary found unlocked belongs to a process that died committing, and
 // the next open of an archive of its folder (or the next run scope over it) undoes the commits that
 // reached their archives, so that the set is as it was before, whole. A diary cut short (the
