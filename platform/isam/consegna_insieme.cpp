@@ -46,8 +46,8 @@ uint64_t improntaPerByte(std::string_view byte) {
     return h;
 }
 
-// The fingerprint of the diary, eight bytes at a step: a diary holds the change sets of a
-// payslip's archives, a few hundred kilobytes written at every save.
+// The fingerprint of the diary, eight bytes at a step: a diary holds the rows a payslip's save
+// changed, as they were, tens of kilobytes written at every save.
 uint64_t impronta(std::string_view byte) {
     uint64_t h = 0xcbf29ce484222325ULL ^ byte.size();
     size_t i = 0;
@@ -73,7 +73,7 @@ void aggiungiTesto(std::string& out, std::string_view t) {
     out.append(t);
 }
 
-// The diary: its signature, the copies, the archives with their change sets, the fingerprint of
+// The diary: its signature, the copies, the archives with their undo records, the fingerprint of
 // all that.
 std::string codifica(const std::vector<std::string>& copie,
                      const std::vector<DiarioInterrotto::Voce>& voci) {

@@ -1260,16 +1260,33 @@ int isamrl(int fd, char* record, int) {
     return leggi(fd, record, Lettura::Ultima);
 }
 
+namespace {
+
+// The handle of a write by the buffer, its automatic lock let go: null, with the error set, when
+// there is none, the buffer is missing or the handle reads only.
+Handle* handleDiScrittura(Stato& s, int fd, const char* record) {
+    Handle* h = trova(s, fd);
+    if (h == nullptr || record == nullptr) {
+        fallisce(h == nullptr ? EHANDLE : EARGOMENTO);
+        return nullptr;
+    }
+    lasciaRecord(*h);
+    if (!h->aggiornamento) {
+        fallisce(ESOLALETTURA);
+        return nullptr;
+    }
+    return h;
+}
+
+}  // namespace
+
 // Adds a record; 140 when one of its unique keys exists (nothing changes). The cursor and the
 // current record stay.
 int isamwa(int fd, const char* record) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
-    if (h == nullptr) return fallisce(EHANDLE);
-    if (record == nullptr) return fallisce(EARGOMENTO);
-    lasciaRecord(*h);
-    if (!h->aggiornamento) return fallisce(ESOLALETTURA);
+    Handle* h = handleDiScrittura(s, fd, record);
+    if (h == nullptr) return -1;
     Connessione& c = *h->connessione;
     if (int e0 = preparaScrittura(s, c)) return fallisce(e0);
     int e = 0;
@@ -1357,11 +1374,8 @@ int cancellaRange(Stato& s, Handle& h, const std::string& da, const std::string&
 int cancellaIntervallo(int fd, const char* record, int parti) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
-    if (h == nullptr) return fallisce(EHANDLE);
-    if (record == nullptr) return fallisce(EARGOMENTO);
-    lasciaRecord(*h);
-    if (!h->aggiornamento) return fallisce(ESOLALETTURA);
+    Handle* h = handleDiScrittura(s, fd, record);
+    if (h == nullptr) return -1;
     Connessione& c = *h->connessione;
     DescrizioneChiave d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
     if (parti < 1 || parti > d.numeroParti) return fallisce(EARGOMENTO);

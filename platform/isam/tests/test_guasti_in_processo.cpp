@@ -54,9 +54,10 @@ std::string notaDi(const std::string& a) {
     return letto ? prova::nota(r) : "?";
 }
 
-// A set of three archives, of which one or two change their record and the others are written
-// with what they hold, committed whole while the storage fails from each point of the commit on:
-// every archive holds the set's record or every one the record of before, and no diary stays.
+// A set of three archives, of which one or two change (their record deleted and added again under
+// its keys with a new note, and a second record added) and the others are written with what they
+// hold, committed whole while the storage fails from each point of the commit on: every archive
+// holds what the set wrote or every one what it held before, and no diary stays.
 TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
     for (const int cambiati : {1, 2}) {
         for (long dopo = 1; dopo <= 6; ++dopo) {
@@ -75,10 +76,14 @@ TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
                 for (size_t i = 0; i < archivi.size(); ++i) {
                     const int fd = isamoo(archivi[i].c_str(), 'u', 'm');
                     ASSERT_GE(fd, 0) << get_iserrno();
-                    const bool cambia = static_cast<int>(i) < cambiati;
-                    ASSERT_EQ(
-                        isamrw(fd, record("A", 0, "20240101", "1", cambia ? "dopo" : "prima").b), 0)
-                        << get_iserrno();
+                    if (static_cast<int>(i) < cambiati) {
+                        ASSERT_EQ(isamdr(fd, record("A").b), 0) << get_iserrno();
+                        ASSERT_EQ(isamwa(fd, record("A", 0, "20240101", "1", "dopo").b), 0);
+                        ASSERT_EQ(isamwa(fd, record("B", 0, "20240102", "1", "nuovo").b), 0);
+                    } else {
+                        ASSERT_EQ(isamrw(fd, record("A", 0, "20240101", "1", "prima").b), 0)
+                            << get_iserrno();
+                    }
                     isamcl(fd);
                 }
                 if (!armaGuastiProva(dopo)) GTEST_SKIP() << "build without injected storage faults";
@@ -86,10 +91,13 @@ TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
                 disarmaGuastiProva();
                 EXPECT_EQ(ambito.chiudi(), 0);
             }
-            for (size_t i = 0; i < archivi.size(); ++i)
-                EXPECT_EQ(notaDi(archivi[i]),
-                          riuscito && static_cast<int>(i) < cambiati ? "dopo" : "prima")
-                    << archivi[i];
+            for (size_t i = 0; i < archivi.size(); ++i) {
+                const bool nuovo = riuscito && static_cast<int>(i) < cambiati;
+                EXPECT_EQ(notaDi(archivi[i]), nuovo ? "dopo" : "prima") << archivi[i];
+                const int fd = isamoo(archivi[i].c_str(), 'r', 'm');
+                EXPECT_EQ(get_numrecords(fd), nuovo ? 2 : 1) << archivi[i];
+                isamcl(fd);
+            }
             EXPECT_FALSE(std::filesystem::exists(cartella.percorso(NOME_DIARIO)));
             for (const std::string& a : archivi)
                 rilasciaArchivio(a.c_str());
