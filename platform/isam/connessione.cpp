@@ -788,7 +788,7 @@ void Connessione::finalizza() {
         sqlite3_finalize(s);
         s = nullptr;
     }
-    intervalli_.assign(intestazione_.chiavi.size() * 2, nullptr);
+    intervalli_.assign(intestazione_.chiavi.size() * 4, nullptr);
     for (sqlite3_stmt*& s : transazione_) {
         sqlite3_finalize(s);
         s = nullptr;
@@ -909,22 +909,24 @@ sqlite3_stmt* Connessione::conteggio(int& errore) {
     return prepara(conteggio_, "SELECT count(*) FROM rec", errore);
 }
 
-sqlite3_stmt* Connessione::idIntervallo(int chiave, int& errore) {
-    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 2];
+// A range with an end is asked as one, so that SQLite walks its index from the first key to the
+// last and no further.
+sqlite3_stmt* Connessione::idIntervallo(int chiave, bool conFine, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 4 + (conFine ? 1 : 0)];
     if (s != nullptr) return s;
-    return prepara(s,
-                   fmt::format("SELECT id FROM rec WHERE {0} >= ?1 AND (?2 IS NULL OR {0} < ?2) "
-                               "ORDER BY {0}, id",
-                               colonna(chiave)),
-                   errore);
+    return prepara(
+        s,
+        fmt::format("SELECT id FROM rec WHERE {0} >= ?1{1} ORDER BY {0}, id", colonna(chiave),
+                    conFine ? fmt::format(" AND {} < ?2", colonna(chiave)) : ""),
+        errore);
 }
 
-sqlite3_stmt* Connessione::cancellazioneIntervallo(int chiave, int& errore) {
-    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 2 + 1];
+sqlite3_stmt* Connessione::cancellazioneIntervallo(int chiave, bool conFine, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 4 + (conFine ? 3 : 2)];
     if (s != nullptr) return s;
     return prepara(s,
-                   fmt::format("DELETE FROM rec WHERE {0} >= ?1 AND (?2 IS NULL OR {0} < ?2)",
-                               colonna(chiave)),
+                   fmt::format("DELETE FROM rec WHERE {0} >= ?1{1}", colonna(chiave),
+                               conFine ? fmt::format(" AND {} < ?2", colonna(chiave)) : ""),
                    errore);
 }
 

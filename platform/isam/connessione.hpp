@@ -84,11 +84,11 @@ class Connessione {
     sqlite3_stmt* cancellazione(int& errore);
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
-    // The records whose key `chiave` starts with the bytes bound as ?1 (?2: the first key bytes
-    // past every key that starts with them, null when there are none): their ids, in key order,
-    // and their delete in one statement.
-    sqlite3_stmt* idIntervallo(int chiave, int& errore);
-    sqlite3_stmt* cancellazioneIntervallo(int chiave, int& errore);
+    // The records whose key `chiave` lies from the bytes bound as ?1 up to, `conFine`, the
+    // bytes bound as ?2 (else to the end): their ids, in key order, and their delete in one
+    // statement.
+    sqlite3_stmt* idIntervallo(int chiave, bool conFine, int& errore);
+    sqlite3_stmt* cancellazioneIntervallo(int chiave, bool conFine, int& errore);
 
     // The archive's change counter, when this process could map it (else no read-ahead).
     bool conContatore() const { return contatore_ != nullptr; }
@@ -240,7 +240,7 @@ class Connessione {
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
-    std::vector<sqlite3_stmt*> intervalli_;  // key x 2: the ids of a range, its delete
+    std::vector<sqlite3_stmt*> intervalli_;  // key x 4: the ids of a range, its delete
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
     sqlite3_stmt* aggiornamentoDati_ = nullptr;

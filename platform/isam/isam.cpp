@@ -1327,16 +1327,15 @@ std::string oltrePrefisso(std::string prefisso) {
 int cancellaRange(Stato& s, Handle& h, const std::string& da, const std::string& oltre) {
     Connessione& c = *h.connessione;
     int e = 0;
+    const bool conFine = !oltre.empty();
     auto lega = [&](sqlite3_stmt* st) {
         sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
-        if (oltre.empty())
-            sqlite3_bind_null(st, 2);
-        else
+        if (conFine)
             sqlite3_bind_blob(st, 2, oltre.data(), static_cast<int>(oltre.size()), SQLITE_STATIC);
     };
     // The records' bytes, asked of the kernel together: the exclusive open has no one to meet.
     if (h.blocco != 'x') {
-        sqlite3_stmt* st = c.idIntervallo(h.chiave, e);
+        sqlite3_stmt* st = c.idIntervallo(h.chiave, conFine, e);
         if (st == nullptr) return e;
         std::vector<long long>& byte = s.byteIntervallo;
         byte.clear();
@@ -1359,7 +1358,7 @@ int cancellaRange(Stato& s, Handle& h, const std::string& da, const std::string&
                 return EDISCO;
         }
     }
-    sqlite3_stmt* st = c.cancellazioneIntervallo(h.chiave, e);
+    sqlite3_stmt* st = c.cancellazioneIntervallo(h.chiave, conFine, e);
     if (st == nullptr) return e;
     Ripristino r{st};
     lega(st);
