@@ -304,23 +304,6 @@ constexpr char MARCA_RITORNO[8] = {'K', 'A', 'L', 'R', 'I', 'T', '0', '1'};
 constexpr char RIGA_ASSENTE = 0;
 constexpr char RIGA_PRESENTE = 1;
 
-void aggiungiIntero(std::string& out, uint64_t n) {
-    char b[8];
-    for (int i = 0; i < 8; ++i)
-        b[i] = static_cast<char>((n >> (8 * i)) & 0xff);
-    out.append(b, sizeof b);
-}
-
-bool leggiIntero(std::string_view& in, uint64_t& n) {
-    if (in.size() < 8) return false;
-    n = 0;
-    for (int i = 0; i < 8; ++i)
-        n |= static_cast<uint64_t>(static_cast<unsigned char>(in[static_cast<size_t>(i)]))
-             << (8 * i);
-    in.remove_prefix(8);
-    return true;
-}
-
 // Before an update: whether every column gets the value it holds.
 bool rigaUguale(sqlite3* db) {
     const int colonne = sqlite3_preupdate_count(db);
@@ -373,7 +356,7 @@ void Connessione::primaDellaModifica(void* connessione, sqlite3* db, int operazi
 void Connessione::registraAssente(sqlite3_int64 id) {
     if (!righeRitorno_.insert(id).second) return;
     ritorno_.push_back(RIGA_ASSENTE);
-    aggiungiIntero(ritorno_, static_cast<uint64_t>(id));
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
 }
 
 // The row as it was: its columns after the id, each its kind and its bytes.
@@ -381,8 +364,8 @@ void Connessione::registraRiga(sqlite3* db, sqlite3_int64 id) {
     if (!righeRitorno_.insert(id).second) return;
     const int colonne = sqlite3_preupdate_count(db);
     ritorno_.push_back(RIGA_PRESENTE);
-    aggiungiIntero(ritorno_, static_cast<uint64_t>(id));
-    aggiungiIntero(ritorno_, static_cast<uint64_t>(colonne - 1));
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(colonne - 1));
     for (int i = 1; i < colonne; ++i) {
         sqlite3_value* v = nullptr;
         const int tipo = sqlite3_preupdate_old(db, i, &v) == SQLITE_OK && v != nullptr
@@ -390,12 +373,12 @@ void Connessione::registraRiga(sqlite3* db, sqlite3_int64 id) {
                              : SQLITE_NULL;
         ritorno_.push_back(static_cast<char>(tipo));
         if (tipo == SQLITE_INTEGER) {
-            aggiungiIntero(ritorno_, static_cast<uint64_t>(sqlite3_value_int64(v)));
+            aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(sqlite3_value_int64(v)));
         } else if (tipo != SQLITE_NULL) {
             const void* b = tipo == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
                                                 : sqlite3_value_blob(v);
             const int n = sqlite3_value_bytes(v);
-            aggiungiIntero(ritorno_, static_cast<uint64_t>(n));
+            aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(n));
             if (n > 0) ritorno_.append(static_cast<const char*>(b), static_cast<size_t>(n));
         }
     }
@@ -419,7 +402,7 @@ int Connessione::applicaRighe(std::string_view righe) {
             const char tipo = in.front();
             in.remove_prefix(1);
             uint64_t id = 0;
-            if (!leggiIntero(in, id)) return EINTERNO;
+            if (!leggiNumeroDiario(in, id)) return EINTERNO;
             if (tipo == RIGA_ASSENTE) {
                 if (fase != RIGA_ASSENTE) continue;
                 if (via.s == nullptr && sqlite3_prepare_v2(db_, "DELETE FROM rec WHERE id = ?1", -1,
@@ -434,7 +417,7 @@ int Connessione::applicaRighe(std::string_view righe) {
             }
             if (tipo != RIGA_PRESENTE) return EINTERNO;
             uint64_t colonne = 0;
-            if (!leggiIntero(in, colonne) || colonne > 64) return EINTERNO;
+            if (!leggiNumeroDiario(in, colonne) || colonne > 64) return EINTERNO;
             if (fase == RIGA_PRESENTE && colonneRimetti != static_cast<int>(colonne)) {
                 sqlite3_finalize(rimetti.s);
                 rimetti.s = nullptr;
@@ -458,7 +441,7 @@ int Connessione::applicaRighe(std::string_view righe) {
                     continue;
                 }
                 uint64_t n = 0;
-                if (!leggiIntero(in, n)) return EINTERNO;
+                if (!leggiNumeroDiario(in, n)) return EINTERNO;
                 if (tipoValore == SQLITE_INTEGER) {
                     if (fase == RIGA_PRESENTE)
                         sqlite3_bind_int64(rimetti.s, posto, static_cast<sqlite3_int64>(n));

@@ -62,14 +62,8 @@ uint64_t impronta(std::string_view byte) {
     return h;
 }
 
-void aggiungiNumero(std::string& out, uint64_t n) {
-    char b[8];
-    for (int i = 0; i < 8; ++i)
-        b[i] = static_cast<char>((n >> (8 * i)) & 0xff);
-    out.append(b, sizeof b);
-}
 void aggiungiTesto(std::string& out, std::string_view t) {
-    aggiungiNumero(out, t.size());
+    aggiungiNumeroDiario(out, t.size());
     out.append(t);
 }
 
@@ -85,15 +79,15 @@ std::string codifica(const std::vector<std::string>& copie,
     std::string out;
     out.reserve(dimensione);
     out.append(FIRMA, sizeof FIRMA);
-    aggiungiNumero(out, copie.size());
+    aggiungiNumeroDiario(out, copie.size());
     for (const std::string& c : copie)
         aggiungiTesto(out, c);
-    aggiungiNumero(out, voci.size());
+    aggiungiNumeroDiario(out, voci.size());
     for (const DiarioInterrotto::Voce& v : voci) {
         aggiungiTesto(out, v.base);
         aggiungiTesto(out, v.inverso);
     }
-    aggiungiNumero(out, impronta(out));
+    aggiungiNumeroDiario(out, impronta(out));
     return out;
 }
 
@@ -101,10 +95,8 @@ class Lettore {
   public:
     explicit Lettore(std::string_view b) : b_(b) {}
     bool numero(uint64_t& n) {
-        if (b_.size() - p_ < 8) return false;
-        n = 0;
-        for (int i = 0; i < 8; ++i)
-            n |= static_cast<uint64_t>(static_cast<unsigned char>(b_[p_ + i])) << (8 * i);
+        std::string_view resto = b_.substr(p_);
+        if (!leggiNumeroDiario(resto, n)) return false;
         p_ += 8;
         return true;
     }
@@ -361,6 +353,22 @@ void DiarioInterrotto::concludi() {
     fd_.clear();
     copie_.clear();
     voci_.clear();
+}
+
+void aggiungiNumeroDiario(std::string& out, uint64_t n) {
+    char b[8];
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+    out.append(b, sizeof b);
+}
+
+bool leggiNumeroDiario(std::string_view& in, uint64_t& n) {
+    if (in.size() < 8) return false;
+    n = 0;
+    for (size_t i = 0; i < 8; ++i)
+        n |= static_cast<uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+    in.remove_prefix(8);
+    return true;
 }
 
 bool esisteDiario(const std::string& cartella) {

@@ -19,7 +19,9 @@
 // The diary reaches the disk as the archives' commits do (see impostaConnessione): a process
 // killed at any moment loses nothing of it.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kal::isam {
@@ -57,6 +59,11 @@ class DiarioInterrotto {
     std::vector<std::string> copie_;
     std::vector<int> fd_;
 };
+
+// The numbers of the diary and of the undo records it holds: eight bytes, the lowest first.
+// `leggiNumeroDiario` takes them off the front of `in`; false when fewer are left.
+void aggiungiNumeroDiario(std::string& out, uint64_t n);
+bool leggiNumeroDiario(std::string_view& in, uint64_t& n);
 
 // Whether the folder holds a diary (of a live process or a dead one): one look-up of the name.
 bool esisteDiario(const std::string& cartella);
