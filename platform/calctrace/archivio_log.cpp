@@ -8,6 +8,7 @@
 
 #include "platform/calctrace/record_log.hpp"
 #include "platform/calctrace/riga_passo.hpp"
+#include "platform/calctrace/righe_log_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -75,6 +76,15 @@ int cancellaSezioni(const LogCalcoliBinding& binding, int fd, const char* chiave
     return 0;
 }
 
+// The payslip's whole stored log of an archive goes: in one statement, or, when that is refused
+// (a line held by another handle), section by section through the engine, which reports the
+// lines it cannot delete and deletes the others.
+int cancellaLogBusta(const LogCalcoliBinding& binding, int fd, const char* chiave) {
+    if (callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta) == nullptr) return -1;
+    if (cancellaRigheBusta(chiave, fd) == 0) return 0;
+    return cancellaSezioni(binding, fd, chiave, sezioniArchiviate(fd, chiave));
+}
+
 // Writes the lines of the operation's log that belong to `sezioni`, numbered from 1 within each
 // section in the order they were recorded.
 int scriviRighe(const LogCalcoliBinding& binding, const AreaLavoroLog& area, int fd,
@@ -98,17 +108,19 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
         Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
         if (anno.fd() < 0) return -1;
         std::set<int> sezioni;
+        bool tutto = false;
         if (soloCampo != nullptr) {
             sezioni.insert(*soloCampo);
         } else {
             auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
             sezioni = area->sezioniToccate();
-            if (leggiFlag != nullptr && leggiFlag() == 0) {
-                // The whole stored log goes: sections this operation did not touch are stale.
-                sezioni.merge(sezioniArchiviate(anno.fd(), busta));
-            }
+            // The whole stored log goes: sections this operation did not touch are stale.
+            tutto = leggiFlag != nullptr && leggiFlag() == 0;
         }
-        if (cancellaSezioni(binding, anno.fd(), busta, sezioni) != 0) return -1;
+        if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)
+                   : cancellaSezioni(binding, anno.fd(), busta, sezioni)) != 0) {
+            return -1;
+        }
         if (scriviRighe(binding, *area, anno.fd(), busta, sezioni) != 0) return -1;
         if (finale == 1) area->svuota();
         return 0;
@@ -131,7 +143,7 @@ int cancella_db_log(LogCalcoliBinding binding, const char* busta) {
         if (busta == nullptr) return -1;
         Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
         if (anno.fd() < 0) return -1;
-        return cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta));
+        return cancellaLogBusta(binding, anno.fd(), busta);
     });
 }
 
@@ -152,10 +164,7 @@ int backup_db_log(LogCalcoliBinding binding, const char* busta, int) {
         if (anno.fd() < 0) return 1;
         Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
         if (copie.fd() < 0) return 1;
-        if (cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta)) !=
-            0) {
-            return 1;
-        }
+        if (cancellaLogBusta(binding, copie.fd(), busta) != 0) return 1;
         return copia(busta, anno.fd(), copie.fd());
     });
 }
@@ -168,11 +177,9 @@ int restore_db_log(LogCalcoliBinding binding, const char* busta) {
         if (anno.fd() < 0) return 1;
         Archivio copie(nome(binding.nomeArchivio, sizeof binding.nomeArchivio).c_str());
         if (copie.fd() < 0) return 1;
-        if (cancellaSezioni(binding, anno.fd(), busta, sezioniArchiviate(anno.fd(), busta)) != 0) {
-            return 1;
-        }
+        if (cancellaLogBusta(binding, anno.fd(), busta) != 0) return 1;
         const int rc = copia(busta, copie.fd(), anno.fd());
-        cancellaSezioni(binding, copie.fd(), busta, sezioniArchiviate(copie.fd(), busta));
+        cancellaLogBusta(binding, copie.fd(), busta);
         return rc;
     });
 }

@@ -46,6 +46,13 @@ int fnCancellaRigheLog(const char* chiaveBusta, int archivio, int sezione,
     return rc;
 }
 
+int cancellaRigheBusta(const char* chiaveBusta, int archivio) {
+    char record[LUNGHEZZA_RECORD_LOG];
+    chiaveRicerca(record, chiaveBusta, 0);
+    // The payslip key is the first part of the log's key.
+    return isam::cancellaIntervallo(archivio, record, 1);
+}
+
 void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
                              int archivio, SegnalaErroreLog segnala) {
     char record[LUNGHEZZA_RECORD_LOG] = {};

@@ -12,6 +12,9 @@ using SegnalaErroreLog = void (*)(const char* formato);
 // answer.
 int fnCancellaRigheLog(const char* chiaveBusta, int archivio, int sezione,
                        SegnalaErroreLog segnala);
+// Deletes every line of the payslip, of every section, from the open log archive in one
+// statement: 0, or -1 with the record manager's error (then nothing is deleted).
+int cancellaRigheBusta(const char* chiaveBusta, int archivio);
 // Adds one line (the text cut to the record's text, blank-filled).
 void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
                              int archivio, SegnalaErroreLog segnala);

@@ -42,15 +42,30 @@ bool cediEsclusivo(int fd, long long byte) {
 void sblocca(int fd, long long byte) {
     poni(fd, F_UNLCK, byte);
 }
-EsitoBlocco provaEsclusivo(int fd, long long byte) {
+namespace {
+EsitoBlocco provaSpan(int fd, long long primo, long long lunghezza) {
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
-    fl.l_start = static_cast<off_t>(byte);
-    fl.l_len = 1;
+    fl.l_start = static_cast<off_t>(primo);
+    fl.l_len = static_cast<off_t>(lunghezza);
     fl.l_pid = 0;
     if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return EsitoBlocco::Errore;
     return fl.l_type == F_UNLCK ? EsitoBlocco::Preso : EsitoBlocco::Occupato;
+}
+}  // namespace
+
+EsitoBlocco provaEsclusivo(int fd, long long byte) {
+    return provaSpan(fd, byte, 1);
+}
+EsitoBlocco provaEsclusivoTutti(int fd, const long long* byte, size_t n) {
+    if (n == 0) return EsitoBlocco::Preso;
+    const EsitoBlocco tutti = provaSpan(fd, byte[0], byte[n - 1] - byte[0] + 1);
+    if (tutti != EsitoBlocco::Occupato) return tutti;
+    // Someone holds a byte of the span: it may lie between the bytes asked for.
+    for (size_t i = 0; i < n; ++i)
+        if (const EsitoBlocco e = provaSpan(fd, byte[i], 1); e != EsitoBlocco::Preso) return e;
+    return EsitoBlocco::Preso;
 }
 bool occupatoDaAltri(int fd, long long byte) {
     return provaEsclusivo(fd, byte) == EsitoBlocco::Occupato;

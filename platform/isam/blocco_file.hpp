@@ -3,6 +3,8 @@
 // conflict even inside one process, a lock ends when its handle closes or its process ends, and
 // a request never waits.
 
+#include <cstddef>
+
 namespace kal::isam {
 
 // Byte 0 is the archive: every handle holds it shared, the exclusive open holds it alone. Each
@@ -31,5 +33,8 @@ bool occupatoDaAltri(int fd, long long byte);
 // Whether the byte could be taken alone now, without taking it: Preso when no other open file
 // description holds it, Occupato when one does, Errore when the kernel cannot say.
 EsitoBlocco provaEsclusivo(int fd, long long byte);
+// The same for every byte of `byte` (in ascending order, `n` of them): one question to the kernel
+// for the span they cover, one per byte only when another holds a byte of the span.
+EsitoBlocco provaEsclusivoTutti(int fd, const long long* byte, size_t n);
 
 }  // namespace kal::isam

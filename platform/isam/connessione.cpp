@@ -289,9 +289,182 @@ void Connessione::lasciaCorsa() {
 }
 
 void Connessione::chiudiSessione() {
-    if (sessione_ == nullptr) return;
-    sqlite3session_delete(sessione_);
-    sessione_ = nullptr;
+    if (!registraRitorno_) return;
+    sqlite3_preupdate_hook(db_, nullptr, nullptr);
+    registraRitorno_ = false;
+    ritorno_.clear();
+    righeRitorno_.clear();
+}
+
+namespace {
+
+// The record of how to undo a transaction of a set begins with this mark; a change set of
+// SQLite's session (the form an earlier build wrote into its diaries) never does.
+constexpr char MARCA_RITORNO[8] = {'K', 'A', 'L', 'R', 'I', 'T', '0', '1'};
+constexpr char RIGA_ASSENTE = 0;
+constexpr char RIGA_PRESENTE = 1;
+
+// Before an update: whether every column gets the value it holds.
+bool rigaUguale(sqlite3* db) {
+    const int colonne = sqlite3_preupdate_count(db);
+    for (int i = 0; i < colonne; ++i) {
+        sqlite3_value* prima = nullptr;
+        sqlite3_value* dopo = nullptr;
+        if (sqlite3_preupdate_old(db, i, &prima) != SQLITE_OK ||
+            sqlite3_preupdate_new(db, i, &dopo) != SQLITE_OK || prima == nullptr ||
+            dopo == nullptr) {
+            return false;
+        }
+        const int tipo = sqlite3_value_type(prima);
+        if (tipo != sqlite3_value_type(dopo)) return false;
+        if (tipo == SQLITE_INTEGER) {
+            if (sqlite3_value_int64(prima) != sqlite3_value_int64(dopo)) return false;
+        } else if (tipo == SQLITE_BLOB || tipo == SQLITE_TEXT) {
+            const int n = sqlite3_value_bytes(prima);
+            if (n != sqlite3_value_bytes(dopo)) return false;
+            const void* a = tipo == SQLITE_BLOB
+                                ? sqlite3_value_blob(prima)
+                                : static_cast<const void*>(sqlite3_value_text(prima));
+            const void* b = tipo == SQLITE_BLOB
+                                ? sqlite3_value_blob(dopo)
+                                : static_cast<const void*>(sqlite3_value_text(dopo));
+            if (n > 0 && std::memcmp(a, b, static_cast<size_t>(n)) != 0) return false;
+        } else if (tipo != SQLITE_NULL) {
+            return false;  // a real number: the columns of an archive hold none
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Connessione::primaDellaModifica(void* connessione, sqlite3* db, int operazione,
+                                     const char* database, const char* tabella, sqlite3_int64 prima,
+                                     sqlite3_int64 dopo) {
+    auto* c = static_cast<Connessione*>(connessione);
+    if (std::strcmp(database, "main") != 0 || std::strcmp(tabella, "rec") != 0) return;
+    if (operazione == SQLITE_INSERT) {
+        c->registraAssente(dopo);
+        return;
+    }
+    // A rewrite that leaves the row as it was changes nothing to undo.
+    if (operazione == SQLITE_UPDATE && dopo == prima && rigaUguale(db)) return;
+    c->registraRiga(db, prima);
+    if (operazione == SQLITE_UPDATE && dopo != prima) c->registraAssente(dopo);
+}
+
+void Connessione::registraAssente(sqlite3_int64 id) {
+    if (!righeRitorno_.insert(id).second) return;
+    ritorno_.push_back(RIGA_ASSENTE);
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
+}
+
+// The row as it was: its columns after the id, each its kind and its bytes.
+void Connessione::registraRiga(sqlite3* db, sqlite3_int64 id) {
+    if (!righeRitorno_.insert(id).second) return;
+    const int colonne = sqlite3_preupdate_count(db);
+    ritorno_.push_back(RIGA_PRESENTE);
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
+    aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(colonne - 1));
+    for (int i = 1; i < colonne; ++i) {
+        sqlite3_value* v = nullptr;
+        const int tipo = sqlite3_preupdate_old(db, i, &v) == SQLITE_OK && v != nullptr
+                             ? sqlite3_value_type(v)
+                             : SQLITE_NULL;
+        ritorno_.push_back(static_cast<char>(tipo));
+        if (tipo == SQLITE_INTEGER) {
+            aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(sqlite3_value_int64(v)));
+        } else if (tipo != SQLITE_NULL) {
+            const void* b = tipo == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
+                                                : sqlite3_value_blob(v);
+            const int n = sqlite3_value_bytes(v);
+            aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(n));
+            if (n > 0) ritorno_.append(static_cast<const char*>(b), static_cast<size_t>(n));
+        }
+    }
+}
+
+// Puts back the rows of an undo record, inside the transaction open: the rows it added go
+// first, then every row it changed or deleted gets back what it held (replacing what stands in
+// its place or under its unique keys: rows the undone commit changed, which get theirs too).
+// A commit that never reached the archive leaves the rows as the record has them: nothing
+// changes. 0, or the error.
+int Connessione::applicaRighe(std::string_view righe) {
+    struct Istruzione {
+        sqlite3_stmt* s = nullptr;
+        ~Istruzione() { sqlite3_finalize(s); }
+    };
+    Istruzione via, rimetti;
+    int colonneRimetti = -1;
+    for (const char fase : {RIGA_ASSENTE, RIGA_PRESENTE}) {
+        std::string_view in = righe;
+        while (!in.empty()) {
+            const char tipo = in.front();
+            in.remove_prefix(1);
+            uint64_t id = 0;
+            if (!leggiNumeroDiario(in, id)) return EINTERNO;
+            if (tipo == RIGA_ASSENTE) {
+                if (fase != RIGA_ASSENTE) continue;
+                if (via.s == nullptr && sqlite3_prepare_v2(db_, "DELETE FROM rec WHERE id = ?1", -1,
+                                                           &via.s, nullptr) != SQLITE_OK) {
+                    return erroreDaSqlite(sqlite3_errcode(db_));
+                }
+                sqlite3_bind_int64(via.s, 1, static_cast<sqlite3_int64>(id));
+                const int rc = sqlite3_step(via.s);
+                sqlite3_reset(via.s);
+                if (rc != SQLITE_DONE) return erroreDaSqlite(rc);
+                continue;
+            }
+            if (tipo != RIGA_PRESENTE) return EINTERNO;
+            uint64_t colonne = 0;
+            if (!leggiNumeroDiario(in, colonne) || colonne > 64) return EINTERNO;
+            if (fase == RIGA_PRESENTE && colonneRimetti != static_cast<int>(colonne)) {
+                sqlite3_finalize(rimetti.s);
+                rimetti.s = nullptr;
+                std::string sql = "INSERT OR REPLACE INTO rec VALUES(?1";
+                for (uint64_t i = 0; i < colonne; ++i)
+                    sql += fmt::format(", ?{}", i + 2);
+                sql += ")";
+                if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &rimetti.s, nullptr) != SQLITE_OK)
+                    return erroreDaSqlite(sqlite3_errcode(db_));
+                colonneRimetti = static_cast<int>(colonne);
+            }
+            if (fase == RIGA_PRESENTE)
+                sqlite3_bind_int64(rimetti.s, 1, static_cast<sqlite3_int64>(id));
+            for (uint64_t i = 0; i < colonne; ++i) {
+                if (in.empty()) return EINTERNO;
+                const int tipoValore = static_cast<unsigned char>(in.front());
+                in.remove_prefix(1);
+                const int posto = static_cast<int>(i) + 2;
+                if (tipoValore == SQLITE_NULL) {
+                    if (fase == RIGA_PRESENTE) sqlite3_bind_null(rimetti.s, posto);
+                    continue;
+                }
+                uint64_t n = 0;
+                if (!leggiNumeroDiario(in, n)) return EINTERNO;
+                if (tipoValore == SQLITE_INTEGER) {
+                    if (fase == RIGA_PRESENTE)
+                        sqlite3_bind_int64(rimetti.s, posto, static_cast<sqlite3_int64>(n));
+                    continue;
+                }
+                if (n > in.size()) return EINTERNO;
+                if (fase == RIGA_PRESENTE) {
+                    if (tipoValore == SQLITE_TEXT)
+                        sqlite3_bind_text(rimetti.s, posto, in.data(), static_cast<int>(n),
+                                          SQLITE_STATIC);
+                    else
+                        sqlite3_bind_blob(rimetti.s, posto, in.data(), static_cast<int>(n),
+                                          SQLITE_STATIC);
+                }
+                in.remove_prefix(n);
+            }
+            if (fase != RIGA_PRESENTE) continue;
+            const int rc = sqlite3_step(rimetti.s);
+            sqlite3_reset(rimetti.s);
+            if (rc != SQLITE_DONE) return erroreDaSqlite(rc);
+        }
+    }
+    return 0;
 }
 
 int Connessione::iniziaTransazione(bool insieme, bool attesa) {
@@ -317,33 +490,22 @@ int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     }
     if (insieme) {
         // The rows of "rec" as they were before the transaction first changed them.
-        int rc = sqlite3session_create(db_, "main", &sessione_);
-        if (rc == SQLITE_OK) rc = sqlite3session_attach(sessione_, "rec");
-        if (rc != SQLITE_OK) {
-            eseguiTransazione(Transazione::Annulla);
-            lasciaCorsa();
-            return erroreDaSqlite(rc);
-        }
+        ritorno_.clear();
+        righeRitorno_.clear();
+        sqlite3_preupdate_hook(db_, primaDellaModifica, this);
+        registraRitorno_ = true;
     }
     return 0;
 }
 
 int Connessione::ritorno(std::string& inverso) {
     inverso.clear();
-    if (sessione_ == nullptr || !inScrittura()) return EINTERNO;
-    int n = 0;
-    void* cambi = nullptr;
-    int rc = sqlite3session_changeset(sessione_, &n, &cambi);
-    if (rc == SQLITE_OK && n > 0) {
-        int m = 0;
-        void* contrari = nullptr;
-        rc = sqlite3changeset_invert(n, cambi, &m, &contrari);
-        if (rc == SQLITE_OK)
-            inverso.assign(static_cast<const char*>(contrari), static_cast<size_t>(m));
-        sqlite3_free(contrari);
-    }
-    sqlite3_free(cambi);
-    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
+    if (!registraRitorno_ || !inScrittura()) return EINTERNO;
+    if (ritorno_.empty()) return 0;
+    inverso.reserve(sizeof MARCA_RITORNO + ritorno_.size());
+    inverso.append(MARCA_RITORNO, sizeof MARCA_RITORNO);
+    inverso.append(ritorno_);
+    return 0;
 }
 
 namespace {
@@ -364,10 +526,18 @@ int Connessione::applicaRitorno(const std::string& inverso) {
     dimentica();
     if (int e = eseguiTransazione(Transazione::InizioScrittura)) return e;
     segnaModifica();
-    int rc = sqlite3changeset_apply(db_, static_cast<int>(inverso.size()),
-                                    const_cast<char*>(inverso.data()), nullptr, conflittoRitorno,
-                                    nullptr);
-    int e = rc == SQLITE_OK ? eseguiTransazione(Transazione::Consegna) : erroreDaSqlite(rc);
+    int e = 0;
+    if (inverso.size() >= sizeof MARCA_RITORNO &&
+        std::memcmp(inverso.data(), MARCA_RITORNO, sizeof MARCA_RITORNO) == 0) {
+        e = applicaRighe(std::string_view(inverso).substr(sizeof MARCA_RITORNO));
+    } else {
+        // A change set of SQLite's session, left in a diary by an earlier build.
+        const int rc = sqlite3changeset_apply(db_, static_cast<int>(inverso.size()),
+                                              const_cast<char*>(inverso.data()), nullptr,
+                                              conflittoRitorno, nullptr);
+        if (rc != SQLITE_OK) e = erroreDaSqlite(rc);
+    }
+    if (e == 0) e = eseguiTransazione(Transazione::Consegna);
     if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
     segnaModifica();
     dimentica();
@@ -408,6 +578,19 @@ int Connessione::consegna() {
         if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
     }
     lasciaCorsa();
+    return e;
+}
+
+int Connessione::iniziaScritturaPropria() {
+    dimentica();
+    return eseguiTransazione(Transazione::InizioScrittura);
+}
+
+int Connessione::concludiScritturaPropria(bool annulla) {
+    dimentica();
+    int e = annulla ? eseguiTransazione(Transazione::Annulla)
+                    : eseguiTransazione(Transazione::Consegna);
+    if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
     return e;
 }
 
@@ -584,6 +767,11 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
+    for (sqlite3_stmt*& s : intervalli_) {
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
+    intervalli_.assign(intestazione_.chiavi.size() * 4, nullptr);
     for (sqlite3_stmt*& s : transazione_) {
         sqlite3_finalize(s);
         s = nullptr;
@@ -702,6 +890,27 @@ sqlite3_stmt* Connessione::letturaPerId(int& errore) {
 
 sqlite3_stmt* Connessione::conteggio(int& errore) {
     return prepara(conteggio_, "SELECT count(*) FROM rec", errore);
+}
+
+// A range with an end is asked as one, so that SQLite walks its index from the first key to the
+// last and no further.
+sqlite3_stmt* Connessione::idIntervallo(int chiave, bool conFine, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 4 + (conFine ? 1 : 0)];
+    if (s != nullptr) return s;
+    return prepara(
+        s,
+        fmt::format("SELECT id FROM rec WHERE {0} >= ?1{1} ORDER BY {0}, id", colonna(chiave),
+                    conFine ? fmt::format(" AND {} < ?2", colonna(chiave)) : ""),
+        errore);
+}
+
+sqlite3_stmt* Connessione::cancellazioneIntervallo(int chiave, bool conFine, int& errore) {
+    sqlite3_stmt*& s = intervalli_[static_cast<size_t>(chiave) * 4 + (conFine ? 3 : 2)];
+    if (s != nullptr) return s;
+    return prepara(s,
+                   fmt::format("DELETE FROM rec WHERE {0} >= ?1{1}", colonna(chiave),
+                               conFine ? fmt::format(" AND {} < ?2", colonna(chiave)) : ""),
+                   errore);
 }
 
 // The description kept inside the .dat file must be the sidecar's.
@@ -994,8 +1203,10 @@ void abbandonaConnessioni() {
         c->fdCorsa_ = -1;
         c->corsaPresa_ = false;
         c->corsaBreve_ = false;
-        c->sessione_ = nullptr;  // the parent's, as its connection
+        c->registraRitorno_ = false;  // the parent's hook, as its connection
         for (sqlite3_stmt*& s : c->letture_)
+            s = nullptr;
+        for (sqlite3_stmt*& s : c->intervalli_)
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =
             nullptr;

@@ -8,8 +8,9 @@
 // Connections that no handle holds stay pooled for the next open, up to a bound, and are closed
 // least recently used first.
 
-// The session extension of SQLite (Debian builds it in): the rows a transaction of a set of
-// archives changes, recorded so that its commit can be undone.
+// SQLite's hook before each change of a row (Debian builds it in) records the rows a transaction
+// of a set of archives changes, so that its commit can be undone; the session extension applies
+// the change sets that diaries of earlier builds hold.
 #ifndef SQLITE_ENABLE_SESSION
 #define SQLITE_ENABLE_SESSION 1
 #endif
@@ -25,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/isam/file_indice.hpp"
@@ -82,6 +84,11 @@ class Connessione {
     sqlite3_stmt* cancellazione(int& errore);
     sqlite3_stmt* letturaPerId(int& errore);
     sqlite3_stmt* conteggio(int& errore);
+    // The records whose key `chiave` lies from the bytes bound as ?1 up to, `conFine`, the
+    // bytes bound as ?2 (else to the end): their ids, in key order, and their delete in one
+    // statement.
+    sqlite3_stmt* idIntervallo(int chiave, bool conFine, int& errore);
+    sqlite3_stmt* cancellazioneIntervallo(int chiave, bool conFine, int& errore);
 
     // The archive's change counter, when this process could map it (else no read-ahead).
     bool conContatore() const { return contatore_ != nullptr; }
@@ -108,14 +115,16 @@ class Connessione {
     // With `attesa` a run of another process holding the archive is waited for, up to the time
     // SQLite's own locks are waited for, before 142.
     int iniziaTransazione(bool insieme = false, bool attesa = false);
-    // The changes of the run's transaction undone, as a change set to apply after its commit
-    // (empty when it changed nothing); 0, or the error. Only in a transaction of a set.
+    // The changes of the run's transaction undone, as a record to apply after its commit (each
+    // row it changed as it was before, each row it added as absent; empty when it wrote no
+    // row); 0, or the error. Only in a transaction of a set.
     int ritorno(std::string& inverso);
     // The run's transaction is one of a set, with writes.
-    bool inInsieme() const { return sessione_ != nullptr && inScrittura(); }
-    // Applies a change set of `ritorno` in a transaction of its own: the rows that hold what the
-    // undone commit wrote get back what they held before it; a row that does not (the commit
-    // never reached the archive) stays as it is. 0, or the error.
+    bool inInsieme() const { return registraRitorno_ && inScrittura(); }
+    // Applies a record of `ritorno` (or a change set of an earlier build's diary) in a
+    // transaction of its own: the rows get back what they held before the undone commit; when
+    // that commit never reached the archive they hold it already and nothing changes. 0, or the
+    // error.
     int applicaRitorno(const std::string& inverso);
     // Drops the writes of the run's transaction (0 also when none was open, else the error).
     int annulla();
@@ -141,6 +150,11 @@ class Connessione {
     bool blocchiSenzaIstantanea() const { return blocchiSenzaIstantanea_; }
     void segnaBlocchiSenzaIstantanea() { blocchiSenzaIstantanea_ = true; }
     int consegna();
+    // A write transaction of the connection's own, outside a run, for a change of several
+    // statements that must be whole: 0 or the error; `concludiScritturaPropria` commits it, or
+    // rolls it back when `annulla` (0, or the error: nothing is then written).
+    int iniziaScritturaPropria();
+    int concludiScritturaPropria(bool annulla);
     // Whether another process's run holds the archive's transaction, and whether that run is a
     // short one (the change of a set of archives), whose end is worth waiting for.
     bool corsaAltrui();
@@ -212,10 +226,21 @@ class Connessione {
     int fdCorsa_ = -1;         // the sidecar, for the run's byte (no handle's lock is on it)
     bool corsaPresa_ = false;  // the run's byte is held
     bool corsaBreve_ = false;  // and the byte of a short run with it
-    sqlite3_session* sessione_ = nullptr;  // the rows changed by a transaction of a set
+    // The rows a transaction of a set changes, each as it was before its first change (or as
+    // absent, for a row it added), recorded by SQLite's hook before each change.
+    bool registraRitorno_ = false;
+    std::string ritorno_;
+    std::unordered_set<sqlite3_int64> righeRitorno_;
+    static void primaDellaModifica(void* connessione, sqlite3* db, int operazione,
+                                   const char* database, const char* tabella, sqlite3_int64 prima,
+                                   sqlite3_int64 dopo);
+    void registraAssente(sqlite3_int64 id);
+    void registraRiga(sqlite3* db, sqlite3_int64 id);
+    int applicaRighe(std::string_view righe);
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
+    std::vector<sqlite3_stmt*> intervalli_;  // key x 4: the ids of a range, its delete
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;
     sqlite3_stmt* aggiornamentoDati_ = nullptr;

@@ -20,7 +20,10 @@ namespace kal::isam {
 
 namespace {
 
-constexpr char FIRMA[8] = {'K', 'A', 'L', 'D', 'I', 'A', 'R', '1'};
+// The diary's signature. The first form's fingerprint went byte by byte; a diary of that form
+// left by a process of an earlier build is still read.
+constexpr char FIRMA_BYTE[8] = {'K', 'A', 'L', 'D', 'I', 'A', 'R', '1'};
+constexpr char FIRMA[8] = {'K', 'A', 'L', 'D', 'I', 'A', 'R', '2'};
 // Another process committing a set with an archive of the same folder holds the folder's diary
 // for as long as its commits take: waited for up to this long.
 constexpr int ATTESA_DIARIO_MS = 5000;
@@ -34,7 +37,7 @@ std::string percorsoDiario(const std::string& cartella) {
     return cartella + "/" + NOME_DIARIO;
 }
 
-uint64_t impronta(std::string_view byte) {
+uint64_t improntaPerByte(std::string_view byte) {
     uint64_t h = 0xcbf29ce484222325ULL;
     for (const char c : byte) {
         h ^= static_cast<unsigned char>(c);
@@ -43,29 +46,48 @@ uint64_t impronta(std::string_view byte) {
     return h;
 }
 
-void aggiungiNumero(std::string& out, uint64_t n) {
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+// The fingerprint of the diary, eight bytes at a step: a diary holds the rows a payslip's save
+// changed, as they were, tens of kilobytes written at every save.
+uint64_t impronta(std::string_view byte) {
+    uint64_t h = 0xcbf29ce484222325ULL ^ byte.size();
+    size_t i = 0;
+    for (; i + 8 <= byte.size(); i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, byte.data() + i, 8);
+        h = (h ^ w) * 0x9e3779b97f4a7c15ULL;
+        h ^= h >> 29;
+    }
+    for (; i < byte.size(); ++i)
+        h = (h ^ static_cast<unsigned char>(byte[i])) * 0x100000001b3ULL;
+    return h;
 }
+
 void aggiungiTesto(std::string& out, std::string_view t) {
-    aggiungiNumero(out, t.size());
+    aggiungiNumeroDiario(out, t.size());
     out.append(t);
 }
 
-// The diary: its signature, the copies, the archives with their change sets, the fingerprint of
+// The diary: its signature, the copies, the archives with their undo records, the fingerprint of
 // all that.
 std::string codifica(const std::vector<std::string>& copie,
                      const std::vector<DiarioInterrotto::Voce>& voci) {
-    std::string out(FIRMA, sizeof FIRMA);
-    aggiungiNumero(out, copie.size());
+    size_t dimensione = sizeof FIRMA + 3 * 8;
+    for (const std::string& c : copie)
+        dimensione += 8 + c.size();
+    for (const DiarioInterrotto::Voce& v : voci)
+        dimensione += 16 + v.base.size() + v.inverso.size();
+    std::string out;
+    out.reserve(dimensione);
+    out.append(FIRMA, sizeof FIRMA);
+    aggiungiNumeroDiario(out, copie.size());
     for (const std::string& c : copie)
         aggiungiTesto(out, c);
-    aggiungiNumero(out, voci.size());
+    aggiungiNumeroDiario(out, voci.size());
     for (const DiarioInterrotto::Voce& v : voci) {
         aggiungiTesto(out, v.base);
         aggiungiTesto(out, v.inverso);
     }
-    aggiungiNumero(out, impronta(out));
+    aggiungiNumeroDiario(out, impronta(out));
     return out;
 }
 
@@ -73,10 +95,8 @@ class Lettore {
   public:
     explicit Lettore(std::string_view b) : b_(b) {}
     bool numero(uint64_t& n) {
-        if (b_.size() - p_ < 8) return false;
-        n = 0;
-        for (int i = 0; i < 8; ++i)
-            n |= static_cast<uint64_t>(static_cast<unsigned char>(b_[p_ + i])) << (8 * i);
+        std::string_view resto = b_.substr(p_);
+        if (!leggiNumeroDiario(resto, n)) return false;
         p_ += 8;
         return true;
     }
@@ -97,8 +117,9 @@ class Lettore {
 // False for a diary cut short or not ours.
 bool decodifica(std::string_view b, std::vector<std::string>& copie,
                 std::vector<DiarioInterrotto::Voce>& voci) {
-    if (b.size() < sizeof FIRMA + 8 || std::memcmp(b.data(), FIRMA, sizeof FIRMA) != 0)
-        return false;
+    if (b.size() < sizeof FIRMA + 8) return false;
+    const bool perByte = std::memcmp(b.data(), FIRMA_BYTE, sizeof FIRMA_BYTE) == 0;
+    if (!perByte && std::memcmp(b.data(), FIRMA, sizeof FIRMA) != 0) return false;
     Lettore l(b);
     uint64_t n = 0;
     if (!l.numero(n) || n > b.size()) return false;
@@ -111,7 +132,9 @@ bool decodifica(std::string_view b, std::vector<std::string>& copie,
         if (!l.testo(v.base) || !l.testo(v.inverso)) return false;
     const size_t fine = l.posizione();
     uint64_t h = 0;
-    return l.numero(h) && l.posizione() == b.size() && h == impronta(b.substr(0, fine));
+    const std::string_view contenuto = b.substr(0, fine);
+    return l.numero(h) && l.posizione() == b.size() &&
+           h == (perByte ? improntaPerByte(contenuto) : impronta(contenuto));
 }
 
 bool scriviTutto(int fd, std::string_view b) {
@@ -199,6 +222,25 @@ int consegnaInsieme(const std::vector<Connessione*>& scritte) {
     for (size_t i = 0; i < scritte.size(); ++i) {
         voci[i].base = scritte[i]->base();
         if (int e = scritte[i]->ritorno(voci[i].inverso)) return e;
+    }
+    // A set where at most one archive changed its records is that archive's commit, which SQLite
+    // makes whole by itself: no diary. The archives whose writes changed nothing follow it.
+    const auto cambiato = [&](size_t i) { return !voci[i].inverso.empty(); };
+    size_t cambiati = 0;
+    for (size_t i = 0; i < voci.size(); ++i)
+        cambiati += cambiato(i) ? 1 : 0;
+    if (cambiati <= 1) {
+        for (size_t i = 0; i < scritte.size(); ++i) {
+            if (!cambiato(i)) continue;
+            if (const int e = scritte[i]->consegna(); e != 0) {
+                for (Connessione* c : scritte)
+                    c->annulla();
+                return e;
+            }
+        }
+        for (size_t i = 0; i < scritte.size(); ++i)
+            if (!cambiato(i)) scritte[i]->consegna();
+        return 0;
     }
     std::vector<std::string> copie;
     for (const Connessione* c : scritte)
@@ -311,6 +353,22 @@ void DiarioInterrotto::concludi() {
     fd_.clear();
     copie_.clear();
     voci_.clear();
+}
+
+void aggiungiNumeroDiario(std::string& out, uint64_t n) {
+    char b[8];
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+    out.append(b, sizeof b);
+}
+
+bool leggiNumeroDiario(std::string_view& in, uint64_t& n) {
+    if (in.size() < 8) return false;
+    n = 0;
+    for (size_t i = 0; i < 8; ++i)
+        n |= static_cast<uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+    in.remove_prefix(8);
+    return true;
 }
 
 bool esisteDiario(const std::string& cartella) {

@@ -5,19 +5,23 @@
 // it was before the save or every one as the save wrote it.
 //
 // SQLite makes the commit of each archive atomic, not the commit of several. Before the first
-// archive is committed, the change set that undoes each transaction (the rows it changed, as they
+// archive is committed, the record that undoes each transaction (the rows it changed, as they
 // were, and the rows it added, to be taken away) is written into a diary, "consegna.diario", in
 // the folder of each archive of the set, every copy naming all the archives and all the copies.
-// The archives are then committed one by one and the diaries removed. The process holds each diary
-// locked while it commits: a diary found unlocked belongs to a process that died committing, and
-// the next open of an archive of its folder (or the next run scope over it) undoes the commits that
-// reached their archives, so that the set is as it was before, whole. A diary cut short (the
-// process died while writing it) undoes nothing: no archive had been committed yet.
+// The archives are then committed one by one and the diaries removed. The process holds each
+// diary locked while it commits: a diary found unlocked belongs to a process that died
+// committing, and the next open of an archive of its folder (or the next run scope over it)
+// undoes the commits that reached their archives, so that the set is as it was before, whole. A
+// diary cut short (the process died while writing it) undoes nothing: no archive had been
+// committed yet. A set where at most one archive changed its records needs no diary: that
+// archive's own commit is whole.
 //
 // The diary reaches the disk as the archives' commits do (see impostaConnessione): a process
 // killed at any moment loses nothing of it.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kal::isam {
@@ -37,7 +41,7 @@ class DiarioInterrotto {
   public:
     struct Voce {
         std::string base;     // the archive's path without ".dat"
-        std::string inverso;  // the change set that undoes its commit
+        std::string inverso;  // the record that undoes its commit
     };
     // The diary of the folder, when there is one whose process is gone: `trovato()` says so.
     explicit DiarioInterrotto(const std::string& cartella);
@@ -55,6 +59,11 @@ class DiarioInterrotto {
     std::vector<std::string> copie_;
     std::vector<int> fd_;
 };
+
+// The numbers of the diary and of the undo records it holds: eight bytes, the lowest first.
+// `leggiNumeroDiario` takes them off the front of `in`; false when fewer are left.
+void aggiungiNumeroDiario(std::string& out, uint64_t n);
+bool leggiNumeroDiario(std::string_view& in, uint64_t& n);
 
 // Whether the folder holds a diary (of a live process or a dead one): one look-up of the name.
 bool esisteDiario(const std::string& cartella);

@@ -187,6 +187,7 @@ struct Stato {
     std::string datiBloccato;
     std::vector<std::string> chiaviScritte;
     std::string chiaveRecord, chiaveCorrente;
+    std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
 };
 
 thread_local int iserrno = 0;
@@ -1259,16 +1260,33 @@ int isamrl(int fd, char* record, int) {
     return leggi(fd, record, Lettura::Ultima);
 }
 
+namespace {
+
+// The handle of a write by the buffer, its automatic lock let go: null, with the error set, when
+// there is none, the buffer is missing or the handle reads only.
+Handle* handleDiScrittura(Stato& s, int fd, const char* record) {
+    Handle* h = trova(s, fd);
+    if (h == nullptr || record == nullptr) {
+        fallisce(h == nullptr ? EHANDLE : EARGOMENTO);
+        return nullptr;
+    }
+    lasciaRecord(*h);
+    if (!h->aggiornamento) {
+        fallisce(ESOLALETTURA);
+        return nullptr;
+    }
+    return h;
+}
+
+}  // namespace
+
 // Adds a record; 140 when one of its unique keys exists (nothing changes). The cursor and the
 // current record stay.
 int isamwa(int fd, const char* record) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
-    if (h == nullptr) return fallisce(EHANDLE);
-    if (record == nullptr) return fallisce(EARGOMENTO);
-    lasciaRecord(*h);
-    if (!h->aggiornamento) return fallisce(ESOLALETTURA);
+    Handle* h = handleDiScrittura(s, fd, record);
+    if (h == nullptr) return -1;
     Connessione& c = *h->connessione;
     if (int e0 = preparaScrittura(s, c)) return fallisce(e0);
     int e = 0;
@@ -1291,6 +1309,99 @@ int isamrw(int fd, const char* record) {
 }
 int isamdr(int fd, const char* record) {
     return modifica(fd, record, Scrittura::Cancella);
+}
+
+namespace {
+
+// The first key bytes past every key that starts with `prefisso`: empty when there are none (the
+// prefix is all 0xff).
+std::string oltrePrefisso(std::string prefisso) {
+    while (!prefisso.empty() && static_cast<unsigned char>(prefisso.back()) == 0xff)
+        prefisso.pop_back();
+    if (!prefisso.empty()) prefisso.back() = static_cast<char>(prefisso.back() + 1);
+    return prefisso;
+}
+
+// The delete of the range [da, oltre) of the handle's key, once no other handle holds one of
+// its records: 0 or the error.
+int cancellaRange(Stato& s, Handle& h, const std::string& da, const std::string& oltre) {
+    Connessione& c = *h.connessione;
+    int e = 0;
+    const bool conFine = !oltre.empty();
+    auto lega = [&](sqlite3_stmt* st) {
+        sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+        if (conFine)
+            sqlite3_bind_blob(st, 2, oltre.data(), static_cast<int>(oltre.size()), SQLITE_STATIC);
+    };
+    // The records' bytes, asked of the kernel together: the exclusive open has no one to meet.
+    if (h.blocco != 'x') {
+        sqlite3_stmt* st = c.idIntervallo(h.chiave, conFine, e);
+        if (st == nullptr) return e;
+        std::vector<long long>& byte = s.byteIntervallo;
+        byte.clear();
+        {
+            Ripristino r{st};
+            lega(st);
+            int rc = passo(st);
+            for (; rc == SQLITE_ROW; rc = passo(st))
+                byte.push_back(byteRecord(sqlite3_column_int64(st, 0)));
+            if (rc != SQLITE_DONE) return erroreDaSqlite(rc);
+        }
+        if (byte.empty()) return 0;
+        std::sort(byte.begin(), byte.end());
+        switch (provaEsclusivoTutti(h.fdIndice, byte.data(), byte.size())) {
+            case EsitoBlocco::Preso:
+                break;
+            case EsitoBlocco::Occupato:
+                return ELOCKED;
+            case EsitoBlocco::Errore:
+                return EDISCO;
+        }
+    }
+    sqlite3_stmt* st = c.cancellazioneIntervallo(h.chiave, conFine, e);
+    if (st == nullptr) return e;
+    Ripristino r{st};
+    lega(st);
+    c.segnaModifica();
+    const int rc = passo(st);
+    c.segnaModifica();
+    return rc == SQLITE_DONE ? 0 : erroreDaSqlite(rc);
+}
+
+}  // namespace
+
+int cancellaIntervallo(int fd, const char* record, int parti) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = handleDiScrittura(s, fd, record);
+    if (h == nullptr) return -1;
+    Connessione& c = *h->connessione;
+    DescrizioneChiave d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
+    if (parti < 1 || parti > d.numeroParti) return fallisce(EARGOMENTO);
+    if (int e0 = preparaScrittura(s, c)) return fallisce(e0);
+    d.numeroParti = static_cast<int16_t>(parti);
+    std::string da;
+    componiChiave(d, record, da);
+    const std::string oltre = oltrePrefisso(da);
+    // Outside a run the look-up of the records and their delete are one transaction, so that
+    // the records checked are the records deleted.
+    const bool propria = !c.inTransazione();
+    if (propria) {
+        if (int e0 = c.iniziaScritturaPropria()) return fallisce(e0);
+    }
+    int e = cancellaRange(s, *h, da, oltre);
+    if (propria) {
+        const int f = c.concludiScritturaPropria(e != 0);
+        if (e == 0) e = f;
+    }
+    if (e != 0) return fallisce(e);
+    // The cursor keeps its place, so that a walk goes on past the range; the current record is
+    // gone when it lay in it.
+    if (h->corrente) {
+        componiChiave(d, datiCorrente(*h), s.chiaveCorrente);
+        if (s.chiaveCorrente == da) h->corrente = false;
+    }
+    return 0;
 }
 
 int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {

@@ -64,6 +64,10 @@ int isamrl(int fd, char* record, int modo);
 int isamwa(int fd, const char* record);
 int isamrw(int fd, const char* record);
 int isamdr(int fd, const char* record);
+// Deletes, in one statement, every record whose selected key has the buffer's first `parti`
+// parts (1 up to the key's parts): 0 (also when there is none), or -1 with the error: 141 when
+// another handle holds one of them, and then nothing is deleted. The cursor keeps its place.
+int cancellaIntervallo(int fd, const char* record, int parti);
 // The first step of a write that adds a record or, when its key is there, rewrites it: where the
 // record is known to be there (the handle's current record has the record's unique primary key
 // or, with `cercaChiave`, a look-up by that key finds it) the rewrite, without the add that would

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "archivio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/consegna_insieme.hpp"
 #include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -37,6 +43,66 @@ TEST(GuastiInProcesso, DalPuntoArmatoOgniScritturaFallisceFinoAlDisarmo) {
         ++n;
     EXPECT_EQ(n, 2);
     EXPECT_EQ(isamcl(fd), 0);
+}
+
+// The note of the one record of an archive.
+std::string notaDi(const std::string& a) {
+    const int fd = isamoo(a.c_str(), 'r', 'm');
+    prova::Record r = record("A");
+    const bool letto = fd >= 0 && isamrk(fd, r.b, 0) == 0;
+    if (fd >= 0) isamcl(fd);
+    return letto ? prova::nota(r) : "?";
+}
+
+// A set of three archives, of which one or two change (their record deleted and added again under
+// its keys with a new note, and a second record added) and the others are written with what they
+// hold, committed whole while the storage fails from each point of the commit on: every archive
+// holds what the set wrote or every one what it held before, and no diary stays.
+TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
+    for (const int cambiati : {1, 2}) {
+        for (long dopo = 1; dopo <= 6; ++dopo) {
+            SCOPED_TRACE(std::to_string(cambiati) + " cambiati, guasto dal punto " +
+                         std::to_string(dopo));
+            prova::CartellaProva cartella;
+            std::vector<std::string> archivi;
+            for (const char* nome : {"aa", "bb", "cc"}) {
+                archivi.push_back(cartella.percorso(nome));
+                prova::costruisciCon(archivi.back(), record("A", 0, "20240101", "1", "prima"));
+            }
+            bool riuscito = false;
+            {
+                AmbitoModifica ambito({cartella.percorso("")});
+                ASSERT_TRUE(ambito.proprio());
+                for (size_t i = 0; i < archivi.size(); ++i) {
+                    const int fd = isamoo(archivi[i].c_str(), 'u', 'm');
+                    ASSERT_GE(fd, 0) << get_iserrno();
+                    if (static_cast<int>(i) < cambiati) {
+                        ASSERT_EQ(isamdr(fd, record("A").b), 0) << get_iserrno();
+                        ASSERT_EQ(isamwa(fd, record("A", 0, "20240101", "1", "dopo").b), 0);
+                        ASSERT_EQ(isamwa(fd, record("B", 0, "20240102", "1", "nuovo").b), 0);
+                    } else {
+                        ASSERT_EQ(isamrw(fd, record("A", 0, "20240101", "1", "prima").b), 0)
+                            << get_iserrno();
+                    }
+                    isamcl(fd);
+                }
+                if (!armaGuastiProva(dopo)) GTEST_SKIP() << "build without injected storage faults";
+                riuscito = ambito.consegna() == 0;
+                disarmaGuastiProva();
+                EXPECT_EQ(ambito.chiudi(), 0);
+            }
+            for (size_t i = 0; i < archivi.size(); ++i) {
+                const bool nuovo = riuscito && static_cast<int>(i) < cambiati;
+                EXPECT_EQ(notaDi(archivi[i]), nuovo ? "dopo" : "prima") << archivi[i];
+                const int fd = isamoo(archivi[i].c_str(), 'r', 'm');
+                EXPECT_EQ(get_numrecords(fd), nuovo ? 2 : 1) << archivi[i];
+                isamcl(fd);
+            }
+            EXPECT_FALSE(std::filesystem::exists(cartella.percorso(NOME_DIARIO)));
+            for (const std::string& a : archivi)
+                rilasciaArchivio(a.c_str());
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archivio_prova.hpp"
@@ -445,6 +446,112 @@ TEST_F(Letture, LetturaEsattaTraDuplicatiSpostaLaScorsaSulPrimo) {
     EXPECT_EQ(prova::codice(r), "B02");
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
     EXPECT_EQ(prova::codice(r), "A01");
+}
+
+// The deletes stepped, counted by the record manager's observer.
+int cancellazioni = 0;
+void contaCancellazioni(sqlite3_stmt* st, bool prosegue) {
+    if (!prosegue && std::string_view(sqlite3_sql(st)).starts_with("DELETE")) ++cancellazioni;
+}
+
+// A range delete takes every record whose selected key starts with the buffer's leading parts,
+// in one statement, and no other; the walk goes on past the range.
+TEST_F(Letture, CancellazioneDiUnIntervalloDiChiaveInUnaSolaIstruzione) {
+    struct Caso {
+        const char* nome;
+        int chiave;
+        Record r;
+        int parti;
+        std::vector<std::string> restano;  // by code
+    };
+    const Caso casi[] = {
+        {"una data", 2, record("", 0, "20240103"), 1, {"A01", "B01", "C01"}},
+        {"data e codice", 2, record("A02", 0, "20240103"), 2, {"A01", "B01", "B02", "C01"}},
+        {"un gruppo tra duplicati", 1, record("", 2), 1, {"A02", "B02"}},
+        {"data senza record", 2, record("", 0, "20240104"), 1, {"A01", "A02", "B01", "B02", "C01"}},
+        {"codice mancante", 0, record("Z99"), 1, {"A01", "A02", "B01", "B02", "C01"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProva altra;
+        const std::string percorso = altra.percorso("anagr");
+        prova::costruisci(percorso);
+        const int h = isamoo(percorso.c_str(), 'u', 'm');
+        ASSERT_GE(h, 0);
+        Record r;
+        for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0))
+            ASSERT_EQ(isamwa(h, r.b), 0) << get_iserrno();
+        ASSERT_GE(isamkey(h, c.chiave), 0);
+        cancellazioni = 0;
+        impostaOsservatoreIstruzioni(contaCancellazioni);
+        EXPECT_EQ(cancellaIntervallo(h, c.r.b, c.parti), 0) << get_iserrno();
+        impostaOsservatoreIstruzioni(nullptr);
+        // None when the range holds no record.
+        EXPECT_EQ(cancellazioni, c.restano.size() < 5 ? 1 : 0);
+        ASSERT_GE(isamkey(h, 0), 0);
+        EXPECT_EQ(avanti(h), c.restano);
+        isamcl(h);
+    }
+    // The walk stood on the first record of the range: it goes on with the record after it.
+    ASSERT_GE(isamkey(fd, 2), 0);
+    Record a = record("", 0, "20240103");
+    ASSERT_EQ(isamrg(fd, a.b, 0), 0);
+    ASSERT_EQ(prova::codice(a), "A02");
+    ASSERT_EQ(cancellaIntervallo(fd, a.b, 1), 0) << get_iserrno();
+    ASSERT_EQ(isamrn(fd, a.b, 0), 0);
+    EXPECT_EQ(prova::codice(a), "A01");
+    EXPECT_EQ(get_numrecords(fd), 3);
+}
+
+// A key part of all 0xff bytes (the highest group) has no key past it: the range runs to the end.
+TEST_F(Letture, CancellazioneDellIntervalloPiuAltoDellaChiave) {
+    for (const char* codice : {"D01", "D02"}) {
+        Record alto = record(codice, 32767);
+        ASSERT_EQ(isamwa(fd, alto.b), 0) << get_iserrno();
+    }
+    ASSERT_GE(isamkey(fd, 1), 0);
+    Record g = record("", 32767);
+    ASSERT_EQ(cancellaIntervallo(fd, g.b, 1), 0) << get_iserrno();
+    ASSERT_GE(isamkey(fd, 0), 0);
+    EXPECT_EQ(avanti(fd), (std::vector<std::string>{"A01", "A02", "B01", "B02", "C01"}));
+}
+
+// A record of the range held by another handle refuses the whole delete with 141, in a run as
+// outside one, and nothing goes; the handle's own held record does not stop it. Parts outside the
+// key and a handle for reading only are refused.
+TEST_F(Letture, CancellazioneDiUnIntervalloConUnRecordTenutoNonCancellaNulla) {
+    ASSERT_GE(isamkey(fd, 2), 0);
+    Record d = record("", 0, "20240103");
+    EXPECT_EQ(cancellaIntervallo(fd, d.b, 0), -1);
+    EXPECT_EQ(get_iserrno(), EARGOMENTO);
+    EXPECT_EQ(cancellaIntervallo(fd, d.b, 3), -1);
+    EXPECT_EQ(get_iserrno(), EARGOMENTO);
+    const int lettore = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(isamkey(lettore, 2), 0);
+    EXPECT_EQ(cancellaIntervallo(lettore, d.b, 1), -1);
+    EXPECT_EQ(get_iserrno(), ESOLALETTURA);
+    isamcl(lettore);
+
+    const int tiene = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(tiene, 0);
+    Record b = record("B02");
+    ASSERT_EQ(isamrk(tiene, b.b, 0), 0);
+    for (const bool corsa : {false, true}) {
+        SCOPED_TRACE(corsa);
+        if (corsa) {
+            ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+        }
+        EXPECT_EQ(cancellaIntervallo(fd, d.b, 1), -1);
+        EXPECT_EQ(get_iserrno(), ELOCKED);
+        if (corsa) {
+            ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+        }
+        EXPECT_EQ(get_numrecords(fd), 5);
+    }
+    ASSERT_GE(isamkey(tiene, 2), 0);
+    EXPECT_EQ(cancellaIntervallo(tiene, d.b, 1), 0) << get_iserrno();
+    EXPECT_EQ(get_numrecords(fd), 3);
+    isamcl(tiene);
 }
 
 TEST(Apertura, OgniCombinazioneDiLettereAncheComeNumeri) {
