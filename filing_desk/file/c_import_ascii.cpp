@@ -12,6 +12,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "platform/base/file.hpp"
 #include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -526,15 +527,18 @@ void sbPreparaRecordDenuncia(Denuncia& d, int azienda, const fa::RigaFile& lavor
         scriviTesto(d.mesePrecedente, *c, d.mese.testo(*c));
 }
 
+// The company-line fields of the company period record of the month.
+struct DatoPeriodo {
+    const pds::Campo* campo;
+    std::string_view linea;
+};
+constexpr DatoPeriodo DATI_PERIODO[] = {
+    {&at::ATCODAUT1, "CA"}, {&at::ATCSC1, "CSC"}, {&at::ATISTAT, "ISTAT"}, {&at::ATCAP, "CAP"}};
+
 void sbCaricaDatiDenuncia(Denuncia& d, const fa::RigaFile& azienda,
                           const fa::RigaFile& lavoratore) {
-    auto daAzienda = [&](const pds::Campo& campo, std::string_view linea) {
-        copiaCampo(d.periodo, campo, azienda, campoRiga(fa::riga_azi::tracciato, linea));
-    };
-    daAzienda(at::ATCODAUT1, "CA");
-    daAzienda(at::ATCSC1, "CSC");
-    daAzienda(at::ATISTAT, "ISTAT");
-    daAzienda(at::ATCAP, "CAP");
+    for (const DatoPeriodo& c : DATI_PERIODO)
+        copiaCampo(d.periodo, *c.campo, azienda, campoRiga(fa::riga_azi::tracciato, c.linea));
     for (const Copia& c : DATI_MESE)
         copia(d.mese, c.archivio, lavoratore, c.linea);
     if (!d.dipendente) return;
@@ -567,9 +571,27 @@ void scrivi(const std::string& percorso, std::string_view nome,
     }
 }
 
+// The company period of the month: a record already there (an earlier import, the monthly
+// computation) keeps every other field it holds; the line gives only the company's four fields.
+void scriviPeriodo(const pds::Record& periodo) {
+    isam::ArchivioAperto archivio("/usr/lav/base/atele", 'u', 'm');
+    if (!archivio)
+        throw ErroreImport(
+            fmt::format("Errore <{}> in apertura archivio <atele>.", archivio.errore()));
+    pds::Record r = periodo;
+    if (archivio.leggiEsatto(spazio(r)) == 0)
+        for (const DatoPeriodo& c : DATI_PERIODO)
+            pds::copia(r.dati(), periodo.dati(), *c.campo);
+    else
+        r = periodo;
+    const int esito = salva(archivio, r);
+    if (esito != 0)
+        throw ErroreImport(fmt::format("Errore <{}> in scrittura archivio <atele>.", esito));
+}
+
 void fnScriviDenunciaLavoratore(const Denuncia& d, int azienda) {
     scrivi("/usr/lav/base/ced", "ced", {&d.mittente});
-    scrivi("/usr/lav/base/atele", "atele", {&d.periodo});
+    scriviPeriodo(d.periodo);
     if (d.dipendente) {
         scrivi(percorsoAzienda(azienda, "mtele"), "mtele", {&d.mese, &d.mesePrecedente});
         scrivi(percorsoAzienda(azienda, "tele_r"), "tele_r",

@@ -26,6 +26,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/lettura_archivi_prova.hpp"
@@ -221,7 +222,18 @@ TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 3);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/ced"), 2);
 
-    // The same employee of the same month with another qualification: element 2.
+    // The month computed in between: its company period holds the computation's figures.
+    {
+        isam::ArchivioAperto atele("/usr/lav/base/atele", 'u', 'm');
+        ASSERT_TRUE(atele);
+        pds::Record periodo(pds::atele::tracciato);
+        ASSERT_EQ(atele.leggiPrimo({periodo.dati(), periodo.dati() + periodo.lunghezza()}), 0);
+        periodo.setIntero(pds::atele::ATDANUMLAV, 12);
+        periodo.setTesto(pds::atele::AT_CALCOLATO, "S");
+        ASSERT_EQ(atele.riscrivi({periodo.dati(), periodo.dati() + periodo.lunghezza()}), 0);
+    }
+    // The same employee of the same month with another qualification: element 2; the company
+    // period keeps the computation's figures beside the company line's codes.
     std::string impiegato = rigaLavoratoreMarzo("RSSMRA80A01H501U");
     impiegato.replace(
         pds::file_ascii::trovaCampoRiga(pds::file_ascii::riga_ind::tracciato, "DIP_QUALIFICA1")
@@ -235,6 +247,11 @@ TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
     EXPECT_EQ(mesi[4].testo(mt::MTTR_PER), "DP");
     EXPECT_EQ(mesi[4].intero(mt::MTNUMELE), 2);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 2);
+    const auto periodi = records(pds::atele::tracciato, "/usr/lav/base/atele");
+    ASSERT_EQ(periodi.size(), 1u);
+    EXPECT_EQ(periodi[0].intero(pds::atele::ATDANUMLAV), 12);
+    EXPECT_EQ(periodi[0].testo(pds::atele::AT_CALCOLATO), "S");
+    EXPECT_EQ(periodi[0].testoSenzaSpazi(pds::atele::ATCSC1), "11101");
 }
 
 TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
