@@ -649,14 +649,22 @@ bool cImportAscii::Importa() {
         sbAggiungiRiga(fa::testoSegnalazione(s) + ": riga non importata");
     for (const fa::Segnalazione& s : file.avvisi)
         sbAggiungiRiga(fa::testoSegnalazione(s));
-    for (const fa::RigaFile& mittente : file.mittenti)
-        sbImportaMittente(mittente);
-    for (const fa::AziendaFile& azienda : file.aziende)
-        sbImportaAzienda(azienda);
+    // A failure that none of the steps expects ends the run at its line, told in the report,
+    // which the caller still shows.
+    try {
+        for (const fa::RigaFile& mittente : file.mittenti)
+            sbImportaMittente(mittente);
+        for (const fa::AziendaFile& azienda : file.aziende)
+            sbImportaAzienda(azienda);
+    } catch (const std::exception& e) {
+        sbAggiungiRiga(fmt::format("Errore durante l'importazione alla linea {} - {}",
+                                   rigaCorrente_, e.what()));
+    }
     return true;
 }
 
 void cImportAscii::sbImportaMittente(const fa::RigaFile& riga) {
+    rigaCorrente_ = riga.numero;
     if (avanzamento_) avanzamento_(1, "Dati mittente");
     std::string esistente;
     if (fnLeggiRecordCed(esistente, 0)) return;
@@ -690,8 +698,22 @@ void cImportAscii::sbIntestazioneAzienda(int codice, const fa::RigaFile& azienda
     sbLineaReport('|', '-', '|');
 }
 
+namespace {
+
+// Drops the company's records held so far, and the folder made for it.
+void sbLasciaAzienda(isam::AmbitoModifica& modifica, bool cartellaNuova,
+                     const fs::path& cartella) {
+    modifica.annulla();
+    if (!cartellaNuova) return;
+    std::error_code ec;
+    fs::remove_all(cartella, ec);
+}
+
+}  // namespace
+
 void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     const fa::RigaFile& azienda = file.riga;
+    rigaCorrente_ = azienda.numero;
     if (avanzamento_)
         avanzamento_(2, valoreRidotto(azienda, "RAGSOCAZIENDA") + " " +
                             valoreRidotto(azienda, "NOMEAZIENDA"));
@@ -762,13 +784,13 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
         if (modifica.consegna() != 0)
             throw ErroreImport(fmt::format("Azienda {:04d} errore in registrazione", codice));
     } catch (const ErroreImport& e) {
-        modifica.annulla();
-        if (cartellaNuova) {
-            std::error_code ec;
-            fs::remove_all(cartellaReale, ec);
-        }
+        sbLasciaAzienda(modifica, cartellaNuova, cartellaReale);
         sbAggiungiRiga(e.what());
         return;
+    } catch (...) {
+        // An unforeseen failure leaves none of the company's records either; the run ends.
+        sbLasciaAzienda(modifica, cartellaNuova, cartellaReale);
+        throw;
     }
     const int anno = file.lavoratori.empty()
                          ? 0
@@ -777,6 +799,7 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     labor::svc4::fnSettaGestioneEuro_LireW32(codice, anno, &euro);
 
     for (const fa::RigaFile& lavoratore : file.lavoratori) {
+        rigaCorrente_ = lavoratore.numero;
         const std::string tipo = std::string(valore(lavoratore, "TR_LAV"));
         if (avanzamento_)
             avanzamento_(3, fnDescrizioneTipoLavoratore(tipo) + ": " +
@@ -808,6 +831,10 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
             // Nothing of the worker's line stays: his records go together or not at all.
             modifica.annulla();
             sbAggiungiRiga(passo + std::to_string(lavoratore.numero) + " - " + e.what());
+        } catch (...) {
+            // An unforeseen failure leaves none of the worker's records either; the run ends.
+            modifica.annulla();
+            throw;
         }
     }
     sbLineaReport(' ', '-', ' ');

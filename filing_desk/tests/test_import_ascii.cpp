@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,20 @@ TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
     // Nor his master record, position or company period: the collaborator's alone are there.
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 1);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/atele"), 1);
+}
+
+TEST_F(ImportAscii, GuastoImprevistoFinisceLaCorsaNelReport) {
+    // A failure no step expects, met while the first worker is numbered: the run ends at his line
+    // and says so in the report; nothing of his stays and the collaborator is not reached.
+    routine_.fnCercaUltimoW32 = [](const char*, const char*, int32_t) -> int32_t {
+        throw std::runtime_error("memoria esaurita");
+    };
+    const auto report =
+        importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), COLLABORATORE, FINE}));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), "Errore durante l'importazione alla linea 2 - memoria esaurita");
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 0);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0);
 }
 
 TEST_F(ImportAscii, SezioniDeiDatiRetributivi) {
