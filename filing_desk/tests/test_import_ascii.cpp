@@ -275,6 +275,22 @@ TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/lavditte"), 1);
 }
 
+TEST_F(ImportAscii, RegistroPienoAziendaNonImportata) {
+    // The register's last code is 9999: a new company gets no code and nothing of it is written.
+    pds::Record u(au::tracciato);
+    u.setTesto(au::AUTR, "A");
+    u.setIntero(au::AUCODNO, 9999);
+    u.setTesto(au::AUCODFI, "98765432101");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+    const auto report = importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "Azienda non importata: non \xE8 stata inserita in anagrafica unica"),
+              report.end())
+        << ::testing::PrintToString(report);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/base/unica"), 1);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/lavditte"), 0);
+}
+
 TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
     // The company folder is there without its pay-data archive: the employee's records cannot all
     // be written, so none stays; the collaborator, who needs none, is imported.
