@@ -299,7 +299,7 @@ void ucLavEbna::listaMesi() {
     if (!fnImpostaColonneVistaMesi(vista, percorso, titoloListaMesi_)) return;
     cFiltraVistaMese filtro;
     filtro.Anno = static_cast<int32_t>(intero("TMPANNO"));
-    filtro.Tipo = TIPO_DIPENDENTI;
+    filtro.Tipo = std::string(TIPO_DIPENDENTI);
     filtro.Matricola = testo("TMPINPS");
     cFillLineVista riempimento;
     riempimento.IdVista = VISTA_MESI;
@@ -321,12 +321,12 @@ void ucLavEbna::listaPosizioni() {
                                          RIGHE_VISTA_LAVORATORI, TIPO_DIPENDENTI))
         return;
     cFiltraMatricole filtro;
-    filtro.Tipo = TIPO_DIPENDENTI;
+    filtro.Tipo = std::string(TIPO_DIPENDENTI);
     cFillLineVista riempimento;
     riempimento.IdVista = VISTA_POSIZIONI;
     riempimento.CodiceAzienda = CodiceAzienda();
     riempimento.AnnoSchedaDip = static_cast<int32_t>(intero("TMPANNO"));
-    riempimento.Tipo = TIPO_DIPENDENTI;
+    riempimento.Tipo = std::string(TIPO_DIPENDENTI);
     vista.ImpostaFiltro(&filtro);
     vista.ImpostaRiempimento(&riempimento);
     std::string chiave = fnChiaveRicercaAtele(*Record(), CodiceAzienda());
