@@ -328,6 +328,33 @@ TEST_F(ImportAscii, GuastoImprevistoFinisceLaCorsaNelReport) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0);
 }
 
+TEST_F(ImportAscii, NumeroDiElementoNonDatoRifiutaIlLavoratore) {
+    // A number the month archive cannot give, or one past the 2-byte key, never keys a worker.
+    const struct {
+        int32_t (*numera)(const char*, const char*, int32_t);
+        const char* motivo;
+    } casi[] = {
+        {[](const char*, const char*, int32_t) -> int32_t { return -1; },
+         "Errore <-1> in apertura archivio <mtele>."},
+        {[](const char*, const char*, int32_t) -> int32_t { return 32768; },
+         "Numerazione esaurita in archivio <mtele>."},
+    };
+    for (const auto& c : casi) {
+        routine_.fnCercaUltimoW32 = c.numera;
+        const auto report =
+            importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
+        EXPECT_NE(std::find_if(report.begin(), report.end(),
+                               [&](const std::string& r) {
+                                   return r.find(std::string("2 - ") + c.motivo) !=
+                                          std::string::npos;
+                               }),
+                  report.end())
+            << c.motivo << "\n" << ::testing::PrintToString(report);
+        EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 0) << c.motivo;
+        EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0) << c.motivo;
+    }
+}
+
 TEST_F(ImportAscii, SezioniDeiDatiRetributivi) {
     // The sections of the pay data that the line's blocks mark: 21 the TFR block (also when only
     // its cancellation flag is set), 22 the previous month's worker data, 23 the previous month's
