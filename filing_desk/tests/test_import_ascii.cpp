@@ -117,6 +117,15 @@ class ImportAscii : public ::testing::Test {
     return import.righeReport();
 }
 
+// A company already in the unified register under `codice`.
+static void registra(int codice, const char* codiceFiscale) {
+    pds::Record u(au::tracciato);
+    u.setTesto(au::AUTR, "A");
+    u.setIntero(au::AUCODNO, codice);
+    u.setTesto(au::AUCODFI, codiceFiscale);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+}
+
 kal::testing::RadiceTemporanea radice_{true};
 std::vector<std::string> avanzamento_;
 editor::RoutineEditor routine_;
@@ -256,13 +265,7 @@ TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
 }
 
 TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
-    {
-        pds::Record u(au::tracciato);
-        u.setTesto(au::AUTR, "A");
-        u.setIntero(au::AUCODNO, 7);
-        u.setTesto(au::AUCODFI, "01234567897");
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
-    }
+    registra(7, "01234567897");
     // The second company's line has no tax code: it is refused with its workers.
     const std::string senzaCodice = rigaAzienda({{"RAGSOCAZIENDA", "SENZA CODICE SRL"}});
     const auto report = importa(file({AZIENDA, COLLABORATORE, FINE, senzaCodice,
@@ -277,11 +280,7 @@ TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
 
 TEST_F(ImportAscii, RegistroPienoAziendaNonImportata) {
     // The register's last code is 9999: a new company gets no code and nothing of it is written.
-    pds::Record u(au::tracciato);
-    u.setTesto(au::AUTR, "A");
-    u.setIntero(au::AUCODNO, 9999);
-    u.setTesto(au::AUCODFI, "98765432101");
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+    registra(9999, "98765432101");
     const auto report = importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
     EXPECT_NE(std::find(report.begin(), report.end(),
                         "Azienda non importata: non \xE8 stata inserita in anagrafica unica"),
