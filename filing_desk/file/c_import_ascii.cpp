@@ -12,6 +12,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "platform/base/file.hpp"
 #include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -526,15 +527,18 @@ void sbPreparaRecordDenuncia(Denuncia& d, int azienda, const fa::RigaFile& lavor
         scriviTesto(d.mesePrecedente, *c, d.mese.testo(*c));
 }
 
+// The company-line fields of the company period record of the month.
+struct DatoPeriodo {
+    const pds::Campo* campo;
+    std::string_view linea;
+};
+constexpr DatoPeriodo DATI_PERIODO[] = {
+    {&at::ATCODAUT1, "CA"}, {&at::ATCSC1, "CSC"}, {&at::ATISTAT, "ISTAT"}, {&at::ATCAP, "CAP"}};
+
 void sbCaricaDatiDenuncia(Denuncia& d, const fa::RigaFile& azienda,
                           const fa::RigaFile& lavoratore) {
-    auto daAzienda = [&](const pds::Campo& campo, std::string_view linea) {
-        copiaCampo(d.periodo, campo, azienda, campoRiga(fa::riga_azi::tracciato, linea));
-    };
-    daAzienda(at::ATCODAUT1, "CA");
-    daAzienda(at::ATCSC1, "CSC");
-    daAzienda(at::ATISTAT, "ISTAT");
-    daAzienda(at::ATCAP, "CAP");
+    for (const DatoPeriodo& c : DATI_PERIODO)
+        copiaCampo(d.periodo, *c.campo, azienda, campoRiga(fa::riga_azi::tracciato, c.linea));
     for (const Copia& c : DATI_MESE)
         copia(d.mese, c.archivio, lavoratore, c.linea);
     if (!d.dipendente) return;
@@ -567,9 +571,27 @@ void scrivi(const std::string& percorso, std::string_view nome,
     }
 }
 
+// The company period of the month: a record already there (an earlier import, the monthly
+// computation) keeps every other field it holds; the line gives only the company's four fields.
+void scriviPeriodo(const pds::Record& periodo) {
+    isam::ArchivioAperto archivio("/usr/lav/base/atele", 'u', 'm');
+    if (!archivio)
+        throw ErroreImport(
+            fmt::format("Errore <{}> in apertura archivio <atele>.", archivio.errore()));
+    pds::Record r = periodo;
+    if (archivio.leggiEsatto(spazio(r)) == 0)
+        for (const DatoPeriodo& c : DATI_PERIODO)
+            pds::copia(r.dati(), periodo.dati(), *c.campo);
+    else
+        r = periodo;
+    const int esito = salva(archivio, r);
+    if (esito != 0)
+        throw ErroreImport(fmt::format("Errore <{}> in scrittura archivio <atele>.", esito));
+}
+
 void fnScriviDenunciaLavoratore(const Denuncia& d, int azienda) {
     scrivi("/usr/lav/base/ced", "ced", {&d.mittente});
-    scrivi("/usr/lav/base/atele", "atele", {&d.periodo});
+    scriviPeriodo(d.periodo);
     if (d.dipendente) {
         scrivi(percorsoAzienda(azienda, "mtele"), "mtele", {&d.mese, &d.mesePrecedente});
         scrivi(percorsoAzienda(azienda, "tele_r"), "tele_r",
@@ -627,14 +649,22 @@ bool cImportAscii::Importa() {
         sbAggiungiRiga(fa::testoSegnalazione(s) + ": riga non importata");
     for (const fa::Segnalazione& s : file.avvisi)
         sbAggiungiRiga(fa::testoSegnalazione(s));
-    for (const fa::RigaFile& mittente : file.mittenti)
-        sbImportaMittente(mittente);
-    for (const fa::AziendaFile& azienda : file.aziende)
-        sbImportaAzienda(azienda);
+    // A failure that none of the steps expects ends the run at its line, told in the report,
+    // which the caller still shows.
+    try {
+        for (const fa::RigaFile& mittente : file.mittenti)
+            sbImportaMittente(mittente);
+        for (const fa::AziendaFile& azienda : file.aziende)
+            sbImportaAzienda(azienda);
+    } catch (const std::exception& e) {
+        sbAggiungiRiga(fmt::format("Errore durante l'importazione alla linea {} - {}",
+                                   rigaCorrente_, e.what()));
+    }
     return true;
 }
 
 void cImportAscii::sbImportaMittente(const fa::RigaFile& riga) {
+    rigaCorrente_ = riga.numero;
     if (avanzamento_) avanzamento_(1, "Dati mittente");
     std::string esistente;
     if (fnLeggiRecordCed(esistente, 0)) return;
@@ -668,8 +698,22 @@ void cImportAscii::sbIntestazioneAzienda(int codice, const fa::RigaFile& azienda
     sbLineaReport('|', '-', '|');
 }
 
+namespace {
+
+// Drops the company's records held so far, and the folder made for it.
+void sbLasciaAzienda(isam::AmbitoModifica& modifica, bool cartellaNuova,
+                     const fs::path& cartella) {
+    modifica.annulla();
+    if (!cartellaNuova) return;
+    std::error_code ec;
+    fs::remove_all(cartella, ec);
+}
+
+}  // namespace
+
 void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     const fa::RigaFile& azienda = file.riga;
+    rigaCorrente_ = azienda.numero;
     if (avanzamento_)
         avanzamento_(2, valoreRidotto(azienda, "RAGSOCAZIENDA") + " " +
                             valoreRidotto(azienda, "NOMEAZIENDA"));
@@ -740,13 +784,13 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
         if (modifica.consegna() != 0)
             throw ErroreImport(fmt::format("Azienda {:04d} errore in registrazione", codice));
     } catch (const ErroreImport& e) {
-        modifica.annulla();
-        if (cartellaNuova) {
-            std::error_code ec;
-            fs::remove_all(cartellaReale, ec);
-        }
+        sbLasciaAzienda(modifica, cartellaNuova, cartellaReale);
         sbAggiungiRiga(e.what());
         return;
+    } catch (...) {
+        // An unforeseen failure leaves none of the company's records either; the run ends.
+        sbLasciaAzienda(modifica, cartellaNuova, cartellaReale);
+        throw;
     }
     const int anno = file.lavoratori.empty()
                          ? 0
@@ -755,6 +799,7 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     labor::svc4::fnSettaGestioneEuro_LireW32(codice, anno, &euro);
 
     for (const fa::RigaFile& lavoratore : file.lavoratori) {
+        rigaCorrente_ = lavoratore.numero;
         const std::string tipo = std::string(valore(lavoratore, "TR_LAV"));
         if (avanzamento_)
             avanzamento_(3, fnDescrizioneTipoLavoratore(tipo) + ": " +
@@ -786,6 +831,10 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
             // Nothing of the worker's line stays: his records go together or not at all.
             modifica.annulla();
             sbAggiungiRiga(passo + std::to_string(lavoratore.numero) + " - " + e.what());
+        } catch (...) {
+            // An unforeseen failure leaves none of the worker's records either; the run ends.
+            modifica.annulla();
+            throw;
         }
     }
     sbLineaReport(' ', '-', ' ');

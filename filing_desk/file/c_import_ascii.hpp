@@ -57,6 +57,7 @@ class cImportAscii {
     Avanzamento avanzamento_;
     std::vector<std::string> report_;
     int righeLette_ = 0;
+    int rigaCorrente_ = 0;  // the line being imported, for a failure's report line
 };
 
 // The kind of a worker as the progress shows it: "Dipendente", "Collaboratore", "Percipiente" for

@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/labor/finestra_testo.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -96,7 +97,8 @@ bool cLavmeimp::InizializzaWizard() {
 
 void cLavmeimp::IniziaImportazione() {
     ++importazioni_;
-    std::ifstream file(opzioni_->Campo("AGGFILE")->Valore(), std::ios::binary);
+    // The file the page checked, by the same name.
+    std::ifstream file(env::percorsoReale(fnPercorsoFileImport(*opzioni_)), std::ios::binary);
     {
         ProgressoElaborazione progresso(*contesto_, *pds_, pds_->TitoloProcedura(), finestra_);
         finestraStato_ = progresso.finestraTesto();

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QGridLayout>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <optional>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/file/versamento_ebna.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -169,6 +172,10 @@ void ucLavEbna::costruisci() {
     connect(input_[IN_MESE], &ui::KalInput::KalChange, this, meseCambiato);
     connect(combo_[CB_MESE], &ui::KalCombo::KalChange, this, meseCambiato);
     connect(input_[IN_AL_MESE], &ui::KalInput::KalChange, this, [this] { sbAggiornaNomiMesi(); });
+    // The page sees F1 whichever of its controls has the focus.
+    installEventFilter(this);
+    for (QWidget* c : findChildren<QWidget*>())
+        c->installEventFilter(this);
 }
 
 void ucLavEbna::sbAgganciaControlli(bool aggancia) {
@@ -292,7 +299,7 @@ void ucLavEbna::listaMesi() {
     if (!fnImpostaColonneVistaMesi(vista, percorso, titoloListaMesi_)) return;
     cFiltraVistaMese filtro;
     filtro.Anno = static_cast<int32_t>(intero("TMPANNO"));
-    filtro.Tipo = TIPO_DIPENDENTI;
+    filtro.Tipo = std::string(TIPO_DIPENDENTI);
     filtro.Matricola = testo("TMPINPS");
     cFillLineVista riempimento;
     riempimento.IdVista = VISTA_MESI;
@@ -314,12 +321,12 @@ void ucLavEbna::listaPosizioni() {
                                          RIGHE_VISTA_LAVORATORI, TIPO_DIPENDENTI))
         return;
     cFiltraMatricole filtro;
-    filtro.Tipo = TIPO_DIPENDENTI;
+    filtro.Tipo = std::string(TIPO_DIPENDENTI);
     cFillLineVista riempimento;
     riempimento.IdVista = VISTA_POSIZIONI;
     riempimento.CodiceAzienda = CodiceAzienda();
     riempimento.AnnoSchedaDip = static_cast<int32_t>(intero("TMPANNO"));
-    riempimento.Tipo = TIPO_DIPENDENTI;
+    riempimento.Tipo = std::string(TIPO_DIPENDENTI);
     vista.ImpostaFiltro(&filtro);
     vista.ImpostaRiempimento(&riempimento);
     std::string chiave = fnChiaveRicercaAtele(*Record(), CodiceAzienda());
@@ -386,6 +393,19 @@ bool ucLavEbna::Validate() {
     rifiuti.Mostra();
     impostaIntero("NUMERODITTEVALIDE", valide);
     return valide > 0;
+}
+
+bool ucLavEbna::eventFilter(QObject* oggetto, QEvent* evento) {
+    // F1 released on one of the page's controls, which keep their own key releases.
+    if (evento->type() == QEvent::KeyRelease) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() == Qt::Key_F1 && !tasto->isAutoRepeat()) {
+            // The page's active control: the last of its controls that took the focus.
+            editor::sbMostraGuidaControllo(guida_, focusWidget());
+            return true;
+        }
+    }
+    return PaginaWizard::eventFilter(oggetto, evento);
 }
 
 long ucLavEbna::intero(const char* campo) const {

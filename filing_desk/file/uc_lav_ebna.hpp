@@ -4,7 +4,8 @@
 // TMPMESE (TMPALMES always follows it: the bilateral body's file is monthly), the INPS position
 // TMPINPS (one company only) and the sender-table element TMPRINAI. On leaving the step it checks
 // the fields, then keeps the selected companies that paid the EBNA contribution of the month in
-// the list of valid companies and tells each company it drops.
+// the list of valid companies and tells each company it drops. F1 shows the help topic of the
+// control that has the focus.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/ui/pagina_wizard.hpp"
 
 class QFrame;
+class QEvent;
 
 namespace kal::ui {
 class KalCombo;
@@ -24,6 +26,10 @@ class LogValidazione;
 }  // namespace kal::ui
 
 namespace kal::desk {
+
+namespace editor {
+struct GuidaHtml;
+}
 
 inline constexpr const char* NOME_PAGINA_LAV_EBNA = "ucLavEbna";
 
@@ -60,6 +66,9 @@ class ucLavEbna : public ui::PaginaWizard {
     void VariantComodo1(const std::string& nomeListaValida) { nomeListaValida_ = nomeListaValida; }
     // The caption of the month list ("<descriptor title> UNIEMENS").
     void TitoloListaMesi(const std::string& titolo) { titoloListaMesi_ = titolo; }
+    // The job's help object; null: F1 shows nothing.
+    void HtmlHelp(editor::GuidaHtml* guida) { guida_ = guida; }
+    editor::GuidaHtml* HtmlHelp() const { return guida_; }
 
     void Load() override;
     void OnStep() override;
@@ -70,6 +79,9 @@ class ucLavEbna : public ui::PaginaWizard {
     ui::KalCombo* Combo(int indice) const { return combo_[static_cast<std::size_t>(indice)]; }
     ui::KalLabel* Label(int indice) const { return label_[static_cast<std::size_t>(indice)]; }
     ui::KalDisplay* DisplayMese() const { return displayMese_; }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   private:
     void costruisci();
@@ -98,6 +110,7 @@ class ucLavEbna : public ui::PaginaWizard {
     int32_t ultimaDitta_ = 0;
     std::string nomeListaValida_;
     std::string titoloListaMesi_;
+    editor::GuidaHtml* guida_ = nullptr;
 };
 
 }  // namespace kal::desk

@@ -32,6 +32,11 @@ std::string rifila(const std::string& s) {
 
 }  // namespace
 
+std::string fnPercorsoFileImport(const toolbox::AISRecord& opzioni) {
+    const toolbox::RecordField* file = opzioni.Campo(std::string(li::AGGFILE.nome));
+    return file != nullptr ? rifila(file->Valore()) : std::string();
+}
+
 void sbAggiungiCampiFileImport(toolbox::AISRecord& opzioni) {
     for (const pds::Campo& c : li::campi)
         opzioni.AggiungiCampo(std::string(c.nome), 0, c.offset, c.lunghezza, c.lunghezza, 0);
@@ -101,7 +106,7 @@ bool ucLavMeImp::Validate() {
     sbConfermaControlloAttivo();
     if (Record() == nullptr) return false;
     ui::LogValidazione log;
-    const std::string percorso = rifila(Record()->Campo(std::string(li::AGGFILE.nome))->Valore());
+    const std::string percorso = fnPercorsoFileImport(*Record());
     if (percorso.empty())
         log.Aggiungi(LIVELLO_ERRORE, "File ASCII: campo obbligatorio", "");
     else if (fnEsisteFile(percorso))

@@ -18,6 +18,10 @@ inline constexpr const char* NOME_PAGINA_IMPORT = "ucLavMeImp";
 
 // Appends to the options record the path of the file to import and its file-name part.
 void sbAggiungiCampiFileImport(toolbox::AISRecord& opzioni);
+// The file the options name, as the page checks it and the import opens it: the path without
+// blanks at either end, named the way the suite names files (a logical or a Windows path is the
+// file under the data root).
+std::string fnPercorsoFileImport(const toolbox::AISRecord& opzioni);
 
 class ucLavMeImp : public ui::PaginaWizard {
   public:

@@ -50,6 +50,7 @@ void cLavEbna::Show(int32_t, const shell::ParametriShow& param) {
     pds_ = std::make_unique<toolbox::PdsDescrittore>();
     wizard_ = std::make_unique<ui::WizardProcedura>();
     contesto_ = std::make_unique<shell::ClsClientApplication>();
+    guida_ = std::make_unique<editor::GuidaHtml>();
     finestra_ = static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
     flag_ = shell::fnComeBooleano(shell::elemento(param, 1)).value_or(false);
     elaborazioni_ = 0;
@@ -76,6 +77,9 @@ void cLavEbna::Show(int32_t, const shell::ParametriShow& param) {
                                 0);
     opzioni_->Campo(le::PATHGENERICOWIZ.nome)->Svuota();
     opzioni_->Campo(le::NUMERODITTEVALIDE.nome)->ImpostaIntero(0);
+    // The descriptor set's help file; a bare name is the manual of that name under the program
+    // root, resolved when the help is shown.
+    if (!pds_->NomeHelp().empty()) guida_->file = pds_->NomeHelp();
     if (!InizializzaWizard()) {
         sbMostraErroreJob("Inizializzazione wizard fallita");
         FinisciElaborazione();
@@ -106,16 +110,19 @@ bool cLavEbna::InizializzaWizard() {
         wizard_->Contenitore(ui::finestraDi(finestra_));
         const std::string valide = wizard_->FileAziendeValide();
         const std::string titoloMesi = std::string(TITOLO_LAV_EBNA) + " UNIEMENS";
-        wizard_->CreatorePagine([valide,
-                                 titoloMesi](const std::string& progId) -> ui::PaginaWizard* {
+        editor::GuidaHtml* guida = guida_.get();
+        wizard_->CreatorePagine([valide, titoloMesi,
+                                 guida](const std::string& progId) -> ui::PaginaWizard* {
             if (!stessoNome(progId, PROGID_UC_BASE)) return nullptr;
-            return new ucBase([valide, titoloMesi](const std::string& pagina) -> ui::PaginaWizard* {
+            return new ucBase([valide, titoloMesi,
+                               guida](const std::string& pagina) -> ui::PaginaWizard* {
                 if (!stessoNome(pagina, std::string("KalFilingDesk.") + NOME_PAGINA_LAV_EBNA))
                     return nullptr;
                 auto* uc = new ucLavEbna();
                 uc->Anno(QDate::currentDate().year());
                 uc->VariantComodo1(valide);
                 uc->TitoloListaMesi(titoloMesi);
+                uc->HtmlHelp(guida);
                 return uc;
             });
         });
@@ -154,6 +161,7 @@ void cLavEbna::FinisciElaborazione() {
     opzioni_.reset();
     pds_.reset();
     wizard_.reset();
+    guida_.reset();
 }
 
 void cLavEbna::OnActivate(int, uint32_t hWnd) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "filing_desk/editor/guida_html.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/i_main_gest.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -73,6 +74,8 @@ class cLavEbna : public shell::IMainGest, private ui::EventiWizard {
     std::unique_ptr<ui::WizardProcedura> wizard_;
     std::unique_ptr<shell::ClsClientApplication> contesto_;
     std::unique_ptr<toolbox::AISRecord> opzioni_;
+    // The help of the descriptor set, which the options page shows on F1.
+    std::unique_ptr<editor::GuidaHtml> guida_;
     uint32_t finestra_ = 0;
     uint32_t finestraWizard_ = 0;
     bool flag_ = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/lettura_archivi_prova.hpp"
@@ -113,6 +115,15 @@ class ImportAscii : public ::testing::Test {
     import.InitImport(in);
     EXPECT_TRUE(import.Importa());
     return import.righeReport();
+}
+
+// A company already in the unified register under `codice`.
+static void registra(int codice, const char* codiceFiscale) {
+    pds::Record u(au::tracciato);
+    u.setTesto(au::AUTR, "A");
+    u.setIntero(au::AUCODNO, codice);
+    u.setTesto(au::AUCODFI, codiceFiscale);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
 }
 
 kal::testing::RadiceTemporanea radice_{true};
@@ -221,7 +232,18 @@ TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 3);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/ced"), 2);
 
-    // The same employee of the same month with another qualification: element 2.
+    // The month computed in between: its company period holds the computation's figures.
+    {
+        isam::ArchivioAperto atele("/usr/lav/base/atele", 'u', 'm');
+        ASSERT_TRUE(atele);
+        pds::Record periodo(pds::atele::tracciato);
+        ASSERT_EQ(atele.leggiPrimo({periodo.dati(), periodo.dati() + periodo.lunghezza()}), 0);
+        periodo.setIntero(pds::atele::ATDANUMLAV, 12);
+        periodo.setTesto(pds::atele::AT_CALCOLATO, "S");
+        ASSERT_EQ(atele.riscrivi({periodo.dati(), periodo.dati() + periodo.lunghezza()}), 0);
+    }
+    // The same employee of the same month with another qualification: element 2; the company
+    // period keeps the computation's figures beside the company line's codes.
     std::string impiegato = rigaLavoratoreMarzo("RSSMRA80A01H501U");
     impiegato.replace(
         pds::file_ascii::trovaCampoRiga(pds::file_ascii::riga_ind::tracciato, "DIP_QUALIFICA1")
@@ -235,16 +257,15 @@ TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
     EXPECT_EQ(mesi[4].testo(mt::MTTR_PER), "DP");
     EXPECT_EQ(mesi[4].intero(mt::MTNUMELE), 2);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 2);
+    const auto periodi = records(pds::atele::tracciato, "/usr/lav/base/atele");
+    ASSERT_EQ(periodi.size(), 1u);
+    EXPECT_EQ(periodi[0].intero(pds::atele::ATDANUMLAV), 12);
+    EXPECT_EQ(periodi[0].testo(pds::atele::AT_CALCOLATO), "S");
+    EXPECT_EQ(periodi[0].testoSenzaSpazi(pds::atele::ATCSC1), "11101");
 }
 
 TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
-    {
-        pds::Record u(au::tracciato);
-        u.setTesto(au::AUTR, "A");
-        u.setIntero(au::AUCODNO, 7);
-        u.setTesto(au::AUCODFI, "01234567897");
-        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
-    }
+    registra(7, "01234567897");
     // The second company's line has no tax code: it is refused with its workers.
     const std::string senzaCodice = rigaAzienda({{"RAGSOCAZIENDA", "SENZA CODICE SRL"}});
     const auto report = importa(file({AZIENDA, COLLABORATORE, FINE, senzaCodice,
@@ -255,6 +276,18 @@ TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/base/unica"), 1);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0007/mtele"), 1);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/lavditte"), 1);
+}
+
+TEST_F(ImportAscii, RegistroPienoAziendaNonImportata) {
+    // The register's last code is 9999: a new company gets no code and nothing of it is written.
+    registra(9999, "98765432101");
+    const auto report = importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "Azienda non importata: non \xE8 stata inserita in anagrafica unica"),
+              report.end())
+        << ::testing::PrintToString(report);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/base/unica"), 1);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/lavditte"), 0);
 }
 
 TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
@@ -278,6 +311,47 @@ TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
     // Nor his master record, position or company period: the collaborator's alone are there.
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 1);
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/atele"), 1);
+}
+
+TEST_F(ImportAscii, GuastoImprevistoFinisceLaCorsaNelReport) {
+    // A failure no step expects, met while the first worker is numbered: the run ends at his line
+    // and says so in the report; nothing of his stays and the collaborator is not reached.
+    routine_.fnCercaUltimoW32 = [](const char*, const char*, int32_t) -> int32_t {
+        throw std::runtime_error("memoria esaurita");
+    };
+    const auto report =
+        importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), COLLABORATORE, FINE}));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), "Errore durante l'importazione alla linea 2 - memoria esaurita");
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 0);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0);
+}
+
+TEST_F(ImportAscii, NumeroDiElementoNonDatoRifiutaIlLavoratore) {
+    // A number the month archive cannot give, or one past the 2-byte key, never keys a worker.
+    const struct {
+        int32_t (*numera)(const char*, const char*, int32_t);
+        const char* motivo;
+    } casi[] = {
+        {[](const char*, const char*, int32_t) -> int32_t { return -1; },
+         "Errore <-1> in apertura archivio <mtele>."},
+        {[](const char*, const char*, int32_t) -> int32_t { return 32768; },
+         "Numerazione esaurita in archivio <mtele>."},
+    };
+    for (const auto& c : casi) {
+        routine_.fnCercaUltimoW32 = c.numera;
+        const auto report =
+            importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
+        EXPECT_NE(std::find_if(report.begin(), report.end(),
+                               [&](const std::string& r) {
+                                   return r.find(std::string("2 - ") + c.motivo) !=
+                                          std::string::npos;
+                               }),
+                  report.end())
+            << c.motivo << "\n" << ::testing::PrintToString(report);
+        EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 0) << c.motivo;
+        EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0) << c.motivo;
+    }
 }
 
 TEST_F(ImportAscii, SezioniDeiDatiRetributivi) {

@@ -1,8 +1,10 @@
 // The EBNA options page: its field checks, the companies it keeps for the month (those that paid
-// the EBNA contribution), and its layout for one company and for several.
+// the EBNA contribution), its layout for one company and for several, and its F1 help.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "filing_desk/core/guida_contestuale.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/file/uc_lav_ebna.hpp"
 #include "filing_desk/tests/dati_ebna.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -191,6 +195,38 @@ TEST_F(PaginaEbna, DisposizionePerUnaOPiuAziende) {
     record_->Campo("TMPALMES")->ImpostaIntero(12);
     pagina_->CodiceAzienda(2);
     EXPECT_EQ(intero("TMPALMES"), 5);
+}
+
+TEST_F(PaginaEbna, F1MostraLArgomentoDelControlloAttivo) {
+    std::vector<std::pair<std::string, int32_t>> mostrate;
+    impostaPresentatoreGuida([&mostrate](const std::string& file, int32_t argomento) {
+        mostrate.emplace_back(file, argomento);
+    });
+    mostra({2});
+    ui::KalInput* anno = pagina_->Input(ucLavEbna::IN_ANNO);
+    anno->KalHelp("3105");
+    QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent f2(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    // Without the job's help object F1 shows nothing.
+    QApplication::sendEvent(anno, &f1);
+    EXPECT_TRUE(mostrate.empty());
+    editor::GuidaHtml guida{"/opt/kal/Manuali/lavmente.chm", 0};
+    pagina_->HtmlHelp(&guida);
+    pagina_->show();
+    anno->setFocus();
+    QApplication::sendEvent(anno, &f2);
+    QApplication::sendEvent(anno, &f1);
+    // A control whose help is not a number names no topic: the file from its start.
+    ui::KalInput* mittente = pagina_->Input(ucLavEbna::IN_MITTENTE);
+    mittente->KalHelp("x");
+    mittente->setFocus();
+    QApplication::sendEvent(mittente, &f1);
+    impostaPresentatoreGuida({});
+    EXPECT_EQ(mostrate, (std::vector<std::pair<std::string, int32_t>>{
+                            {"/opt/kal/Manuali/lavmente.chm", 3105},
+                            {"/opt/kal/Manuali/lavmente.chm", 0}}));
+    EXPECT_EQ(anno->property("HelpContextID").toInt(), 3105);
+    EXPECT_EQ(guida.argomento, 0);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
+#include "filing_desk/file/uc_lav_ebna.hpp"
 #include "filing_desk/jobs/c_lav_ebna.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
 #include "filing_desk/tests/dati_ebna.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/base/unica.hpp"
@@ -154,6 +156,38 @@ TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
         EXPECT_EQ(job.Elaborazioni(), 0) << "a wizard left unfinished builds no file";
         EXPECT_TRUE(report_.mostrati.empty());
         EXPECT_EQ(job.Wizard(), nullptr);
+    }
+}
+
+// The options page gets the job's help object, with the descriptor set's help file when the set
+// names one.
+TEST_F(LavoroEbna, LaPaginaHaLaGuidaDelDescrittore) {
+    struct ConGuida : toolbox::FonteDescrittori {
+        const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
+            const toolbox::DefinizioneDescrittore* d = toolbox::fonteDescrittoriCatalogo().trova(nome);
+            if (d == nullptr || nome != "lavmente") return d;
+            definizione = *d;
+            definizione.nomeHelp = "lavmente.chm";
+            return &definizione;
+        }
+        mutable toolbox::DefinizioneDescrittore definizione{};
+    } conGuida;
+    for (const bool guidaNominata : {false, true}) {
+        toolbox::impostaFonteDescrittori(guidaNominata ? &conGuida : nullptr);
+        cLavEbna job;
+        std::string file = "-";
+        esegui(job, {int32_t{0}, false}, [&](ui::DialogoWizard& f, int) {
+            f.selezioneDitte().scegli(1);
+            f.Avanti();
+            const auto* host = f.findChild<ucBase*>();
+            ASSERT_NE(host, nullptr);
+            const auto* pagina = dynamic_cast<const ucLavEbna*>(host->PaginaCorrente());
+            ASSERT_NE(pagina, nullptr);
+            ASSERT_NE(pagina->HtmlHelp(), nullptr);
+            file = pagina->HtmlHelp()->file;
+        });
+        toolbox::impostaFonteDescrittori(nullptr);
+        EXPECT_EQ(file, guidaNominata ? "lavmente.chm" : "");
     }
 }
 
