@@ -9,10 +9,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -31,6 +33,7 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -96,7 +99,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
 
     // Giulia Neri of Rome, a co.co.co. with the work deduction: her master and her numeric
     // sheet of January to November (taxable income, tax withheld, 335 days).
-    void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi) {
+    void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi,
+                        int giorni = 335) {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         pds::Record a(sd::tracciato);
         a.setTesto(sd::SD_TIPO, "A");
@@ -108,6 +112,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
         a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
         a.setTesto(sd::SD_COMUNE_ADDIZIONALE, "H501");
         a.setTesto(sd::SD_NOME_COMUNE, "ROMA");
+        a.setIntero(sd::SD_CODICE_1393, LAZIO);
+        a.setIntero(sd::SD_CODICE_260, 1);
         a.setTesto(sd::SD_RIMBORSI_IN_BUSTA, std::string(1, rimborsi));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
         std::memcpy(ctx_->anagrafica, a.immagine().data(), LUNGHEZZA_RECORD);
@@ -117,11 +123,11 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setIntero(ns::NS_ANNO, 2024);
         n.setDec(ns::NS_IMPONIBILE_FISCALE, dec(imponibileNumerica));
         n.setDec(ns::NS_RITENUTE_IRPEF, dec(ritenute));
-        n.setIntero(ns::NS_GIORNI, 335);
+        n.setIntero(ns::NS_GIORNI, giorni);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);
-        ctx_->giorniNumerica = 335;
+        ctx_->giorniNumerica = giorni;
     }
 
     // Her December payslip, paid, with the adjustment asked for: its taxable income, 31 days,
@@ -320,8 +326,8 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
 }
 
 // The steps of the adjustment this engine does not compute refuse the payslip with their own
-// message and leave no tax computed: the previous year's adjustment made in January, an
-// exempt incentive, the charges that give a credit.
+// message and leave no tax computed: the previous year's deferred adjustment made in January,
+// an exempt incentive, the charges that give a credit.
 TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
     struct Caso {
         const char* motivo;
@@ -331,6 +337,7 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
          [](CalcoloBustaSubContext* c) {
              pds::setIntero(c->busta, sb::SB_MESE, 1);
              pds::setIntero(c->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+             pds::setTesto(c->busta, sb::SB_FINE_COLLABORAZIONE, "S");
          }},
         {"incentivi esenti",
          [](CalcoloBustaSubContext* c) {
@@ -430,6 +437,89 @@ TEST_F(ConguaglioCollaboratore, TrattamentoIntegrativoDellAnno) {
         }
         EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO), dec(c.importo)) << c.erogato;
         EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.erogato;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The company makes the adjustment of 2024 in January 2025 (adjustment month 1) and December's
+// was not made. The January payslip loads 2024's figures (the 2024 master, numeric sheet and
+// other data; 366 days on the sheet, 365 counted) and adjusts 2024 on them, beside January's own
+// tax, which stays withheld. January's fee 2,333.33: its own tax 2,333.33 x 23 % = 536.67, less
+// 1,975.00 x 31 / 365 = 167.74 of work deduction: 368.93.
+// 2024, worked by hand: taxable 28,000.00; gross tax by twelve times the 2024 monthly brackets,
+//   27,999.96 x 23 % = 6,439.99 + 0.04 x 35 % = 0.01 -> 6,440.00; work deduction 1,910 + 1,190 x
+//   0 / 13,000 + 65 (25,000.01 to 35,000) = 1,975.00; net tax 4,465.00.
+//   Withheld 6,036.00: 1,571.00 to give back. Paid in the payslip (master 1884 'N'): January's
+//   368.93 is not withheld and 1,571.00 - 368.93 = 1,202.07 is paid: net 2,333.33 + 1,202.07 =
+//   3,535.40. Kept for the next payslips: January withholds its 368.93, net 1,964.40.
+//   Withheld 4,100.00: 365.00 more to withhold: 368.93 + 365.00 = 733.93, net 1,599.40.
+//   The surtaxes of 2024 on 28,000.00: Lazio 1.73 % = 484.40, Rome 0.9 % = 252.00.
+TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
+    // 2025's table: the same brackets and work deduction as 2024's.
+    {
+        std::vector<char> t(dz::tracciato.lunghezza, '\0');
+        ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(2024, 0, 'I', "/usr/base/detraz", t.data(),
+                                                      0),
+                  1);
+        pds::setIntero(t.data(), dz::DZ_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", std::string(t.data(), t.size())), 0);
+    }
+    struct Caso {
+        const char* ritenute;
+        char rimborsi;
+        const char *saldo, *irpef, *netto, *rimborsoNetto, *rimborsoSuccessive, *creditoUsato;
+    } casi[] = {
+        {"6036", 'N', "1571", "0", "3535.40", "1202.07", "0", "368.93"},
+        {"6036", ' ', "1571", "368.93", "1964.40", "0", "1571", "0"},
+        {"4100", ' ', "-365", "733.93", "1599.40", "0", "0", "0"},
+    };
+    pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+    valoriModuloSub().annoBusta = 2025;
+    for (const Caso& c : casi) {
+        collaboratrice("28000", c.ritenute, c.rimborsi, 366);
+        // Her 2025 master, and 2025's sheet with nothing carried yet.
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip",
+                                          std::string(ctx_->anagrafica, LUNGHEZZA_RECORD)),
+                  0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        dicembre("2333.33", "368.93");
+        char* bb = busta_.data();
+        pds::setIntero(bb, sb::SB_ANNO, 2025);
+        pds::setIntero(bb, sb::SB_MESE, 1);
+        pds::setIntero(bb, sb::SB_ANNO_DETRAZIONI, 2025);
+        pds::setDec(bb, sb::SB_IRPEF_LORDA, dec("536.67"));
+        pds::setDec(bb, sb::SB_DETRAZIONE_LAVORO, dec("167.74"));
+        ctx_->solaLettura = 1;
+        ASSERT_EQ(fnCaricaDatiCalcoloSub(ctx_.get(), 2025, altriDati_.data()), 0);
+        ctx_->solaLettura = 0;
+        EXPECT_EQ(ctx_->imponibileFiscaleNumerica, dec("28000"));
+        EXPECT_EQ(ctx_->progressivoConguaglioA, dec(c.ritenute));
+        EXPECT_EQ(ctx_->giorniNumerica, 366);
+
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.ritenute;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.ritenute;
+        EXPECT_EQ(pds::intero(ctx_->anagrafica, sd::SD_ANNO), 2025);
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("28000"));
+        EXPECT_EQ(pds::intero(conguaglio_.data(), sc::SC_GIORNI), 365);
+        EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("6440"));
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1975"));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec(c.rimborsoSuccessive)) << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_CREDITO_USATO), dec(c.creditoUsato)) << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_IRPEF_DOVUTA), dec("4465"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("484.40"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("252"));
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
