@@ -152,6 +152,45 @@ class ConguaglioCollaboratore : public ::testing::Test {
         pds::setDec(conguaglio_.data(), sc::SC_NETTO, dec(imponibile) - dec(irpefMese));
     }
 
+    // The company adjusts 2024 in January 2025: 2025's table (the same brackets and work deduction
+    // as 2024's), her masters of 2024 and 2025, 2024's sheet of the whole year (366 days) and
+    // 2025's with nothing carried yet, and her January payslip with the adjustment asked for:
+    // 2,333.33 taxable, its own tax 536.67 less 167.74 of work deduction. The loader has run.
+    void gennaio2025(const char* imponibile2024, const char* ritenute, char rimborsi) {
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+        valoriModuloSub().annoBusta = 2025;
+        if (!tabella2025_) {
+            std::vector<char> t(dz::tracciato.lunghezza, '\0');
+            ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(2024, 0, 'I', "/usr/base/detraz",
+                                                          t.data(), 0),
+                      1);
+            pds::setIntero(t.data(), dz::DZ_ANNO, 2025);
+            ASSERT_EQ(
+                testing::aggiungiRecord("/usr/base/detraz", std::string(t.data(), t.size())), 0);
+            tabella2025_ = true;
+        }
+        collaboratrice(imponibile2024, ritenute, rimborsi, 366);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip",
+                                          std::string(ctx_->anagrafica, LUNGHEZZA_RECORD)),
+                  0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        dicembre("2333.33", "368.93");
+        char* bb = busta_.data();
+        pds::setIntero(bb, sb::SB_ANNO, 2025);
+        pds::setIntero(bb, sb::SB_MESE, 1);
+        pds::setIntero(bb, sb::SB_ANNO_DETRAZIONI, 2025);
+        pds::setDec(bb, sb::SB_IRPEF_LORDA, dec("536.67"));
+        pds::setDec(bb, sb::SB_DETRAZIONE_LAVORO, dec("167.74"));
+        ctx_->solaLettura = 1;
+        ASSERT_EQ(fnCaricaDatiCalcoloSub(ctx_.get(), 2025, altriDati_.data()), 0);
+        ctx_->solaLettura = 0;
+    }
+
     Dec e(const pds::Campo& c) { return pds::dec(conguaglio_.data(), c); }
     Dec b(const pds::Campo& c) { return pds::dec(busta_.data(), c); }
 
@@ -161,6 +200,7 @@ class ConguaglioCollaboratore : public ::testing::Test {
     std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
     std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
     std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
+    bool tabella2025_ = false;
 };
 
 // Worked by hand, 365 days (335 of the sheet and December's 31, capped):
@@ -456,15 +496,6 @@ TEST_F(ConguaglioCollaboratore, TrattamentoIntegrativoDellAnno) {
 //   Withheld 4,100.00: 365.00 more to withhold: 368.93 + 365.00 = 733.93, net 1,599.40.
 //   The surtaxes of 2024 on 28,000.00: Lazio 1.73 % = 484.40, Rome 0.9 % = 252.00.
 TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
-    // 2025's table: the same brackets and work deduction as 2024's.
-    {
-        std::vector<char> t(dz::tracciato.lunghezza, '\0');
-        ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(2024, 0, 'I', "/usr/base/detraz", t.data(),
-                                                      0),
-                  1);
-        pds::setIntero(t.data(), dz::DZ_ANNO, 2025);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", std::string(t.data(), t.size())), 0);
-    }
     struct Caso {
         const char* ritenute;
         char rimborsi;
@@ -474,30 +505,8 @@ TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
         {"6036", ' ', "1571", "368.93", "1964.40", "0", "1571", "0"},
         {"4100", ' ', "-365", "733.93", "1599.40", "0", "0", "0"},
     };
-    pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
-    valoriModuloSub().annoBusta = 2025;
     for (const Caso& c : casi) {
-        collaboratrice("28000", c.ritenute, c.rimborsi, 366);
-        // Her 2025 master, and 2025's sheet with nothing carried yet.
-        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2025);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip",
-                                          std::string(ctx_->anagrafica, LUNGHEZZA_RECORD)),
-                  0);
-        pds::Record n(ns::tracciato);
-        n.setTesto(ns::NS_TIPO, "N");
-        n.setIntero(ns::NS_CODICE, COLLABORATORE);
-        n.setIntero(ns::NS_ANNO, 2025);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
-        dicembre("2333.33", "368.93");
-        char* bb = busta_.data();
-        pds::setIntero(bb, sb::SB_ANNO, 2025);
-        pds::setIntero(bb, sb::SB_MESE, 1);
-        pds::setIntero(bb, sb::SB_ANNO_DETRAZIONI, 2025);
-        pds::setDec(bb, sb::SB_IRPEF_LORDA, dec("536.67"));
-        pds::setDec(bb, sb::SB_DETRAZIONE_LAVORO, dec("167.74"));
-        ctx_->solaLettura = 1;
-        ASSERT_EQ(fnCaricaDatiCalcoloSub(ctx_.get(), 2025, altriDati_.data()), 0);
-        ctx_->solaLettura = 0;
+        gennaio2025("28000", c.ritenute, c.rimborsi);
         EXPECT_EQ(ctx_->imponibileFiscaleNumerica, dec("28000"));
         EXPECT_EQ(ctx_->progressivoConguaglioA, dec(c.ritenute));
         EXPECT_EQ(ctx_->giorniNumerica, 366);
@@ -523,6 +532,67 @@ TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// The fringe benefits recovered in 2024's payslips ("FRREFI", 500.00 in December 2024) leave
+// 2024's taxable income: 28,000.00 - 500.00 = 27,500.00; gross tax 27,500.00 x 23 % = 6,325.00;
+// work deduction 1,910 + 1,190 x trunc4(500 / 13,000 = 0.0384) = 1,910 + 45.696 + 65 =
+// 2,020.696 / 365 = 5.53615 x 365 = 2,020.69475 -> 2,020.69; net tax 4,304.31; withheld
+// 6,036.00: 1,731.69 to give back, kept for the next payslips. A 2024 payslip whose items cannot be read refuses the adjustment.
+TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    pds::Record d(pds::causa::tracciato);
+    d.setTesto(pds::causa::CA_TIPO, " ");
+    d.setIntero(pds::causa::CA_CODICE, 310);
+    d.setTesto(pds::causa::CA_CLASSE, "FRREFI");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    const auto busta2024 = [](int mese, bool conVoci) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, "B");
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        if (!conVoci) return;
+        namespace scb = pds::sub_cbuste;
+        pds::Record c(scb::tracciato);
+        c.setTesto(scb::SCB_TIPO, "C");
+        c.setIntero(scb::SCB_ANNO, 2024);
+        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
+        c.setIntero(scb::SCB_MESE, mese);
+        c.setTesto(scb::SCB_GENERE, "B");
+        c.setIntero(scb::SCB_CODICE, 310, 0);
+        c.setTesto(scb::SCB_TIPO_RIGA, "C", 0);
+        c.setDec(scb::SCB_IMPORTO, dec("500"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    };
+    busta2024(12, true);
+    gennaio2025("28000", "6036", ' ');
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("27500"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("6325"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("2020.69"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4304.31"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("1731.69"));
+    EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec("1731.69"));
+
+    // November 2024's payslip, whose pay-item record is missing.
+    busta2024(11, false);
+    busta_.assign(busta_.size(), '\0');
+    conguaglio_.assign(conguaglio_.size(), '\0');
+    ctx_->eccedenzaFiscale = Dec{};
+    gennaio2025("28000", "6036", ' ');
+    prompt_.atteso(base::GenereMessaggio::Errore, "fringe benefit");
+    fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
+    EXPECT_NE(std::string(ctx_->motivoRifiuto).find("fringe benefit"), std::string::npos)
+        << ctx_->motivoRifiuto;
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{});
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 }  // namespace
