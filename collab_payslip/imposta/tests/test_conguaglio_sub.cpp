@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +192,43 @@ class ConguaglioCollaboratore : public ::testing::Test {
         ctx_->solaLettura = 0;
     }
 
+    // A paid payslip of 2024 stored in "buste", and, unless `voci` is empty, its pay items
+    // (code and amount) in "cbuste".
+    struct Voce {
+        int codice;
+        const char* importo;
+    };
+    void bustaRegistrata(int mese, char genere, int numero, bool aggiornata,
+                         std::initializer_list<Voce> voci) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, std::string(1, genere));
+        p.setIntero(sb::SB_NUMERO, numero);
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, aggiornata ? "S" : "N");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        if (voci.size() == 0) return;
+        namespace scb = pds::sub_cbuste;
+        pds::Record c(scb::tracciato);
+        c.setTesto(scb::SCB_TIPO, "C");
+        c.setIntero(scb::SCB_ANNO, 2024);
+        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
+        c.setIntero(scb::SCB_MESE, mese);
+        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
+        c.setIntero(scb::SCB_NUMERO, numero);
+        int k = 0;
+        for (const Voce& v : voci) {
+            c.setIntero(scb::SCB_CODICE, v.codice, k);
+            c.setTesto(scb::SCB_TIPO_RIGA, "C", k);
+            c.setDec(scb::SCB_IMPORTO, dec(v.importo), k);
+            ++k;
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    }
+
     Dec e(const pds::Campo& c) { return pds::dec(conguaglio_.data(), c); }
     Dec b(const pds::Campo& c) { return pds::dec(busta_.data(), c); }
 
@@ -290,37 +328,12 @@ TEST_F(ConguaglioCollaboratore, OneriDeducibiliDelleBustePrecedenti) {
     definizione(301, "CONOBL");
     definizione(302, "GETTON");
     testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
-    // A paid payslip of the month before the one in work, and its pay items.
-    const auto precedente = [](int mese, char genere, bool aggiornata, bool conVoci) {
-        pds::Record p(sb::tracciato);
-        p.setTesto(sb::SB_TIPO, "B");
-        p.setIntero(sb::SB_ANNO, 2024);
-        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        p.setIntero(sb::SB_MESE, mese);
-        p.setTesto(sb::SB_GENERE, std::string(1, genere));
-        p.setIntero(sb::SB_NUMERO, 1);
-        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        p.setTesto(sb::SB_AGGIORNATA, aggiornata ? "S" : "N");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
-        if (!conVoci) return;
-        namespace scb = pds::sub_cbuste;
-        pds::Record c(scb::tracciato);
-        c.setTesto(scb::SCB_TIPO, "C");
-        c.setIntero(scb::SCB_ANNO, 2024);
-        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
-        c.setIntero(scb::SCB_MESE, mese);
-        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
-        c.setIntero(scb::SCB_NUMERO, 1);
-        const struct {
-            int codice;
-            const char* importo;
-        } voci[] = {{301, "1000"}, {302, "250"}};
-        for (int k = 0; k < 2; ++k) {
-            c.setIntero(scb::SCB_CODICE, voci[k].codice, k);
-            c.setTesto(scb::SCB_TIPO_RIGA, "C", k);
-            c.setDec(scb::SCB_IMPORTO, dec(voci[k].importo), k);
-        }
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    // Paid payslips of the months before the one in work, and their pay items.
+    const auto precedente = [this](int mese, char genere, bool aggiornata, bool conVoci) {
+        if (conVoci)
+            bustaRegistrata(mese, genere, 1, aggiornata, {{301, "1000"}, {302, "250"}});
+        else
+            bustaRegistrata(mese, genere, 1, aggiornata, {});
     };
     precedente(11, 'B', true, true);
     precedente(12, 'A', false, true);
@@ -547,30 +560,7 @@ TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
     d.setTesto(pds::causa::CA_CLASSE, "FRREFI");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
     testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
-    const auto busta2024 = [](int mese, bool conVoci) {
-        pds::Record p(sb::tracciato);
-        p.setTesto(sb::SB_TIPO, "B");
-        p.setIntero(sb::SB_ANNO, 2024);
-        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        p.setIntero(sb::SB_MESE, mese);
-        p.setTesto(sb::SB_GENERE, "B");
-        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        p.setTesto(sb::SB_AGGIORNATA, "S");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
-        if (!conVoci) return;
-        namespace scb = pds::sub_cbuste;
-        pds::Record c(scb::tracciato);
-        c.setTesto(scb::SCB_TIPO, "C");
-        c.setIntero(scb::SCB_ANNO, 2024);
-        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
-        c.setIntero(scb::SCB_MESE, mese);
-        c.setTesto(scb::SCB_GENERE, "B");
-        c.setIntero(scb::SCB_CODICE, 310, 0);
-        c.setTesto(scb::SCB_TIPO_RIGA, "C", 0);
-        c.setDec(scb::SCB_IMPORTO, dec("500"), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
-    };
-    busta2024(12, true);
+    bustaRegistrata(12, 'B', 0, true, {{310, "500"}});
     gennaio2025("28000", "6036", ' ');
     ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
     ASSERT_STREQ(ctx_->motivoRifiuto, "");
@@ -582,7 +572,7 @@ TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
     EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec("1731.69"));
 
     // November 2024's payslip, whose pay-item record is missing.
-    busta2024(11, false);
+    bustaRegistrata(11, 'B', 0, true, {});
     busta_.assign(busta_.size(), '\0');
     conguaglio_.assign(conguaglio_.size(), '\0');
     ctx_->eccedenzaFiscale = Dec{};
