@@ -146,8 +146,8 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
         if (pds::lettera(x, sb::SB_STATO_PAGAMENTO) == 'E' ||
             pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
             continue;
-        // January's and February's own adjustment counts only the payslip itself.
-        if ((mese == 1 || mese == 2) && !differito(b)) continue;
+        // The previous year's adjustment takes none of this year's payslips.
+        if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && !differito(b)) continue;
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(x, altri.data(), 1, 1) != 0) continue;
         if (ctx->codiceElaborazione == 1) {
             if (pds::lettera(x, sb::SB_108) != 'S' && precedente(x, b))
