@@ -176,14 +176,6 @@ Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec re
 
 }  // namespace
 
-int fnConguaglioAnnoPrecedente(const char* busta, const char* ditta) {
-    const int mese = pds::intero(busta, sb::SB_MESE);
-    return (mese == 1 || mese == 2) &&
-                   mese == pds::intero(ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO)
-               ? 1
-               : 0;
-}
-
 void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImposta) {
     char* b = ctx->busta;
     const char* a = ctx->anagrafica;

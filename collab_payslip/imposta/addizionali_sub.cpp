@@ -18,6 +18,7 @@
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -58,7 +59,18 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
         }
         if (val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI) < val(e, sc::SC_IMPOSTA_LORDA) && conguaglio) {
             std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
-            if (fnLeggiTabellaDetrazioniSub(ctx, tabella.data(), altriDati, 1) == 1) return 0;
+            // The previous year's adjustment takes the surtaxes of that year's table.
+            if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
+                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S') {
+                if (labor::svc4::LeggiArchivioLire_Euro(
+                        pds::intero(b, sb::SB_ANNO_DETRAZIONI) - 1, 0, 'I', "/usr/base/detraz",
+                        tabella.data(),
+                        pds::lettera(b, sb::SB_AGGIORNATA) != 'S' && ctx->solaLettura == 0 ? 1
+                                                                                          : 0) != 1)
+                    return 0;
+            } else if (fnLeggiTabellaDetrazioniSub(ctx, tabella.data(), altriDati, 1) == 1) {
+                return 0;
+            }
             if (!val(e, sc::SC_IMPOSTA_NETTA).zero() ||
                 val(e, sc::SC_IMPOSTA_NETTA_NON_DOVUTA) > ctx->importoTabe938) {
                 Dec comunale;

@@ -1,10 +1,13 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -77,9 +80,9 @@ bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     const char* motivo = nullptr;
-    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0)
+    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && differito(b))
         motivo =
-            "Il conguaglio fiscale dell'anno precedente nei mesi di gennaio e febbraio del "
+            "Il conguaglio differito dell'anno precedente nei mesi di gennaio e febbraio del "
             "collaboratore non e' ancora disponibile";
     else if (pds::intero(b, sb::SB_ANNO) <= 2006)
         motivo =
@@ -143,6 +146,8 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
         if (pds::lettera(x, sb::SB_STATO_PAGAMENTO) == 'E' ||
             pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
             continue;
+        // The previous year's adjustment takes none of this year's payslips.
+        if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && !differito(b)) continue;
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(x, altri.data(), 1, 1) != 0) continue;
         if (ctx->codiceElaborazione == 1) {
             if (pds::lettera(x, sb::SB_108) != 'S' && precedente(x, b))
@@ -158,10 +163,34 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
             pds::setDec(e, sc::SC_RITENUTE_ANNO, val(e, sc::SC_RITENUTE_ANNO) + ritenuta);
             pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
                         val(e, sc::SC_RITENUTE_ANNO_BUSTE) + val(x, sb::SB_IRPEF_NETTA));
-            r.giorni += pds::intero(x, sb::SB_GIORNI_DETRAZIONE);
+            if (fnConguaglioAnnoPrecedente(b, ctx->ditta) == 0)
+                r.giorni += pds::intero(x, sb::SB_GIORNI_DETRAZIONE);
         }
     }
     return true;
+}
+
+// The fringe benefits recovered in the previous year's payslips ("FRREFI"), which an adjustment
+// of that year made in January or February takes off its taxable income. False when the payslips
+// or the items of one of them cannot be read (told).
+bool fringeBenefitAnnoPrecedente(CalcoloBustaSubContext* ctx) {
+    std::vector<char> chiave(LUNGHEZZA_RECORD, '\0');
+    std::memcpy(chiave.data(), ctx->busta, LUNGHEZZA_RECORD);
+    pds::setIntero(chiave.data(), sb::SB_ANNO, pds::intero(ctx->busta, sb::SB_ANNO) - 1);
+    pds::setIntero(chiave.data(), sb::SB_MESE, 13);
+    constexpr std::string_view classi[] = {"FRREFI"};
+    bool letti = true;
+    const bool aperto = sbScorriBustePrecedentiSub(chiave.data(), [&](const char* x) {
+        const char genere = pds::lettera(x, sb::SB_GENERE);
+        if (genere != 'A' && genere != 'B') return true;
+        letti = fnImportoCausaliBustaRegistrataSub(x, classi, true, ctx->eccedenzaFiscale);
+        return letti;
+    });
+    if (aperto && letti) return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "Le voci di recupero dei fringe benefit delle buste dell'anno precedente "
+                        "del collaboratore non sono leggibili");
+    return false;
 }
 
 }  // namespace
@@ -274,21 +303,27 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         return 0;
     }
     if (!conguaglioCalcolabile(ctx)) return 0;
+    // 3. The previous year's adjustment: the fringe benefits recovered in that year.
+    const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && !diff;
+    if (precedente && !fringeBenefitAnnoPrecedente(ctx)) return 0;
     char* destinazione = modo == 1 ? b : e;
     if (diff || pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
         // 6. The month's other payslips.
         Raccolta r;
         if (!busteDelMese(ctx, e, r)) return 0;
-        // 7. The numeric sheet of the payslip year.
+        // 7. The numeric sheet of the year adjusted.
         std::vector<char> s(LUNGHEZZA_RECORD, '\0');
-        if (labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), pds::intero(b, sb::SB_ANNO),
-                                                            pds::intero(b, sb::SB_COLLABORATORE), 1,
-                                                            1) != 0)
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                s.data(), pds::intero(b, sb::SB_ANNO) - (precedente ? 1 : 0),
+                pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
             return 0;
         const bool pagata = pds::lettera(b, sb::SB_STATO_PAGAMENTO) == 'P';
         // 8. The days, then the running total of the taxable income (9: the deferred form).
         r.giorni += ctx->giorniNumerica;
-        if (diff || pagata) r.giorni += pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+        // The current payslip belongs to the next year when the previous year is adjusted.
+        const bool correnteNellAnno = diff || fnConguaglioAnnoPrecedente(b, ctx->ditta) == 0;
+        if (diff || (pagata && correnteNellAnno))
+            r.giorni += pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
         Dec t = ctx->imponibileFiscaleNumerica - ctx->eccedenzaFiscale;
         pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO, ctx->imponibileFiscaleNumerica);
         if (!diff) t = t + ctx->contributoSolidarietaNumerica;
@@ -314,8 +349,8 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
                     val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioF);
         pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
                     val(e, sc::SC_RITENUTE_ANNO_BUSTE) + ctx->progressivoConguaglioF);
-        if (!diff) r.giorni += ctx->giorniNumericaAggiuntivi;
-        if (pagata) {
+        if (!diff && correnteNellAnno) r.giorni += ctx->giorniNumericaAggiuntivi;
+        if (pagata && correnteNellAnno) {
             sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
                        val(b, sb::SB_IMPONIBILE_FISCALE),
                        "Imponibile fiscale busta corrente pagata");
@@ -396,9 +431,18 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
 int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
     pds::setLettera(b, sbl::SBL_CONGUAGLIO_IN_CORSO, 'N');
-    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0) {
-        conguaglioCalcolabile(ctx);
-        return 0;
+    const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0;
+    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    if (precedente) {
+        if (differito(b)) {
+            conguaglioCalcolabile(ctx);
+            return 0;
+        }
+        // The previous year is adjusted on that year's master.
+        if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                ctx->anagrafica, pds::intero(b, sb::SB_ANNO) - 1, collaboratore, 1, 1);
+            rc != 0)
+            return rc;
     }
     const int mese = pds::intero(b, sb::SB_MESE);
     if ((mese != 1 && mese != 2) || differito(b)) {
@@ -411,7 +455,10 @@ int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbEliminaRighePersonalizzazioneSub(ctx, "COMACC");
         sbEliminaRighePersonalizzazioneTipoSub(ctx, "ACCSOS", '+');
     }
-    return fnImponibileConguaglioSub(ctx, ctx->datiConguaglio, altriDati, 2);
+    const int esito = fnImponibileConguaglioSub(ctx, ctx->datiConguaglio, altriDati, 2);
+    if (!precedente) return esito;
+    return labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+        ctx->anagrafica, pds::intero(b, sb::SB_ANNO), collaboratore, 1, 1);
 }
 
 }  // namespace kal::collab

@@ -98,9 +98,67 @@ bool voceNelNetto(const char* riga) {
            pds::lettera(riga, rcb::RCB_CATEGORIA) == '1';
 }
 
+// The tax of an income by the table's brackets, each `mesi` times its width: an income equal to a
+// bracket's width stays in that bracket; beyond the last bracket nothing is taxed.
+Dec impostaPerScaglioni(const char* tabella, Dec resto, const pds::Campo& ampiezza, int mesi) {
+    Dec lorda;
+    for (int i = 0; i < 10; ++i) {
+        const Dec w = pds::dec(tabella, ampiezza, i) * Dec::daIntero(mesi);
+        if (w.zero()) break;
+        const Dec aliquota = pds::dec(tabella, dz::DZ_ALIQUOTA, i);
+        if (resto > w) {
+            lorda += fnPercentualeSub(w, aliquota);
+            resto -= w;
+        } else {
+            lorda += fnPercentualeSub(resto, aliquota);
+            break;
+        }
+    }
+    return lorda;
+}
+
+// The previous year's adjustment made in January or February, outside a deferred adjustment.
+bool annoPrecedente(const CalcoloBustaSubContext* ctx) {
+    return fnConguaglioAnnoPrecedente(ctx->busta, ctx->ditta) != 0 && !differito(ctx->busta);
+}
+
+// Puts the master in use back when the adjustment's tax is done.
+class AnagraficaConservata {
+  public:
+    explicit AnagraficaConservata(CalcoloBustaSubContext* ctx)
+        : ctx_(ctx), copia_(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD) {}
+    ~AnagraficaConservata() { std::memcpy(ctx_->anagrafica, copia_.data(), copia_.size()); }
+    AnagraficaConservata(const AnagraficaConservata&) = delete;
+    AnagraficaConservata& operator=(const AnagraficaConservata&) = delete;
+
+  private:
+    CalcoloBustaSubContext* ctx_;
+    std::vector<char> copia_;
+};
+
 }  // namespace
 
-void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* /*altriDati*/,
+int sbImpostaLordaAnnuaSub(CalcoloBustaSubContext* ctx, char* t, char* /*altriDati*/) {
+    const char* b = ctx->busta;
+    imposta(t, sc::SC_IMPOSTA_LORDA, Dec{});
+    int anno = pds::intero(b, sb::SB_ANNO_DETRAZIONI);
+    if (anno == pds::intero(b, sb::SB_ANNO)) --anno;
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    const int letta = labor::svc4::LeggiArchivioLire_Euro(
+        anno, 0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
+        pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1);
+    if (letta != 1) return letta;
+    // The year's brackets are twelve times the monthly ones.
+    constexpr int MESI_ANNO = 12;
+    imposta(t, sc::SC_IMPOSTA_LORDA,
+            fnArrotondatoSub(impostaPerScaglioni(tabella.data(), val(t, sc::SC_IMPONIBILE_FISCALE),
+                                                 dz::DZ_AMPIEZZA, MESI_ANNO),
+                             0));
+    sbArrotondaTotaliBustaSub(ctx);
+    return 0;
+}
+
+void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati,
                                  int /*modo*/) {
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
@@ -116,6 +174,10 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* /*a
                                             tabella.data(),
                                             pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) <= 0)
         return;
+    if (annoPrecedente(ctx)) {
+        sbImpostaLordaAnnuaSub(ctx, t, altriDati);
+        return;
+    }
     const Dec fissa = val(s.data(), ns::NS_ALIQUOTA_FISSA);
     if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' ||
         pds::lettera(a, sd::SD_SENZA_ONERI) == 'S' ||
@@ -128,20 +190,7 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* /*a
             return;
         }
     }
-    // The yearly brackets: an income equal to a bracket's width stays in that bracket.
-    Dec lorda;
-    for (int i = 0; i < 10; ++i) {
-        const Dec w = pds::dec(tabella.data(), dz::DZ_AMPIEZZA_ANNUA, i);
-        if (w.zero()) break;
-        const Dec aliquota = pds::dec(tabella.data(), dz::DZ_ALIQUOTA, i);
-        if (resto > w) {
-            lorda += fnPercentualeSub(w, aliquota);
-            resto -= w;
-        } else {
-            lorda += fnPercentualeSub(resto, aliquota);
-            break;
-        }
-    }
+    const Dec lorda = impostaPerScaglioni(tabella.data(), resto, dz::DZ_AMPIEZZA_ANNUA, 1);
     imposta(t, sc::SC_IMPOSTA_LORDA, fnArrotondatoSub(lorda, 0));
     sbArrotondaTotaliBustaSub(ctx);
 }
@@ -221,6 +270,15 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
 int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati, int modo) {
     char* b = ctx->busta;
     const char* a = ctx->anagrafica;
+    // The previous year's adjustment is taxed on that year's master, when it reads.
+    const AnagraficaConservata conservata(ctx);
+    if (annoPrecedente(ctx)) {
+        std::vector<char> precedente(LUNGHEZZA_RECORD, '\0');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                precedente.data(), pds::intero(b, sb::SB_ANNO) - 1,
+                pds::intero(b, sb::SB_COLLABORATORE), 1, 1) == 0)
+            std::memcpy(ctx->anagrafica, precedente.data(), LUNGHEZZA_RECORD);
+    }
     const int anno = pds::intero(a, sd::SD_ANNO);
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     std::vector<char> s(LUNGHEZZA_RECORD, '\0');
@@ -318,6 +376,8 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
     const bool eccedenti = val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI) > val(e, sc::SC_IMPOSTA_LORDA);
     auto netto = [&](Dec v) { imposta(b, sb::SB_NETTO, v); };
     auto irpef = [&]() { return val(b, sb::SB_IRPEF_NETTA); };
+    // The previous year's adjustment settles beside the month's own tax, which stays withheld.
+    const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0;
 
     // The balance: positive to give back, negative to withhold.
     if (eccedenti) {
@@ -343,14 +403,14 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
     const bool fermo = [&] {
         if (val(e, sc::SC_IMPOSTA_NETTA).zero() && val(b, sb::SB_SALDO_CONGUAGLIO).zero()) {
             if (val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI).segno() < 0) return true;
-            imposta(b, sb::SB_IRPEF_NETTA, Dec{});
+            if (!precedente) imposta(b, sb::SB_IRPEF_NETTA, Dec{});
             netto(nb - irpef());
             if (eccedenti && differito(b) && nelRicalcolo && ctx->totaleB.segno() > 0)
                 netto(val(b, sb::SB_NETTO) + ctx->totaleB);
             return true;
         }
         if (val(b, sb::SB_SALDO_CONGUAGLIO).zero()) {
-            imposta(b, sb::SB_IRPEF_NETTA, Dec{});
+            if (!precedente) imposta(b, sb::SB_IRPEF_NETTA, Dec{});
             netto(nb - irpef());
             return true;
         }
@@ -360,19 +420,41 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
     if (!fermo) {
         const Dec r = val(b, sb::SB_SALDO_CONGUAGLIO);
         if (r.segno() < 0) {
-            // Tax to withhold: it replaces the month's own.
-            imposta(b, sb::SB_IRPEF_NETTA, -r);
+            // Tax to withhold: it replaces the month's own, or joins it for the previous year.
+            if (precedente) {
+                imposta(b, sb::SB_IRPEF_NETTA, irpef() - r);
+                imposta(b, sb::SB_RIMBORSO_RIPORTATO, Dec{});
+            } else {
+                imposta(b, sb::SB_IRPEF_NETTA, -r);
+            }
             imposta(b, sb::SB_CREDITO_RESIDUO, Dec{});
             netto(nb - irpef());
         } else if (ctx->flagRicalcoloB == 0) {
             if (r.segno() > 0) {
-                if (inBusta) {
+                if (inBusta && precedente) {
+                    // The refund first takes the month's own tax off, the rest is paid.
+                    const Dec mese = irpef();
+                    if (r >= mese) {
+                        imposta(b, sb::SB_CREDITO_USATO, mese);
+                        imposta(b, sb::SB_IRPEF_NETTA, Dec{});
+                        netto(nb + (r - mese));
+                        imposta(b, sb::SB_RIMBORSO_NETTO, r - mese);
+                    } else {
+                        imposta(b, sb::SB_CREDITO_USATO, r);
+                        imposta(b, sb::SB_IRPEF_NETTA, mese - r);
+                        netto(nb - irpef());
+                    }
+                    imposta(b, sb::SB_CREDITO_RESIDUO, Dec{});
+                    imposta(b, sb::SB_RIMBORSO_RIPORTATO, Dec{});
+                } else if (inBusta) {
                     imposta(b, sb::SB_IRPEF_NETTA, Dec{});
                     imposta(b, sb::SB_RIMBORSO_RIPORTATO, Dec{});
                     netto(nb + r);
                     imposta(b, sb::SB_RIMBORSO_NETTO, r);
                 } else {
-                    imposta(b, sb::SB_IRPEF_NETTA, Dec{});
+                    // Kept whole for the next payslips; the previous year's leaves the month's
+                    // own tax withheld (lowering it too would give the refund twice).
+                    if (!precedente) imposta(b, sb::SB_IRPEF_NETTA, Dec{});
                     netto(nb - irpef());
                     imposta(b, sb::SB_RIMBORSO_SUCCESSIVE, r);
                 }

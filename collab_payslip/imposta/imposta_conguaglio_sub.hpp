@@ -11,6 +11,9 @@ struct CalcoloBustaSubContext;
 // 0 done; 1 when the numeric sheet or the other data of the master's year cannot be read.
 int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione, char* altriDati,
                            int modo);
+// The previous year's gross tax into the target (1104) by twelve times the monthly brackets of
+// the table of that year: 0 done, else the table read's answer.
+int sbImpostaLordaAnnuaSub(CalcoloBustaSubContext* ctx, char* destinazione, char* altriDati);
 // The gross tax into the target (1104).
 void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione, char* altriDati,
                                  int modo);

@@ -236,14 +236,6 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         pds::setLettera(b, sb::SB_FLAG_HOST, ' ');
         pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 0);
     }
-    const int meseConguaglio = pds::intero(ctx->ditta, sdi::DS_MESE_CONGUAGLIO);
-    const int mese = pds::intero(b, sb::SB_MESE);
-    if ((mese == 1 || mese == 2) && mese == meseConguaglio) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il conguaglio dell'anno precedente del collaboratore non e' "
-                            "ancora disponibile");
-        return 0;
-    }
     if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0) return 0;
     ctx->flagSalvataggio = ctx->conguaglioDifferito = ctx->conguaglioDifferitoFase = 0;
     pds::setLettera(b, sb::SB_FLAG_HOST, ctx->flagHost2);

@@ -6,6 +6,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -142,6 +143,41 @@ void progressiviNumerica(CalcoloBustaSubContext* ctx, std::vector<char>& scheda)
     progressiviConguaglio(ctx, s);
 }
 
+// An adjustment of the previous year made in January or February works on that year's figures:
+// the income reference of its master, the year-to-date figures of its numeric sheet and the
+// solidarity contribution and advance of its other data replace the payslip year's. Without the
+// sheet of that year the payslip year's stay. The previous employments of that year are zero, as
+// in the payslip year's. 1 when the other data of that year cannot be read.
+int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
+    const int anno = valoriModuloSub().annoBusta - 1;
+    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->recordScambio, anno, collaboratore,
+                                                          1, 1) == 0)
+        ctx->importoRiferimentoAnagrafica = pds::dec(ctx->recordScambio, sd::SD_REDDITO_DETRAZIONI);
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(ctx->recordScambio, anno, collaboratore, 1,
+                                                        1) != 0)
+        return 0;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), anno, collaboratore, 1, 1) !=
+        0)
+        return 1;
+    const char* s = ctx->recordScambio;
+    ctx->giorniNumerica = pds::intero(s, ns::NS_GIORNI);
+    ctx->imponibileFiscaleNumerica = pds::dec(s, ns::NS_IMPONIBILE_FISCALE);
+    ctx->contributoSolidarietaNumerica =
+        pds::dec(altri.data(), pds::dipd::DD_CONTRIBUTO_SOLIDARIETA);
+    ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF);
+    if (ctx->codiceElaborazione != 1)
+        ctx->progressivoConguaglioA = ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
+    ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    ctx->imponibileFiscaleAltreAziende = ctx->progressivoConguaglioH = Dec{};
+    if (ctx->codiceElaborazione != 1) ctx->progressivoConguaglioE = Dec{};
+    ctx->progressivoConguaglioI = pds::dec(altri.data(), pds::dipd::DD_ACCONTO_RIFERIMENTO_MINIMO);
+    ctx->progressivoConguaglioD = pds::dec(s, ns::NS_RITENUTE_413);
+    ctx->progressivoConguaglioF = pds::dec(s, ns::NS_RITENUTE_DICEMBRE_PRECEDENTE);
+    return 0;
+}
+
 }  // namespace
 
 int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altriDati) {
@@ -176,6 +212,9 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
     progressiviNumerica(ctx, scheda);
     ctx->importoRiferimentoAnagrafica = pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI);
+    if (fnConguaglioAnnoPrecedente(ctx->busta, ctx->ditta) != 0 &&
+        progressiviAnnoPrecedente(ctx) != 0)
+        return 1;
 
     // The instalment plans of the surtaxes and of the tax assistance of the year.
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -31,6 +34,7 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -97,7 +101,7 @@ class ConguaglioCollaboratore : public ::testing::Test {
     // Giulia Neri of Rome, a co.co.co. with the work deduction: her master and her numeric
     // sheet of January to November (taxable income, tax withheld, 335 days).
     void collaboratrice(const char* imponibileNumerica, const char* ritenute, char rimborsi,
-                        bool familiari = false) {
+                        bool familiari = false, int giorni = 335) {
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         pds::Record a(sd::tracciato);
         a.setTesto(sd::SD_TIPO, "A");
@@ -109,6 +113,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
         a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
         a.setTesto(sd::SD_COMUNE_ADDIZIONALE, "H501");
         a.setTesto(sd::SD_NOME_COMUNE, "ROMA");
+        a.setIntero(sd::SD_CODICE_1393, LAZIO);
+        a.setIntero(sd::SD_CODICE_260, 1);
         a.setTesto(sd::SD_RIMBORSI_IN_BUSTA, std::string(1, rimborsi));
         if (familiari) {
             a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "S");
@@ -122,11 +128,11 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setIntero(ns::NS_ANNO, 2024);
         n.setDec(ns::NS_IMPONIBILE_FISCALE, dec(imponibileNumerica));
         n.setDec(ns::NS_RITENUTE_IRPEF, dec(ritenute));
-        n.setIntero(ns::NS_GIORNI, 335);
+        n.setIntero(ns::NS_GIORNI, giorni);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);
-        ctx_->giorniNumerica = 335;
+        ctx_->giorniNumerica = giorni;
     }
 
     // Her December payslip, paid, with the adjustment asked for: its taxable income, 31 days,
@@ -151,6 +157,82 @@ class ConguaglioCollaboratore : public ::testing::Test {
         pds::setDec(conguaglio_.data(), sc::SC_NETTO, dec(imponibile) - dec(irpefMese));
     }
 
+    // The company adjusts 2024 in January 2025: 2025's table (the same brackets and work deduction
+    // as 2024's), her masters of 2024 and 2025, 2024's sheet of the whole year (366 days) and
+    // 2025's with nothing carried yet, and her January payslip with the adjustment asked for:
+    // 2,333.33 taxable, its own tax 536.67 less 167.74 of work deduction. The loader has run.
+    void gennaio2025(const char* imponibile2024, const char* ritenute, char rimborsi) {
+        pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+        valoriModuloSub().annoBusta = 2025;
+        if (!tabella2025_) {
+            std::vector<char> t(dz::tracciato.lunghezza, '\0');
+            ASSERT_EQ(labor::svc4::LeggiArchivioLire_Euro(2024, 0, 'I', "/usr/base/detraz",
+                                                          t.data(), 0),
+                      1);
+            pds::setIntero(t.data(), dz::DZ_ANNO, 2025);
+            ASSERT_EQ(
+                testing::aggiungiRecord("/usr/base/detraz", std::string(t.data(), t.size())), 0);
+            tabella2025_ = true;
+        }
+        collaboratrice(imponibile2024, ritenute, rimborsi, false, 366);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip",
+                                          std::string(ctx_->anagrafica, LUNGHEZZA_RECORD)),
+                  0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2025);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        dicembre("2333.33", "368.93");
+        char* bb = busta_.data();
+        pds::setIntero(bb, sb::SB_ANNO, 2025);
+        pds::setIntero(bb, sb::SB_MESE, 1);
+        pds::setIntero(bb, sb::SB_ANNO_DETRAZIONI, 2025);
+        pds::setDec(bb, sb::SB_IRPEF_LORDA, dec("536.67"));
+        pds::setDec(bb, sb::SB_DETRAZIONE_LAVORO, dec("167.74"));
+        ctx_->solaLettura = 1;
+        ASSERT_EQ(fnCaricaDatiCalcoloSub(ctx_.get(), 2025, altriDati_.data()), 0);
+        ctx_->solaLettura = 0;
+    }
+
+    // A paid payslip of 2024 stored in "buste", and, unless `voci` is empty, its pay items
+    // (code and amount) in "cbuste".
+    struct Voce {
+        int codice;
+        const char* importo;
+    };
+    void bustaRegistrata(int mese, char genere, int numero, bool aggiornata,
+                         std::initializer_list<Voce> voci) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, std::string(1, genere));
+        p.setIntero(sb::SB_NUMERO, numero);
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, aggiornata ? "S" : "N");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        if (voci.size() == 0) return;
+        namespace scb = pds::sub_cbuste;
+        pds::Record c(scb::tracciato);
+        c.setTesto(scb::SCB_TIPO, "C");
+        c.setIntero(scb::SCB_ANNO, 2024);
+        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
+        c.setIntero(scb::SCB_MESE, mese);
+        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
+        c.setIntero(scb::SCB_NUMERO, numero);
+        int k = 0;
+        for (const Voce& v : voci) {
+            c.setIntero(scb::SCB_CODICE, v.codice, k);
+            c.setTesto(scb::SCB_TIPO_RIGA, "C", k);
+            c.setDec(scb::SCB_IMPORTO, dec(v.importo), k);
+            ++k;
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    }
+
     Dec e(const pds::Campo& c) { return pds::dec(conguaglio_.data(), c); }
     Dec b(const pds::Campo& c) { return pds::dec(busta_.data(), c); }
 
@@ -160,6 +242,7 @@ class ConguaglioCollaboratore : public ::testing::Test {
     std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
     std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
     std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
+    bool tabella2025_ = false;
 };
 
 // Worked by hand, 365 days (335 of the sheet and December's 31, capped):
@@ -268,37 +351,12 @@ TEST_F(ConguaglioCollaboratore, OneriDeducibiliDelleBustePrecedenti) {
     definizione(301, "CONOBL");
     definizione(302, "GETTON");
     testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
-    // A paid payslip of the month before the one in work, and its pay items.
-    const auto precedente = [](int mese, char genere, bool aggiornata, bool conVoci) {
-        pds::Record p(sb::tracciato);
-        p.setTesto(sb::SB_TIPO, "B");
-        p.setIntero(sb::SB_ANNO, 2024);
-        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        p.setIntero(sb::SB_MESE, mese);
-        p.setTesto(sb::SB_GENERE, std::string(1, genere));
-        p.setIntero(sb::SB_NUMERO, 1);
-        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        p.setTesto(sb::SB_AGGIORNATA, aggiornata ? "S" : "N");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
-        if (!conVoci) return;
-        namespace scb = pds::sub_cbuste;
-        pds::Record c(scb::tracciato);
-        c.setTesto(scb::SCB_TIPO, "C");
-        c.setIntero(scb::SCB_ANNO, 2024);
-        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
-        c.setIntero(scb::SCB_MESE, mese);
-        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
-        c.setIntero(scb::SCB_NUMERO, 1);
-        const struct {
-            int codice;
-            const char* importo;
-        } voci[] = {{301, "1000"}, {302, "250"}};
-        for (int k = 0; k < 2; ++k) {
-            c.setIntero(scb::SCB_CODICE, voci[k].codice, k);
-            c.setTesto(scb::SCB_TIPO_RIGA, "C", k);
-            c.setDec(scb::SCB_IMPORTO, dec(voci[k].importo), k);
-        }
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    // Paid payslips of the months before the one in work, and their pay items.
+    const auto precedente = [this](int mese, char genere, bool aggiornata, bool conVoci) {
+        if (conVoci)
+            bustaRegistrata(mese, genere, 1, aggiornata, {{301, "1000"}, {302, "250"}});
+        else
+            bustaRegistrata(mese, genere, 1, aggiornata, {});
     };
     precedente(11, 'B', true, true);
     precedente(12, 'A', false, true);
@@ -344,8 +402,8 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
 }
 
 // The steps of the adjustment this engine does not compute refuse the payslip with their own
-// message and leave no tax computed: the previous year's adjustment made in January, an
-// exempt incentive, the charges that give a credit.
+// message and leave no tax computed: the previous year's deferred adjustment made in January,
+// an exempt incentive, the charges that give a credit.
 TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
     struct Caso {
         const char* motivo;
@@ -355,6 +413,7 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
          [](CalcoloBustaSubContext* c) {
              pds::setIntero(c->busta, sb::SB_MESE, 1);
              pds::setIntero(c->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+             pds::setTesto(c->busta, sb::SB_FINE_COLLABORAZIONE, "S");
          }},
         {"incentivi esenti",
          [](CalcoloBustaSubContext* c) {
@@ -457,6 +516,96 @@ TEST_F(ConguaglioCollaboratore, TrattamentoIntegrativoDellAnno) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// The company makes the adjustment of 2024 in January 2025 (adjustment month 1) and December's
+// was not made. The January payslip loads 2024's figures (the 2024 master, numeric sheet and
+// other data; 366 days on the sheet, 365 counted) and adjusts 2024 on them, beside January's own
+// tax, which stays withheld. January's fee 2,333.33: its own tax 2,333.33 x 23 % = 536.67, less
+// 1,975.00 x 31 / 365 = 167.74 of work deduction: 368.93.
+// 2024, worked by hand: taxable 28,000.00; gross tax by twelve times the 2024 monthly brackets,
+//   27,999.96 x 23 % = 6,439.99 + 0.04 x 35 % = 0.01 -> 6,440.00; work deduction 1,910 + 1,190 x
+//   0 / 13,000 + 65 (25,000.01 to 35,000) = 1,975.00; net tax 4,465.00.
+//   Withheld 6,036.00: 1,571.00 to give back. Paid in the payslip (master 1884 'N'): January's
+//   368.93 is not withheld and 1,571.00 - 368.93 = 1,202.07 is paid: net 2,333.33 + 1,202.07 =
+//   3,535.40. Kept for the next payslips: January withholds its 368.93, net 1,964.40.
+//   Withheld 4,100.00: 365.00 more to withhold: 368.93 + 365.00 = 733.93, net 1,599.40.
+//   The surtaxes of 2024 on 28,000.00: Lazio 1.73 % = 484.40, Rome 0.9 % = 252.00.
+TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
+    struct Caso {
+        const char* ritenute;
+        char rimborsi;
+        const char *saldo, *irpef, *netto, *rimborsoNetto, *rimborsoSuccessive, *creditoUsato;
+    } casi[] = {
+        {"6036", 'N', "1571", "0", "3535.40", "1202.07", "0", "368.93"},
+        {"6036", ' ', "1571", "368.93", "1964.40", "0", "1571", "0"},
+        {"4100", ' ', "-365", "733.93", "1599.40", "0", "0", "0"},
+    };
+    for (const Caso& c : casi) {
+        gennaio2025("28000", c.ritenute, c.rimborsi);
+        EXPECT_EQ(ctx_->imponibileFiscaleNumerica, dec("28000"));
+        EXPECT_EQ(ctx_->progressivoConguaglioA, dec(c.ritenute));
+        EXPECT_EQ(ctx_->giorniNumerica, 366);
+
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.ritenute;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.ritenute;
+        EXPECT_EQ(pds::intero(ctx_->anagrafica, sd::SD_ANNO), 2025);
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("28000"));
+        EXPECT_EQ(pds::intero(conguaglio_.data(), sc::SC_GIORNI), 365);
+        EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("6440"));
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1975"));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec(c.rimborsoSuccessive)) << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_CREDITO_USATO), dec(c.creditoUsato)) << c.rimborsi;
+        EXPECT_EQ(b(sb::SB_IRPEF_DOVUTA), dec("4465"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("484.40"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("252"));
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The fringe benefits recovered in 2024's payslips ("FRREFI", 500.00 in December 2024) leave
+// 2024's taxable income: 28,000.00 - 500.00 = 27,500.00; gross tax 27,500.00 x 23 % = 6,325.00;
+// work deduction 1,910 + 1,190 x trunc4(500 / 13,000 = 0.0384) = 1,910 + 45.696 + 65 =
+// 2,020.696 / 365 = 5.53615 x 365 = 2,020.69475 -> 2,020.69; net tax 4,304.31; withheld
+// 6,036.00: 1,731.69 to give back, kept for the next payslips. A 2024 payslip whose items cannot be read refuses the adjustment.
+TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    pds::Record d(pds::causa::tracciato);
+    d.setTesto(pds::causa::CA_TIPO, " ");
+    d.setIntero(pds::causa::CA_CODICE, 310);
+    d.setTesto(pds::causa::CA_CLASSE, "FRREFI");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    bustaRegistrata(12, 'B', 0, true, {{310, "500"}});
+    gennaio2025("28000", "6036", ' ');
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("27500"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("6325"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("2020.69"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4304.31"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("1731.69"));
+    EXPECT_EQ(b(sb::SB_RIMBORSO_SUCCESSIVE), dec("1731.69"));
+
+    // November 2024's payslip, whose pay-item record is missing.
+    bustaRegistrata(11, 'B', 0, true, {});
+    busta_.assign(busta_.size(), '\0');
+    conguaglio_.assign(conguaglio_.size(), '\0');
+    ctx_->eccedenzaFiscale = Dec{};
+    gennaio2025("28000", "6036", ' ');
+    prompt_.atteso(base::GenereMessaggio::Errore, "fringe benefit");
+    fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
+    EXPECT_NE(std::string(ctx_->motivoRifiuto).find("fringe benefit"), std::string::npos)
+        << ctx_->motivoRifiuto;
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{});
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 }  // namespace
