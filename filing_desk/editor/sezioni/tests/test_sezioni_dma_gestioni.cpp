@@ -102,6 +102,9 @@ void verifica(const Caso& c) {
     EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
     if (c.faulty >= 0) {
         EXPECT_EQ(v.nTab(), c.scheda);
+        // The editor then shows the tab of the first fault.
+        s.IUCGest_OnSettaFocusCampoErrato(v);
+        EXPECT_EQ(s.Schede()->currentIndex(), c.scheda);
     }
 }
 
