@@ -134,11 +134,17 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
         desk::editor::ucDmaPeriodMese s;
         mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaPeriodMese"));
     }
-    // His classification and managements on the same record: an open-ended employee (kind 1) in
+    // His classification and managements, on a record of the public employee's own layout (so that
+    // every amount starts at zero) with the same key: an open-ended employee (kind 1) in
     // ordinary service ("4") under the severance regime TFS ("003"); pension management 2 on a
     // taxable 2,350.00 with a contribution of 767.28 (32.65 %: 2,350.00 x 0.3265 = 767.275), his
     // scale pay 2,100.00 and seniority pay 250.00; the credit management 9 on 2,350.00 with 8.23
     // (0.35 %: 8.225) and the ENAM management 5 with 18.80 (0.80 %).
+    auto gestioni = pds.RecordVuoto(20);
+    if (gestioni == nullptr) return;
+    for (const char* campo :
+         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE", "TRDATRET"})
+        gestioni->Campo(campo)->ImpostaValore(teleR->Campo(campo)->Valore());
     for (const auto& [campo, valore] : {std::pair{"DM2_E0TIPOIMP", "1"},
                                         {"DM2_E0TIPOSERV4", "4"},
                                         {"DM2_D0FINESERV", "003"},
@@ -154,17 +160,17 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
                                         {"DM2_E0CASSAENAM", "5"},
                                         {"DM2_ENAIMP", "2350.00"},
                                         {"DM2_ENACON", "18.80"}})
-        periodo->Campo(campo)->ImpostaValore(valore);
+        gestioni->Campo(campo)->ImpostaValore(valore);
     {
         desk::editor::ucDmaInquadramento s;
-        mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaInquadramento"));
+        mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaInquadramento"));
     }
     {
         desk::editor::ucDmaGestPens s;
-        mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaGestPens"));
+        mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestPens"));
     }
     desk::editor::ucDmaGestAltre s;
-    mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaGestAltre"));
+    mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestAltre"));
 }
 
 }  // namespace kal::galleria

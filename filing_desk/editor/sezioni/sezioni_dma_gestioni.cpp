@@ -60,6 +60,7 @@ SezioneSchedeDma::SezioneSchedeDma(const char* classe, const std::vector<std::st
         ui::KalInput* in = aggiungiInput(fraTab(d.scheda), d.indice, d.campo, d.etichetta,
                                          d.listaCodici ? LISTA_PER_CODICE : "", d.aiuto);
         in->KalTipo(d.tipo);
+        in->KalDec(d.decimali);
         if (d.lunghezza > 0) in->KalLenL(d.lunghezza);
         if (d.listaCodici) {
             const std::string campo = d.campo;
@@ -107,7 +108,8 @@ namespace {
 const std::vector<InputSchedaDma> INPUT_INQUADRAMENTO = {
     {0, 12, "DM2_E0TIPOIMP", "Tipo impiego", 1, 2},
     {0, 13, "DM2_E0TIPOSERV4", "Tipo servizio", 0, 2},
-    {0, 15, "DM2_PERCRET", "Percentuale retribuzione", 1, 6, "", true},
+    // Thousandths kept as an amount, shown as the whole number its list codes are.
+    {0, 15, "DM2_PERCRET", "Percentuale retribuzione", 7, 6, "", true, 0},
     {0, 0, "DM2_DPCONTRUNI", "Contratto", 0, 4},
     {0, 1, "DM2_DPQUALUNI", "Qualifica", 0, 6},
     {0, 2, "DM2_E0PERCPT", "Percentuale", 7, 0},

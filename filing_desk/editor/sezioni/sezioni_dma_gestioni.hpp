@@ -21,8 +21,8 @@ class KalSpread;
 namespace kal::desk::editor {
 
 // One input of a tabbed public-sector section: its tab, its place in the input array, its field
-// and label, its kind (0 text, 1 whole number, 7 amount), its length, its help topic and, for a
-// code with a fixed list, the "F5" look-up of that list.
+// and label, its kind (0 text, 1 whole number, 7 amount), its length, its help topic, for a code
+// with a fixed list the "F5" look-up of that list, and an amount's decimals.
 struct InputSchedaDma {
     int scheda;
     int indice;
@@ -32,6 +32,7 @@ struct InputSchedaDma {
     int lunghezza;
     const char* aiuto = "";
     bool listaCodici = false;
+    int decimali = 2;  // of an amount: the decimals shown
 };
 
 // The frame of the tabbed public-sector sections: builds the tabs and their inputs, and on Show
