@@ -5,6 +5,7 @@
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
@@ -74,6 +75,7 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         sbAggiungiSezioniDatiParticolari(fabbriche);
         // The public-sector browse sections.
         sbAggiungiSezioniDma(fabbriche);
+        sbAggiungiSezioniGestioniDma(fabbriche);
         fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
             return std::make_unique<ucExDmagDenAzi>();
         };

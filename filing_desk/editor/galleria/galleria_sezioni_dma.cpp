@@ -2,12 +2,14 @@
 // March 2024: the further amounts due "Z2" (fund 2, reference period February 2024, kind "01",
 // 1,250.00), the amounts put to adjustment "AC" (kind "002", 310.40) and Mario Rossi's
 // depreciation rows of his pay record 1: instalment 15 of 36 of plan 41 (2023-01-01 to
-// 2025-12-31), 250.00 paid, reference month February 2024, fund 2; and his period of the month.
+// 2025-12-31), 250.00 paid, reference month February 2024, fund 2; his period of the month, his
+// classification and his managements.
 
 #include <QWidget>
 #include <functional>
 
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -128,8 +130,47 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
                                         {"DM2_E0RETRTEOR", "2350.00"},
                                         {"DM2_E0RETRUTILE", "2412.50"}})
         periodo->Campo(campo)->ImpostaValore(valore);
-    desk::editor::ucDmaPeriodMese s;
-    mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaPeriodMese"));
+    {
+        desk::editor::ucDmaPeriodMese s;
+        mostra(s, *periodo, pds, fotografa, QStringLiteral("ucDmaPeriodMese"));
+    }
+    // His classification and managements, on a record of the public employee's own layout (so that
+    // every amount starts at zero) with the same key: an open-ended employee (kind 1) in
+    // ordinary service ("4") under the severance regime TFS ("003"); pension management 2 on a
+    // taxable 2,350.00 with a contribution of 767.28 (32.65 %: 2,350.00 x 0.3265 = 767.275), his
+    // scale pay 2,100.00 and seniority pay 250.00; the credit management 9 on 2,350.00 with 8.23
+    // (0.35 %: 8.225) and the ENAM management 5 with 18.80 (0.80 %).
+    auto gestioni = pds.RecordVuoto(20);
+    if (gestioni == nullptr) return;
+    for (const char* campo :
+         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE", "TRDATRET"})
+        gestioni->Campo(campo)->ImpostaValore(teleR->Campo(campo)->Valore());
+    for (const auto& [campo, valore] : {std::pair{"DM2_E0TIPOIMP", "1"},
+                                        {"DM2_E0TIPOSERV4", "4"},
+                                        {"DM2_D0FINESERV", "003"},
+                                        {"DM2_E0CASSAPENS", "2"},
+                                        {"DM2_E0IMPPENS", "2350.00"},
+                                        {"DM2_E0CONTRPENS", "767.28"},
+                                        {"DM2_E0RETRFISSA", "2100.00"},
+                                        {"DM2_E0RETRACCES", "250.00"},
+                                        {"DM2_E0CASSACRED", "9"},
+                                        {"DM2_GCREADE", "1"},
+                                        {"DM2_E0IMPCREDIT", "2350.00"},
+                                        {"DM2_E0CONTRCRED", "8.23"},
+                                        {"DM2_E0CASSAENAM", "5"},
+                                        {"DM2_ENAIMP", "2350.00"},
+                                        {"DM2_ENACON", "18.80"}})
+        gestioni->Campo(campo)->ImpostaValore(valore);
+    {
+        desk::editor::ucDmaInquadramento s;
+        mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaInquadramento"));
+    }
+    {
+        desk::editor::ucDmaGestPens s;
+        mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestPens"));
+    }
+    desk::editor::ucDmaGestAltre s;
+    mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestAltre"));
 }
 
 }  // namespace kal::galleria

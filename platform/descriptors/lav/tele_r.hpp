@@ -1239,13 +1239,127 @@ inline constexpr Campo campiPeriodoI[] = {DM2_E0DATAINIZ, DM2_E0DATAFINE, DM2_E0
                                           DM2_NUMMENS,    DM2_E0RETRTEOR, DM2_E0RETRUTILE,
                                           DM2_E0DAFINECAL};
 
-// The public employee's layout: the employee's fields, then his period's, on bytes the
-// employee's layout leaves free.
+// The public employee's classification, pension management and other managements as the
+// declaration's sections edit them, on the bytes where the monthly computation keeps them. The
+// computation fills and tests them as its flag groups of the classification (73 to 115 and 1924),
+// of the pension management (168 to 266) and of the other managements (320 to 369); each group
+// holds the section's fields in the order of the section's inputs and of INPS's elements
+// (InquadramentoLavPA, GestPensionistica, GestCredito, ENPDEP, ENAM), each of the same kind and
+// length as the computation's: the employment kind is the one the computation sets from the
+// contract (2 for a supply teacher, whose useful days it counts at 207), the service kind its
+// "4" or the maternity "27", the contract and qualification and the end-of-service regime come
+// from the worker's dmadip record, the pension taxable amount and contribution are its first and
+// further INPDAP sums, the 1 % contribution its additional contribution of the payslip, the
+// scale pay its base payslip's amount and the seniority pay the worker's increments.
+inline constexpr Campo DM2_E0TIPOIMP{"DM2_E0TIPOIMP", TRI_RAPPORTO.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0TIPOSERV4{"DM2_E0TIPOSERV4", TRI_CODICE_1924.offset, 4,
+                                       TipoCampo::Testo, 0};
+// The pay percentage in thousandths (30000 for 30 %).
+inline constexpr Campo DM2_PERCRET{"DM2_PERCRET", TRI_77.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_DPCONTRUNI{"DM2_DPCONTRUNI", TRI_84.offset, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_DPQUALUNI{"DM2_DPQUALUNI", TRI_88.offset, 6, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0TIPOPT{"DM2_E0TIPOPT", TRI_PART_TIME.offset, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0PERCPT{"DM2_E0PERCPT", TRI_PERCENTUALE_PART_TIME.offset, 7,
+                                    TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0ORASETSCU{"DM2_E0ORASETSCU", TRI_102.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_ORASETCOM{"DM2_ORASETCOM", TRI_104.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_D0FINESERV{"DM2_D0FINESERV", TRI_106.offset, 3, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0PERASPETT{"DM2_E0PERASPETT", TRI_109.offset, 7, TipoCampo::Decimale,
+                                       5};
+inline constexpr Campo DM2_E0CASSAPENS{"DM2_E0CASSAPENS", TRI_168.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0IMPPENS{"DM2_E0IMPPENS", TRI_INPDAP.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONTRPENS{"DM2_E0CONTRPENS", TRI_INPDAP_2.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONTRECC{"DM2_E0CONTRECC", TRI_184.offset, 7, TipoCampo::Decimale, 5};
+// The flight code and its indemnity: the whole number and the amount that follow the 1 %
+// contribution, where INPS's IndennitaVolo follows Contrib1PerCento.
+inline constexpr Campo DM2_GPENCODVOL{"DM2_GPENCODVOL", TRI_191.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_GPENINDVOL{"DM2_GPENINDVOL", TRI_193.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0MAGGBASEP{"DM2_E0MAGGBASEP", TRI_200.offset, 7, TipoCampo::Decimale,
+                                       5};
+inline constexpr Campo DM2_GPGGUTI{"DM2_GPGGUTI", TRI_GIORNI.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0RETRBASE{"DM2_E0RETRBASE", TRI_209.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONPENSOS{"DM2_E0CONPENSOS", TRI_216.offset, 7, TipoCampo::Decimale,
+                                       5};
+inline constexpr Campo DM2_E0RETRFISSA{"DM2_E0RETRFISSA", TRI_IMPORTO_BASE.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0RETRACCES{"DM2_E0RETRACCES", TRI_230.offset, 7, TipoCampo::Decimale,
+                                       5};
+inline constexpr Campo DM2_E0QUOTADAT{"DM2_E0QUOTADAT", TRI_237.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONSOL166{"DM2_E0CONSOL166", TRI_244.offset, 7, TipoCampo::Decimale,
+                                       5};
+// The four pension increases: their codes, then their days.
+inline constexpr Campo DM2_E0CODMAGG1{"DM2_E0CODMAGG1", TRI_251.offset, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0CODMAGG2{"DM2_E0CODMAGG2", TRI_253.offset, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0CODMAGG3{"DM2_E0CODMAGG3", TRI_255.offset, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0CODMAGG4{"DM2_E0CODMAGG4", TRI_257.offset, 2, TipoCampo::Testo, 0};
+inline constexpr Campo DM2_E0GGMAGG1{"DM2_E0GGMAGG1", TRI_259.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0GGMAGG2{"DM2_E0GGMAGG2", TRI_261.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0GGMAGG3{"DM2_E0GGMAGG3", TRI_263.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0GGMAGG4{"DM2_E0GGMAGG4", TRI_265.offset, 2, TipoCampo::Intero, 0};
+// The credit management (its code from dmadip, the joiner's code, the sums), ENPDEP and ENAM.
+inline constexpr Campo DM2_E0CASSACRED{"DM2_E0CASSACRED", TRI_320.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_GCREADE{"DM2_GCREADE", TRI_322.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0IMPCREDIT{"DM2_E0IMPCREDIT", TRI_CREDITO.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONTRCRED{"DM2_E0CONTRCRED", TRI_CREDITO_2.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CASSAENPD{"DM2_E0CASSAENPD", TRI_338.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_ENPIMP{"DM2_ENPIMP", TRI_ENPDEP.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONTRENPD{"DM2_E0CONTRENPD", TRI_ENPDEP_2.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CASSAENAM{"DM2_E0CASSAENAM", TRI_354.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_ENAIMP{"DM2_ENAIMP", TRI_ENAM.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_ENACON{"DM2_ENACON", TRI_ENAM_2.offset, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campiGestioniI[] = {
+    DM2_E0TIPOIMP,   DM2_E0TIPOSERV4, DM2_PERCRET,     DM2_DPCONTRUNI,  DM2_DPQUALUNI,
+    DM2_E0TIPOPT,    DM2_E0PERCPT,    DM2_E0ORASETSCU, DM2_ORASETCOM,   DM2_D0FINESERV,
+    DM2_E0PERASPETT, DM2_E0CASSAPENS, DM2_E0IMPPENS,   DM2_E0CONTRPENS, DM2_E0CONTRECC,
+    DM2_GPENCODVOL,  DM2_GPENINDVOL,  DM2_E0MAGGBASEP, DM2_GPGGUTI,     DM2_E0RETRBASE,
+    DM2_E0CONPENSOS, DM2_E0RETRFISSA, DM2_E0RETRACCES, DM2_E0QUOTADAT,  DM2_E0CONSOL166,
+    DM2_E0CODMAGG1,  DM2_E0CODMAGG2,  DM2_E0CODMAGG3,  DM2_E0CODMAGG4,  DM2_E0GGMAGG1,
+    DM2_E0GGMAGG2,   DM2_E0GGMAGG3,   DM2_E0GGMAGG4,   DM2_E0CASSACRED, DM2_GCREADE,
+    DM2_E0IMPCREDIT, DM2_E0CONTRCRED, DM2_E0CASSAENPD, DM2_ENPIMP,      DM2_E0CONTRENPD,
+    DM2_E0CASSAENAM, DM2_ENAIMP,      DM2_ENACON};
+
+namespace dettaglioI {
+// True when an employee's field (every occurrence) shares a byte with the public employee's.
+constexpr bool sovrapposto(const Campo& c) {
+    for (const Campo& g : campiGestioniI)
+        for (int k = 0; k < c.ripetizioni; ++k)
+            if (c.offsetDi(k) < g.offset + g.lunghezza && g.offset < c.offsetDi(k) + c.lunghezza)
+                return true;
+    return false;
+}
+// Left out of the public employee's layout: an overlapping field, and whatever overlays one.
+constexpr bool escluso(const Campo& c) {
+    if (sovrapposto(c)) return true;
+    for (const Campo& radice : campi)
+        if (!c.ridefinisce.empty() && radice.nome == c.ridefinisce && sovrapposto(radice))
+            return true;
+    return false;
+}
+constexpr std::size_t numeroCampiDipendente = [] {
+    std::size_t n = 0;
+    for (const Campo& c : campi) n += escluso(c) ? 0 : 1;
+    return n;
+}();
+}  // namespace dettaglioI
+
+// The public employee's layout: the employee's fields, then his period's, classification's and
+// managements'. A kind I record gives the employee's bytes 73-115 and the week groups at 110-469
+// the meaning of its own fields, so the employee's fields that share a byte with them (category,
+// taxable amount, weeks, domestic work, the week groups and what overlays them) are not part of
+// it; every other employee's field keeps its place.
 inline constexpr auto campiI = [] {
-    std::array<Campo, std::size(campi) + std::size(campiPeriodoI)> tutti{};
-    std::copy(std::begin(campi), std::end(campi), tutti.begin());
-    std::copy(std::begin(campiPeriodoI), std::end(campiPeriodoI),
-              tutti.begin() + static_cast<std::ptrdiff_t>(std::size(campi)));
+    std::array<Campo, dettaglioI::numeroCampiDipendente + std::size(campiPeriodoI) +
+                          std::size(campiGestioniI)>
+        tutti{};
+    std::size_t n = 0;
+    for (const Campo& c : campi)
+        if (!dettaglioI::escluso(c)) tutti[n++] = c;
+    for (const Campo& c : campiPeriodoI) tutti[n++] = c;
+    for (const Campo& c : campiGestioniI) tutti[n++] = c;
     return tutti;
 }();
 

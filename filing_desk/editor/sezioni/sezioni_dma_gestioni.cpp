@@ -1,0 +1,351 @@
+#include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+#include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/core/tabelle_dma.hpp"
+#include "filing_desk/editor/c_listener.hpp"
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/righe_griglia.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
+#include "platform/ui/vista_statica.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+constexpr const char* LISTA_PER_CODICE = "F5;Lista per codice;F5;True|";
+
+// A field's value without the blanks around it.
+std::string_view senzaSpazi(std::string_view testo) {
+    const std::size_t inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return {};
+    return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+}
+
+// The value a fixed code list knows a field by: a number's whole digits, a text as it stands.
+std::string valoreCodice(const toolbox::AISRecord* record, const char* campo) {
+    const toolbox::RecordField* f = record != nullptr ? record->Campo(campo) : nullptr;
+    if (f == nullptr) return {};
+    if (f->Tipo() == static_cast<int>(pds::TipoCampo::Testo))
+        return std::string(senzaSpazi(f->Testo()));
+    return std::to_string(f->Decimale().parteIntera());
+}
+
+bool unoDi(std::string_view valore, std::initializer_list<std::string_view> codici) {
+    for (std::string_view c : codici)
+        if (valore == c) return true;
+    return false;
+}
+
+}  // namespace
+
+SezioneSchedeDma::SezioneSchedeDma(const char* classe, const std::vector<std::string>& schede,
+                                   const std::vector<InputSchedaDma>& input)
+    : SezioneLavoratore(classe, false) {
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(creaSchede(schede));
+    for (const InputSchedaDma& d : input) {
+        ui::KalInput* in = aggiungiInput(fraTab(d.scheda), d.indice, d.campo, d.etichetta,
+                                         d.listaCodici ? LISTA_PER_CODICE : "", d.aiuto);
+        in->KalTipo(d.tipo);
+        in->KalDec(d.decimali);
+        if (d.lunghezza > 0) in->KalLenL(d.lunghezza);
+        if (d.listaCodici) {
+            const std::string campo = d.campo;
+            listaCodici(
+                d.indice, [campo](ui::VistaStatica& l) { sbCaricaVistaCodiciCampo(campo, l); },
+                "F5");
+        }
+    }
+}
+
+void SezioneSchedeDma::Show() {
+    sbSelezionaPrimaScheda();
+    IUCGest_sbAbilitaDisabilitaCampi();
+    if (listener() != nullptr) listener()->AferShow(NomeClasse());
+    if (IUCGest_Record() != nullptr) IUCGest_Record()->IsChanged(false);
+}
+
+bool SezioneSchedeDma::fnCodiceGestioneValido(const char* campo,
+                                              const std::string& gestione) const {
+    const long codice = intero(campo);
+    std::string descrizione;
+    return codice == 0 || fnLeggiDescrizioneTabDma("tabdma", "C", static_cast<int32_t>(codice),
+                                                   descrizione, gestione);
+}
+
+bool SezioneSchedeDma::fnCodiceListaValido(const char* campo) const {
+    if (vuoto(campo)) return true;
+    std::string descrizione;
+    return fnValidazioneValoreCampo(campo, valoreCodice(IUCGest_Record(), campo), descrizione);
+}
+
+void SezioneSchedeDma::sbAbilita(int indice, bool abilitato, bool svuota) {
+    ui::KalInput* in = KalInput(indice);
+    in->setEnabled(abilitato);
+    if (abilitato || !svuota || IUCGest_Record() == nullptr || vuoto(in->KalMacro().c_str()))
+        return;
+    imposta(IUCGest_Record(), in->KalMacro().c_str(), "");
+    in->CampoAggiornato();
+}
+
+// --- Inquadramento ---
+
+namespace {
+
+const std::vector<InputSchedaDma> INPUT_INQUADRAMENTO = {
+    {0, 12, "DM2_E0TIPOIMP", "Tipo impiego", 1, 2},
+    {0, 13, "DM2_E0TIPOSERV4", "Tipo servizio", 0, 2},
+    // Thousandths kept as an amount, shown as the whole number its list codes are.
+    {0, 15, "DM2_PERCRET", "Percentuale retribuzione", 7, 6, "", true, 0},
+    {0, 0, "DM2_DPCONTRUNI", "Contratto", 0, 4},
+    {0, 1, "DM2_DPQUALUNI", "Qualifica", 0, 6},
+    {0, 2, "DM2_E0PERCPT", "Percentuale", 7, 0},
+    {0, 4, "DM2_E0ORASETSCU", "Ridotto", 1, 2},
+    {0, 3, "DM2_ORASETCOM", "Completo", 1, 2},
+    {0, 7, "DM2_D0FINESERV", "Codice regime fine servizio", 0, 3, "310", true},
+    {0, 5, "DM2_E0PERASPETT", "Perc. di aspettativa (L. 300/70)", 7, 0, "311"},
+};
+
+}  // namespace
+
+ucDmaInquadramento::ucDmaInquadramento()
+    : SezioneSchedeDma("ucDmaInquadramento", {"&Inquadramento"}, INPUT_INQUADRAMENTO) {
+    // The part-time kind: horizontal, vertical or mixed, stored by its letter.
+    aggiungiCombo(fraTab(0), 0, "DM2_E0TIPOPT", "Tipo",
+                  "P - Orizzontale;P|V - Verticale;V|M - Misto;M|");
+    // A new contract has none of the old one's qualifications.
+    connect(KalInput(0), &ui::KalInput::KalChange, this, [this](int) {
+        if (IUCGest_Record() != nullptr && !vuoto("DM2_DPQUALUNI")) {
+            imposta(IUCGest_Record(), "DM2_DPQUALUNI", "");
+            KalInput(1)->CampoAggiornato();
+        }
+        IUCGest_sbAbilitaDisabilitaCampi();
+    });
+    // Only the severance regimes (TFR, optant) keep the severance amounts.
+    connect(KalInput(7), &ui::KalInput::KalChange, this, [this](int) {
+        if (IUCGest_Record() == nullptr ||
+            unoDi(valoreCodice(IUCGest_Record(), "DM2_D0FINESERV"), {"001", "002"}))
+            return;
+        imposta(IUCGest_Record(), "DM2_E0IMPTFREAQ", "");
+        imposta(IUCGest_Record(), "DM2_E0CONTFREAQ", "");
+    });
+    // The useful days count only for employment kind 2.
+    connect(KalInput(12), &ui::KalInput::KalChange, this, [this](int) {
+        if (IUCGest_Record() != nullptr && intero("DM2_E0TIPOIMP") != 2)
+            imposta(IUCGest_Record(), "DM2_GPGGUTI", "");
+    });
+    // The virtual pay for the pension is kept only for service kinds 35, 44 and 45.
+    connect(KalInput(13), &ui::KalInput::KalChange, this, [this](int) {
+        if (IUCGest_Record() != nullptr &&
+            !unoDi(valoreCodice(IUCGest_Record(), "DM2_E0TIPOSERV4"), {"35", "44", "45"}))
+            imposta(IUCGest_Record(), "DM2_E0RETRBASE", "");
+        IUCGest_sbAbilitaDisabilitaCampi();
+    });
+    collegaAiuto();
+}
+
+void ucDmaInquadramento::IUCGest_sbAbilitaDisabilitaCampi() {
+    if (IUCGest_Record() == nullptr) return;
+    sbAbilita(15, !unoDi(valoreCodice(IUCGest_Record(), "DM2_E0TIPOSERV4"), {"29", "42", "48"}),
+              true);
+    sbAbilita(1, !vuoto("DM2_DPCONTRUNI"), true);
+}
+
+bool ucDmaInquadramento::IUCGest_Validate(cValidate& cVal) {
+    confermaCampoAttivo();
+    bool valido = true;
+    std::string descrizione;
+    const long impiego = intero("DM2_E0TIPOIMP");
+    if (impiego != 0 &&
+        !fnLeggiDescrizioneTabDma("tabdma", "I", static_cast<int32_t>(impiego), descrizione, ""))
+        errore(cVal, valido, 2, "Tipo impiego: valore non valido", KalInput(12), 0);
+    const std::string servizio = valoreCodice(IUCGest_Record(), "DM2_E0TIPOSERV4");
+    if (!servizio.empty() &&
+        !fnLeggiDescrizioneTabDmaAlfa("tabdma", "S", servizio, descrizione, ""))
+        errore(cVal, valido, 2, "Tipo servizio: valore non valido", KalInput(13), 0);
+    if (vuoto("DM2_PERCRET") && servizio == "9")
+        errore(cVal, valido, 2, "Percentuale retribuzione: campo obbligatorio", KalInput(15), 0);
+    else if (!fnCodiceListaValido("DM2_PERCRET"))
+        errore(cVal, valido, 2, "Percentuale retribuzione: valore non valido", KalInput(15), 0);
+    if (!fnCodiceListaValido("DM2_D0FINESERV"))
+        errore(cVal, valido, 2, "Codice regime fine servizio: valore non valido", KalInput(7), 0);
+    const std::string contratto = valoreCodice(IUCGest_Record(), "DM2_DPCONTRUNI");
+    if (!contratto.empty() && !fnLeggiDescrizioneTabCqDma(contratto, "", descrizione))
+        errore(cVal, valido, 1, "Contratto: valore non valido", KalInput(0), 0);
+    const std::string qualifica = valoreCodice(IUCGest_Record(), "DM2_DPQUALUNI");
+    if (!qualifica.empty() && !fnLeggiDescrizioneTabCqDma(contratto, qualifica, descrizione))
+        errore(cVal, valido, 1, "Qualifica: valore non valido", KalInput(1), 0);
+    return valido;
+}
+
+// --- Gest. pensionistica ---
+
+namespace {
+
+const std::vector<InputSchedaDma> INPUT_GEST_PENS = {
+    {0, 11, "DM2_E0CASSAPENS", "Codice gestione", 1, 2},
+    {0, 6, "DM2_E0IMPPENS", "Imponibile", 7, 9, "312"},
+    {0, 7, "DM2_E0CONTRPENS", "Contributo", 7, 9, "313"},
+    {0, 8, "DM2_E0CONTRECC", "Contributo 1% eccedente il tetto retributivo", 7, 9, "314"},
+    {0, 17, "DM2_E0MAGGBASEP", "Maggiorazione base pensionabile D. Lgs. 165/97", 7, 9},
+    {0, 16, "DM2_GPGGUTI", "Giorni utili", 1, 2},
+    {0, 2, "DM2_E0RETRBASE", "Retribuzione virtuale ai fini pensionistici", 7, 9},
+    {0, 5, "DM2_E0CONPENSOS", "Contributo pensionistico sospeso per eventi calamitosi", 7, 9,
+     "315"},
+    {0, 3, "DM2_E0RETRFISSA", "Stipendio tabellare", 7, 9},
+    {0, 4, "DM2_E0RETRACCES", "Retribuzione individuale anzianit\xE0", 7, 9, "316"},
+    {0, 9, "DM2_E0QUOTADAT",
+     "Quota datore di lavoro per previdenza ed assistenza integrativa (L.166/91)", 7, 9, "317"},
+    {0, 10, "DM2_E0CONSOL166", "Contributo di solidariet\xE0 L.166/91", 7, 9, "318"},
+    {1, 0, "DM2_GPENCODVOL", "Codice volo", 1, 1, "", true},
+    {1, 1, "DM2_GPENINDVOL", "Indennit\xE0 volo", 7, 12},
+};
+
+// The increases' columns: the code, then its days.
+const std::vector<std::string> RADICI_MAGGIORAZIONI = {"DM2_E0CODMAGG", "DM2_E0GGMAGG"};
+
+ui::CellaSpread cellaMaggiorazione(int colonna, int riga) {
+    ui::CellaSpread c;
+    c.KalMacro = fnCampoRiga(RADICI_MAGGIORAZIONI[static_cast<std::size_t>(colonna - 1)], riga);
+    c.proprieta["KalTipo"] = colonna == 1 ? "0" : "1";
+    c.proprieta["KalLenL"] = colonna == 1 ? "2" : "3";
+    return c;
+}
+
+}  // namespace
+
+ucDmaGestPens::ucDmaGestPens()
+    : SezioneSchedeDma("ucDmaGestPens",
+                       {"&Gestione pensionistica", "&Indennit\xE0 volo/altra indennit\xE0",
+                        "&Maggiorazioni/recupero sgravi"},
+                       INPUT_GEST_PENS) {
+    connect(KalInput(0), &ui::KalInput::KalChange, this,
+            [this](int) { IUCGest_sbAbilitaDisabilitaCampi(); });
+    auto* riquadro = new QGroupBox("Maggiorazioni", fraTab(2));
+    riquadro->setObjectName("fraMaggioraz");
+    new QVBoxLayout(riquadro);
+    static_cast<QFormLayout*>(fraTab(2)->layout())->addRow(riquadro);
+    maggiorazioni_ = fnCreaGrigliaRighe(riquadro, RADICI_MAGGIORAZIONI, RIGHE_MAGGIORAZIONI,
+                                        cellaMaggiorazione, {"Maggiorazioni", "N. giorni"},
+                                        [this] { sbAbilitaRigheMaggiorazioni(); });
+    collegaAiuto();
+}
+
+void ucDmaGestPens::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    SezioneSchedeDma::IUCGest_sbAttachDetachCtls(bAttach);
+    if (bAttach) maggiorazioni_->Aggancia(IUCGest_Record());
+}
+
+void ucDmaGestPens::IUCGest_sbAbilitaDisabilitaCampi() {
+    if (IUCGest_Record() == nullptr) return;
+    sbAbilita(1, !vuoto("DM2_GPENCODVOL"), true);
+    // The employment kind is the classification's; the days keep their value when closed.
+    sbAbilita(16, intero("DM2_E0TIPOIMP") == 2, false);
+    sbAbilita(2, true, false);
+    sbAbilitaRigheMaggiorazioni();
+}
+
+void ucDmaGestPens::IUCGest_Refresh() {
+    IUCGest_sbAbilitaDisabilitaCampi();
+    maggiorazioni_->Aggiorna();
+}
+
+void ucDmaGestPens::IUCGest_TerminaUSC() {
+    maggiorazioni_->Aggancia(nullptr);
+    SezioneSchedeDma::IUCGest_TerminaUSC();
+}
+
+void ucDmaGestPens::sbAbilitaRigheMaggiorazioni() {
+    if (maggiorazioni_->RecordAgganciato() == nullptr) return;
+    for (int n = 1; n <= RIGHE_MAGGIORAZIONI; ++n) {
+        const bool codice = !vuoto(fnCampoRiga(RADICI_MAGGIORAZIONI[0], n).c_str());
+        maggiorazioni_->AbilitaCella(
+            1, n, n == 1 || !vuoto(fnCampoRiga(RADICI_MAGGIORAZIONI[0], n - 1).c_str()));
+        maggiorazioni_->AbilitaCella(2, n, codice);
+    }
+}
+
+bool ucDmaGestPens::IUCGest_Validate(cValidate& cVal) {
+    confermaCampoAttivo();
+    bool valido = true;
+    if (!fnCodiceGestioneValido("DM2_E0CASSAPENS", "Pensionistica"))
+        errore(cVal, valido, 2, "Codice gestione: valore non valido", KalInput(11), 0);
+    if (!fnCodiceListaValido("DM2_GPENCODVOL"))
+        errore(cVal, valido, 2, "Indennit\xE0 volo - Codice: valore non valido", KalInput(0), 1);
+    // The increases down to the first empty row.
+    for (int n = 1; n <= RIGHE_MAGGIORAZIONI; ++n) {
+        const std::string campo = fnCampoRiga(RADICI_MAGGIORAZIONI[0], n);
+        const std::string codice = valoreCodice(IUCGest_Record(), campo.c_str());
+        if (codice.empty()) break;
+        if (fnEsisteCodiceTmag(codice)) continue;
+        const bool primo = cVal.ctl() == nullptr;
+        errore(cVal, valido, 2, "Maggiorazioni (riga " + std::to_string(n) + "): valore non valido",
+               maggiorazioni_, 2);
+        if (primo) cVal.Macro(campo);
+    }
+    return valido;
+}
+
+// --- Altre gestioni ---
+
+namespace {
+
+const std::vector<InputSchedaDma> INPUT_GEST_ALTRE = {
+    {0, 11, "DM2_E0CASSACRED", "Codice gestione", 1, 2},
+    {0, 2, "DM2_GCREADE", "Codice aderente credito 45/2007", 1, 1, "", true},
+    {0, 8, "DM2_E0IMPCREDIT", "Imponibile credito", 7, 9},
+    {0, 17, "DM2_E0CONTRCRED", "Contributo credito", 7, 9},
+    {1, 0, "DM2_E0CASSAENPD", "Codice gestione", 1, 2},
+    {1, 1, "DM2_ENPIMP", "Imponibile", 7, 9},
+    {1, 3, "DM2_E0CONTRENPD", "Contributo", 7, 9},
+    {2, 4, "DM2_E0CASSAENAM", "Codice gestione", 1, 2},
+    {2, 5, "DM2_ENAIMP", "Imponibile", 7, 9},
+    {2, 6, "DM2_ENACON", "Contributo", 7, 9},
+};
+
+}  // namespace
+
+ucDmaGestAltre::ucDmaGestAltre()
+    : SezioneSchedeDma("ucDmaGestAltre", {"&Gestione credito", "&ENPDEP", "E&NAM"},
+                       INPUT_GEST_ALTRE) {
+    collegaAiuto();
+}
+
+bool ucDmaGestAltre::IUCGest_Validate(cValidate& cVal) {
+    confermaCampoAttivo();
+    bool valido = true;
+    if (!fnCodiceGestioneValido("DM2_E0CASSACRED", "Credito"))
+        errore(cVal, valido, 2, "Codice gestione (Gestione credito): valore non valido",
+               KalInput(11), 0);
+    if (!fnCodiceListaValido("DM2_GCREADE"))
+        errore(cVal, valido, 2, "Codice aderenti credito: valore non valido", KalInput(2), 0);
+    if (!fnCodiceGestioneValido("DM2_E0CASSAENPD", "ENPDEP"))
+        errore(cVal, valido, 2, "Codice gestione (ENPDEP): valore non valido", KalInput(0), 1);
+    if (!fnCodiceGestioneValido("DM2_E0CASSAENAM", "ENAM"))
+        errore(cVal, valido, 2, "Codice gestione (ENAM): valore non valido", KalInput(4), 2);
+    return valido;
+}
+
+void sbAggiungiSezioniGestioniDma(
+    std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
+    fabbriche["KalFilingDesk.ucDmaInquadramento"] = [] {
+        return std::make_unique<ucDmaInquadramento>();
+    };
+    fabbriche["KalFilingDesk.ucDmaGestPens"] = [] { return std::make_unique<ucDmaGestPens>(); };
+    fabbriche["KalFilingDesk.ucDmaGestAltre"] = [] { return std::make_unique<ucDmaGestAltre>(); };
+}
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,311 @@
+// The public employee's classification, pension management and other managements of March 2024:
+// their checks against the shared public-sector tables and code lists (messages, levels, the
+// faulty input and its tab), the enabling rules and the fields a change empties, and the same
+// fields on the bytes where the monthly computation keeps them.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <filesystem>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+using prova::digita;
+namespace tr = pds::tele_r;
+
+// "tabdma": kinds of employment "I" 1 and 2, kinds of service "S" "4", "9" and "42" (their code in
+// the alphanumeric field, read by the second key), and management codes "C" of each management:
+// 7 pension ("1"), 20 credit ("3"), 30 ENPDEP ("4"), 40 ENAM ("5").
+void tabelleDma() {
+    constexpr int lunghezza = 2048;
+    constexpr std::size_t posAlfa = 2038;
+    const std::string percorso = "/usr/lav/base/tabdma";
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    toolbox::AISArchivio archivio;
+    archivio.DefinisciChiave(false, {{0, 0, 1}, {1, 1, 2}});
+    archivio.DefinisciChiave(false, {{0, 0, 1}, {static_cast<int>(posAlfa), 0, 2}});
+    ASSERT_TRUE(archivio.Costruisci(percorso, lunghezza, true));
+    const auto voce = [&](const char* tipo, int codice, const char* alfa, const char* flag) {
+        ASSERT_EQ(testing::aggiungiRecord(
+                      percorso, prova::riga(lunghezza, {{0, tipo},
+                                                                 {1, prova::intero2(codice)},
+                                                                 {3, flag},
+                                                                 {4, "VOCE"},
+                                                                 {posAlfa, alfa}})),
+                  0);
+    };
+    // Each key unique: the numeric codes of the service kinds and the alphanumeric codes of the
+    // others only fill their place.
+    voce("I", 1, "01", " ");
+    voce("I", 2, "02", " ");
+    voce("S", 1, "4 ", " ");
+    voce("S", 2, "9 ", " ");
+    voce("S", 3, "42", " ");
+    voce("C", 7, "07", "1");
+    voce("C", 20, "20", "3");
+    voce("C", 30, "30", "4");
+    voce("C", 40, "40", "5");
+    // Contracts and qualifications: C001 with its qualification 000001; C002 has only a
+    // qualification and no row of its own.
+    prova::tabella("/usr/lav/base/tabcqdma", {{0, 0, 11}},
+                   {prova::riga(1024, {{0, "A"}, {1, "C001"}, {11, "SCUOLA"}}),
+                    prova::riga(1024, {{0, "A"}, {1, "C001"}, {5, "000001"}}),
+                    prova::riga(1024, {{0, "A"}, {1, "C002"}, {5, "000002"}})});
+}
+
+// The worker's current pay record of March 2024.
+std::unique_ptr<toolbox::AISRecord> recordMarzo(const prova::Ambiente& a) {
+    auto r = a.vuoto(20);
+    r->Campo("TRTR_PER")->ImpostaValore("IC");
+    r->Campo("TRANNO")->ImpostaIntero(2024);
+    r->Campo("TRMESE")->ImpostaIntero(3);
+    r->Campo("TRCFDIP")->ImpostaValore(prova::CF);
+    return r;
+}
+
+struct Caso {
+    const char* nome;
+    std::vector<std::pair<const char*, const char*>> campi;
+    std::vector<std::pair<int, std::string>> messaggi;  // level, text
+    int faulty;                                        // the input given the focus, -1 none
+    int scheda;
+};
+
+template <class Sezione>
+void verifica(const Caso& c) {
+    SCOPED_TRACE(c.nome);
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    for (const auto& [campo, valore] : c.campi) ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore));
+    Sezione s;
+    a.ospita(s, *r);
+    cValidate v;
+    EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+    std::vector<std::pair<int, std::string>> m;
+    for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
+    EXPECT_EQ(m, c.messaggi);
+    EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
+    if (c.faulty >= 0) {
+        EXPECT_EQ(v.nTab(), c.scheda);
+        // The editor then shows the tab of the first fault.
+        s.IUCGest_OnSettaFocusCampoErrato(v);
+        EXPECT_EQ(s.Schede()->currentIndex(), c.scheda);
+    }
+}
+
+TEST(InquadramentoDma, Controlli) {
+    const std::string impiego = "Tipo impiego: valore non valido";
+    const Caso casi[] = {
+        {"tutto vuoto", {}, {}, -1, 0},
+        {"codici noti", {{"DM2_E0TIPOIMP", "2"}, {"DM2_E0TIPOSERV4", "42"}, {"DM2_D0FINESERV", "003"},
+                         {"DM2_DPCONTRUNI", "C001"}, {"DM2_DPQUALUNI", "000001"}}, {}, -1, 0},
+        {"tipo impiego ignoto", {{"DM2_E0TIPOIMP", "5"}}, {{2, impiego}}, 12, 0},
+        {"tipo servizio ignoto", {{"DM2_E0TIPOSERV4", "77"}},
+         {{2, "Tipo servizio: valore non valido"}}, 13, 0},
+        {"servizio 9 senza percentuale", {{"DM2_E0TIPOSERV4", "9"}},
+         {{2, "Percentuale retribuzione: campo obbligatorio"}}, 15, 0},
+        {"servizio 9 con percentuale", {{"DM2_E0TIPOSERV4", "9"}, {"DM2_PERCRET", "50000"}}, {}, -1,
+         0},
+        {"percentuale fuori elenco", {{"DM2_E0TIPOSERV4", "4"}, {"DM2_PERCRET", "45000"}},
+         {{2, "Percentuale retribuzione: valore non valido"}}, 15, 0},
+        {"regime ignoto", {{"DM2_D0FINESERV", "004"}},
+         {{2, "Codice regime fine servizio: valore non valido"}}, 7, 0},
+        {"contratto con sole qualifiche", {{"DM2_DPCONTRUNI", "C002"}},
+         {{1, "Contratto: valore non valido"}}, 0, 0},
+        {"qualifica di un altro contratto", {{"DM2_DPCONTRUNI", "C001"}, {"DM2_DPQUALUNI", "000002"}},
+         {{1, "Qualifica: valore non valido"}}, 1, 0},
+        {"errore e avviso nell'ordine", {{"DM2_E0TIPOIMP", "5"}, {"DM2_DPCONTRUNI", "C002"}},
+         {{2, impiego}, {1, "Contratto: valore non valido"}}, 12, 0},
+    };
+    for (const Caso& c : casi) verifica<ucDmaInquadramento>(c);
+}
+
+TEST(InquadramentoDma, RegoleDiAbilitazioneESvuotamento) {
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    // As read: service kind 42 with a percentage, a qualification without its contract.
+    ASSERT_TRUE(r->Campo("DM2_E0TIPOSERV4")->ImpostaValore("42"));
+    ASSERT_TRUE(r->Campo("DM2_PERCRET")->ImpostaValore("50000"));
+    ASSERT_TRUE(r->Campo("DM2_DPQUALUNI")->ImpostaValore("000001"));
+    ASSERT_TRUE(r->Campo("DM2_E0RETRBASE")->ImpostaValore("1000.00"));
+    ASSERT_TRUE(r->Campo("DM2_GPGGUTI")->ImpostaValore("20"));
+    ucDmaInquadramento s;
+    a.ospita(s, *r);
+    EXPECT_FALSE(s.KalInput(15)->isEnabled());
+    EXPECT_TRUE(r->Campo("DM2_PERCRET")->Vuoto());
+    EXPECT_FALSE(s.KalInput(1)->isEnabled());
+    EXPECT_TRUE(r->Campo("DM2_DPQUALUNI")->Vuoto());
+    EXPECT_FALSE(r->IsChanged());
+    EXPECT_EQ(s.Schede()->count(), 1);
+    // Service 44 keeps the virtual pay, 46 empties it; 9 opens the percentage again.
+    digita(s.KalInput(13), "44");
+    EXPECT_FALSE(r->Campo("DM2_E0RETRBASE")->Vuoto());
+    digita(s.KalInput(13), "46");
+    EXPECT_TRUE(r->Campo("DM2_E0RETRBASE")->Vuoto());
+    digita(s.KalInput(13), "9");
+    EXPECT_TRUE(s.KalInput(15)->isEnabled());
+    // A contract opens the qualification; changing it empties the qualification.
+    digita(s.KalInput(0), "C001");
+    EXPECT_TRUE(s.KalInput(1)->isEnabled());
+    digita(s.KalInput(1), "000001");
+    digita(s.KalInput(0), "C003");
+    EXPECT_TRUE(r->Campo("DM2_DPQUALUNI")->Vuoto());
+    // Employment kind 2 keeps the useful days, 1 empties them.
+    digita(s.KalInput(12), "2");
+    EXPECT_EQ(r->Campo("DM2_GPGGUTI")->Intero(), 20);
+    digita(s.KalInput(12), "1");
+    EXPECT_TRUE(r->Campo("DM2_GPGGUTI")->Vuoto());
+}
+
+TEST(GestionePensionisticaDma, Controlli) {
+    const Caso casi[] = {
+        {"tutto vuoto", {}, {}, -1, 0},
+        {"gestione pensionistica e volo", {{"DM2_E0CASSAPENS", "7"}, {"DM2_GPENCODVOL", "3"}}, {},
+         -1, 0},
+        {"gestione di credito", {{"DM2_E0CASSAPENS", "20"}},
+         {{2, "Codice gestione: valore non valido"}}, 11, 0},
+        {"codice volo ignoto", {{"DM2_GPENCODVOL", "4"}},
+         {{2, "Indennit\xE0 volo - Codice: valore non valido"}}, 0, 1},
+        {"entrambi", {{"DM2_E0CASSAPENS", "8"}, {"DM2_GPENCODVOL", "4"}},
+         {{2, "Codice gestione: valore non valido"},
+          {2, "Indennit\xE0 volo - Codice: valore non valido"}},
+         11, 0},
+    };
+    for (const Caso& c : casi) verifica<ucDmaGestPens>(c);
+}
+
+TEST(GestionePensionisticaDma, IndennitaEGiorniUtili) {
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    // As read: a flight indemnity without its code, useful days with employment kind 1.
+    ASSERT_TRUE(r->Campo("DM2_GPENINDVOL")->ImpostaValore("150.00"));
+    ASSERT_TRUE(r->Campo("DM2_E0TIPOIMP")->ImpostaValore("1"));
+    ASSERT_TRUE(r->Campo("DM2_GPGGUTI")->ImpostaValore("20"));
+    ucDmaGestPens s;
+    a.ospita(s, *r);
+    EXPECT_FALSE(s.KalInput(1)->isEnabled());
+    EXPECT_TRUE(r->Campo("DM2_GPENINDVOL")->Vuoto());
+    EXPECT_FALSE(s.KalInput(16)->isEnabled());
+    EXPECT_EQ(r->Campo("DM2_GPGGUTI")->Intero(), 20);
+    EXPECT_TRUE(s.KalInput(2)->isEnabled());
+    EXPECT_FALSE(r->IsChanged());
+    // Only tab 0's frame is open after Show.
+    EXPECT_TRUE(s.fraTab(0)->isEnabled());
+    EXPECT_FALSE(s.fraTab(1)->isEnabled());
+    s.Schede()->setCurrentIndex(1);
+    digita(s.KalInput(0), "1");
+    EXPECT_TRUE(s.KalInput(1)->isEnabled());
+    digita(s.KalInput(1), "150.00");
+    digita(s.KalInput(0), "");
+    EXPECT_TRUE(r->Campo("DM2_GPENINDVOL")->Vuoto());
+}
+
+// The four increases: rows filled from the top, each code checked down to the first empty row
+// against the increases of "\base\tmag" (01 and 02).
+TEST(GestionePensionisticaDma, Maggiorazioni) {
+    const auto aperta = [](ui::KalSpread& g, int colonna, int riga) {
+        return (g.item(riga - 1, colonna - 1)->flags() & Qt::ItemIsEnabled) != 0;
+    };
+    prova::Ambiente a;
+    tabelleDma();
+    prova::tabella("/usr/base/tmag", {{0, 0, 2}},
+                   {prova::riga(1024, {{0, "01"}, {2, "ANZIANITA"}}),
+                    prova::riga(1024, {{0, "02"}, {2, "SERVIZIO"}})});
+    auto r = recordMarzo(a);
+    for (const auto& [campo, valore] : {std::pair{"DM2_E0CODMAGG1", "01"}, {"DM2_E0GGMAGG1", "30"},
+                                        {"DM2_E0CODMAGG2", "99"}, {"DM2_E0GGMAGG2", "10"},
+                                        {"DM2_E0CODMAGG4", "98"}})
+        ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore));
+    ucDmaGestPens s;
+    a.ospita(s, *r);
+    ui::KalSpread& g = *s.Maggiorazioni();
+    // Rows 1 and 2 filled: the code of row 3 is open, its days and row 4 are not.
+    EXPECT_TRUE(aperta(g, 1, 3));
+    EXPECT_FALSE(aperta(g, 2, 3));
+    EXPECT_FALSE(aperta(g, 1, 4));
+    EXPECT_TRUE(aperta(g, 2, 2));
+    // Row 2's code is unknown; row 4 lies past the empty row 3 and is not checked.
+    cValidate v;
+    EXPECT_FALSE(s.IUCGest_Validate(v));
+    ASSERT_EQ(v.Log().messaggi().size(), 1u);
+    EXPECT_EQ(v.Log().messaggi()[0].testo, "Maggiorazioni (riga 2): valore non valido");
+    EXPECT_EQ(v.ctl(), &g);
+    EXPECT_EQ(v.nTab(), 2);
+    EXPECT_EQ(v.Macro(), "DM2_E0CODMAGG2");
+    // Emptying row 1's code moves row 2 up with its days.
+    g.item(0, 0)->setText("");
+    EXPECT_EQ(r->Campo("DM2_E0CODMAGG1")->Valore(), "99");
+    EXPECT_EQ(r->Campo("DM2_E0GGMAGG1")->Intero(), 10);
+    EXPECT_TRUE(r->Campo("DM2_E0CODMAGG2")->Vuoto());
+    EXPECT_FALSE(aperta(g, 2, 2));
+}
+
+TEST(AltreGestioniDma, Controlli) {
+    const Caso casi[] = {
+        {"tutto vuoto", {}, {}, -1, 0},
+        {"ogni gestione la sua",
+         {{"DM2_E0CASSACRED", "20"}, {"DM2_GCREADE", "2"}, {"DM2_E0CASSAENPD", "30"},
+          {"DM2_E0CASSAENAM", "40"}},
+         {}, -1, 0},
+        {"credito con un codice pensionistico", {{"DM2_E0CASSACRED", "7"}},
+         {{2, "Codice gestione (Gestione credito): valore non valido"}}, 11, 0},
+        {"aderente ignoto", {{"DM2_GCREADE", "3"}},
+         {{2, "Codice aderenti credito: valore non valido"}}, 2, 0},
+        {"ENPDEP ed ENAM scambiati", {{"DM2_E0CASSAENPD", "40"}, {"DM2_E0CASSAENAM", "30"}},
+         {{2, "Codice gestione (ENPDEP): valore non valido"},
+          {2, "Codice gestione (ENAM): valore non valido"}},
+         0, 1},
+        {"solo ENAM", {{"DM2_E0CASSAENAM", "99"}},
+         {{2, "Codice gestione (ENAM): valore non valido"}}, 4, 2},
+    };
+    for (const Caso& c : casi) verifica<ucDmaGestAltre>(c);
+}
+
+// What the sections edit is what the monthly computation keeps: the same bytes, kinds and lengths.
+TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
+    const struct {
+        const pds::Campo& sezione;
+        const pds::Campo& calcolo;
+    } coppie[] = {
+        {tr::DM2_E0TIPOIMP, tr::TRI_RAPPORTO},       {tr::DM2_E0TIPOSERV4, tr::TRI_CODICE_1924},
+        {tr::DM2_DPCONTRUNI, tr::TRI_84},            {tr::DM2_DPQUALUNI, tr::TRI_88},
+        {tr::DM2_E0TIPOPT, tr::TRI_PART_TIME},       {tr::DM2_E0PERCPT, tr::TRI_PERCENTUALE_PART_TIME},
+        {tr::DM2_D0FINESERV, tr::TRI_106},           {tr::DM2_E0CASSAPENS, tr::TRI_168},
+        {tr::DM2_E0IMPPENS, tr::TRI_INPDAP},         {tr::DM2_E0CONTRPENS, tr::TRI_INPDAP_2},
+        {tr::DM2_E0CONTRECC, tr::TRI_184},           {tr::DM2_GPGGUTI, tr::TRI_GIORNI},
+        {tr::DM2_E0RETRFISSA, tr::TRI_IMPORTO_BASE}, {tr::DM2_E0RETRACCES, tr::TRI_230},
+        {tr::DM2_E0CASSACRED, tr::TRI_320},          {tr::DM2_E0IMPCREDIT, tr::TRI_CREDITO},
+        {tr::DM2_E0CASSAENPD, tr::TRI_338},          {tr::DM2_E0CASSAENAM, tr::TRI_354},
+        {tr::DM2_ENAIMP, tr::TRI_ENAM},              {tr::DM2_ENACON, tr::TRI_ENAM_2},
+    };
+    for (const auto& c : coppie) {
+        SCOPED_TRACE(std::string(c.sezione.nome));
+        EXPECT_EQ(c.sezione.offset, c.calcolo.offset);
+        EXPECT_EQ(c.sezione.lunghezza, c.calcolo.lunghezza);
+        EXPECT_EQ(c.sezione.tipo, c.calcolo.tipo);
+        EXPECT_NE(pds::trovaCampo(tr::tracciatoI, c.sezione.nome), nullptr);
+    }
+    // A public employee's record has no weeks: the employee's week groups are not in its layout.
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TR_SETTIMANA_NUMERO"), nullptr);
+    EXPECT_NE(pds::trovaCampo(tr::tracciato, "TR_SETTIMANA_NUMERO"), nullptr);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
