@@ -564,6 +564,11 @@ int IUniBusArchivio::Vista(int tipoVista, bool syncBuffer, std::string* bufferSc
     }
 }
 
+int IUniBusArchivio::VistaPerNome(const std::string& nomeVista, int chiave) {
+    if (nomeVista.empty()) return 0;
+    return Vista(0, true, nullptr, nomeVista, {}, chiave);
+}
+
 void IUniBusArchivio::prendiScelta(const std::string& scelto, bool syncBuffer,
                                    std::string* bufferScelto) {
     if (syncBuffer) record().ImpostaBuffer(scelto);

@@ -104,6 +104,11 @@ class IUniBusArchivio {
     int Vista(int tipoVista, bool syncBuffer = true, std::string* bufferScelto = nullptr,
               const std::string& nomeVista = {}, const std::string& percorso = {}, int chiave = -1);
     std::string GetPdsNameVista(int tipoVista, bool estensione = false);
+    // The short view of the classes that name their view themselves: the view `nomeVista` over
+    // the archive by key `chiave`, from the record; the chosen record becomes the record (0); the
+    // view's answer when none was chosen; 0 and the record unchanged when no view is named; -1
+    // on a failure, recorded.
+    int VistaPerNome(const std::string& nomeVista, int chiave = -1);
     bool IsArchivioClosed() const;
     void CloseArchivio();
     // The record field names of key `chiave` in key order (for programs that position by key

@@ -27,6 +27,10 @@ class cUniBusBANCHE : public IUniBusArchivio {
     // Positions the record on the bank of the lowest (or, with `ultimo`, the highest) code: 0 on a
     // bank, 1 when the table has none, -1 on a record-manager failure.
     int FindFirstLast(bool ultimo = false, bool bloccato = false);
+    // The bank list of the view named, by key `chiave`: the chosen bank becomes the record.
+    int Vista(const std::string& nomeVista = {}, int chiave = -1) {
+        return VistaPerNome(nomeVista, chiave);
+    }
 
     int32_t FldCodice();
     void ImpostaFldCodice(int32_t v);

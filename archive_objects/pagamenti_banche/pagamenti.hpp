@@ -68,6 +68,11 @@ class cUniBusPagamenti : public IUniBusArchivio {
     void ImpostaFldTipologiaPagamentoXML(const std::string& v) { scrivi("PGXMLTIPO", testo(v)); }
     std::string FldModalitaPagamentoXML() { return testoCampo("PGXMLMOD"); }
     void ImpostaFldModalitaPagamentoXML(const std::string& v) { scrivi("PGXMLMOD", testo(v)); }
+    // The payment-term list of the view named, by key `chiave`: the chosen term becomes the
+    // record.
+    int Vista(const std::string& nomeVista = {}, int chiave = -1) {
+        return VistaPerNome(nomeVista, chiave);
+    }
 
   protected:
     std::string GetMacro(int indice) const override;

@@ -16,6 +16,7 @@
 #include "collab_payslip/imposta/detrazioni_familiari_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+#include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -538,7 +539,11 @@ bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char*
 int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
     char* b = ctx->busta;
     sbAzzeraCampiGruppoBustaSub(b, destinazione, GruppoDetrazioniSub::Conguaglio);
-    const int anno = pds::intero(b, sb::SB_ANNO);
+    // The previous year's adjustment made in January or February (not a deferred one) takes that
+    // year's master, numeric sheet and deduction table.
+    const bool annoPrecedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
+                                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
+    const int anno = pds::intero(b, sb::SB_ANNO) - (annoPrecedente ? 1 : 0);
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
     if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "archive_objects/base/vista.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
+#include "archive_objects/pagamenti_banche/pagamenti.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/uniarc01/banche.hpp"
@@ -116,6 +118,58 @@ TEST_F(TabellaBanche, LaTabellaDelleBustePaga) {
     EXPECT_EQ(pds::testo(record.data(), pds::banche::BA_ABI), "03069");
     EXPECT_EQ(pds::testo(record.data(), pds::banche::BA_CAB), "09606");
     isam::isamcl(fd);
+}
+
+// The short view of the bank table and of the payment terms: no view named shows nothing and
+// leaves the record; a named view gets the record, the archive and the key, and its choice
+// becomes the record; a view left without a choice answers its own value.
+TEST_F(TabellaBanche, VistaPerNomeDelleBancheEDeiPagamenti) {
+    struct Mostrata {
+        std::string vista, percorso;
+        int chiave;
+        std::string inizio;
+    };
+    std::vector<Mostrata> mostrate;
+    int risposta = 0;
+    impostaServizioVista([&](const std::string& vista, std::string& buffer,
+                             const std::string& percorsoVista, int chiave,
+                             const ImpostazioneVista&) {
+        mostrate.push_back({vista, percorsoVista, chiave, buffer});
+        if (risposta != 0) return risposta;
+        cUniBusBANCHE scelta;
+        scelta.Record()->ImpostaBuffer(buffer);
+        scelta.ImpostaFldCodice(5);
+        buffer = scelta.Record()->Buffer();
+        return 0;
+    });
+    cUniBusBANCHE b;
+    b.SetKey0(3);
+    EXPECT_EQ(b.Vista(), 0);
+    EXPECT_TRUE(mostrate.empty());
+    EXPECT_EQ(b.FldCodice(), 3);
+    EXPECT_EQ(b.Vista("banchev1", 1), 0);
+    ASSERT_EQ(mostrate.size(), 1u);
+    EXPECT_EQ(mostrate[0].vista, "banchev1");
+    EXPECT_EQ(mostrate[0].percorso, percorso);
+    EXPECT_EQ(mostrate[0].chiave, 1);
+    {
+        cUniBusBANCHE vista;
+        vista.Record()->ImpostaBuffer(mostrate[0].inizio);
+        EXPECT_EQ(vista.FldCodice(), 3) << "the view starts from the record";
+    }
+    EXPECT_EQ(b.FldCodice(), 5);
+    risposta = 1;
+    b.SetKey0(3);
+    EXPECT_EQ(b.Vista("banchev1"), 1);
+    EXPECT_EQ(b.FldCodice(), 3);
+    cUniBusPagamenti p;
+    EXPECT_EQ(p.Vista(), 0);
+    EXPECT_EQ(p.Vista("pagamv1", 0), 1);
+    ASSERT_EQ(mostrate.size(), 3u);
+    EXPECT_EQ(mostrate[2].vista, "pagamv1");
+    EXPECT_EQ(mostrate[2].percorso, p.GetPathArchivio(false));
+    EXPECT_EQ(mostrate[2].chiave, 0);
+    impostaServizioVista({});
 }
 
 }  // namespace

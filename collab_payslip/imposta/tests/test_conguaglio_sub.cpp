@@ -161,7 +161,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
     // as 2024's), her masters of 2024 and 2025, 2024's sheet of the whole year (366 days) and
     // 2025's with nothing carried yet, and her January payslip with the adjustment asked for:
     // 2,333.33 taxable, its own tax 536.67 less 167.74 of work deduction. The loader has run.
-    void gennaio2025(const char* imponibile2024, const char* ritenute, char rimborsi) {
+    void gennaio2025(const char* imponibile2024, const char* ritenute, char rimborsi,
+                     bool detrazioneLavoro2025 = true) {
         pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
         valoriModuloSub().annoBusta = 2025;
         if (!tabella2025_) {
@@ -176,6 +177,7 @@ class ConguaglioCollaboratore : public ::testing::Test {
         }
         collaboratrice(imponibile2024, ritenute, rimborsi, false, 366);
         pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2025);
+        if (!detrazioneLavoro2025) pds::setTesto(ctx_->anagrafica, sd::SD_DETRAZIONE_LAVORO, "N");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip",
                                           std::string(ctx_->anagrafica, LUNGHEZZA_RECORD)),
                   0);
@@ -568,6 +570,17 @@ TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// The adjustment of 2024 takes 2024's master: a 2025 master without the work deduction does not
+// take 2024's work deduction away (1,975.00, net tax 4,465.00, 1,571.00 back).
+TEST_F(ConguaglioCollaboratore, AnnoPrecedenteConLeDetrazioniDellAnnoPrecedente) {
+    gennaio2025("28000", "6036", 'N', false);
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1975"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("1571"));
 }
 
 // The fringe benefits recovered in 2024's payslips ("FRREFI", 500.00 in December 2024) leave
