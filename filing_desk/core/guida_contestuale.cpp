@@ -9,6 +9,8 @@
 namespace kal::desk {
 
 std::string fnFileGuida(const std::string& nomeFile) {
+    // No help file named: there is nothing to open (not the manuals' folder itself).
+    if (nomeFile.find_first_not_of(' ') == std::string::npos) return {};
     if (nomeFile.find_first_of("\\/") != std::string::npos)
         return env::normalizzaSeparatori(nomeFile);
     return env::radiceProgrammi() + "/Manuali/" + nomeFile;
@@ -32,7 +34,9 @@ void sbMostraGuidaContestuale(const std::string& nomeFile, int32_t argomento) {
         presentatore()(nomeFile, argomento);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fnFileGuida(nomeFile))));
+    const std::string file = fnFileGuida(nomeFile);
+    if (file.empty()) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
 }
 
 }  // namespace kal::desk

@@ -9,7 +9,8 @@ namespace kal::desk {
 
 // The help file: a name that holds a path (a backslash or a slash) is taken as that path, with
 // separators and drive letter mapped as for every path of the suite; a bare name is the file of
-// that name in the folder "Manuali" under the program root.
+// that name in the folder "Manuali" under the program root; an empty name (or blanks) names none
+// and gives an empty text.
 std::string fnFileGuida(const std::string& nomeFile);
 
 // Opens the help file in the desktop's viewer for help files. The viewer shows the file from its

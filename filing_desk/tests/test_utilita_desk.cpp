@@ -183,6 +183,8 @@ TEST(GuidaContestuale, FileDellaGuida) {
         {"guida.chm", "/opt/kal/Manuali/guida.chm"},
         {"C:\\x\\guida.chm", "/x/guida.chm"},
         {"/srv/aiuto/guida.chm", "/srv/aiuto/guida.chm"},
+        {"", ""},
+        {"   ", ""},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(fnFileGuida(c.nome), c.file) << c.nome;
