@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_quadratura.hpp"
@@ -37,8 +39,13 @@ class ConsegnaRegistrata : public ConsegnaStampa {
     DestinazioneStampa destinazione;
 };
 
+// Each test process writes its formats in a folder of its own: the cases run in parallel, and
+// one truncating the file another is reading gave that one half a format.
 std::string scriviFormato(const std::string& nome, const std::string& testo) {
-    const auto p = std::filesystem::temp_directory_path() / nome;
+    const auto cartella =
+        std::filesystem::temp_directory_path() / ("kal_formati_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(cartella);
+    const auto p = cartella / nome;
     std::ofstream(p) << testo;
     return p.string();
 }
