@@ -20,6 +20,11 @@
 
 namespace kal::archivi {
 
+// The accounting module itself, as the installed-module check and the company folders know it.
+inline constexpr int32_t MODULO_CONTABILITA = 54;
+// The accounting area as a whole: installed when any of its modules is.
+inline constexpr int32_t AREA_CONTABILITA = -2;
+
 // The descriptor of the accounting archives' record layouts.
 inline constexpr std::string_view DESCRITTORE_ARCHIVI = "UniArc01";
 

@@ -19,7 +19,6 @@ namespace {
 
 // The modules whose programs keep document links: invoicing and accounting.
 constexpr int32_t MODULO_FATTURAZIONE = 64;
-constexpr int32_t MODULO_CONTABILITA = -2;
 constexpr int ID_LEGAMI_CLIENTI = 2;
 constexpr int ID_LEGAMI_FORNITORI = 3;
 constexpr int32_t ERRORE_CODICE_USATO = 140;
@@ -58,7 +57,7 @@ cUniBusAGGREG::cUniBusAGGREG()
     try {
         archivioPar_ = std::make_unique<toolbox::AISArchivio>();
         fatturazione_ = Env()->IsModuloAbilitato(MODULO_FATTURAZIONE, 2);
-        contabilita_ = Env()->IsModuloAbilitato(MODULO_CONTABILITA, 2);
+        contabilita_ = Env()->IsModuloAbilitato(AREA_CONTABILITA, 2);
     } catch (...) {
         Error()->AddError(membro(".Initialize(Istanza KalToolboxLib.AISArchivio (Par))"));
     }
@@ -416,7 +415,7 @@ std::vector<int32_t> cUniBusAGGREG::procedureDaCercare() {
 int32_t fnModuloFromTipoMovimento(int32_t procedura) {
     switch (procedura) {
         case 1:
-            return MODULO_CONTABILITA;
+            return AREA_CONTABILITA;
         case 2:
             return 5;
         case 4:
@@ -432,7 +431,7 @@ int32_t fnModuloFromTipoMovimento(int32_t procedura) {
 
 std::string cUniBusAGGREG::DescrizioneOperazioniModulo(int32_t modulo, int32_t primaData,
                                                        int32_t ultimaData) {
-    const std::string nome = modulo == MODULO_CONTABILITA    ? "Contabilità"
+    const std::string nome = modulo == AREA_CONTABILITA      ? "Contabilità"
                              : modulo == MODULO_FATTURAZIONE ? "Fatturazione"
                                                              : Env()->GetNomeModulo(modulo);
     const auto data = [](int32_t numero) {

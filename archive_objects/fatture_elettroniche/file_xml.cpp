@@ -15,8 +15,6 @@ namespace kal::archivi {
 namespace {
 
 constexpr int ID_FILE_XML = 28;
-// The accounting module, whose company folder holds the register.
-constexpr int32_t MODULO_CONTABILITA = 54;
 constexpr int32_t SEZIONE_NOTIFICHE = 2;
 constexpr int ERRORE_CODICE_USATO = 140;
 

@@ -16,8 +16,6 @@ namespace kal::archivi {
 
 namespace {
 
-constexpr int32_t MODULO_CONTABILITA = 54;
-
 // Renewed deadlines due before this day take their document data from the originating document.
 const int32_t FINE_RINNOVI_DA_DOCUMENTO = core::numeroGiorno(2021, 12, 31);
 

@@ -391,7 +391,6 @@ void cUniBusCIVA::InitIstance(Istanza tipo) {
 
 namespace {
 
-constexpr int32_t MODULO_CONTABILITA = 54;
 constexpr int32_t MODULO_AGENZIE = 5;
 constexpr const char* LOAD_IVA = "KalLedgerCommonCtl.frmCivaAziende.Load_IVA";
 constexpr const char* LOAD_BEU = "KalLedgerCommonCtl.frmCivaAziende.Load_BEUMOV";

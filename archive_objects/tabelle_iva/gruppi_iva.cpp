@@ -8,8 +8,6 @@ namespace kal::archivi {
 namespace {
 
 constexpr int ID_GRUPPI_IVA = 35;
-// The accounting area as a whole, among the installed modules.
-constexpr int32_t MODULO_CONTABILITA = -2;
 // The first year a VAT group may start in.
 constexpr int ANNO_MINIMO_INGRESSO = 2020;
 
@@ -37,7 +35,7 @@ cUniBusUNIGRU::cUniBusUNIGRU()
     : IUniBusArchivio({"cUniBusUNIGRU", ID_GRUPPI_IVA, pds::uniarc01::gruppi_iva::LAYOUT}) {
     std::string passo = "IsModuloAbilitato()";
     try {
-        moduloContabilita_ = Env()->IsModuloAbilitato(MODULO_CONTABILITA, 2);
+        moduloContabilita_ = Env()->IsModuloAbilitato(AREA_CONTABILITA, 2);
         if (!moduloContabilita_) return;
         for (int i = 0; i < NUMERO_OGGETTI; ++i) {
             passo = std::string(PROGID_CONTABILI[i]);
