@@ -16,12 +16,15 @@ CostruttoreRecord::CostruttoreRecord(std::string_view layout) {
     }
 }
 
-CostruttoreRecord::CostruttoreRecord(const pds::Tracciato& tracciato) { record_.emplace(tracciato); }
+CostruttoreRecord::CostruttoreRecord(const pds::Tracciato& tracciato) {
+    record_.emplace(tracciato);
+}
 
 const pds::Campo* CostruttoreRecord::campo(std::string_view nome) {
     if (!record_) return nullptr;
     const pds::Campo* c = pds::trovaCampo(record_->tracciato(), nome);
-    if (c == nullptr) ADD_FAILURE() << "layout " << record_->tracciato().nome << " has no field " << nome;
+    if (c == nullptr)
+        ADD_FAILURE() << "layout " << record_->tracciato().nome << " has no field " << nome;
     return c;
 }
 

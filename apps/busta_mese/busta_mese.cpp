@@ -481,8 +481,8 @@ bool caricaBustaMemorizzataMese(const RichiestaBusta& r, char* record) {
 // in the company's folder. A read of the payslip or of its companions that failed leaves the
 // operation nothing whole to work on: it is refused (false, after saying so), and not taken for
 // a payslip that is not there.
-static bool leggiBustaDaOperare(const RichiestaBusta& r, std::vector<char>& record, long guastiPrima,
-                         std::FILE* uscita) {
+static bool leggiBustaDaOperare(const RichiestaBusta& r, std::vector<char>& record,
+                                long guastiPrima, std::FILE* uscita) {
     const bool letta = caricaBustaMemorizzataMese(r, record.data());
     if (guastoArchivi(guastiPrima, "la lettura", uscita)) return false;
     if (!letta) {

@@ -346,11 +346,11 @@ class cUniBusCAUSAB : public IUniBusArchivio {
     const std::shared_ptr<Movimentati>& CollCausaliMovimentate() const { return causaliAziende_; }
     // Brings a company's presets in line with its new selection of chart-of-accounts schemes:
     // unless `preservaSelezionePrecedente`, the previous selection is reset (every preset-causal
-    // record whose causal is below 1000, the selected schemes' too); the causals below 1000 that no selected scheme names are recorded as left out (with
-    // selected schemes already, those the schemes name are taken back instead), each selected
-    // scheme is recorded, and the company's preferred causals are never left out. The causals
-    // the schemes name are gathered once for the object's life. 0 some scheme's rows were read,
-    // 1 none, -1 failure.
+    // record whose causal is below 1000, the selected schemes' too); the causals below 1000 that no
+    // selected scheme names are recorded as left out (with selected schemes already, those the
+    // schemes name are taken back instead), each selected scheme is recorded, and the company's
+    // preferred causals are never left out. The causals the schemes name are gathered once for the
+    // object's life. 0 some scheme's rows were read, 1 none, -1 failure.
     int AggiornaVisualizzazioneSchemi(int32_t codiceAzienda, const std::vector<int32_t>& schemi,
                                       bool preservaSelezionePrecedente = false);
     // Puts the buffer (which also becomes the record's) into the items as a causal of that code,

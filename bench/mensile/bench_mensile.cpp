@@ -20,8 +20,9 @@
 // What a company costs whatever its size is printed too: the time of a company's run less the
 // time per worker of the largest company, beside the run and its replay a company, with the
 // archives each run built, opened afresh (not kept by the run scope) and connected to afresh
-// (SQLite reading the file's schema and setting up its log). The data root is in memory; KAL_BENCH_DISCO=1 puts it on the
-// disk, where every archive built and every checkpoint waits for the disk.
+// (SQLite reading the file's schema and setting up its log). The data root is in memory;
+// KAL_BENCH_DISCO=1 puts it on the disk, where every archive built and every checkpoint waits for
+// the disk.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -130,7 +131,8 @@ int scriviPosizioneAgricola() {
     posizione.setTesto(pds::posagr::PA_CODICE_26, "1");
     posizione.setTesto(pds::posagr::PA_CODICE_57, "2");
     int esito = generatore::scriviArchivio("/usr/base/studio", pds::studio::tracciato, {studio});
-    esito |= generatore::scriviArchivio("/usr/pag/base/posagr", pds::posagr::tracciato, {posizione});
+    esito |=
+        generatore::scriviArchivio("/usr/pag/base/posagr", pds::posagr::tracciato, {posizione});
     esito |= generatore::scriviArchivio("/usr/pag/base/tabae", pds::tabae::tracciato, {});
     esito |= generatore::scriviArchivio("/usr/pag/base/fondo", pds::fondo::tracciato, {});
     esito |= generatore::scriviArchivio("/usr/pag/base/qdmag", pds::qdmag::tracciato, {});

@@ -21,7 +21,8 @@ int fnNumeroFamiliariSub(const char* anagrafica);
 // the spouse's place counted in the months he takes that place.
 int fnMassimoFigliACaricoMese(const char* familiari, const char* anagrafica);
 // 1 when a member with relationship `codice` ('F' or 'A') is dependent in month `mese` (0-11).
-int fnFamiliareTipoACaricoMese(const char* familiari, const char* anagrafica, int mese, char codice);
+int fnFamiliareTipoACaricoMese(const char* familiari, const char* anagrafica, int mese,
+                               char codice);
 // The first month (1-12) marked in `mesi` (twelve month marks) in which a member of `tipo` is
 // dependent; 0 when there is none.
 int fnPrimoMeseACarico(const char* anagrafica, const char* familiari, const char* mesi,

@@ -217,8 +217,8 @@ void sbEliminaRighePersonalizzazioneSub(CalcoloBustaSubContext* ctx, std::string
 }
 
 bool fnLeggiCausaleCodiceSub(int codice, char* definizione) {
-    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, ARCHIVIO_CAUSALI, definizione,
-                                               1) == 1;
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_CAUSA, ARCHIVIO_CAUSALI,
+                                               definizione, 1) == 1;
 }
 
 int fnLeggiCausalePersonalizzazioneSub(std::string_view codice, char* definizione) {

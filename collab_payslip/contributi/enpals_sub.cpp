@@ -45,8 +45,8 @@ constexpr int RECORD_SETTORE = 'E';
 constexpr int RECORD_FONDO = 'M';
 constexpr int RECORD_AGEVOLAZIONE = 'A';
 
-// The three amounts of each component of the fund in the other data, and the log section of each: the
-// base, the collaborator's share and the company's share of the pension IVS (32, 33, 34), the
+// The three amounts of each component of the fund in the other data, and the log section of each:
+// the base, the collaborator's share and the company's share of the pension IVS (32, 33, 34), the
 // additional IVS (35, 36, 37) and the solidarity contribution (38, 39, 40).
 constexpr int SEZIONE_ENPALS = 32;
 enum Quota { BASE = 0, COLLABORATORE = 1, AZIENDA = 2 };
@@ -109,7 +109,8 @@ void parteArrotondata(CalcoloBustaSubContext* ctx, char* altriDati, int parte, D
 // collaborator's.
 void parteIvs(CalcoloBustaSubContext* ctx, const char* settore, char* altriDati, Dec base,
               const char* descrizioneBase) {
-    const Dec totale = val(settore, tb::TB_ALIQUOTA_ENTE), coll = val(settore, tb::TB_ALIQUOTA_LAVORATORE);
+    const Dec totale = val(settore, tb::TB_ALIQUOTA_ENTE),
+              coll = val(settore, tb::TB_ALIQUOTA_LAVORATORE);
     parteArrotondata(ctx, altriDati, sa::PARTE_ENPALS_IVS, base, coll, totale - coll,
                      descrizioneBase);
 }
@@ -232,7 +233,8 @@ Dec imponibileBusteAnno(CalcoloBustaSubContext* ctx, char* altriDati, bool conLo
         return {};
     }
     const char* b = ctx->busta;
-    const int anno = pds::intero(b, sb::SB_ANNO), collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    const int anno = pds::intero(b, sb::SB_ANNO),
+              collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     const int mese = pds::intero(b, sb::SB_MESE), numero = pds::intero(b, sb::SB_NUMERO);
     const char genere = pds::lettera(b, sb::SB_GENERE);
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
@@ -246,7 +248,8 @@ Dec imponibileBusteAnno(CalcoloBustaSubContext* ctx, char* altriDati, bool conLo
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         const char* p = r.data();
         if (pds::lettera(p, sb::SB_TIPO) != 'B' || pds::intero(p, sb::SB_ANNO) != anno ||
-            pds::intero(p, sb::SB_COLLABORATORE) != collaboratore || pds::intero(p, sb::SB_MESE) > mese)
+            pds::intero(p, sb::SB_COLLABORATORE) != collaboratore ||
+            pds::intero(p, sb::SB_MESE) > mese)
             break;
         const int m = pds::intero(p, sb::SB_MESE);
         const char g = pds::lettera(p, sb::SB_GENERE);
@@ -257,9 +260,10 @@ Dec imponibileBusteAnno(CalcoloBustaSubContext* ctx, char* altriDati, bool conLo
         const Dec imponibile = val(d.data(), sa::SA_IMPONIBILE_ENPALS);
         totale += imponibile;
         if (conLog)
-            sbSommaLog(ctx, sezione(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), "&&", altriDati,
-                       campoParte(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), imponibile,
-                       fmt::format("Imponibile ENPALS busta {} {:04d} {}", nomiMesi[m - 1], anno, g));
+            sbSommaLog(
+                ctx, sezione(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), "&&", altriDati,
+                campoParte(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), imponibile,
+                fmt::format("Imponibile ENPALS busta {} {:04d} {}", nomiMesi[m - 1], anno, g));
     }
     return totale;
 }
@@ -508,7 +512,8 @@ void sbCalcolaAgevolazioneEnpalsSub(CalcoloBustaSubContext* ctx, char* altriDati
                                         sommaAgevolazioneEnpalsBusta)
                        .prima;
     if (residuo.segno() < 0) residuo = Dec{};
-    pds::setDec(altriDati, sa::SA_AGEVOLAZIONE_AZIENDA, residuo <= contributi ? residuo : contributi);
+    pds::setDec(altriDati, sa::SA_AGEVOLAZIONE_AZIENDA,
+                residuo <= contributi ? residuo : contributi);
 }
 
 void sbCalcolaContributiEnpalsTabellaSub(CalcoloBustaSubContext* ctx, const char* settore,

@@ -144,7 +144,8 @@ void sbCalcolaIndennitaFineMandatoSub(CalcoloBustaSubContext* ctx) {
                 base = val(b, sb::SB_IMPONIBILE_INPS) - compensoEAltreVoci(ctx);
             if (base.segno() < 0) base = Dec{};
             pds::setDec(b, sb::SB_IMPORTI_600, base, sb::INDENNITA_BASE_INPS);
-            if (!base.zero()) aggiungiIndennita(b, sb::INDENNITA_CONTRIBUTI_INPS, contributiInps(b, base));
+            if (!base.zero())
+                aggiungiIndennita(b, sb::INDENNITA_CONTRIBUTI_INPS, contributiInps(b, base));
             char premio[7];
             sbQuotaINAILIndennitaFineMandatoSub(ctx, k, premio);
             aggiungiIndennita(b, sb::INDENNITA_PREMIO_INAIL, Dec::carica(premio, 7));
@@ -155,7 +156,8 @@ void sbCalcolaIndennitaFineMandatoSub(CalcoloBustaSubContext* ctx) {
                          indennita(b, sb::INDENNITA_PREMIO_INAIL);
         aggiungiIndennita(b, sb::INDENNITA_BASE_TASSAZIONE, base);
         if (tabella)
-            pds::setDec(b, sb::SB_IMPORTI_600, val(tabe.data(), st::ST_ALIQUOTA_TASSAZIONE_SEPARATA),
+            pds::setDec(b, sb::SB_IMPORTI_600,
+                        val(tabe.data(), st::ST_ALIQUOTA_TASSAZIONE_SEPARATA),
                         sb::INDENNITA_ALIQUOTA);
         const Dec imposta = fnArrotondatoSub(
             fnPercentualeSub(indennita(b, sb::INDENNITA_BASE_TASSAZIONE),

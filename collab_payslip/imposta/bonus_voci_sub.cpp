@@ -341,10 +341,11 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
             // The half-year's amount over its 184 days; a period that starts in June counts
             // only its days from July.
             const int inizio = pds::data(b, sb::SB_DATA_INIZIO);
-            const int giorni = inizio <= core::numeroGiorno(2020, 6, 30) &&
-                                       pds::data(b, sb::SB_DATA_FINE) > core::numeroGiorno(2020, 6, 30)
-                                   ? giorniDaLuglio2020(b)
-                                   : pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+            const int giorni =
+                inizio <= core::numeroGiorno(2020, 6, 30) &&
+                        pds::data(b, sb::SB_DATA_FINE) > core::numeroGiorno(2020, 6, 30)
+                    ? giorniDaLuglio2020(b)
+                    : pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
             m = arrotondato(Dec::dividi(dovuto, Dec::daIntero(184)) * Dec::daIntero(giorni));
             if (m.segno() < 0) m = Dec{};
         } else {

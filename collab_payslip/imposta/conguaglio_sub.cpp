@@ -283,9 +283,10 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
     // 1. The figures the adjustment builds start from zero.
     pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI, Dec{});
     sbAzzeraCampiConguaglioSub(
-        e, {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE, &sc::SC_BONUS_CUNEO,
-            &sc::SC_BONUS_DA_RECUPERARE, &sc::SC_BONUS_RECUPERATO_CONGUAGLIO, &sc::SC_BONUS_RECUPERO,
-            &sc::SC_DL3_DA_RESTITUIRE, &sc::SC_DL3_RESTITUITA, &sc::SC_IMPONIBILE_FISCALE});
+        e,
+        {&sc::SC_IMPONIBILE_FISCALE_ANNO, &sc::SC_RITENUTE_ANNO_BUSTE, &sc::SC_BONUS_CUNEO,
+         &sc::SC_BONUS_DA_RECUPERARE, &sc::SC_BONUS_RECUPERATO_CONGUAGLIO, &sc::SC_BONUS_RECUPERO,
+         &sc::SC_DL3_DA_RESTITUIRE, &sc::SC_DL3_RESTITUITA, &sc::SC_IMPONIBILE_FISCALE});
     sbCancellaSezioneLog(ctx, sez25);
     sbCancellaSezioneLog(ctx, sez30);
     sbAzzeraCampiConguaglioSub(e, {&sc::SC_RITENUTE_ANNO, &sc::SC_REDDITO_NETTO_ONERI,

@@ -60,7 +60,8 @@ void sbCalcolaDetrazioneConiugeSub(const DatiDetrazioniFamiliariSub& d, int indi
                                    int primoMese, int ultimoMese, bool inLuogo,
                                    DetrazioniFamiliariSub& r) {
     const pds::Campo& mesi = inLuogo ? fa::FA_MESI_FIGLIO_CONIUGE : fa::FA_MESI_CONIUGE;
-    if (indiceMese >= 0 && indiceMese < MESI && segnato(pds::lettera(d.familiari, mesi, indiceMese)))
+    if (indiceMese >= 0 && indiceMese < MESI &&
+        segnato(pds::lettera(d.familiari, mesi, indiceMese)))
         r.aCaricoMese[inLuogo ? 1 : 0] = true;
     int n = 0;
     for (int m = primoMese; m <= ultimoMese; ++m)
@@ -131,7 +132,8 @@ void sbCalcolaDetrazioneFigliSub(const DatiDetrazioniFamiliariSub& d, int indice
 }
 
 void sbCalcolaDetrazioneAltriFamiliariSub(const DatiDetrazioniFamiliariSub& d, int indiceMese,
-                                          int primoMese, int ultimoMese, DetrazioniFamiliariSub& r) {
+                                          int primoMese, int ultimoMese,
+                                          DetrazioniFamiliariSub& r) {
     const char* t = d.tabella;
     const Dec coefficiente = coefficienteLimite(pds::dec(t, dz::DZ_ALTRI_LIMITE), d.reddito);
     if (coefficiente.zero()) return;

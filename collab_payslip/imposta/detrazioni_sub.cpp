@@ -236,8 +236,8 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
     char* e = ctx->datiConguaglio;
     const int ultimo = ultimoMeseFamiliari(ctx, anagrafica);
     if (ultimo < 0) return false;
-    std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
-                                ' ');
+    std::vector<char> familiari(
+        static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza), ' ');
     // An archive that cannot be read has been shown: the family deductions are skipped.
     if (fnLeggiFamiliariACaricoSub(anagrafica, b, pds::intero(anagrafica, sd::SD_CODICE),
                                    pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
@@ -391,8 +391,8 @@ void detrazioniMese(CalcoloBustaSubContext* ctx) {
     char* e = ctx->datiConguaglio;
     sbAzzeraCampiGruppoBustaSub(b, e, GruppoDetrazioniSub::Mese);
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, Dec{});
-    for (const pds::Campo* c :
-         {&sc::SC_BONUS_ANNUALE, &sc::SC_TRATTAMENTO_INTEGRATIVO, &sc::SC_ULTERIORE_DETRAZIONE_ANNO})
+    for (const pds::Campo* c : {&sc::SC_BONUS_ANNUALE, &sc::SC_TRATTAMENTO_INTEGRATIVO,
+                                &sc::SC_ULTERIORE_DETRAZIONE_ANNO})
         pds::setDec(e, *c, Dec{});
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
@@ -507,8 +507,8 @@ bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char*
                          Dec reddito, char* destinazione) {
     const int ultimo = ultimoMeseFamiliari(ctx, anagrafica);
     if (ultimo < 0) return false;
-    std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
-                                ' ');
+    std::vector<char> familiari(
+        static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza), ' ');
     if (fnLeggiFamiliariACaricoSub(anagrafica, ctx->busta, pds::intero(anagrafica, sd::SD_CODICE),
                                    pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
                                    familiari.data(), 3) != 0)

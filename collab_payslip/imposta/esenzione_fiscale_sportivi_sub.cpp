@@ -40,7 +40,8 @@ int sommaGoduta(char* busta, void* dati) {
     const int32_t data = pds::data(busta, sb::SB_DATA_PAGAMENTO);
     if (data == 0) return 3;
     if (data <= core::numeroGiorno(2023, 6, 30)) {
-        Dec esente = pds::dec(busta, sb::SB_TOTALE_LORDO) - pds::dec(busta, sb::SB_IMPONIBILE_FISCALE);
+        Dec esente =
+            pds::dec(busta, sb::SB_TOTALE_LORDO) - pds::dec(busta, sb::SB_IMPONIBILE_FISCALE);
         if (pds::lettera(g->anagrafica, sd::SD_FRANCHIGIA_LORDA) != 'S')
             esente = esente - pds::dec(busta, sb::SB_RITENUTE_INAIL) -
                      pds::dec(busta, sb::SB_RITENUTE_INPS);

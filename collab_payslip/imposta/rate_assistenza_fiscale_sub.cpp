@@ -33,7 +33,8 @@ constexpr std::size_t MASSIMO_ELENCO = 40;
 struct Elenco730 {
     std::vector<RigaElenco730> righe;
     void accoda(int tipo, std::string_view codice, Dec importo, Dec interesse, Dec tasso) {
-        if (righe.size() < MASSIMO_ELENCO) righe.push_back({tipo, codice, importo, interesse, tasso});
+        if (righe.size() < MASSIMO_ELENCO)
+            righe.push_back({tipo, codice, importo, interesse, tasso});
     }
 };
 

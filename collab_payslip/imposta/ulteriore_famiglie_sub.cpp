@@ -62,8 +62,8 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
                                      const char* busta, Dec reddito, Dec& risultato, int tipo) {
     const int anno = pds::intero(busta, sb::SB_ANNO);
     const int mese = pds::intero(busta, sb::SB_MESE);
-    const bool annoPrecedente =
-        (mese == 1 || mese == 2) && mese == pds::intero(ctx->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO);
+    const bool annoPrecedente = (mese == 1 || mese == 2) &&
+                                mese == pds::intero(ctx->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO);
     const bool differita = pds::lettera(busta, sb::SB_FINE_COLLABORAZIONE) == 'S';
     Dec pagato;
     if (tipo == 3 && !(annoPrecedente && differita) && !udattPagatoAnno(busta, pagato)) {
@@ -78,8 +78,8 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
     }
     int annoTabella = pds::intero(busta, sb::SB_ANNO_DETRAZIONI);
     if ((annoPrecedente && !differita) || ctx->codiceElaborazione == 5) --annoTabella;
-    std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
-                                ' ');
+    std::vector<char> familiari(
+        static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza), ' ');
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (fnLeggiFamiliariACaricoSub(anagrafica, busta, pds::intero(anagrafica, sd::SD_CODICE),
                                    pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
@@ -118,9 +118,10 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
         const int mesi = differita && meseFine >= 1 && meseFine <= 2 ? meseFine : 2;
         base = Dec::dividi(annua, Dec::daIntero(MESI)) * Dec::daIntero(mesi);
     }
-    risultato = fnArrotondatoSub(
-                    fnPercentualeSub(base, pds::dec(anagrafica, sd::SD_QUOTA_FAMIGLIE_NUMEROSE)), 0) -
-                pagato;
+    risultato =
+        fnArrotondatoSub(
+            fnPercentualeSub(base, pds::dec(anagrafica, sd::SD_QUOTA_FAMIGLIE_NUMEROSE)), 0) -
+        pagato;
     return 1;
 }
 
@@ -130,7 +131,8 @@ void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo
         pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0)
         return;
     const char gestione = pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE);
-    if (gestione == ' ' || gestione == '\0') pds::setLettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'N');
+    if (gestione == ' ' || gestione == '\0')
+        pds::setLettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'N');
     if (pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE) != 'N') return;
     sbEliminaRighePersonalizzazioneSub(ctx, UDATT);
     if (importo.zero()) return;

@@ -235,8 +235,8 @@ void conRicalcolo(void** ambiente, char* hostRecord, bool registraLog, Operazion
     if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
     const std::vector<char> copia(hostRecord, hostRecord + host::DIMENSIONE);
     if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return;
-    const bool caricati =
-        fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO), ctx->altriDati) == 0;
+    const bool caricati = fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO),
+                                                 ctx->altriDati) == 0;
     if (caricati) operazione(ctx.get());
     if (!caricati || ctx->motivoRifiuto[0] != '\0') {
         std::memcpy(hostRecord, copia.data(), copia.size());

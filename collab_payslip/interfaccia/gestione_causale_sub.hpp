@@ -8,8 +8,8 @@ struct CalcoloBustaSubContext;
 
 // The row built from the entry exchange record (`recordScambio`: code, row type, quantity,
 // percentage, unit amount, fixed mark) and the item's definition, which is left in
-// `recordScambio`; `operazione` is the host's: 0 a row entered afresh. 1; a step that is not built stops
-// the payslip with its reason (`motivoRifiuto`).
+// `recordScambio`; `operazione` is the host's: 0 a row entered afresh. 1; a step that is not built
+// stops the payslip with its reason (`motivoRifiuto`).
 int fnGestioneCausaleSub(CalcoloBustaSubContext* ctx, int n, int operazione, char* altriDati);
 // Row n removed (the rows after it move up), the marks of the deduction items it carried set to
 // 'C'.

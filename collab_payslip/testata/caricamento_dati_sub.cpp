@@ -168,7 +168,8 @@ int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
         pds::dec(altri.data(), pds::dipd::DD_CONTRIBUTO_SOLIDARIETA);
     ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF);
     if (ctx->codiceElaborazione != 1)
-        ctx->progressivoConguaglioA = ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
+        ctx->progressivoConguaglioA =
+            ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
     ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
     ctx->imponibileFiscaleAltreAziende = ctx->progressivoConguaglioH = Dec{};
     if (ctx->codiceElaborazione != 1) ctx->progressivoConguaglioE = Dec{};

@@ -27,7 +27,8 @@ int32_t fnProgressivoSettimanaSabato(int16_t giorno, int16_t mese, int16_t anno)
     const auto settimana = editor::routineEditor().fnProgressivoSettimanaW32;
     if (settimana == nullptr) return 0;
     const year_month_day esatta{giornoData};
-    return settimana(static_cast<int>(esatta.year()), static_cast<int>(static_cast<unsigned>(esatta.month())),
+    return settimana(static_cast<int>(esatta.year()),
+                     static_cast<int>(static_cast<unsigned>(esatta.month())),
                      static_cast<int>(static_cast<unsigned>(esatta.day())));
 }
 

@@ -47,7 +47,8 @@ void intestazioni(std::string_view prefisso, const QHeaderView* h,
                   CollezioneChiavi& indice) {
     if (h == nullptr || h->isHidden()) return;
     for (int c = 0; c < colonne; ++c)
-        if (!h->isSectionHidden(c) && h->sectionSize(c) > 0) aggiungiTesto(prefisso, testo(c), indice);
+        if (!h->isSectionHidden(c) && h->sectionSize(c) > 0)
+            aggiungiTesto(prefisso, testo(c), indice);
 }
 
 }  // namespace
@@ -116,9 +117,10 @@ void sbIndicizzaControlli(std::string_view prefisso, const QWidget& sezione,
             for (int i = 0; i < t->count(); ++i)
                 if (t->isTabVisible(i)) aggiungiTesto(prefisso, t->tabText(i), indice);
         } else if (const auto* a = qobject_cast<const QTreeWidget*>(w)) {
-            intestazioni(prefisso, a->header(),
-                         [a](int c) { return a->headerItem() ? a->headerItem()->text(c) : QString(); },
-                         a->columnCount(), indice);
+            intestazioni(
+                prefisso, a->header(),
+                [a](int c) { return a->headerItem() ? a->headerItem()->text(c) : QString(); },
+                a->columnCount(), indice);
         } else if (const auto* g2 = qobject_cast<const QTableWidget*>(w)) {
             intestazioni(
                 prefisso, g2->horizontalHeader(),

@@ -37,7 +37,8 @@ RoutineMotore legaLibreria() {
     legaRoutineMotore(libreria, r.fnCalcoloMensilizzazioneW32, "fnCalcoloMensilizzazioneW32");
     legaRoutineMotore(libreria, r.PAG_fnImpostaSostitutivaTFR_DefinitivoW32,
          "PAG_fnImpostaSostitutivaTFR_DefinitivoW32");
-    legaRoutineMotore(libreria, r.UniemensCig_fnMergeSettimaneW32, "UniemensCig_fnMergeSettimaneW32");
+    legaRoutineMotore(libreria, r.UniemensCig_fnMergeSettimaneW32,
+                      "UniemensCig_fnMergeSettimaneW32");
     legaRoutineMotore(libreria, r.sbAddressToStringW32, "sbAddressToStringW32");
     return r;
 }

@@ -110,7 +110,8 @@ bool fnLeggiDescrizioneCtcla(const std::string& lettera, const std::string& codi
 
 bool fnEsisteCodiceCtclacp(const std::string& codice) {
     return esiste({"/usr/lav/base/ctclacp", 1, false, APERTURA, LETTURA, false},
-                  {campo("TR", pds::ctclacp::CTCLACP_TR), campo("COD", pds::ctclacp::CTCLACP_COD)}, {"C", codice});
+                  {campo("TR", pds::ctclacp::CTCLACP_TR), campo("COD", pds::ctclacp::CTCLACP_COD)},
+                  {"C", codice});
 }
 
 bool fnLeggiSedeInps(const std::string& codice, std::string& descrizione) {
@@ -152,15 +153,19 @@ bool fnEsisteQualifica(const std::string& sezione, const std::string& qualifica)
 }
 
 bool fnEsisteCodiceTabcld(const std::string& codice) {
-    return esiste({"/usr/base/tabcld", 0, false, "> in apertura archivio \"\\usr\\base\\tabcld\"",
-                   LETTURA_ESCLAMATIVO, true},
-                  {campo("TABCLDTREC", pds::tabcld::TABCLDTREC), campo("TABCLDCOD", pds::tabcld::TABCLDCOD)}, {"A", codice});
+    return esiste(
+        {"/usr/base/tabcld", 0, false, "> in apertura archivio \"\\usr\\base\\tabcld\"",
+         LETTURA_ESCLAMATIVO, true},
+        {campo("TABCLDTREC", pds::tabcld::TABCLDTREC), campo("TABCLDCOD", pds::tabcld::TABCLDCOD)},
+        {"A", codice});
 }
 
 bool fnEsisteCodiceTipol(const std::string& codice) {
-    return esiste({"/usr/lav/base/tipol", 0, false,
-                   "> in apertura archivio \"\\usr\\lav\\base\\tipol\"", LETTURA_ESCLAMATIVO, true},
-                  {campo("TIPOL_TREC", pds::tipol::TIPOL_TREC), campo("TIPOL_COD", pds::tipol::TIPOL_COD)}, {"L", codice});
+    return esiste(
+        {"/usr/lav/base/tipol", 0, false, "> in apertura archivio \"\\usr\\lav\\base\\tipol\"",
+         LETTURA_ESCLAMATIVO, true},
+        {campo("TIPOL_TREC", pds::tipol::TIPOL_TREC), campo("TIPOL_COD", pds::tipol::TIPOL_COD)},
+        {"L", codice});
 }
 
 bool fnEsisteTipoRapporto(const std::string& codice) {

@@ -42,7 +42,8 @@ void abilitaGruppo(const std::vector<ui::KalInput*>& gruppo, bool abilitato) {
 int32_t fnRigheVisibiliGriglia(int32_t altezzaDisponibile, int32_t topGriglia,
                                int32_t altezzaRigaPixel) {
     const long altezza = arrotondaPari(static_cast<double>(altezzaDisponibile - topGriglia - 60));
-    const long passo = arrotondaPari(static_cast<double>((altezzaRigaPixel + 4) * ui::twipsPerPixel()));
+    const long passo =
+        arrotondaPari(static_cast<double>((altezzaRigaPixel + 4) * ui::twipsPerPixel()));
     if (passo == 0) return 0;
     return static_cast<int32_t>(altezza / passo);
 }

@@ -205,7 +205,8 @@ void frmEnpQuadraturaAzi::sbImpostaBrowseQuadratura() {
     stampa_->setEnabled(righe);
     if (!righe) return;
     for (std::size_t i = 0; i < totali_.size(); ++i)
-        displayTotali_[i]->setText(QString::fromStdString(fnImportoQuadraturaVisto(totali_[i], false)));
+        displayTotali_[i]->setText(
+            QString::fromStdString(fnImportoQuadraturaVisto(totali_[i], false)));
 }
 
 std::string frmEnpQuadraturaAzi::Totale(int indice) const {

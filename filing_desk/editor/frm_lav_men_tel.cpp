@@ -2146,8 +2146,8 @@ void frmLavMenTel::keyPressEvent(QKeyEvent* evento) {
             return;
         case Qt::Key_F:
             // Ctrl+F belongs to the section search, in editing and in key entry alike.
-            if ((evento->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
-                Qt::ControlModifier) {
+            if ((evento->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
+                                        Qt::AltModifier)) == Qt::ControlModifier) {
                 if (corpoAttivo()) sbApriRicerca();
                 evento->accept();
                 return;

@@ -104,7 +104,8 @@ int muovi(int fd, int chiave, std::size_t lunghezzaChiave, std::string& record, 
             rc = isam::isamrg(fd, appoggio.data(), 0);
             if (d == Direzione::Successivo) {
                 // Past the record itself, when it is there.
-                if (rc == 0 && appoggio.compare(0, lunghezzaChiave, partenza, 0, lunghezzaChiave) == 0)
+                if (rc == 0 &&
+                    appoggio.compare(0, lunghezzaChiave, partenza, 0, lunghezzaChiave) == 0)
                     rc = isam::isamrn(fd, appoggio.data(), 0);
             } else {
                 // The first key not below the image, then one back; past the end the last.
@@ -542,7 +543,8 @@ bool frmLavMenTel::fnMuoviRecord(std::string_view azione) {
     };
     std::string vicino = copia;
     const bool altroDatoRetributivo =
-        tipoRecord() != 'A' && muovi(teleR.NumeroArchivio(), chiaveR, CHIAVE_TELE_R, vicino, d) == 0 &&
+        tipoRecord() != 'A' &&
+        muovi(teleR.NumeroArchivio(), chiaveR, CHIAVE_TELE_R, vicino, d) == 0 &&
         dellElemento(m.Buffer(), vicino, tipoRecord());
 
     std::string lavoratore = m.Buffer();

@@ -103,7 +103,8 @@ void sbApriArchivioQuadratura(toolbox::AISArchivio& archivio, const std::string&
     if (archivio.OpenTable(percorso, 1, 1, 0)) return;
     base::Messaggio m;
     m.genere = base::GenereMessaggio::Errore;
-    m.testo = fmt::format("Errore <{}> in apertura archivio <{}>.", archivio.ErroreIsam(), percorso);
+    m.testo =
+        fmt::format("Errore <{}> in apertura archivio <{}>.", archivio.ErroreIsam(), percorso);
     base::servizioMessaggi().mostra(m);
 }
 

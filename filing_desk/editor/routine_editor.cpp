@@ -24,7 +24,8 @@ RoutineEditor legaLibreria() {
              "fnSezioneUniEmens_CancellaFileRilSalW32");
         legaRoutineMotore(libreria, r.ExEnpals_sbAggiornaCancellaDettagliModelloW32,
              "ExEnpals_sbAggiornaCancellaDettagliModelloW32");
-        legaRoutineMotore(libreria, r.fnArchiviUniemens_CancellazioneW32, "fnArchiviUniemens_CancellazioneW32");
+        legaRoutineMotore(libreria, r.fnArchiviUniemens_CancellazioneW32,
+                          "fnArchiviUniemens_CancellazioneW32");
         legaRoutineMotore(libreria, r.UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32,
                           "UniemensCig_fnCancellaEventoDaCalendarioGiornalieroW32");
         legaRoutineMotore(libreria, r.ExDmag_fnDettaglio_OtdOti_ElaboraW32,
@@ -47,10 +48,12 @@ RoutineEditor legaLibreria() {
                           "fnSezioneUniEmens_AggiornaFileRilSalDaTemporaneoW32");
         legaRoutineMotore(libreria, r.sbSezioneUniEmens_DescrizioneMappatura,
                           "sbSezioneUniEmens_DescrizioneMappatura");
-        legaRoutineMotore(libreria, r.QuadraturaAziCau_fnFileTempCreaW32, "QuadraturaAziCau_fnFileTempCreaW32");
+        legaRoutineMotore(libreria, r.QuadraturaAziCau_fnFileTempCreaW32,
+                          "QuadraturaAziCau_fnFileTempCreaW32");
         legaRoutineMotore(libreria, r.QuadraturaAziCau_fnFileTempScriviW32,
              "QuadraturaAziCau_fnFileTempScriviW32");
-        legaRoutineMotore(libreria, r.QuadraturaAziCau_fnElaboraTotaliW32, "QuadraturaAziCau_fnElaboraTotaliW32");
+        legaRoutineMotore(libreria, r.QuadraturaAziCau_fnElaboraTotaliW32,
+                          "QuadraturaAziCau_fnElaboraTotaliW32");
         legaRoutineMotore(libreria, r.QuadraturaAziCau_sbFileTempCancellaW32,
              "QuadraturaAziCau_sbFileTempCancellaW32");
         legaRoutineMotore(libreria, r.fnProgressivoSettimanaW32, "fnProgressivoSettimanaW32");

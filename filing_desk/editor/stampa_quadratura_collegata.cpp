@@ -64,7 +64,8 @@ bool sbStampaQuadraturaCollegata(QWidget& finestra, std::string_view progId,
                           pds::testo(atele->Buffer(), pds::atele::ATMATRINPS));
             if (!archivio.empty()) {
                 namespace os = pds::opzioni_stampa;
-                const auto inizio = static_cast<std::size_t>(os::OS_PERCORSO_QUADRATURA_ENPALS.offset);
+                const auto inizio =
+                    static_cast<std::size_t>(os::OS_PERCORSO_QUADRATURA_ENPALS.offset);
                 if (archivio.size() + 1 > os::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza)
                     throw std::length_error("archive path beyond its room in the options");
                 if (buffer.size() < inizio + archivio.size() + 1)

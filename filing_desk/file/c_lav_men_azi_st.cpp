@@ -141,13 +141,15 @@ void cLavMenAziSt::sbStampaFileAzienda() {
     try {
         cartella = cartellaDellaStampa();
         const fs::path nome =
-            fs::path(fnTestoSenzaBlanchi(opzioni_->Campo(std::string(li::AGGNOMEFILE.nome))->Valore()))
+            fs::path(
+                fnTestoSenzaBlanchi(opzioni_->Campo(std::string(li::AGGNOMEFILE.nome))->Valore()))
                 .filename();
         if (nome.empty()) throw std::runtime_error("nome del file mancante");
         const std::string copia = (cartella / nome).string();
         const int32_t anno =
             static_cast<int32_t>(opzioni_->Campo(std::string(lm::TMPANNO.nome))->Intero());
-        if (sbFiltraFileAzienda(fnTestoSenzaBlanchi(scelto), copia, fnCodiceFiscaleAziendaLavoro(azienda), anno,
+        if (sbFiltraFileAzienda(fnTestoSenzaBlanchi(scelto), copia,
+                                fnCodiceFiscaleAziendaLavoro(azienda), anno,
                                 fnLavoratoriSelezionati(*wizard_, *contesto_, azienda))) {
             cStampaTele stampa;
             stampa.ClsChildApp(contesto_.get());
@@ -280,7 +282,8 @@ bool ucLavMenAziSt::Validate() {
         log.Aggiungi(LIVELLO_ERRORE, "Anno: campo obbligatorio");
         primo = anno_;
     }
-    const std::string percorso = fnTestoSenzaBlanchi(Record()->Campo(std::string(li::AGGFILE.nome))->Valore());
+    const std::string percorso =
+        fnTestoSenzaBlanchi(Record()->Campo(std::string(li::AGGFILE.nome))->Valore());
     bool erroreFile = false;
     if (percorso.empty()) {
         log.Aggiungi(LIVELLO_ERRORE, std::string(ETICHETTA_FILE) + ": campo obbligatorio");

@@ -55,7 +55,8 @@ void sbSettimaneElementoInDatiRetributivi(const char* elemento, toolbox::AISReco
         }
     }
     for (int m = 1; m <= TOTALI_EVENTO; ++m) {
-        scrivi(paga, fmt::format("TRACCEVE{}", m), pds::testo(elemento, ur::UR_EVENTO_CODICE, m - 1));
+        scrivi(paga, fmt::format("TRACCEVE{}", m),
+               pds::testo(elemento, ur::UR_EVENTO_CODICE, m - 1));
         if (auto* c = paga.Campo(fmt::format("TRACCDIF{}", m)); c != nullptr)
             c->ImpostaDecimale(pds::dec(elemento, ur::UR_EVENTO_IMPORTO, m - 1));
         scriviIntero(paga, fmt::format("TRACCSET{}", m),

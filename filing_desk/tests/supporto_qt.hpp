@@ -23,8 +23,9 @@ void assicuraApplicazioneQt();
 bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte);
 
 // Builds the payroll's company register /usr/pag/base/ditte as a copy of the labour register as
-// it stands (none when there is none; a payroll register already there is kept), and an empty payroll employee archive for each company
-// that has none, so that the archive rebuilds of a run leave the test's companies as they are.
+// it stands (none when there is none; a payroll register already there is kept), and an empty
+// payroll employee archive for each company that has none, so that the archive rebuilds of a run
+// leave the test's companies as they are.
 void creaArchiviPagheDalLavoro();
 
 // The whole text of a file; empty when it cannot be read.

@@ -76,8 +76,8 @@ class InvioFileGenerato : public ::testing::Test {
         for (int azienda = 1; azienda <= Aziende; ++azienda) {
             elenco << azienda << "\n";
             const std::string cartella = fmt::format("/usr/lav/{:04d}", azienda);
-            for (const char* nome :
-                 {"mtele", "tele_p", "tele_r", "tele_rv", "tele_da", "tele_z2", "tele_s", "tele_cg"})
+            for (const char* nome : {"mtele", "tele_p", "tele_r", "tele_rv", "tele_da", "tele_z2",
+                                     "tele_s", "tele_cg"})
                 generatore::creaArchivio(cartella + "/" + nome, *pds::trovaTracciato(nome));
             generatore::Azienda dati;
             dati.codice = azienda;

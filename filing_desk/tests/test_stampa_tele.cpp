@@ -235,12 +235,14 @@ std::vector<std::string> contenuto(const std::string& percorso) {
     std::vector<std::string> c;
     for (pugi::xml_node n : d.child("DenunceMensili").children()) {
         std::string riga = n.name();
-        if (n.child("AnnoMeseDenuncia")) riga += std::string(" ") + n.child_value("AnnoMeseDenuncia");
+        if (n.child("AnnoMeseDenuncia"))
+            riga += std::string(" ") + n.child_value("AnnoMeseDenuncia");
         for (pugi::xml_node g : n.children()) {
             if (!g.first_child() || g.first_child().type() != pugi::node_element) continue;
             riga += std::string(" ") + g.name() + "[";
             for (pugi::xml_node x : g.children()) {
-                for (const char* cf : {"CFLavoratore", "CFCollaboratore", "CodiceFiscaleLavoratore"})
+                for (const char* cf :
+                     {"CFLavoratore", "CFCollaboratore", "CodiceFiscaleLavoratore"})
                     if (x.child(cf)) riga += x.child_value(cf)[0];
                 for (pugi::xml_node y : x.children("D0_DenunciaIndividuale"))
                     riga += y.child_value("CFLavoratore")[0];
@@ -270,24 +272,48 @@ TEST_F(StampaTele, FiltroPerAziendaAnnoELavoratori) {
     const std::vector<Caso> casi = {
         // Rossi alone: position 2 loses its only worker and goes, position 3 never had one and
         // stays; in the public-sector list the emptied second position stays beside the first.
-        {"un lavoratore", CF_AZIENDA_1, 2024, {rossi},
-         {"DatiMittente", "Azienda 2024-03 PosContributiva[RA] PosContributiva[A] ListaPosPA[R-] "
-                          "PosAgri[R]"},
+        {"un lavoratore",
+         CF_AZIENDA_1,
+         2024,
+         {rossi},
+         {"DatiMittente",
+          "Azienda 2024-03 PosContributiva[RA] PosContributiva[A] ListaPosPA[R-] "
+          "PosAgri[R]"},
          nullptr},
-        {"un collaboratore", CF_AZIENDA_1, 2024, {bianchi},
-         {"DatiMittente", "Azienda 2024-03 PosContributiva[A] ListaCollaboratori[B]"}, nullptr},
-        {"lavoratore in due posizioni", CF_AZIENDA_1, 2024, {verdi},
-         {"DatiMittente", "Azienda 2024-03 PosContributiva[VA] PosContributiva[V] "
-                          "PosContributiva[A] ListaPosPA[-V] PosSportSpet[V]"},
+        {"un collaboratore",
+         CF_AZIENDA_1,
+         2024,
+         {bianchi},
+         {"DatiMittente", "Azienda 2024-03 PosContributiva[A] ListaCollaboratori[B]"},
          nullptr},
-        {"l'altro anno", CF_AZIENDA_1, 2023, {rossi}, {"DatiMittente", "Azienda 2023-03 PosContributiva[R]"},
+        {"lavoratore in due posizioni",
+         CF_AZIENDA_1,
+         2024,
+         {verdi},
+         {"DatiMittente",
+          "Azienda 2024-03 PosContributiva[VA] PosContributiva[V] "
+          "PosContributiva[A] ListaPosPA[-V] PosSportSpet[V]"},
+         nullptr},
+        {"l'altro anno",
+         CF_AZIENDA_1,
+         2023,
+         {rossi},
+         {"DatiMittente", "Azienda 2023-03 PosContributiva[R]"},
          nullptr},
         {"nessun lavoratore scelto", CF_AZIENDA_1, 2024, {}, {}, AVVISO_NESSUN_LAVORATORE},
         {"anno assente", CF_AZIENDA_1, 2022, {rossi}, {}, AVVISO_NESSUN_ANNO},
         {"codice con blanchi nel file", "00000000026", 2024, {rossi}, {}, AVVISO_NESSUNA_AZIENDA},
-        {"codice del registro con blanchi", "  00000000018 ", 2023, {rossi},
-         {"DatiMittente", "Azienda 2023-03 PosContributiva[R]"}, nullptr},
-        {"solo dichiarazioni di posizione", "00000000034", 2024, {rossi}, {},
+        {"codice del registro con blanchi",
+         "  00000000018 ",
+         2023,
+         {rossi},
+         {"DatiMittente", "Azienda 2023-03 PosContributiva[R]"},
+         nullptr},
+        {"solo dichiarazioni di posizione",
+         "00000000034",
+         2024,
+         {rossi},
+         {},
          AVVISO_NESSUN_LAVORATORE},
         {"azienda sconosciuta al registro", "", 2024, {rossi}, {}, AVVISO_NESSUNA_AZIENDA},
     };

@@ -38,17 +38,18 @@ bool pieno(const char* testo, int n) {
 
 void sbPostaContributoFondoDipendente(const VociEventoCig& voci, const char* azienda,
                                       const char* dipendente, const char* busta) {
-    if (!pieno(pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA), dp::DIP_CODICE_FONDO_SOLIDARIETA.lunghezza))
+    if (!pieno(pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA),
+               dp::DIP_CODICE_FONDO_SOLIDARIETA.lunghezza))
         return;
     char autotr[LD];
     Dec{}.salva(autotr, LD);
     fnTotaleCausaliAUTOTR(busta, autotr);
     const Dec base =
         pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI) + Dec::carica(autotr, LD);
-    const Dec contributo = arrotondatoValuta(
-        Dec::dividi(base * pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO_SOLIDARIETA), Dec::daIntero(100)));
-    fnPostaVoceEventoCig(voci, pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA), contributo, false,
-                         false);
+    const Dec contributo = arrotondatoValuta(Dec::dividi(
+        base * pds::dec(dipendente, dp::DIP_ALIQUOTA_FONDO_SOLIDARIETA), Dec::daIntero(100)));
+    fnPostaVoceEventoCig(voci, pds::posto(dipendente, dp::DIP_CODICE_FONDO_SOLIDARIETA), contributo,
+                         false, false);
     sbPostaSospensioneEventoCig(voci, azienda, busta, contributo, '-');
 }
 

@@ -80,7 +80,8 @@ int sbRecuperoL430(char* parametri, const char* recordAzienda, const char* denun
     for (int rc = dip.leggiDaChiave(letto); rc == 0 && pds::testo(r.data(), dp::DIP_TIPO) == "A";
          rc = dip.leggiSuccessivo(letto)) {
         const char* d = r.data();
-        if (pds::intero(d, dp::DIP_ANNO) != anno || pds::lettera(d, dp::DIP_CLASSE_LAVORATORE) != '1')
+        if (pds::intero(d, dp::DIP_ANNO) != anno ||
+            pds::lettera(d, dp::DIP_CLASSE_LAVORATORE) != '1')
             continue;
         if (codicePosizione(ditta, pds::intero(d, dp::DIP_POSIZIONE_INPS)) != posizione) continue;
         if (fnCercaRecordMteleDC(azienda, anno, mese, posizione.c_str(),

@@ -559,8 +559,8 @@ bool fondoIntegrale(const char* dipendente) {
 Dec sbTfrFondoTesoreriaMese(const char* parametri, const char* azienda, const char* dipendente) {
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     if (periodoTesoreria(anno, mese) < PRIMO_PERIODO_TESORERIA_MESI ||
-        pds::lettera(azienda, pds::ditte::DT_FONDO_TESORERIA) != 'S' || fondoIntegrale(dipendente) ||
-        pds::lettera(dipendente, pds::dip::DIP_TESORERIA) != 'S')
+        pds::lettera(azienda, pds::ditte::DT_FONDO_TESORERIA) != 'S' ||
+        fondoIntegrale(dipendente) || pds::lettera(dipendente, pds::dip::DIP_TESORERIA) != 'S')
         return Dec();
     int32_t scelta = pds::data(dipendente, pds::dip::DIP_DATA_SCELTA);
     const int32_t seconda = pds::data(dipendente, pds::dip::DIP_DATA_SCELTA_2);

@@ -253,7 +253,8 @@ int fnIncentivoAssunzioniSud(char* elemento, char* incentivo, const char* busta,
     pds::setDec(elemento, ex::DMAGR_SUDCOESO, esonerabili);
     const Dec usato = teorico > esonerabili ? esonerabili : teorico;
     pds::setDec(elemento, ex::DMAGR_SUDIMPIN, usato);
-    pds::setDec(elemento, ex::DMAGR_SUDECCED, teorico > esonerabili ? teorico - esonerabili : Dec());
+    pds::setDec(elemento, ex::DMAGR_SUDECCED,
+                teorico > esonerabili ? teorico - esonerabili : Dec());
     usato.salva(incentivo, 7);
     return 1;
 }

@@ -106,8 +106,8 @@ void totaliLavoratoriPosizione(const char* parametri, const char* posizione, int
     pds::setTesto(r.data(), mt::MT_TIPO, "MC");
     pds::setIntero(r.data(), mt::MT_MESE, mese);
     pds::setIntero(r.data(), mt::MT_ANNO, anno);
-    std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), pds::posto(posizione, pa::PA_POSIZIONE_INPS),
-                LUNGHEZZA_CODICE_POSIZIONE);
+    std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE),
+                pds::posto(posizione, pa::PA_POSIZIONE_INPS), LUNGHEZZA_CODICE_POSIZIONE);
     pds::setTesto(r.data(), mt::MT_LAVORATORE, "");
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 0);
     std::string precedente;
@@ -208,8 +208,8 @@ void lavoratoreCessatoAnnoPrecedente(char* parametri, char* azienda, const char*
                                      int* progressivo) {
     Buffer precedente = buffer(labor::files::LUNGHEZZA_RECORD_DIPENDENTE);
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
-            precedente.data(), annoParametri(parametri) - 1, pds::intero(dipendente, dp::DIP_NUMERO),
-            labor::files::MODO_LEGGI, 0) != 0)
+            precedente.data(), annoParametri(parametri) - 1,
+            pds::intero(dipendente, dp::DIP_NUMERO), labor::files::MODO_LEGGI, 0) != 0)
         return;
     if (pds::intero(precedente.data(), dp::DIP_POSIZIONE_AGRICOLA_PRECEDENTE) !=
         pds::intero(posizione, pa::PA_POSIZIONE))
@@ -221,7 +221,8 @@ void lavoratoreCessatoAnnoPrecedente(char* parametri, char* azienda, const char*
     char indicatori[LUNGHEZZA_INDICATORI_SEZIONI];
     std::fill(std::begin(indicatori), std::end(indicatori), ' ');
     Buffer record = buffer(2048);
-    if (fnPreparaRecordMteleDmag(parametri, record.data(), dipendente, posizione, *progressivo) != 0)
+    if (fnPreparaRecordMteleDmag(parametri, record.data(), dipendente, posizione, *progressivo) !=
+        0)
         return;
     sbDatiRecordMC(parametri, azienda, dipendente, supplementare, busta.data(), posizione,
                    record.data());

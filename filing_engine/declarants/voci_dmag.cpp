@@ -564,7 +564,8 @@ int fnGiorniEventiCigDipendente(const char* azienda, const char* busta, int32_t*
         if (fnLeggiEventoCIG(codiceAzienda, anno, mese, posizione, numero, evento.data()) != 1)
             continue;
         ++letti;
-        const int32_t da = std::max(pds::data(evento.data(), pds::evcig::EC_PERIODO_INIZIO), inizio);
+        const int32_t da =
+            std::max(pds::data(evento.data(), pds::evcig::EC_PERIODO_INIZIO), inizio);
         const int32_t a = std::min(pds::data(evento.data(), pds::evcig::EC_PERIODO_FINE), fine);
         *dal = da;
         *al = a;

@@ -596,7 +596,8 @@ bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
     const char* busta = d.busta;
     char* r = d.r;
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
-    if (fnIsOpzioneDatiSupplementariLuglioGiugno(d.parametri, d.datiSupplementari, d.mese, d.anno) != 0 ||
+    if (fnIsOpzioneDatiSupplementariLuglioGiugno(d.parametri, d.datiSupplementari, d.mese,
+                                                 d.anno) != 0 ||
         codiceAssicurativo == 0 ||
         (pds::dec(busta, bu::BU_IMPORTO_CIG).zero() &&
          pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero()))

@@ -469,8 +469,8 @@ void sbSettimaneEventiTeleP(const CompilazioneTeleP& c) {
     if (fnIsDaAprile2021(parametri) == 1) {
         costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
         for (char tipo : {'C', 'P'})
-            fnCostruisciElementiUnicig(parametri, recordAzienda, recordLavoratore, dipendente, supplementari,
-                             busta, c.causali, 'U', tipo);
+            fnCostruisciElementiUnicig(parametri, recordAzienda, recordLavoratore, dipendente,
+                                       supplementari, busta, c.causali, 'U', tipo);
     }
     costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
     costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);

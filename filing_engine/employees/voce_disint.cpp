@@ -80,7 +80,8 @@ int fnContaSabatiPresenze(const char* recordAzienda, const char* busta, const ch
     if (pds::lettera(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
         const char modo = pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO);
         if (modo == 'S' && pds::data(busta, bu::BU_PERIODO_INIZIO) > 0) {
-            const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
+            const core::DataCivile inizio =
+                core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
             anno = inizio.anno;
             mese = inizio.mese;
             ultimoPeriodo = periodo(anno, mese);
@@ -192,7 +193,8 @@ int sbMappaBusteMN(char* parametri, const char* recordAzienda, const char* dipen
             break;
         const char genere = pds::lettera(p, bu::BU_GENERE);
         if (genere != 'M' && genere != 'N') continue;
-        if (!pieno(pds::posto(p, bu::BU_NUMERO_POSIZIONE_MN), bu::BU_NUMERO_POSIZIONE_MN.lunghezza) ||
+        if (!pieno(pds::posto(p, bu::BU_NUMERO_POSIZIONE_MN),
+                   bu::BU_NUMERO_POSIZIONE_MN.lunghezza) ||
             std::memcmp(pds::posto(p, bu::BU_CHIAVE_COLLEGATA), busta,
                         bu::BU_CHIAVE_COLLEGATA.lunghezza) != 0)
             continue;

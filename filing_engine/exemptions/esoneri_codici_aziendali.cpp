@@ -90,11 +90,12 @@ bool codiceUguale(const char* a, const char* b) {
 // The position record of the key's INPS position, of kind 'A' or 'B'.
 bool leggiPosizione(const char* parametri, const char* chiave, int tipo, std::vector<char>& r) {
     const int azienda = aziendaParametri(parametri);
-    const int numero = fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(chiave, mt::MT_POSIZIONE));
+    const int numero =
+        fnCercaPosizioneINPS_DaMatricola(azienda, pds::posto(chiave, mt::MT_POSIZIONE));
     if (numero == 0) return false;
     r.assign(LUNGHEZZA_POSIZIONE_INPS, '\0');
-    return labor::svc4::LeggiArchivioLire_Euro(numero, azienda, tipo, "/usr/pag/base/inps", r.data(),
-                                               1) == 1;
+    return labor::svc4::LeggiArchivioLire_Euro(numero, azienda, tipo, "/usr/pag/base/inps",
+                                               r.data(), 1) == 1;
 }
 
 // How a code's theoretical exemption is found: the months searched back for an earlier detail,
@@ -147,10 +148,10 @@ bool nelMese(int anno, int m, int a, int da, int finoA) {
 const Teorico TEORICO_L903{"L903", [](int a, int m) { return nelMese(a, m, 2020, 11, 11); }, false,
                            [](int a, int m) { return nelMese(a, m, 2020, 11, 11); }, POSIZIONE_A,
                            [](int) { return &in::IN_TEORICO_L903; }};
-const Teorico TEORICO_L551{"L551",
-                           [](int a, int m) { return progressivo(a, m) >= progressivo(2021, 9); },
-                           true, [](int a, int m) { return nelMese(a, m, 2021, 9, 9); }, POSIZIONE_A,
-                           [](int) { return &in::IN_TEORICO_L551; }};
+const Teorico TEORICO_L551{
+    "L551",      [](int a, int m) { return progressivo(a, m) >= progressivo(2021, 9); },
+    true,        [](int a, int m) { return nelMese(a, m, 2021, 9, 9); },
+    POSIZIONE_A, [](int) { return &in::IN_TEORICO_L551; }};
 const Teorico TEORICO_L904{"L904", [](int a, int m) { return nelMese(a, m, 2021, 5, 12); }, false,
                            [](int a, int m) { return nelMese(a, m, 2021, 5, 5); }, POSIZIONE_A,
                            [](int) { return &in::IN_TEORICO_L904; }};
@@ -470,8 +471,8 @@ template <typename Teorica>
 int calcolaCodice(const Regole& g, char* parametri, const char* azienda, const char* chiave,
                   uint32_t finestra, Teorica teorica, int moduli = 0) {
     std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0');
-    const int azzera =
-        labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoro.data(), LUNGHEZZA_RECORD, LAYOUT_DETTAGLIO);
+    const int azzera = labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoro.data(), LUNGHEZZA_RECORD,
+                                                                  LAYOUT_DETTAGLIO);
     if (azzera != 0) return azzera;
     const Membro& m = *g.membro;
     // L551 has no last month: in the months of a position without an amount for it the walk of
@@ -569,7 +570,8 @@ int fnCalcolaCodiceL903(char* parametri, const char* azienda, const char* chiave
     const Periodo p = periodoParametri(parametri);
     if (!nelMese(p.anno, p.mese, 2020, 11, 12)) return 0;
     return calcolaCodice({&L903, 0, Cumulato::ResiduoNelMese, 12}, parametri, azienda, chiave,
-                         finestra, [&](char* t, char*) { sbEsoneroTeoricoL903(parametri, chiave, t); });
+                         finestra,
+                         [&](char* t, char*) { sbEsoneroTeoricoL903(parametri, chiave, t); });
 }
 
 int fnCalcolaCodiceL551(char* parametri, const char* azienda, const char* chiave,
@@ -585,7 +587,8 @@ int fnCalcolaCodiceL904(char* parametri, const char* azienda, const char* chiave
     const Periodo p = periodoParametri(parametri);
     if (!nelMese(p.anno, p.mese, 2021, 5, 8)) return 0;
     return calcolaCodice({&L904, 0, Cumulato::ResiduoNelMese, 8}, parametri, azienda, chiave,
-                         finestra, [&](char* t, char*) { sbEsoneroTeoricoL904(parametri, chiave, t); });
+                         finestra,
+                         [&](char* t, char*) { sbEsoneroTeoricoL904(parametri, chiave, t); });
 }
 
 int fnCalcolaCodiceL548(char* parametri, const char* azienda, const char* chiave,
@@ -626,7 +629,9 @@ int fnCalcolaCodiceL556(char* parametri, const char* azienda, const char* chiave
         if (Dec::carica(t, LD).zero()) return 0;
         return calcolaCodice(
             {&L556, 8, Cumulato::Zero, 0}, parametri, azienda, chiave, finestra,
-            [&](char* teorico, char*) { sbEsoneroTeoricoL556Secondo(parametri, chiave, teorico, 0); },
+            [&](char* teorico, char*) {
+                sbEsoneroTeoricoL556Secondo(parametri, chiave, teorico, 0);
+            },
             moduli);
     }
     if (!nelMese(p.anno, p.mese, 2022, 3, 5)) return 0;
@@ -664,8 +669,8 @@ int fnCalcolaCodiciL233_L236(char* parametri, const char* azienda, const char* c
     const Periodo p = periodoParametri(parametri);
     if (!nelMese(p.anno, p.mese, 2022, 8, 10)) return 0;
     std::vector<char> lavoro(LUNGHEZZA_RECORD, '\0'), secondo(LUNGHEZZA_RECORD, '\0');
-    const int azzera =
-        labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoro.data(), LUNGHEZZA_RECORD, LAYOUT_DETTAGLIO);
+    const int azzera = labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoro.data(), LUNGHEZZA_RECORD,
+                                                                  LAYOUT_DETTAGLIO);
     if (azzera != 0) return azzera;
     labor::svc4::fnLAVAzzeraBufferConLimiteW32(secondo.data(), LUNGHEZZA_RECORD, LAYOUT_DETTAGLIO);
     char t1[LD], t2[LD], tipo = ' ', flag = ' ';

@@ -239,7 +239,8 @@ int fnLeggiCausa(int codice, char* causa) {
                                                           "/usr/pag/base/causa", causa, 1);
     // The read fills the table's record, as catalogued; a missing item leaves `causa` as it was.
     if (memoria != nullptr && esito >= 0)
-        memoria->ricorda(codice, esito == 1, causa, static_cast<std::size_t>(ca::tracciato.lunghezza));
+        memoria->ricorda(codice, esito == 1, causa,
+                         static_cast<std::size_t>(ca::tracciato.lunghezza));
     return esito == 1 ? 1 : 0;
 }
 

@@ -170,7 +170,8 @@ bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const
         const int32_t fine = pds::data(r.data(), a.fine);
         if (fine > 0 && fine < primoMese) continue;
         const int dal = inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno;
-        const int al = fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
+        const int al =
+            fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
         int lavorativi = 0, nonRiposo = 0;
         for (int g = dal; g <= al; ++g) {
             const char t = mese.tipo(g);
@@ -219,7 +220,8 @@ bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int a
         const char* messaggio;
         bool malattia;
     };
-    for (const Archivio& a : {Archivio{"buste", "busta", true}, Archivio{"infor", "infor", false}}) {
+    for (const Archivio& a :
+         {Archivio{"buste", "busta", true}, Archivio{"infor", "infor", false}}) {
         isam::ArchivioAperto archivio(a.nome, 'r', 'm');
         if (!archivio) {
             char testo[120];
@@ -258,7 +260,8 @@ bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int a
                 pds::data(r.data(), a.malattia ? bu::BU_ULTIMO_GIORNO_PROSPETTO : inf::IF_FINE);
             if (fine > 0 && fine < primoMese) continue;
             int dal = inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno;
-            int al = fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
+            int al =
+                fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
             if (inizio <= primoMese && (fine <= 0 || fine >= ultimoMese)) meseIntero = true;
             if (assunzione > 0)
                 dal = std::max(dal, assunzione);
@@ -393,7 +396,8 @@ int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
     fnLeggiCalendarioAnno(ctx, record.data());
     if (!ok) return 0;
     sottrai(busta, bu::BU_NUMERO_POSIZIONE, giorni);
-    if (fnAssegniFamiliariAttivi(ctx) == 1) sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorniAssegni);
+    if (fnAssegniFamiliariAttivi(ctx) == 1)
+        sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorniAssegni);
     sottrai(busta, bu::BU_SETTIMANE, settimane);
     return 0;
 }

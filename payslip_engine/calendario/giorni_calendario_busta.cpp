@@ -101,7 +101,8 @@ int fnGiorniCertificatiMese(CalcoloBustaContext* /*ctx*/, const char* busta) {
         }
     }
     const int errore = fnVisitaProspettiInfortunioMese(busta, [&giorni](const char* r) {
-        giorni += pds::intero(r, inf::IF_GIORNI_PROSPETTO) + pds::intero(r, inf::IF_GIORNI_INDENNITA);
+        giorni +=
+            pds::intero(r, inf::IF_GIORNI_PROSPETTO) + pds::intero(r, inf::IF_GIORNI_INDENNITA);
         if (!pds::dec(r, inf::IF_ORE).zero()) ++giorni;
     });
     if (errore != 0) {

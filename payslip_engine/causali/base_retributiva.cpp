@@ -97,7 +97,8 @@ int mensilitaAggiuntive(const CalcoloBustaContext* ctx) {
     const char* d = ctx->recordDitta;
     const char* a = ctx->anagraficaDipendente;
     int conteggio = 0;
-    if (lettera(d, dt::DT_TREDICESIMA) == 'S' && lettera(a, di::DIP_TREDICESIMA) == 'S') ++conteggio;
+    if (lettera(d, dt::DT_TREDICESIMA) == 'S' && lettera(a, di::DIP_TREDICESIMA) == 'S')
+        ++conteggio;
     if (lettera(d, dt::DT_QUATTORDICESIMA) == 'S' && lettera(a, di::DIP_QUATTORDICESIMA) == 'S')
         ++conteggio;
     if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S')
@@ -353,8 +354,8 @@ void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log) 
                     testoLog("Totale elementi fissi"), oreAnnue,
                     testoLog("Ore annuali contrattuali"), risultato, testoLog(""));
         calclog::mul_intdec_log(binding, CAMPO_LOG_MAGMEN, "", mensilita,
-                                "Numero mensilit\xe0 aggiuntive", risultato, testoLog(""), risultato,
-                                testoLog(""));
+                                "Numero mensilit\xe0 aggiuntive", risultato, testoLog(""),
+                                risultato, testoLog(""));
         mul_buf_log(ctx, CAMPO_LOG_MAGMEN, "", risultato, testoLog(""),
                     pds::posto(a, di::DIP_ORE_TEMPO_PIENO), testoLog("Ore lavorative mensili"),
                     risultato, testoLog(""));
@@ -416,8 +417,8 @@ void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, ch
         scrivi(risultato, Dec{});
         return;
     }
-    div_buf_log(ctx, f, "@", risultato, testoLog(""), oreAnnue, testoLog("Ore annuali contrattuali"),
-                risultato, testoLog(""));
+    div_buf_log(ctx, f, "@", risultato, testoLog(""), oreAnnue,
+                testoLog("Ore annuali contrattuali"), risultato, testoLog(""));
     // The description is spelled as the log has always shown it.
     mul_buf_log(ctx, f, "", risultato, testoLog(""), pds::posto(a, di::DIP_ORE_TEMPO_PIENO),
                 testoLog("Ore lavorativre mensili"), risultato, testoLog(""));

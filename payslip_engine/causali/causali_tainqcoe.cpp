@@ -91,7 +91,8 @@ int fnLeggiTainqcoeDipendente(CalcoloBustaContext* ctx, char* record) {
     char dipf[DIMENSIONE_RECORD] = {};
     const char* busta = ctx->recordBusta;
     if (labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
-            dipf, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) != 0)
+            dipf, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) !=
+        0)
         return 0;
     const int codice = pds::intero(dipf, pds::dipf::DF_CLASSIFICAZIONE);
     if (codice < 1) return 0;
@@ -163,7 +164,8 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
         if (fnDipendenteConImportoFisso(ctx) != 0) {
             Dec percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
             if (percentuale.zero())
-                percentuale = pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_PERCENTUALE_PART_TIME);
+                percentuale =
+                    pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_PERCENTUALE_PART_TIME);
             importo = Dec::dividi(importo * percentuale, Dec::daIntero(100));
         }
         if (importo <= Dec{}) return;

@@ -42,7 +42,8 @@ constexpr int CAMPO_LOG_TFR = 0;
 
 constexpr const char* TESTO_ALTRE_INDENNITA =
     "La causale inserita prevede l'assoggettamento ad un'aliquota media di tassazione con le "
-    "stesse modalit\xe0 previste per il TFR, e verr\xe0 considerata come importo di altre indennit\xe0 TFR "
+    "stesse modalit\xe0 previste per il TFR, e verr\xe0 considerata come importo di altre "
+    "indennit\xe0 TFR "
     "ai fini della tassazione complessiva del TFR e per l'esposizione sul modello di "
     "Certificazione Unica.";
 
@@ -76,7 +77,8 @@ void sbCausaleRIPEN(CalcoloBustaContext* ctx, int n) {
     const char* r = riga(ctx, n);
     char* busta = ctx->recordBusta;
     const bool base = lettera(busta, bu::BU_GENERE) == 'B';
-    const bool aggiuntiva = lettera(busta, bu::BU_GENERE) == 'A' && ctx->datiBusta.letteraOpzione == 'N';
+    const bool aggiuntiva =
+        lettera(busta, bu::BU_GENERE) == 'A' && ctx->datiBusta.letteraOpzione == 'N';
     if (!base && !aggiuntiva) return;
     Dec a = (unita(r) == 'G' || unita(r) == 'H') ? unitario(r) * quantita(r) : unitario(r);
     if (lettera(r, rcb::RCB_SEGNO) == '-') a = -a;

@@ -536,7 +536,8 @@ int fnLeggiTabellaTeagcont(int codice, char* record) {
 
 int fnCodiceTabellaTeagcont(CalcoloBustaContext* ctx, char* record) {
     if (ctx == nullptr || record == nullptr || ctx->recordBusta == nullptr) return 0;
-    int codice = pds::intero(ctx->datiSupplementariDipendente, pds::dipa::DA_TABELLA_ELEMENTI_AGGIUNTIVI);
+    int codice =
+        pds::intero(ctx->datiSupplementariDipendente, pds::dipa::DA_TABELLA_ELEMENTI_AGGIUNTIVI);
     if (codice == 0) {
         // The company's table counts when it belongs to the company's agreement and variant.
         const char* ditta = ctx->recordDitta;

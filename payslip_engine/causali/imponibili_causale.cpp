@@ -658,7 +658,8 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* altriDati, int n) {
     }
     sbImponibileFiscaleCausale(ctx, n);
     sbImponibilePrevidenzialeCausale(ctx, n);
-    if (lettera(r, rcb::RCB_CATEGORIA) == '9' && (classe == '1' || classe == '5' || classe == '6')) {
+    if (lettera(r, rcb::RCB_CATEGORIA) == '9' &&
+        (classe == '1' || classe == '5' || classe == '6')) {
         setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
         setDec(r, rcb::RCB_IMPORTO, Dec{});
     }

@@ -24,6 +24,7 @@ void fnQuotaImponibileCausale(CalcoloBustaContext* ctx, int n, int selettore);
 
 // 1 for a detaxed productivity item (PRESOS, MAGDET) on a payslip whose two detaxed-bonus marks
 // are 'S', else 0.
-int fnCausalePremioDetassato(const char* busta, const char* nonUsato, const char* personalizzazione);
+int fnCausalePremioDetassato(const char* busta, const char* nonUsato,
+                             const char* personalizzazione);
 
 }  // namespace kal::payslip

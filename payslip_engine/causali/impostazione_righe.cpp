@@ -87,7 +87,8 @@ void scriviImporto(char* r, const char* importo) {
 
 // The row of the code (steps shared by the two setters by code): cleared, filled and valued.
 int impostaPerCodice(CalcoloBustaContext* ctx, int codice, char tipoRiga, const char* quantita,
-                     const char* unitario, const char* importo, int forza, bool bloccaRestituzioni) {
+                     const char* unitario, const char* importo, int forza,
+                     bool bloccaRestituzioni) {
     const int n = rigaDelCodice(ctx, codice);
     if (n < 0) return RIGHE;
     if (pds::lettera(riga(ctx, n), rcb::RCB_BLOCCATA) != 0 && forza == 0) return 0;
@@ -116,9 +117,9 @@ int impostaPersonalizzazioneBloccata(CalcoloBustaContext* ctx, int n, const char
     if (n < 0) return 0;
     fnEliminaRigaCausale(ctx, n);
     char definizione[DIMENSIONE_RECORD] = {};
-    const int letto = conSegno
-                          ? fnLeggiCausalePersonalizzazioneTipo(personalizzazione, segno, definizione)
-                          : fnLeggiCausalePersonalizzazione(personalizzazione, definizione);
+    const int letto =
+        conSegno ? fnLeggiCausalePersonalizzazioneTipo(personalizzazione, segno, definizione)
+                 : fnLeggiCausalePersonalizzazione(personalizzazione, definizione);
     if (letto != 1) return 0;
     if (const int esclusa = fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE));
         esclusa != 0)

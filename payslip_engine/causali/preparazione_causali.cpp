@@ -154,7 +154,8 @@ void confermaRigheBusCausa(CalcoloBustaContext* ctx) {
     if (fnPathArchivioBusCausa(0, percorso) <= 0) return;
     for (int n = 0; n < RIGHE; ++n) {
         const char* r = riga(ctx, n);
-        if (pds::lettera(r, rcb::RCB_FLAG_PERIODO) == 'S' || pds::lettera(r, rcb::RCB_BYTE_367) == 'X')
+        if (pds::lettera(r, rcb::RCB_FLAG_PERIODO) == 'S' ||
+            pds::lettera(r, rcb::RCB_BYTE_367) == 'X')
             continue;
         fnConfermaRecordBusCausa(percorso, ctx->recordBusta, codiceRiga(ctx, n));
     }
@@ -323,19 +324,21 @@ void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio) {
     for (int n = 0; n < conteggio && n < RIGHE; ++n) {
         const int codice = codiceRiga(ctx, n);
         if (codice <= 0) continue;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) !=
+            1)
             continue;
         char* r = riga(ctx, n);
-        std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(definizione, ca::CA_DESCRIZIONE),
-                    rcb::RCB_DESCRIZIONE.lunghezza);
+        std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE),
+                    pds::posto(definizione, ca::CA_DESCRIZIONE), rcb::RCB_DESCRIZIONE.lunghezza);
         sbDescrizioneRigaITMLDT(definizione, busta, pds::posto(r, rcb::RCB_DESCRIZIONE));
         copiaLettera(r, rcb::RCB_TIPO_CALCOLO, definizione, ca::CA_TIPO_CALCOLO);
         copiaLettera(r, rcb::RCB_UNITA, definizione, ca::CA_UNITA);
         copiaLettera(r, rcb::RCB_ESPOSIZIONE, definizione, ca::CA_ESPOSIZIONE);
         if (pds::intero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI) == 0 &&
             pds::lettera(definizione, ca::CA_CODICE_FISCALE) == '2')
-            pds::setIntero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI,
-                           annoRiferimentoArretrati(static_cast<int>(pds::intero(busta, bu::BU_ANNO))));
+            pds::setIntero(
+                busta, bu::BU_ANNO_RIFERIMENTO_VOCI,
+                annoRiferimentoArretrati(static_cast<int>(pds::intero(busta, bu::BU_ANNO))));
         quantitaPredefinita(ctx, r);
         fnCaricaRigaCausale(ctx, n, definizione);
         // The absences of the row are charged to the holiday and leave ledger.
@@ -361,7 +364,8 @@ bool inserisciPrimaDefinizione(CalcoloBustaContext* ctx, isam::ArchivioAperto& c
     const int trovata = primaDefinizione(causa, nome, definizione);
     if (trovata < 0) *errore = true;
     if (trovata != 1) return false;
-    if (fnCausaleEsclusaTipoBusta(ctx, static_cast<int>(pds::intero(definizione, ca::CA_CODICE))) != 0)
+    if (fnCausaleEsclusaTipoBusta(ctx, static_cast<int>(pds::intero(definizione, ca::CA_CODICE))) !=
+        0)
         return false;
     const int n = *conteggio;
     sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
@@ -437,11 +441,11 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
     if (causa) {
         bool errore = false;
         if (pds::lettera(anagrafica, dip::DIP_COVEL) == 'S')
-            inserisciPrimaDefinizione(ctx, causa, "COVEL ", conteggio, &errore,
-                                      [](char* r, const char* definizione) {
-                                          pds::setDec(r, rcb::RCB_PERCENTUALE,
-                                                      pds::dec(definizione, ca::CA_PERCENTUALE_PROPOSTA));
-                                      });
+            inserisciPrimaDefinizione(
+                ctx, causa, "COVEL ", conteggio, &errore, [](char* r, const char* definizione) {
+                    pds::setDec(r, rcb::RCB_PERCENTUALE,
+                                pds::dec(definizione, ca::CA_PERCENTUALE_PROPOSTA));
+                });
         const Dec recupero = Dec::carica(ctx->preparazione.importoRecuperoCompenso, 7);
         if (!recupero.zero())
             inserisciPrimaDefinizione(ctx, causa, "RECOM ", conteggio, &errore,
@@ -590,15 +594,17 @@ int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n) {
     }
     pds::setLettera(definizione.data(), ca::CA_TIPO, ' ');
     pds::setIntero(definizione.data(), ca::CA_CODICE, codice);
-    const int letto = causa.selezionaChiave(0) == 0 ? causa.leggiEsatto(definizione) : causa.errore();
+    const int letto =
+        causa.selezionaChiave(0) == 0 ? causa.leggiEsatto(definizione) : causa.errore();
     if (letto != 0) {
         char testo[96];
         if (letto == isam::ENOREC)
             std::snprintf(testo, sizeof testo,
-                          "Attenzione !! Cod. Causale <%d> non e' piu' presente in archivio", codice);
+                          "Attenzione !! Cod. Causale <%d> non e' piu' presente in archivio",
+                          codice);
         else
-            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : /usr/pag/base/caus",
-                          letto);
+            std::snprintf(testo, sizeof testo,
+                          " Errore %d in lettura archivio : /usr/pag/base/caus", letto);
         sbErroreBusta(99, testo);
         return 0;
     }
@@ -644,7 +650,8 @@ int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n) {
     const char unitaCercata = versoOre ? 'H' : 'G';
     pds::setLettera(definizione.data(), ca::CA_TIPO, ' ');
     pds::setIntero(definizione.data(), ca::CA_CODICE, 1);
-    for (int rc = causa.leggiDaChiave(definizione); rc == 0; rc = causa.leggiSuccessivo(definizione)) {
+    for (int rc = causa.leggiDaChiave(definizione); rc == 0;
+         rc = causa.leggiSuccessivo(definizione)) {
         const char* d = definizione.data();
         const char classe = pds::lettera(d, ca::CA_GRUPPO);
         if ((classe != '1' && classe != '5' && classe != '6') ||
@@ -654,7 +661,8 @@ int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n) {
         scriviParola(r, rcb::RCB_CODICE, static_cast<int32_t>(pds::intero(d, ca::CA_CODICE)));
         pds::setLettera(r, rcb::RCB_UNITA, unitaCercata);
         const Dec quantita = pds::dec(r, rcb::RCB_ORE);
-        pds::setDec(r, rcb::RCB_ORE, versoOre ? quantita * oreGiorno : Dec::dividi(quantita, oreGiorno));
+        pds::setDec(r, rcb::RCB_ORE,
+                    versoOre ? quantita * oreGiorno : Dec::dividi(quantita, oreGiorno));
         break;
     }
     return 0;

@@ -31,10 +31,10 @@ void sbImpostaRigaRecupero(CalcoloBustaContext* ctx, const char* base, char tipo
                            int primo, int secondo);
 // On the base payslip number 0 (or the additional payslip number 0 with option 'N' of an
 // employment an earlier payslip of the last twelve months closed), the recovery rows of the CIG
-// events of the payslip's INPS position settled in its month whose authorised amount fell short of the integration advanced: per event
-// a RECCIG row taking the difference back (not for the events the authority settles directly) and,
-// when hours remain, a RECASS row giving those hours back at the hourly pay of the payslip that
-// advanced them. Fifteen events at most.
+// events of the payslip's INPS position settled in its month whose authorised amount fell short of
+// the integration advanced: per event a RECCIG row taking the difference back (not for the events
+// the authority settles directly) and, when hours remain, a RECASS row giving those hours back at
+// the hourly pay of the payslip that advanced them. Fifteen events at most.
 void sbRecuperiIntegrazioneCig(CalcoloBustaContext* ctx, const char* busta);
 // Payslip visitor: sets `*trovata` (an int) and stops the walk at the first payslip whose pay
 // items carry both a RIMB10 and a RECTAS item; 1 goes on.

@@ -326,7 +326,8 @@ void sbCompattaRigheCausali(CalcoloBustaContext* ctx) {
                                         ctx->anagraficaDipendente, i);
 }
 
-int sbImpostaRigaDaDefinizione(CalcoloBustaContext* ctx, int n, const char* definizione, char tipo) {
+int sbImpostaRigaDaDefinizione(CalcoloBustaContext* ctx, int n, const char* definizione,
+                               char tipo) {
     intestaRiga(riga(ctx, n), definizione, tipo);
     return fnCaricaRigaCausale(ctx, n, definizione);
 }

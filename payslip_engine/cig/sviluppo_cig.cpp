@@ -79,7 +79,8 @@ constexpr std::size_t LUNGHEZZA_CALENDARIO = 768;
 
 constexpr const char* MESSAGGIO_MASSIMALI_FONDO =
     "Sebbene sia stata inserita una causale di Assegno ordinario/Assegno di solidariet\xe0 erogato "
-    "dal fondo di solidariet\xe0, non sono stati compilati i massimali e/o le retribuzioni mensili di "
+    "dal fondo di solidariet\xe0, non sono stati compilati i massimali e/o le retribuzioni mensili "
+    "di "
     "riferimento all'interno della tabella: %04d - %s.\n"
     "\n"
     "Di conseguenza saranno utilizzati gli importi presenti all'interno della tabella dati "

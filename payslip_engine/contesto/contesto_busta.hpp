@@ -345,7 +345,7 @@ inline constexpr const char* PERSONALIZZAZIONI_CREDITI_730[NUMERO_CREDITI_730] =
 // (numeroRate, primoMeseRate, residuiAssistenza), which the check of the progressive figures
 // reduces by what the year's unposted payslips withheld. Amounts are 7-byte decimals.
 struct AssistenzaFiscale730 {
-    char rata[18][7];            // one instalment of each debt with a plan, order of residuiAssistenza
+    char rata[18][7];  // one instalment of each debt with a plan, order of residuiAssistenza
     char secondiAcconti[4][7];   // IRPAC2, IRPAC4, CEDAC2, CEDAC4
     char crediti[NUMERO_CREDITI_730][7];  // order of CreditoAssistenza730
     char nonTrattenuti[22][7];   // carried from the previous payslip, order of the item table

@@ -32,7 +32,8 @@ int fnContaFamiliariACarico(char* busta, char* anagrafica, int* totale, int* fig
     int numeroAltri = 0;
     if (pds::lettera(anagrafica, dip::DIP_DETRAZIONI_FAMILIARI) != 'N') {
         std::vector<char> buffer(static_cast<std::size_t>(fa::tracciato.lunghezza));
-        const int tipoCalcolo = pds::lettera(busta, pds::buste::BU_CONGUAGLIO_FISCALE) == 'C' ? 3 : 1;
+        const int tipoCalcolo =
+            pds::lettera(busta, pds::buste::BU_CONGUAGLIO_FISCALE) == 'C' ? 3 : 1;
         if (fnLeggiFamiliariACarico(anagrafica, busta, pds::intero(anagrafica, dip::DIP_NUMERO),
                                     pds::intero(anagrafica, dip::DIP_ANNO_FAMILIARI),
                                     buffer.data(), tipoCalcolo) != 0)

@@ -321,7 +321,8 @@ void sbConfrontoMinimaleRiproporzionato(CalcoloBustaContext* ctx) {
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, arrotondato);
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotondato);
         setDec(busta, bu::BU_IMPONIBILE_1202, arrotondato);
-        if (dec(busta, bu::BU_BASE_SGRAVIO) > Dec{}) setDec(busta, bu::BU_BASE_SGRAVIO, arrotondato);
+        if (dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})
+            setDec(busta, bu::BU_BASE_SGRAVIO, arrotondato);
     } else {
         pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'F');
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
@@ -504,8 +505,9 @@ void fnAliquoteEccedenzaMassimale(CalcoloBustaContext* ctx, char* /*altriDati*/,
     // The solidarity fund's rates over the ceiling belong to the fund step; none here.
     const Dec ivsTotale = trovato ? dec(elemento.data(), pds::idsett::IS_ALIQUOTA_IVS)
                                   : dec(q.data(), tq::TQ_ALIQUOTA_1_BASE);
-    const Dec ivsDipendente = trovato ? dec(elemento.data(), pds::idsett::IS_ALIQUOTA_IVS_DIPENDENTE)
-                                      : dec(q.data(), tq::TQ_ALIQUOTA_2_BASE);
+    const Dec ivsDipendente = trovato
+                                  ? dec(elemento.data(), pds::idsett::IS_ALIQUOTA_IVS_DIPENDENTE)
+                                  : dec(q.data(), tq::TQ_ALIQUOTA_2_BASE);
     const Dec dipendente = dec(q.data(), tq::TQ_ALIQUOTA_LAVORATORE) - ivsDipendente;
     const Dec totale = dec(q.data(), tq::TQ_RIFERIMENTO_PRIMO) - ivsTotale;
     std::max(totale, Dec{}).salva(aliquotaTotale, 7);
@@ -566,7 +568,8 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
     }
     // 8. Excesses carried by the S record from earlier payslips.
     if (sb != nullptr) {
-        const Dec portate = dec(sb, pds::sbuste::SB_ECCEDENZA_2) + dec(sb, pds::sbuste::SB_ECCEDENZA_3);
+        const Dec portate =
+            dec(sb, pds::sbuste::SB_ECCEDENZA_2) + dec(sb, pds::sbuste::SB_ECCEDENZA_3);
         if (!portate.zero()) {
             char totale[7], dipendente[7];
             fnAliquoteEccedenzaMassimale(ctx, altriDati, totale, dipendente);
@@ -577,7 +580,8 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
         }
     }
     // 9. The copies that stay.
-    setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI, dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI));
+    setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI,
+           dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI));
     setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE, dec(busta, bu::BU_ECCEDENZA_MASSIMALE));
     // 10. Without the employee's ceiling option nothing is taken out of the base.
     if (lettera(an, dip::DIP_MASSIMALE_L335) != 'S') {
@@ -890,7 +894,9 @@ void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati) {
         const Dec base = dec(riga, rcb::RCB_IMPORTO_UNITARIO);
         const Dec aliquota = dec(riga, rcb::RCB_PERCENTUALE);
         const Dec quantita = dec(riga, rcb::RCB_ORE);
-        Dec v = !aliquota.zero() ? percento(base, aliquota) : !quantita.zero() ? base * quantita : base;
+        Dec v = !aliquota.zero()   ? percento(base, aliquota)
+                : !quantita.zero() ? base * quantita
+                                   : base;
         if (lettera(riga, rcb::RCB_SEGNO) == '-') v = -v;
         setDec(riga, rcb::RCB_IMPORTO, arrotonda(v, 0));
         sbRegistraTrattenutaSindacale(ctx, altriDati, riga);

@@ -171,8 +171,8 @@ int fnSettembre2022FondoL029(const char* ditta, const char* busta) {
 int fnTestoFondoSolidarieta(const char* fondo, const char* testo, const char* classe,
                             const char* codice, const char* secondo) {
     namespace fs = pds::fonsol;
-    if (testo != nullptr &&
-        pds::testo(fondo, fs::FS_DESCRIZIONE).find(std::string_view(testo)) == std::string_view::npos)
+    if (testo != nullptr && pds::testo(fondo, fs::FS_DESCRIZIONE).find(std::string_view(testo)) ==
+                                std::string_view::npos)
         return 0;
     if (classe != nullptr && !pds::inizia(fondo, fs::FS_TIPO_FONDO, classe)) return 0;
     if (codice != nullptr && !pds::inizia(fondo, fs::FS_CODICE_DM10, codice)) return 0;

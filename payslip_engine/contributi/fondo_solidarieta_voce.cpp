@@ -194,9 +194,9 @@ void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta,
     const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
     std::vector<char> fondo(2048, '\0');
     char percorso[LUNGHEZZA_PERCORSO] = {};
-    if (fnLeggiTabellaFondoSolidarieta(azienda, pds::intero(ditta, pds::ditte::DT_FONDO_SOLIDARIETA),
-                                       pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                       fondo.data()) <= 0 ||
+    if (fnLeggiTabellaFondoSolidarieta(
+            azienda, pds::intero(ditta, pds::ditte::DT_FONDO_SOLIDARIETA),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data()) <= 0 ||
         fnPathArchivioBusConfs(azienda, percorso) <= 0)
         return;
     char percorsoBuste[64];

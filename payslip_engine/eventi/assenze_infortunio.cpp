@@ -52,7 +52,8 @@ int rigaAssenza(CalcoloBustaContext* ctx, char* prospetto, const char* personali
     // The item's row when the payslip has it (two statements add up in one row), else a new row
     // filled from the item's definition.
     int n = fnTrovaRigaPersonalizzazione(ctx, personalizzazione);
-    if (n < 0 && (fnInserisciCausalePersonalizzazione(ctx, personalizzazione, &n, 6) != 1 || n < 0)) {
+    if (n < 0 &&
+        (fnInserisciCausalePersonalizzazione(ctx, personalizzazione, &n, 6) != 1 || n < 0)) {
         fnSegnalaPersonalizzazioneAssente(personalizzazione);
         return 0;
     }
@@ -76,7 +77,8 @@ int rigaAssenza(CalcoloBustaContext* ctx, char* prospetto, const char* personali
     if (forzata != nullptr) q = *forzata;
 
     const std::string_view tipo(ctx->tipoOperazione, 5);
-    const bool calcolo = tipo.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
+    const bool calcolo =
+        tipo.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
     const int immesse = assenza == Assenza::Mese
                             ? ctx->assenzeInfortunio.assenzeInfortunioImmesse
                             : ctx->assenzeInfortunio.assenzeInfortunioPregresseImmesse;
@@ -114,7 +116,8 @@ int rigaAssenza(CalcoloBustaContext* ctx, char* prospetto, const char* personali
 int sbAssenzeInfortunioPartTime(CalcoloBustaContext* ctx, char* prospetto,
                                 const char* quantitaAsinf, const char* quantitaAsifp) {
     const char* a = ctx->anagraficaDipendente;
-    const bool ore = fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
+    const bool ore =
+        fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
     const Dec tetto =
         ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
     rigaAssenza(ctx, prospetto, ore ? "ASIFPH" : "ASIFPG", 0, Assenza::Pregressa, quantitaAsifp,
@@ -128,7 +131,8 @@ int sbAssenzeInfortunioPartTime(CalcoloBustaContext* ctx, char* prospetto,
 
 int sbAssenzaInfortunioMese(CalcoloBustaContext* ctx, char* prospetto, const char* quantitaAsinf) {
     const char* a = ctx->anagraficaDipendente;
-    const bool ore = fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
+    const bool ore =
+        fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
     const Dec tetto =
         ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
     // An absence of the whole month of reference: the worker's month less what he worked.

@@ -154,8 +154,8 @@ void sbCollocaGiorniCongedo(CalcoloBustaContext* ctx, int azienda, int dipendent
     }
 }
 
-int fnRigaCausaleConor(CalcoloBustaContext* ctx, int* righe, int causale, const VoceEventoMese& voce,
-                       const char* evento) {
+int fnRigaCausaleConor(CalcoloBustaContext* ctx, int* righe, int causale,
+                       const VoceEventoMese& voce, const char* evento) {
     std::vector<char> definizione;
     if (!leggiDefinizioneCausale(causale, definizione)) return 0;
     const bool datata = fnIsCausaleDatata(definizione.data()) == 1;
@@ -287,9 +287,10 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
             voce.causale != pds::intero(e, ev::EV_CAUSALE_MESE_FISSO)) {
             // 4. The event's own item: the days at 80 %. The event's running figures start
             // here, also for an item that cannot be read (which gets no row).
-            stati.erase(std::remove_if(stati.begin(), stati.end(),
-                                       [&](const StatoCongedo& x) { return x.evento == voce.evento; }),
-                        stati.end());
+            stati.erase(
+                std::remove_if(stati.begin(), stati.end(),
+                               [&](const StatoCongedo& x) { return x.evento == voce.evento; }),
+                stati.end());
             StatoCongedo& s = stati.emplace_back();
             s.evento = voce.evento;
             s.corrente = voce.primaData;
@@ -323,7 +324,8 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
             int32_t ingresso = 0;
             if (fnCercaFamiliareDetrfam(azienda, anno, dipendente, figlio, 0, familiare.data()) > 0)
                 ingresso = pds::data(familiare.data(), pds::detrfam::DF_DATA_INGRESSO);
-            const int32_t sesto = nascita == 0 ? 0 : anniversario(ingresso != 0 ? ingresso : nascita, 6);
+            const int32_t sesto =
+                nascita == 0 ? 0 : anniversario(ingresso != 0 ? ingresso : nascita, 6);
             const int32_t diciottesimo = nascita == 0 ? 0 : anniversario(nascita, 18);
             const int32_t fine = voce.ultimaData;
             bool limitato = false;
@@ -405,7 +407,8 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
     // 6. The last further row ends where the event ends.
     if (ultimaRigaUlteriore >= 0 && fineUlteriore != 0) {
         char* r = riga(ctx, ultimaRigaUlteriore);
-        if (pds::data(r, rcb::RCB_DATA_FINE) != 0 && pds::data(r, rcb::RCB_DATA_FINE) != fineUlteriore)
+        if (pds::data(r, rcb::RCB_DATA_FINE) != 0 &&
+            pds::data(r, rcb::RCB_DATA_FINE) != fineUlteriore)
             pds::setData(r, rcb::RCB_DATA_FINE, fineUlteriore);
     }
     return 0;

@@ -31,8 +31,8 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
 // attendance entry with its quantity rounded to three decimals and, for a dated item, the entry's
 // dates. 1 when a row was filled; 0 when none was (no free row, unreadable item); -1 when a
 // development the row needs is missing (told).
-int fnRigaCausaleConor(CalcoloBustaContext* ctx, int* righe, int causale, const VoceEventoMese& voce,
-                       const char* evento);
+int fnRigaCausaleConor(CalcoloBustaContext* ctx, int* righe, int causale,
+                       const VoceEventoMese& voce, const char* evento);
 
 // The days at 80 % still due for the child of tax code `codiceFiscale` (16 characters) at the
 // payslip `busta` into `residuo`: 30 less those already had, never below 0.

@@ -239,8 +239,8 @@ int fnGiorniCongedoFoglioPresenze(CalcoloBustaContext* ctx, int azienda, int cau
             Dec q = pds::dec(r, pr::PR_ORE_EVENTO, k);
             if (aGiorni) q = Dec::dividi(q, ore);
             if (ctx != nullptr && pds::lettera(evento.data(), ev::EV_MAGGIORAZIONE_SABATO) == 'S' &&
-                fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica.data(), dip::DIP_CODICE_ORARIO)) ==
-                    1 &&
+                fnCalendarioHaGiorniS(
+                    ctx, pds::intero(anagrafica.data(), dip::DIP_CODICE_ORARIO)) == 1 &&
                 fnSabatoSettimanaFestivo(ctx, r) == 0)
                 q = Dec::dividi(q * Dec::daIntero(12), Dec::daIntero(10));
             totale += q;
@@ -299,8 +299,8 @@ int fnGiorniCongedoIndennizzatiFruiti(int azienda, const char* busta, const char
     totale = totale.arrotondato(3);
     if (giorni != nullptr) totale.salva(giorni, 7);
     if (giorniInteri != nullptr)
-        *giorniInteri =
-            static_cast<int>(totale.arrotondato(0, core::ModoArrotondamento::Eccesso).parteIntera());
+        *giorniInteri = static_cast<int>(
+            totale.arrotondato(0, core::ModoArrotondamento::Eccesso).parteIntera());
     return 0;
 }
 

@@ -218,7 +218,8 @@ class Integrazione {
     // sheet record. False: the employee's master or agreement could not be read (told).
     bool ricontoPresenze(Dec& ore, const char* prospetto, int tipo, int limite,
                          std::array<char, 4> segni) {
-        if (ctx_->gestionePresenze == 0 || pds::lettera(prospetto, pm::PM_GIORNI_COME_REGISTRATI) == 'S')
+        if (ctx_->gestionePresenze == 0 ||
+            pds::lettera(prospetto, pm::PM_GIORNI_COME_REGISTRATI) == 'S')
             return true;
         char conto[7];
         ore.salva(conto, 7);
@@ -516,7 +517,8 @@ void Integrazione::rigaMaggiorazione(const char* p) {
         daContratto = true;
     if (!daContratto) {
         codice = 0;
-        const bool giorni = forzatura_ == 'G' || cassaEdile() || (tipoPaga() != '1' && !importoFisso_);
+        const bool giorni =
+            forzatura_ == 'G' || cassaEdile() || (tipoPaga() != '1' && !importoFisso_);
         if (cercaDefinizione(pers, def, [giorni](const char* d) {
                 return pds::lettera(d, ca::CA_UNITA) == (giorni ? 'G' : 'H');
             }))

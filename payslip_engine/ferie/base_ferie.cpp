@@ -147,7 +147,8 @@ int esclusa(CalcoloBustaContext* ctx, const RicercaVoce& r, const FormaVoce& for
     const char* voce = r.voce.data();
     if (forma.intervallo != nullptr) {
         const int intervalloVoce = pds::intero(voce, *forma.intervallo);
-        if (intervalloVoce != 0 && intervalloVoce != intervalloApprendista(ctx, richiesta)) return 0;
+        if (intervalloVoce != 0 && intervalloVoce != intervalloApprendista(ctx, richiesta))
+            return 0;
     } else if (fnMeseBaseFerie(ctx->recordBusta, voce, *forma.passo, *forma.mese, *forma.anno) !=
                1) {
         return 0;
@@ -194,9 +195,9 @@ int fnBaseFerieTabellaQualifica(CalcoloBustaContext* ctx, const char* ditta,
     int esito = 0;
     if (apprendista(qualifica)) {
         std::vector<char> copia(anagrafica, anagrafica + DIMENSIONE_RECORD);
-        esito = fnPagaLivelloApprendista(ditta, busta, ctx->altriDatiBusta, ctx->datiNuovoConguaglio,
-                                         ctx->recordRBuste, copia.data(), contratto, riferimento, 2,
-                                         0, 0, primo, secondo);
+        esito = fnPagaLivelloApprendista(ditta, busta, ctx->altriDatiBusta,
+                                         ctx->datiNuovoConguaglio, ctx->recordRBuste, copia.data(),
+                                         contratto, riferimento, 2, 0, 0, primo, secondo);
     } else {
         esito = fnPagaLivelloContrattuale(pds::intero(anagrafica, di::DIP_PROGRESSIVO_LIVELLO),
                                           pds::posto(anagrafica, di::DIP_LIVELLO_QUALIFICA), primo,
@@ -223,7 +224,8 @@ int fnElementoEsclusoBaseFerie(CalcoloBustaContext* ctx, const char* /*ditta*/,
     RicercaVoce r;
     r.codice = codice;
     r.campoCodice = apprend ? &tv::TV_CAA_CAUSALE : &tv::TV_CAU_CAUSALE;
-    if (ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata) return 0;
+    if (ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata)
+        return 0;
     if (apprend) {
         const FormaVoce forma{tv::TV_CAA_CAUSALE, &tv::TV_CAA_SELETTORE, nullptr, nullptr, nullptr,
                               tv::TV_CAA_ESCLUSA_FERIE};
@@ -240,15 +242,16 @@ int fnElementoEsclusoBaseFerieContratto(CalcoloBustaContext* ctx, const char* di
     const int indice = indiceSelettore(selettore);
     if (indice < 0 || codice <= 0) return 0;
     const int azienda = std::atoi(ctx->codiceDittaTesto);
-    const int tabella =
-        fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, azienda, ctx->modoCalcolo) != 0
-            ? pds::intero(ctx->altriDatiBusta, pds::abuste::AB_CONTRATTO_AZIENDA)
-            : pds::intero(ditta, pds::ditte::DT_CONTRATTO_AZIENDA);
+    const int tabella = fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, azienda,
+                                                             ctx->modoCalcolo) != 0
+                            ? pds::intero(ctx->altriDatiBusta, pds::abuste::AB_CONTRATTO_AZIENDA)
+                            : pds::intero(ditta, pds::ditte::DT_CONTRATTO_AZIENDA);
     char contrattoAzienda[DIMENSIONE_RECORD] = {};
     if (tabella == 0 || fnLeggiTcontazp(tabella, contrattoAzienda) != 0) return 0;
     const int contratto = pds::intero(contrattoAzienda, pds::tcontazp::TCZ_CONTRATTO_NUMERO);
     if (contratto == 0 || contratto != pds::intero(busta, bu::BU_CONTRATTO_NUMERO) ||
-        pds::lettera(contrattoAzienda, pds::tcontazp::TCZ_LIVELLO) != pds::lettera(busta, bu::BU_LIVELLO))
+        pds::lettera(contrattoAzienda, pds::tcontazp::TCZ_LIVELLO) !=
+            pds::lettera(busta, bu::BU_LIVELLO))
         return 0;
     char record[DIMENSIONE_RECORD];
     char qualifica[DIMENSIONE_RECORD];
@@ -265,12 +268,14 @@ int fnElementoEsclusoBaseFerieContratto(CalcoloBustaContext* ctx, const char* di
     RicercaVoce r;
     r.codice = codice;
     r.campoCodice = apprend ? &tv::TV_AZA_CAUSALE : &tv::TV_AZI_CAUSALE;
-    if (ac::fnLetturaArchivioTabcoAZI_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata) return 0;
+    if (ac::fnLetturaArchivioTabcoAZI_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata)
+        return 0;
     if (apprend) {
         // The company's apprentice items: the interval they are for, then their month rule.
         const char* voce = r.voce.data();
         const int intervalloVoce = pds::intero(voce, tv::TV_AZA_SELETTORE);
-        if (intervalloVoce != 0 && intervalloVoce != intervalloApprendista(ctx, richiesta)) return 0;
+        if (intervalloVoce != 0 && intervalloVoce != intervalloApprendista(ctx, richiesta))
+            return 0;
         if (fnMeseBaseFerie(busta, voce, tv::TV_AZA_INTERVALLO, tv::TV_AZA_MESE,
                             tv::TV_AZA_ANNO) != 1)
             return 0;

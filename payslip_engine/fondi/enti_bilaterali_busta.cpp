@@ -258,7 +258,8 @@ bool dipendenteDovuto(const char* ente, int anno, int mese) {
 
 }  // namespace
 
-labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(const char* busta, int ditta, int codiceEnte) {
+labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(const char* busta, int ditta,
+                                                                    int codiceEnte) {
     labor::bilaterali::StrutturaENBILBUS s;
     labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&s);
     s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);

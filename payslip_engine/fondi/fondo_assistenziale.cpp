@@ -69,8 +69,8 @@ Dec importoPiano(const char* fondo, bool dipendente) {
 
 // D of the periodic payments: the months' differences from the plain amount spread as the
 // periodicity asks.
-Dec differenzeMesi(CalcoloBustaContext* ctx, const char* fondo, char periodicita, int meseVersamento,
-                   int mesi, bool dipendente) {
+Dec differenzeMesi(CalcoloBustaContext* ctx, const char* fondo, char periodicita,
+                   int meseVersamento, int mesi, bool dipendente) {
     const char* busta = ctx->recordBusta;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -204,9 +204,11 @@ void fnMesiPeriodicitaFondo(int* mesi, char periodicita, int meseVersamento, con
 int fnOffsetImportoMeseFondo(int* offset, int mese, int latoDipendente) {
     if (mese < 1 || mese > 12) return 0;
     if (mese == 12)
-        *offset = (latoDipendente != 0 ? ta::TA_DIPENDENTE_DICEMBRE : ta::TA_AZIENDA_DICEMBRE).offset;
+        *offset =
+            (latoDipendente != 0 ? ta::TA_DIPENDENTE_DICEMBRE : ta::TA_AZIENDA_DICEMBRE).offset;
     else
-        *offset = (latoDipendente != 0 ? ta::TA_DIPENDENTE_MESE : ta::TA_AZIENDA_MESE).offsetDi(mese - 1);
+        *offset =
+            (latoDipendente != 0 ? ta::TA_DIPENDENTE_MESE : ta::TA_AZIENDA_MESE).offsetDi(mese - 1);
     return 1;
 }
 
@@ -296,8 +298,9 @@ int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, 
                 sbPresenzeEventiMese(ctx, giornoDi(pds::posto(busta, bu::BU_PERIODO_INIZIO)),
                                      giornoDi(pds::posto(busta, bu::BU_PERIODO_FINE)), "M ", ore,
                                      giorni);
-                base += ctx->testata.tipoPaga == '1' ? leggi(ore) * pds::dec(busta, bu::BU_PAGA_ORARIA)
-                                                     : leggi(giorni) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+                base += ctx->testata.tipoPaga == '1'
+                            ? leggi(ore) * pds::dec(busta, bu::BU_PAGA_ORARIA)
+                            : leggi(giorni) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
             }
         }
     }
@@ -342,8 +345,9 @@ int fnEsisteBustaPrecedenteConValori(const char* busta, int c656, int c677, int 
         pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, mese,
         'B', numero, 0, visitaPrecedente, &cerca);
     if (letti < 0) {
-        sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: buste", isam::get_iserrno())
-                              .c_str());
+        sbErroreBusta(
+            99,
+            fmt::format("Errore <{}> in apertura archivio: buste", isam::get_iserrno()).c_str());
         return 0;
     }
     return cerca.second;

@@ -132,7 +132,8 @@ int fnInserisciCausaleAddizionale(CalcoloBustaContext* ctx, const char* personal
     char quota[7] = {}, secondo[7] = {}, percentuale[7] = {};
     if (addizionale != nullptr) {
         if (fnImportoRataAddizionale(ctx, quota, selezione) == 0) return 0;
-    } else if (fnImportoAssistenzaFiscaleNumerica(ctx, selezione, quota, secondo, percentuale) == 0) {
+    } else if (fnImportoAssistenzaFiscaleNumerica(ctx, selezione, quota, secondo, percentuale) ==
+               0) {
         return 0;
     }
     const Dec importo = Dec::carica(quota, 7);
@@ -169,7 +170,8 @@ int fnInserisciCausaleAddizionale(CalcoloBustaContext* ctx, const char* personal
 int fnInserisciCausaleAssistenzaFiscale(CalcoloBustaContext* ctx, const char* personalizzazione,
                                         const char* importo, int* conteggio,
                                         isam::ArchivioAperto& causa) {
-    if (ctx == nullptr || personalizzazione == nullptr || importo == nullptr || conteggio == nullptr)
+    if (ctx == nullptr || personalizzazione == nullptr || importo == nullptr ||
+        conteggio == nullptr)
         return 0;
     if (*conteggio < 0 || *conteggio >= RIGHE) return 0;
     if (fnDomandaRicezione730(ctx) != 0) return 0;

@@ -214,10 +214,11 @@ int detrazione(CalcoloBustaContext* ctx, const char* altriDati, int mensilita,
     if (daBustaAggiuntiva == 0) {
         char tempoPieno[7] = {}, partTimePrec[7] = {};
         sbSommaCampoAltriDatiBustePrecedenti(busta, tempoPieno, partTimePrec, k);
-        aggiungiLog(partTime ? partTimePrec : tempoPieno,
-                    testoConNumero(partTime ? "In detrazione rateo %d^ (da buste precedenti non agg.)"
-                                       : "In detrazione rateo %d^ (da buste precedenti non.agg.)",
-                              mensilita));
+        aggiungiLog(
+            partTime ? partTimePrec : tempoPieno,
+            testoConNumero(partTime ? "In detrazione rateo %d^ (da buste precedenti non agg.)"
+                                    : "In detrazione rateo %d^ (da buste precedenti non.agg.)",
+                           mensilita));
     }
     if (!leggi(totale).zero()) {
         const int n = rigaDaScrivere(ctx, voce);
@@ -251,10 +252,11 @@ int anticipo(CalcoloBustaContext* ctx, int mensilita, bool partTime) {
             cancellaLog(ctx, campo);
             // The advance is fixed once written: later calculations leave the row as it is.
             pds::setLettera(riga(ctx, n), rcb::RCB_BLOCCATA, 1);
-            scriviImportoLog(ctx, n, campo, anticipato,
-                             testoConNumero(partTime ? "P-T %d^ Ratei anticipati Importo (da numerica)"
-                                                : "F-T %d^ Ratei anticipati Importo (da numerica)",
-                                       mensilita));
+            scriviImportoLog(
+                ctx, n, campo, anticipato,
+                testoConNumero(partTime ? "P-T %d^ Ratei anticipati Importo (da numerica)"
+                                        : "F-T %d^ Ratei anticipati Importo (da numerica)",
+                               mensilita));
         }
     }
     sbCompattaRigheCausali(ctx);

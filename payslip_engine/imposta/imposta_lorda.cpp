@@ -135,7 +135,8 @@ void sbQuotaEsenteIncentivo(CalcoloBustaContext* ctx, const char* busta,
                      pds::posto(datiSupplementari, da::DA_INCENTIVO_PERCENTUALE),
                      testoLog(etichettaPercentuale), quota, testoLog(""));
     } else {
-        scrivi(quota, perc(leggi(importo), pds::dec(datiSupplementari, da::DA_INCENTIVO_PERCENTUALE)));
+        scrivi(quota,
+               perc(leggi(importo), pds::dec(datiSupplementari, da::DA_INCENTIVO_PERCENTUALE)));
     }
     const Dec q = leggi(quota);
     if (q > Dec{} && sottrai == 1) scrivi(importo, leggi(importo) - q);

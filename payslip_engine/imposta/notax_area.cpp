@@ -274,7 +274,8 @@ void sbImpostaDatoRicalcoloNoTax(CalcoloBustaContext* ctx, int /*riga*/, int /*c
 int fnSommaBustaRedditoNoTax(char* letta, void* dati) {
     auto* totali = static_cast<TotaliRedditoNoTax*>(dati);
     if (letta == nullptr || totali == nullptr) return 1;
-    const bool stessoMese = pds::intero(letta, bu::BU_MESE) == pds::intero(totali->busta, bu::BU_MESE);
+    const bool stessoMese =
+        pds::intero(letta, bu::BU_MESE) == pds::intero(totali->busta, bu::BU_MESE);
     if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) != 'S') {
         if (pds::lettera(letta, bu::BU_GENERE) == 'A' ||
             (!stessoMese && pds::lettera(letta, bu::BU_ESCLUSA_REDDITO_NOTAX) != 'S'))
@@ -375,7 +376,8 @@ int sbCalcolaDeduzioneNoTaxArea(CalcoloBustaContext* ctx, char* busta, int rical
     if (lettura != 0) return lettura;
 
     const int giorniNumerica = pds::intero(numerica.data(), di::DIP_N_GIORNI_NOTAX);
-    const int giorni = giorniNumerica != 0 ? giorniNumerica : pds::intero(busta, bu::BU_GIORNI_NOTAX);
+    const int giorni =
+        giorniNumerica != 0 ? giorniNumerica : pds::intero(busta, bu::BU_GIORNI_NOTAX);
     const Dec tetto = pds::dec(tabella.data(), dz::DZ_NOTAX_TETTO);
     Dec base = pds::dec(tabella.data(), dz::DZ_NOTAX_BASE);
     if (giorni < GIORNI_ANNO && pds::lettera(busta, bu::BU_NOTAX_BASE_PER_GIORNI) == 'N')
@@ -423,7 +425,8 @@ int sbRicalcolaNoTaxAreaDaAnagrafica(CalcoloBustaContext* ctx, char* busta) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> numerica(DIMENSIONE_RECORD, '\0');
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 0) != 0)
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 0) !=
+        0)
         return 1;
 
     // Figures the numeric sheet already holds stand as they are.
@@ -462,7 +465,8 @@ int sbRicalcolaNoTaxAreaDaAnagrafica(CalcoloBustaContext* ctx, char* busta) {
     const Dec tetto = pds::dec(tabella.data(), dz::DZ_NOTAX_TETTO);
     const Dec numeratore =
         tetto + base + aggiuntiva - pds::dec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO);
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 0) != 0)
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, dipendente, 1, 0) !=
+        0)
         return 1;
 
     if (numeratore.segno() <= 0 || tetto.segno() <= 0) {

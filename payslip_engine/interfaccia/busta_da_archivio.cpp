@@ -176,7 +176,8 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
 
     // The employee as the master holds him now.
     if (!leggiAnagrafica(ctx)) return 1;
-    pds::setIntero(busta, bu::BU_DIPENDENTE, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
+    pds::setIntero(busta, bu::BU_DIPENDENTE,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
     const int numero = pds::intero(busta, bu::BU_NUMERO);
 
     std::vector<char> memorizzata;
@@ -315,7 +316,8 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         }
     }
     if (passoCaricaOrarioCalendarioPeriodo(ctx, a) != 0) return 1;
-    pds::setIntero(busta, bu::BU_DIPENDENTE, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
+    pds::setIntero(busta, bu::BU_DIPENDENTE,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
 
     if (!fnImpostaSegniConguaglioBusta(ctx, a, false)) return 1;
     if (!dip1 && !controlloFineAnno(ctx, a)) return 1;

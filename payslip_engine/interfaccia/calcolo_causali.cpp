@@ -607,7 +607,8 @@ void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     if (modo == 1 && fnTrovaRigaPersonalizzazione(ctx, "CASSCE") >= 0) {
         char* c = riga(ctx, fnTrovaRigaPersonalizzazione(ctx, "CASSCE"));
         sbCalcolaCausaleCASSCE(ctx->recordBusta, pds::posto(c, rcb::RCB_IMPORTO_UNITARIO),
-                               pds::posto(c, rcb::RCB_PERCENTUALE), pds::posto(c, rcb::RCB_IMPORTO));
+                               pds::posto(c, rcb::RCB_PERCENTUALE),
+                               pds::posto(c, rcb::RCB_IMPORTO));
     }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         scrivi(ctx->valutazione.baseRiga, Dec{});

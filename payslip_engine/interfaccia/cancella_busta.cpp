@@ -205,15 +205,17 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
 
     const bool dicembre = pds::intero(busta, bu::BU_MESE) == 12;
     if (previdenziale)
-        fnMessaggioBusta(12, 15, 0, 12,
-                         "Cancellando la busta il conguaglio previdenziale verr\xe0 effettuato sulla "
-                         "busta precedente.");
+        fnMessaggioBusta(
+            12, 15, 0, 12,
+            "Cancellando la busta il conguaglio previdenziale verr\xe0 effettuato sulla "
+            "busta precedente.");
     else if (ctx->modoHost != 0)
         fnMessaggioBusta(12, 15, 0, 12,
-                         dicembre ? "Cancellando la busta il conguaglio fiscale ed il conguaglio "
-                                    "previdenziale verranno effettuati sulla busta precedente."
-                                  : "Cancellando la busta il conguaglio fiscale verr\xe0 effettuato "
-                                    "sulla busta precedente.");
+                         dicembre
+                             ? "Cancellando la busta il conguaglio fiscale ed il conguaglio "
+                               "previdenziale verranno effettuati sulla busta precedente."
+                             : "Cancellando la busta il conguaglio fiscale verr\xe0 effettuato "
+                               "sulla busta precedente.");
 
     // The month's totals of the context no longer count the receiving payslip.
     for (auto [totale, campo] :

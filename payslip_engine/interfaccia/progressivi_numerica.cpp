@@ -98,17 +98,20 @@ Dec totalePersonalizzazione(const char* causali, std::string_view classe) {
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int codice = pds::intero(causali, cb::CB_CODICE, i);
         if (codice <= 0) break;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) != 1)
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) !=
+            1)
             continue;
-        if (pds::inizia(definizione, ca::CA_CLASSE, classe)) return -pds::dec(causali, cb::CB_IMPORTO, i);
+        if (pds::inizia(definizione, ca::CA_CLASSE, classe))
+            return -pds::dec(causali, cb::CB_IMPORTO, i);
     }
     return Dec();
 }
 
 bool creditiAssistenza(const char* altri, const char* supplementari) {
-    const pds::Campo* altriDati[] = {&dd::DD_CREDITO_ASSISTENZA_915, &dd::DD_CREDITO_ASSISTENZA_1013,
-                                     &dd::DD_CREDITO_ASSISTENZA_1062, &dd::DD_CREDITO_ASSISTENZA_1097,
-                                     &dd::DD_CREDITO_ASSISTENZA_1132, &dd::DD_CREDITO_ASSISTENZA_1167};
+    const pds::Campo* altriDati[] = {
+        &dd::DD_CREDITO_ASSISTENZA_915,  &dd::DD_CREDITO_ASSISTENZA_1013,
+        &dd::DD_CREDITO_ASSISTENZA_1062, &dd::DD_CREDITO_ASSISTENZA_1097,
+        &dd::DD_CREDITO_ASSISTENZA_1132, &dd::DD_CREDITO_ASSISTENZA_1167};
     const pds::Campo* supplementare[] = {
         &da::DA_CREDITO_ASSISTENZA_201, &da::DA_CREDITO_ASSISTENZA_243,
         &da::DA_CREDITO_ASSISTENZA_368, &da::DA_CREDITO_ASSISTENZA_531,

@@ -472,9 +472,10 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const int mese = pds::intero(busta, bu::BU_MESE);
 
     if (modo == 2) {
-        fnMessaggioBusta(10, 23, 0, 12,
-                         "Busta paga gi\xe0 aggiornata nella scheda dipendente.\nNon \xe8 possibile "
-                         "effettuare la registrazione.");
+        fnMessaggioBusta(
+            10, 23, 0, 12,
+            "Busta paga gi\xe0 aggiornata nella scheda dipendente.\nNon \xe8 possibile "
+            "effettuare la registrazione.");
     } else {
         const bool aggiunta = modo == 0 || modo == 3;
         int rc;

@@ -106,7 +106,8 @@ class Prospetto {
         if (x.dec() < Dec{})
             cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perch\xe8 negativo"), 7, 5);
         Importo indennita, rx, f, cento(Dec::daIntero(100));
-        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INAIL"), x.v, t(""), 7);
+        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INAIL"), x.v, t(""),
+                     7);
         meno_dec_log(ctx_, campo, "&&&", coefficiente.v, t("Coefficiente di lordizzazione"),
                      indennita.v, t("Totale indennit\xe0/INAIL"), rx.v,
                      t("Ratei X (Coefficiente di lordizzazione)"));

@@ -130,7 +130,8 @@ class Ratei {
         if (x.dec() < Dec{})
             cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perch\xe8 negativo"), 7, 5);
         Importo indennita, y, z, f, cento(Dec::daIntero(100));
-        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INPS"), x.v, t(""), 7);
+        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INPS"), x.v, t(""),
+                     7);
         meno_dec_log(ctx_, campo, "&&&", coefficiente.v, t("Coefficiente di lordizzazione"),
                      indennita.v, t("Totale indennit\xe0/INPS"), y.v,
                      t("Ratei X (Coefficiente di lordizzazione)"));

@@ -32,8 +32,9 @@ void quantita(CalcoloBustaContext* ctx, char* r, int giorni) {
     if (unita == 'G')
         pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(giorni));
     else if (unita == 'H')
-        pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(giorni) *
-                                         pds::dec(ctx->anagraficaDipendente, dp::DIP_ORE_GIORNALIERE));
+        pds::setDec(
+            r, rcb::RCB_ORE,
+            Dec::daIntero(giorni) * pds::dec(ctx->anagraficaDipendente, dp::DIP_ORE_GIORNALIERE));
 }
 
 }  // namespace

@@ -278,7 +278,8 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     if (!silenzioso) {
         if (lato == 1) {
             logCopia(ctx, campoLog, w.pa, testoConNumero("P-T Ore maturate %d^ da numerica", n));
-            logCopia(ctx, campoLog, w.pn, testoConNumero("P-T Ore non maturate %d^ da numerica", n));
+            logCopia(ctx, campoLog, w.pn,
+                     testoConNumero("P-T Ore non maturate %d^ da numerica", n));
         } else {
             logCopia(ctx, campoLog, w.fa,
                      testoConNumero("F-T Ore/Giorni/Mesi %d^ maturati da numerica", n));
@@ -359,7 +360,8 @@ int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const c
 
 void sbAvvisoRateiNonMaturati(int mensilita) {
     const std::string testo = testoConNumero(
-        "Non \xe8 possibile erogare i ratei di 1%1.1d^ mensilit\xe0 poich\xe8 in numerica non risulta "
+        "Non \xe8 possibile erogare i ratei di 1%1.1d^ mensilit\xe0 poich\xe8 in numerica non "
+        "risulta "
         "alcun valore maturato.\nControllare ed eventualmente modificare quanto inserito in "
         "Numerica prima di proseguire con l'elaborazione.",
         mensilita + 2);

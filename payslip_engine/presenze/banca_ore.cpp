@@ -161,9 +161,10 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
                        "oraria.");
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(anagrafica, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) != 'S')
-        return rifiuta(modo,
-                       "Non \xe8 stata attivata la gestione della banca ore nella scheda anagrafica "
-                       "del dipendente.");
+        return rifiuta(
+            modo,
+            "Non \xe8 stata attivata la gestione della banca ore nella scheda anagrafica "
+            "del dipendente.");
     std::vector<char> contratto;
     switch (tipo) {
         case Banca::Goduti: {
@@ -188,17 +189,19 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
             if (mese == 0 && leggiContratto(anagrafica, contratto))
                 mese = pds::intero(contratto.data(), tc::TC_MESE_RIPOSO_COMPENSATIVO);
             if (mese == pds::intero(ctx->recordBusta, bu::BU_MESE)) return 0;
-            return rifiuta(modo,
-                           "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
-                           "dipende dalla presenza del mese di recupero sul contratto o sulla "
-                           "scheda anagrafica del dipendente. E' possibile utilizzare le causali "
-                           "con le personalizzazioni MGORI1/2/3.");
+            return rifiuta(
+                modo,
+                "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
+                "dipende dalla presenza del mese di recupero sul contratto o sulla "
+                "scheda anagrafica del dipendente. E' possibile utilizzare le causali "
+                "con le personalizzazioni MGORI1/2/3.");
         }
         case Banca::FineRapporto:
             if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') return 0;
-            return rifiuta(modo,
-                           "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
-                           "dipende dalla presenza di un fine rapporto in busta paga.");
+            return rifiuta(
+                modo,
+                "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
+                "dipende dalla presenza di un fine rapporto in busta paga.");
         default:
             break;
     }
@@ -207,11 +210,12 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
     // A yearly bank sets the rest aside when the year's totals are reset, never from a row.
     if (!pds::dec(c, tc::TC_PERCENTUALE_BANCA_ORE).zero() &&
         pds::lettera(c, tc::TC_TIPO_PERCENTUALE_BANCA_ORE) == 'A')
-        return rifiuta(modo,
-                       "Si \xe8 optato per l'istituto della banca ore annuale in %, di conseguenza "
-                       "non \xe8 possibile utilizzare le causali con personalizzazioni STFIG -> "
-                       "Riposi compensativi maturati, in quanto l'accantonamento verr\xe0 effettuato "
-                       "annualmente in fase di azzeramento progressivi annuali.");
+        return rifiuta(
+            modo,
+            "Si \xe8 optato per l'istituto della banca ore annuale in %, di conseguenza "
+            "non \xe8 possibile utilizzare le causali con personalizzazioni STFIG -> "
+            "Riposi compensativi maturati, in quanto l'accantonamento verr\xe0 effettuato "
+            "annualmente in fase di azzeramento progressivi annuali.");
     // Under a yearly limit of conversion the rest accrued this year may not pass the limit. The
     // context's converted total is read, not grown: the entry check that follows grows it once.
     if (regola(c) == 'L' && oreDigitate != nullptr) {

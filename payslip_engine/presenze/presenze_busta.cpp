@@ -619,16 +619,17 @@ int fnRicalcoloOrarioDiverso(CalcoloBustaContext* ctx, char* riepilogo) {
     }
     char testo[900];
     if (eventoOltre) {
-        std::snprintf(testo, sizeof testo,
-                      "Il foglio presenze \xe8 stato calcolato con un orario diverso rispetto a "
-                      "quello presente in Anagrafica Dipendente.\nE' possibile ricalcolare i "
-                      "giorni da %2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario, ma \xe8 "
-                      "stata riscontrata la presenza di eventi periodici nella busta precedente "
-                      "che finiscono successivamente alla data di inizio retribuzione della busta "
-                      "in corso. Prima di attivare la funzione di ricalcolo \xe8 necessario "
-                      "modificare gli eventi periodici per fare in modo che ricadano totalmente "
-                      "entro le date del prospetto precedente.",
-                      i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
+        std::snprintf(
+            testo, sizeof testo,
+            "Il foglio presenze \xe8 stato calcolato con un orario diverso rispetto a "
+            "quello presente in Anagrafica Dipendente.\nE' possibile ricalcolare i "
+            "giorni da %2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario, ma \xe8 "
+            "stata riscontrata la presenza di eventi periodici nella busta precedente "
+            "che finiscono successivamente alla data di inizio retribuzione della busta "
+            "in corso. Prima di attivare la funzione di ricalcolo \xe8 necessario "
+            "modificare gli eventi periodici per fare in modo che ricadano totalmente "
+            "entro le date del prospetto precedente.",
+            i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
         fnMessaggioBusta(12, 18, 0, 12, testo);
         return 0;
     }

@@ -88,12 +88,13 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
     if (dovuto) pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'S');
 
     if (motivo == "1B") {
-        fnMessaggioBusta(0, 0, 0, AVVISO_INFORMAZIONE,
-                         "Nei casi di dimissioni per giusta causa o di dimissioni intervenute "
-                         "durante il periodo tutelato di maternit\xe0, occorre calcolare il contributo "
-                         "ASpI/NASpI per fine rapporto.\nSe il lavoratore rientra in queste "
-                         "fattispecie selezionare la casella \"ASpI/NASpI fine rapporto\" nella "
-                         "testata della busta paga.");
+        fnMessaggioBusta(
+            0, 0, 0, AVVISO_INFORMAZIONE,
+            "Nei casi di dimissioni per giusta causa o di dimissioni intervenute "
+            "durante il periodo tutelato di maternit\xe0, occorre calcolare il contributo "
+            "ASpI/NASpI per fine rapporto.\nSe il lavoratore rientra in queste "
+            "fattispecie selezionare la casella \"ASpI/NASpI fine rapporto\" nella "
+            "testata della busta paga.");
     } else if (motivo == "1G" || motivo == "1L") {
         char testo[160];
         std::snprintf(testo, sizeof testo,

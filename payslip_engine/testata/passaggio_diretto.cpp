@@ -112,7 +112,8 @@ int fnBustaRapportoPassaggioDiretto(int azienda, int anno, int dipendente, int m
     pds::setIntero(r, dp::DPR_ANNO, anno);
     pds::setIntero(r, dp::DPR_DIPENDENTE, dipendente);
     pds::setIntero(r, dp::DPR_PROGRESSIVO, 0);
-    for (int rc = precedenti.leggiDaChiave(record); rc == 0; rc = precedenti.leggiSuccessivo(record)) {
+    for (int rc = precedenti.leggiDaChiave(record); rc == 0;
+         rc = precedenti.leggiSuccessivo(record)) {
         if (pds::lettera(r, dp::DPR_TIPO) != 'N' || pds::intero(r, dp::DPR_ANNO) != anno ||
             pds::intero(r, dp::DPR_DIPENDENTE) != dipendente)
             break;
@@ -158,8 +159,8 @@ int fnFeperMovimentoPresente(int azienda, const char* busta, char tipo, char cod
     pds::setIntero(r, fp::FP_CAUSALE, 0);
     for (int rc = libro.leggiDaChiave(record); rc == 0; rc = libro.leggiSuccessivo(record)) {
         if (pds::lettera(r, fp::FP_FAMIGLIA) != tipo ||
-            pds::intero(r, fp::FP_DIPENDENTE) != dipendente || pds::intero(r, fp::FP_ANNO) != anno ||
-            pds::intero(r, fp::FP_MESE) != mese)
+            pds::intero(r, fp::FP_DIPENDENTE) != dipendente ||
+            pds::intero(r, fp::FP_ANNO) != anno || pds::intero(r, fp::FP_MESE) != mese)
             break;
         if (perBusta && pds::intero(r, fp::FP_NUMERO) != numero) break;
         if (pds::lettera(r, fp::FP_CODICE_MOVIMENTO) != codice ||

@@ -62,8 +62,10 @@ int fnDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx) {
 int sbImpostaPeriodoBusta(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_NUMERO) > 0) return fnDataFinePeriodoEBustaPrecedente(ctx);
-    const int anno = ctx->annoRiferimento > 0 ? ctx->annoRiferimento : pds::intero(busta, bu::BU_ANNO);
-    const int mese = ctx->meseRiferimento > 0 ? ctx->meseRiferimento : pds::intero(busta, bu::BU_MESE);
+    const int anno =
+        ctx->annoRiferimento > 0 ? ctx->annoRiferimento : pds::intero(busta, bu::BU_ANNO);
+    const int mese =
+        ctx->meseRiferimento > 0 ? ctx->meseRiferimento : pds::intero(busta, bu::BU_MESE);
     if (pds::data(busta, bu::BU_PERIODO_INIZIO) <= 0)
         pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(anno, mese, 1));
     const int32_t assunzione = pds::data(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE);

@@ -696,7 +696,8 @@ std::optional<int> fnProgressiviAnnoAnagrafica(CaricamentoTestata& x) {
     ProgressiviAnnoTestata& p = t.progressivi;
     char* busta = x.busta;
     const int dipendente = x.dipendente;
-    std::memcpy(p.sommeSupplementari[0], pds::posto(x.supplementari, da::DA_ORE_STRAORDINARIO_ANNO), 7);
+    std::memcpy(p.sommeSupplementari[0], pds::posto(x.supplementari, da::DA_ORE_STRAORDINARIO_ANNO),
+                7);
     std::memcpy(p.sommeSupplementari[1], pds::posto(x.supplementari, da::DA_IMPORTO_46), 7);
     char* scheda = ctx->recordLavoro;
     if (leggiNumerica(scheda, x.annoAnagrafica, dipendente) != 0) return std::nullopt;

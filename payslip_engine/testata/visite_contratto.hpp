@@ -32,7 +32,8 @@ struct MessaggioScadenza {
     int secondoFlag;
 };
 
-// What the period walks look for: the year and month (of the month's period), the period group of the first record seen
+// What the period walks look for: the year and month (of the month's period), the period group of
+// the first record seen
 // (-1 before it), the found flag and the list of expiries.
 struct StatoVisitaPeriodo {
     int anno = 0;

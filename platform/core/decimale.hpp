@@ -34,13 +34,15 @@ public:
 
     // Reads a stored field of `lunghezza` bytes (1..16); all-zero bytes read as 0.
     static Dec carica(const void* campo, int lunghezza);
-    // Stores into a field of `lunghezza` bytes; false (and the nearest value that fits) on overflow.
+    // Stores into a field of `lunghezza` bytes; false (and the nearest value that fits) on
+    // overflow.
     bool salva(void* campo, int lunghezza) const;
     // True when the value fits a field of that many bytes.
     bool entraIn(int lunghezza) const;
 
     // A decimal text with "." as the decimal point, optional sign and surrounding blanks; more than
-    // five decimals are rounded. Empty or blank text is 0; anything else that is not a number fails.
+    // five decimals are rounded. Empty or blank text is 0; anything else that is not a number
+    // fails.
     static std::optional<Dec> daTesto(std::string_view testo);
     // The value with exactly `decimali` decimals (0..5), rounded half away from zero, "." point.
     std::string testo(int decimali = DECIMALI) const;

@@ -98,7 +98,8 @@ void leggiFileBloccato(Stato& s) {
         if (r.empty() || r.front() == '#' || r.front() == ';' || r.front() == '[') continue;
         auto uguale = r.find('=');
         if (uguale == std::string_view::npos) continue;
-        s.daFile[minuscolo(spazia(r.substr(0, uguale)))] = std::string(spazia(r.substr(uguale + 1)));
+        s.daFile[minuscolo(spazia(r.substr(0, uguale)))] =
+            std::string(spazia(r.substr(uguale + 1)));
     }
     for (const std::string_view nome : IMPOSTAZIONI_CARTELLA)
         if (auto it = s.daFile.find(std::string(nome)); it != s.daFile.end())
@@ -274,7 +275,8 @@ namespace {
 std::string mappaNormalizzato(std::string p) {
     if (iniziaCon(p, "/usr/") || (p.size() == 4 && iniziaCon(p, "/usr"))) {
         std::string radice = radiceDati();
-        if (!radice.empty()) return sotto(radice, std::string_view(p).substr(std::min<size_t>(5, p.size())));
+        if (!radice.empty())
+            return sotto(radice, std::string_view(p).substr(std::min<size_t>(5, p.size())));
     }
     return p;
 }
@@ -338,9 +340,10 @@ std::string mappaPercorso(std::string_view nome, bool& stabile) {
 // process, so they are compared at every mapping.
 constexpr const char* VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC", "KAL_RADICE_PROGRAMMI"};
 constexpr std::size_t NUMERO_VARIABILI = std::size(VARIABILI_PERCORSI);
-constexpr std::size_t LUNGHEZZE_VARIABILI[] = {std::char_traits<char>::length(VARIABILI_PERCORSI[0]),
-                                               std::char_traits<char>::length(VARIABILI_PERCORSI[1]),
-                                               std::char_traits<char>::length(VARIABILI_PERCORSI[2])};
+constexpr std::size_t LUNGHEZZE_VARIABILI[] = {
+    std::char_traits<char>::length(VARIABILI_PERCORSI[0]),
+    std::char_traits<char>::length(VARIABILI_PERCORSI[1]),
+    std::char_traits<char>::length(VARIABILI_PERCORSI[2])};
 static_assert(std::size(LUNGHEZZE_VARIABILI) == NUMERO_VARIABILI);
 constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
 

@@ -147,7 +147,8 @@ SorveglianzaCartelle::~SorveglianzaCartelle() {
 bool SorveglianzaCartelle::sorvegliaCartella(const std::string& cartella, bool foglia) {
     const auto it = perCartella_.find(cartella);
     if (it != perCartella_.end() && (it->second.foglia || !foglia)) return true;
-    const int wd = inotify_add_watch(fd_, cartella.c_str(), foglia ? EVENTI_CARTELLA : EVENTI_PERCORSO);
+    const int wd =
+        inotify_add_watch(fd_, cartella.c_str(), foglia ? EVENTI_CARTELLA : EVENTI_PERCORSO);
     if (wd < 0) return false;
     if (it != perCartella_.end()) {
         // A folder watched on the way, now an archive's own folder: the same watch asks for more.

@@ -75,7 +75,8 @@ int NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(int codice,
     if (p.size() < 6 || p.substr(0, 5) != "CONOR") return 0;
     const char* origine = nullptr;
     if (p[5] == 'E') {
-        if (nuovoConguaglio != nullptr) origine = pds::posto(nuovoConguaglio, ab::AB_PRIMO_ASSISTITO);
+        if (nuovoConguaglio != nullptr)
+            origine = pds::posto(nuovoConguaglio, ab::AB_PRIMO_ASSISTITO);
     } else if (p[5] >= '2' && p[5] <= '5') {
         if (sbuste != nullptr) origine = pds::posto(sbuste, sb::SB_ASSISTITO, p[5] - '2');
     }

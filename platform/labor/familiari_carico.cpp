@@ -155,8 +155,8 @@ bool meseValido(const char* record, int anno, int mese, bool regola2022, int ann
     int conta = 0;
     int compiuti21 = 0;
     fnFiglioMaggiorenne(annoBusta, meseBusta, anno, mese, nascita,
-                        pds::lettera(record, df::DF_FLAG_148), pds::lettera(record, df::DF_FLAG_253),
-                        &conta, &compiuti21);
+                        pds::lettera(record, df::DF_FLAG_148),
+                        pds::lettera(record, df::DF_FLAG_253), &conta, &compiuti21);
     return conta != 0;
 }
 

@@ -441,7 +441,8 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return -1;
     std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    const std::string_view filtro = generi != nullptr ? std::string_view(generi) : std::string_view();
+    const std::string_view filtro =
+        generi != nullptr ? std::string_view(generi) : std::string_view();
     // The kinds sort as characters: blank comes before every letter. A walk that wants only some
     // kinds, all of them printable, starts the first month at the lowest of them (the payslips
     // before it would all be passed over) and ends after the highest of them in the last month

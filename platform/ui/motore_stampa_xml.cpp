@@ -121,8 +121,8 @@ bool MotoreStampaXml::Stampa(const std::string& percorso, std::string& stampante
     int livello = 0;
     while (nodo) {
         if (nodo.type() == pugi::node_element) {
-            SezioneStampaXml sezione(nodo.name(), haElementi(nodo) ? std::string() : testoProprio(nodo),
-                                     livello);
+            SezioneStampaXml sezione(
+                nodo.name(), haElementi(nodo) ? std::string() : testoProprio(nodo), livello);
             bool escluso = false;
             if (eventi_ != nullptr) eventi_->BeforeAggiungiSezione(sezione, escluso);
             if (!escluso) {

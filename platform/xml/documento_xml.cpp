@@ -54,7 +54,8 @@ const char* rientroFisso(int livello) {
             r[static_cast<std::size_t>(i)] = rientro(i);
         return r;
     }();
-    if (livello >= 0 && livello < Livelli) return rientri[static_cast<std::size_t>(livello)].c_str();
+    if (livello >= 0 && livello < Livelli)
+        return rientri[static_cast<std::size_t>(livello)].c_str();
     return nullptr;
 }
 

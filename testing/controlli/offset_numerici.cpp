@@ -42,7 +42,9 @@ std::string soloCodice(std::string_view s) {
             const std::size_t f = fine == std::string::npos ? t.size() : fine + chiusura.size();
             for (; i < f; ++i)
                 if (t[i] != '\n') t[i] = ' ';
-        } else if (t[i] == '"' || (t[i] == '\'' && (i == 0 || !std::isxdigit(static_cast<unsigned char>(t[i - 1]))))) {
+        } else if (t[i] == '"' ||
+                   (t[i] == '\'' &&
+                    (i == 0 || !std::isxdigit(static_cast<unsigned char>(t[i - 1]))))) {
             // A quote after a hex digit is a digit separator (1'000), not a character literal.
             // A string keeps its quotes, so that a call naming its field ("DIP_ANNO") is told
             // from one giving an offset.
@@ -229,8 +231,8 @@ Definizioni definizioniNumeriche(const std::vector<Token>& v, const CostantiNume
                         if (simbolo(v, e + 1, "::")) continue;
                         if (!nota(t.testo)) soloNumeri = false;
                         else qualcheNumero = true;
-                    } else if (t.testo != "+" && t.testo != "-" && t.testo != "*" && t.testo != "(" &&
-                               t.testo != ")" && t.testo != "::") {
+                    } else if (t.testo != "+" && t.testo != "-" && t.testo != "*" &&
+                               t.testo != "(" && t.testo != ")" && t.testo != "::") {
                         soloNumeri = false;
                     }
                 }
@@ -307,7 +309,8 @@ Chiamata chiamataAttorno(const std::vector<Token>& v, std::size_t i) {
 bool operandoRecord(const std::vector<Token>& v, std::size_t piu) {
     if (piu == 0) return false;
     const Token& t = v[piu - 1];
-    return t.tipo == Token::Nome || (t.tipo == Token::Simbolo && (t.testo == ")" || t.testo == "]"));
+    return t.tipo == Token::Nome ||
+           (t.tipo == Token::Simbolo && (t.testo == ")" || t.testo == "]"));
 }
 
 // True when `[` at position i is a declaration's array size: `type name[` or `type* name[`, or
@@ -336,20 +339,23 @@ bool dichiarazioneArray(const std::vector<Token>& v, std::size_t parentesi) {
                     if (v[g].testo == "}") ++graffe;
                     else if (v[g].testo == "{" && graffe-- == 0) break;
                 }
-                static const std::set<std::string> blocchi = {"else",     "do",       "try",  "const",
-                                                              "override", "noexcept", "final", "mutable"};
-                if (g + 1 == 0 || g == 0 || (v[g - 1].testo != "=" && v[g - 1].tipo != Token::Nome) ||
+                static const std::set<std::string> blocchi = {
+                    "else", "do", "try", "const", "override", "noexcept", "final", "mutable"};
+                if (g + 1 == 0 || g == 0 ||
+                    (v[g - 1].testo != "=" && v[g - 1].tipo != Token::Nome) ||
                     blocchi.count(v[g - 1].testo))
                     break;
                 k = g;
                 continue;
-            } else if (profondita == 0 && t.tipo == Token::Simbolo && (t.testo == ";" || t.testo == "{")) {
+            } else if (profondita == 0 && t.tipo == Token::Simbolo &&
+                       (t.testo == ";" || t.testo == "{")) {
                 // A block or a struct's body opens before the statement; a brace after `=` or
                 // after a name that is not a type's is a list.
                 static const std::set<std::string> tipi = {"struct", "class", "union", "namespace"};
                 const bool corpoTipo = k >= 2 && (tipi.count(v[k - 2].testo) ||
                                                   (k >= 3 && tipi.count(v[k - 3].testo)));
-                if (t.testo == "{" && k >= 2 && (v[k - 2].tipo == Token::Nome || v[k - 2].testo == "=") &&
+                if (t.testo == "{" && k >= 2 &&
+                    (v[k - 2].tipo == Token::Nome || v[k - 2].testo == "=") &&
                     !paroleChiave.count(v[k - 2].testo) && !corpoTipo)
                     return false;
                 break;
@@ -361,7 +367,8 @@ bool dichiarazioneArray(const std::vector<Token>& v, std::size_t parentesi) {
                 v[k + 1].testo == "<");
     }
     return prima.tipo == Token::Nome ||
-           (prima.tipo == Token::Simbolo && (prima.testo == "*" || prima.testo == "&" || prima.testo == ">"));
+           (prima.tipo == Token::Simbolo &&
+            (prima.testo == "*" || prima.testo == "&" || prima.testo == ">"));
 }
 
 // The first token of the argument (or of the parenthesised or braced expression) holding token i.
@@ -375,7 +382,8 @@ std::size_t inizioArgomento(const std::vector<Token>& v, std::size_t i) {
         } else if (apre(t)) {
             if (profondita == 0) break;
             --profondita;
-        } else if (profondita == 0 && t.tipo == Token::Simbolo && (t.testo == "," || t.testo == ";")) {
+        } else if (profondita == 0 && t.tipo == Token::Simbolo &&
+                   (t.testo == "," || t.testo == ";")) {
             break;
         }
         --s;
@@ -475,12 +483,16 @@ public:
             if (t.tipo == Token::Nome && (t.testo == "offset" || t.testo == "offsetDi")) {
                 offsetDiCampo(i);
             } else if (t.tipo == Token::Nome) {
-                if (!numerica(t.testo) || definite_.indici.count(i) || simbolo(v_, i + 1, "::")) continue;
+                if (!numerica(t.testo) || definite_.indici.count(i) || simbolo(v_, i + 1, "::"))
+                    continue;
                 const std::size_t inizio = inizioQualificato(v_, i);
-                if (catalogo(inizio, i) || simbolo(v_, inizio - 1, ".") || simbolo(v_, inizio - 1, "->"))
+                if (catalogo(inizio, i) || simbolo(v_, inizio - 1, ".") ||
+                    simbolo(v_, inizio - 1, "->"))
                     continue;
                 const Uso u = contesto(inizio, i);
-                if (u != Uso::Nessuno) costante(t.testo, t.riga, u == Uso::Involucro ? Forma::Involucro : Forma::Costante);
+                if (u != Uso::Nessuno)
+                    costante(t.testo, t.riga,
+                             u == Uso::Involucro ? Forma::Involucro : Forma::Costante);
             } else if (t.tipo == Token::Numero && decimale(t.testo)) {
                 letterale(i);
             }
@@ -502,7 +514,8 @@ private:
     // Namespace aliases of the record catalogue (`namespace bu = pds::busta;`).
     void aliasCatalogo() {
         for (std::size_t i = 0; i + 3 < v_.size(); ++i)
-            if (nomeTesto(v_, i, "namespace") && v_[i + 1].tipo == Token::Nome && simbolo(v_, i + 2, "=")) {
+            if (nomeTesto(v_, i, "namespace") && v_[i + 1].tipo == Token::Nome &&
+                simbolo(v_, i + 2, "=")) {
                 std::size_t k = i + 3;
                 if (simbolo(v_, k, "::")) ++k;
                 if (k < v_.size() && (v_[k].testo == "pds" || alias_.count(v_[k].testo)))
@@ -533,14 +546,15 @@ private:
 
     // True when argument `argomento` of the call is the offset of one of the file's wrappers.
     bool argomentoInvolucro(const Chiamata& c) const {
-        if (c.nome.empty() || c.qualificata || c.perNome || definizioniInvolucri_.count(c.aperta - 1))
+        if (c.nome.empty() || c.qualificata || c.perNome ||
+            definizioniInvolucri_.count(c.aperta - 1))
             return false;
         const auto [da, a] = involucri_.equal_range(c.nome);
         if (da == a) return false;
         const std::size_t n = argomenti(c.aperta);
         for (auto w = da; w != a; ++w)
-            if (w->second.parametro == static_cast<std::size_t>(c.argomento) && n >= w->second.minimo &&
-                n <= w->second.massimo)
+            if (w->second.parametro == static_cast<std::size_t>(c.argomento) &&
+                n >= w->second.minimo && n <= w->second.massimo)
                 return true;
         return false;
     }
@@ -554,14 +568,16 @@ private:
     // (`tabella[TIPO_MALATTIA].qualificatori`).
     Uso contesto(std::size_t inizio, std::size_t fine, bool indice = true) const {
         const bool passo = simbolo(v_, fine + 1, "*") || simbolo(v_, fine + 1, "/");
-        if (simbolo(v_, inizio - 1, "+") && operandoRecord(v_, inizio - 1) && !passo && sommaDiRecord(inizio - 1) &&
-            !fineIntervallo(v_, inizio - 1))
+        if (simbolo(v_, inizio - 1, "+") && operandoRecord(v_, inizio - 1) && !passo &&
+            sommaDiRecord(inizio - 1) && !fineIntervallo(v_, inizio - 1))
             return Uso::Diretto;
         if (indice && simbolo(v_, inizio - 1, "[") && simbolo(v_, fine + 1, "]") &&
             !dichiarazioneArray(v_, inizio - 1) && inizio >= 2 &&
             (v_[inizio - 2].tipo == Token::Nome || simbolo(v_, inizio - 2, ")")) &&
-            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->") && !rigaDiOggetti(inizio - 2) &&
-            !(simbolo(v_, fine + 2, "=") && fine + 3 < v_.size() && v_[fine + 3].testo == fineTesto()))
+            !simbolo(v_, fine + 2, ".") && !simbolo(v_, fine + 2, "->") &&
+            !rigaDiOggetti(inizio - 2) &&
+            !(simbolo(v_, fine + 2, "=") && fine + 3 < v_.size() &&
+              v_[fine + 3].testo == fineTesto()))
             return Uso::Diretto;
         const bool virgola = simbolo(v_, inizio - 1, ",");
         if ((virgola || simbolo(v_, inizio - 1, "(")) && !passo) {
@@ -594,8 +610,8 @@ private:
         }
         if (s >= piu) return true;
         const bool solo = s + 1 < v_.size() && v_[s + 1].tipo == Token::Simbolo &&
-                          (v_[s + 1].testo == "+" || v_[s + 1].testo == "-" || v_[s + 1].testo == "*" ||
-                           v_[s + 1].testo == "/");
+                          (v_[s + 1].testo == "+" || v_[s + 1].testo == "-" ||
+                           v_[s + 1].testo == "*" || v_[s + 1].testo == "/");
         if (!solo) return true;
         if (v_[s].tipo == Token::Numero) return false;
         return !(v_[s].tipo == Token::Nome && (numerica(v_[s].testo) || variabileIntera(s)));
@@ -605,8 +621,9 @@ private:
     // objects (`const RigaEvento& mal = tabella[TIPO_MALATTIA];`), not to a byte.
     bool rigaDiOggetti(std::size_t a) const {
         static const std::set<std::string> byte = {"char", "uint8_t", "int8_t", "byte", "auto"};
-        return a >= 4 && simbolo(v_, a - 1, "=") && v_[a - 2].tipo == Token::Nome && simbolo(v_, a - 3, "&") &&
-               v_[a - 4].tipo == Token::Nome && !byte.count(v_[a - 4].testo);
+        return a >= 4 && simbolo(v_, a - 1, "=") && v_[a - 2].tipo == Token::Nome &&
+               simbolo(v_, a - 3, "&") && v_[a - 4].tipo == Token::Nome &&
+               !byte.count(v_[a - 4].testo);
     }
 
     static const std::string& fineTesto() {
@@ -631,7 +648,8 @@ private:
                 if (d >= 2 && v_[d - 2].intero &&
                     simbolo(v_, d - 1, "&"))
                     return true;
-                if (d >= 2 && v_[d - 2].tipo == Token::Nome && !parolaChiave(v_[d - 2].testo)) return false;
+                if (d >= 2 && v_[d - 2].tipo == Token::Nome && !parolaChiave(v_[d - 2].testo))
+                    return false;
             }
         }
         return false;
@@ -663,8 +681,9 @@ private:
         // A field of the catalogue: qualified by it, or named in capitals as its fields are (a
         // routine's own `campo.offset` or a table row's `p.offset` is not a catalogue name).
         const std::string& campo = v_[i - 2].testo;
-        const bool maiuscole = std::none_of(campo.begin(), campo.end(),
-                                            [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        const bool maiuscole = std::none_of(campo.begin(), campo.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c));
+        });
         if (!catalogo(inizio, i - 2) && !maiuscole) return;
         if (contesto(inizio, fine) == Uso::Nessuno) return;
         std::string nome;
@@ -708,14 +727,14 @@ private:
             if (simbolo(v_, i + 1, "(")) {
                 // A definition: `type name(`, `type* name(`, `Classe::name(`.
                 const Token& prima = v_[i - 1];
-                const bool tipo = (prima.tipo == Token::Nome && !parolaChiave(prima.testo) &&
-                                   prima.testo != "else") ||
-                                  simbolo(v_, i - 1, "*") || simbolo(v_, i - 1, "&") ||
-                                  simbolo(v_, i - 1, ">") ||
-                                  (simbolo(v_, i - 1, "::") && i >= 2 && v_[i - 2].tipo == Token::Nome);
+                const bool tipo =
+                    (prima.tipo == Token::Nome && !parolaChiave(prima.testo) &&
+                     prima.testo != "else") ||
+                    simbolo(v_, i - 1, "*") || simbolo(v_, i - 1, "&") || simbolo(v_, i - 1, ">") ||
+                    (simbolo(v_, i - 1, "::") && i >= 2 && v_[i - 2].tipo == Token::Nome);
                 if (tipo) candidate.push_back({i, i + 1});
-            } else if (simbolo(v_, i + 1, "=") && simbolo(v_, i + 2, "[") && coppia_[i + 2] < v_.size() &&
-                       simbolo(v_, coppia_[i + 2] + 1, "(")) {
+            } else if (simbolo(v_, i + 1, "=") && simbolo(v_, i + 2, "[") &&
+                       coppia_[i + 2] < v_.size() && simbolo(v_, coppia_[i + 2] + 1, "(")) {
                 candidate.push_back({i, coppia_[i + 2] + 1});  // `auto name = [..](`
             }
         }
@@ -730,8 +749,8 @@ private:
                 // Past the qualifiers and a trailing return type to the body.
                 std::size_t corpo = chiusa + 1;
                 while (corpo < v_.size() && !apre(v_[corpo]) && !simbolo(v_, corpo, ";") &&
-                       !simbolo(v_, corpo, ",") && !simbolo(v_, corpo, "=") && !simbolo(v_, corpo, ")") &&
-                       !simbolo(v_, corpo, "}"))
+                       !simbolo(v_, corpo, ",") && !simbolo(v_, corpo, "=") &&
+                       !simbolo(v_, corpo, ")") && !simbolo(v_, corpo, "}"))
                     ++corpo;
                 if (!simbolo(v_, corpo, "{") || coppia_[corpo] >= v_.size()) continue;
                 // The parameters: each one's name and type tokens, and whether it has a default.
@@ -765,7 +784,8 @@ private:
                 const std::size_t fineCorpo = coppia_[corpo];
                 for (std::size_t k = 0; k < nomi.size(); ++k) {
                     if (!interi[k]) continue;
-                    if (offsetNelCorpo(nomi[k], nomeOffset(nomi[k]), recordParametri, corpo, fineCorpo)) {
+                    if (offsetNelCorpo(nomi[k], nomeOffset(nomi[k]), recordParametri, corpo,
+                                       fineCorpo)) {
                         involucri_.insert({v_[c.nome].testo, {k, obbligatori, nomi.size()}});
                         definizioniInvolucri_.insert(c.nome);
                         fatte.insert(c.nome);
@@ -779,15 +799,18 @@ private:
     // True when the body between `da` and `a` uses the parameter `nome` as an offset of one of
     // the record parameters: added to one; when `nomeDiOffset` (the parameter is named as an
     // offset) also as its subscript or as the offset of a field helper or of another wrapper.
-    bool offsetNelCorpo(const std::string& nome, bool nomeDiOffset, const std::set<std::string>& recordParametri,
-                        std::size_t da, std::size_t a) const {
+    bool offsetNelCorpo(const std::string& nome, bool nomeDiOffset,
+                        const std::set<std::string>& recordParametri, std::size_t da,
+                        std::size_t a) const {
         const auto recordParametro = [&](std::size_t j) {
-            return j < v_.size() && v_[j].tipo == Token::Nome && recordParametri.count(v_[j].testo) &&
-                   !simbolo(v_, j - 1, ".") && !simbolo(v_, j - 1, "->") && !simbolo(v_, j - 1, "::");
+            return j < v_.size() && v_[j].tipo == Token::Nome &&
+                   recordParametri.count(v_[j].testo) && !simbolo(v_, j - 1, ".") &&
+                   !simbolo(v_, j - 1, "->") && !simbolo(v_, j - 1, "::");
         };
         for (std::size_t j = da + 1; j < a; ++j) {
             if (v_[j].tipo != Token::Nome || v_[j].testo != nome) continue;
-            if (simbolo(v_, j - 1, ".") || simbolo(v_, j - 1, "->") || simbolo(v_, j - 1, "::")) continue;
+            if (simbolo(v_, j - 1, ".") || simbolo(v_, j - 1, "->") || simbolo(v_, j - 1, "::"))
+                continue;
             // Any integer added to a record parameter (`d + od`), but not a range's end
             // (`{record, record + lunghezza}`) or a step.
             if (simbolo(v_, j - 1, "+") && !fineIntervallo(v_, j - 1) && !simbolo(v_, j + 1, "*") &&
@@ -802,11 +825,13 @@ private:
             // Only a parameter named as an offset is one as a subscript or passed on: an index
             // into a text (`testo[i]`) is not.
             if (!nomeDiOffset) continue;
-            if (simbolo(v_, j - 1, "[") && simbolo(v_, j + 1, "]") && recordParametro(j - 2)) return true;
+            if (simbolo(v_, j - 1, "[") && simbolo(v_, j + 1, "]") && recordParametro(j - 2))
+                return true;
             const bool virgola = simbolo(v_, j - 1, ",");
             if ((virgola || simbolo(v_, j - 1, "(")) && terminaArgomento(v_, j)) {
                 const Chiamata c = chiamataAttorno(v_, j);
-                if (virgola && c.argomento == 1 && !c.perNome && routineOffset().count(c.nome)) return true;
+                if (virgola && c.argomento == 1 && !c.perNome && routineOffset().count(c.nome))
+                    return true;
                 if (argomentoInvolucro(c)) return true;
             }
         }
@@ -843,12 +868,15 @@ private:
                 std::size_t p = s;
                 // Access labels.
                 while (p + 1 < f && v_[p].tipo == Token::Nome && simbolo(v_, p + 1, ":") &&
-                       (v_[p].testo == "public" || v_[p].testo == "private" || v_[p].testo == "protected"))
+                       (v_[p].testo == "public" || v_[p].testo == "private" ||
+                        v_[p].testo == "protected"))
                     p += 2;
                 static const std::set<std::string> altro = {"static", "using", "friend", "typedef",
                                                             "template"};
-                static const std::set<std::string> tipiInterni = {"enum", "struct", "class", "union"};
-                if (funzione || corpo || p >= f || (v_[p].tipo == Token::Nome && altro.count(v_[p].testo))) {
+                static const std::set<std::string> tipiInterni = {"enum", "struct", "class",
+                                                                  "union"};
+                if (funzione || corpo || p >= f ||
+                    (v_[p].tipo == Token::Nome && altro.count(v_[p].testo))) {
                     // not a data member
                 } else if (v_[p].tipo == Token::Nome && tipiInterni.count(v_[p].testo)) {
                     // A type defined inside: the members it declares follow its body
@@ -868,19 +896,22 @@ private:
     // The names a declaration from `da` to `a` declares (`int offset, lunghezza;`,
     // `int16_t offset = 0;`, `std::map<int, int> m;`).
     // `tipoDavanti`: the type came before `da`, so the first name may be the first token.
-    void dichiaratori(std::size_t da, std::size_t a, std::vector<std::string>& nomi, bool tipoDavanti) const {
+    void dichiaratori(std::size_t da, std::size_t a, std::vector<std::string>& nomi,
+                      bool tipoDavanti) const {
         int angoli = 0;
         std::size_t ultimo = a;
         bool primo = true;
         for (std::size_t j = da; j <= a; ++j) {
             if (j < a && simbolo(v_, j, "<")) ++angoli;
             else if (j < a && simbolo(v_, j, ">")) --angoli;
-            const bool fine = j == a || (angoli <= 0 && (simbolo(v_, j, ",") || simbolo(v_, j, "=") ||
-                                                          simbolo(v_, j, "{") || simbolo(v_, j, "[") ||
-                                                          simbolo(v_, j, ":")));
+            const bool fine =
+                j == a || (angoli <= 0 &&
+                           (simbolo(v_, j, ",") || simbolo(v_, j, "=") || simbolo(v_, j, "{") ||
+                            simbolo(v_, j, "[") || simbolo(v_, j, ":")));
             if (j < a && !fine && v_[j].tipo == Token::Nome) ultimo = j;
             if (!fine) continue;
-            if (ultimo < a && (!primo || tipoDavanti || ultimo > da)) nomi.push_back(v_[ultimo].testo);
+            if (ultimo < a && (!primo || tipoDavanti || ultimo > da))
+                nomi.push_back(v_[ultimo].testo);
             primo = false;
             ultimo = a;
             // Past an initialiser or an array size to the next declarator.
@@ -926,7 +957,8 @@ private:
                     t.righe.push_back(voci);
                 } else {
                     for (const Elemento& e : voci)
-                        if (simbolo(v_, e.da, "{") && coppia_[e.da] + 1 == e.a) t.righe.push_back(elementi(e.da));
+                        if (simbolo(v_, e.da, "{") && coppia_[e.da] + 1 == e.a)
+                            t.righe.push_back(elementi(e.da));
                 }
             }
             tabelle_.push_back(std::move(t));
@@ -945,7 +977,8 @@ private:
                 ++f;
             }
             Elemento e{s, f, {}};
-            if (simbolo(v_, s, ".") && s + 2 < f && v_[s + 1].tipo == Token::Nome && simbolo(v_, s + 2, "=")) {
+            if (simbolo(v_, s, ".") && s + 2 < f && v_[s + 1].tipo == Token::Nome &&
+                simbolo(v_, s + 2, "=")) {
                 e.membro = v_[s + 1].testo;
                 e.da = s + 3;
             }
@@ -969,7 +1002,8 @@ private:
         for (std::size_t d = x; d-- > 0;) {
             if (v_[d].tipo != Token::Nome || v_[d].testo != nome) continue;
             std::size_t k = d;
-            while (k > 0 && (simbolo(v_, k - 1, "&") || simbolo(v_, k - 1, "*") || nomeTesto(v_, k - 1, "const")))
+            while (k > 0 && (simbolo(v_, k - 1, "&") || simbolo(v_, k - 1, "*") ||
+                             nomeTesto(v_, k - 1, "const")))
                 --k;
             if (k == 0 || v_[k - 1].tipo != Token::Nome) continue;
             const std::string& tipo = v_[k - 1].testo;
@@ -999,7 +1033,8 @@ private:
         for (const auto& [s, m] : membri_) membriNoti.insert(m.begin(), m.end());
         for (std::size_t j = 1; j + 1 < v_.size(); ++j) {
             if (v_[j].tipo != Token::Nome) continue;
-            if ((simbolo(v_, j - 1, ".") || simbolo(v_, j - 1, "->")) && membriNoti.count(v_[j].testo)) {
+            if ((simbolo(v_, j - 1, ".") || simbolo(v_, j - 1, "->")) &&
+                membriNoti.count(v_[j].testo)) {
                 // `tabella[i].membro`, `riga.membro`, `riga->membro`
                 std::size_t x = j - 2;
                 if (simbolo(v_, x, "]") && coppia_[x] < v_.size()) x = coppia_[x] - 1;
@@ -1035,10 +1070,12 @@ private:
                 for (const auto& riga : t.righe) {
                     const bool designati = !riga.empty() && !riga[0].membro.empty();
                     for (std::size_t p = 0; p < riga.size(); ++p)
-                        if (designati ? riga[p].membro == m[k] : p == k) valoreTabella(riga[p], primo);
+                        if (designati ? riga[p].membro == m[k] : p == k)
+                            valoreTabella(riga[p], primo);
                 }
                 if (primo != 0)
-                    trovati_.push_back({primo, t.nome + (t.schiera ? "[]." : ".") + m[k], Forma::Tabella, {}});
+                    trovati_.push_back(
+                        {primo, t.nome + (t.schiera ? "[]." : ".") + m[k], Forma::Tabella, {}});
             }
         }
     }
@@ -1055,7 +1092,8 @@ private:
         std::size_t n = i;
         while (n + 2 < e.a && v_[n].tipo == Token::Nome && simbolo(v_, n + 1, "::")) n += 2;
         if (simbolo(v_, n, "::")) ++n;
-        if (n >= e.a || v_[n].tipo != Token::Nome || !numerica(v_[n].testo) || catalogo(i, n)) return;
+        if (n >= e.a || v_[n].tipo != Token::Nome || !numerica(v_[n].testo) || catalogo(i, n))
+            return;
         if (n + 1 < e.a && !simbolo(v_, n + 1, "+") && !simbolo(v_, n + 1, "-")) return;
         costante(v_[n].testo, v_[n].riga, Forma::Tabella);
     }
@@ -1069,15 +1107,21 @@ private:
              p = codice_.find(chiamata, p + chiamata.size())) {
             if (p > 0 && carattereNome(codice_[p - 1])) continue;
             std::size_t aperta = p + chiamata.size();
-            while (aperta < codice_.size() && std::isspace(static_cast<unsigned char>(codice_[aperta]))) ++aperta;
+            while (aperta < codice_.size() &&
+                   std::isspace(static_cast<unsigned char>(codice_[aperta])))
+                ++aperta;
             if (aperta >= codice_.size() || codice_[aperta] != '(') continue;
             const std::vector<std::pair<std::size_t, std::size_t>> a = argomentiTesto(aperta);
             if (a.size() < 3) continue;
             const std::string campo = campoAggiunto(a[0]);
-            const std::string posto = ripulito(codice_.substr(a[2].first, a[2].second - a[2].first));
+            const std::string posto =
+                ripulito(codice_.substr(a[2].first, a[2].second - a[2].first));
             if (campo.empty() || !postoNumerico(posto)) continue;
-            const int riga = 1 + static_cast<int>(std::count(codice_.begin(), codice_.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
-            trovati_.push_back({riga, chiamata + "(" + campo + " ... " + posto + ")", Forma::Aggiunto, {}});
+            const int riga =
+                1 + static_cast<int>(std::count(
+                        codice_.begin(), codice_.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+            trovati_.push_back(
+                {riga, chiamata + "(" + campo + " ... " + posto + ")", Forma::Aggiunto, {}});
         }
     }
 
@@ -1122,15 +1166,17 @@ private:
         // `campo.nome` is not a catalogue name).
         const std::string codice = ripulito(codice_.substr(a.first, a.second - a.first));
         const std::string coda = ".nome";
-        if (codice.size() <= coda.size() || codice.compare(codice.size() - coda.size(), coda.size(), coda) != 0)
+        if (codice.size() <= coda.size() ||
+            codice.compare(codice.size() - coda.size(), coda.size(), coda) != 0)
             return {};
         const std::string campo = codice.substr(0, codice.size() - coda.size());
         const std::size_t duePunti = campo.rfind("::");
         const std::string nome = duePunti == std::string::npos ? campo : campo.substr(duePunti + 2);
-        const bool maiuscole = !nome.empty() && std::isupper(static_cast<unsigned char>(nome[0])) &&
-                               std::all_of(nome.begin(), nome.end(), [](char c) {
-                                   return carattereNome(c) && !std::islower(static_cast<unsigned char>(c));
-                               });
+        const bool maiuscole =
+            !nome.empty() && std::isupper(static_cast<unsigned char>(nome[0])) &&
+            std::all_of(nome.begin(), nome.end(), [](char c) {
+                return carattereNome(c) && !std::islower(static_cast<unsigned char>(c));
+            });
         return maiuscole ? campo : std::string();
     }
 
@@ -1140,7 +1186,8 @@ private:
         if (posto.find_first_not_of("0123456789") == std::string::npos) return true;
         const std::size_t duePunti = posto.rfind("::");
         const std::string nome = duePunti == std::string::npos ? posto : posto.substr(duePunti + 2);
-        return !nome.empty() && std::all_of(nome.begin(), nome.end(), carattereNome) && numerica(nome);
+        return !nome.empty() && std::all_of(nome.begin(), nome.end(), carattereNome) &&
+               numerica(nome);
     }
 
     std::string_view grezzo_;
@@ -1181,7 +1228,8 @@ std::set<std::string> nomiCampiCatalogo(std::string_view testo) {
     std::set<std::string> r;
     const std::string t(testo);
     static const std::string parola = "Campo";
-    for (std::size_t p = t.find(parola); p != std::string::npos; p = t.find(parola, p + parola.size())) {
+    for (std::size_t p = t.find(parola); p != std::string::npos;
+         p = t.find(parola, p + parola.size())) {
         if (p > 0 && carattereNome(t[p - 1])) continue;
         std::size_t i = p + parola.size();
         auto spazi = [&] {
@@ -1200,12 +1248,14 @@ std::set<std::string> nomiCampiCatalogo(std::string_view testo) {
         const std::size_t chiude = t.find('"', i + 1);
         if (chiude == std::string::npos) continue;
         const std::string campo = t.substr(i + 1, chiude - i - 1);
-        if (!campo.empty() && std::all_of(campo.begin(), campo.end(), carattereNome)) r.insert(campo);
+        if (!campo.empty() && std::all_of(campo.begin(), campo.end(), carattereNome))
+            r.insert(campo);
     }
     return r;
 }
 
-std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente, const CostantiNumeriche& incluse,
+std::vector<OffsetNumerico> offsetNumerici(std::string_view sorgente,
+                                           const CostantiNumeriche& incluse,
                                            const std::set<std::string>& nomiCatalogo) {
     return Analisi(sorgente, incluse, nomiCatalogo).offset();
 }
@@ -1252,12 +1302,14 @@ const CostantiNumeriche& AlberoSorgenti::costantiDi(const std::string& intestazi
     if (nota != costanti_.end()) return nota->second;
     if (!inCorso_.insert(intestazione).second) return nessuna;
     const std::string testo = leggi(radice_ / intestazione);
-    CostantiNumeriche r = costantiNumeriche(testo, intestazione, costantiIncluse(intestazione, testo));
+    CostantiNumeriche r =
+        costantiNumeriche(testo, intestazione, costantiIncluse(intestazione, testo));
     inCorso_.erase(intestazione);
     return costanti_[intestazione] = std::move(r);
 }
 
-CostantiNumeriche AlberoSorgenti::costantiIncluse(const std::string& percorso, std::string_view testo) {
+CostantiNumeriche AlberoSorgenti::costantiIncluse(const std::string& percorso,
+                                                  std::string_view testo) {
     CostantiNumeriche r;
     for (const std::string& inclusa : inclusioni(testo)) {
         const std::string file = risolvi(inclusa, percorso);
@@ -1273,7 +1325,8 @@ const std::set<std::string>& AlberoSorgenti::nomiCatalogo() {
         nomiCatalogo_.emplace();
         std::error_code errore;
         const fs::path cartella = radice_ / "platform/descriptors";
-        for (fs::recursive_directory_iterator i(cartella, errore), fine; !errore && i != fine; i.increment(errore)) {
+        for (fs::recursive_directory_iterator i(cartella, errore), fine; !errore && i != fine;
+             i.increment(errore)) {
             const std::string estensione = i->path().extension().string();
             if (!i->is_regular_file() || (estensione != ".hpp" && estensione != ".cpp")) continue;
             nomiCatalogo_->merge(nomiCampiCatalogo(leggi(i->path())));
@@ -1282,7 +1335,8 @@ const std::set<std::string>& AlberoSorgenti::nomiCatalogo() {
     return *nomiCatalogo_;
 }
 
-std::vector<OffsetNumerico> AlberoSorgenti::offsetNumerici(const std::string& percorso, std::string_view testo) {
+std::vector<OffsetNumerico> AlberoSorgenti::offsetNumerici(const std::string& percorso,
+                                                           std::string_view testo) {
     return controlli::offsetNumerici(testo, costantiIncluse(percorso, testo), nomiCatalogo());
 }
 

@@ -19,9 +19,9 @@
 //     are the way to its bytes;
 //   - a number or a constant given as the place of a field of the catalogue that the file appends
 //     to a record object (`r.AggiungiCampo("NUMERODITTE", 1, 512, 2, 4, 0)`, also under the
-//     field's own name `le::NUMERODITTE.nome`), where the field's place is `le::NUMERODITTE.offset`.
-//     A field the catalogue does not name (a record built to test the record object itself) is
-//     not counted;
+//     field's own name `le::NUMERODITTE.nome`), where the field's place is
+//     `le::NUMERODITTE.offset`. A field the catalogue does not name (a record built to test the
+//     record object itself) is not counted;
 //   - a constant or a number of a table of the file (a constant array, or a constant of a struct
 //     of the file or an array of them) whose member the file adds to a record
 //     (`record + blocchi[i].offset`, `r + t.sorgente` with `t` a row of the table).

@@ -120,7 +120,8 @@ TEST(ParteAgente, ProdottoECartelle) {
     senzaScelta.Init("PEL");
     EXPECT_EQ(senzaScelta.PathStorage(), predefinita.string());
     // An unknown product has no studio folder: its storage goes under the working folder's first
-    // component, so the case runs from inside its own tree (under /tmp) and writes nothing elsewhere.
+    // component, so the case runs from inside its own tree (under /tmp) and writes nothing
+    // elsewhere.
     const fs::path cartellaDiPrima = fs::current_path();
     fs::current_path(a.radice);
     Product ignoto;

@@ -587,7 +587,8 @@ TEST_F(ConguaglioCollaboratore, AnnoPrecedenteConLeDetrazioniDellAnnoPrecedente)
 // 2024's taxable income: 28,000.00 - 500.00 = 27,500.00; gross tax 27,500.00 x 23 % = 6,325.00;
 // work deduction 1,910 + 1,190 x trunc4(500 / 13,000 = 0.0384) = 1,910 + 45.696 + 65 =
 // 2,020.696 / 365 = 5.53615 x 365 = 2,020.69475 -> 2,020.69; net tax 4,304.31; withheld
-// 6,036.00: 1,731.69 to give back, kept for the next payslips. A 2024 payslip whose items cannot be read refuses the adjustment.
+// 6,036.00: 1,731.69 to give back, kept for the next payslips. A 2024 payslip whose items cannot be
+// read refuses the adjustment.
 TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
     testing::creaArchivio("causa", "/usr/sub/base/causa");
     pds::Record d(pds::causa::tracciato);

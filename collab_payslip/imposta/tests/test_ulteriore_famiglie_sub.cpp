@@ -96,7 +96,8 @@ TEST_F(UlterioreFamiglie, CompensazioneConLImpostaDelMese) {
             sbConguagliaUDATTSub(ctx_.get(), busta_.data(), conguaglio_.data());
             ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.imposta;
             EXPECT_EQ(pds::dec(busta_.data(), sb::SB_IRPEF_NETTA), dec(c.impostaDopo)) << c.imposta;
-            EXPECT_EQ(pds::dec(conguaglio_.data(), sc::SC_ULTERIORE_DETRAZIONE, 0), dec(c.assorbita))
+            EXPECT_EQ(pds::dec(conguaglio_.data(), sc::SC_ULTERIORE_DETRAZIONE, 0),
+                      dec(c.assorbita))
                 << c.imposta;
             EXPECT_EQ(pds::dec(conguaglio_.data(), sc::SC_ULTERIORE_DETRAZIONE, 1),
                       dec(c.rimborsata))

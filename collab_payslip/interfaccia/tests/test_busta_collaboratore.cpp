@@ -1340,8 +1340,8 @@ class Assistenza730 : public BustaCollaboratore {
         periodo2024(m, 31, 27, m == 8 ? sb::SB_DETRAZIONE_AGOSTO : sb::SB_DETRAZIONE_LUGLIO);
     }
     Dec conguaglio(const pds::Campo& c) {
-        return pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-                        c);
+        return pds::dec(
+            pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO), c);
     }
 };
 
@@ -1370,9 +1370,11 @@ TEST_F(Assistenza730, SaldoTrattenutoARate) {
         studio(c.compensa);
         mese(c.mese);
         ASSERT_EQ(chiama(), 0) << c.mese << " " << pds::testo(busta(), sbl::SBL_STATO);
-        EXPECT_EQ(importo("IRPVER").testo(2), dec(c.trattenuto).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(importo("IRPVER").testo(2), dec(c.trattenuto).testo(2))
+            << c.rate << " " << c.mese;
         EXPECT_EQ(importo("IRPINS").testo(2), dec(c.interesse).testo(2)) << c.rate << " " << c.mese;
-        EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec(c.netto).testo(2)) << c.rate << " " << c.mese;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), dec(c.netto).testo(2))
+            << c.rate << " " << c.mese;
         if (c.compensa == 'S') {
             EXPECT_EQ(pds::lettera(busta(), s7::S7_BU_COMPENSAZIONE_FATTA), 'S');
             EXPECT_EQ(conguaglio(a7::A7_NC_COMP_IRPVER).testo(2), "200.00");

@@ -134,9 +134,11 @@ TEST_F(ControlliCausale, RecuperoControDaRecuperare) {
     riga(0, 250, "RECOM ", "40");
     ctx_->importoDaRecuperare = dec("100");
     sbVerificaImportoCausaleSub(ctx_.get(), scambio(250, "0", "140"), 0);
-    prompt_.atteso(GenereMessaggio::Avviso, "superiore alla somma da recuperare pari a C=     100.00");
+    prompt_.atteso(GenereMessaggio::Avviso,
+                   "superiore alla somma da recuperare pari a C=     100.00");
     sbVerificaImportoCausaleSub(ctx_.get(), scambio(250, "0", "140.01"), 0);
-    prompt_.atteso(GenereMessaggio::Avviso, "inferiore alla somma da recuperare pari a C=     100.00");
+    prompt_.atteso(GenereMessaggio::Avviso,
+                   "inferiore alla somma da recuperare pari a C=     100.00");
     sbVerificaImportoCausaleSub(ctx_.get(), scambio(250, "0", "139.99"), 0);
     ctx_->importoDaRecuperare = Dec{};
     prompt_.atteso(GenereMessaggio::Avviso, "Non esistono importi da recuperare in archivio.");

@@ -38,8 +38,8 @@ void righeDelMese() {
     testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
     testing::creaArchivio("lavdip", "/usr/lav/0001/lavdip");
     int numero = 0;
-    for (const auto& [cf, cognome, nome] :
-         {std::tuple{"RSSMRA80A01H501U", "ROSSI", "MARIO"}, {"VRDGPP75C15F205S", "VERDI", "GIUSEPPE"}})
+    for (const auto& [cf, cognome, nome] : {std::tuple{"RSSMRA80A01H501U", "ROSSI", "MARIO"},
+                                            {"VRDGPP75C15F205S", "VERDI", "GIUSEPPE"}})
         testing::aggiungiRecord("/usr/lav/0001/lavdip", testing::CostruttoreRecord("lavdip")
                                                             .testo("LV_TIPO", "A")
                                                             .intero("LV_NUMERO", ++numero)

@@ -237,7 +237,8 @@ void frmAssegIdentEv::sbDisegnaCalendario(int16_t mese, int16_t anno) {
     if (mese < 1 || mese > 12) return;
     const year_month_day primo{year{anno}, month{static_cast<unsigned>(mese)}, day{1}};
     const unsigned giornoSettimana = weekday{sys_days{primo}}.iso_encoding();  // 1 Monday
-    const auto ultimo = year_month_day_last{year{anno}, month_day_last{month{static_cast<unsigned>(mese)}}};
+    const auto ultimo =
+        year_month_day_last{year{anno}, month_day_last{month{static_cast<unsigned>(mese)}}};
     const int giorni = static_cast<int>(static_cast<unsigned>(ultimo.day()));
     int riga = 2;
     int colonna = 2 * static_cast<int>(giornoSettimana) - 1;

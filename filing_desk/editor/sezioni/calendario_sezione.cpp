@@ -56,7 +56,8 @@ void SezioneDatiRetributivi::creaCalendario(QWidget* pagina) {
     };
     calendario_->CellaCorrenteCambiata = [this](int giorno, int colonna) {
         // Entering "Lav." brings the day's first column into view.
-        if (colonna == COLONNA_LAVORATO) calendario_->scrollToItem(calendario_->item(giorno - 1, 0));
+        if (colonna == COLONNA_LAVORATO)
+            calendario_->scrollToItem(calendario_->item(giorno - 1, 0));
         sbMostraAzioniColonna(colonna);
     };
     calendario_->FuocoPreso = [this] {
@@ -256,7 +257,8 @@ bool SezioneDatiRetributivi::fnCalendarioCompilato() const {
     const toolbox::AISRecord* cal = recordProprieta("RecordCalGio");
     if (cal == nullptr) return false;
     // Before the grid is built, every day the record can hold.
-    const int giorni = calendario_ != nullptr && calendario_->Righe() > 0 ? calendario_->Righe() : 31;
+    const int giorni =
+        calendario_ != nullptr && calendario_->Righe() > 0 ? calendario_->Righe() : 31;
     for (int d = 1; d <= giorni; ++d)
         if (valore(cal, campoGiorno(d, "COMP").c_str()) == "S") return true;
     return false;
@@ -276,7 +278,8 @@ void SezioneDatiRetributivi::sbCellaCalendarioModificata(int32_t giorno, int32_t
     if (calendario_ == nullptr || cal == nullptr || giorno < 1 || giorno > calendario_->Righe())
         return;
     imposta(cal, campoGiorno(giorno, "MOD").c_str(), "S");
-    imposta(cal, campoGiorno(giorno, "COMP").c_str(), fnRigaCalendarioCompilata(giorno) ? "S" : "N");
+    imposta(cal, campoGiorno(giorno, "COMP").c_str(),
+            fnRigaCalendarioCompilata(giorno) ? "S" : "N");
     // A sport or entertainment worker's worked day is paid in full unless said otherwise.
     if (colonna == COLONNA_LAVORATO && fnSportivoCalendario()) {
         const bool lavorato = calendario_->Spuntata(giorno, COLONNA_LAVORATO);
@@ -321,7 +324,8 @@ int32_t SezioneDatiRetributivi::KalGrid_KalHelp() const {
 void SezioneDatiRetributivi::sbValidaCalendario(cValidate& cVal, bool& valido) {
     if (calendario_ == nullptr) return;
     const std::string sez = percorso();
-    const ParametroListaCodici sportivo = fnIsLavoratoreSportSpettacolo(recordProprieta("RecordMTele"));
+    const ParametroListaCodici sportivo =
+        fnIsLavoratoreSportSpettacolo(recordProprieta("RecordMTele"));
     std::string descrizione;
     auto segnala = [&](const std::string& testo, int riga, int colonna) {
         const bool primo = cVal.ctl() == nullptr;

@@ -250,7 +250,8 @@ bool ucDatiRetributivi::sbRigaLetta(int indice, toolbox::AISRecord& riga) {
     } else if (indice == 2) {
         const toolbox::RecordField* mese = riga.Campo("TRVKINFOMESE");
         if (periodo != nullptr)
-            periodo->ImpostaValore(fnNomeMese(mese != nullptr ? static_cast<int>(mese->Intero()) : 0));
+            periodo->ImpostaValore(
+                fnNomeMese(mese != nullptr ? static_cast<int>(mese->Intero()) : 0));
         const std::string codice = valoreDi(riga, "TRVKINFOCAUS");
         const core::Dec importo = decimaleDi(riga, "TRVKINFOIMPO");
         if (codice == causaleInfoAgg_) totaleInfoAgg_ = totaleInfoAgg_ + importo;
@@ -370,7 +371,8 @@ void ucDatiRetributivi::sbModificaElemento(int indice) {
         sbQuadraturaInfoAgg(riga);
     }
     // The cause the row left is reconciled with what remains of it.
-    if (causaleInfoAggPrec_ != causaleInfoAgg_ && fnCodiceInfoAggInQuadratura(causaleInfoAggPrec_)) {
+    if (causaleInfoAggPrec_ != causaleInfoAgg_ &&
+        fnCodiceInfoAggInQuadratura(causaleInfoAggPrec_)) {
         riga.Campo("TRVKINFOCAUS")->ImpostaValore(causaleInfoAggPrec_);
         riga.Campo("TRVKINFOIMPO")->ImpostaDecimale(totaleInfoAggPrec_);
         sbQuadraturaInfoAgg(riga);
@@ -389,7 +391,8 @@ void ucDatiRetributivi::sbEliminaElemento(int indice) {
     if (!sbEliminaRiga(e)) return;
     IUCGest_SettaFocus();
     toolbox::AISRecord& riga = *e.lista->Record();
-    if (indice == 0) quadraturaVarRet_->Campo("TRVVRCAUS")->ImpostaValore(valoreDi(riga, "TRVVRCAUS"));
+    if (indice == 0)
+        quadraturaVarRet_->Campo("TRVVRCAUS")->ImpostaValore(valoreDi(riga, "TRVVRCAUS"));
     if (indice == 2) causaleInfoAgg_ = std::string(riga.Campo("TRVKINFOCAUS")->Testo());
     sbCaricaElenco(indice);
     sbInvertiTmpBrowse(IUCGest_Record());
@@ -430,8 +433,8 @@ bool ucDatiRetributivi::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificat
         else if (Schede()->currentIndex() == 3 && soli == Qt::ShiftModifier)
             indice = 2;
         if (indice >= 0 && elenchi_[static_cast<std::size_t>(indice)] != nullptr) {
-            elenchi_[static_cast<std::size_t>(indice)]->ButtonClick(codiceTasto == 119 ? "Nuovo"
-                                                                                       : "Modifica");
+            elenchi_[static_cast<std::size_t>(indice)]->ButtonClick(
+                codiceTasto == 119 ? "Nuovo" : "Modifica");
             return true;
         }
     }

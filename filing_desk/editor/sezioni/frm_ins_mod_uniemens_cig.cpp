@@ -182,16 +182,17 @@ void frmInsModUniemensCig::costruisciSettimane(QWidget* pagina) {
         const int indice = INPUT_PROGRESSIVO[w - 1];
         connect(progressivo, &ui::KalInput::KalChange, this,
                 [this, indice](int) { sbAbilitaSettimana(indice); });
-        connect(copertura, &ui::KalInput::KalAzione, this, [this, copertura](int, const QString& t) {
-            if (t != "F5" || Record() == nullptr) return;
-            ui::VistaStatica vista;
-            sbCaricaVistaCodiciCampo("TRTIPCOP", vista, CONTESTO);
-            std::string codice = copertura->text().toStdString(), descrizione;
-            if (vista.Mostra(codice, descrizione)) {
-                imposta(copertura->KalMacro(), codice);
-                copertura->CampoAggiornato();
-            }
-        });
+        connect(copertura, &ui::KalInput::KalAzione, this,
+                [this, copertura](int, const QString& t) {
+                    if (t != "F5" || Record() == nullptr) return;
+                    ui::VistaStatica vista;
+                    sbCaricaVistaCodiciCampo("TRTIPCOP", vista, CONTESTO);
+                    std::string codice = copertura->text().toStdString(), descrizione;
+                    if (vista.Mostra(codice, descrizione)) {
+                        imposta(copertura->KalMacro(), codice);
+                        copertura->CampoAggiornato();
+                    }
+                });
         connect(foglio, &ui::KalSpread::KalChange, this, [this, w](int colonna, int riga) {
             const ui::CellaSpread* c = fogli_[static_cast<std::size_t>(w - 1)]->FieldFromCoords(
                 colonna, riga);
@@ -480,7 +481,8 @@ void frmInsModUniemensCig::sbAbilitaSettimana(int indiceProgressivo) {
     sbAbilitaRigheEventiSettimana(w - 1, w, aperta);
 }
 
-void frmInsModUniemensCig::sbAbilitaRigheEventiSettimana(int foglio, int settimana, bool primaRiga) {
+void frmInsModUniemensCig::sbAbilitaRigheEventiSettimana(int foglio, int settimana,
+                                                         bool primaRiga) {
     ui::KalSpread* f = fogli_[static_cast<std::size_t>(foglio)];
     for (int r = 1; r <= RIGHE_EVENTI; ++r) {
         // Row 1 opens with the week; each further row once the row before holds an event.
@@ -532,7 +534,8 @@ void frmInsModUniemensCig::sbCaricaCalendarioElemento() {
     sbAzzeraCalendarioGiornaliero(*calendario_, mese, anno);
     const std::string tipo = valore("TRTR_PER");
     if (tipo.size() < 2) return;
-    sbCaricaCalendarioGiornalieroPerTipo(*calendario_, tipo[0], tipo[1], CodiceAzienda(), *Record());
+    sbCaricaCalendarioGiornalieroPerTipo(*calendario_, tipo[0], tipo[1], CodiceAzienda(),
+                                         *Record());
 }
 
 void frmInsModUniemensCig::sbCaricaGrigliaCalendario() {
@@ -907,7 +910,8 @@ int32_t frmInsModUniemensCig::fnCercaUltimoRigoInfoAgg(char tipoRecord) const {
     std::unique_ptr<toolbox::AISRecord> r = pds_->RecordVuoto(LAYOUT_INFO_AGGIUNTIVE);
     r->ImpostaNumeroArchivio(arc->NumeroArchivio());
     const std::string tipo = valore("TRTR_PER");
-    const std::string periodo = std::string(1, tipoRecord) + (tipo.size() > 1 ? tipo.substr(1, 1) : "");
+    const std::string periodo =
+        std::string(1, tipoRecord) + (tipo.size() > 1 ? tipo.substr(1, 1) : "");
     const std::pair<const char*, const char*> chiave[] = {
         {"TRVANNO", "TRANNO"},   {"TRVMESE", "TRMESE"},     {"TRVMATRINPS", "TRMATRINPS"},
         {"TRVCFDIP", "TRCFDIP"}, {"TRVNUMELE", "TRNUMELE"}, {"TRVDATRET", "TRDATRET"}};

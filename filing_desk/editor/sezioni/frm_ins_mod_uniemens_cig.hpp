@@ -54,7 +54,9 @@ class frmInsModUniemensCig : public DialogoRiga {
 
     // The pages and controls, for the section's tests and the gallery.
     QTabWidget* SSTab() const { return schede_; }
-    ui::KalSpread* KalSpread(int indice) const { return fogli_.at(static_cast<std::size_t>(indice)); }
+    ui::KalSpread* KalSpread(int indice) const {
+        return fogli_.at(static_cast<std::size_t>(indice));
+    }
     ui::KalEdHGrid* KalGrid() const { return griglia_; }
     ui::KalCheck* KalCheck(int indice) const;
     KalListView* InfoAggiuntive() const { return lista_; }

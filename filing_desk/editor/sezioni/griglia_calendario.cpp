@@ -63,16 +63,19 @@ void sbGiorniCalendarioGiornaliero(ui::KalEdHGrid& g, int16_t mese, int16_t anno
 }
 
 void sbGiornoInGriglia(ui::KalEdHGrid& g, const toolbox::AISRecord* calendario, int giorno) {
-    g.ImpostaSpunta(giorno, COLONNA_GIORNO_LAVORATO, valoreGiorno(calendario, giorno, "LAV") == "S");
+    g.ImpostaSpunta(giorno, COLONNA_GIORNO_LAVORATO,
+                    valoreGiorno(calendario, giorno, "LAV") == "S");
     for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
         g.ImpostaValore(giorno, COLONNA_GIORNO_COPERTURA + i,
                         valoreGiorno(calendario, giorno, SUFFISSI[i]));
 }
 
 void sbGrigliaInGiorno(const ui::KalEdHGrid& g, toolbox::AISRecord* calendario, int giorno) {
-    impostaGiorno(calendario, giorno, "LAV", g.Spuntata(giorno, COLONNA_GIORNO_LAVORATO) ? "S" : "N");
+    impostaGiorno(calendario, giorno, "LAV",
+                  g.Spuntata(giorno, COLONNA_GIORNO_LAVORATO) ? "S" : "N");
     for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
-        impostaGiorno(calendario, giorno, SUFFISSI[i], g.Valore(giorno, COLONNA_GIORNO_COPERTURA + i));
+        impostaGiorno(calendario, giorno, SUFFISSI[i],
+                      g.Valore(giorno, COLONNA_GIORNO_COPERTURA + i));
 }
 
 void sbAbilitaCelleGiorno(ui::KalEdHGrid& g, int giorno) {

@@ -338,7 +338,8 @@ frmVariazioneRetributiva2::frmVariazioneRetributiva2()
         KalInput(i)->KalLenL(9);
     }
     connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
-        scegliDaLista(KalInput(0), [](ui::VistaStatica& l) { sbCaricaVistaCausali("TRVVRCAUS", l); });
+        scegliDaLista(KalInput(0),
+                      [](ui::VistaStatica& l) { sbCaricaVistaCausali("TRVVRCAUS", l); });
     });
 }
 

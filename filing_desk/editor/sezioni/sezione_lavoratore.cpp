@@ -45,7 +45,8 @@ FinestreSezioni& finestreSezioni() {
 // ---------------------------------------------------------------------------------------------
 // Detail-row list and toolbar
 
-ElencoDettaglio::ElencoDettaglio(QWidget* genitore, const std::vector<KalListView::Colonna>& colonne,
+ElencoDettaglio::ElencoDettaglio(QWidget* genitore,
+                                 const std::vector<KalListView::Colonna>& colonne,
                                  const std::string& suggerimentoNuovo,
                                  const std::string& suggerimentoModifica) {
     lista = new KalListView(genitore);
@@ -180,8 +181,9 @@ bool SezioneLavoratore::eventFilter(QObject* oggetto, QEvent* evento) {
         if (controlloConAiuto(controllo))
             listener()->RefreshHelp(IUCGest_HtmlHelp()->file, numero(aiutoDi(controllo)),
                                     nomeClasse_);
-        else if (dynamic_cast<QAbstractButton*>(controllo) || dynamic_cast<KalListView*>(controllo) ||
-                 dynamic_cast<QTabWidget*>(controllo) || dynamic_cast<QTabBar*>(controllo))
+        else if (dynamic_cast<QAbstractButton*>(controllo) ||
+                 dynamic_cast<KalListView*>(controllo) || dynamic_cast<QTabWidget*>(controllo) ||
+                 dynamic_cast<QTabBar*>(controllo))
             listener()->RefreshHelp("", 0, nomeClasse_);
     }
     if (controllo != nullptr && (evento->type() == QEvent::KeyPress ||

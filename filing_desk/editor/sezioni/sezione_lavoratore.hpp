@@ -109,7 +109,8 @@ struct FinestreSezioni {
     std::function<void(QDialog&)> eseguiFinestra;
 };
 FinestreSezioni& finestreSezioni();
-// Shows a row dialog the way the sections do: after its Form_Load, modal (or as the tests drive it).
+// Shows a row dialog the way the sections do: after its Form_Load, modal (or as the tests drive
+// it).
 void sbEseguiDialogoRiga(DialogoRiga& dialogo);
 
 // The detail windows the sections open. The reconciliation detail of a mapped amount: true when
@@ -209,9 +210,10 @@ class SezioneLavoratore : public ControlloSezione {
     // The next progressive of the rows whose key fields hold `chiave` (every key field but the
     // progressive, in key order): last progressive + 1, 1 when none, 0 when the archive does not
     // open (after the opener's message).
-    int32_t fnCercaUltimoRigoArchivio(const std::string& archivio, int layout,
-                                      const std::vector<std::pair<std::string, std::string>>& chiave,
-                                      const std::string& campoProgressivo) const;
+    int32_t fnCercaUltimoRigoArchivio(
+        const std::string& archivio, int layout,
+        const std::vector<std::pair<std::string, std::string>>& chiave,
+        const std::string& campoProgressivo) const;
     // Deletes the rows of that key through the open archive `numeroArchivio`; false when a
     // delete failed.
     bool fnCancellaRigheChiave(int numeroArchivio, int layout,

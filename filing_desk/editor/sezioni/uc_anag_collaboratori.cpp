@@ -75,8 +75,8 @@ ucAnagCollaboratori::ucAnagCollaboratori() : SezioneLavoratore("ucAnagCollaborat
     // The rates of the declaration's year, from 2023 of the relationship type, with the texts that
     // say who owes each.
     listaCodici(38, [this](ui::VistaStatica& l) {
-        sbCaricaVistaCodiciCampo("MTCALIQ", l,
-                                 std::pair<long, std::string>{intero("MTANNO"), valore("MTCTIPRAP")});
+        sbCaricaVistaCodiciCampo(
+            "MTCALIQ", l, std::pair<long, std::string>{intero("MTANNO"), valore("MTCTIPRAP")});
     });
     listaCodici(0, [](ui::VistaStatica& l) { sbCaricaVistaCalamita(l); });
     // The municipality, or with F6 the foreign country, of the work place.

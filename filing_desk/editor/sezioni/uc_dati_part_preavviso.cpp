@@ -62,7 +62,8 @@ DefinizioneSezione definizione() {
             input(b, R::Imponibile, c.imponibile, "Imponibile", IMPORTO, 9, c.anno));
         d.controlli.push_back(input(b, R::Dal, c.dal, "Dal", DATA, 8, c.anno));
         d.controlli.push_back(input(b, R::Al, c.al, "Al", DATA, 8, c.anno));
-        d.controlli.push_back(input(b, R::Settimane, c.settimane, "N. settimane", INTERO, 2, c.anno));
+        d.controlli.push_back(
+            input(b, R::Settimane, c.settimane, "N. settimane", INTERO, 2, c.anno));
         d.controlli.push_back(input(b, R::Giorni, c.giorni, "N. giorni", INTERO, 3, c.anno));
         if (*c.settimaneUtili != '\0')
             d.controlli.push_back(

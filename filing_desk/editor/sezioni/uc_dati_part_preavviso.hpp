@@ -19,7 +19,15 @@ class ucDatiPart_Preavviso : public SectionFrame {
     // The place of a block's input in the control array: 10 per block, in the block's row order
     // (0 the year, 1 the taxable amount, 4 and 5 the dates, 6 the weeks, 7 the days, 8 the
     // useful weeks).
-    enum Riga { Anno = 0, Imponibile = 1, Dal = 4, Al = 5, Settimane = 6, Giorni = 7, SettUtili = 8 };
+    enum Riga {
+        Anno = 0,
+        Imponibile = 1,
+        Dal = 4,
+        Al = 5,
+        Settimane = 6,
+        Giorni = 7,
+        SettUtili = 8
+    };
 
     ucDatiPart_Preavviso();
 

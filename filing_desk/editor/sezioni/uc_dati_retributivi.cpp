@@ -68,7 +68,8 @@ void svuota(toolbox::AISRecord* record, const std::string& campo) {
 }
 
 // Copies a field's bytes into another field of the same layout (a row moving up).
-void copia(toolbox::AISRecord* record, const std::string& destinazione, const std::string& sorgente) {
+void copia(toolbox::AISRecord* record, const std::string& destinazione,
+           const std::string& sorgente) {
     if (record == nullptr) return;
     toolbox::RecordField* d = record->Campo(destinazione);
     const toolbox::RecordField* s = record->Campo(sorgente);
@@ -653,7 +654,8 @@ void SezioneDatiRetributivi::sbCaricaElencoEventiCig() {
     lista.ResetList();
     lista.ResetKey();
     // Without the archive open no row can be listed, added or deleted.
-    eventiCig_->archivioAperto = archivioTeleCg_ != nullptr && archivioTeleCg_->NumeroArchivio() >= 0;
+    eventiCig_->archivioAperto =
+        archivioTeleCg_ != nullptr && archivioTeleCg_->NumeroArchivio() >= 0;
     if (IUCGest_Record() != nullptr)
         for (const auto& [campo, testo] : chiaveEventi("B"))
             lista.AddKeyValue(campo, testo);
@@ -989,10 +991,12 @@ bool ucDatiRetributivi::fnCompattaRigheRettifiche(int griglia, int riga) {
             const ui::CellaSpread* sotto = g->FieldFromCoords(c, k + 1);
             if (sotto == nullptr || sotto->KalMacro.empty()) continue;
             const std::string destinazione =
-                cs->KalMacro.substr(0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(cs->KalMacro))) +
+                cs->KalMacro.substr(
+                    0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(cs->KalMacro))) +
                 std::to_string(k);
             const std::string sorgente =
-                sotto->KalMacro.substr(0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(sotto->KalMacro))) +
+                sotto->KalMacro.substr(
+                    0, static_cast<std::size_t>(fnLunghezzaPrefissoCampo(sotto->KalMacro))) +
                 std::to_string(k + 1);
             copia(r, destinazione, sorgente);
         }

@@ -53,7 +53,8 @@ constexpr const char* CAMPI_REGOLARIZZAZIONE[] = {"ATCODENTRED", "ATATTODATA", "
                                                   "ATATTOIDINVIO"};
 constexpr const char* MACRO_CIG = "TDACIGCAU|TDACIGIMP";
 // The lists by tab: (tab, list with Ctrl, list with Shift); -1 none.
-constexpr int SCORCIATOIE[8][2] = {{-1, 9}, {0, 1}, {8, 2}, {3, 4}, {7, 6}, {-1, 5}, {10, 11}, {-1, 12}};
+constexpr int SCORCIATOIE[8][2] = {{-1, 9}, {0, 1},  {8, 2},   {3, 4},
+                                   {7, 6},  {-1, 5}, {10, 11}, {-1, 12}};
 // Loading order of the lists.
 constexpr int ORDINE_CARICAMENTO[] = {9, 0, 1, 8, 2, 3, 4, 7, 6, 5, 10, 11, 12};
 constexpr int TAB_ELENCO[] = {1, 1, 2, 3, 3, 5, 4, 4, 2, 0, 6, 6, 7};
@@ -275,15 +276,17 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
     connect(tipoReg, &ui::KalInput::KalChange, this, [this](int) {
         sbAbilitaDettaglioRegolarizzazione(true);
     });
-    cambioFuoco_ = connect(qApp, &QApplication::focusChanged, this, [this, tipoReg](QWidget* prima, QWidget* ora) {
-        if (prima != tipoReg || !tipoReg->isEnabled() || !salto_ || ora != KalInput(1) ||
-            !dettagli_[0]->isEnabled())
-            return;
-        dettagli_[0]->setFocus();
-        salto_ = false;
-    });
+    cambioFuoco_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this, tipoReg](QWidget* prima, QWidget* ora) {
+                               if (prima != tipoReg || !tipoReg->isEnabled() || !salto_ ||
+                                   ora != KalInput(1) || !dettagli_[0]->isEnabled())
+                                   return;
+                               dettagli_[0]->setFocus();
+                               salto_ = false;
+                           });
     for (int i : {5, 6})
-        connect(KalInput(i), &ui::KalInput::KalChange, this, [this](int) { sbRicalcolaDifferenza(); });
+        connect(KalInput(i), &ui::KalInput::KalChange, this,
+                [this](int) { sbRicalcolaDifferenza(); });
     connect(KalCheck(2), &ui::KalCheck::KalChange, this, [this](int) {
         IUCGest_sbAbilitaDisabilitaCampi();
         toolbox::AISRecord* r = IUCGest_Record();
@@ -517,7 +520,8 @@ void ucDenunciaAziendale::sbCaricaBrowse(int indice) {
             riga->AggiungiCampo("TDAIMPCREFF", 5, fine + CAMPO_TIPO_DESCRIZIONE + 7, 7, 13, 2);
         }
     }
-    if (riga != nullptr) riga->ImpostaNumeroArchivio(e.archivioAperto ? teleDa_->NumeroArchivio() : -1);
+    if (riga != nullptr)
+        riga->ImpostaNumeroArchivio(e.archivioAperto ? teleDa_->NumeroArchivio() : -1);
     lista.BindRecord(e.archivioAperto ? riga.get() : nullptr);
     lista.hide();
     lista.Reload();

@@ -131,7 +131,9 @@ class ucDenunciaAziendale : public SezioneLavoratore {
     void sbDisponiTab(int tab);
     bool TabDaDisporre(int tab) const { return daDisporre_.at(static_cast<std::size_t>(tab)); }
 
-    QPushButton* cmdDettaglio(int indice) const { return dettagli_.at(static_cast<std::size_t>(indice)); }
+    QPushButton* cmdDettaglio(int indice) const {
+        return dettagli_.at(static_cast<std::size_t>(indice));
+    }
     QPushButton* cmdDettCodDM(int indice) const {
         return codiciDM_.at(static_cast<std::size_t>(indice));
     }

@@ -177,7 +177,8 @@ ucIncentivo::ucIncentivo()
     cmdDettaglioACAS_ = new QPushButton("Dettaglio ACAS", cornice);
     cmdDettaglioACAS_->setObjectName("cmdDettaglioACAS");
     cornice->layout()->addWidget(cmdDettaglioACAS_);
-    connect(cmdDettaglioACAS_, &QPushButton::clicked, this, [this] { sbApriDettaglioDecontribSud(); });
+    connect(cmdDettaglioACAS_, &QPushButton::clicked, this,
+            [this] { sbApriDettaglioDecontribSud(); });
 
     // Every load of the list renews the code set.
     Elenco(0).lista->ListLoaded = [this](int) {

@@ -121,7 +121,8 @@ MeseDitta::MeseDitta() {
     routine.ExEnpals_sbAggiornaCancellaDettagliModelloW32 =
         &ExEnpals_sbAggiornaCancellaDettagliModelloW32;
     routine.fnArchiviUniemens_CancellazioneW32 = &fnArchiviUniemens_CancellazioneW32;
-    routine.fnSezioneUniEmens_FileQuadraturaLavCreaW32 = &fnSezioneUniEmens_FileQuadraturaLavCreaW32;
+    routine.fnSezioneUniEmens_FileQuadraturaLavCreaW32 =
+        &fnSezioneUniEmens_FileQuadraturaLavCreaW32;
     routine.fnSezioneUniEmens_FileQuadraturaLavCreaExtW32 =
         &fnSezioneUniEmens_FileQuadraturaLavCreaExtW32;
     routine.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 =

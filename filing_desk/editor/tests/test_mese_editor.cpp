@@ -114,11 +114,11 @@ class MeseEditor : public ::testing::Test {
         return e;
     }
     static std::string lavoratoreMostrato(const frmLavMenTel& e) {
-        return std::string(
-                   pds::testo(e.RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTCFDIP)) +
+        return std::string(pds::testo(e.RecordDenuncia(RecordEditor::MTele).Buffer(),
+                                      pds::mtele::MTCFDIP)) +
                "/" +
-               std::to_string(
-                   pds::intero(e.RecordDenuncia(RecordEditor::RTele).Buffer(), pds::tele_r::TRDATRET));
+               std::to_string(pds::intero(e.RecordDenuncia(RecordEditor::RTele).Buffer(),
+                                          pds::tele_r::TRDATRET));
     }
 
     Registro reg;
@@ -552,7 +552,8 @@ TEST_F(MeseEditor, IlSalvataggioPortaAlCampoMancanteDiUnAltraSezione) {
     desk::prova::LogRegistrato log;
     EXPECT_FALSE(e->Execute("SaveContinue"));
     ASSERT_EQ(log.mostrati.size(), 1u);
-    EXPECT_EQ(log.mostrati[0].at(0).testo, "Dati retributivi - Tipo lavoratore: campo obbligatorio");
+    EXPECT_EQ(log.mostrati[0].at(0).testo,
+              "Dati retributivi - Tipo lavoratore: campo obbligatorio");
     EXPECT_EQ(e->Albero()->currentItem(), e->NodoDaChiave("DatiRetributivi"));
     EXPECT_EQ(mese.leggi("tele_r", "RC", CF_DIPENDENTE, 1, 2), prima);
     EXPECT_TRUE(e->fnRecordDenunciaModificati());
@@ -697,7 +698,8 @@ TEST_F(MeseEditor, NuovoDipendenteSoggettoAlFondoSpettacolo) {
     e->Execute("ESC");
     // His second element takes the first one's mark.
     ASSERT_TRUE(prova::MeseDitta::digitaChiave(*e, "D", POSIZIONE, CF_COLLABORATORE, 0, 0));
-    EXPECT_EQ(pds::intero(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTNUMELE), 2);
+    EXPECT_EQ(pds::intero(e->RecordDenuncia(RecordEditor::MTele).Buffer(), pds::mtele::MTNUMELE),
+              2);
     EXPECT_EQ(pds::testo(e->RecordDenuncia(RecordEditor::MTele).Buffer(),
                          pds::mtele::MT_SPORTIVO_SPETTACOLO),
               "D");

@@ -156,7 +156,8 @@ TEST_F(ServiziSezioni, LettureDiPagheEAnagrafiche) {
         radice.cartellaDati("/usr/base");
         toolbox::AISArchivio costruttore;
         costruttore.DefinisciChiave(false, {{0, 0, 1}, {1, 1, 2}});
-        ASSERT_TRUE(costruttore.Costruisci("/usr/base/unica", pds::unica::tracciato.lunghezza, true));
+        ASSERT_TRUE(
+            costruttore.Costruisci("/usr/base/unica", pds::unica::tracciato.lunghezza, true));
         toolbox::AISArchivio unica;
         ASSERT_TRUE(unica.OpenTable("/usr/base/unica", 3, 2, 0));
         toolbox::AISRecord u(pds::unica::tracciato);

@@ -164,7 +164,8 @@ TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
 TEST_F(LavoroEbna, LaPaginaHaLaGuidaDelDescrittore) {
     struct ConGuida : toolbox::FonteDescrittori {
         const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
-            const toolbox::DefinizioneDescrittore* d = toolbox::fonteDescrittoriCatalogo().trova(nome);
+            const toolbox::DefinizioneDescrittore* d =
+                toolbox::fonteDescrittoriCatalogo().trova(nome);
             if (d == nullptr || nome != "lavmente") return d;
             definizione = *d;
             definizione.nomeHelp = "lavmente.chm";

@@ -126,7 +126,8 @@ TEST_F(LavMenTeUCig, DallaSezioneInviaSubitoAziendaEMese) {
     EXPECT_EQ(chiamate().indici, 0);
     EXPECT_EQ(lista("lavmenteA_UniCig"), "1\r\n");
     EXPECT_EQ(lista("lavmenteD_UniCig"), "3\n5\n");
-    EXPECT_TRUE(tracciato("cLavMenTeUCig.IniziaElaborazioneInvioTelematico - Fine InvioTelematico"));
+    EXPECT_TRUE(
+        tracciato("cLavMenTeUCig.IniziaElaborazioneInvioTelematico - Fine InvioTelematico"));
     // The builder ran on the flow's options: its report is the UniEmens-CIG one.
     ASSERT_EQ(report.mostrati.size(), 1u);
     EXPECT_NE(report.mostrati[0].find("| Azienda" + std::string(58, ' ') + " |Dipendenti|"),

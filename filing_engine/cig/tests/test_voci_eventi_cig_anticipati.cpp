@@ -366,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Aliquote, VociCigSolidarietaAliquote,
 
 TEST_F(VociEventiCig, SolidarietaContributoDelDipendente) {
     pds::setTesto(dipendente_.data(), pds::dip::DIP_CODICE_FONDO_SOLIDARIETA, "FD34");
-    pds::setDec(dipendente_.data(), pds::dip::DIP_ALIQUOTA_FONDO_SOLIDARIETA, *core::Dec::daTesto("2.5"));
+    pds::setDec(dipendente_.data(), pds::dip::DIP_ALIQUOTA_FONDO_SOLIDARIETA,
+                *core::Dec::daTesto("2.5"));
     pds::setDec(busta_.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto("1000"));
     std::string ev = evento(9);
     *pds::posto(ev.data(), pds::evcig::EC_CHIUSO) = 'S';

@@ -476,8 +476,8 @@ TEST_F(DenunciaAziendale, EsoneriAziendaliDellaPosizione) {
                                                .dati()),
               0);
     std::string dati(4096, '\0');
-    ASSERT_EQ(fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), ANNO, 7, MODO_SCRIVI, 1),
-              0);
+    ASSERT_EQ(
+        fnLAVAccessoAnagraficaSupplementareDipendentiW32(dati.data(), ANNO, 7, MODO_SCRIVI, 1), 0);
     ASSERT_EQ(fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), ANNO, 7, MODO_SCRIVI, 0),
               0);
     aggiungiLavoratore(ROSSI, 1, "0");

@@ -255,9 +255,10 @@ TEST_F(RetribuzioniDma, PercentualePartTimeDelMese) {
             std::vector<char> calendario(LUNGHEZZA_CALENDARIO, 0);
             sbCreaCalendarioPredefinito(ANNO, 1, 0, 0, calendario.data());
             pds::setIntero(calendario.data(), pds::calenda::CA_CODICE, 1);
-            ASSERT_EQ(kal::testing::aggiungiRecord(
-                          "/usr/pag/base/calenda", std::string(calendario.begin(), calendario.end())),
-                      0);
+            ASSERT_EQ(
+                kal::testing::aggiungiRecord("/usr/pag/base/calenda",
+                                             std::string(calendario.begin(), calendario.end())),
+                0);
             for (const auto& [codice, ore] : {std::pair{10, "4"}, std::pair{11, "5"}}) {
                 kal::testing::CostruttoreRecord orario("orari");
                 orario.testo("OR_TIPO", "A").intero("OR_CODICE", codice).intero("OR_CALENDARIO", 1);

@@ -136,7 +136,8 @@ TEST_F(TesoreriaDmag, QuoteDeiMesiPrimaDellaScelta) {
     }
     std::string fuori = azienda_;
     pds::setTesto(fuori.data(), pds::ditte::DT_FONDO_TESORERIA, "N");
-    EXPECT_TRUE(sbTfrFondoTesoreriaMese(parametri_.data(), fuori.data(), dipendente_.data()).zero());
+    EXPECT_TRUE(
+        sbTfrFondoTesoreriaMese(parametri_.data(), fuori.data(), dipendente_.data()).zero());
 }
 
 // The payslip's own quota is due once the choice lies before the run's month, or without a

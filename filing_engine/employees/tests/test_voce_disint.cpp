@@ -56,12 +56,13 @@ class VoceDisint : public ::testing::Test {
                                                                  .intero("EV_CODICE", EVENTO_DISINT)
                                                                  .intero("EV_CAUSALE", VOCE_DISINT)
                                                                  .dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "AB")
-                                                                .testo("TC_LIVELLO", "1")
-                                                                .decimale("TC_ORE_SETTIMANALI", "40")
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                     CostruttoreRecord("tabco")
+                                         .testo("TC_TIPO", "1")
+                                         .testo("TC_CONTRATTO", "AB")
+                                         .testo("TC_LIVELLO", "1")
+                                         .decimale("TC_ORE_SETTIMANALI", "40")
+                                         .dati());
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);
     }
     void TearDown() override {

@@ -147,7 +147,8 @@ class EsoneriCodiciAziendali : public ::testing::Test {
 
     // The worker's declaration of the month: contributions 1,100.00 of which 100.00 are the
     // employee's side, so a residual base of 1,000.00; and his base payslip.
-    void mese(int anno, int m, const char* contributi = "1100", const char* quotaDipendente = "100") {
+    void mese(int anno, int m, const char* contributi = "1100",
+              const char* quotaDipendente = "100") {
         using namespace labor::files;
         const std::string mtele = recordTele("mtele", "DC", anno, m, POSIZIONE, LAVORATORE);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele), 0);

@@ -347,7 +347,8 @@ class VoceCigStraordinaria : public VociSpecialiBusta {
                                              .testo("CA_CLASSE", classe)
                                              .dati());
         altri.assign(2048, '\0');
-        pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("33.00"));
+        pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA,
+                    *core::Dec::daTesto("33.00"));
         voci.assign(2048, '\0');
     }
     void tabe(const char* codice) {
@@ -374,7 +375,8 @@ TEST_F(VoceCigStraordinaria, CodiceDellAziendaConLImportoDegliAltriDati) {
     pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("0"));
     posta();
     EXPECT_EQ(vociTeleDA(), "") << "no amount";
-    pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA, *core::Dec::daTesto("33.00"));
+    pds::setDec(altri.data(), pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA,
+                *core::Dec::daTesto("33.00"));
     posta();
     EXPECT_EQ(vociTeleDA(), "CGS1 0.00/33.00;");
 }

@@ -33,9 +33,10 @@ class FigliAssegni : public ::testing::Test {
         testing::creaArchivio("detrfam", DETRFAM);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
     }
-    void familiare(int progressivo, char parentela, int32_t nascita, int anni,
-                   const std::string& codiceFiscale = base::completaCodiceFiscale("BNCLCU03T10H501"), char sesso = 'M',
-                   int anno = 2024) {
+    void familiare(
+        int progressivo, char parentela, int32_t nascita, int anni,
+        const std::string& codiceFiscale = base::completaCodiceFiscale("BNCLCU03T10H501"),
+        char sesso = 'M', int anno = 2024) {
         pds::Record r(df::tracciato);
         r.setTesto(df::DF_TIPO, "A");
         r.setIntero(df::DF_ANNO, anno);
@@ -62,9 +63,12 @@ class FigliAssegni : public ::testing::Test {
 
 // Born in December 2003 with a limit of 21 years: the limit is January 2025.
 TEST_F(FigliAssegni, LimiteDelMeseDopoIlCompleanno) {
-    familiare(1, 'F', core::numeroGiorno(2003, 12, 10), 21, base::completaCodiceFiscale("BNCLCU03T10H501"), 'M', 2024);
-    familiare(1, 'F', core::numeroGiorno(2003, 12, 10), 21, base::completaCodiceFiscale("BNCLCU03T10H501"), 'M', 2025);
-    familiare(2, 'F', core::numeroGiorno(1990, 1, 5), 99, base::completaCodiceFiscale("BNCLRA90A45H501"), 'F', 2025);
+    familiare(1, 'F', core::numeroGiorno(2003, 12, 10), 21,
+              base::completaCodiceFiscale("BNCLCU03T10H501"), 'M', 2024);
+    familiare(1, 'F', core::numeroGiorno(2003, 12, 10), 21,
+              base::completaCodiceFiscale("BNCLCU03T10H501"), 'M', 2025);
+    familiare(2, 'F', core::numeroGiorno(1990, 1, 5), 99,
+              base::completaCodiceFiscale("BNCLRA90A45H501"), 'F', 2025);
     int conteggio = -1;
     mese(2024, 12);
     {
@@ -87,7 +91,8 @@ TEST_F(FigliAssegni, LimiteDelMeseDopoIlCompleanno) {
 // With the unit recounted automatically the user is asked: yes gives 1, no takes the count back.
 TEST_F(FigliAssegni, DomandaConRicalcoloAutomatico) {
     familiare(1, 'F', core::numeroGiorno(2000, 3, 1), 21);
-    familiare(2, 'P', core::numeroGiorno(2001, 2, 1), 21, base::completaCodiceFiscale("BNCGLI01B41H501"), 'F');
+    familiare(2, 'P', core::numeroGiorno(2001, 2, 1), 21,
+              base::completaCodiceFiscale("BNCGLI01B41H501"), 'F');
     pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_RICALCOLO_NUCLEO_ASSEGNI, 'S');
     int conteggio = -1;
     testing::PromptScriptato prompt;
@@ -102,7 +107,8 @@ TEST_F(FigliAssegni, DomandaConRicalcoloAutomatico) {
 
 TEST_F(FigliAssegni, AggiornamentoTogliDalCarico) {
     familiare(1, 'F', core::numeroGiorno(2000, 3, 1), 21);
-    familiare(2, 'C', core::numeroGiorno(1970, 3, 1), 21, base::completaCodiceFiscale("BNCMRA70C01H501"));
+    familiare(2, 'C', core::numeroGiorno(1970, 3, 1), 21,
+              base::completaCodiceFiscale("BNCMRA70C01H501"));
     int conteggio = -1;
     {
         testing::PromptScriptato prompt;

@@ -197,7 +197,8 @@ TEST_F(CausaliContratto, TabellaAziendaleDelContrattoEDelLivello) {
         EXPECT_EQ(conteggio, c.codiceAtteso == 0 ? 0 : 1);
         EXPECT_EQ(codice(0), c.codiceAtteso);
         if (c.codiceAtteso != 0) {
-            EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_IMPORTO_UNITARIO), testing::dec("45.50"));
+            EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_IMPORTO_UNITARIO),
+                      testing::dec("45.50"));
         }
     }
 }

@@ -84,8 +84,8 @@ class CausaliTainqcoe : public ::testing::Test {
     void classifica(int codice) {
         char dipf[2048] = {};
         pds::setIntero(dipf, pds::dipf::DF_CLASSIFICAZIONE, codice);
-        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(dipf, 2024, 12, 3, 1),
-                  0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(dipf, 2024, 12, 3, 1), 0);
     }
     int rigaDi(int codice) {
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)

@@ -145,8 +145,8 @@ class ElementiAggiuntivi : public ::testing::Test {
     }
     // A stored base payslip of the employee in a company, at a part-time percentage (0 = full
     // time), with its items of additional elements paid.
-    static void bustaPagata(int azienda, int dipendente, int anno, int mese, const char* percentuale,
-                            const char* pagato = nullptr) {
+    static void bustaPagata(int azienda, int dipendente, int anno, int mese,
+                            const char* percentuale, const char* pagato = nullptr) {
         char cartella[32];
         std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/", azienda);
         pds::Record b(bu::tracciato);

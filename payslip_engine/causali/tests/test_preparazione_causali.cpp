@@ -193,7 +193,8 @@ struct HostPreparazione {
     static int32_t chiama(char* record, int32_t azione) {
         if (azione != 28) return -1;
         ++chiamate;
-        char* scambio = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+        char* scambio =
+            pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
         codiceVisto = static_cast<int>(pds::intero(scambio, sch::SCH_CODICE));
         if (risposta > 0) {
             pds::setData(scambio, sch::SCH_DATA_INIZIO, core::numeroGiorno(2024, 3, 4));
@@ -254,7 +255,8 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     // Hired in the payslip's month by a company computing a shifted month: the withholdings of
     // the month are left alone.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
 
     grigliaPiena();
@@ -292,7 +294,8 @@ TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
     // Hired in the month by a company computing a shifted month: the month's withholdings are
     // left alone, the refunds are not.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
     prova::riga(ctx_.get(), 0, 'T', 1);
     int conteggio = 1;

@@ -69,9 +69,15 @@ class RigheSettore : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
         sbCalcolaRigheContributiSettore(ctx.get(), altri.data());
     }
-    std::string imponibile(int i) { return testing::importo(altri.data(), ab::AB_IMPONIBILI_ENTI, i); }
-    std::string dipendente(int i) { return testing::importo(altri.data(), ab::AB_CONTRIBUTI_ENTI_1, i); }
-    std::string azienda(int i) { return testing::importo(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, i); }
+    std::string imponibile(int i) {
+        return testing::importo(altri.data(), ab::AB_IMPONIBILI_ENTI, i);
+    }
+    std::string dipendente(int i) {
+        return testing::importo(altri.data(), ab::AB_CONTRIBUTI_ENTI_1, i);
+    }
+    std::string azienda(int i) {
+        return testing::importo(altri.data(), ab::AB_CONTRIBUTI_ENTI_2, i);
+    }
     std::string ritenute() { return testing::importo(ctx.busta(), bu::BU_RITENUTE_ALTRI_ENTI); }
 
     testing::RadiceTemporanea radice;

@@ -235,7 +235,8 @@ TEST_F(ContributiInps, MassimaleL335) {
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_ECCEDENZA_MASSIMALE), "0.00");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_COPIA_ECCEDENZA_MASSIMALE), "4350.00");
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Avviso, "attualmente \xe8 di euro 119.650,00.\nVerificare");
+    prompt.atteso(base::GenereMessaggio::Avviso,
+                  "attualmente \xe8 di euro 119.650,00.\nVerificare");
     fnControlloMassimaleL335(ctx_.get());
     fnControlloMassimaleL335(ctx_.get());
     EXPECT_TRUE(prompt.esaurito());

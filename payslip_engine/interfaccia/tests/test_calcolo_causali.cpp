@@ -372,7 +372,8 @@ TEST_F(CalcoloCausali, LaValorizzazioneConESenzaLogDaGliStessiRecord) {
     fnCalcolaCausaliBusta(conLog.get(), altriLog.data(), 0);
 
     const char* b = ctx.busta();
-    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");  // (2,243.04 / 173) x 10 x 1.25
+    EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO),
+              "162.07");  // (2,243.04 / 173) x 10 x 1.25
     EXPECT_EQ(importo(riga(ctx.get(), 2), f::RCB_IMPORTO), "172.54");  // 2,243.04 / 26 x 2
     EXPECT_EQ(importo(riga(ctx.get(), 3), f::RCB_IMPORTO), "-50.00");
     EXPECT_EQ(importo(riga(ctx.get(), 4), f::RCB_IMPORTO), "20.00");

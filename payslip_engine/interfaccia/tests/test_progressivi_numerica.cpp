@@ -47,7 +47,8 @@ class ProgressiviNumerica : public ::testing::Test {
         testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
         prova::scriviDefinizioni({});
-        for (const std::string& q : {qualifica(12, "100"), qualifica(15, "80"), qualifica(16, "100")})
+        for (const std::string& q :
+             {qualifica(12, "100"), qualifica(15, "80"), qualifica(16, "100")})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
         pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_QUALIFICA, 15);
         pds::setTesto(ctx_->anagraficaDipendente, pds::dip::DIP_CONTRATTO, "01");

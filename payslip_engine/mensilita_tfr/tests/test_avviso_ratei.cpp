@@ -12,10 +12,11 @@ namespace {
 TEST(AvvisoRateiNonMaturati, IlTestoArrivaIntero) {
     testing::PromptScriptato prompt;
     // The second additional pay is the 14th: the notice names it by its number.
-    prompt.atteso(base::GenereMessaggio::Avviso,
-                  "Non \xe8 possibile erogare i ratei di 14^ mensilit\xe0 poich\xe8 in numerica non "
-                  "risulta alcun valore maturato.\nControllare ed eventualmente modificare quanto "
-                  "inserito in Numerica prima di proseguire con l'elaborazione.");
+    prompt.atteso(
+        base::GenereMessaggio::Avviso,
+        "Non \xe8 possibile erogare i ratei di 14^ mensilit\xe0 poich\xe8 in numerica non "
+        "risulta alcun valore maturato.\nControllare ed eventualmente modificare quanto "
+        "inserito in Numerica prima di proseguire con l'elaborazione.");
     sbAvvisoRateiNonMaturati(2);
     EXPECT_TRUE(prompt.esaurito());
 }

@@ -80,7 +80,8 @@ TEST_F(NoteBusta, NotaDellAspettativa) {
         std::memcpy(ctx->righeNote[n], riempita("Nota").data(), host::LUNGHEZZA_RIGA_NOTE);
     pds::setLettera(busta, bu::BU_LETTERA_EVENTO, 'A');
     sbNotaAspettativaBusta(ctx.get(), busta);
-    for (int n = 1; n < host::NUMERO_RIGHE_NOTE; ++n) EXPECT_EQ(nota(ctx.get(), n), riempita("Nota"));
+    for (int n = 1; n < host::NUMERO_RIGHE_NOTE; ++n)
+        EXPECT_EQ(nota(ctx.get(), n), riempita("Nota"));
 }
 
 TEST_F(NoteBusta, ResiduiDellAssistenzaFiscaleSullaBustaDiCessazione) {

@@ -121,7 +121,8 @@ TEST_F(VisiteContratto, LeVociDelContrattoNelleRighe) {
 }
 
 TEST_F(VisiteContratto, RegoleDelleBusteSuccessiveAggiuntiveEWelfare) {
-    // On a further payslip of the month, a monthly ordinary item is not paid again; an hourly one is.
+    // On a further payslip of the month, a monthly ordinary item is not paid again; an hourly one
+    // is.
     pds::setIntero(ctx.busta(), bu::BU_NUMERO, 1);
     StatoVisitaContratto s = stato('C');
     std::string mensile = voceContratto(7, 'C', "0", "50");

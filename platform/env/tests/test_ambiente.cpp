@@ -219,7 +219,8 @@ TEST_F(AmbienteTest, MappingIntoTheCallersTextAnswersAsTheMapping) {
     EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0002/buste");
     impostaImpostazione("PathARC", "/dati/Due");
     EXPECT_EQ(mappa("/usr/lav/0001/tele_p"), "/dati/Due/lav/0001/tele_p");
-    EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0002/buste") << "the folder was mapped when made current";
+    EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0002/buste")
+        << "the folder was mapped when made current";
     setenv("KAL_PATHARC", "/dati/Tre", 1);
     EXPECT_EQ(mappa("/usr/lav/0001/tele_p"), "/dati/Tre/lav/0001/tele_p");
     unsetenv("KAL_PATHARC");

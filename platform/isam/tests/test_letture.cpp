@@ -654,7 +654,8 @@ TEST(Apertura, LArchivioDiLavoroNonSincronizzaQuelloDellAziendaSi) {
                 sqlite3_stmt* s = nullptr;
                 if (sqlite3_prepare_v2(c->db(), p, -1, &s, nullptr) == SQLITE_OK &&
                     sqlite3_step(s) == SQLITE_ROW)
-                    viste += reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string(" ");
+                    viste +=
+                        reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string(" ");
                 sqlite3_finalize(s);
             }
         }

@@ -377,7 +377,8 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         // The month before is declared only when its nodes are ticked.
         if (!corrente)
             for (const char* nodo : {"AnagDipendenti_P", "DatiRetributivi_P"})
-                if (QTreeWidgetItem* n = editor->NodoDaChiave(nodo)) n->setCheckState(0, Qt::Checked);
+                if (QTreeWidgetItem* n = editor->NodoDaChiave(nodo))
+                    n->setCheckState(0, Qt::Checked);
         if (!mostraSezione(*editor, chiave)) continue;
         const QString nome = corrente ? QStringLiteral("sezione_dati_retributivi")
                                       : QStringLiteral("sezione_dati_retributivi_mese_precedente");

@@ -96,7 +96,8 @@ TEST(MotoreStampaXml, PagineNuoveSeparazioneInCimaEErrori) {
         ASSERT_FALSE(p.elementi.empty());
         EXPECT_EQ(p.elementi.front().tipo, TipoVoce::Testo);
         for (const ElementoPagina& e : p.elementi)
-            EXPECT_LE(e.y + e.altezza, m.Documento().pagina.altezza - m.Documento().pagina.inferiore);
+            EXPECT_LE(e.y + e.altezza,
+                      m.Documento().pagina.altezza - m.Documento().pagina.inferiore);
     }
 
     r.errori.clear();

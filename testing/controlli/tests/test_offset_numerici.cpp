@@ -33,60 +33,78 @@ struct Caso {
 TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
     const Caso casi[] = {
         {"constant added to a record",
-         "constexpr int TR_TIPO = 1692;\nint f(const char* r) { return core::caricaInt16(r + TR_TIPO); }",
+         "constexpr int TR_TIPO = 1692;\nint f(const char* r) { return core::caricaInt16(r + "
+         "TR_TIPO); }",
          {"TR_TIPO"}},
         {"constant as a subscript of a record",
-         "namespace { constexpr std::size_t BU_GENERE = 75; }\nbool g(const char* b) { return b[BU_GENERE] == 'B'; }",
+         "namespace { constexpr std::size_t BU_GENERE = 75; }\nbool g(const char* b) { return "
+         "b[BU_GENERE] == 'B'; }",
          {"BU_GENERE"}},
         {"constant as the offset of a field helper",
-         "static const int IMPORTO = 82 + 7 * 2;\nDec h(const char* r) { return campi::decimale(r, IMPORTO); }",
+         "static const int IMPORTO = 82 + 7 * 2;\nDec h(const char* r) { return campi::decimale(r, "
+         "IMPORTO); }",
          {"IMPORTO"}},
         {"constant built from another one",
-         "constexpr int BASE = 100;\nconstexpr int SECONDO = BASE + 7;\nvoid k(char* r) { r[SECONDO] = 'X'; }",
+         "constexpr int BASE = 100;\nconstexpr int SECONDO = BASE + 7;\nvoid k(char* r) { "
+         "r[SECONDO] = 'X'; }",
          {"SECONDO"}},
         {"literal added to a record in a codec call",
-         "int f(const char* busta) { return core::caricaInt16(busta + 152); }", {"caricaInt16(... 152)"}},
+         "int f(const char* busta) { return core::caricaInt16(busta + 152); }",
+         {"caricaInt16(... 152)"}},
         {"literal added to a buffer in a comparison",
-         "bool f(const std::vector<char>& e) { return std::memcmp(e.data() + 659, \"52\", 2) == 0; }",
+         "bool f(const std::vector<char>& e) { return std::memcmp(e.data() + 659, \"52\", 2) == 0; "
+         "}",
          {"memcmp(... 659)"}},
-        {"literal offset of a field helper", "int f(const char* r) { return campi::intero(r, 1554); }",
+        {"literal offset of a field helper",
+         "int f(const char* r) { return campi::intero(r, 1554); }",
          {"intero(... 1554)"}},
         {"record length sizes a buffer",
-         "constexpr int LUNGHEZZA_RECORD = 2048;\nstd::vector<char> r(LUNGHEZZA_RECORD, 0); char c[LUNGHEZZA_RECORD];",
+         "constexpr int LUNGHEZZA_RECORD = 2048;\nstd::vector<char> r(LUNGHEZZA_RECORD, 0); char "
+         "c[LUNGHEZZA_RECORD];",
          {}},
         {"count bounds a loop, code is compared",
          "constexpr int NUMERO_VOCI = 40;\nconstexpr int CODICE_TABELLA = 12;\n"
-         "void f(int t) { for (int i = 0; i < NUMERO_VOCI; ++i) if (t == CODICE_TABELLA) g(i * NUMERO_VOCI); }",
+         "void f(int t) { for (int i = 0; i < NUMERO_VOCI; ++i) if (t == CODICE_TABELLA) g(i * "
+         "NUMERO_VOCI); }",
          {}},
         {"field reached through the catalogue",
-         "int f(const char* r) { return pds::intero(r, pds::tele_r::TR_TIPO); }", {}},
+         "int f(const char* r) { return pds::intero(r, pds::tele_r::TR_TIPO); }",
+         {}},
         {"numbers in comments and strings",
-         "// record + 1692 is the type\nconst char* t = \"caricaInt16(r + 152)\";", {}},
+         "// record + 1692 is the type\nconst char* t = \"caricaInt16(r + 152)\";",
+         {}},
         {"constants declared several to a line",
          "constexpr int TIPO = 0, MESE = 2, ANNO = MESE + 2;\n"
          "int f(const char* r) { return core::caricaInt16(r + ANNO) + r[MESE]; }",
          {"ANNO", "MESE"}},
         {"default arguments are not constants of the file",
-         "void g(const int da = 5, const int a = 9);\nvoid h(char* r) { r[da] = 'X'; }", {}},
+         "void g(const int da = 5, const int a = 9);\nvoid h(char* r) { r[da] = 'X'; }",
+         {}},
         {"value of a field named by the record builder",
          "std::string r = CostruttoreRecord(\"dip\").intero(\"DIP_ANNO\", 2024).dati();\n"
          "int f(const char* r) { return campi::intero(r, 2024); }",
          {"intero(... 2024)"}},
-        {"single-digit step of a text", "void f(char* d, const char* c) { std::memcpy(d, c + 5, 4); }", {}},
+        {"single-digit step of a text",
+         "void f(char* d, const char* c) { std::memcpy(d, c + 5, 4); }",
+         {}},
         {"constant qualified by its namespace",
          "namespace host { constexpr int SLOT_BUSTA = 60; }\n"
          "void f(char* r) { std::memcpy(r + host::SLOT_BUSTA, \"x\", 1); }",
          {"SLOT_BUSTA"}},
         {"catalogue field named as a constant of the file",
          "constexpr int TR_TIPO = 1692;\nnamespace tr = pds::tele_r;\n"
-         "int f(const char* r) { return pds::intero(r, tr::TR_TIPO) + pds::lettera(r, pds::tele_r::TR_TIPO); }",
+         "int f(const char* r) { return pds::intero(r, tr::TR_TIPO) + pds::lettera(r, "
+         "pds::tele_r::TR_TIPO); }",
          {}},
         {"a length times an index is a step",
-         "constexpr int LUNGHEZZA_CODICE = 3;\nchar* cella(char* celle, int i) { return celle + LUNGHEZZA_CODICE * i; }\n"
+         "constexpr int LUNGHEZZA_CODICE = 3;\nchar* cella(char* celle, int i) { return celle + "
+         "LUNGHEZZA_CODICE * i; }\n"
          "int g(const char* r, int i) { return campi::intero(r, LUNGHEZZA_CODICE * i); }",
          {}},
         {"sizes summed in the layout's own arithmetic",
-         "constexpr int SLOT = 60;\nconstexpr int DIMENSIONE = 3000;\nstatic_assert(SLOT + DIMENSIONE == 3060);", {}},
+         "constexpr int SLOT = 60;\nconstexpr int DIMENSIONE = 3000;\nstatic_assert(SLOT + "
+         "DIMENSIONE == 3060);",
+         {}},
         {"length closing a range that starts at the record",
          "constexpr int LUNGHEZZA_CALENDARIO = 768;\n"
          "void f(char* record) { std::fill(record, record + LUNGHEZZA_CALENDARIO, 0); }",
@@ -96,11 +114,13 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "void f() { char a[LD] = {}, b[LD], c[LD]; }",
          {}},
         {"a text ended at its length",
-         "constexpr int LUNGHEZZA_NOME = 40;\nvoid f(char* nome) { nome[LUNGHEZZA_NOME] = '\\0'; }", {}},
+         "constexpr int LUNGHEZZA_NOME = 40;\nvoid f(char* nome) { nome[LUNGHEZZA_NOME] = '\\0'; }",
+         {}},
         {"days or places added to an integer",
          "constexpr int GIORNI_CARENZA = 3;\nconstexpr int LUNGHEZZA_MODELLO = 8;\n"
          "int32_t f(int32_t inizio, const std::string& s) {\n  const std::size_t p = s.find('x');\n"
-         "  const std::size_t dopo = p + LUNGHEZZA_MODELLO;\n  return inizio + GIORNI_CARENZA - 1 + dopo;\n}",
+         "  const std::size_t dopo = p + LUNGHEZZA_MODELLO;\n  return inizio + GIORNI_CARENZA - 1 "
+         "+ dopo;\n}",
          {}},
         {"an offset after a place added to a record, and a flag set in a record",
          "constexpr int DOPO = 12;\nconstexpr int FLAG = 1797;\nconstexpr int PASSO = 4;\n"
@@ -108,9 +128,12 @@ TEST(OffsetNumerici, DistingueGliOffsetDaLunghezzeConteggiECodici) {
          "  record[FLAG] = 'S';\n  std::memcpy(record + 40 * i + PASSO, \"y\", 1);\n}",
          {"DOPO", "FLAG", "PASSO"}},
         {"index into an array of objects",
-         "constexpr int TIPO_MALATTIA = 2;\nbool f(const Riga* tabella) { return tabella[TIPO_MALATTIA].attiva; }\n"
-         "bool g(const Riga* tabella) { const Riga& mal = tabella[TIPO_MALATTIA]; return mal.attiva; }\n"
-         "bool h(const char* record) { const char& flag = record[TIPO_MALATTIA]; return flag == 'S'; }",
+         "constexpr int TIPO_MALATTIA = 2;\nbool f(const Riga* tabella) { return "
+         "tabella[TIPO_MALATTIA].attiva; }\n"
+         "bool g(const Riga* tabella) { const Riga& mal = tabella[TIPO_MALATTIA]; return "
+         "mal.attiva; }\n"
+         "bool h(const char* record) { const char& flag = record[TIPO_MALATTIA]; return flag == "
+         "'S'; }",
          {"TIPO_MALATTIA"}},
     };
     for (const Caso& c : casi) {
@@ -132,7 +155,8 @@ TEST(OffsetNumerici, TrovaICampiDelCatalogoPresiAMano) {
          "namespace bu = pds::buste;\n"
          "int f(const char* b) { return core::caricaInt16(b + bu::BU_MESE.offset); }\n"
          "bool g(const std::string& b) { return b[bu::BU_GENERE.offset] == 'B'; }\n"
-         "Dec h(const char* c, int i) { return campi::decimale(c, pds::cbuste::CB_IMPORTO.offsetDi(i)); }\n"
+         "Dec h(const char* c, int i) { return campi::decimale(c, "
+         "pds::cbuste::CB_IMPORTO.offsetDi(i)); }\n"
          "int k(const char* b) { return core::caricaInt16(b + bu::BU_MESE.offset) + 1; }",
          {"bu::BU_MESE.offset", "bu::BU_GENERE.offset", "pds::cbuste::CB_IMPORTO.offsetDi"}},
         {"accessors, key prefixes, ranges and a nested table's own arithmetic",
@@ -186,7 +210,8 @@ TEST(OffsetNumerici, TrovaICampiDelCatalogoAggiuntiAUnNumero) {
     };
     for (const Caso& c : casi) {
         std::vector<std::string> n;
-        for (const OffsetNumerico& o : offsetNumerici(c.sorgente, {}, catalogo)) n.push_back(o.nome);
+        for (const OffsetNumerico& o : offsetNumerici(c.sorgente, {}, catalogo))
+            n.push_back(o.nome);
         EXPECT_EQ(n, c.attesi) << c.descrizione << ":\n" << c.sorgente;
     }
 }
@@ -194,7 +219,8 @@ TEST(OffsetNumerici, TrovaICampiDelCatalogoAggiuntiAUnNumero) {
 TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
     const Caso casi[] = {
         {"constant given to a wrapper",
-         "constexpr int SN_300 = 300;\nDec dec(const char* r, int offset) { return Dec::carica(r + offset, 7); }\n"
+         "constexpr int SN_300 = 300;\nDec dec(const char* r, int offset) { return Dec::carica(r + "
+         "offset, 7); }\n"
          "Dec f(const char* r) { return dec(r, SN_300); }",
          {"SN_300"}},
         {"number given to a wrapper whose offset is not the second argument",
@@ -202,11 +228,13 @@ TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
          "void f(char* r) { imposta(r, 1, 112); }",
          {"imposta(... 112)"}},
         {"wrapper of a string's data",
-         "int campoIntero(const std::string& r, std::size_t pos) { return core::caricaInt16(r.data() + pos); }\n"
+         "int campoIntero(const std::string& r, std::size_t pos) { return "
+         "core::caricaInt16(r.data() + pos); }\n"
          "int f(const std::string& r) { return campoIntero(r, 1554) + campoIntero(r, 1556 + 2); }",
          {"campoIntero(... 1554)", "campoIntero(... 1556)"}},
         {"wrapper that passes its offset on to another wrapper or to a subscript",
-         "int32_t data(const char* record, int offset) { return core::caricaInt32(record + offset); }\n"
+         "int32_t data(const char* record, int offset) { return core::caricaInt32(record + "
+         "offset); }\n"
          "bool daAnno(const char* e, int inizio) { return data(e, inizio) > 0; }\n"
          "bool segnato(const char* r, int pos) { return r[pos] == 'S'; }\n"
          "bool f(const char* e) { return daAnno(e, 88) && segnato(e, 1797); }",
@@ -217,7 +245,8 @@ TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
          {"poni(... 1097)"}},
         {"lambda with two offsets and a default",
          "void f(char* d, const char* s) {\n"
-         "  auto passo = [](char* a, int od, const char* b, int os, int tipo = 5) { copia(a + od, b + os, tipo); };\n"
+         "  auto passo = [](char* a, int od, const char* b, int os, int tipo = 5) { copia(a + od, "
+         "b + os, tipo); };\n"
          "  passo(d, 335, s, 342);\n  passo(d, 656, s, 663, 1);\n}",
          {"passo(... 335)", "passo(... 342)", "passo(... 656)", "passo(... 663)"}},
         {"an index into a text, a length closing a range and a step are not offsets",
@@ -227,16 +256,19 @@ TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
          "void f(const char* r) { cifra(r, 12); copia(r, 2048); voce(r, 40); }",
          {}},
         {"the company's position number is not an offset",
-         "int rateDelMese(int ditta, int posizione, int anno) { return cerca(ditta, posizione, anno); }\n"
+         "int rateDelMese(int ditta, int posizione, int anno) { return cerca(ditta, posizione, "
+         "anno); }\n"
          "int f() { return rateDelMese(12, 34, 2024); }",
          {}},
         {"a period's start is a date",
-         "void allarga(char* riga, int32_t inizio, int32_t fine) { riga[0] = fine - inizio > 30 ? 'X' : ' '; }\n"
+         "void allarga(char* riga, int32_t inizio, int32_t fine) { riga[0] = fine - inizio > 30 ? "
+         "'X' : ' '; }\n"
          "void f(char* r) { allarga(r, 20240101, 20241231); }",
          {}},
         {"lengths and steps given to a wrapper",
          "constexpr int LUNGHEZZA = 7;\n"
-         "Dec dec(const char* r, int offset, int lunghezza) { return Dec::carica(r + offset, lunghezza); }\n"
+         "Dec dec(const char* r, int offset, int lunghezza) { return Dec::carica(r + offset, "
+         "lunghezza); }\n"
          "Dec f(const char* r, int i) { return dec(r, LUNGHEZZA * i, LUNGHEZZA) + dec(r, i, 12); }",
          {}},
         {"member and qualified routines named as a wrapper",
@@ -247,7 +279,8 @@ TEST(OffsetNumerici, TrovaGliOffsetDatiAgliInvolucriDelFile) {
     for (const Caso& c : casi) {
         const std::vector<OffsetNumerico> trovati = offsetNumerici(c.sorgente);
         EXPECT_EQ(nomi(trovati), c.attesi) << c.descrizione << ":\n" << c.sorgente;
-        for (const OffsetNumerico& o : trovati) EXPECT_EQ(o.forma, Forma::Involucro) << c.descrizione;
+        for (const OffsetNumerico& o : trovati)
+            EXPECT_EQ(o.forma, Forma::Involucro) << c.descrizione;
     }
 }
 
@@ -257,44 +290,52 @@ TEST(OffsetNumerici, TrovaLeTabelleDiOffset) {
          "struct Coppia { int sorgente; int destinazione; int lunghezza; };\n"
          "constexpr Coppia COPIE[] = {{1097, 1039, 5}, {1165, 1158, 7}};\n"
          "void f(char* d, const char* s) {\n  for (int i = 0; i < 2; ++i)\n"
-         "    std::memcpy(d + COPIE[i].destinazione, s + COPIE[i].sorgente, COPIE[i].lunghezza);\n}",
+         "    std::memcpy(d + COPIE[i].destinazione, s + COPIE[i].sorgente, "
+         "COPIE[i].lunghezza);\n}",
          {"COPIE[].sorgente", "COPIE[].destinazione"}},
         {"constants of a table read through a row",
          "constexpr int TR_TIPO = 1692, TR_MESE = 1700;\nstruct Posto { int offset, lunghezza; };\n"
          "constexpr Posto posti[] = {{TR_TIPO, 2}, {TR_MESE + 2, 4}};\n"
          "bool g(const char* a, const char* b) {\n  for (const auto& p : posti)\n"
-         "    if (std::memcmp(a + p.offset, b + p.offset, p.lunghezza) != 0) return false;\n  return true;\n}",
+         "    if (std::memcmp(a + p.offset, b + p.offset, p.lunghezza) != 0) return false;\n  "
+         "return true;\n}",
          {"TR_TIPO", "TR_MESE"}},
         {"table of integers added to a record",
          "constexpr int DATE[3] = {558, 692, 696};\n"
          "bool f(const char* record, int i) { return core::caricaInt32(record + DATE[i]) == 0; }",
          {"DATE[]"}},
         {"a constant of a struct given to a wrapper through a parameter",
-         "struct Posa { int sorgente; int16_t offset; int16_t lunghezza; };\nconstexpr Posa P1{1, 16, 4};\n"
+         "struct Posa { int sorgente; int16_t offset; int16_t lunghezza; };\nconstexpr Posa P1{1, "
+         "16, 4};\n"
          "void scrivi(char* r, int offset, int v) { core::salvaInt32(r + offset, v); }\n"
          "void f(char* r, const Posa& p) { scrivi(r, p.offset, 5); }",
          {"P1.offset"}},
         {"designated members",
-         "struct Campo { int lunghezza; int offset; };\nconstexpr Campo C[] = {{.lunghezza = 4, .offset = 640}};\n"
+         "struct Campo { int lunghezza; int offset; };\nconstexpr Campo C[] = {{.lunghezza = 4, "
+         ".offset = 640}};\n"
          "int f(const char* r) { return core::caricaInt16(r + C[0].offset); }",
          {"C[].offset"}},
         {"codes compared, lengths and an index into a flag area",
          "struct Voce { int codice; int lunghezza; int area; };\n"
          "constexpr Voce VOCI[] = {{708, 12, 63}, {712, 14, 64}};\n"
          "bool f(int c, const char* flag, char* r) {\n  for (const Voce& v : VOCI) {\n"
-         "    if (v.codice == c) return flag[v.area] == 'S';\n    std::memset(r, 0, v.lunghezza);\n  }\n"
+         "    if (v.codice == c) return flag[v.area] == 'S';\n    std::memset(r, 0, "
+         "v.lunghezza);\n  }\n"
          "  return false;\n}",
          {}},
         {"table of catalogue fields, and rows with no place",
          "namespace rv = pds::tele_rv;\nstruct Tratto { int offset, lunghezza; };\n"
          "constexpr Tratto identita[] = {{rv::RV_ANNO.offset, 4}, {-1, 0}};\n"
          "bool f(const char* a, const char* b) {\n  for (const Tratto& t : identita)\n"
-         "    if (t.offset >= 0 && std::memcmp(a + t.offset, b + t.offset, t.lunghezza) != 0) return false;\n"
+         "    if (t.offset >= 0 && std::memcmp(a + t.offset, b + t.offset, t.lunghezza) != 0) "
+         "return false;\n"
          "  return true;\n}",
          {}},
         {"a member of another struct named as the table's",
-         "struct Blocco { int offset; int lunghezza; };\nconstexpr Blocco blocchi[] = {{60, 3000}};\n"
-         "void f(char* r, const pds::Campo& campo) { std::memset(r + campo.offset, ' ', campo.lunghezza); }",
+         "struct Blocco { int offset; int lunghezza; };\nconstexpr Blocco blocchi[] = {{60, "
+         "3000}};\n"
+         "void f(char* r, const pds::Campo& campo) { std::memset(r + campo.offset, ' ', "
+         "campo.lunghezza); }",
          {}},
     };
     for (const Caso& c : casi) {
@@ -303,8 +344,9 @@ TEST(OffsetNumerici, TrovaLeTabelleDiOffset) {
         for (const OffsetNumerico& o : trovati) EXPECT_EQ(o.forma, Forma::Tabella) << c.descrizione;
     }
     // A table's numbers are found once, at the line of the first one.
-    const std::vector<OffsetNumerico> date =
-        offsetNumerici("\nconstexpr int DATE[] = {\n  558,\n  692};\nint f(const char* r) { return r[0] + *(r + DATE[1]); }");
+    const std::vector<OffsetNumerico> date = offsetNumerici(
+        "\nconstexpr int DATE[] = {\n  558,\n  692};\nint f(const char* r) { return r[0] + *(r + "
+        "DATE[1]); }");
     ASSERT_EQ(date.size(), 1u);
     EXPECT_EQ(date[0].riga, 3);
 }
@@ -317,32 +359,38 @@ struct CasoIncluso {
 };
 
 TEST(OffsetNumerici, TrovaLeCostantiDelleIntestazioniIncluse) {
-    const char* const host = "inline constexpr int SLOT_BUSTA = 60;\ninline constexpr int DIMENSIONE_SLOT = 3000;";
+    const char* const host =
+        "inline constexpr int SLOT_BUSTA = 60;\ninline constexpr int DIMENSIONE_SLOT = 3000;";
     const CasoIncluso casi[] = {
         {"header constant added to a record, header length sizing a buffer",
          {{"payslip_engine/tracciato.hpp", host}},
-         "void f(char* r) {\n  core::salvaInt16(r + host::SLOT_BUSTA, 1);\n  std::vector<char> b(host::DIMENSIONE_SLOT);\n}",
+         "void f(char* r) {\n  core::salvaInt16(r + host::SLOT_BUSTA, 1);\n  std::vector<char> "
+         "b(host::DIMENSIONE_SLOT);\n}",
          {"SLOT_BUSTA"}},
         {"header constant built on a constant of the header it includes",
-         {{"a.hpp", "constexpr int BUFFER_1 = 9068;"}, {"b.hpp", "constexpr int USCITA_1356 = host::BUFFER_1 + 1356;"}},
+         {{"a.hpp", "constexpr int BUFFER_1 = 9068;"},
+          {"b.hpp", "constexpr int USCITA_1356 = host::BUFFER_1 + 1356;"}},
          "bool f(const char* r) { return r[USCITA_1356] == 'S'; }",
          {"USCITA_1356"}},
         {"header constants given to a wrapper and held in a table",
          {{"campi.hpp", "constexpr int EV_MESE = 12;\nconstexpr int EV_FINE = 20;"}},
          "int intero2(const char* r, int offset) { return core::caricaInt16(r + offset); }\n"
          "struct Posto { int offset; };\nconstexpr Posto POSTI[] = {{EV_FINE}};\n"
-         "int f(const char* r) { return intero2(r, EV_MESE) + core::caricaInt16(r + POSTI[0].offset); }",
+         "int f(const char* r) { return intero2(r, EV_MESE) + core::caricaInt16(r + "
+         "POSTI[0].offset); }",
          {"EV_MESE", "EV_FINE"}},
         {"header lengths, counts and codes",
-         {{"lunghezze.hpp", "constexpr int LUNGHEZZA_RECORD = 2048;\nconstexpr int NUMERO_VOCI = 40;\n"
-                            "constexpr int CODICE = 12;"}},
+         {{"lunghezze.hpp",
+           "constexpr int LUNGHEZZA_RECORD = 2048;\nconstexpr int NUMERO_VOCI = 40;\n"
+           "constexpr int CODICE = 12;"}},
          "void f(char* r, int t) {\n  std::fill(r, r + LUNGHEZZA_RECORD, 0);\n"
          "  for (int i = 0; i < NUMERO_VOCI; ++i) if (t == CODICE) g(r + NUMERO_VOCI * i);\n}",
          {}},
     };
     for (const CasoIncluso& c : casi) {
         CostantiNumeriche incluse;
-        for (const auto& [percorso, testo] : c.intestazioni) incluse = costantiNumeriche(testo, percorso, incluse);
+        for (const auto& [percorso, testo] : c.intestazioni)
+            incluse = costantiNumeriche(testo, percorso, incluse);
         const std::vector<OffsetNumerico> trovati = offsetNumerici(c.sorgente, incluse);
         EXPECT_EQ(nomi(trovati), c.attesi) << c.descrizione << ":\n" << c.sorgente;
         for (const OffsetNumerico& o : trovati) {
@@ -354,13 +402,14 @@ TEST(OffsetNumerici, TrovaLeCostantiDelleIntestazioniIncluse) {
     // The line of an included constant is that of its first use in the file, with the header that
     // defines it; a constant of the file hides the header's one of the same name.
     const CostantiNumeriche incluse = costantiNumeriche(host, "payslip_engine/tracciato.hpp");
-    const std::vector<OffsetNumerico> slot =
-        offsetNumerici("void f(char* r) {\n  r[0] = 1;\n  std::memcpy(r + SLOT_BUSTA, \"x\", 1);\n}", incluse);
+    const std::vector<OffsetNumerico> slot = offsetNumerici(
+        "void f(char* r) {\n  r[0] = 1;\n  std::memcpy(r + SLOT_BUSTA, \"x\", 1);\n}", incluse);
     ASSERT_EQ(slot.size(), 1u);
     EXPECT_EQ(slot[0].riga, 3);
     EXPECT_EQ(slot[0].intestazione, "payslip_engine/tracciato.hpp");
-    const std::vector<OffsetNumerico> propria =
-        offsetNumerici("constexpr int SLOT_BUSTA = 1692;\nint f(const char* r) { return r[SLOT_BUSTA]; }", incluse);
+    const std::vector<OffsetNumerico> propria = offsetNumerici(
+        "constexpr int SLOT_BUSTA = 1692;\nint f(const char* r) { return r[SLOT_BUSTA]; }",
+        incluse);
     ASSERT_EQ(propria.size(), 1u);
     EXPECT_EQ(propria[0].forma, Forma::Costante);
     EXPECT_EQ(propria[0].riga, 1);
@@ -378,16 +427,19 @@ TEST(OffsetNumerici, LAlberoLeggeLeIntestazioniIncluseDelProgetto) {
     scrivi("motore/tracciato.hpp",
            "#pragma once\n#include \"motore/motore.hpp\"\n#include \"esterno/assente.hpp\"\n"
            "inline constexpr int TR_TIPO = 1692;\n");
-    scrivi("motore/motore.hpp", "#pragma once\n#include \"motore/tracciato.hpp\"\n#include <vector>\n"
-                                "inline constexpr int TR_MESE = TR_TIPO + 2;\n");
+    scrivi("motore/motore.hpp",
+           "#pragma once\n#include \"motore/tracciato.hpp\"\n#include <vector>\n"
+           "inline constexpr int TR_MESE = TR_TIPO + 2;\n");
     // The file includes the engine's header from beside it.
     const std::string sorgente =
-        "#include \"motore.hpp\"\nint f(const char* r) { return core::caricaInt16(r + TR_MESE) + r[TR_TIPO]; }\n";
+        "#include \"motore.hpp\"\nint f(const char* r) { return core::caricaInt16(r + TR_MESE) + "
+        "r[TR_TIPO]; }\n";
     scrivi("motore/motore.cpp", sorgente);
 
     EXPECT_EQ(inclusioni(sorgente), std::vector<std::string>{"motore.hpp"});
     AlberoSorgenti sorgenti(albero);
-    const std::vector<OffsetNumerico> trovati = sorgenti.offsetNumerici("motore/motore.cpp", sorgente);
+    const std::vector<OffsetNumerico> trovati =
+        sorgenti.offsetNumerici("motore/motore.cpp", sorgente);
     ASSERT_EQ(nomi(trovati), (std::vector<std::string>{"TR_MESE", "TR_TIPO"}));
     EXPECT_EQ(trovati[0].intestazione, "motore/motore.hpp");
     EXPECT_EQ(trovati[1].intestazione, "motore/tracciato.hpp");
@@ -479,7 +531,8 @@ TEST(OffsetNumerici, ElencoDeiRitrovamentiDellAlbero) {
         }
     }
     std::sort(trovati.begin(), trovati.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second.riga, a.second.nome) < std::tie(b.first, b.second.riga, b.second.nome);
+        return std::tie(a.first, a.second.riga, a.second.nome) <
+               std::tie(b.first, b.second.riga, b.second.nome);
     });
     std::ofstream out(uscita);
     ASSERT_TRUE(out) << uscita;
@@ -488,7 +541,8 @@ TEST(OffsetNumerici, ElencoDeiRitrovamentiDellAlbero) {
         out << percorso << ':' << o.riga << ' ' << o.nome << '\n';
         ++perForma[o.forma];
     }
-    for (const auto& [forma, quanti] : perForma) std::cout << quanti << ' ' << nomeForma(forma) << '\n';
+    for (const auto& [forma, quanti] : perForma)
+        std::cout << quanti << ' ' << nomeForma(forma) << '\n';
 }
 
 TEST(OffsetNumerici, NessunOffsetNumericoNeiSorgenti) {
@@ -526,9 +580,10 @@ TEST(OffsetNumerici, NessunOffsetNumericoNeiSorgenti) {
                                   << " takes a field's place by hand: use the field's accessors "
                                      "(platform/descriptors/campi.hpp)";
                 else
-                    ADD_FAILURE() << percorso << ':' << o.riga << ' ' << o.nome
-                                  << " spells a record offset as a number: reach the field through the "
-                                     "record catalogue";
+                    ADD_FAILURE()
+                        << percorso << ':' << o.riga << ' ' << o.nome
+                        << " spells a record offset as a number: reach the field through the "
+                           "record catalogue";
             }
         }
     }

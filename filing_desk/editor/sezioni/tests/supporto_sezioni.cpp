@@ -33,7 +33,8 @@ void cittadinanzaItaliana() {
                                                        .dati());
 }
 
-void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice, std::string& coppia,
+void OspiteProva::sbQuadratura_AggiornaArchivioTeleRil(const std::string& codice,
+                                                       std::string& coppia,
                                                        toolbox::AISRecord& oRec, bool,
                                                        bool bnElimina, bool, int32_t elemento) {
     const auto sep = coppia.find('|');
@@ -138,7 +139,8 @@ SceltaCodice::~SceltaCodice() {
     ui::impostaPresentatoreVistaStatica(nullptr);
 }
 
-int SceltaCodice::mostra(const std::string& titolo, const std::vector<ui::RigaVistaStatica>& righe) {
+int SceltaCodice::mostra(const std::string& titolo,
+                         const std::vector<ui::RigaVistaStatica>& righe) {
     titoli.push_back(titolo);
     for (std::size_t i = 0; i < righe.size(); ++i)
         if (righe[i].genere == 1 && righe[i].codice == codice_) return static_cast<int>(i);
@@ -208,11 +210,13 @@ void tabelleDelLavoratore(const std::string& lavoratore) {
                                     .testo("TQL_TIPO", sezione)
                                     .testo("TQL_CATEGORIA", pds::testo(lavoratore, *campo))
                                     .dati());
-    testing::aggiungiRecord(
-        "/usr/base/tqual",
-        testing::CostruttoreRecord("tqual").testo("TQL_TIPO", "C").testo("TQL_CATEGORIA", "D").dati());
-    desk::prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
-                   {riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
+    testing::aggiungiRecord("/usr/base/tqual", testing::CostruttoreRecord("tqual")
+                                                   .testo("TQL_TIPO", "C")
+                                                   .testo("TQL_CATEGORIA", "D")
+                                                   .dati());
+    desk::prova::tabella(
+        "/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+        {riga(1024, {{0, "A"}, {1, std::string(pds::testo(lavoratore, mt::MTDTIPCON))}})});
     testing::creaArchivio("comuni", "/usr/base/comuni");
     testing::aggiungiRecord("/usr/base/comuni",
                             testing::CostruttoreRecord("comuni")

@@ -67,7 +67,8 @@ class AssegnaIdentificativo : public ::testing::Test {
         return d.spreadCalendario()->item(riga - 1, colonna - 1)->text().toStdString();
     }
     static bool spuntabile(const frmAssegIdentEv& d, int riga, int colonna) {
-        return (d.spreadCalendario()->item(riga - 1, colonna - 1)->flags() & Qt::ItemIsEnabled) != 0;
+        return (d.spreadCalendario()->item(riga - 1, colonna - 1)->flags() & Qt::ItemIsEnabled) !=
+               0;
     }
 
     RoutineEditor routine;

@@ -262,11 +262,12 @@ TEST_F(CalendarioGiornaliero, ControlliDeiCodiciDelGiorno) {
     for (const auto& m : cVal.Log().messaggi())
         testi.push_back(m.testo);
     const std::string sez = "(Denunce individuali - Dati retributivi)";
-    EXPECT_EQ(testi, (std::vector<std::string>{
-                         "Tipo copertura giornaliera " + sez +
-                             "(Calendario giornaliero riga 3): valore non valido",
-                         "Codice evento 1 " + sez + "(Calendario giornaliero riga 4): valore non valido",
-                         "Tipo evento 1 " + sez + "(Calendario giornaliero riga 5): valore non valido"}));
+    EXPECT_EQ(testi,
+              (std::vector<std::string>{
+                  "Tipo copertura giornaliera " + sez +
+                      "(Calendario giornaliero riga 3): valore non valido",
+                  "Codice evento 1 " + sez + "(Calendario giornaliero riga 4): valore non valido",
+                  "Tipo evento 1 " + sez + "(Calendario giornaliero riga 5): valore non valido"}));
     EXPECT_EQ(cVal.ctl(), s.KalGrid());
     EXPECT_EQ(cVal.Riga(), 3);
     EXPECT_EQ(cVal.Colonna(), 5);

@@ -170,7 +170,8 @@ TEST_F(ControlliCalendario, CigDelMesePrecedenteDaSettembre2011) {
         spunta(*e, "AnagDipendenti_P");
         ASSERT_EQ(log.mostrati.size(), 1u);
         ASSERT_EQ(log.mostrati[0].size(), 1u);
-        EXPECT_EQ(log.mostrati[0][0].testo.substr(0, 40), "Ore lavorabili: campo obbligatorio in pr");
+        EXPECT_EQ(log.mostrati[0][0].testo.substr(0, 40),
+                  "Ore lavorabili: campo obbligatorio in pr");
     }
     struct Caso {
         const char* descrizione;

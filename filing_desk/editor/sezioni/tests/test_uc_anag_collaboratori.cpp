@@ -42,16 +42,25 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
     const std::string p = " (Denunce percipienti)";
     const Caso casi[] = {
         {"tutto valido", "C", {}, {}, -1},
-        {"tipo 18 senza attivita'", "C", {{"MTCTIPRAP", "18"}, {"MTCALIQ", "2400"}},
-         {{2, "Codice attivit\xE0" + c + ": campo obbligatorio in presenza di \"Tipo rapporto\" 18"}},
+        {"tipo 18 senza attivita'",
+         "C",
+         {{"MTCTIPRAP", "18"}, {"MTCALIQ", "2400"}},
+         {{2,
+           "Codice attivit\xE0" + c + ": campo obbligatorio in presenza di \"Tipo rapporto\" 18"}},
          36},
-        {"attivita' e tipo inesistenti", "P", {{"MTCTIPRAP", "77"}, {"MTCCODATT", "99"}},
+        {"attivita' e tipo inesistenti",
+         "P",
+         {{"MTCTIPRAP", "77"}, {"MTCCODATT", "99"}},
          {{1, "Tipo rapporto" + p + ": codice inesistente"},
           {1, "Codice attivit\xE0" + p + ": codice inesistente"}},
          37},
-        {"tipo rapporto vuoto", "C", {{"MTCTIPRAP", ""}},
-         {{1, "Tipo rapporto" + c + ": campo obbligatorio"}}, 37},
-        {"aliquota fuori dall'elenco dell'anno e tipo vuoto", "C",
+        {"tipo rapporto vuoto",
+         "C",
+         {{"MTCTIPRAP", ""}},
+         {{1, "Tipo rapporto" + c + ": campo obbligatorio"}},
+         37},
+        {"aliquota fuori dall'elenco dell'anno e tipo vuoto",
+         "C",
          {{"MTCALIQ", "2472"}, {"MTCTIPRAP", ""}},
          {{1, "Aliquota" + c + ": codice inesistente"},
           {1, "Tipo rapporto" + c + ": campo obbligatorio"}},
@@ -59,12 +68,16 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
         {"dal uguale ad al", "C", {{"MTCDAL", "20240331"}}, {}, -1},
         {"dal dopo al", "C", {{"MTCDAL", "20240401"}}, {{2, "Al: data non valida"}}, 43},
         {"dal senza al", "C", {{"MTCAL", ""}}, {{1, "Al" + c + ": campo obbligatorio"}}, 43},
-        {"elimina: imponibile e periodo possono mancare", "P",
+        {"elimina: imponibile e periodo possono mancare",
+         "P",
          {{"MTELIMINA", "S"}, {"MTCIMPONIB", ""}, {"MTCDAL", ""}, {"MTCAL", ""}, {"MTCALIQ", ""}},
-         {{1, "Aliquota" + p + ": campo obbligatorio"}}, 38},
-        {"calamita' e altra assicurazione", "C",
+         {{1, "Aliquota" + p + ": campo obbligatorio"}},
+         38},
+        {"calamita' e altra assicurazione",
+         "C",
          {{"MTCCODCAL", "99"}, {"MTCALTASS", "002"}},
-         {{1, "Codice calamit\xE0" + c + ": codice inesistente"}}, 0},
+         {{1, "Codice calamit\xE0" + c + ": codice inesistente"}},
+         0},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
@@ -219,16 +232,18 @@ TEST(SezioneCollaboratori, ComuneOPaeseEsteroDelLuogoDiLavoro) {
     testing::PromptScriptato prompt;
     testing::ListaScriptata lista;
     for (const auto& [codice, nome] : {std::pair{"H501", "ROMA"}, {"Z404", "STATI UNITI"}})
-        testing::aggiungiRecord(
-            "/usr/base/comuni",
-            testing::CostruttoreRecord("comuni").testo("CO_CODICE", codice).testo("CO_NOME", nome).dati());
+        testing::aggiungiRecord("/usr/base/comuni", testing::CostruttoreRecord("comuni")
+                                                        .testo("CO_CODICE", codice)
+                                                        .testo("CO_NOME", nome)
+                                                        .dati());
     auto r = a.mtele("CC");
     completa(*r);
     ucAnagCollaboratori s;
     s.ImpostaProprieta("Tipo", std::string("C"));
     a.ospita(s, *r);
     for (const auto& [tasto, scelta, titolo, codice] :
-         {std::tuple{"F5", "ROMA", "Comuni", "H501"}, {"F6", "STATI UNITI", "Paesi esteri", "Z404"}}) {
+         {std::tuple{"F5", "ROMA", "Comuni", "H501"},
+          {"F6", "STATI UNITI", "Paesi esteri", "Z404"}}) {
         lista.scegli = scelta;
         emit s.KalInput(1)->KalAzione(1, tasto);
         EXPECT_EQ(lista.titolo, titolo) << tasto;

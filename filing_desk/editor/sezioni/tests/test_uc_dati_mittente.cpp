@@ -86,8 +86,11 @@ TEST(SezioneDatiMittente, ControlliDiElementoESede) {
     const Caso casi[] = {
         {false, 0, "4900", {"Personalizzazione CED mancante"}, true},
         {true, 0, "4900", {}, false},
-        {true, 7, "9999",
-         {"Tabella dati mittente: codice inesistente", "Sede INPS (Dati mittente): codice inesistente"},
+        {true,
+         7,
+         "9999",
+         {"Tabella dati mittente: codice inesistente",
+          "Sede INPS (Dati mittente): codice inesistente"},
          true},
         {true, 3, "9999", {"Sede INPS (Dati mittente): codice inesistente"}, false},
         {true, 3, "", {}, false},

@@ -170,7 +170,8 @@ TEST_F(SezioneDomicilio, F5SugliEventiDellaSettimana) {
 
 TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
     const std::string cor = "(Denunce individuali - Dati retributivi - Domicilio)";
-    const std::string pre = "(Denunce individuali - Mese precedente - Dati retributivi - Domicilio)";
+    const std::string pre =
+        "(Denunce individuali - Mese precedente - Dati retributivi - Domicilio)";
     struct Caso {
         const char* descrizione;
         int32_t periodo;

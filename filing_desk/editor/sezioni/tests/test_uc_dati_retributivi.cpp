@@ -207,7 +207,8 @@ TEST_F(SezioniRetributive, DettaglioDesuDaLuglio2022) {
         ucDatiRetributivi s;
         ospita(s, *r);
         EXPECT_EQ(!s.cmdDettaglioACAS()->isHidden(), c.visibile) << c.mese << "/" << c.anno;
-        EXPECT_EQ(!s.cmdDettaglioACAS()->testAttribute(Qt::WA_ForceDisabled), c.visibile) << c.mese << "/" << c.anno;
+        EXPECT_EQ(!s.cmdDettaglioACAS()->testAttribute(Qt::WA_ForceDisabled), c.visibile)
+            << c.mese << "/" << c.anno;
     }
     ucDatiRetributivi s;
     rtele->Campo("TRRPERCIVS")->ImpostaDecimale(core::Dec::daTesto("33").value());
@@ -240,7 +241,8 @@ TEST_F(SezioniRetributive, LavoratoreDelloSpettacoloContaIGiorni) {
     EXPECT_EQ(a6->horizontalHeaderItem(2)->text().toStdString(), "Giorni");
     EXPECT_EQ(a6->FieldFromCoords(3, 1)->KalControlProperty("KalLenL"), "4");
     EXPECT_TRUE(s.fraTab(2)->isAncestorOf(s.fraAccredito()));
-    EXPECT_FALSE(s.KalInput(24)->testAttribute(Qt::WA_ForceDisabled)) << "the former-ENPALS collaborator's contribution";
+    EXPECT_FALSE(s.KalInput(24)->testAttribute(Qt::WA_ForceDisabled))
+        << "the former-ENPALS collaborator's contribution";
     // Back to an ordinary worker at the next refresh; a refresh without a change moves nothing.
     sportivo = false;
     mtele->Campo("MTLAVSPORSPET")->ImpostaValore("");

@@ -422,7 +422,8 @@ TEST(SezioneDenunciaAziendale, ConguagliCigConLeLoroVoci) {
 
 TEST(SezioneDenunciaAziendale, TotaliDelFondoDiSolidarieta) {
     Fixture f;
-    f.voce("CA", 1, {{"TDAASONUM", "A00001"}, {"TDAASODEBIMP", "10.10"}, {"TDAASOCREIMP", "300.20"}});
+    f.voce("CA", 1,
+           {{"TDAASONUM", "A00001"}, {"TDAASODEBIMP", "10.10"}, {"TDAASOCREIMP", "300.20"}});
     f.voce("CA", 2, {{"TDAASONUM", "A00002"}, {"TDAASODEBIMP", "0.20"}, {"TDAASOCREIMP", "0.10"}});
     finestreDenunciaAziendale().dialogoRiga = [](int, const std::string& t, const std::string&) {
         return std::make_unique<DialogoRiga>(
@@ -454,7 +455,8 @@ TEST(SezioneDenunciaAziendale, BottoniDeiCodiciUsatiNelMese) {
         EXPECT_EQ(f.s->TabellaCodiciDM().size(), 1020u);
         std::vector<std::string> visibili;
         for (int i : f.s->OrdineCodiciDM())
-            if (f.s->cmdDettCodDM(i)->isEnabledTo(f.s->fraDettaglio())) visibili.push_back(ucDenunciaAziendale::fnCodiceDM(i).substr(0, 4));
+            if (f.s->cmdDettCodDM(i)->isEnabledTo(f.s->fraDettaglio()))
+                visibili.push_back(ucDenunciaAziendale::fnCodiceDM(i).substr(0, 4));
         EXPECT_EQ(visibili, (std::vector<std::string>{"L144", "G805"}));
         EXPECT_FALSE(f.s->fraDettaglio()->isHidden());
     }

@@ -80,14 +80,15 @@ class DatiAziendaEnpals : public ::testing::Test {
         EXPECT_EQ(pds::generaModello(a.radice.dati(), ex::tracciato), 0);
         testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
         testing::creaArchivio("lavdip", "/usr/lav/0001/lavdip");
-        testing::aggiungiRecord("/usr/lav/0001/lavdip", testing::CostruttoreRecord("lavdip")
-                                                            .testo("LV_TIPO", "A")
-                                                            .intero("LV_NUMERO", 1)
-                                                            .intero("LV_ANNO", 0)
-                                                            .testo("LV_CODICE_LAVORATORE", prova::CF)
-                                                            .testo("LV_COGNOME", "ROSSI")
-                                                            .testo("LV_NOME", "MARIO")
-                                                            .dati());
+        testing::aggiungiRecord("/usr/lav/0001/lavdip",
+                                testing::CostruttoreRecord("lavdip")
+                                    .testo("LV_TIPO", "A")
+                                    .intero("LV_NUMERO", 1)
+                                    .intero("LV_ANNO", 0)
+                                    .testo("LV_CODICE_LAVORATORE", prova::CF)
+                                    .testo("LV_COGNOME", "ROSSI")
+                                    .testo("LV_NOME", "MARIO")
+                                    .dati());
         azienda = a.vuoto(at::tracciato.numeroLayout);
         azienda->Campo("ATANNO")->ImpostaIntero(2024);
         azienda->Campo("ATMESE")->ImpostaIntero(3);

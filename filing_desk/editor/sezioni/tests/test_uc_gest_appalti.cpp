@@ -137,7 +137,8 @@ TEST_F(SezioneAppalti, SelezioneDopoAggiunteEdEliminazioni) {
         }
         EXPECT_EQ(s->Elenco(0).lista->RowCount(), c.righe);
         EXPECT_EQ(s->Elenco(0).lista->SelectedRow(), c.selezionata);
-        EXPECT_EQ(tmpBrowse() != prima, c.conferma) << "the marker flips once per row added or deleted";
+        EXPECT_EQ(tmpBrowse() != prima, c.conferma)
+            << "the marker flips once per row added or deleted";
     }
     EXPECT_TRUE(prompt.esaurito());
 }
