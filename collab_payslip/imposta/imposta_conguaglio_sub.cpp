@@ -203,8 +203,8 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
     const Dec lorda = val(t, sc::SC_IMPOSTA_LORDA);
     const Dec detrazioni = val(t, sc::SC_TOTALE_DETRAZIONI_CREDITI);
     // The large families' further deduction of the year: what the net tax cannot absorb is paid
-    // back through "UDATT". The credit not used by the tax would become the "RIMDTL" item, not
-    // built yet.
+    // back through "UDATT"; the day-proportioned credit the tax cannot absorb is paid back
+    // through "RIMDTL".
     std::vector<char> anagrafica(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD);
     Dec ulteriore;
     const bool conUlteriore =
@@ -213,6 +213,9 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
                                          ulteriore, 3) != 0;
     if (ctx->motivoRifiuto[0] != '\0') return;
     const Dec credito = val(t, sc::SC_CREDITO_GIORNI);
+    // A deferred payslip adjusting the previous year pays no credit back through "RIMDTL".
+    const bool differitoAnnoPrecedente =
+        fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && differito(b);
     if (detrazioni <= lorda) {
         Dec n = lorda - detrazioni;
         if (conUlteriore) {
@@ -232,17 +235,17 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
             imposta(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, eccedenza);
             sbImpostaRigaUDATTSub(ctx, b, eccedenza);
         }
+        Dec rimborso;
         if (n <= credito) {
-            if (!(credito - n).zero()) {
-                sbRifiutaCalcoloSub(ctx,
-                                    "Il rimborso del credito non utilizzato nel conguaglio del "
-                                    "collaboratore non e' ancora disponibile");
-                return;
-            }
+            rimborso = credito - n;
             imposta(t, sc::SC_CREDITO_GIORNI, n);
             n = Dec{};
         } else {
             n -= credito;
+        }
+        if (!differitoAnnoPrecedente) {
+            sbImpostaRigaRIMDTLSub(ctx, b, rimborso);
+            if (ctx->motivoRifiuto[0] != '\0') return;
         }
         if (n <= IMPOSTA_MINIMA) {
             imposta(t, sc::SC_IMPOSTA_NETTA, Dec{});
@@ -255,13 +258,11 @@ void fnImpostaNettaConguaglioSub(char* b, char* t, CalcoloBustaSubContext* ctx) 
         imposta(t, sc::SC_IMPOSTA_NETTA, Dec{});
         if (conUlteriore) imposta(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, ulteriore);
         sbImpostaRigaUDATTSub(ctx, b, val(t, sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA));
-        if (!credito.zero()) {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il rimborso del credito non utilizzato nel conguaglio del "
-                                "collaboratore non e' ancora disponibile");
-            return;
+        if (!differitoAnnoPrecedente) {
+            sbImpostaRigaRIMDTLSub(ctx, b, credito);
+            if (ctx->motivoRifiuto[0] != '\0') return;
+            imposta(t, sc::SC_CREDITO_GIORNI, Dec{});
         }
-        imposta(t, sc::SC_CREDITO_GIORNI, Dec{});
     }
     imposta(t, sc::SC_IMPOSTA_NETTA,
             val(t, sc::SC_IMPOSTA_NETTA) + val(t, sc::SC_SOLIDARIETA_DA_TRATTENERE));

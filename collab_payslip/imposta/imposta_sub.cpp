@@ -186,6 +186,12 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     pds::setDec(b, sb::SB_IRPEF_NETTA, netta);
     sbConguagliaUDATTSub(ctx, b, ctx->datiConguaglio);
     if (ctx->motivoRifiuto[0] != '\0') return;
+    // The credit the adjustment data leaves after the tax is paid back through "RIMDTL"; an
+    // adjustment payslip sets that row itself.
+    if (pds::lettera(b, sb::SB_CONGUAGLIO) != 'C') {
+        sbImpostaRigaRIMDTLSub(ctx, b, val(ctx->datiConguaglio, sc::SC_CREDITO_GIORNI));
+        if (ctx->motivoRifiuto[0] != '\0') return;
+    }
     sbCompensaCreditoImpostaSub(ctx);
     sbArrotondaTotaliBustaSub(ctx);
 }

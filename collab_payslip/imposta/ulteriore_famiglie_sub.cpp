@@ -36,6 +36,7 @@ constexpr int CODICE_DETRAZ_I = 'I';
 constexpr int MESI = 12;
 
 constexpr std::string_view UDATT = "UDATT";
+constexpr std::string_view RIMDTL = "RIMDTL";
 // The two amounts of the carried deduction: the part the tax absorbs, the part paid back.
 constexpr int ASSORBITA = 0;
 constexpr int RIMBORSATA = 1;
@@ -154,6 +155,29 @@ void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo
     pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, importo.segno() < 0 ? -importo : importo);
     pds::setDec(riga, rcb::RCB_IMPORTO, importo);
     *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
+    sbCompattaRigheCausaliSub(ctx);
+}
+
+void sbImpostaRigaRIMDTLSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo) {
+    if (pds::lettera(busta, sb::SB_RICALCOLABILE) == 'N') return;
+    sbEliminaRighePersonalizzazioneTipoSub(ctx, RIMDTL, '+');
+    if (importo.zero()) return;
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    // A credit owed to the collaborator that finds no item, or no free row, stops the payslip
+    // rather than go unpaid.
+    if (fnLeggiCausalePersonalizzazioneTipoSub(RIMDTL, '+', definizione.data()) != 1) {
+        sbRifiutaCalcoloSub(ctx, "Manca la causale RIMDTL del rimborso del credito d'imposta non "
+                                 "utilizzato");
+        return;
+    }
+    const int n = fnPrimaRigaLiberaSub(ctx);
+    if (n < 0) {
+        sbRifiutaCalcoloSub(ctx, "Nessuna riga libera per la causale RIMDTL");
+        return;
+    }
+    sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+    pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, importo);
+    pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO, importo);
     sbCompattaRigheCausaliSub(ctx);
 }
 

@@ -26,4 +26,8 @@ void sbConguagliaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, char* datiCo
 // zero) when the calculation manages that row.
 void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, core::Dec importo);
 
+// Sets the '+' "RIMDTL" row, the refund of the tax credit the tax could not absorb, to the amount
+// (none for zero); nothing on a payslip that is not calculated automatically.
+void sbImpostaRigaRIMDTLSub(CalcoloBustaSubContext* ctx, char* busta, core::Dec importo);
+
 }  // namespace kal::collab

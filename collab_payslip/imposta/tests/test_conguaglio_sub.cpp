@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
@@ -129,6 +130,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setDec(ns::NS_IMPONIBILE_FISCALE, dec(imponibileNumerica));
         n.setDec(ns::NS_RITENUTE_IRPEF, dec(ritenute));
         n.setIntero(ns::NS_GIORNI, giorni);
+        n.setIntero(ns::NS_GIORNI_CREDITO, giorniCredito_);
+        n.setDec(ns::NS_PERCENTUALE_CREDITO, dec(percentualeCredito_));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);
@@ -245,6 +248,9 @@ class ConguaglioCollaboratore : public ::testing::Test {
     std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
     std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
     bool tabella2025_ = false;
+    // The days and the percentage of the day-proportioned credit on her numeric sheet.
+    int giorniCredito_ = 0;
+    const char* percentualeCredito_ = "0";
 };
 
 // Worked by hand, 365 days (335 of the sheet and December's 31, capped):
@@ -620,6 +626,58 @@ TEST_F(ConguaglioCollaboratore, FringeBenefitDellAnnoPrecedente) {
         << ctx_->motivoRifiuto;
     EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{});
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A yearly credit of 730.00 in her other data, due for the 365 days of the sheet at 100 %:
+// 730.00 / 365 x 365 = 730.00. Nothing withheld before.
+//   10,000.00 (9,166.67 + 833.33): gross tax 2,300.00 less 1,955.00 = 345.00, which the credit
+//     absorbs: net tax 0, 345.00 of the credit used, 730.00 - 345.00 = 385.00 paid back through
+//     "RIMDTL": net 833.33 + 385.00 = 1,218.33;
+//   5,000.00 (4,583.33 + 416.67): gross tax 1,150.00 under the 1,955.00 deduction: net tax 0,
+//     the whole 730.00 paid back: net 416.67 + 730.00 = 1,146.67;
+//   20,000.00 (18,333.33 + 1,666.67): gross tax 4,600.00 less 1,910 + 1,190 x trunc4(8,000 /
+//     13,000 = 0.6153) = 2,642.207 -> 2,642.21 = 1,957.79, less the credit: 1,227.79 to withhold,
+//     no row: net 1,666.67 - 1,227.79 = 438.88.
+TEST_F(ConguaglioCollaboratore, CreditoNonAssorbitoRimborsatoConRIMDTL) {
+    struct Caso {
+        const char *numerica, *dicembre, *usato, *rimborso, *netta, *netto;
+    } casi[] = {
+        {"9166.67", "833.33", "345", "385", "0", "1218.33"},
+        {"4583.33", "416.67", "0", "730", "0", "1146.67"},
+        {"18333.33", "1666.67", "730", "0", "1227.79", "438.88"},
+    };
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    prova::definizioneVoceNetto(705, "RIMBORSO CREDITO NON UTILIZZATO", "RIMDTL", "+");
+    giorniCredito_ = 365;
+    percentualeCredito_ = "100";
+    for (const Caso& c : casi) {
+        pds::Record altri(dd::tracciato);
+        altri.setIntero(dd::DD_ANNO, 2024);
+        altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        altri.setDec(dd::DD_CREDITO_ANNUO_GIORNI, dec("730"));
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        collaboratrice(c.numerica, "0", ' ');
+        dicembre(c.dicembre, "0");
+        pds::setDec(busta_.data(), sb::SB_TOTALE_LORDO, dec(c.dicembre));
+        pds::setTesto(busta_.data(), sb::SB_RICALCOLABILE, "S");
+        std::memset(ctx_->righe, 0, sizeof ctx_->righe);
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.numerica;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.numerica;
+        EXPECT_EQ(e(sc::SC_CREDITO_GIORNI), dec(c.usato)) << c.numerica;
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta)) << c.numerica;
+        namespace rcb = pds::riga_causale_busta;
+        const char* r = ctx_->righe[0];
+        if (dec(c.rimborso).zero()) {
+            EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0) << c.numerica;
+        } else {
+            EXPECT_TRUE(pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "RIMDTL")) << c.numerica;
+            EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO), dec(c.rimborso)) << c.numerica;
+        }
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.numerica;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
 }
 
 }  // namespace

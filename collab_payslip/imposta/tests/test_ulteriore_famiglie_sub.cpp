@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -128,6 +129,50 @@ TEST_F(UlterioreFamiglie, ConguaglioAzzeraIlRiporto) {
     pds::setDec(conguaglio_.data(), sc::SC_ULTERIORE_FAMIGLIE_ECCEDENZA, Dec{});
     sbConguagliaUDATTSub(ctx_.get(), busta_.data(), conguaglio_.data());
     EXPECT_EQ(rigaUdatt(), nullptr);
+}
+
+// The "RIMDTL" row of the credit left after the tax: set, changed to a new amount (one row, not
+// two), removed for zero; untouched on a payslip not calculated automatically; without its item
+// the payslip stops rather than leave the credit unpaid.
+TEST_F(UlterioreFamiglie, RigaRimborsoCredito) {
+    auto righe = [&] {
+        int n = 0;
+        const char* trovata = nullptr;
+        for (int k = 0; k < fnRigheInUsoSub(ctx_.get()); ++k)
+            if (personalizzazioneE(ctx_->righe[k], "RIMDTL")) {
+                ++n;
+                trovata = ctx_->righe[k];
+            }
+        return std::make_pair(n, trovata);
+    };
+    prompt_.atteso(base::GenereMessaggio::Errore, "perca");
+    prompt_.atteso(base::GenereMessaggio::Errore, "Manca la causale RIMDTL");
+    sbImpostaRigaRIMDTLSub(ctx_.get(), busta_.data(), dec("120"));
+    EXPECT_NE(std::string(ctx_->motivoRifiuto).find("RIMDTL"), std::string::npos);
+    EXPECT_TRUE(prompt_.esaurito());
+    ctx_->motivoRifiuto[0] = '\0';
+    pds::Record d(ca::tracciato);
+    d.setTesto(ca::CA_TIPO, " ");
+    d.setIntero(ca::CA_CODICE, 931);
+    d.setTesto(ca::CA_DESCRIZIONE, "RIMBORSO CREDITO NON UTILIZZATO");
+    d.setTesto(ca::CA_SEGNO, "+");
+    d.setTesto(ca::CA_CATEGORIA, "1");
+    d.setTesto(ca::CA_CLASSE, "RIMDTL");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    for (const char* importo : {"120", "45.50"}) {
+        sbImpostaRigaRIMDTLSub(ctx_.get(), busta_.data(), dec(importo));
+        ASSERT_STREQ(ctx_->motivoRifiuto, "");
+        const auto [n, riga] = righe();
+        ASSERT_EQ(n, 1) << importo;
+        EXPECT_EQ(pds::dec(riga, rcb::RCB_IMPORTO), dec(importo));
+        EXPECT_EQ(pds::dec(riga, rcb::RCB_IMPORTO_UNITARIO), dec(importo));
+    }
+    pds::setTesto(busta_.data(), sb::SB_RICALCOLABILE, "N");
+    sbImpostaRigaRIMDTLSub(ctx_.get(), busta_.data(), Dec{});
+    EXPECT_EQ(righe().first, 1);
+    pds::setTesto(busta_.data(), sb::SB_RICALCOLABILE, "S");
+    sbImpostaRigaRIMDTLSub(ctx_.get(), busta_.data(), Dec{});
+    EXPECT_EQ(righe().first, 0);
 }
 
 }  // namespace
