@@ -12,6 +12,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -123,34 +124,6 @@ void bonusFamiglia(CalcoloBustaSubContext* ctx) {
     sbCompattaRigheCausaliSub(ctx);
 }
 
-// The carried-over adjustment item belongs to the year's end of the collaboration: a payslip of
-// a year with an end-of-collaboration payslip up to its month stops, its step not being built.
-bool conguaglioFineCollaborazione(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) {
-        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
-        return false;
-    }
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
-    pds::setIntero(r.data(), sb::SB_ANNO, pds::intero(b, sb::SB_ANNO));
-    pds::setIntero(r.data(), sb::SB_COLLABORATORE, pds::intero(b, sb::SB_COLLABORATORE));
-    pds::setIntero(r.data(), sb::SB_MESE, 1);
-    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        const char* p = r.data();
-        if (pds::lettera(p, sb::SB_TIPO) != 'B' ||
-            pds::intero(p, sb::SB_ANNO) != pds::intero(b, sb::SB_ANNO) ||
-            pds::intero(p, sb::SB_COLLABORATORE) != pds::intero(b, sb::SB_COLLABORATORE) ||
-            pds::intero(p, sb::SB_MESE) > pds::intero(b, sb::SB_MESE))
-            break;
-        if (pds::lettera(p, sb::SB_GENERE) == 'B' &&
-            pds::lettera(p, sb::SB_FINE_COLLABORAZIONE) == 'S')
-            return true;
-    }
-    return false;
-}
-
 // The steps of the preparation that are not built yet, each where it would add an item: the
 // payslip stops with its reason rather than being computed without the item.
 bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
@@ -174,7 +147,9 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
         motivo =
             "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
             "non e' ancora disponibile";
-    else if (conguaglioFineCollaborazione(ctx))
+    // The carried-over adjustment item belongs to the year's end of the collaboration.
+    else if (fnLeggiBustaFineCollaborazioneSub(b, pds::intero(b, sb::SB_COLLABORATORE), nullptr) >
+             0)
         motivo =
             "La voce di conguaglio riportato (IMCODE) del collaboratore non e' ancora "
             "disponibile";

@@ -17,6 +17,7 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
+#include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -186,11 +187,17 @@ int ultimoMeseFamiliari(CalcoloBustaSubContext* ctx, const char* anagrafica) {
         if (m < mese) return m - 1;
         return finoAllaFine ? mese - 1 : 11;
     }
+    // Without an end date the collaboration ends with the year's payslip that closes it; before
+    // that payslip is saved, with the payslip being computed.
     if (finoAllaFine && (ctx->codiceElaborazione == 1 || ctx->codiceElaborazione == 4)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La ripartizione delle detrazioni per familiari fino alla fine della "
-                            "collaborazione non e' ancora disponibile");
-        return -1;
+        const int m =
+            fnLeggiBustaFineCollaborazioneSub(b, pds::intero(b, sb::SB_COLLABORATORE), nullptr);
+        if (m < 0) {
+            sbRifiutaCalcoloSub(ctx, "Archivio buste non disponibile per il mese di fine "
+                                     "collaborazione");
+            return -1;
+        }
+        return (m > 0 ? m : mese) - 1;
     }
     return 11;
 }

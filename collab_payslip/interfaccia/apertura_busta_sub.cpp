@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/causali/ricode_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -18,6 +19,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/base/file.hpp"
@@ -181,10 +183,8 @@ int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         if (fermato()) return 1;
         sbArrotondaTotaliBustaSub(ctx);
     } else if (principale5) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La busta principale del collaboratore cessato (voce RICODE) non "
-                            "e' ancora disponibile");
-        return 1;
+        sbCalcoloBustaRICODESub(ctx, altriDati, true);
+        if (ctx->motivoRifiuto[0] != '\0') return 1;
     } else {
         // Nothing of the calculation runs: the taxable stays as rounded.
         sbCopiaLog(ctx, 1, "", b, sb::SB_IMPONIBILE_INPS, b, sb::SB_IMPONIBILE_ARROTONDATO);
@@ -192,6 +192,10 @@ int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (ctx->solaLettura == 0 && sbTotaliCausaliSospeseSub(ctx) != 0) return 1;
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
     std::memset(ctx->totaliHost, 0, sizeof ctx->totaliHost);
+    if (principale5 && pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
+        sbInserisciCausaleRICODESub(ctx, b);
+        if (ctx->motivoRifiuto[0] != '\0') return 1;
+    }
     return 0;
 }
 

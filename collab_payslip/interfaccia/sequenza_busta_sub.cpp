@@ -1,6 +1,7 @@
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
@@ -12,6 +13,7 @@
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
+#include "collab_payslip/causali/ricode_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -32,6 +34,7 @@
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
+#include "collab_payslip/testata/riporto_contratto_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -208,15 +211,20 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         if (fermato(ctx)) return 1;
         sbArrotondaTotaliBustaSub(ctx);
     } else if (principaleTipo5(ctx)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La busta principale del collaboratore cessato (voce RICODE) non "
-                            "e' ancora disponibile");
-        return 1;
+        sbCalcoloBustaRICODESub(ctx, altriDati, false);
+        if (fermato(ctx)) return 1;
     }
     sbTotaliCausaliSospeseSub(ctx);
     if (fermato(ctx)) return 1;
     if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
+    // The ceased collaborator's main payslip takes the contract's data, and the adjustment's
+    // result is carried in its "RICODE" row.
+    if (principaleTipo5(ctx)) {
+        fnRiportaDatiContrattoSub(b);
+        if (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') sbInserisciCausaleRICODESub(ctx, b);
+        if (fermato(ctx)) return 1;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "collab_payslip/testata/ammissione_busta_sub.hpp"
 
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
+#include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 
 #include <cstring>
 #include <string>
@@ -145,12 +146,9 @@ int fnAmmettiNuovaBustaSub(CalcoloBustaSubContext* ctx) {
         sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
         return 1;
     }
-    if (stato == '5') {
-        sbRifiutaCalcoloSub(ctx,
-                            "La busta di fine collaborazione del collaboratore cessato non e' "
-                            "ancora disponibile");
-        return 1;
-    }
+    // A ceased collaborator's payslip takes the deferred mark and end date of the payslip that
+    // closed the collaboration.
+    if (stato == '5') fnMeseBustaFineCollaborazioneSub(ctx, pds::intero(b, sb::SB_COLLABORATORE));
     const char genere = pds::lettera(b, sb::SB_GENERE);
     const int mese = pds::intero(b, sb::SB_MESE);
     if (genere == 'A' || genere == 'B') {
@@ -186,7 +184,7 @@ int fnAmmettiNuovaBustaSub(CalcoloBustaSubContext* ctx) {
         pds::setIntero(b, sb::SB_NUMERO, ultimo + 1);
         return 0;
     }
-    if (fnChiediNumeroBustaSub(ctx, ultimo, quante) == 0) return 1;
+    if (stato != '5' && fnChiediNumeroBustaSub(ctx, ultimo, quante) == 0) return 1;
     pds::setIntero(b, sb::SB_NUMERO, ultimo + 1);
     return fnMessaggioSub(8, 14, 0, 76,
                           "Proseguendo con l'inserimento, le buste gi\xe0 elaborate saranno "

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
@@ -27,6 +28,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -419,6 +421,35 @@ TEST_F(DetrazioniFamiliariMese, UlterioreDetrazioneFamiglieNumerose) {
             << c.anno << " " << c.tipo;
         EXPECT_STREQ(ctx_->motivoRifiuto, "");
         EXPECT_EQ(importo, dec(c.importo)) << c.anno << " " << c.tipo << " " << c.quota;
+    }
+}
+
+// Spreading up to the end of the collaboration (master 'R') in a closing run, the collaboration
+// without an end date: the year's payslip that closes it is not saved yet, so the collaboration
+// ends with the March payslip being computed; the spouse's 690.00 a year (24,000.00) is due for
+// January to March, 690.00 / 12 x 3 = 172.50, granted whole in March. An ordinary run keeps the
+// year's 690.00 and spreads it over March to December, 69.00.
+TEST_F(DetrazioniFamiliariMese, RipartizioneFinoAllaFineSenzaDataDiCessazione) {
+    std::vector<char> a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 0),
+              0);
+    pds::setLettera(a.data(), sd::SD_RIPARTIZIONE_FINE, 'R');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 0),
+              0);
+    familiare(1, "C", "BNCGLI80A41H501C", core::numeroGiorno(1980, 1, 1), "100");
+    struct Caso {
+        int codice;
+        const char *anno, *mese;
+    } casi[] = {{1, "172.50", "172.50"}, {0, "690", "69"}};
+    for (const auto& [codice, anno, coniuge] : casi) {
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        busta(2024, 3, "24000", 31);
+        ctx_->codiceElaborazione = codice;
+        sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << codice;
+        EXPECT_EQ(e(sc::SC_DETRAZIONE_CONIUGE), dec(anno)) << codice;
+        EXPECT_EQ(b(sb::SB_DETRAZIONE_CONIUGE), dec(coniuge)) << codice;
     }
 }
 

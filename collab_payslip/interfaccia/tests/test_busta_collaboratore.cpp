@@ -1114,6 +1114,59 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// A ceased collaborator (type '5') gets his year-end adjustment in a December main payslip that
+// pays no fee: his numeric sheet carries 29,290.80 of taxable income, 6,600.00 withheld, 335
+// days, and refunds are paid in the payslip. The year, worked by hand:
+//   gross tax 28,000.00 x 23 % = 6,440.00 + 1,290.80 x 35 % = 451.78 -> 6,891.78;
+//   work deduction 1,910 x trunc4(20,709.20 / 22,000 = 0.94132) = 1,910 x 0.9413 = 1,797.883
+//     + 65 (25,000.01 to 35,000) = 1,862.883 -> 1,862.88 (the 365 days of the year);
+//   net tax 6,891.78 - 1,862.88 = 5,028.90; 6,600.00 withheld: 1,571.10 to give back, a net of
+//   1,571.10 rounded by the company to the euro: 1,571.00.
+// That net is carried in a '-' "RICODE" row of 1,571.00 and the payslip itself pays nothing.
+TEST_F(BustaCollaboratore, CessatoConguaglioNellaVoceRICODE) {
+    prova::creaAddizionaleLazio2024();
+    prova::creaAddizionaleRoma2024();
+    prova::definizioneVoceNetto(801, "CONGUAGLIO RIPORTATO", "RICODE", "-");
+    prova::definizioneVoceNetto(802, "CONGUAGLIO RIPORTATO", "RICODE", "+");
+    pds::Record altri(pds::dipd::tracciato);
+    altri.setIntero(pds::dipd::DD_ANNO, 2024);
+    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+    std::string a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setTesto(a.data(), sd::SD_STATO, "5");
+    pds::setTesto(a.data(), sd::SD_RIMBORSI_IN_BUSTA, "N");
+    pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
+    pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
+    pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
+    pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec("6600"));
+    pds::setIntero(n.data(), ns::NS_GIORNI, 335);
+    pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    char* b = busta();
+    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPORTO_517), Dec{});
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("5028.90"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("1571.10"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), Dec{});
+    EXPECT_EQ(importo("RICODE", '-'), dec("-1571"));
+    EXPECT_EQ(riga("RICODE", '+'), nullptr);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), Dec{});
+    EXPECT_EQ(campo(sb::SB_NETTO), Dec{});
+}
+
 // A December payslip asked with the adjustment while November's paid payslip is not yet on the
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
