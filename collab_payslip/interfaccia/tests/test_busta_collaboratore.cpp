@@ -1167,6 +1167,79 @@ TEST_F(BustaCollaboratore, CessatoConguaglioNellaVoceRICODE) {
     EXPECT_EQ(campo(sb::SB_NETTO), Dec{});
 }
 
+// Paolo Neri, coach of the company's sports club under the sports work reform (contract with the
+// exemption, his table with the other-cover rate of 24 %, a third his), nothing exempted before:
+// his 800.00 of March 2024 is within the 5,000.00 a year free of contributions ("ESECSP" 800.00,
+// INPS taxable 0, no contribution) and within the 15,000.00 free of income tax ("ESENSP" 800.00,
+// taxable 0, no tax): net 800.00. His payslip is saved with those figures.
+TEST_F(BustaCollaboratore, SportivoRegistrato) {
+    {
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "A");
+        c.setIntero(cb::CB_CODICE, CODICE_CONTRIBUTO);
+        c.setDec(cb::CB_ALIQUOTA_TOTALE_1, dec("24"));
+        c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, dec("8"));
+        c.setDec(cb::CB_SOGLIA_ESENZIONE_SPORTIVI, dec("5000"));
+        testing::creaArchivio("sub_contrib", "/usr/sub/base/contrib");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/contrib", c.immagine()), 0);
+        pds::Record t(st::tracciato);
+        t.setTesto(st::ST_TIPO, "1");
+        t.setIntero(st::ST_CODICE, 1);
+        t.setDec(st::ST_MASSIMALE_INPS, dec("119650"));
+        t.setDec(st::ST_FRANCHIGIA_FISCALE_SPORTIVI, dec("15000"));
+        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
+        for (auto [codice, classe] : {std::pair{901, "ESECSP"}, std::pair{902, "ESENSP"}}) {
+            pds::Record d(pds::causa::tracciato);
+            d.setTesto(pds::causa::CA_TIPO, " ");
+            d.setIntero(pds::causa::CA_CODICE, codice);
+            d.setTesto(pds::causa::CA_DESCRIZIONE, classe);
+            d.setTesto(pds::causa::CA_CLASSE, classe);
+            d.setTesto(pds::causa::CA_SEGNO, "-");
+            d.setTesto(pds::causa::CA_CATEGORIA, "0");
+            d.setTesto(pds::causa::CA_CODICE_FISCALE, "0");
+            d.setTesto(pds::causa::CA_ASSOGGETTAMENTO, "0");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+        }
+    }
+    std::string a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setTesto(a.data(), sd::SD_SPORTIVO, "S");
+    pds::setTesto(a.data(), sd::SD_REGIME_SPORT_2023, "S");
+    pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("9600"));
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
+    {
+        pds::Record c(co::tracciato);
+        c.setTesto(co::CO_TIPO, "A");
+        c.setIntero(co::CO_ANNO, 2024);
+        c.setIntero(co::CO_COLLABORATORE, COLLABORATORE);
+        c.setIntero(co::CO_NUMERO, 1);
+        c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
+        c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
+        c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+        c.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
+        for (int m = 0; m < 12; ++m) c.setTesto(co::CO_MESI, "X", m);
+        testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
+    }
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("800"));
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("ESECSP"), dec("-800"));
+    EXPECT_EQ(importo("ESENSP"), dec("-800"));
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto salvati = archiviBusta();
+    ASSERT_EQ(salvati["buste"].size(), 1U);
+    const char* b = salvati["buste"][0].data();
+    EXPECT_EQ(pds::dec(b, sb::SB_TOTALE_LORDO), dec("800"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_INPS), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_RITENUTE_INPS), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_FISCALE), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("800"));
+}
+
 // A December payslip asked with the adjustment while November's paid payslip is not yet on the
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
