@@ -21,6 +21,7 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/base/file.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -136,12 +137,14 @@ int fnLeggiCompagniBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int co
 
 int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
-    if (pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
-        pds::lettera(b, sb::SB_TOTALI_ASSISTENZA_223) == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'apertura della busta del collaboratore con le somme di assistenza "
-                            "fiscale riportate non e' ancora disponibile");
-        return 1;
+    // A payslip whose balance was carried: the part not settled is what the carried credit does
+    // not cover.
+    if (pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' &&
+        pds::dec(b, sb::SB_SALDO_CONGUAGLIO).segno() > 0) {
+        pds::setDec(b, sb::SB_SALDO_NON_REGOLATO,
+                    pds::dec(b, sb::SB_SALDO_CONGUAGLIO) - pds::dec(b, sb::SB_CREDITO_RESIDUO));
+        pds::setDec(b, sb::SB_RIMBORSO_RIPORTATO,
+                    pds::dec(b, sb::SB_SALDO_CONGUAGLIO) - pds::dec(b, sb::SB_SALDO_NON_REGOLATO));
     }
     sbCaricaTabelleAnnoSub(ctx, altriDati);
     if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') ctx->modo = 1;
@@ -192,6 +195,14 @@ int fnCompletaAperturaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (ctx->solaLettura == 0 && sbTotaliCausaliSospeseSub(ctx) != 0) return 1;
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
     std::memset(ctx->totaliHost, 0, sizeof ctx->totaliHost);
+    // The tax-assistance sums carried with the payslip go back to the host.
+    if ((pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
+         pds::lettera(b, sb::SB_TOTALI_ASSISTENZA_223) == 'S') &&
+        sbTotaliHostAssistenzaFiscaleSub(ctx) != 0) {
+        sbRifiutaCalcoloSub(ctx, "Le voci registrate della busta non si leggono: somme di "
+                                 "assistenza fiscale non riportate");
+        return 1;
+    }
     if (principale5 && pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
         sbInserisciCausaleRICODESub(ctx, b);
         if (ctx->motivoRifiuto[0] != '\0') return 1;

@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
@@ -90,11 +91,15 @@ void sbEliminaCausaleSub(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
     if (!rigaValida(n)) return;
     char* b = ctx->busta;
     const char* r = ctx->righe[n];
+    // The 730 credits are set against the debts afresh, and a refund row taken off gives its
+    // credit's residue back.
+    fnCalcolaAssistenzaFiscale730Sub(ctx, b, 1);
     if (personalizzazioneInizia(r, "NOTAX")) pds::setLettera(b, sb::SB_MARCA_NO_TAX_AREA, 'C');
     if (personalizzazioneE(r, "FNOTAX")) pds::setLettera(b, sb::SB_MARCA_NO_TAX_FAMILY, 'C');
     if (personalizzazioneInizia(r, "UDATT"))
         pds::setLettera(b, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'C');
     if (personalizzazioneE(r, "RESIMP")) ctx->statoRestituzione2000 = 'N';
+    sbRipristinaResiduoCredito730Sub(ctx, r);
     if (assoggettamentoFiscale(r) == '2') {
         pds::setIntero(b, sb::SB_ANNO_TASSAZIONE_SEPARATA, 0);
         pds::setLettera(b, sb::SB_TASSAZIONE_SEPARATA, ' ');

@@ -12,6 +12,7 @@
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -59,15 +60,11 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
         pds::setLettera(b, sb::SB_SENZA_AVVISI, 'N');
         pds::setLettera(b, sb::SB_TOTALI_ASSISTENZA_223, 'N');
     }
-    // The tax-assistance compensation has nothing to offset: the loader stops every payslip
-    // whose collaborator has a tax-assistance plan.
+    // The 730 credits set against the debts again, and the host's tax-assistance sums into the
+    // rows of their refund items.
+    fnCalcolaAssistenzaFiscale730Sub(ctx, b, 0);
     sbInizializzaImponibiliBustaSub(ctx);
-    if (totaliHostDaRiportare(ctx)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il riporto delle somme di assistenza fiscale nelle voci della busta "
-                            "del collaboratore non e' ancora disponibile");
-        return;
-    }
+    if (totaliHostDaRiportare(ctx)) fnRigheAssistenzaFiscaleSub(ctx, 0);
     const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
     if (tipo != '4' && tipo != '2') {
         if (conserva == 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' &&

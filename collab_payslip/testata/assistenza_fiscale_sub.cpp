@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/assistenza_730_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -549,6 +551,91 @@ void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga) {
         const Dec residuo = ctx->crediti730[c] - importoRiga(riga);
         pds::setDec(r, *v.residuo, residuo.segno() < 0 ? Dec{} : residuo);
     }
+}
+
+namespace {
+
+// The record of the payslip that holds what the refunds left of a credit.
+char* recordResiduo(CalcoloBustaSubContext* ctx, char quale) {
+    return quale == 'B' ? ctx->busta : quale == 'D' ? ctx->altriDati : ctx->datiConguaglio;
+}
+
+// The host's tax-assistance totals of the payslip: which total feeds the '+' row of which item.
+// Each item's residue is that of its credit; the carried further deduction's ("UDATT") lies in
+// the other data. Totals 12, 13, 17 and 18 feed no row.
+struct TotaleHost730 {
+    int indice;
+    std::string_view codice;
+};
+constexpr TotaleHost730 TOTALI_HOST[] = {
+    {0, "IRPVER"},  {1, "IRPVEC"},  {2, "ADDREG"},  {3, "ADDCOM"}, {4, "TASACC"},
+    {5, "TASACO"},  {6, "ADCREG"},  {7, "ADCCOM"},  {8, "AACOMD"}, {9, "AACOMC"},
+    {10, "IMPVER"}, {11, "IMPVEC"}, {14, "UDATT"},  {15, "CEDVER"}, {16, "CEDVEC"},
+};
+constexpr std::string_view UDATT = "UDATT";
+
+bool rigaDellaVoce(const char* riga, std::string_view codice) {
+    return codice == UDATT ? personalizzazioneInizia(riga, codice)
+                           : personalizzazioneE(riga, codice);
+}
+
+// The field of the residue of an item's credit, and its record.
+std::pair<char*, const pds::Campo*> campoResiduo(CalcoloBustaSubContext* ctx,
+                                                 std::string_view codice) {
+    if (codice == UDATT) return {ctx->altriDati, &pds::sub_abuste::SA_RESIDUO_UDATT};
+    for (const VoceCredito730& v : VOCI_CREDITO)
+        if (v.codice == codice) return {recordResiduo(ctx, v.recordResiduo), v.residuo};
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+void sbRipristinaResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga) {
+    if (pds::lettera(riga, rcb::RCB_SEGNO) != '+') return;
+    // These residues go back even when nothing is left of the credit.
+    constexpr std::string_view sempre[] = {"AACOMD", "AACOMC", "IMPVER", "IMPVEC", "CEDVER"};
+    for (std::size_t c = 0; c < VOCI_CREDITO.size(); ++c) {
+        const VoceCredito730& v = VOCI_CREDITO[c];
+        if (!personalizzazioneE(riga, v.codice)) continue;
+        bool ripristina = !ctx->crediti730[c].zero();
+        for (std::string_view s : sempre) ripristina = ripristina || s == v.codice;
+        if (ripristina)
+            pds::setDec(recordResiduo(ctx, v.recordResiduo), *v.residuo, ctx->crediti730[c]);
+    }
+}
+
+int sbTotaliHostAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx) {
+    for (const TotaleHost730& t : TOTALI_HOST) {
+        const std::string_view classi[] = {t.codice};
+        Dec importo;
+        if (!fnImportoCausaliBustaRegistrataSub(ctx->busta, classi, false, importo, '+')) return 1;
+        if (importo.segno() < 0) continue;
+        const auto [record, campo] = campoResiduo(ctx, t.codice);
+        (importo + pds::dec(record, *campo)).salva(ctx->totaliHost[t.indice], 7);
+    }
+    return 0;
+}
+
+int fnRigheAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx, int salta) {
+    if (salta != 0) return 0;
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
+        char* riga = ctx->righe[k];
+        if (pds::lettera(riga, rcb::RCB_SEGNO) != '+') continue;
+        for (const TotaleHost730& t : TOTALI_HOST) {
+            if (!rigaDellaVoce(riga, t.codice)) continue;
+            char* totale = ctx->totaliHost[t.indice];
+            const Dec importo = Dec::carica(totale, 7);
+            if (importo.segno() > 0) {
+                pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, importo);
+                pds::setDec(riga, rcb::RCB_IMPORTO, importo);
+                Dec{}.salva(totale, 7);
+                const auto [record, campo] = campoResiduo(ctx, t.codice);
+                pds::setDec(record, *campo, Dec{});
+            }
+            break;
+        }
+    }
+    return 0;
 }
 
 int fnIsIncapienzaCodice730(const char* record, std::string_view codice) {

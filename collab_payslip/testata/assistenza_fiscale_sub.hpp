@@ -93,6 +93,16 @@ int fnAvvisoCompensazioneAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx);
 void sbInserisciCausaliCredito730Sub(CalcoloBustaSubContext* ctx, int& riga);
 // A refund row ('+') of a credit leaves what is left of the credit in its record.
 void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga);
+// A refund row ('+') of a credit taken off the payslip gives the credit's residue back to its
+// record.
+void sbRipristinaResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga);
+// The host's tax-assistance totals of an opened payslip whose sums were carried: for each refund
+// item, its '+' amounts stored with the payslip plus the residue its record keeps. 1 when the
+// stored items cannot be read.
+int sbTotaliHostAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx);
+// The host's tax-assistance totals into the '+' rows of their items (the row's amounts become the
+// total, the total and the item's residue are cleared); nothing with `salta` not 0.
+int fnRigheAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx, int salta);
 
 // What an earlier payslip (`bustaPrecedente`, of the month before or the same) could not
 // withhold, into the context; the caller hands the year's earlier payslips in key order.

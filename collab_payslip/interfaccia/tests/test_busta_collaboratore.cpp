@@ -710,9 +710,8 @@ TEST_F(BustaCollaboratore, BustaApertaRiregistrata) {
     EXPECT_FALSE(std::filesystem::exists(radice_.home() + "/DIPE.TMP"));
 }
 
-// An opened payslip that is historicised is only shown: the caller is answered 0 and nothing is
-// copied for an undo; one carrying the tax-assistance totals for the host ('S' at +2000) waits
-// for that step: the caller gets 1 with the reason. Neither writes an archive of the company.
+// An opened payslip that is historicised is only shown: the caller is answered 0, nothing is
+// copied for an undo and no archive of the company is written.
 TEST_F(BustaCollaboratore, AperturaStoricizzataEAssistenzaFiscaleInAttesa) {
     ASSERT_EQ(chiama(), 0);
     ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
@@ -726,9 +725,7 @@ TEST_F(BustaCollaboratore, AperturaStoricizzataEAssistenzaFiscaleInAttesa) {
         int esito;
     };
     for (const Caso& c :
-         {Caso{sb::SB_STORICIZZATA, '1', GenereMessaggio::Avviso, "risulta storicizzata", 0},
-          Caso{sb::SB_SENZA_AVVISI, 'S', GenereMessaggio::Errore,
-               "assistenza fiscale riportate non e' ancora disponibile", 1}}) {
+         {Caso{sb::SB_STORICIZZATA, '1', GenereMessaggio::Avviso, "risulta storicizzata", 0}}) {
         std::filesystem::remove(radice_.home() + "/varbu.dat");
         std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
         pds::setLettera(busta(), c.campo, c.valore);
@@ -1345,14 +1342,14 @@ TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
     EXPECT_EQ(cifreBusta(busta()), attese);
 }
 
-// A recalculation that meets a step not built (the host's tax-assistance amounts to carry into
-// their items) tells why and gives the caller back its record and rows unchanged.
+// A recalculation that meets a step not built (the deferred adjustment of the collaboration's
+// end) tells why and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
-    pds::setDec(host::operazione(record_.data()), bho::BHO_IMPORTI_RIPORTATI, dec("10"), 0);
+    pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale nelle voci");
+    prompt_.atteso(GenereMessaggio::Errore, "conguaglio differito");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
@@ -1555,6 +1552,50 @@ TEST_F(Assistenza730, CreditoRimborsatoUnaVolta) {
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(riga("IRPVER", '+'), nullptr);
     EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
+}
+
+// The 300.00 refund of July taken off by the user: the credit's residue goes back to 300.00 (to
+// be refunded later) and the net is the pay's own again, 2,114.04 -> 2,114.00.
+TEST_F(Assistenza730, RimborsoToltoRidaIlResiduo) {
+    piano(7, 1, "0", "0", "0", "0", "300");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "0.00");
+    int n = 0;
+    namespace rcb = pds::riga_causale_busta;
+    while (pds::testo(righe_.data() + n * DIMENSIONE_RIGA, rcb::RCB_PERSONALIZZAZIONE) !=
+           "IRPVER")
+        ASSERT_LT(++n, NUMERO_RIGHE);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, n);
+    sbEliminaCausale(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(riga("IRPVER", '+'), nullptr);
+    EXPECT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "300.00");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2114.00");
+}
+
+// July's payslip with its 300.00 refund, saved and opened with its tax-assistance sums carried
+// ('S' at +2000): the host gets the 300.00 refunded ('+' IRPVER stored) plus the 0.00 left of the
+// credit as the IRPVER total; the amounts asked again put that total back into the refund row
+// (300.00, net 2,114.04 + 300.00 = 2,414.04 -> 2,414.00), nothing left of the credit.
+TEST_F(Assistenza730, SommeRiportateAllaRiapertura) {
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    piano(7, 1, "0", "0", "0", "0", "300");
+    mese(7);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    prompt_.atteso(GenereMessaggio::Avviso, "ricordarsi di effettuare il calcolo della capienza");
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    pds::setLettera(busta(), sb::SB_SENZA_AVVISI, 'S');
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* op = host::operazione(record_.data());
+    EXPECT_EQ(pds::dec(op, bho::BHO_IMPORTI_RIPORTATI, 0).testo(2), "300.00");
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(importo("IRPVER", '+').testo(2), "300.00");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO).testo(2), "2414.00");
+    EXPECT_EQ(campo(a7::A7_BU_RESIDUO_IRPVER).testo(2), "0.00");
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 // A July without pay (no fee) cannot bear the 600.00 due: nothing is withheld, the whole 600.00

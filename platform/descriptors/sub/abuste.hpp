@@ -82,6 +82,9 @@ inline constexpr int PARTE_ENPALS_SOLIDARIETA = 2;
 inline constexpr Campo SA_RIDUZIONE_INCENTIVI{"SA_RIDUZIONE_INCENTIVI", 234, 7, TipoCampo::Decimale,
                                               5};
 
+// What the refunds left of the carried further deduction for large families ("UDATT").
+inline constexpr Campo SA_RESIDUO_UDATT{"SA_RESIDUO_UDATT", 1053, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                                   SA_TARIFFA_INAIL,
@@ -110,7 +113,8 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_AGEVOLAZIONE_COLLABORATORE,
                                   SA_RIDUZIONE_INCENTIVI,
                                   SA_REDDITO_DETRAZIONE_LAVORO,
-                                  SA_DETRAZIONE_LAVORO_ANNO};
+                                  SA_DETRAZIONE_LAVORO_ANNO,
+                                  SA_RESIDUO_UDATT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
