@@ -55,8 +55,8 @@ build-test: deps
 # collaborators, each loaded first from the contract chosen for it (its INPS position printed),
 # and prints their figures: the director's is computed to its net and saved (a
 # failure of either fails the target); the sports collaborator's, under the sports work reform,
-# is computed to its net with his contribution exemption and his income-tax allowance and
-# printed, but not saved (his declaration in the month's file is not checked yet).
+# is computed to its net with his contribution exemption and his income-tax allowance and saved
+# (a failure fails the target); with no contribution base in March he has nothing to declare.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies, its
 # employees and then its collaborators (company 0001's director is declared under the company's
 # collaborators' INPS position, which her payslip took from her contract), and
@@ -86,8 +86,8 @@ run: build-run
 	done
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
 	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500 --registra
-	-TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
-	  --radice $(SAMPLE) --ditta 1 --collaboratore 2 --anno 2024 --mese 3 --compenso 800
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
+	  --radice $(SAMPLE) --ditta 1 --collaboratore 2 --anno 2024 --mese 3 --compenso 800 --registra
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --anno-cessati
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --riporta-numerica-impiegata 3

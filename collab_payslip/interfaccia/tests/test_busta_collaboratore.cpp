@@ -278,6 +278,46 @@ class BustaCollaboratore : public ::testing::Test {
         pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
         pds::setTesto(b, detrazione, "X");
     }
+    // The director's December 2024 with the year-end adjustment asked by the host: he lives in
+    // Rome (Lazio, whose and Rome's surtax tables of 2024 are there); his numeric sheet carries
+    // January to November, 29,290.80 taxable, `ritenute` withheld, 335 days. His master takes the
+    // collaborator type `stato` and, unless blank, the refunds-in-the-payslip choice `rimborsi`.
+    void dicembreConConguaglio(const char* ritenute, const char* stato = "1",
+                               char rimborsi = ' ') {
+        prova::creaAddizionaleLazio2024();
+        prova::creaAddizionaleRoma2024();
+        pds::Record altri(pds::dipd::tracciato);
+        altri.setIntero(pds::dipd::DD_ANNO, 2024);
+        altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
+                                                                    1, 1),
+                  0);
+        pds::setTesto(a.data(), sd::SD_STATO, stato);
+        if (rimborsi != ' ') pds::setLettera(a.data(), sd::SD_RIMBORSI_IN_BUSTA, rimborsi);
+        pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
+        pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
+        pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
+        pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
+                                                                    3, 1),
+                  0);
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+        pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec(ritenute));
+        pds::setIntero(n.data(), ns::NS_GIORNI, 335);
+        pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
     int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
@@ -1067,35 +1107,8 @@ TEST_F(BustaCollaboratore, AttoreVersaAlFondoDelloSpettacolo) {
 //   (28,000.00 to 35,000.00) = 764.05; Rome: 31,953.60 x 0.9 % = 287.5824 -> 287.58; both
 //   withheld in next year's instalments.
 TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
-    prova::creaAddizionaleLazio2024();
-    prova::creaAddizionaleRoma2024();
-    pds::Record altri(pds::dipd::tracciato);
-    altri.setIntero(pds::dipd::DD_ANNO, 2024);
-    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
-    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
-    std::string a(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(
-        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
-    pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
-    pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
-    pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
-    pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
-    ASSERT_EQ(
-        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
-    std::string n(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
-              0);
-    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
-    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec("6036.36"));
-    pds::setIntero(n.data(), ns::NS_GIORNI, 335);
-    pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
-              0);
+    dicembreConConguaglio("6036.36");
     char* b = busta();
-    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
-    // The host asks for the payslip with the year-end adjustment.
-    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
     EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
@@ -1121,38 +1134,10 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
 //   1,571.10 rounded by the company to the euro: 1,571.00.
 // That net is carried in a '-' "RICODE" row of 1,571.00 and the payslip itself pays nothing.
 TEST_F(BustaCollaboratore, CessatoConguaglioNellaVoceRICODE) {
-    prova::creaAddizionaleLazio2024();
-    prova::creaAddizionaleRoma2024();
     prova::definizioneVoceNetto(801, "CONGUAGLIO RIPORTATO", "RICODE", "-");
     prova::definizioneVoceNetto(802, "CONGUAGLIO RIPORTATO", "RICODE", "+");
-    pds::Record altri(pds::dipd::tracciato);
-    altri.setIntero(pds::dipd::DD_ANNO, 2024);
-    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
-    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
-    std::string a(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(
-        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
-    pds::setTesto(a.data(), sd::SD_STATO, "5");
-    pds::setTesto(a.data(), sd::SD_RIMBORSI_IN_BUSTA, "N");
-    pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
-    pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
-    pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
-    pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
-    ASSERT_EQ(
-        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
-    std::string n(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
-              0);
-    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
-    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec("6600"));
-    pds::setIntero(n.data(), ns::NS_GIORNI, 335);
-    pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
-              0);
+    dicembreConConguaglio("6600", "5", 'N');
     char* b = busta();
-    periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
-    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_IMPORTO_517), Dec{});
     EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("5028.90"));
