@@ -136,12 +136,15 @@ class BustaCollaboratore : public ::testing::Test {
     // (11.24 %) borne by him, one band up to the ceiling of 119,650.00; the IRPEF bands of 2024 a
     // month (28,000, 50,000 a year: 2,333.33 and 1,833.34 wide at 23 % and 35 %, then 43 %) and
     // the work deduction of art. 13 c. 1 TUIR for 2024.
-    void tabelle() {
+    // With `sportivi`, the table of the collaborators with other cover (24 %, a third his) with
+    // the amateur sports workers' 5,000.00 free of contributions and 15,000.00 free of income tax.
+    void tabelle(bool sportivi = false) {
         pds::Record c(cb::tracciato);
         c.setTesto(cb::CB_TIPO, "A");
         c.setIntero(cb::CB_CODICE, CODICE_CONTRIBUTO);
-        c.setDec(cb::CB_ALIQUOTA_TOTALE_1, dec("33.72"));
-        c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, dec("11.24"));
+        c.setDec(cb::CB_ALIQUOTA_TOTALE_1, dec(sportivi ? "24" : "33.72"));
+        c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, dec(sportivi ? "8" : "11.24"));
+        if (sportivi) c.setDec(cb::CB_SOGLIA_ESENZIONE_SPORTIVI, dec("5000"));
         testing::creaArchivio("sub_contrib", "/usr/sub/base/contrib");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/contrib", c.immagine()), 0);
 
@@ -149,6 +152,7 @@ class BustaCollaboratore : public ::testing::Test {
         t.setTesto(st::ST_TIPO, "1");
         t.setIntero(st::ST_CODICE, 1);
         t.setDec(st::ST_MASSIMALE_INPS, dec("119650"));
+        if (sportivi) t.setDec(st::ST_FRANCHIGIA_FISCALE_SPORTIVI, dec("15000"));
         testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
         testing::creaArchivio("causa", "/usr/sub/base/causa");
@@ -197,7 +201,8 @@ class BustaCollaboratore : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
     }
 
-    void contratto() {
+    // With `sportivi`, the contract takes the sports workers' exemption.
+    void contratto(bool sportivi = false) {
         pds::Record c(co::tracciato);
         c.setTesto(co::CO_TIPO, "A");
         c.setIntero(co::CO_ANNO, 2024);
@@ -206,6 +211,7 @@ class BustaCollaboratore : public ::testing::Test {
         c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
         c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
         c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
+        if (sportivi) c.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
         // Every month of the year is open to a payslip (released, 'X').
         for (int m = 0; m < 12; ++m)
             c.setTesto(co::CO_MESI, "X", m);
@@ -1155,35 +1161,10 @@ TEST_F(BustaCollaboratore, CessatoConguaglioNellaVoceRICODE) {
 // INPS taxable 0, no contribution) and within the 15,000.00 free of income tax ("ESENSP" 800.00,
 // taxable 0, no tax): net 800.00. His payslip is saved with those figures.
 TEST_F(BustaCollaboratore, SportivoRegistrato) {
-    {
-        pds::Record c(cb::tracciato);
-        c.setTesto(cb::CB_TIPO, "A");
-        c.setIntero(cb::CB_CODICE, CODICE_CONTRIBUTO);
-        c.setDec(cb::CB_ALIQUOTA_TOTALE_1, dec("24"));
-        c.setDec(cb::CB_ALIQUOTA_COLLABORATORE_1, dec("8"));
-        c.setDec(cb::CB_SOGLIA_ESENZIONE_SPORTIVI, dec("5000"));
-        testing::creaArchivio("sub_contrib", "/usr/sub/base/contrib");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/contrib", c.immagine()), 0);
-        pds::Record t(st::tracciato);
-        t.setTesto(st::ST_TIPO, "1");
-        t.setIntero(st::ST_CODICE, 1);
-        t.setDec(st::ST_MASSIMALE_INPS, dec("119650"));
-        t.setDec(st::ST_FRANCHIGIA_FISCALE_SPORTIVI, dec("15000"));
-        testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", t.immagine()), 0);
-        for (auto [codice, classe] : {std::pair{901, "ESECSP"}, std::pair{902, "ESENSP"}}) {
-            pds::Record d(pds::causa::tracciato);
-            d.setTesto(pds::causa::CA_TIPO, " ");
-            d.setIntero(pds::causa::CA_CODICE, codice);
-            d.setTesto(pds::causa::CA_DESCRIZIONE, classe);
-            d.setTesto(pds::causa::CA_CLASSE, classe);
-            d.setTesto(pds::causa::CA_SEGNO, "-");
-            d.setTesto(pds::causa::CA_CATEGORIA, "0");
-            d.setTesto(pds::causa::CA_CODICE_FISCALE, "0");
-            d.setTesto(pds::causa::CA_ASSOGGETTAMENTO, "0");
-            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
-        }
-    }
+    tabelle(true);
+    contratto(true);
+    prova::definizioneVoce(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP", "-", "0", "0", "0");
+    prova::definizioneVoce(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP", "-", "0", "0", "0");
     std::string a(LUNGHEZZA_RECORD, '\0');
     ASSERT_EQ(
         labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
@@ -1192,20 +1173,6 @@ TEST_F(BustaCollaboratore, SportivoRegistrato) {
     pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("9600"));
     ASSERT_EQ(
         labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 3, 1), 0);
-    {
-        pds::Record c(co::tracciato);
-        c.setTesto(co::CO_TIPO, "A");
-        c.setIntero(co::CO_ANNO, 2024);
-        c.setIntero(co::CO_COLLABORATORE, COLLABORATORE);
-        c.setIntero(co::CO_NUMERO, 1);
-        c.setData(co::CO_DATA_INIZIO, core::numeroGiorno(2024, 1, 1));
-        c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
-        c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
-        c.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
-        for (int m = 0; m < 12; ++m) c.setTesto(co::CO_MESI, "X", m);
-        testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/contratt", c.immagine()), 0);
-    }
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("800"));
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(importo("ESECSP"), dec("-800"));
