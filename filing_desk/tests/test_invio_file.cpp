@@ -2806,6 +2806,36 @@ class InvioFileFamiglie : public InvioFile {
     void frammentoPassaLoSchema(pugi::xml_node nodo) {
         prova::elementoPassaLoSchemaUniemens(nodo, radice_.dati() + "/frammento.xml");
     }
+
+    // Company 1's public employee BIANCHI, of its entity and its seat in Rome, with the
+    // company's depreciation archive.
+    void dipendentePubblico() {
+        ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
+        posizione(1, "");
+        nomeLavoratori_ = "MARIO";
+        lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
+        entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    }
+
+    // A period record of his first pay record of March 2024 ("IC" of the month, "IP" earlier),
+    // with its data.
+    void periodoPubblico(const char* tipo, const Campi& dati) {
+        Campi campi = {{"TRTR_PER", tipo}, {"TRANNO", "2024"},
+                       {"TRMESE", "3"},    {"TRCFDIP", "BNCGNN80A01H501U"},
+                       {"TRNUMELE", "1"},  {"TRDATRET", "1"}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        riga("tele_r", 20, campi);
+    }
+
+    // The text of each path below the element.
+    struct Atteso {
+        const char* percorso;
+        const char* valore;
+    };
+    static void valoriAttesi(pugi::xml_node nodo, std::initializer_list<Atteso> attesi) {
+        for (const Atteso& a : attesi)
+            EXPECT_STREQ(nodo.select_node(a.percorso).node().child_value(), a.valore) << a.percorso;
+    }
 };
 
 // A fixed-term field worker with two pay rows of March 2024: the first with a figurative event
@@ -3155,11 +3185,7 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
     // The rows, not the whole file: his pay record here holds no days of his period, which
     // INPS's schema requires of E0_PeriodoNelMese, so the run would refuse the file.
     schemaDiProva();
-    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
-    posizione(1, "");
-    nomeLavoratori_ = "MARIO";
-    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
-    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    dipendentePubblico();
     riga("tele_r", 20,
          {{"TRTR_PER", "IC"},
           {"TRANNO", "2024"},
@@ -3248,11 +3274,7 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
 // pays (written in thousandths, 14000) and the two pays for the severance pay: its days as the
 // schema's dates, and the whole file passes INPS's schema.
 TEST_F(InvioFileFamiglie, PeriodoNelMeseDelDipendentePubblico) {
-    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
-    posizione(1, "");
-    nomeLavoratori_ = "MARIO";
-    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
-    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    dipendentePubblico();
     const Campi chiave = {{"TRANNO", "2024"},
                           {"TRMESE", "3"},
                           {"TRCFDIP", "BNCGNN80A01H501U"},
@@ -3283,6 +3305,167 @@ TEST_F(InvioFileFamiglie, PeriodoNelMeseDelDipendentePubblico) {
     EXPECT_STREQ(periodo.child_value("RetribValutabileTFR"), "2412,50");
     EXPECT_FALSE(periodo.child("DataFineBeneficioCalamita"));
     passaLoSchema();
+}
+
+// A state primary-school teacher's period of March 2024 as the declaration's sections save it, half
+// time (horizontal part-time at 50 %, 12 of the 24 weekly hours): his classification, his
+// pension management with the state fund (code 1, 33 %: 1,250.00 x 33 % = 412.50), the credit
+// management (code 9, 0.35 %: 1,250.00 x 0.35 % = 4.375, 4.38) and ENAM (code 11, 0.80 %:
+// 10.00). Each element carries its own field (the four managements' codes, taxable amounts and
+// contributions apart), amounts with a decimal comma; ENPDEP, the flight indemnity and the
+// increases, without data, are left out; the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, GestioniDelPeriodoNelMeseDelDipendentePubblico) {
+    dipendentePubblico();
+    periodoPubblico("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_NUMMENS", "13"},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_DPCONTRUNI", "ISTR"},
+                           {"DM2_DPQUALUNI", "034000"},
+                           {"DM2_E0TIPOPT", "P"},
+                           {"DM2_E0PERCPT", "50"},
+                           {"DM2_E0ORASETSCU", "12"},
+                           {"DM2_ORASETCOM", "24"},
+                           {"DM2_D0FINESERV", "002"},
+                           {"DM2_E0CASSAPENS", "1"},
+                           {"DM2_E0IMPPENS", "1250"},
+                           {"DM2_E0CONTRPENS", "412.50"},
+                           {"DM2_E0RETRFISSA", "1100"},
+                           {"DM2_E0CASSACRED", "9"},
+                           {"DM2_GCREADE", "1"},
+                           {"DM2_E0IMPCREDIT", "1250"},
+                           {"DM2_E0CONTRCRED", "4.38"},
+                           {"DM2_E0CASSAENAM", "11"},
+                           {"DM2_ENAIMP", "1250"},
+                           {"DM2_ENACON", "10"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodo =
+        doc.document_element()
+            .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/E0_PeriodoNelMese")
+            .node();
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(
+        periodo,
+        {
+            {"InquadramentoLavPA/TipoImpiego", "1"},
+            {"InquadramentoLavPA/TipoServizio", "4"},
+            {"InquadramentoLavPA/Contratto", "ISTR"},
+            {"InquadramentoLavPA/Qualifica", "034000"},
+            {"InquadramentoLavPA/PartTimePA/TipoPartTime", "P"},
+            {"InquadramentoLavPA/PartTimePA/PercPartTime", "50000"},
+            {"InquadramentoLavPA/OrarioSettimanalePersScolastico/OrarioSettimanaleRidotto", "12"},
+            {"InquadramentoLavPA/OrarioSettimanalePersScolastico/OrarioSettimanaleCompleto", "24"},
+            {"InquadramentoLavPA/RegimeFineServizio", "2"},
+            {"Gestioni/GestPensionistica/CodGestione", "1"},
+            {"Gestioni/GestPensionistica/Imponibile", "1250,00"},
+            {"Gestioni/GestPensionistica/Contributo", "412,50"},
+            {"Gestioni/GestPensionistica/StipendioTabellare", "1100,00"},
+            {"Gestioni/GestPensionistica/RetribIndivAnzianita", "0"},
+            {"Gestioni/GestCredito/CodGestione", "9"},
+            {"Gestioni/GestCredito/AderenteCredito45_2007", "1"},
+            {"Gestioni/GestCredito/Imponibile", "1250,00"},
+            {"Gestioni/GestCredito/Contributo", "4,38"},
+            {"Gestioni/ENAM/CodGestione", "11"},
+            {"Gestioni/ENAM/Imponibile", "1250,00"},
+            {"Gestioni/ENAM/Contributo", "10,00"},
+            {"NumMensilita", "13000"},
+        });
+    // A service that is not paid in full of its own gets no pay percentage without one.
+    for (const char* assente :
+         {"InquadramentoLavPA/PercRetribuzione", "InquadramentoLavPA/PercAspettativaL300_70",
+          "InquadramentoLavPA/AltraAmministrazione", "Gestioni/GestPensionistica/IndennitaVolo",
+          "Gestioni/GestPensionistica/Contrib1PerCento", "Gestioni/GestPensionistica/Maggiorazione",
+          "Gestioni/GestPensionistica/GiorniUtiliFiniPensionistici", "Gestioni/GestPrevidenziale",
+          "Gestioni/ENPDEP"})
+        EXPECT_FALSE(periodo.select_node(assente)) << assente;
+    frammentoPassaLoSchema(periodo);
+    passaLoSchema();
+}
+
+// An earlier period ("IP") of the same kind of data: its managements under the earlier period's
+// own section names reach the file from the same fields, the elements the month's period above
+// leaves empty among them (the flight indemnity, two of the four increases, the useful days, the
+// virtual pay, the suspended contribution, the L. 166/91 shares, ENPDEP). INPS wants the period's
+// variation causal, which nothing stores yet: its classification and managements are checked
+// against INPS's schema each on its own.
+TEST_F(InvioFileFamiglie, GestioniDelPeriodoPrecedenteDelDipendentePubblico) {
+    schemaDiProva();
+    dipendentePubblico();
+    periodoPubblico(
+        "IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)}, {"DM2_E0DATAFINE", giorno(2024, 3, 31)}});
+    periodoPubblico("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "2"},
+                           {"DM2_E0TIPOSERV4", "42"},
+                           {"DM2_E0PERASPETT", "30"},
+                           {"DM2_E0CASSAPENS", "2"},
+                           {"DM2_E0IMPPENS", "2350"},
+                           {"DM2_E0CONTRPENS", "767.28"},
+                           {"DM2_E0CONTRECC", "12.40"},
+                           {"DM2_GPENCODVOL", "1"},
+                           {"DM2_GPENINDVOL", "310.25"},
+                           {"DM2_E0MAGGBASEP", "45.50"},
+                           {"DM2_GPGGUTI", "22"},
+                           {"DM2_E0RETRBASE", "1980"},
+                           {"DM2_E0CONPENSOS", "15.75"},
+                           {"DM2_E0CODMAGG1", "1"},
+                           {"DM2_E0GGMAGG1", "29"},
+                           {"DM2_E0CODMAGG2", "7"},
+                           {"DM2_E0GGMAGG2", "12"},
+                           {"DM2_E0RETRACCES", "150"},
+                           {"DM2_E0QUOTADAT", "20.10"},
+                           {"DM2_E0CONSOL166", "3.35"},
+                           {"DM2_E0CASSAENPD", "8"},
+                           {"DM2_ENPIMP", "2350"},
+                           {"DM2_E0CONTRENPD", "2.12"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodo =
+        doc.document_element()
+            .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/V1_PeriodoPrecedente")
+            .node();
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(periodo.child_value("GiornoInizio"), "2024-02-01");
+    valoriAttesi(periodo, {
+                              {"InquadramentoLavPA/TipoImpiego", "2"},
+                              {"InquadramentoLavPA/TipoServizio", "42"},
+                              // A service paid in full of its own: "0" without a pay percentage.
+                              {"InquadramentoLavPA/PercRetribuzione", "0"},
+                              {"InquadramentoLavPA/PercAspettativaL300_70", "30000"},
+                              {"Gestioni/GestPensionistica/CodGestione", "2"},
+                              {"Gestioni/GestPensionistica/Imponibile", "2350,00"},
+                              {"Gestioni/GestPensionistica/Contributo", "767,28"},
+                              {"Gestioni/GestPensionistica/Contrib1PerCento", "12,40"},
+                              {"Gestioni/GestPensionistica/IndennitaVolo/CodIndVolo", "1"},
+                              {"Gestioni/GestPensionistica/IndennitaVolo/ImportoIndVolo", "310,25"},
+                              {"Gestioni/GestPensionistica/MaggiorazBasePensL165_97", "45,50"},
+                              {"Gestioni/GestPensionistica/GiorniUtiliFiniPensionistici", "22"},
+                              {"Gestioni/GestPensionistica/RetribVirtualeFiniPens", "1980,00"},
+                              {"Gestioni/GestPensionistica/ContributoSospesoCalam", "15,75"},
+                              {"Gestioni/GestPensionistica/RetribIndivAnzianita", "150,00"},
+                              {"Gestioni/GestPensionistica/QuotaDatoreL166_91", "20,10"},
+                              {"Gestioni/GestPensionistica/ContributoL166_91", "3,35"},
+                              {"Gestioni/ENPDEP/CodGestione", "8"},
+                              {"Gestioni/ENPDEP/Imponibile", "2350,00"},
+                              {"Gestioni/ENPDEP/Contributo", "2,12"},
+                          });
+    const auto maggiorazioni = periodo.select_nodes("Gestioni/GestPensionistica/Maggiorazione");
+    ASSERT_EQ(maggiorazioni.size(), 2u);
+    EXPECT_STREQ(maggiorazioni[0].node().child_value("CodMaggiorazione"), "1");
+    EXPECT_STREQ(maggiorazioni[0].node().child_value("GiorniMaggiorazione"), "29");
+    EXPECT_STREQ(maggiorazioni[1].node().child_value("CodMaggiorazione"), "7");
+    EXPECT_STREQ(maggiorazioni[1].node().child_value("GiorniMaggiorazione"), "12");
+    for (const char* assente : {"InquadramentoLavPA/PartTimePA", "Gestioni/GestCredito",
+                                "Gestioni/ENAM", "Gestioni/GestPrevidenziale"})
+        EXPECT_FALSE(periodo.select_node(assente)) << assente;
+    frammentoPassaLoSchema(periodo.child("InquadramentoLavPA"));
+    frammentoPassaLoSchema(periodo.child("Gestioni"));
+    // The month's own period keeps its own (empty) managements.
+    EXPECT_FALSE(periodo.parent().child("E0_PeriodoNelMese").child("Gestioni"));
 }
 
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and

@@ -476,6 +476,70 @@ LEGAMI = {
     ('FondoInterprof', 'Revoca'): (12, 'TDAFONINTCOD'),
 }
 
+# Il dipendente pubblico (record 20): le gestioni del periodo del mese e del periodo precedente
+# ripetono gli stessi nomi di elemento (CodGestione, Imponibile, Contributo, ...); ogni gestione
+# ha i suoi nomi di sezione, gli stessi nei due periodi, legati ai campi che la sezione modifica.
+GESTIONI_PA = {
+    'GestPensionistica': ('_GPen', {'CodGestione': 'DM2_E0CASSAPENS',
+                                    'Imponibile': 'DM2_E0IMPPENS',
+                                    'Contributo': 'DM2_E0CONTRPENS',
+                                    'ImponibileEccMass': None,
+                                    'Contrib1PerCento': 'DM2_E0CONTRECC'}),
+    'GestCredito': ('_GCred', {'CodGestione': 'DM2_E0CASSACRED',
+                               'Imponibile': 'DM2_E0IMPCREDIT',
+                               'Contributo': 'DM2_E0CONTRCRED',
+                               'ImponibileEccMass': None}),
+    'ENPDEP': ('_ENPDEP', {'CodGestione': 'DM2_E0CASSAENPD',
+                           'Imponibile': 'DM2_ENPIMP',
+                           'Contributo': 'DM2_E0CONTRENPD'}),
+    'ENAM': ('_ENAM', {'CodGestione': 'DM2_E0CASSAENAM',
+                       'Imponibile': 'DM2_ENAIMP',
+                       'Contributo': 'DM2_ENACON'}),
+}
+# Gli altri elementi legati del dipendente pubblico, per sezione padre del periodo del mese; il
+# periodo precedente ha la sua sezione padre con "_V1_P" dove il nome del padre e' rinominato.
+CAMPI_PA = {
+    'InquadramentoLavPA': {'TipoImpiego': 'DM2_E0TIPOIMP',
+                           'TipoServizio': 'DM2_E0TIPOSERV4',
+                           'PercRetribuzione': 'DM2_PERCRET',
+                           'Contratto': 'DM2_DPCONTRUNI',
+                           'Qualifica': 'DM2_DPQUALUNI',
+                           'RegimeFineServizio': 'DM2_D0FINESERV',
+                           'PercAspettativaL300_70': 'DM2_E0PERASPETT'},
+    'GestPensionistica': {'MaggiorazBasePensL165_97': 'DM2_E0MAGGBASEP',
+                          'GiorniUtiliFiniPensionistici': 'DM2_GPGGUTI',
+                          'RetribVirtualeFiniPens': 'DM2_E0RETRBASE',
+                          'ContributoSospesoCalam': 'DM2_E0CONPENSOS',
+                          'StipendioTabellare': 'DM2_E0RETRFISSA',
+                          'RetribIndivAnzianita': 'DM2_E0RETRACCES',
+                          'QuotaDatoreL166_91': 'DM2_E0QUOTADAT',
+                          'ContributoL166_91': 'DM2_E0CONSOL166'},
+    'GestCredito': {'AderenteCredito45_2007': 'DM2_GCREADE'},
+}
+# Sezioni padre con lo stesso nome nei due periodi.
+CAMPI_PA_COMUNI = {
+    'PartTimePA': {'TipoPartTime': 'DM2_E0TIPOPT', 'PercPartTimePA': 'DM2_E0PERCPT'},
+    'OrarioSettimanalePersScolastico': {'OrarioSettimanaleRidotto': 'DM2_E0ORASETSCU',
+                                        'OrarioSettimanaleCompleto': 'DM2_ORASETCOM'},
+    'IndennitaVolo': {'CodIndVolo': 'DM2_GPENCODVOL', 'ImportoIndVolo': 'DM2_GPENINDVOL'},
+}
+for n in range(1, 5):
+    CAMPI_PA_COMUNI[f'Maggiorazione_GPen{n}'] = {'CodMaggiorazione': f'DM2_E0CODMAGG{n}',
+                                                 'GiorniMaggiorazione': f'DM2_E0GGMAGG{n}'}
+for gestione, (suffisso, campi) in GESTIONI_PA.items():
+    for padre in (gestione, gestione + '_V1_P'):
+        for elemento, campo in campi.items():
+            RINOMINE[(padre, elemento)] = elemento + suffisso
+            if campo:
+                LEGAMI[(padre, elemento + suffisso)] = (20, campo)
+for padre, campi in CAMPI_PA.items():
+    for p in (padre, padre + '_V1_P'):
+        for elemento, campo in campi.items():
+            LEGAMI[(p, elemento)] = (20, campo)
+for padre, campi in CAMPI_PA_COMUNI.items():
+    for elemento, campo in campi.items():
+        LEGAMI[(padre, elemento)] = (20, campo)
+
 # Decimali per nome di sezione, dove il tipo dello schema non li dice: le ore degli eventi e le ore
 # contribuite sono gia' in centesimi (un intero), l'importo della convenzione ha i centesimi.
 DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'OreContribuite': 0,
@@ -483,6 +547,14 @@ DECIMALI_PER_NOME = {'NumOreEvento': 0, 'NumOreEventoMP': 0, 'OreContribuite': 0
                      'NumOreCIGS': 0, 'ImportoPregresso': 2,
                      'NumIscrittiRS': 0, 'NumIscrittiRSA': 0,
                      'DivisoreOrarioContr': 0, 'DivisoreOrarioContrMP': 0}
+# Il dipendente pubblico: gli importi con la virgola e due decimali; la percentuale di retribuzione,
+# gia' in millesimi nel suo campo, come intero.
+DECIMALI_PER_NOME.update({nome: 2 for nome in (
+    'Imponibile_GPen', 'Contributo_GPen', 'Contrib1PerCento_GPen', 'Imponibile_GCred',
+    'Contributo_GCred', 'Imponibile_ENPDEP', 'Contributo_ENPDEP', 'Imponibile_ENAM',
+    'Contributo_ENAM', 'ImportoIndVolo', 'MaggiorazBasePensL165_97', 'RetribVirtualeFiniPens',
+    'ContributoSospesoCalam', 'QuotaDatoreL166_91', 'ContributoL166_91')})
+DECIMALI_PER_NOME['PercRetribuzione'] = 0
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
 OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5'}
