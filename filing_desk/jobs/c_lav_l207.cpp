@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
@@ -36,7 +35,6 @@ constexpr DatiJobStampa DATI{"cLavL207",
                              true,
                              "formati/lav/formatifissi/",
                              true};
-constexpr const char* AZIONI_MATRICOLA = "F5;Lista;F5;True|";
 constexpr const char* FILE_RECORD = "LAVL207.REC";
 constexpr int LIVELLO_ERRORE = 2;
 
@@ -120,17 +118,17 @@ ucLavL207::ucLavL207(QWidget* genitore) : ui::PaginaWizard(genitore) {
     anno__->KalMacro("TMPANNO");
     anno__->KalTipo(1);
     anno__->KalLenL(4);
-    etichettaMatricola_ = new ui::KalLabel("Matricola INPS", frame);
-    griglia->addWidget(etichettaMatricola_, 0, 0);
+    auto* etichettaMatricola = new ui::KalLabel("Matricola INPS", frame);
+    griglia->addWidget(etichettaMatricola, 0, 0);
     griglia->addWidget(matricola_, 0, 1);
     griglia->addWidget(new ui::KalLabel("Anno", frame), 1, 0);
     griglia->addWidget(anno__, 1, 1);
     auto* layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0);
-    connect(matricola_, &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
-        if (tasto == "F5") sbListaMatricola();
-    });
+    posizione_ = std::make_unique<PosizioneInpsPagina>(*this, *matricola_, etichettaMatricola);
 }
+
+ucLavL207::~ucLavL207() = default;
 
 void ucLavL207::aggancia(toolbox::AISRecord* record) {
     matricola_->Aggancia(record);
@@ -148,35 +146,11 @@ void ucLavL207::Load() {
     aggancia(r);
     r->Campo("TMPANNO")->ImpostaIntero(anno_);
     anno__->CampoAggiornato();
-    sbAbilitaPosizioneInps();
+    posizione_->sbAbilitaPosizioneInps();
 }
 
 void ucLavL207::OnStep() {
-    sbAbilitaPosizioneInps();
-}
-
-// The position can be chosen only for one company, and is dropped when the selection changes to
-// another company or to several.
-void ucLavL207::sbAbilitaPosizioneInps() {
-    toolbox::AISRecord* r = Record();
-    if (r == nullptr) return;
-    const bool unaDitta = NumeroDitte() == 1;
-    if (!unaDitta || CodiceAzienda() != aziendaMatricola_) r->Campo("TMPINPS")->Svuota();
-    aziendaMatricola_ = unaDitta ? CodiceAzienda() : 0;
-    matricola_->setEnabled(unaDitta);
-    etichettaMatricola_->setEnabled(unaDitta);
-    matricola_->KalAzioni(unaDitta ? AZIONI_MATRICOLA : "");
-    matricola_->CampoAggiornato();
-}
-
-void ucLavL207::sbListaMatricola() {
-    toolbox::AISRecord* r = Record();
-    if (r == nullptr) return;
-    std::string matricola = r->Campo("TMPINPS")->Valore();
-    if (fnScegliPosizioneInps(CodiceAzienda(), matricola) == 0)
-        r->Campo("TMPINPS")->ImpostaValore(matricola);
-    else
-        matricola_->setFocus();
+    posizione_->sbAbilitaPosizioneInps();
 }
 
 bool ucLavL207::Validate() {

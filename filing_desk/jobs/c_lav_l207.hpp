@@ -7,9 +7,11 @@
 // its first line and its totals where they fit; within one position and one page an employee's
 // code and name print on his first line only.
 
+#include <memory>
 #include <string>
 
 #include "filing_desk/jobs/c_job_stampa.hpp"
+#include "filing_desk/jobs/posizione_inps_pagina.hpp"
 #include "platform/ui/pagina_wizard.hpp"
 
 namespace kal::ui {
@@ -47,6 +49,7 @@ class cLavL207 : public cJobStampa {
 class ucLavL207 : public ui::PaginaWizard {
   public:
     explicit ucLavL207(QWidget* genitore = nullptr);
+    ~ucLavL207() override;
 
     // The first year other than 0 is kept.
     void Anno(int anno) {
@@ -64,14 +67,11 @@ class ucLavL207 : public ui::PaginaWizard {
 
   private:
     void aggancia(toolbox::AISRecord* record);
-    void sbAbilitaPosizioneInps();
-    void sbListaMatricola();
 
     ui::KalInput* matricola_;
     ui::KalInput* anno__;
-    QWidget* etichettaMatricola_;
+    std::unique_ptr<PosizioneInpsPagina> posizione_;
     int anno_ = 0;
-    int aziendaMatricola_ = 0;
 };
 
 }  // namespace kal::desk

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
@@ -35,7 +36,6 @@ constexpr const char* LISTA_DIPENDENTI = "Lavcf3St_D";
 constexpr int LISTA_WIZARD = 2;
 constexpr int LIVELLO_DIPENDENTI = 2;
 constexpr int LIVELLO_ERRORE = 2;
-constexpr int TIPO_PIEDE = 5;
 // In 2016 the year proposed skips 2015.
 constexpr int ANNO_SALTO = 2016;
 
@@ -79,14 +79,9 @@ bool cLavcf3St::fnChiamaStampa(char* stampa) {
 // too: without them the months could go to the next page and leave the heading alone.
 void cLavcf3St::BeforeStampaArea(const std::string& NomeArea, bool& Cancel) {
     ui::MotoreStampa* motore = Motore();
-    if (NomeArea != "DEA" || motore == nullptr || motore->AltezzaUsata() == 0) return;
-    int necessaria = motore->AltezzaUsata();
-    for (const char* nome : {"DEA", "DEB", "PPA"})
-        if (ui::AreaStampa* area = motore->Area(nome)) necessaria += area->Altezza();
-    int piede = 0;
-    for (const ui::AreaStampa& area : motore->Aree())
-        if (area.Tipo() == TIPO_PIEDE) piede += area.Altezza();
-    if (necessaria > motore->AltezzaUtile() - piede) Cancel = true;
+    if (NomeArea == "DEA" && motore != nullptr &&
+        fnBloccoOltrePagina(*motore, {"DEA", "DEB", "PPA"}))
+        Cancel = true;
 }
 
 ucLavcf3St::ucLavcf3St(QWidget* genitore) : ui::PaginaWizard(genitore) {

@@ -248,6 +248,17 @@ int32_t fnAltezzaRiservata(ui::MotoreStampa& motore) {
     return somma;
 }
 
+bool fnBloccoOltrePagina(ui::MotoreStampa& motore, std::initializer_list<const char*> aree) {
+    if (motore.AltezzaUsata() == 0) return false;
+    int32_t necessaria = motore.AltezzaUsata();
+    for (const char* nome : aree)
+        if (ui::AreaStampa* area = motore.Area(nome)) necessaria += area->Altezza();
+    int32_t piede = 0;
+    for (const ui::AreaStampa& area : motore.Aree())
+        if (area.Tipo() == TIPO_PIEDE) piede += area.Altezza();
+    return necessaria > motore.AltezzaUtile() - piede;
+}
+
 int32_t fnStampaAreePendenti(char**, int32_t) {
     ui::MotoreStampa* motore = fnMotoreStampaTenuto();
     if (motore == nullptr) return 0;

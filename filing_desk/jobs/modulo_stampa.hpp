@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ bool fnAreaHaCampi(const ui::AreaStampa& area);
 // The height kept free at the page foot while sections are printed: the page parts' and the foot
 // areas' heights.
 int32_t fnAltezzaRiservata(ui::MotoreStampa& motore);
+// Whether a block of the areas named, started where the page stands, would go past the page's
+// foot (its foot areas' height kept free); never on an empty page, so that a block taller than a
+// page still prints. An exact fit stays.
+bool fnBloccoOltrePagina(ui::MotoreStampa& motore, std::initializer_list<const char*> aree);
 
 // The seven callbacks, in slot order.
 int32_t fnStampaAreePendenti(char** stampa, int32_t);

@@ -17,6 +17,8 @@ RoutineStampa legaLibreria() {
     legaRoutineMotore(libreria, r.sbStampaDm10Virtuale, "sbStampaDm10Virtuale");
     legaRoutineMotore(libreria, r.ExEnpals_sbStampaQuadraturaW32, "ExEnpals_sbStampaQuadraturaW32");
     legaRoutineMotore(libreria, r.sbStampaArretratiR668W32, "sbStampaArretratiR668W32");
+    legaRoutineMotore(libreria, r.sbStampaEsoneroLegge190_2014W32,
+                      "sbStampaEsoneroLegge190_2014W32");
     legaRoutineMotore(libreria, r.sbStampaDmagVirtualeW32, "sbStampaDmagVirtualeW32");
     legaRoutineMotore(libreria, r.sbStampaDettaglioVersamentoCF03W32,
                       "sbStampaDettaglioVersamentoCF03W32");

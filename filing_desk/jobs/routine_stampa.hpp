@@ -27,6 +27,9 @@ struct RoutineStampa {
     void (*sbStampaArretratiRiduzioneEdiliziaL207W32)(char* stampa) = nullptr;
     // The R668 arrears of the companies' workers (of the position of the options, when given).
     void (*sbStampaArretratiR668W32)(char* stampa) = nullptr;
+    // The L.190/2014 exemption over a range of months of the companies' workers (of the worker
+    // list, for one company): kind 1 worker by worker, kind 2 the state-aid summary.
+    void (*sbStampaEsoneroLegge190_2014W32)(char* stampa, int32_t prospetto) = nullptr;
     // The former-ENPALS reconciliation of the companies' entertainment positions: of the archive
     // the options name (by link, 1) or built from the declarations (0).
     void (*ExEnpals_sbStampaQuadraturaW32)(char* stampa, int32_t soloStampa) = nullptr;

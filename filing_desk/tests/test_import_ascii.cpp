@@ -118,7 +118,8 @@ class ImportAscii : public ::testing::Test {
 }
 
 // A company already in the unified register under `codice`.
-static void registra(int codice, const char* codiceFiscale) {
+static void
+registra(int codice, const char* codiceFiscale) {
     pds::Record u(au::tracciato);
     u.setTesto(au::AUTR, "A");
     u.setIntero(au::AUCODNO, codice);
@@ -313,6 +314,29 @@ TEST_F(ImportAscii, LavoratoreNonScrittoNonLasciaNulla) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/base/atele"), 1);
 }
 
+TEST_F(ImportAscii, ArchivioDelleDenunceNonApertoRifiutaLaRiga) {
+    // Without the month archive nobody can tell whether the worker's month is there already: each
+    // line fails with its number, and none of its records is written as if the month were absent.
+    const std::string cartella = radice_.cartellaDati("/usr/lav/0001");
+    ASSERT_GT(base::MCopy("/usr/lav/idx/*", "/usr/lav/0001"), 0);
+    for (const auto& f : std::filesystem::directory_iterator(cartella))
+        if (f.path().filename().string().rfind("mtele.", 0) == 0) std::filesystem::remove(f.path());
+    const auto report =
+        importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), COLLABORATORE, FINE}));
+    for (const char* attesa : {"Importa denuncia lavoratore: 2 - Errore <2> in apertura archivio.",
+                               "Importa denuncia lavoratore: 3 - Errore <2> in apertura archivio."})
+        EXPECT_NE(std::find(report.begin(), report.end(), attesa), report.end())
+            << attesa << "\n"
+            << ::testing::PrintToString(report);
+    EXPECT_EQ(std::count_if(
+                  report.begin(), report.end(),
+                  [](const std::string& r) { return r.find(": importato") != std::string::npos; }),
+              0);
+    EXPECT_EQ(base::Exists("/usr/lav/0001/mtele.dat"), 0);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/tele_r"), 0);
+    EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0);
+}
+
 TEST_F(ImportAscii, GuastoImprevistoFinisceLaCorsaNelReport) {
     // A failure no step expects, met while the first worker is numbered: the run ends at his line
     // and says so in the report; nothing of his stays and the collaborator is not reached.
@@ -340,15 +364,15 @@ TEST_F(ImportAscii, NumeroDiElementoNonDatoRifiutaIlLavoratore) {
     };
     for (const auto& c : casi) {
         routine_.fnCercaUltimoW32 = c.numera;
-        const auto report =
-            importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
+        const auto report = importa(file({AZIENDA, rigaLavoratoreMarzo("RSSMRA80A01H501U"), FINE}));
         EXPECT_NE(std::find_if(report.begin(), report.end(),
                                [&](const std::string& r) {
                                    return r.find(std::string("2 - ") + c.motivo) !=
                                           std::string::npos;
                                }),
                   report.end())
-            << c.motivo << "\n" << ::testing::PrintToString(report);
+            << c.motivo << "\n"
+            << ::testing::PrintToString(report);
         EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 0) << c.motivo;
         EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/lavdip"), 0) << c.motivo;
     }

@@ -1,5 +1,6 @@
 // The EBNA declaration file of a month: two companies chosen, the second without the EBNA
-// payment; the first with two INPS positions and workers with and without EBNA rows.
+// payment; the first with two INPS positions and workers with and without EBNA rows, and with a
+// position whose own payment is missing.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -325,6 +326,36 @@ TEST_F(InvioEbna, AziendaConDuePosizioniEUnaSenzaVersamento) {
             EXPECT_EQ(r.size(), 80U) << r;
         }
     }
+}
+
+TEST_F(InvioEbna, PosizioneSenzaVersamentoLoDice) {
+    // The company paid EBNA for its first position only: the second position's company-level
+    // declaration finds no payment of its office and number, and the user is told which.
+    testing::creaArchivio("unific", "/usr/pag/0001/unific");
+    testing::CostruttoreRecord r("unific");
+    r.testo("SCTIRE", "I").intero("SCANNO", 2024).intero("SCMESE", 3);
+    r.intero("SCNUMEL", 1).testo("SCCACON", "EBNA").testo("SCCOSED", "7000");
+    r.testo("SCMATR_NEW", "1111111111").decimale("SCPAGA", "1250");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/unific", r.dati()), 0);
+    lavoratore(1, "1111111111", "RSSMRA80A01H501U", "ROSSI", {{"2000", "4", "0", "4"}});
+    lavoratore(1, "2222222222", "NRIFBA80A01H501U", "NERI", {{"1500", "3", "0", "3"}});
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Azienda: ALFA SPA\r\n\r\nAll'interno della delega unificata sezione INPS non "
+                  "\xE8 stato trovato il versamento EBNA con codice sede 7000 e matricola INPS "
+                  "2222222222.");
+    esegui();
+    EXPECT_TRUE(prompt.esaurito());
+    ASSERT_EQ(prompt.mostrati().size(), 1U);
+    EXPECT_EQ(prompt.mostrati()[0].titolo, "Attenzione!!");
+    ASSERT_FALSE(fileSalvato_.empty());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto versamenti =
+        testi(doc.document_element(), "Azienda/MatricolaINPS/DenunciaAziendale/Versamento");
+    ASSERT_FALSE(versamenti.empty());
+    EXPECT_EQ(versamenti[0], "1250");
 }
 
 }  // namespace

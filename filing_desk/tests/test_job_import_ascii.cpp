@@ -1,12 +1,14 @@
 // The declaration file import job: the page refuses a blank or missing file, each finished wizard
 // imports the file it names, with its progress, and shows the report, and the wizard comes back
-// for the next file.
+// for the next file, also after a file that was gone when the run opened it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "filing_desk/editor/routine_editor.hpp"
@@ -16,10 +18,11 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/base/file.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/isam/isam.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/frm_progress.hpp"
 #include "testing/lettura_archivi_prova.hpp"
@@ -43,9 +46,8 @@ int32_t numeraConAvanzamento(const char* prefisso, const char* archivio, int32_t
     return fnCercaUltimoW32(prefisso, archivio, lunghezza);
 }
 
-TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
-    prova::assicuraApplicazioneQt();
-    kal::testing::RadiceTemporanea radice{true};
+// The archives an import writes into: the labour area's base archives and the unified register.
+void preparaArchivi(kal::testing::RadiceTemporanea& radice) {
     for (const char* nome : {"atele", "ced", "lavditte", "lavinps"})
         ASSERT_GT(
             base::MCopy((std::string("/usr/lav/base/idx/") + nome + ".*").c_str(), "/usr/lav/base"),
@@ -57,13 +59,11 @@ TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
     chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
     ASSERT_EQ(isam::ais_build("/usr/base/unica", pds::unica::tracciato.lunghezza, 0, &chiave, 1, 0),
               0);
-    editor::RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &numeraConAvanzamento;
-    editor::impostaRoutineEditor(&routine);
+}
 
-    // The file, with its sender, under the data root: the page and the run name it by its
-    // logical path the first time and by its real path the second.
-    const std::string logico = "/usr/lav/marzo.txt";
+// A file of March 2024 with its sender, one company and one employee, under the data root; its
+// real path.
+std::string scriviFileMarzo(const std::string& logico) {
     const std::string percorso = env::percorsoReale(logico);
     std::ofstream(percorso, std::ios::binary)
         << testing::rigaMittente({{"CFPERSONAMITTENTE", "RSSMRA80A01H501U"},
@@ -73,18 +73,44 @@ TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
         << testing::rigaAzienda({{"CFAZIENDA", "01234567897"}, {"RAGSOCAZIENDA", "ALFA SRL"}})
         << "\r\n"
         << testing::rigaLavoratoreMarzo("RSSMRA80A01H501U") << "\r\nAZI_END\r\n";
-    kal::testing::PromptScriptato prompt;
-    prova::LogRegistrato log;
-    prova::ReportRegistrato report;
-    cLavmeimp job;
+    return percorso;
+}
+
+// Runs the job; `turno` acts on the wizard each time it is on screen (its round from 0), which is
+// left when the round leaves it open. The number of rounds.
+int esegui(cLavmeimp& job,
+           const std::function<void(ui::DialogoWizard&, toolbox::AISRecord&, int)>& turno) {
     int turni = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ui::WizardProcedura* w = job.Wizard();
         if (w == nullptr || w->finestra() == nullptr || !w->finestra()->isVisible()) return;
         ui::DialogoWizard& f = *w->finestra();
-        toolbox::AISRecord& o = *job.RecordOpzioni();
-        const int turno = turni++;
+        turno(f, *job.RecordOpzioni(), turni++);
+        if (f.isVisible()) f.Annulla();
+    });
+    timer.start(0);
+    job.Show(0, {int32_t{0}, false});
+    return turni;
+}
+
+TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
+    prova::assicuraApplicazioneQt();
+    kal::testing::RadiceTemporanea radice{true};
+    preparaArchivi(radice);
+    editor::RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &numeraConAvanzamento;
+    editor::impostaRoutineEditor(&routine);
+
+    // The page and the run name the file by its logical path the first time and by its real path
+    // the second.
+    const std::string logico = "/usr/lav/marzo.txt";
+    const std::string percorso = scriviFileMarzo(logico);
+    kal::testing::PromptScriptato prompt;
+    prova::LogRegistrato log;
+    prova::ReportRegistrato report;
+    cLavmeimp job;
+    const int turni = esegui(job, [&](ui::DialogoWizard& f, toolbox::AISRecord& o, int turno) {
         if (turno == 0) {
             EXPECT_EQ(f.passo(), 4) << "the file page is the only step";
             for (const std::string& rifiutato :
@@ -99,10 +125,7 @@ TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
             o.Campo("AGGFILE")->ImpostaValore(percorso);
             f.Avanti();
         }
-        if (f.isVisible()) f.Annulla();
     });
-    timer.start(0);
-    job.Show(0, {int32_t{0}, false});
     editor::impostaRoutineEditor(nullptr);
     EXPECT_EQ(turni, 3) << "the wizard comes back after each import";
     EXPECT_EQ(job.Importazioni(), 2);
@@ -117,6 +140,31 @@ TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
     EXPECT_NE(report.mostrati[1].find("ROSSI MARIO: gi\xE0 esistente"), std::string::npos)
         << report.mostrati[1];
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 2);
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_FALSE(job.IsActive());
+}
+
+TEST(ImportazioneFileAscii, FileSparitoDopoLaPaginaLoDiceEIlWizardTorna) {
+    // The page found the file; it is gone when the run opens it: the error box, no import and no
+    // report, and the wizard comes back.
+    prova::assicuraApplicazioneQt();
+    kal::testing::RadiceTemporanea radice{true};
+    preparaArchivi(radice);
+    const std::string percorso = scriviFileMarzo("/usr/lav/marzo.txt");
+    kal::testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Errore in apertura del file " + percorso);
+    prova::ReportRegistrato report;
+    cLavmeimp job;
+    const int turni = esegui(job, [&](ui::DialogoWizard& f, toolbox::AISRecord& o, int turno) {
+        if (turno > 0) return;
+        o.Campo("AGGFILE")->ImpostaValore(percorso);
+        f.Avanti();
+        std::filesystem::remove(percorso);
+    });
+    EXPECT_EQ(turni, 2) << "the wizard comes back after the failed run";
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(report.mostrati.empty());
+    EXPECT_EQ(base::Exists("/usr/lav/0001/mtele.dat"), 0);
     EXPECT_EQ(job.Wizard(), nullptr);
     EXPECT_FALSE(job.IsActive());
 }

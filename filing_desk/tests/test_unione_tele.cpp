@@ -319,6 +319,70 @@ TEST_F(UnioneTele, DipendentiUnitiSecondoIlModello) {
     EXPECT_STREQ(d.child("DenunceMensili").last_child().child_value("AnnoMeseDenuncia"), "2024-04");
 }
 
+// A repeatable element is matched against every namesake in file 1, so one that matches a later
+// namesake is merged there and not added again; a single element whose keys differ from file 1's
+// is left out, and the report says so.
+TEST_F(UnioneTele, OgniOmonimoConfrontatoEElementoScartatoDetto) {
+    {
+        SalvataggioScriptato dialogo(destinazione());
+        files({{"1.xml", fileUniemens(STUDIO, azienda(DITTA, "2024-03",
+                                                      posizione("1234567890",
+                                                                dipendente(ROSSI, "", 1000, "91.90",
+                                                                           {10, 11}, {}))))},
+               {"2.xml", fileUniemens(STUDIO, azienda(DITTA, "2024-03",
+                                                      posizione("1234567890",
+                                                                dipendente(ROSSI, "", 500, "45.95",
+                                                                           {11}, {}))))}});
+        unisci();
+        const pugi::xml_document d = unito();
+        const pugi::xml_node retr = d.first_element_by_path(
+            "DenunceMensili/Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi");
+        std::vector<std::string> settimane;
+        for (pugi::xml_node w : retr.children("Settimana"))
+            settimane.push_back(w.child_value("IdSettimana"));
+        EXPECT_EQ(settimane, (std::vector<std::string>{"10", "11"}));
+        EXPECT_STREQ(retr.child_value("Imponibile"), "1500");
+    }
+    {
+        // A template that allows one pay variation a worker.
+        const std::string modello = radice_.dati() + "/lav/base/uniemens.xml";
+        std::string testo = prova::contenutoFile(modello);
+        const std::string ripetibile = "nome=\"VarRetributive\" unione=\"RM\"";
+        const auto dove = testo.find(ripetibile);
+        ASSERT_NE(dove, std::string::npos);
+        testo.replace(dove, ripetibile.size(), "nome=\"VarRetributive\" unione=\"R\"");
+        std::ofstream(modello, std::ios::binary) << testo;
+        const auto lavoratore = [](const char* mese, const char* causale, const char* importo) {
+            return "<DenunciaIndividuale><CFLavoratore>" + ROSSI +
+                   "</CFLavoratore><Qualifica1>1</Qualifica1><DatiRetributivi>"
+                   "<TipoLavoratore>0</TipoLavoratore><VarRetributive><AnnoMeseVarRetr>" +
+                   mese + "</AnnoMeseVarRetr><CausaleVarRetr>" + causale +
+                   "</CausaleVarRetr><ImponibileVarRetr>" + importo +
+                   "</ImponibileVarRetr></VarRetributive></DatiRetributivi></DenunciaIndividuale>";
+        };
+        SalvataggioScriptato dialogo(destinazione());
+        files({{"1.xml",
+                fileUniemens(STUDIO, azienda(DITTA, "2024-03",
+                                             posizione("1234567890",
+                                                       lavoratore("2024-01", "AUMCO", "100"))))},
+               {"2.xml",
+                fileUniemens(STUDIO, azienda(DITTA, "2024-03",
+                                             posizione("1234567890",
+                                                       lavoratore("2024-02", "ARRCO", "50"))))}});
+        const std::string r = unisci();
+        EXPECT_TRUE(
+            contiene(r, "\t\t\tElemento <VarRetributive> non unito: chiavi diverse nel file 1"))
+            << r;
+        const pugi::xml_document d = unito();
+        const pugi::xml_node retr = d.first_element_by_path(
+            "DenunceMensili/Azienda/PosContributiva/DenunciaIndividuale/DatiRetributivi");
+        EXPECT_EQ(std::distance(retr.children("VarRetributive").begin(),
+                                retr.children("VarRetributive").end()),
+                  1);
+        EXPECT_STREQ(retr.child("VarRetributive").child_value("ImponibileVarRetr"), "100");
+    }
+}
+
 TEST_F(UnioneTele, CollaboratoriAggiuntiOConservati) {
     SalvataggioScriptato dialogo(destinazione());
     const std::string lista1 =

@@ -38,6 +38,7 @@
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
 #include "platform/descriptors/home/dm10vir.hpp"
+#include "platform/descriptors/home/codici_recupero.hpp"
 #include "platform/descriptors/home/eso190st.hpp"
 #include "platform/descriptors/home/evcigbs_esteso.hpp"
 #include "platform/descriptors/home/evcigtmp.hpp"
@@ -454,6 +455,7 @@ constexpr const Tracciato* catalogo[] = {
     &importi_carico_fondo::tracciato,
     &dm10vir::tracciato,
     &eso190st::tracciato,
+    &codici_recupero::tracciato,
     &opzioni_stampa::tracciato,
     &opzioni_validazione::tracciato,
     &tipo_record_clienti_par::tracciato,

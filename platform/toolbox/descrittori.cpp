@@ -20,6 +20,9 @@ constexpr DefinizioneDescrittore descrittoriCatalogo[] = {
     {"lavmente_stampa", "STAMPE DENUNCIA MENSILE", "", &pds::lavmente_stampa::tracciato},
     // The R668 arrears print: the position and the print date where the monthly options hold them.
     {"Lav668St", "STAMPA ARRETRATI R668", "", &pds::lavmente_stampa::tracciato},
+    // The L.190/2014 exemption print and its state-aid summary: the period's first and last
+    // month and year and the position where the engine's print reads them.
+    {"Lav190St", "STAMPA ESONERO CONTRIBUTIVO L.190/2014", "", &pds::lavmente_stampa::tracciato},
     // The check of the two-year exemption of April 2017: year and month as the computation has
     // them.
     {"LavVeEso", "VERIFICA ESONERO BIENNALE", "", &pds::lavmente_stampa::tracciato},

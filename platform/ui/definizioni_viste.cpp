@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/home/codici_recupero.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
@@ -66,8 +67,8 @@ void colonnaCodice(VistaTabella& v, const pds::Campo& codice, const pds::Campo& 
                    int larghezza) {
     v.AggiungiColonna("Codice", "Codice", codice.offset, TIPO_TESTO, codice.lunghezza,
                       codice.lunghezza, 0, 1, 1, 0, 1);
-    v.AggiungiColonna("Descr", "Descrizione", descrizione.offset, TIPO_TESTO,
-                      descrizione.lunghezza, larghezza, 0, 1, 1, 0, 1);
+    v.AggiungiColonna("Descr", "Descrizione", descrizione.offset, TIPO_TESTO, descrizione.lunghezza,
+                      larghezza, 0, 1, 1, 0, 1);
 }
 
 // A column of a field, shown as it stands.
@@ -176,8 +177,7 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         const bool estero = nome == "Unitesv2";
         colonna(vista, "Codice", "Codice", pds::comuni::CO_CODICE, TIPO_TESTO, 6);
         colonna(vista, "Comune", estero ? "Paese" : "Comune", pds::comuni::CO_NOME, TIPO_TESTO, 40);
-        if (!estero)
-            colonna(vista, "Prov", "Prov.", pds::comuni::CO_PROVINCIA, TIPO_TESTO, 4);
+        if (!estero) colonna(vista, "Prov", "Prov.", pds::comuni::CO_PROVINCIA, TIPO_TESTO, 4);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/comuni"));
         vista.ImpostaTitolo(estero ? "Paesi esteri" : "Comuni");
     } else if (nome == "lavcodv1" || nome == "lavcodv3") {
@@ -221,6 +221,12 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         vista.ImpostaPercorsoArchivio(
             env::percorsoReale(contratti ? "/usr/lav/base/codconf" : "/usr/lav/base/fedsind"));
         vista.ImpostaTitolo(contratti ? "Codici contratto" : "Federazioni sindacali");
+    } else if (nome == "pagrecv1") {
+        // The recovery codes of the public-sector pension section, over the look-up's own
+        // archive, which its caller names.
+        colonnaTipo(vista, pds::codici_recupero::REC_TR);
+        colonnaCodice(vista, pds::codici_recupero::REC_COD, pds::codici_recupero::REC_DESC, 80);
+        vista.ImpostaTitolo("Codici recupero contributi per sgravi");
     } else {
         return false;
     }

@@ -88,6 +88,10 @@ QString DialogoWizard::titoloPasso() const {
     return titoloPasso_->text();
 }
 
+QString DialogoWizard::descrizionePasso() const {
+    return descrizionePasso_->text();
+}
+
 bool DialogoWizard::dataStampa(std::array<char, 4>& giorno) const {
     if (dataStampa_->isHidden()) return false;
     const QDate d = dataStampa_->date();

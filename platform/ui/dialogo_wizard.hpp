@@ -33,6 +33,7 @@ class DialogoWizard : public QDialog {
     QPushButton& pulsanteIndietro() { return *indietro_; }
     QPushButton& pulsanteAnnulla() { return *annulla_; }
     QString titoloPasso() const;
+    QString descrizionePasso() const;
 
     // What the buttons do; the tests and the gallery call them directly.
     void Avanti();

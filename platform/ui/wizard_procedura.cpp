@@ -12,6 +12,7 @@
 #include "platform/ui/handle_finestra.hpp"
 #include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/testo_qt.hpp"
 
 namespace kal::ui {
 
@@ -39,7 +40,7 @@ WizardProcedura::~WizardProcedura() {
 
 void WizardProcedura::Titolo(const std::string& titolo) {
     titolo_ = titolo;
-    if (finestra_ != nullptr) finestra_->setWindowTitle(QString::fromStdString(titolo));
+    if (finestra_ != nullptr) finestra_->setWindowTitle(daAnsi(titolo));
 }
 
 std::string WizardProcedura::FileAziende(int lista) const {
@@ -133,8 +134,9 @@ bool WizardProcedura::entraPasso(int passo) {
         if (pagina != nullptr) pagina->OnStep();
     }
     if (finestra_ != nullptr)
-        finestra_->impostaPasso(passo, QString::fromStdString(titolo),
-                                QString::fromStdString(descrizione), pagina, displaySize == 1);
+        // The jobs' texts are in code page 1252, as the records'.
+        finestra_->impostaPasso(passo, daAnsi(titolo), daAnsi(descrizione), pagina,
+                                displaySize == 1);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "filing_desk/jobs/c_dm10_virt_st.hpp"
 #include "filing_desk/jobs/c_dmag_virt_st.hpp"
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
+#include "filing_desk/jobs/c_lav190_st.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_lav_l207.hpp"
 #include "filing_desk/jobs/c_lav_ve_eso.hpp"
@@ -23,6 +24,8 @@
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/dialogo_stampante.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
 
 namespace kal::galleria {
 
@@ -175,6 +178,29 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         paginaR668.show();
         fotografa(paginaR668, "opzioni_stampa_arretrati_r668");
         paginaR668.Record(nullptr);
+    }
+
+    // The L.190/2014 exemption page for one company: March 2024 to February 2025 of a position.
+    {
+        toolbox::AISRecord esonero(pds::lavmente_stampa::tracciato);
+        desk::ucLav190St pagina190;
+        pagina190.Anno(2024);
+        pagina190.NumeroDitte(1);
+        pagina190.CodiceAzienda(1);
+        pagina190.Record(&esonero);
+        pagina190.Load();
+        esonero.Campo("TMPMESE")->ImpostaIntero(3);
+        esonero.Campo("TMPALMES")->ImpostaIntero(2);
+        esonero.Campo("TMPCAUS1")->ImpostaIntero(2025);
+        esonero.Campo("TMPINPS")->ImpostaValore("7000428596");
+        pagina190.OnStep();
+        pagina190.ComboDaMese()->CampoAggiornato();
+        pagina190.ComboAMese()->CampoAggiornato();
+        pagina190.InputAnnoA()->CampoAggiornato();
+        pagina190.resize(480, 160);
+        pagina190.show();
+        fotografa(pagina190, "opzioni_stampa_esonero_190");
+        pagina190.Record(nullptr);
     }
 
     // The former-ENPALS reconciliation page: year and month.

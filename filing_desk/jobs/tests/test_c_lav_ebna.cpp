@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,9 @@
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/frm_progress.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/scrittore_report.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -71,6 +76,29 @@ int esegui(cLavEbna& job, const shell::ParametriShow& param,
     return turni;
 }
 
+// Whether a progress window is on screen.
+bool progressoVisibile() {
+    const QWidgetList finestre = QApplication::allWidgets();
+    return std::any_of(finestre.begin(), finestre.end(), [](QWidget* w) {
+        return qobject_cast<ui::frmProgress*>(w) != nullptr && w->isVisible();
+    });
+}
+
+// Chooses the companies and sends their March 2024 with the sender element 1.
+void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> ditte) {
+    for (int d : ditte)
+        f.selezioneDitte().scegli(d);
+    f.Avanti();
+    ASSERT_EQ(f.passo(), PASSO_OPZIONI);
+    toolbox::AISRecord& o = *job.RecordOpzioni();
+    o.Campo("TMPANNO")->ImpostaIntero(2024);
+    o.Campo("TMPMESE")->ImpostaIntero(3);
+    o.Campo("TMPALMES")->ImpostaIntero(3);
+    o.Campo("TMPRINAI")->ImpostaIntero(1);
+    f.Avanti();
+    f.Avanti();
+}
+
 class LavoroEbna : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -103,17 +131,7 @@ TEST_F(LavoroEbna, OgniWizardFinitoEUnInvioEIlWizardTorna) {
     cLavEbna job;
     const int turni = esegui(job, {std::string("123"), false}, [&](ui::DialogoWizard& f, int n) {
         if (n > 0) return;
-        for (int d : {1, 2, 3})
-            f.selezioneDitte().scegli(d);
-        f.Avanti();
-        ASSERT_EQ(f.passo(), PASSO_OPZIONI);
-        toolbox::AISRecord& o = *job.RecordOpzioni();
-        o.Campo("TMPANNO")->ImpostaIntero(2024);
-        o.Campo("TMPMESE")->ImpostaIntero(3);
-        o.Campo("TMPALMES")->ImpostaIntero(3);
-        o.Campo("TMPRINAI")->ImpostaIntero(1);
-        f.Avanti();
-        f.Avanti();
+        inviaMarzo(job, f, {1, 2, 3});
     });
     EXPECT_EQ(turni, 2) << "the wizard comes back after the run";
     EXPECT_EQ(adeguate(), 3) << "the options step brought the three companies' rows up to date";
@@ -157,6 +175,39 @@ TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
         EXPECT_TRUE(report_.mostrati.empty());
         EXPECT_EQ(job.Wizard(), nullptr);
     }
+}
+
+// A failure from outside the builder in the middle of a run (here the report's viewer): the run's
+// progress window is closed, the job is released and the error goes on to the host, once.
+TEST_F(LavoroEbna, GuastoEsternoChiudeLaCorsaEArrivaAllOspite) {
+    struct VisoreGuasto : ui::PresentatoreReport {
+        void mostra(const std::string&, const std::string&) override {
+            progressoAperto = progressoVisibile();
+            throw std::runtime_error("visore non disponibile");
+        }
+        bool progressoAperto = false;
+    } visore;
+    ui::impostaPresentatoreReport(&visore);
+    cLavEbna job;
+    int mostrato = 0;
+    std::string errore;
+    try {
+        esegui(job, {int32_t{0}, false}, [&](ui::DialogoWizard& f, int n) {
+            ++mostrato;
+            if (n > 0) return;
+            inviaMarzo(job, f, {1, 3});
+        });
+    } catch (const std::runtime_error& e) {
+        errore = e.what();
+    }
+    ui::impostaPresentatoreReport(&report_);
+    EXPECT_EQ(errore, "visore non disponibile");
+    EXPECT_TRUE(visore.progressoAperto) << "the failure came while the run was on";
+    EXPECT_FALSE(progressoVisibile());
+    EXPECT_EQ(mostrato, 1) << "no wizard after the failed run";
+    EXPECT_EQ(job.Elaborazioni(), 1);
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_FALSE(job.IsActive());
 }
 
 // The options page gets the job's help object, with the descriptor set's help file when the set

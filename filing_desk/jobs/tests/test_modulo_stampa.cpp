@@ -161,6 +161,24 @@ TEST_F(CallbackStampa, UnaSezionePiuAltaDellaPaginaFinisceSuUnaPaginaSua) {
     EXPECT_EQ(aree(), (Aree{"|", "DEA", "PPD", "|", "TES", "DEE", "PPD", "|", "DED"}));
 }
 
+// A block kept together goes to the next page when it would pass the page's foot: "DEA", "DEC"
+// and "DEC" use 1,500 of the 2,000 twips, so 300 + 200 more fit exactly and 100 more do not;
+// with a foot of 100 the same 500 no longer fit. On an empty page any block stays.
+TEST_F(CallbackStampa, UnBloccoOltreIlPiedeVaAllaPaginaDopo) {
+    for (const bool conPiede : {false, true}) {
+        apri("PROVA.SDT", formato("PROVA.SDT") +
+                              (conPiede ? "AREA PIE 5 100\nTESTO 0 0 1000 100 8 \"PIE\"\n" : ""));
+        EXPECT_FALSE(fnBloccoOltrePagina(*motore, {"DEC", "DEC", "DEC", "DEC"}));
+        fnStampaSezionePerTipo(nullptr, 1);
+        sezioni(3, 2);
+        ASSERT_EQ(motore->AltezzaUsata(), 1500);
+        EXPECT_EQ(fnBloccoOltrePagina(*motore, {"DEA", "PPD"}), conPiede);
+        EXPECT_TRUE(fnBloccoOltrePagina(*motore, {"DEA", "PPD", "PPC"}));
+        EXPECT_FALSE(fnBloccoOltrePagina(*motore, {"DEA", "PPC"}));
+        motore->ChiudiReport();
+    }
+}
+
 TEST_F(CallbackStampa, IRecordDeiFileRecordPerTipo) {
     EXPECT_EQ(fnFileRecordPerTipo(97), "LAV668ST.REC");
     EXPECT_EQ(fnFileRecordPerTipo(3), "LAVATELE.REC");

@@ -18,13 +18,15 @@ inline constexpr Campo TMPSESS{"TMPSESS", 163, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TMPLICEN{"TMPLICEN", 324, 1, TipoCampo::Testo, 0};
 // The last month of a print over a range of months (from TMPMESE).
 inline constexpr Campo TMPALMES{"TMPALMES", 335, 2, TipoCampo::Intero, 0};
+// The year of that last month, for a range that may run into the next year.
+inline constexpr Campo TMPCAUS1{"TMPCAUS1", 352, 2, TipoCampo::Intero, 0};
 // INPS position (blank: every position of the company).
 inline constexpr Campo TMPINPS{"TMPINPS", 471, 10, TipoCampo::Testo, 0};
 // The print date the user gives on the pages that ask for it ("Data di stampa").
 inline constexpr Campo TMPDATSTA{"TMPDATSTA", 481, 4, TipoCampo::Data, 0};
 
-inline constexpr Campo campi[] = {TMPANNO,  TMPMESE,  TMPCODAZ, TMPSESS,
-                                  TMPLICEN, TMPALMES, TMPINPS,  TMPDATSTA};
+inline constexpr Campo campi[] = {TMPANNO,  TMPMESE,  TMPCODAZ, TMPSESS,  TMPLICEN,
+                                  TMPALMES, TMPCAUS1, TMPINPS,  TMPDATSTA};
 
 inline constexpr int LUNGHEZZA_DESCRITTORE = 512;
 

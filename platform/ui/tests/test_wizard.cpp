@@ -40,8 +40,13 @@ class EventiProva : public EventiWizard {
   public:
     void OnActivate(int, uint32_t hWnd) override { eventi.push_back("attiva"); }
     void OnStep(int tWizard, int passo, PaginaWizard* pagina, int& azione, std::string& controllo,
-                toolbox::AISRecord*& record, int& dimensione, std::string&, std::string&) override {
+                toolbox::AISRecord*& record, int& dimensione, std::string& titolo,
+                std::string& descrizione) override {
         eventi.push_back((tWizard == 1 ? "lavoratori " : "passo ") + std::to_string(passo));
+        if (passo == 7 && !titoloRiepilogo.empty()) {
+            titolo = titoloRiepilogo;
+            descrizione = descrizioneRiepilogo;
+        }
         if (passo == 4 && pagina == nullptr) {
             azione = 1;
             dimensione = 1;
@@ -60,6 +65,8 @@ class EventiProva : public EventiWizard {
     std::vector<std::string> eventi;
     toolbox::AISRecord* recordOpzioni = nullptr;
     int rifiutaPasso = 0;
+    // The texts the job gives the summary step, when any (code page 1252).
+    std::string titoloRiepilogo, descrizioneRiepilogo;
 };
 
 class Wizard : public ::testing::Test {
@@ -125,6 +132,23 @@ TEST_F(Wizard, FinitoScriveLaListaDelleAziendeScelte) {
     EXPECT_EQ(progIdRichiesti, std::vector<std::string>{"KalFilingDesk.ucBase"});
     EXPECT_EQ(eventi.eventi, (std::vector<std::string>{"passo 2", "attiva", "valida 2", "passo 4",
                                                        "valida 4", "passo 7", "valida 7"}));
+}
+
+TEST_F(Wizard, ITestiDelLavoroSonoNellaCodificaDegliArchivi) {
+    // The job's title and the summary's texts it gives reach the window as the characters they
+    // stand for.
+    wizard.Titolo("Verifica attivit\xE0");
+    eventi.titoloRiepilogo = "Propriet\xE0";
+    eventi.descrizioneRiepilogo = "Il calcolo \xE8 necessario.";
+    mostra([](DialogoWizard& f) {
+        f.selezioneDitte().scegli(1);
+        f.Avanti();
+        f.Avanti();
+        ASSERT_EQ(f.passo(), 7);
+        EXPECT_EQ(f.titoloPasso(), QString::fromUtf8("Propriet\u00E0"));
+        EXPECT_EQ(f.descrizionePasso(), QString::fromUtf8("Il calcolo \u00E8 necessario."));
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Verifica attivit\u00E0"));
+    });
 }
 
 TEST_F(Wizard, PassiRifiutatiTrattengonoIlWizard) {
