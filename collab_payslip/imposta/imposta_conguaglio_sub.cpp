@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"

@@ -22,8 +22,4 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
 // carried figures are cleared first, and nothing more is done while the adjustment holds its own
 // excess of that deduction.
 void sbConguagliaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio);
-// Sets the "UDATT" row to the amount (a '+' item for a refund, a '-' one for a recovery; none for
-// zero) when the calculation manages that row.
-void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, core::Dec importo);
-
 }  // namespace kal::collab

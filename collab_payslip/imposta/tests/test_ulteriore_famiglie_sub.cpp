@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
