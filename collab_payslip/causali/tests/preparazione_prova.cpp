@@ -8,10 +8,26 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::collab::prova {
+
+void PreparazioneVoci::SetUp() {
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    testing::creaArchivio("dip", "/usr/sub/0001/dip");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    ctx_->busta = busta_.data();
+    valoriModuloSub().flagValuta = 1;
+}
+
+void PreparazioneVoci::TearDown() {
+    env::impostaCartellaCorrente("");
+}
 
 std::string PreparazioneVoci::primaRiga() const {
     namespace rcb = pds::riga_causale_busta;

@@ -1,8 +1,8 @@
 #pragma once
 // Support of the tests of the pay-item preparation's steps that look back at the collaborator's
-// earlier payslips: a fixture with a temporary data root, the scripted prompt, the context and its
-// payslip slot; and stored base payslips (the payslip in "buste" and its pay-item record in
-// "cbuste" of the current folder; both archives must exist).
+// earlier payslips: a fixture with a temporary data root and its archives, the scripted prompt, the
+// context and its payslip slot; and stored base payslips (the payslip in "buste" and its pay-item
+// record in "cbuste" of the current folder; both archives must exist).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,10 @@ namespace kal::collab::prova {
 
 class PreparazioneVoci : public ::testing::Test {
   protected:
+    // The company folder 0001 current, with empty "buste", "cbuste", "dip" and "dipd", and the
+    // empty pay-item definitions; the payslip slot in the context; amounts in euro.
+    void SetUp() override;
+    void TearDown() override;
     // Code and amount of the first row ("" when the table is empty).
     std::string primaRiga() const;
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
@@ -17,14 +16,10 @@
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
-#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dip.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
-#include "testing/radice_temporanea.hpp"
 
 namespace kal::collab {
 namespace {
@@ -41,21 +36,13 @@ class VociRiportate : public prova::PreparazioneVoci {
   protected:
     void SetUp() override {
         prompt_.tolleraDiagnostiche();
-        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
-        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
-        testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
-        testing::creaArchivio("dip", "/usr/sub/0001/dip");
-        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-        testing::creaArchivio("causa", "/usr/sub/base/causa");
+        PreparazioneVoci::SetUp();
         prova::definizioneVoceNetto(RICODE, "RIMBORSO CONGUAGLIO", "RICODE", "+");
         prova::definizioneVoceNetto(IMCODE_PIU, "CONGUAGLIO RIPORTATO", "IMCODE", "+");
         prova::definizioneVoceNetto(IMCODE_MENO, "RECUPERO CONGUAGLIO RIPORTATO", "IMCODE", "-");
         prova::definizioneVoceNetto(IRPAC2_PIU, "RIMBORSO II ACCONTO IRPEF", "IRPAC2", "+");
         prova::definizioneVoceNetto(IRPAC4_PIU, "RIMBORSO II ACCONTO IRPEF CONIUGE", "IRPAC4", "+");
-        ctx_->busta = busta_.data();
-        valoriModuloSub().flagValuta = 1;
     }
-    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     static void registrata(int anno, int mese, int numero, bool fine, int codice,
                            const char* importo) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "collab_payslip/causali/rimborsi_forfetari_2007_sub.hpp"
@@ -18,16 +17,12 @@
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
-#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
-#include "testing/radice_temporanea.hpp"
 
 namespace kal::collab {
 namespace {
@@ -47,13 +42,8 @@ constexpr int RIMFOD = 450;
 class RimborsiForfetari2007 : public prova::PreparazioneVoci {
   protected:
     void SetUp() override {
-        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
-        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
-        testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
-        testing::creaArchivio("dip", "/usr/sub/0001/dip");
-        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        PreparazioneVoci::SetUp();
         testing::creaArchivio("contratt", "/usr/sub/0001/contratt");
-        testing::creaArchivio("causa", "/usr/sub/base/causa");
         prova::definizioneVoceNetto(RIMFOD, "RIMBORSO FORFETARIO", "RIMFOD", "-");
         // Luca Ferri's collaboration ran from March 2006 to February 2008.
         pds::Record c(co::tracciato);
@@ -81,10 +71,7 @@ class RimborsiForfetari2007 : public prova::PreparazioneVoci {
             altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
             ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
         }
-        ctx_->busta = busta_.data();
-        valoriModuloSub().flagValuta = 1;
     }
-    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     // The 2006 numeric sheet: the income of the year and the tax withheld.
     static void scheda2006(const char* reddito, const char* irpef, const char* conguaglio) {
