@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
+#include "collab_payslip/causali/riduzione_acconto_2011_sub.hpp"
+#include "collab_payslip/causali/rimborsi_forfetari_2007_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -134,25 +137,10 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
         motivo =
             "Le voci delle ritenute sospese del collaboratore (COMSOS, REGSOS, ACCSOS e "
             "il loro recupero) non sono ancora disponibili";
-    else if ((anno == 2007 && mese == 12) || (anno == 2008 && mese == 1))
-        motivo = "I rimborsi forfetari del 2007 del collaboratore non sono ancora disponibili";
-    else if (anno == 2011 && (mese == 11 || mese == 12) && principaleDelMese(b) &&
-             std::string_view("247").find(pds::lettera(b, sb::SB_TIPO_COLLABORATORE)) ==
-                 std::string_view::npos &&
-             pds::lettera(ctx->anagrafica, sd::SD_RIDUZIONE_ACCONTO_2011) == 'S')
-        motivo =
-            "La riduzione del secondo acconto IRPEF del 2011 del collaboratore non e' ancora "
-            "disponibile";
     else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
         motivo =
             "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
             "non e' ancora disponibile";
-    // The carried-over adjustment item belongs to the year's end of the collaboration.
-    else if (fnLeggiBustaFineCollaborazioneSub(b, pds::intero(b, sb::SB_COLLABORATORE), nullptr) >
-             0)
-        motivo =
-            "La voce di conguaglio riportato (IMCODE) del collaboratore non e' ancora "
-            "disponibile";
     if (motivo == nullptr) return false;
     sbRifiutaCalcoloSub(ctx, motivo);
     return true;
@@ -162,15 +150,19 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
 // withholdings are suspended; then the credits to refund.
 void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
     const char* b = ctx->busta;
-    if (fnEsisteAssistenzaFiscaleSub(ctx) == 0) return;
+    const bool con730 = fnEsisteAssistenzaFiscaleSub(ctx) != 0;
+    if (!con730 && pds::intero(b, sb::SB_ANNO) != 2011) return;
     if (fnAssuntoEntroMeseConFlagSub(pds::sub_dip::SD_IRPEF_SOSPESA, pds::intero(b, sb::SB_ANNO),
                                      pds::intero(b, sb::SB_MESE),
                                      pds::intero(b, sb::SB_COLLABORATORE)) == 1)
         return;
-    // The reduction of the second advances of 2011 between the advances and the rest belongs to
-    // that year's payslips only.
-    for (const labor::Ritenuta730& v : labor::RITENUTE_730_PRIMA_ACCONTO)
-        fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
+    if (con730)
+        for (const labor::Ritenuta730& v : labor::RITENUTE_730_PRIMA_ACCONTO)
+            fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
+    // The reduction of the second advances of 2011 between the advances and the rest: it reads
+    // the advances of the other data, which need no plan of the month.
+    sbRiduzioneSecondoAcconto2011Sub(ctx, riga);
+    if (!con730) return;
     for (const labor::Ritenuta730& v : labor::RITENUTE_730_DOPO_ACCONTO)
         fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno, riga);
     sbInserisciCausaliCredito730Sub(ctx, riga);
@@ -216,6 +208,9 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     vociAssistenzaFiscale(ctx, riga);
     if (passoNonDisponibile(ctx)) return 1;
+    sbRimborsiForfetari2007Sub(ctx, b);
+    sbInserisciCausaleIMCODESub(ctx, b);
+    if (ctx->motivoRifiuto[0] != '\0') return 1;
     bonusFamiglia(ctx);
     sbRecuperoRitenuteSospeseSub(ctx, b);
     if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);

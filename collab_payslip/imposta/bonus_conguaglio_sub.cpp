@@ -6,6 +6,7 @@
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/bonus_reddito_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
@@ -33,7 +34,66 @@ constexpr int GIORNI_ANNO = 365;
 
 Dec val(const char* r, const pds::Campo& c) { return pds::dec(r, c); }
 
+constexpr int ANNO_GIORNI_SEMESTRE = 2020;
+
 }  // namespace
+
+int fnBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, const char* e, Dec& dovuto,
+                                int sezione) {
+    const char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    dovuto = Dec{};
+    const int annoAnagrafica = pds::intero(a, sd::SD_ANNO);
+    const Dec t1 = Dec::daIntero(annoAnagrafica > 2017 ? 24600 : 24000);
+    const Dec t2 = Dec::daIntero(annoAnagrafica > 2017 ? 26600 : 26000);
+    const Dec reddito = val(e, sc::SC_REDDITO_DETRAZIONI) + val(e, sc::SC_TOTALE_RIDUZIONI);
+    sbCancellaSezioneLog(ctx, sezione);
+    if (sezione == 6) sbCancellaSezioneLog(ctx, 7);
+    const int periodo = pds::intero(b, sb::SB_ANNO) * 100 + pds::intero(b, sb::SB_MESE);
+    if (pds::lettera(a, sd::SD_BONUS_ANNUALE) != 'S' || periodo < 201405 || reddito.zero() ||
+        reddito > t2)
+        return 0;
+    if (val(e, sc::SC_IMPOSTA_LORDA) <= val(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO) &&
+        pds::lettera(a, sd::SD_BONUS_SENZA_CAPIENZA) != 'S')
+        return 0;
+    // The 2020 bonus runs to June: its days are those of the first half-year, which take the
+    // payslips and the earlier employments of those months.
+    if (annoAnagrafica == ANNO_GIORNI_SEMESTRE && periodo > 202006) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Il bonus IRPEF del 2020 nel conguaglio del collaboratore "
+                            "(giorni del primo semestre) non e' ancora disponibile");
+        return 0;
+    }
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    if (const int rc = labor::svc4::LeggiArchivioLire_Euro(
+            annoAnagrafica, 0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
+            pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1);
+        rc < 1)
+        return rc;
+    const Dec annuale = val(tabella.data(), dz::DZ_BONUS_ANNUALE);
+    Dec bonus = annuale;
+    if (reddito > t1) {
+        const Dec coefficiente = Dec::dividi(t2 - reddito, Dec::daIntero(2000));
+        bonus = annuale * coefficiente;
+    }
+    const int giorni = std::min<int>(pds::intero(e, sc::SC_GIORNI), GIORNI_ANNO);
+    dovuto =
+        fnArrotondatoSub(Dec::dividi(bonus * Dec::daIntero(giorni), Dec::daIntero(GIORNI_ANNO)), 0);
+    return 0;
+}
+
+int sbBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezione) {
+    // The bonus was paid from May 2014 to June 2020: another year's adjustment has no row of it to
+    // settle.
+    const int anno = pds::intero(ctx->anagrafica, sd::SD_ANNO);
+    if (anno < 2014 || anno > ANNO_GIORNI_SEMESTRE) return 0;
+    Dec dovuto;
+    if (const int rc = fnBonusAnnualeConguaglioSub(ctx, e, dovuto, sezione); rc != 0) return rc;
+    if (ctx->motivoRifiuto[0] != '\0') return 0;
+    sbImpostaLog(ctx, sezione, "@", e, sc::SC_BONUS_CONGUAGLIO, dovuto, "Bonus annuale spettante");
+    sbCalcolaBonusIrpefSub(ctx, dovuto, true, sezione);
+    return 0;
+}
 
 int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezione) {
     const char* b = ctx->busta;
@@ -72,6 +132,15 @@ int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, 
             lavoro -= Dec::dividi(Dec::daIntero(75), Dec::daIntero(GIORNI_ANNO)) *
                       Dec::daIntero(giorni);
         if (lorda > lavoro || pds::lettera(a, sd::SD_TRATTAMENTO_SENZA_CAPIENZA) == 'S') {
+            // The 2020 treatment runs from July, over the 184 days of the half-year less those
+            // of the first half, which take the payslips and earlier employments of those months.
+            if (annoImposta == ANNO_GIORNI_SEMESTRE) {
+                sbRifiutaCalcoloSub(ctx,
+                                    "Il trattamento integrativo del 2020 nel conguaglio del "
+                                    "collaboratore (giorni del primo semestre) non e' "
+                                    "ancora disponibile");
+                return 0;
+            }
             if (reddito <= pieno)
                 dovuto = val(t, dz::DZ_CREDITO_DL32020);
             else

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -310,15 +311,10 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
     imposta(t, sc::SC_TRATTAMENTO_INTEGRATIVO, Dec{});
     imposta(t, sc::SC_DETRAZIONE_DL3_MESE, Dec{});
     sbCancellaSezioneLog(ctx, 48);
-    // The annual bonus (to June 2020), the tax-wedge bonus and the further deduction of D.L.
-    // 3/2020 (2020 and 2021) and the integrative treatment are refused by the deductions step
-    // when they are due; from 2022 without the treatment there is nothing to add.
-    if (pds::intero(b, sb::SB_ANNO) < 2022) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il bonus IRPEF e le detrazioni del D.L. 3/2020 nel conguaglio del "
-                            "collaboratore non sono ancora disponibili");
-        return 0;
-    }
+    // The annual bonus of D.L. 66/2014 (May 2014 to June 2020) settled for the year.
+    if (const int rc = sbBonusAnnualeConguaglioSub(ctx, t, annoPrecedente(ctx) ? 8 : 6); rc != 0)
+        return rc;
+    if (ctx->motivoRifiuto[0] != '\0') return 0;
     // What earlier employments paid in excess, taken back in full when the collaboration ends.
     sbCausaleBonusCuneoRapportiPrecedentiSub(ctx, true);
     sbCausaleDetrazioniRapportiPrecedentiSub(ctx, true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
+#include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
@@ -124,38 +125,6 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
             fnPercentualeSub(base, pds::dec(anagrafica, sd::SD_QUOTA_FAMIGLIE_NUMEROSE)), 0) -
         pagato;
     return 1;
-}
-
-
-void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo) {
-    if (pds::lettera(busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-        pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0)
-        return;
-    const char gestione = pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE);
-    if (gestione == ' ' || gestione == '\0')
-        pds::setLettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'N');
-    if (pds::lettera(busta, sb::SB_MARCA_ULTERIORE_DETRAZIONE) != 'N') return;
-    sbEliminaRighePersonalizzazioneSub(ctx, UDATT);
-    if (importo.zero()) return;
-    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
-    if (fnLeggiCausalePersonalizzazioneTipoSub(UDATT, importo.segno() < 0 ? '-' : '+',
-                                               definizione.data()) != 1) {
-        sbRifiutaCalcoloSub(ctx, "Manca la causale UDATT del rimborso dell'ulteriore detrazione "
-                                 "per famiglie numerose");
-        return;
-    }
-    const int n = fnPrimaRigaLiberaSub(ctx);
-    // A refund that finds no free row stops the payslip rather than go unpaid.
-    if (n < 0) {
-        sbRifiutaCalcoloSub(ctx, "Nessuna riga libera per la causale UDATT");
-        return;
-    }
-    sbIntestaRigaCausaleSub(ctx, n, definizione.data());
-    char* riga = ctx->righe[n];
-    pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, importo.segno() < 0 ? -importo : importo);
-    pds::setDec(riga, rcb::RCB_IMPORTO, importo);
-    *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
-    sbCompattaRigheCausaliSub(ctx);
 }
 
 void sbImpostaRigaRIMDTLSub(CalcoloBustaSubContext* ctx, char* busta, Dec importo) {

@@ -22,10 +22,6 @@ int fnUlterioreDetrazioneFamiglieSub(CalcoloBustaSubContext* ctx, char* anagrafi
 // carried figures are cleared first, and nothing more is done while the adjustment holds its own
 // excess of that deduction.
 void sbConguagliaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio);
-// Sets the "UDATT" row to the amount (a '+' item for a refund, a '-' one for a recovery; none for
-// zero) when the calculation manages that row.
-void sbImpostaRigaUDATTSub(CalcoloBustaSubContext* ctx, char* busta, core::Dec importo);
-
 // Sets the '+' "RIMDTL" row, the refund of the tax credit the tax could not absorb, to the amount
 // (none for zero); nothing on a payslip that is not calculated automatically.
 void sbImpostaRigaRIMDTLSub(CalcoloBustaSubContext* ctx, char* busta, core::Dec importo);

@@ -524,20 +524,22 @@ void sbRiportaIncapienzaSuRate730Sub(CalcoloBustaSubContext* ctx) {
 
 void sbInserisciCausaliCredito730Sub(CalcoloBustaSubContext* ctx, int& riga) {
     static constexpr int ORDINE[] = {C1, C1S, C6, C3, C2, C2S, C6S, C3S, C4, C4S, C5, C5S, C7, C7S};
-    const char* b = ctx->busta;
-    if (meseBusta(ctx) < ctx->mesePrimaRataAssistenzaFiscale || !principale(b)) return;
+    for (const int c : ORDINE)
+        fnInserisciCausaleCredito730Sub(ctx, VOCI_CREDITO[static_cast<std::size_t>(c)].codice,
+                                        ctx->crediti730[static_cast<std::size_t>(c)], riga);
+}
+
+void fnInserisciCausaleCredito730Sub(CalcoloBustaSubContext* ctx, std::string_view codice,
+                                     Dec residuo, int& riga) {
+    if (meseBusta(ctx) < ctx->mesePrimaRataAssistenzaFiscale || !principale(ctx->busta)) return;
+    if (residuo.segno() <= 0 || riga >= NUMERO_RIGHE) return;
     std::vector<char> definizione(static_cast<std::size_t>(pds::causa::tracciato.lunghezza), '\0');
-    for (const int c : ORDINE) {
-        const Dec residuo = ctx->crediti730[static_cast<std::size_t>(c)];
-        if (residuo.segno() <= 0 || riga >= NUMERO_RIGHE) continue;
-        const std::string_view codice = VOCI_CREDITO[static_cast<std::size_t>(c)].codice;
-        if (fnLeggiCausalePersonalizzazioneTipoSub(codice, '+', definizione.data()) != 1) continue;
-        const int n = riga++;
-        fnEliminaRigaCausaleSub(ctx, n);
-        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
-        pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, fnArrotondatoSub(residuo, 0));
-        *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
-    }
+    if (fnLeggiCausalePersonalizzazioneTipoSub(codice, '+', definizione.data()) != 1) return;
+    const int n = riga++;
+    fnEliminaRigaCausaleSub(ctx, n);
+    sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+    pds::setDec(ctx->righe[n], rcb::RCB_IMPORTO_UNITARIO, fnArrotondatoSub(residuo, 0));
+    *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
 }
 
 void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga) {

@@ -91,6 +91,11 @@ int fnAvvisoCompensazioneAssistenzaFiscaleSub(CalcoloBustaSubContext* ctx);
 // The refund items of the credits still to refund (`fnInserisciCausaleCredito730Sub` for each),
 // from the first 730 month on in the main payslip, at the row counter.
 void sbInserisciCausaliCredito730Sub(CalcoloBustaSubContext* ctx, int& riga);
+// The refund item ('+') of one credit, or of another amount handed back through a 730 item, at the
+// row counter with the amount rounded and fixed: from the first 730 month on, in the main payslip,
+// for a positive amount with a definition and a free row.
+void fnInserisciCausaleCredito730Sub(CalcoloBustaSubContext* ctx, std::string_view codice,
+                                     core::Dec residuo, int& riga);
 // A refund row ('+') of a credit leaves what is left of the credit in its record.
 void sbResiduoCredito730Sub(CalcoloBustaSubContext* ctx, const char* riga);
 // A refund row ('+') of a credit taken off the payslip gives the credit's residue back to its

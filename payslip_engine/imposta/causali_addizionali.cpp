@@ -29,6 +29,7 @@
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rimborso_acconti_2011.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -276,13 +277,6 @@ constexpr int ANNO_ACCONTI_RIDOTTI = 2011;
 
 }  // namespace
 
-Dec fnRimborsoAccontoIrpef2011(Dec primo, Dec secondo) {
-    const Dec cento = Dec::daIntero(100);
-    const Dec totale = Dec::dividi((primo + secondo) * cento, Dec::daIntero(99));
-    const Dec ridotto = Dec::dividi(totale * Dec::daIntero(82), cento);
-    return secondo - (ridotto - primo);
-}
-
 int fnVisitaBustaAccontoIrpef2011(char* busta, void* dati) {
     int* flag = static_cast<int*>(dati);
     *flag = 1;
@@ -336,7 +330,7 @@ int fnRimborsoAccontiIrpef2011(CalcoloBustaContext* ctx, int* conteggio,
     char importo[7];
     const Dec secondo = pds::dec(altri.data(), pds::dipd::DD_SECONDO_ACCONTO_IRPEF);
     if (!secondo.zero()) {
-        const Dec rimborso = fnRimborsoAccontoIrpef2011(
+        const Dec rimborso = labor::fnRimborsoAccontoIrpef2011(
             pds::dec(altri.data(), pds::dipd::DD_PRIMO_ACCONTO_IRPEF), secondo);
         rimborso.salva(importo, 7);
         if (!rimborso.zero())
@@ -348,7 +342,7 @@ int fnRimborsoAccontiIrpef2011(CalcoloBustaContext* ctx, int* conteggio,
         return 0;
     const Dec secondoDati = pds::dec(supplementari.data(), pds::dipa::DA_SECONDO_ACCONTO_IRPEF);
     if (secondoDati.zero()) return 0;
-    const Dec rimborso = fnRimborsoAccontoIrpef2011(
+    const Dec rimborso = labor::fnRimborsoAccontoIrpef2011(
         pds::dec(supplementari.data(), pds::dipa::DA_PRIMO_ACCONTO_IRPEF), secondoDati);
     rimborso.salva(importo, 7);
     if (!rimborso.zero())

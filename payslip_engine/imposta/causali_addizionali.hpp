@@ -57,8 +57,5 @@ int fnRimborsoAccontiIrpef2011(CalcoloBustaContext* ctx, int* conteggio,
 // Payslip visitor of the December search: `*flag` (an int) set to 1 for a payslip seen, to 0 when
 // its stored items hold a '+' IRPAC2 or IRPAC4 item, which ends the search (2); else 1.
 int fnVisitaBustaAccontoIrpef2011(char* busta, void* flag);
-// What a set of advances gives back: the second less what the second should have been at 82 %,
-// second - ((first + second) x 100 / 99 x 82 / 100 - first).
-core::Dec fnRimborsoAccontoIrpef2011(core::Dec primo, core::Dec secondo);
 
 }  // namespace kal::payslip

@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rimborsi_forfetari_2007.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -33,11 +34,7 @@ using core::Dec;
 
 constexpr int PROSEGUI = 1;
 constexpr int ANNO_DATI = 2006;
-constexpr int MESI = 12;
 constexpr int DIMENSIONE_FAMILIARI = 4096;
-
-const Dec RIMBORSO = Dec::daIntero(150);
-const Dec LIMITE_REDDITO = Dec::daIntero(50000);
 
 bool nome(const char* personalizzazione, std::string_view atteso) {
     return std::string_view(personalizzazione, strnlen(personalizzazione, 6)) == atteso;
@@ -46,10 +43,6 @@ bool nome(const char* personalizzazione, std::string_view atteso) {
 bool bustaBase(const char* busta, int anno, int mese) {
     return pds::intero(busta, bu::BU_ANNO) == anno && pds::intero(busta, bu::BU_MESE) == mese &&
            pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
-}
-
-bool segnato(char c) {
-    return c != ' ' && c != '\0';
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ int fnImportoRimborsoForfetario(CalcoloBustaContext* ctx, const char* personaliz
     const char* busta = ctx->recordBusta;
     const int modo = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' ? 3 : 1;
     if (nome(personalizzazione, "RIMFOD")) {
-        totale = RIMBORSO;
+        totale = labor::fnRimborsoForfetario2007();
     } else if (nome(personalizzazione, "RIMFOC") || nome(personalizzazione, "RIMFOA")) {
         std::vector<char> anagrafica(DIMENSIONE_RECORD, 0);
         std::vector<char> familiari(DIMENSIONE_FAMILIARI, 0);
@@ -95,23 +88,11 @@ int fnImportoRimborsoForfetario(CalcoloBustaContext* ctx, const char* personaliz
                                     familiari.data(), modo) == 0) {
             const char* f = familiari.data();
             if (nome(personalizzazione, "RIMFOC")) {
-                for (int m = 0; m < MESI; ++m)
-                    if (segnato(pds::lettera(f, fa::FA_MESI_CONIUGE, m)) ||
-                        segnato(pds::lettera(f, fa::FA_MESI_FIGLIO_CONIUGE, m)))
-                        totale = RIMBORSO;
+                totale = labor::fnRimborsoForfetarioConiuge2007(f);
             } else {
                 const int membri =
                     pds::intero(anagrafica.data(), dip::DIP_ANNO) >= 2015 ? fa::FAMILIARI : 13;
-                for (int k = 0; k < membri; ++k) {
-                    const char parentela = fnParentelaFamiliare(anagrafica.data(), f, k);
-                    if (parentela != 'F' && parentela != 'A') continue;
-                    // The share of the last month in which the member was a dependant.
-                    Dec percentuale;
-                    for (int m = 0; m < MESI; ++m)
-                        if (segnato(pds::lettera(f, fa::FA_MESI_FAMILIARE, k * MESI + m)))
-                            percentuale = pds::dec(f, fa::FA_PERCENTUALE, k * MESI + m);
-                    totale += Dec::dividi(RIMBORSO * percentuale, Dec::daIntero(100));
-                }
+                totale = labor::fnRimborsoForfetarioFamiliari2007(anagrafica.data(), f, membri);
             }
         }
     }
@@ -159,18 +140,10 @@ void sbRimborsiForfetariArt44(CalcoloBustaContext* ctx, const char* busta) {
     const Dec reddito = pds::dec(scheda.data(), dip::DIP_N_REDDITO_ANNO);
     if (reddito + pds::dec(a2006, dip::DIP_REDDITO_ABITAZIONE) +
             pds::dec(a2006, dip::DIP_ALTRO_REDDITO_1655) >
-        LIMITE_REDDITO)
+        labor::fnLimiteRedditoRimborsiForfetari2007())
         return;
     if (reddito.zero() || !pds::dec(scheda.data(), dip::DIP_N_IMPOSTA_NETTA).zero()) return;
-    if (fnMessaggioBusta(
-            0, 0, 0, 76,
-            "L'art.44 del decreto legge 1^ ottobre 2007 n.159 ha previsto, nei confronti di tutti "
-            "i soggetti passivi con imposta netta dovuta per l'anno 2006 pari a zero, una serie di "
-            "rimborsi forfetari in loro favore e in favore degli eventuali familiari a carico. Si "
-            "ricorda che tali benefici spettano solo se il monte ritenute del mese e' sufficiente "
-            "per garantire il rimborso a tutti i soggetti.\nSi vogliono considerare tali rimborsi "
-            "in busta paga?") != 0)
-        return;
+    if (fnMessaggioBusta(0, 0, 0, 76, labor::DOMANDA_RIMBORSI_FORFETARI_2007) != 0) return;
     if (proprio) sbInserisciRigaRimborsoForfetario(ctx, "RIMFOD");
     if (familiari) {
         sbInserisciRigaRimborsoForfetario(ctx, "RIMFOC");

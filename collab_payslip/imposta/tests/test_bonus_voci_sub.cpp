@@ -12,8 +12,10 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
+#include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -186,6 +188,55 @@ TEST_F(BonusVoci, RecuperoDelConguaglioConMinimo) {
         EXPECT_EQ(pds::dec(ctx_->datiConguaglio, sc::SC_BONUS_DA_RECUPERARE), dec(c.erogato));
         EXPECT_EQ(pds::dec(ctx_->datiConguaglio, sc::SC_BONUS_RECUPERO), dec(c.rata)) << c.erogato;
     }
+}
+
+// The annual bonus settled at the December 2019 adjustment (960.00 a year, limits 24,600.00 and
+// 26,600.00 for a 2019 master), gross tax 5,900.00 above the work deduction 1,380.00: 25,000.00
+// gives (26,600 - 25,000) / 2,000 = 0.8, 960.00 x 0.8 = 768.00 over 365 days; 24,600.00 the
+// whole 960.00; 26,600.00 nothing; 20,000.00 over 200 days 960.00 x 200 / 365 = 526.03; a gross
+// tax of 1,000.00, below the deduction, nothing unless the master waives the test (960.00). A
+// 2020 adjustment refuses: its days are those of the first half-year.
+TEST_F(BonusVoci, BonusAnnualeAlConguaglio) {
+    namespace dz = pds::detraz;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    for (const int anno : {2019, 2020}) {
+        pds::Record r(dz::tracciato);
+        r.setTesto(dz::DZ_TIPO, "I");
+        r.setIntero(dz::DZ_ANNO, anno);
+        r.setDec(dz::DZ_BONUS_ANNUALE, dec("960"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+    }
+    struct Caso {
+        const char *reddito, *lorda;
+        int giorni;
+        bool senzaCapienza;
+        const char* atteso;
+    } casi[] = {{"25000", "5900", 365, false, "768.00"}, {"24600", "5900", 365, false, "960.00"},
+                {"26600", "5900", 365, false, "0.00"},   {"20000", "5900", 200, false, "526.03"},
+                {"20000", "1000", 365, false, "0.00"},   {"20000", "1000", 365, true, "960.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.reddito);
+        busta(2019, 12, core::numeroGiorno(2019, 12, 1), core::numeroGiorno(2019, 12, 31), 31);
+        pds::setLettera(ctx_->anagrafica, sd::SD_BONUS_SENZA_CAPIENZA, c.senzaCapienza ? 'S' : 'N');
+        char* e = conguaglio_.data();
+        pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, dec(c.reddito));
+        pds::setDec(e, sc::SC_IMPOSTA_LORDA, dec(c.lorda));
+        pds::setDec(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO, dec("1380"));
+        pds::setIntero(e, sc::SC_GIORNI, c.giorni);
+        core::Dec dovuto;
+        EXPECT_EQ(fnBonusAnnualeConguaglioSub(ctx_.get(), e, dovuto, 6), 0);
+        EXPECT_EQ(dovuto.testo(2), c.atteso);
+    }
+    busta(2020, 12, core::numeroGiorno(2020, 12, 1), core::numeroGiorno(2020, 12, 31), 31);
+    char* e = conguaglio_.data();
+    pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, dec("20000"));
+    pds::setDec(e, sc::SC_IMPOSTA_LORDA, dec("4000"));
+    pds::setIntero(e, sc::SC_GIORNI, 366);
+    core::Dec dovuto;
+    prompt_.atteso(base::GenereMessaggio::Errore, "primo semestre");
+    EXPECT_EQ(fnBonusAnnualeConguaglioSub(ctx_.get(), e, dovuto, 6), 0);
+    EXPECT_NE(std::string(ctx_->motivoRifiuto), "");
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 }  // namespace

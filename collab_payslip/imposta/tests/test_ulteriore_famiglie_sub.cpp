@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"

@@ -471,21 +471,6 @@ TEST_F(CausaliAddizionali, ArchivioDelleCausaliMancanteOTroncato) {
     EXPECT_EQ(prova::griglia(ctx_.get()), prima);
 }
 
-// The refund of a set of 2011 advances: first 500.00 and second 490.00, 990.00 x 100 / 99 =
-// 1,000.00, at 82 % 820.00, less the first 500.00: the second should have been 320.00, so 170.00
-// goes back. 300.00 and 294.00: 600.00 at 82 % = 492.00 - 300.00 = 192.00; 102.00 back. A first
-// advance of zero: 990.00 gives 1,000.00, 820.00; 170.00 back.
-TEST(RimborsoAcconti2011, RimborsoDiUnaCoppiaDiAcconti) {
-    const struct {
-        const char* primo;
-        const char* secondo;
-        const char* rimborso;
-    } casi[] = {{"500", "490", "170.00"}, {"300", "294", "102.00"}, {"0", "990", "170.00"}};
-    for (const auto& c : casi)
-        EXPECT_EQ(fnRimborsoAccontoIrpef2011(dec(c.primo), dec(c.secondo)).testo(2), c.rimborso)
-            << c.primo << " " << c.secondo;
-}
-
 // The November 2011 base payslip of an employee whose master asks for the refund: 170.00 of
 // IRPAC2 from his other data (500.00 and 490.00) and 102.00 of IRPAC4 from his supplementary
 // data (300.00 and 294.00). A December payslip after a November one that carries the refund gets

@@ -207,6 +207,13 @@ inline constexpr Campo DD_PRIMO_ACCONTO_IRPEF{"DD_PRIMO_ACCONTO_IRPEF", 817, 7, 
                                               5};
 inline constexpr Campo DD_SECONDO_ACCONTO_IRPEF{"DD_SECONDO_ACCONTO_IRPEF", 831, 7,
                                                 TipoCampo::Decimale, 5};
+// The collaborators' other data hold the advances of the second tax return of the household (the
+// spouse's, in a joint return) here; the first of them lies inside the place the collaborators'
+// own layout (sub_dipd) gives to the entertainment fund's taxable carried from earlier payrolls.
+inline constexpr Campo DD_PRIMO_ACCONTO_IRPEF_SECONDO_730{"DD_PRIMO_ACCONTO_IRPEF_SECONDO_730", 572,
+                                                          7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SECONDO_ACCONTO_IRPEF_SECONDO_730{"DD_SECONDO_ACCONTO_IRPEF_SECONDO_730",
+                                                            586, 7, TipoCampo::Decimale, 5};
 
 // The annual credit the year-end adjustment sets against the year's tax, over the days and at the
 // percentage of the supplementary data (dipa DA_GIORNI_CREDITO, DA_PERCENTUALE_CREDITO).

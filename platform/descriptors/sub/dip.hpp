@@ -190,6 +190,10 @@ inline constexpr Campo SD_MINIMALE_GIORNALIERO{"SD_MINIMALE_GIORNALIERO", 642, 1
 inline constexpr Campo SD_QUALIFICA_ENPALS{"SD_QUALIFICA_ENPALS", 1770, 2, TipoCampo::Intero, 0};
 // Other income the deductions count ("Di cui altri redditi").
 inline constexpr Campo SD_ALTRI_REDDITI{"SD_ALTRI_REDDITI", 283, 7, TipoCampo::Decimale, 5};
+// A further income of the master added to the year's income by the 2007 flat refunds' limit (the
+// employees' master keeps the main home's income in its counterpart).
+inline constexpr Campo SD_REDDITO_ABITAZIONE{"SD_REDDITO_ABITAZIONE", 290, 7, TipoCampo::Decimale,
+                                             5};
 // The code of the tax-exempt incentive (blank: none).
 inline constexpr Campo SD_CODICE_INCENTIVO{"SD_CODICE_INCENTIVO", 667, 1, TipoCampo::Testo, 0};
 // 'S': the deductible charges and credits are not computed at the adjustment.
@@ -288,6 +292,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_2040,
                                   SD_OPZIONE_REDDITO,
                                   SD_ALTRI_REDDITI,
+                                  SD_REDDITO_ABITAZIONE,
                                   SD_CODICE_INCENTIVO,
                                   SD_SENZA_ONERI,
                                   SD_ADDIZIONALI_1883,

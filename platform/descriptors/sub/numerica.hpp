@@ -15,6 +15,8 @@ inline constexpr Campo NS_RITENUTE_INPS{"NS_RITENUTE_INPS", 104, 7, TipoCampo::D
 inline constexpr Campo NS_IMPONIBILE_FISCALE{"NS_IMPONIBILE_FISCALE", 139, 7, TipoCampo::Decimale,
                                              5};
 inline constexpr Campo NS_RITENUTE_IRPEF{"NS_RITENUTE_IRPEF", 153, 7, TipoCampo::Decimale, 5};
+// The collaborator's income of the year, which the 2007 flat refunds test against their limit.
+inline constexpr Campo NS_REDDITO_ANNO{"NS_REDDITO_ANNO", 181, 7, TipoCampo::Decimale, 5};
 // The amount carried to the next payslip, the undue amount still to take back and the tax
 // credit still to use.
 inline constexpr Campo NS_IMPORTO_RIPORTATO{"NS_IMPORTO_RIPORTATO", 392, 7, TipoCampo::Decimale, 5};
@@ -143,6 +145,7 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
                                   NS_IMPONIBILE_INPS,
                                   NS_RITENUTE_INPS,
+                                  NS_REDDITO_ANNO,
                                   NS_IMPONIBILE_FISCALE,
                                   NS_RITENUTE_IRPEF,
                                   NS_IMPORTO_RIPORTATO,
