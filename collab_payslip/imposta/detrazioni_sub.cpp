@@ -203,6 +203,7 @@ struct FamiliareMese {
     const pds::Campo* aCarico;
     const pds::Campo* scheda;
     const pds::Campo* erogata;
+    char (labor::svc5::StrutturaArchDipPrec::*precedenti)[7];
     const pds::Campo* spettante;
     const pds::Campo* mese;
     int sezione;
@@ -211,16 +212,20 @@ struct FamiliareMese {
 
 const FamiliareMese FAMILIARI_MESE[] = {
     {TipoFamiliareSub::Coniuge, &sd::SD_CONIUGE_A_CARICO, &ns::NS_DETRAZIONE_CONIUGE,
-     &ns::NS_CONIUGE_EROGATA, &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10,
+     &ns::NS_CONIUGE_EROGATA, &labor::svc5::StrutturaArchDipPrec::DetrazioneConiuge,
+     &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10,
      "Detrazione coniuge"},
     {TipoFamiliareSub::FiglioInLuogo, &sd::SD_FIGLIO_IN_LUOGO_CONIUGE,
      &ns::NS_DETRAZIONE_FIGLIO_IN_LUOGO, &ns::NS_FIGLIO_IN_LUOGO_EROGATA,
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneFiglioInLuogo,
      &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO, &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, 11,
      "Detrazione figlio sostituzione coniuge"},
     {TipoFamiliareSub::Figli, nullptr, &ns::NS_DETRAZIONE_FIGLI, &ns::NS_FIGLI_EROGATA,
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneFigli,
      &sc::SC_DETRAZIONE_FIGLI, &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
     {TipoFamiliareSub::Altri, nullptr, &ns::NS_DETRAZIONE_ALTRI_FAMILIARI,
-     &ns::NS_ALTRI_FAMILIARI_EROGATA, &sc::SC_DETRAZIONE_ALTRI_FAMILIARI,
+     &ns::NS_ALTRI_FAMILIARI_EROGATA,
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneAltriFamiliari, &sc::SC_DETRAZIONE_ALTRI_FAMILIARI,
      &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13, "Detrazione altri familiari"},
 };
 
@@ -274,6 +279,9 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         sbRifiutaCalcoloSub(ctx, "Errore in apertura archivio: buste");
         return false;
     }
+    // What the earlier employments of the year granted of each kind.
+    labor::svc5::StrutturaArchDipPrec precedenti{};
+    fnSommaRapportiPrecedentiSub(ctx, numerica, precedenti);
     const int mesiBusta = fnContaMesiSub(mesi);
     for (int i = 0; i < 4; ++i) {
         const FamiliareMese& f = FAMILIARI_MESE[i];
@@ -294,6 +302,8 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         sbImpostaLog(ctx, f.sezione, "&", b, *f.mese, annua, descrizione + " spettante");
         sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, pds::dec(numerica, *f.erogata),
                      "Importo erogato scheda numerica");
+        sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, Dec::carica(precedenti.*f.precedenti, 7),
+                     "Importo erogato precedenti rapporti");
         sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, concesse[i],
                      "Importo erogato mesi precedenti");
         const int rimanenti =
@@ -313,6 +323,14 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
 }
 
 }  // namespace
+
+bool fnSommaRapportiPrecedentiSub(const CalcoloBustaSubContext* ctx, const char* numerica,
+                                  labor::svc5::StrutturaArchDipPrec& r) {
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&r);
+    return labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+               &r, "sub", pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA), numerica) == 0 &&
+           labor::svc5::fnSommaCampiArchivioDipPREC_W32(&r) > 0;
+}
 
 Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, const pds::Campo& a,
                               const pds::Campo& importo, Dec reddito) {

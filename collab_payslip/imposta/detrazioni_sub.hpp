@@ -5,11 +5,17 @@
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
 
 namespace kal::collab {
 
 struct CalcoloBustaSubContext;
 
+// The collaborator's earlier employments of the year (the worker of the numeric sheet `numerica`,
+// in the company's collaborators' folder) summed into `r`; false when there is none or the archive
+// cannot be read (the totals stay cleared).
+bool fnSommaRapportiPrecedentiSub(const CalcoloBustaSubContext* ctx, const char* numerica,
+                                  labor::svc5::StrutturaArchDipPrec& r);
 // The deductions of the month (the payslip's work, spouse, children and other-members fields).
 void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // The amount of the correction band (lower limits `da`, upper `a`, amounts `importo`, five each)

@@ -379,6 +379,31 @@ TEST_F(DetrazioniFamiliariMese, ConiugeFigliEAltriDelMese) {
     }
 }
 
+// What an earlier employment of the year granted comes off the year's amount before it is spread:
+// the spouse all year at 24,000.00, 690.00 due, 115.00 granted by the earlier employer (January
+// and February), March's share (690.00 - 115.00) / 10 = 57.50; the other dependant's 525.00 less
+// 105.00 granted there: 420.00 / 10 = 42.00.
+TEST_F(DetrazioniFamiliariMese, ImportiDeiRapportiPrecedenti) {
+    familiare(1, "C", "BNCGLI80A41H501C", core::numeroGiorno(1980, 1, 1), "100");
+    familiare(2, "A", "RSSMRA55C45H501O", core::numeroGiorno(1955, 3, 5), "100");
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_DETRAZIONE_CONIUGE, dec("115"));
+    p.setDec(pds::dipprec::DPR_DETRAZIONE_ALTRI_FAMILIARI, dec("105"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    busta(2024, 3, "24000", 31);
+    sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_CONIUGE), dec("690"));
+    EXPECT_EQ(b(sb::SB_DETRAZIONE_CONIUGE), dec("57.50"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_ALTRI_FAMILIARI), dec("525"));
+    EXPECT_EQ(b(sb::SB_DETRAZIONE_ALTRI_FAMILIARI), dec("42"));
+}
+
 // The large families' further deduction, four children of 8 to 14 all year, income 30,000.00:
 // their limit 95,000 + 3 x 15,000 = 140,000, coefficient (140,000 - 30,000) / 140,000 = 0.7857,
 // above zero, so the deduction is due: 1,200.00 a year. Month of March 2021: 1,200 / 12 = 100.00;
