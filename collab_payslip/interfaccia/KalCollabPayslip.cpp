@@ -62,6 +62,12 @@ void sbEliminaCausale(void** ambiente, char* hostRecord) {
 void sbCalcolaImporti(void** ambiente, char* hostRecord) {
     kal::collab::sbCalcolaImporti(ambiente, hostRecord);
 }
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    kal::collab::sbCalcolaImportiCalcMan(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaDopoModificaDetrazioni(ambiente, hostRecord);
+}
 int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
     return record == nullptr ? 0
                              : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
@@ -124,6 +130,10 @@ const VoceEsportazione esportazioni[] = {
     {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
     {"sbCalcolaImporti", voce(&::sbCalcolaImporti)},
     {"_sbCalcolaImportiW32@8", voce(&::sbCalcolaImporti)},
+    {"sbCalcolaImportiCalcMan", voce(&::sbCalcolaImportiCalcMan)},
+    {"_sbCalcolaImportiCalcManW32@8", voce(&::sbCalcolaImportiCalcMan)},
+    {"sbRicalcolaDopoModificaDetrazioni", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"_sbRicalcolaDopoModificaDetrazioniW32@8", voce(&::sbRicalcolaDopoModificaDetrazioni)},
     {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
      voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
@@ -156,10 +166,6 @@ constexpr const char* inSospeso[] = {
     "_sbSettaFlagTipoConguaglioW32@8",
     "fnControllaFlagConguaglio",
     "_fnControllaFlagConguaglioW32@8",
-    "sbCalcolaImportiCalcMan",
-    "_sbCalcolaImportiCalcManW32@8",
-    "sbRicalcolaDopoModificaDetrazioni",
-    "_sbRicalcolaDopoModificaDetrazioniW32@8",
     "fnGestioneTestata",
     "_fnGestioneTestataW32@8",
     "fnCaricaCausaliIRPEF",

@@ -28,6 +28,8 @@ KAL_ESPORTA_SUB int32_t fnVerificaImportoCausale(void** ambiente, char* hostReco
 KAL_ESPORTA_SUB int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbEliminaCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbCalcolaImporti(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta,
                                                                       const char* busta,
                                                                       const char* recordA,

@@ -281,6 +281,18 @@ void sbCalcolaImporti(void** ambiente, char* hostRecord) {
     });
 }
 
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
+        sbRicalcoloCompletoBustaSub(ctx, ctx->altriDati, 1);
+    });
+}
+
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
+        sbRicalcolaImpostaDopoModificaDetrazioniSub(ctx, ctx->altriDati);
+    });
+}
+
 int32_t fnIsBustaSecondariaSub(const char* busta) {
     return pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0 ? 0
                                                                                                : 1;

@@ -10,11 +10,14 @@
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 
 namespace kal::collab {
 
@@ -22,6 +25,7 @@ namespace {
 
 namespace sb = pds::sub_buste;
 namespace rcb = pds::riga_causale_busta;
+namespace sc = pds::sub_dati_conguaglio;
 
 bool fermato(const CalcoloBustaSubContext* ctx) {
     return ctx->motivoRifiuto[0] != '\0';
@@ -37,7 +41,36 @@ bool totaliHostDaRiportare(const CalcoloBustaSubContext* ctx) {
     return false;
 }
 
+// The host's tax-assistance amounts into the pay items: not built yet, so a payslip that has any
+// stops with its reason. False when it stopped.
+bool riportoTotaliHost(CalcoloBustaSubContext* ctx) {
+    if (!totaliHostDaRiportare(ctx)) return true;
+    sbRifiutaCalcoloSub(ctx,
+                        "Il riporto delle somme di assistenza fiscale nelle voci della busta "
+                        "del collaboratore non e' ancora disponibile");
+    return false;
+}
+
 }  // namespace
+
+void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    char* e = ctx->datiConguaglio;
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S' && fnBustaAggiornataSub(b) == 0 &&
+        pds::lettera(b, sb::SB_GENERE) != 'A') {
+        const Dec lorda = pds::dec(b, sb::SB_IRPEF_LORDA);
+        const Dec detrazioni = fnTotaleCampiGruppoBustaSub(b, e, GruppoDetrazioniSub::Mese);
+        pds::setDec(b, sb::SB_IRPEF_NETTA, lorda > detrazioni ? lorda - detrazioni : Dec{});
+        // The large families' deduction the tax could not absorb is worked out again.
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 1);
+        sbConguagliaUDATTSub(ctx, b, e);
+        if (fermato(ctx)) return;
+        sbCompensaCreditoImpostaSub(ctx);
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+    }
+    riportoTotaliHost(ctx);
+}
 
 int fnBustaAggiornataSub(const char* busta) {
     return pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' ||
@@ -62,12 +95,7 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
     // The tax-assistance compensation has nothing to offset: the loader stops every payslip
     // whose collaborator has a tax-assistance plan.
     sbInizializzaImponibiliBustaSub(ctx);
-    if (totaliHostDaRiportare(ctx)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il riporto delle somme di assistenza fiscale nelle voci della busta "
-                            "del collaboratore non e' ancora disponibile");
-        return;
-    }
+    if (!riportoTotaliHost(ctx)) return;
     const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
     if (tipo != '4' && tipo != '2') {
         if (conserva == 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' &&

@@ -16,6 +16,12 @@ int fnBustaAggiornataSub(const char* busta);
 // already carried onto the numeric sheet untouched. A step that is not built stops the payslip
 // with its reason (`motivoRifiuto`).
 void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int conserva);
+// The net tax of the open payslip again after its deductions of the month were changed by hand:
+// the gross tax less the month's deductions, the large families' carried deduction, the tax
+// credit and the withholding items. A payslip already carried onto the numeric sheet, not
+// computed automatically, or of kind 'A' keeps its figures. A step that is not built stops the
+// payslip with its reason.
+void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // The refunds of a fringe benefit's excess over the taxable bases: the "FRREFI" and "FRREPR" rows
 // set afresh from the excesses the tax and contribution bodies noted.
 void sbAdeguamentoFringeBenefitSub(CalcoloBustaSubContext* ctx);

@@ -1219,6 +1219,31 @@ TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
     EXPECT_EQ(cifreBusta(busta()), attese);
 }
 
+// The month's work deduction changed by hand from 103.22 (NuovaBustaCalcolataFinoAlNetto):
+//   203.22: net IRPEF 651.98 - 203.22 = 448.76, net 3,000.00 - 337.20 - 448.76 = 2,214.04 ->
+//   2,214.00 (difference -0.04); 700.00, above the gross tax: no IRPEF, net 2,662.80 -> 2,663.00
+//   (difference 0.20). The contributions and the gross tax stay as they were; a payslip already
+//   carried onto the numeric sheet keeps its figures.
+TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
+    ASSERT_EQ(chiama(), 0);
+    struct Caso {
+        const char *detrazione, *irpef, *netto, *differenza;
+    } casi[] = {{"203.22", "448.76", "2214", "-0.04"}, {"700", "0", "2663", "0.20"}};
+    for (const Caso& c : casi) {
+        pds::setDec(busta(), sb::SB_DETRAZIONE_LAVORO, dec(c.detrazione));
+        sbRicalcolaDopoModificaDetrazioni(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("337.20"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.detrazione;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.detrazione;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec(c.differenza)) << c.detrazione;
+    }
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    pds::setDec(busta(), sb::SB_DETRAZIONE_LAVORO, dec("103.22"));
+    sbRicalcolaDopoModificaDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("0"));
+}
+
 // A recalculation that meets a step not built (the host's tax-assistance amounts to carry into
 // their items) tells why and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
