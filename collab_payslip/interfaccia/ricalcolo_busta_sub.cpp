@@ -1,10 +1,12 @@
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
@@ -14,10 +16,16 @@
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+#include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 
 namespace kal::collab {
 
@@ -52,6 +60,78 @@ bool riportoTotaliHost(CalcoloBustaSubContext* ctx) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored log sections of the items the adjustment recomputes: the annual bonus taken back,
+// the integrative treatment taken back and the integrative treatment paid in the month.
+constexpr int SEZIONE_BONUS_RECUPERATO = 8;
+constexpr int SEZIONE_TRATTAMENTO_RECUPERATO = 51;
+constexpr int SEZIONE_TRATTAMENTO_MESE = 47;
+// The log section of the contribution taxable.
+constexpr int SEZIONE_IMPONIBILE_INPS = 2;
+
+// A failure its reader has already shown: the payslip stops with that reason, not shown again.
+void fermaGiaMostrato(CalcoloBustaSubContext* ctx, const char* testo) {
+    if (!fermato(ctx)) std::snprintf(ctx->motivoRifiuto, sizeof ctx->motivoRifiuto, "%s", testo);
+}
+
+bool usataPersonalizzazione(const CalcoloBustaSubContext* ctx, std::string_view codice) {
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        if (pds::intero(ctx->righe[k], rcb::RCB_CODICE) == 0) break;
+        if (personalizzazioneE(ctx->righe[k], codice)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    ctx->totaleCausaliImponibilePrev = Dec{};
+    if (fnCaricaDatiCalcoloSub(ctx, pds::intero(b, sb::SB_ANNO), altriDati) != 0) return;
+    pds::setLettera(ctx->anagrafica, pds::sub_dip::SD_STATO,
+                    pds::lettera(b, sb::SB_TIPO_COLLABORATORE));
+    for (const pds::Campo* c :
+         {&sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE, &sb::SB_CONTRIBUTI_QUOTE_CAUSALI,
+          &sb::SB_LIMITE_QUOTE_CAUSALI, &sb::SB_NETTO_QUOTE_CAUSALI, &sb::SB_ESENTE_PER_UNITA})
+        pds::setDec(b, *c, Dec{});
+    if (fnLeggiCompagniBustaSub(ctx, altriDati, 0) != 0) {
+        fermaGiaMostrato(ctx, "Errore in lettura archivio: cbuste");
+        return;
+    }
+    // The bonus items the adjustment settles again leave the payslip with their stored log.
+    sbEliminaRighePersonalizzazioneSub(ctx, "BIRPAP");
+    calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_BONUS_RECUPERATO);
+    sbEliminaRighePersonalizzazioneSub(ctx, "CUNIAP");
+    calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_TRATTAMENTO_RECUPERATO);
+    sbEliminaRighePersonalizzazioneSub(ctx, "CUNRAT");
+    if (!usataPersonalizzazione(ctx, "CUNIRP"))
+        calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_TRATTAMENTO_MESE);
+    sbEliminaRighePersonalizzazioneSub(ctx, "DETRES");
+    sbInizializzaImponibiliBustaSub(ctx);
+    ctx->eccedenzaFiscale = ctx->eccedenzaPrevidenziale = Dec{};
+    const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    if (tipo != '4' && tipo != '2') {
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+        if (fermato(ctx)) return;
+        sbCalcolaContributiBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        sbCalcolaIndennitaFineMandatoSub(ctx);
+        sbCalcolaImpostaBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+        sbArrotondaTotaliBustaSub(ctx);
+    } else {
+        sbCopiaLog(ctx, SEZIONE_IMPONIBILE_INPS, "@", b, sb::SB_IMPONIBILE_INPS, b,
+                   sb::SB_IMPONIBILE_ARROTONDATO);
+    }
+    sbTotaliCausaliSospeseSub(ctx);
+    if (ctx->flagCalcolo != 0) sbAdeguamentoFringeBenefitSub(ctx);
+    if (fnScriviRecordCausaliBustaSub(ctx, 1) != 0)
+        fermaGiaMostrato(ctx, "Errore in scrittura archivio: cbuste");
+}
 
 void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;

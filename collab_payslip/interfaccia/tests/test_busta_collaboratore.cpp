@@ -23,6 +23,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -681,6 +682,33 @@ TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
     EXPECT_EQ(copie['D'], salvati.at("abuste")[0].substr(0, LUNGHEZZA_RECORD));
     EXPECT_EQ(copie['E'], salvati.at("abuste")[1].substr(0, LUNGHEZZA_RECORD));
     EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
+}
+
+// The year-end adjustment computes the saved March payslip again from its stored rows and
+// companions: its results cleared, the figures of NuovaBustaCalcolataFinoAlNetto come back
+// (337.20 separate management, 651.98 gross and 548.76 net IRPEF, 2,114.00 net) with the month's
+// work deduction it stored (103.22; the adjustment settles the year's deductions itself), and its
+// pay-item record is written back as it was.
+TEST_F(BustaCollaboratore, RicalcoloDelConguaglioDallaBustaRegistrata) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_RITENUTE_INPS, "337.20"}, {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
+        {sb::SB_IRPEF_LORDA, "651.98"},   {sb::SB_IRPEF_NETTA, "548.76"},
+        {sb::SB_NETTO_EURO, "2114"}};
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    ASSERT_NE(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 0);
+    sbRicalcoloBustaConguaglioSub(ctx.get(), ctx->altriDati);
+    EXPECT_STREQ(ctx->motivoRifiuto, "");
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(pds::dec(ctx->busta, c), dec(atteso)) << c.nome;
+    EXPECT_EQ(pds::dec(ctx->busta, sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(archiviBusta().at("cbuste"), salvati.at("cbuste"));
 }
 
 // The director's payslip opened and saved again: the save answers -1 and rewrites its records
