@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
+#include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
@@ -85,6 +86,13 @@ int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta, const c
                                                               testo);
 }
 
+// Whether the dependants changed against the month before (0, told when `mostra`), for the
+// payslip record of the current company.
+int32_t fnControllaComponentiFamiliari(const char* busta, int32_t ditta, int32_t riservato,
+                                       int32_t mostra) {
+    return kal::collab::fnControllaComponentiFamiliari(busta, ditta, riservato, mostra);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -139,6 +147,8 @@ const VoceEsportazione esportazioni[] = {
      voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
      voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
+    {"fnControllaComponentiFamiliari", voce(&::fnControllaComponentiFamiliari)},
+    {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -185,8 +195,6 @@ constexpr const char* inSospeso[] = {
     "_sbDatiRicalcoloDetrazioniW32@8",
     "sbRicalcolaBustaDetrazioni",
     "_sbRicalcolaBustaDetrazioniW32@8",
-    "fnControllaComponentiFamiliari",
-    "_fnControllaComponentiFamiliariW32@16",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",
