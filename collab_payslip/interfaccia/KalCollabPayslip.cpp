@@ -69,6 +69,12 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
     kal::collab::sbRicalcolaDopoModificaDetrazioni(ambiente, hostRecord);
 }
+void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
+}
 int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
     return record == nullptr ? 0
                              : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
@@ -142,6 +148,10 @@ const VoceEsportazione esportazioni[] = {
     {"_sbCalcolaImportiCalcManW32@8", voce(&::sbCalcolaImportiCalcMan)},
     {"sbRicalcolaDopoModificaDetrazioni", voce(&::sbRicalcolaDopoModificaDetrazioni)},
     {"_sbRicalcolaDopoModificaDetrazioniW32@8", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
+    {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
     {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
      voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
@@ -191,10 +201,6 @@ constexpr const char* inSospeso[] = {
     "sbRicalcolaBustaNoTaxFamily",
     "_sbRicalcolaBustaNoTaxFamilyW32@8",
     "fnAdeguaBustaPagaSUB_RilSalariW32",
-    "sbDatiRicalcoloDetrazioni",
-    "_sbDatiRicalcoloDetrazioniW32@8",
-    "sbRicalcolaBustaDetrazioni",
-    "_sbRicalcolaBustaDetrazioniW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",
