@@ -38,8 +38,7 @@ bool familiariDellaBusta(const char* busta, const char* anagrafica, std::vector<
     copia.assign(anagrafica, anagrafica + LUNGHEZZA_RECORD);
     buffer.assign(static_cast<std::size_t>(fa::tracciato.lunghezza), ' ');
     return fnLeggiFamiliariACaricoSub(copia.data(), busta, pds::intero(anagrafica, sd::SD_CODICE),
-                                      pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
-                                      buffer.data(),
+                                      pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI), buffer.data(),
                                       pds::lettera(busta, sb::SB_CONGUAGLIO) == 'C' ? 3 : 1) == 0;
 }
 

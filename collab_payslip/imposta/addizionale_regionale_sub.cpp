@@ -190,8 +190,8 @@ Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec re
         reddito <= val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI))
         imposta = ridottaPerFamiliari(ctx, imposta, val(r, ar::AR_DETRAZIONE_FIGLI));
     const Dec tetto = val(r, ar::AR_TETTO_SPECIALE);
-    if ((tetto.zero() || reddito <= tetto) && (!val(r, ar::AR_ALIQUOTA_SPECIALE).zero() ||
-                                               !val(r, ar::AR_DETRAZIONE_SPECIALE).zero()))
+    if ((tetto.zero() || reddito <= tetto) &&
+        (!val(r, ar::AR_ALIQUOTA_SPECIALE).zero() || !val(r, ar::AR_DETRAZIONE_SPECIALE).zero()))
         nonDisponibile(ctx, "La riduzione per i familiari a carico");
     return imposta;
 }

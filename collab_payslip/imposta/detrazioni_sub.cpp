@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
@@ -219,20 +219,19 @@ struct FamiliareMese {
 const FamiliareMese FAMILIARI_MESE[] = {
     {TipoFamiliareSub::Coniuge, &sd::SD_CONIUGE_A_CARICO, &ns::NS_DETRAZIONE_CONIUGE,
      &ns::NS_CONIUGE_EROGATA, &labor::svc5::StrutturaArchDipPrec::DetrazioneConiuge,
-     &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10,
-     "Detrazione coniuge"},
+     &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10, "Detrazione coniuge"},
     {TipoFamiliareSub::FiglioInLuogo, &sd::SD_FIGLIO_IN_LUOGO_CONIUGE,
      &ns::NS_DETRAZIONE_FIGLIO_IN_LUOGO, &ns::NS_FIGLIO_IN_LUOGO_EROGATA,
      &labor::svc5::StrutturaArchDipPrec::DetrazioneFiglioInLuogo,
      &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO, &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, 11,
      "Detrazione figlio sostituzione coniuge"},
     {TipoFamiliareSub::Figli, nullptr, &ns::NS_DETRAZIONE_FIGLI, &ns::NS_FIGLI_EROGATA,
-     &labor::svc5::StrutturaArchDipPrec::DetrazioneFigli,
-     &sc::SC_DETRAZIONE_FIGLI, &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneFigli, &sc::SC_DETRAZIONE_FIGLI,
+     &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
     {TipoFamiliareSub::Altri, nullptr, &ns::NS_DETRAZIONE_ALTRI_FAMILIARI,
-     &ns::NS_ALTRI_FAMILIARI_EROGATA,
-     &labor::svc5::StrutturaArchDipPrec::DetrazioneAltriFamiliari, &sc::SC_DETRAZIONE_ALTRI_FAMILIARI,
-     &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13, "Detrazione altri familiari"},
+     &ns::NS_ALTRI_FAMILIARI_EROGATA, &labor::svc5::StrutturaArchDipPrec::DetrazioneAltriFamiliari,
+     &sc::SC_DETRAZIONE_ALTRI_FAMILIARI, &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13,
+     "Detrazione altri familiari"},
 };
 
 // What the year's earlier base payslips granted of each kind of family deduction. False, the
@@ -334,6 +333,21 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
 }
 
 }  // namespace
+
+int fnLeggiDatiDetrazioniSub(const char* busta, int anno, std::vector<char>& anagrafica,
+                             std::vector<char>& numerica, bool& nessuna) {
+    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+    anagrafica.assign(LUNGHEZZA_RECORD, '\0');
+    numerica.assign(LUNGHEZZA_RECORD, '\0');
+    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
+                                                                         collaboratore, 1, 1);
+        rc != 0)
+        return rc;
+    nessuna = pds::lettera(anagrafica.data(), sd::SD_SENZA_IMPOSTA) == 'S';
+    if (nessuna) return 0;
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, collaboratore, 1,
+                                                           1);
+}
 
 bool fnSommaRapportiPrecedentiSub(const CalcoloBustaSubContext* ctx, const char* numerica,
                                   labor::svc5::StrutturaArchDipPrec& r) {
@@ -573,19 +587,12 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
     const bool annoPrecedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
                                 pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
     const int anno = pds::intero(b, sb::SB_ANNO) - (annoPrecedente ? 1 : 0);
-    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
-    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
-                                                                         collaboratore, 1, 1);
-        rc != 0)
+    std::vector<char> anagrafica, numerica;
+    bool nessuna = false;
+    if (const int rc = fnLeggiDatiDetrazioniSub(b, anno, anagrafica, numerica, nessuna); rc != 0)
         return rc;
+    if (nessuna) return 0;
     const char* a = anagrafica.data();
-    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') return 0;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno,
-                                                                       collaboratore, 1, 1);
-        rc != 0)
-        return rc;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
         return 1;
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
@@ -666,8 +673,8 @@ int giorniRicalcolo(CalcoloBustaSubContext* ctx, char* scambio, const char* anag
             });
             giorni = std::clamp(giorni, 0, 365);
         } else if (aggiuntivi != 0) {
-            int ulteriori = pds::intero(numerica, ns::NS_GIORNI) +
-                            pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+            int ulteriori =
+                pds::intero(numerica, ns::NS_GIORNI) + pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
             sbScorriBustePrecedentiSub(b, [&](const char* x) {
                 if (pds::lettera(x, sb::SB_GENERE) == 'B' &&
                     pds::lettera(x, sb::SB_AGGIORNATA) != 'S')
@@ -679,7 +686,8 @@ int giorniRicalcolo(CalcoloBustaSubContext* ctx, char* scambio, const char* anag
         pds::setIntero(scambio, sr::RD_GIORNI_ANNO, giorni);
         pds::setIntero(scambio, sr::RD_GIORNI_SCHEDA, daScheda);
     }
-    pds::setLettera(scambio, sr::RD_OPZIONE_ANAGRAFICA, pds::lettera(anagrafica, sd::SD_OPZIONE_REDDITO));
+    pds::setLettera(scambio, sr::RD_OPZIONE_ANAGRAFICA,
+                    pds::lettera(anagrafica, sd::SD_OPZIONE_REDDITO));
     return pds::intero(scambio, sr::RD_GIORNI_ANNO);
 }
 
@@ -694,16 +702,17 @@ bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const ch
         return true;
     }
     switch (pds::lettera(scambio, sr::RD_OPZIONE_REDDITO)) {
-    case 'N':
-        return true;
-    case 'F':
-        reddito = pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
-        return true;
-    default:
-        sbRifiutaCalcoloSub(ctx,
-                            "La proiezione del reddito annuo del collaboratore per le detrazioni "
-                            "non e' ancora disponibile");
-        return false;
+        case 'N':
+            return true;
+        case 'F':
+            reddito = pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
+            return true;
+        default:
+            sbRifiutaCalcoloSub(
+                ctx,
+                "La proiezione del reddito annuo del collaboratore per le detrazioni "
+                "non e' ancora disponibile");
+            return false;
     }
 }
 
@@ -733,19 +742,12 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
     for (int sezione : {SEZIONE_LAVORO, 10, 11, 12, 13, SEZIONE_DL3_MESE})
         sbCancellaSezioneLog(ctx, sezione);
     const int anno = pds::intero(b, sb::SB_ANNO);
-    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
-    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
-                                                                         collaboratore, 1, 1);
-        rc != 0)
+    std::vector<char> anagrafica, numerica;
+    bool nessuna = false;
+    if (const int rc = fnLeggiDatiDetrazioniSub(b, anno, anagrafica, numerica, nessuna); rc != 0)
         return rc;
+    if (nessuna) return 0;
     char* a = anagrafica.data();
-    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') return 0;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno,
-                                                                       collaboratore, 1, 1);
-        rc != 0)
-        return rc;
     const char* n = numerica.data();
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
         return 1;
@@ -764,9 +766,8 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
     if (ultimo < 0) return 0;
     const int giorni = giorniRicalcolo(ctx, scambio, a, n, proiezione, aggiuntivi);
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
-    const int annoTabella = pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0
-                                ? pds::intero(b, sb::SB_ANNO_DETRAZIONI)
-                                : anno;
+    const int annoTabella =
+        pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0 ? pds::intero(b, sb::SB_ANNO_DETRAZIONI) : anno;
     if (labor::svc4::LeggiArchivioLire_Euro(annoTabella, 0, CODICE_DETRAZ_I, "/usr/base/detraz",
                                             tabella.data(),
                                             pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
@@ -799,9 +800,8 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
     if (pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
         pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
         sbRapportiPrecedentiBonusSub(ctx, d);
-    const Dec bonus = lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S'
-                          ? fnBonusAnnualeSub(ctx, d)
-                          : Dec{};
+    const Dec bonus =
+        lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ? fnBonusAnnualeSub(ctx, d) : Dec{};
     const Dec trattamento = fnTrattamentoIntegrativoSub(ctx, d);
     const Dec ulteriore = fnDetrazioneDL3_2020Sub(ctx, d);
     pds::setDec(e, sc::SC_BONUS_ANNUALE, salvati[0]);
@@ -836,8 +836,8 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
                     quotaGiorni(ulteriore, anno == 2020 ? GIORNI_SECONDO_SEMESTRE_2020 : giorni,
                                 giorniBusta));
     if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
-        std::vector<char> familiari(static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza),
-                                    ' ');
+        std::vector<char> familiari(
+            static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza), ' ');
         if (fnLeggiFamiliariACaricoSub(a, b, pds::intero(a, sd::SD_CODICE),
                                        pds::intero(a, sd::SD_ANNO_FAMILIARI), familiari.data(),
                                        1) == 0) {

@@ -3,6 +3,8 @@
 // ("Detrazione lavoro dipendente", which the collaborators' payroll applies to the collaboration
 // income), proportioned to the year's days and then to the payslip's days.
 
+#include <vector>
+
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/labor/rapporti_precedenti.hpp"
@@ -11,6 +13,11 @@ namespace kal::collab {
 
 struct CalcoloBustaSubContext;
 
+// The collaborator's master and numeric sheet of `anno` for the deductions of `busta`: 0 read,
+// else the failing read's code. `nessuna` when the master wants no deductions at all (the
+// numeric sheet is then not read).
+int fnLeggiDatiDetrazioniSub(const char* busta, int anno, std::vector<char>& anagrafica,
+                             std::vector<char>& numerica, bool& nessuna);
 // The collaborator's earlier employments of the year (the worker of the numeric sheet `numerica`,
 // in the company's collaborators' folder) summed into `r`; false when there is none or the archive
 // cannot be read (the totals stay cleared).

@@ -48,7 +48,8 @@ int fnControllaComponentiFamiliariSub(CalcoloBustaSubContext* ctx, int mostra) {
         });
         int figli = 0, altri = 0;
         fnContaFamiliariACaricoSub(b, ctx->anagrafica, nullptr, &figli, &altri, 0);
-        invariati = (figliPrima < 1 || figliPrima == figli) && (altriPrima < 1 || altriPrima == altri);
+        invariati =
+            (figliPrima < 1 || figliPrima == figli) && (altriPrima < 1 || altriPrima == altri);
     }
     if (invariati) return 1;
     if (mostra != 0) fnMessaggioSub(0, 0, 0, 12, AVVISO_FAMILIARI);

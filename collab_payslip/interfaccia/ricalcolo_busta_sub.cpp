@@ -49,6 +49,27 @@ bool totaliHostDaRiportare(const CalcoloBustaSubContext* ctx) {
     return false;
 }
 
+// The amounts of the payslip from its rows: the pay items, the contributions, the end-of-mandate
+// indemnity, the income tax, (with `secondoPassaggio`) the pay items that depend on the tax,
+// the withholding items and the rounded totals. False when a step stopped the payslip.
+bool passiDelCalcolo(CalcoloBustaSubContext* ctx, char* altriDati, bool secondoPassaggio) {
+    fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+    if (fermato(ctx)) return false;
+    sbCalcolaContributiBustaSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    sbCalcolaIndennitaFineMandatoSub(ctx);
+    sbCalcolaImpostaBustaSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    if (secondoPassaggio) {
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
+        if (fermato(ctx)) return false;
+    }
+    sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    sbArrotondaTotaliBustaSub(ctx);
+    return true;
+}
+
 // The host's tax-assistance amounts into the pay items: not built yet, so a payslip that has any
 // stops with its reason. False when it stopped.
 bool riportoTotaliHost(CalcoloBustaSubContext* ctx) {
@@ -113,16 +134,7 @@ void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati)
     ctx->eccedenzaFiscale = ctx->eccedenzaPrevidenziale = Dec{};
     const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
     if (tipo != '4' && tipo != '2') {
-        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
-        if (fermato(ctx)) return;
-        sbCalcolaContributiBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbCalcolaIndennitaFineMandatoSub(ctx);
-        sbCalcolaImpostaBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbArrotondaTotaliBustaSub(ctx);
+        if (!passiDelCalcolo(ctx, altriDati, false)) return;
     } else {
         sbCopiaLog(ctx, SEZIONE_IMPONIBILE_INPS, "@", b, sb::SB_IMPONIBILE_INPS, b,
                    sb::SB_IMPONIBILE_ARROTONDATO);
@@ -186,18 +198,7 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
                                 "disponibile");
             return;
         }
-        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
-        if (fermato(ctx)) return;
-        sbCalcolaContributiBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbCalcolaIndennitaFineMandatoSub(ctx);
-        sbCalcolaImpostaBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
-        if (fermato(ctx)) return;
-        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbArrotondaTotaliBustaSub(ctx);
+        if (!passiDelCalcolo(ctx, altriDati, true)) return;
     }
     if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
 }

@@ -1,6 +1,9 @@
 #include "collab_payslip/interfaccia/ricalcolo_detrazioni_sub.hpp"
 
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -35,7 +38,8 @@ namespace sr = pds::sub_ricalcolo_detrazioni;
 using Copia = std::pair<const pds::Campo*, const pds::Campo*>;
 
 void copia(char* verso, const char* da, std::initializer_list<Copia> campi) {
-    for (const auto& [v, d] : campi) pds::setDec(verso, *v, pds::dec(da, *d));
+    for (const auto& [v, d] : campi)
+        pds::setDec(verso, *v, pds::dec(da, *d));
 }
 
 bool ammesso(const CalcoloBustaSubContext* ctx) {
@@ -86,10 +90,9 @@ void sbCompilaDatiRicalcoloDetrazioniSub(CalcoloBustaSubContext* ctx, char* scam
     pds::setDec(scambio, sr::RD_REDDITO_ANAGRAFICA,
                 pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI));
     std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(),
-                                                        pds::intero(b, sb::SB_ANNO),
-                                                        pds::intero(b, sb::SB_COLLABORATORE), 1,
-                                                        1) != 0)
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            numerica.data(), pds::intero(b, sb::SB_ANNO), pds::intero(b, sb::SB_COLLABORATORE), 1,
+            1) != 0)
         return;
     copia(scambio, numerica.data(),
           {{&sr::RD_COMPILATO_LAVORO, &ns::NS_DETRAZIONE_LAVORO},
@@ -155,13 +158,14 @@ int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     if (ctx->modo == 2) return 0;
     const bool aggiornata = fnBustaAggiornataSub(b) != 0;
-    if (ctx->modo == 1 && (aggiornata || ctx->solaLettura != 0 ||
-                           pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
-                           pds::lettera(b, sb::SB_RICALCOLABILE) != 'S'))
+    if (ctx->modo == 1 &&
+        (aggiornata || ctx->solaLettura != 0 || pds::lettera(b, sb::SB_SENZA_AVVISI) == 'S' ||
+         pds::lettera(b, sb::SB_RICALCOLABILE) != 'S'))
         return 0;
     const bool meseAnnoPrecedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0;
-    const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
-                            !(meseAnnoPrecedente && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S');
+    const bool conguaglio =
+        pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
+        !(meseAnnoPrecedente && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S');
     if (pds::lettera(ctx->ditta, pds::sub_ditte::DS_RICALCOLO_DETRAZIONI) != 'S' ||
         pds::intero(b, sb::SB_ANNO) < 2007 || conguaglio || pds::lettera(b, sb::SB_GENERE) == 'A' ||
         (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONE_LAVORO) != 'S' &&
@@ -179,14 +183,15 @@ int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx) {
            {&sr::RD_REDDITO_3, &sbl::SBL_REDDITO_DETRAZIONI_3}});
     sbRicalcolaBustaDetrazioniSub(ctx, ctx->altriDati, s, 0);
     if (fermato(ctx)) return 1;
-    // The previous year's adjustment month: the surtaxes' balances of that adjustment again.
+    // The previous year's adjustment month: the surtaxes still to withhold are what that
+    // adjustment left, as the employees' payroll takes them.
     if (meseAnnoPrecedente) {
         pds::setDec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE,
-                    pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA) -
-                        pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA));
+                    pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA) -
+                        pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA));
         pds::setDec(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE,
-                    pds::dec(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA) -
-                        pds::dec(b, sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA));
+                    pds::dec(b, sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA) -
+                        pds::dec(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA));
     }
     return 0;
 }

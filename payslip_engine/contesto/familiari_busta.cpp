@@ -41,7 +41,8 @@ int fnContaFamiliariACarico(char* busta, char* anagrafica, int* totale, int* fig
             return 1;
         const int mese = pds::intero(busta, pds::buste::BU_MESE);
         if (mese < 1 || mese > 12) return 1;
-        const labor::FamiliariDelMese n = labor::fnFamiliariDelMese(anagrafica, buffer.data(), mese);
+        const labor::FamiliariDelMese n =
+            labor::fnFamiliariDelMese(anagrafica, buffer.data(), mese);
         coniuge = n.coniuge;
         numeroFigli = n.figli;
         numeroAltri = n.altri;

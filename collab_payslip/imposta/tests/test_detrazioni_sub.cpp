@@ -16,9 +16,9 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
@@ -463,7 +463,8 @@ TEST_F(DetrazioniFamiliariMese, ControlloComponentiFamiliari) {
     f.setData(pds::detrfam::DF_DATA_FINE, core::numeroGiorno(2021, 2, 15));
     f.setTesto(pds::detrfam::DF_STATO, "S");
     f.setDec(pds::detrfam::DF_PERCENTUALE, dec("100"));
-    for (int m = 0; m < 12; ++m) f.setTesto(pds::detrfam::DF_MESI, "S", m);
+    for (int m = 0; m < 12; ++m)
+        f.setTesto(pds::detrfam::DF_MESI, "S", m);
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", f.immagine()), 0);
     busta_.assign(busta_.size(), '\0');
     busta(2021, 3, "24000", 31);

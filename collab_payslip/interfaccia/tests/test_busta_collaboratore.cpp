@@ -697,8 +697,10 @@ TEST_F(BustaCollaboratore, RicalcoloDelConguaglioDallaBustaRegistrata) {
     ASSERT_EQ(salvati.at("buste").size(), 1U);
     std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
     const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
-        {sb::SB_RITENUTE_INPS, "337.20"}, {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
-        {sb::SB_IRPEF_LORDA, "651.98"},   {sb::SB_IRPEF_NETTA, "548.76"},
+        {sb::SB_RITENUTE_INPS, "337.20"},
+        {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
+        {sb::SB_IRPEF_LORDA, "651.98"},
+        {sb::SB_IRPEF_NETTA, "548.76"},
         {sb::SB_NETTO_EURO, "2114"}};
     for (const auto& [c, atteso] : importi)
         pds::setDec(busta(), c, Dec{});
