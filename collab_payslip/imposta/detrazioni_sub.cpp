@@ -176,6 +176,27 @@ void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
 }
 
 
+// The four family deductions of the year from January to month index `ultimo`, with the kinds
+// dependent in month index `indice` (-1, none, at the adjustment), over the loaded `familiari`.
+DetrazioniFamiliariSub detrazioniFamiliari(const char* tabella, const char* anagrafica,
+                                           const char* familiari, Dec reddito, const char* busta,
+                                           int indice, int ultimo) {
+    DatiDetrazioniFamiliariSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.familiari = familiari;
+    d.reddito = reddito;
+    d.annoBusta = pds::intero(busta, sb::SB_ANNO);
+    d.meseBusta = pds::intero(busta, sb::SB_MESE);
+    DetrazioniFamiliariSub r;
+    sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, false, r);
+    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
+        sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, true, r);
+    sbCalcolaDetrazioneFigliSub(d, indice, 0, ultimo, r);
+    sbCalcolaDetrazioneAltriFamiliariSub(d, indice, 0, ultimo, r);
+    return r;
+}
+
 // The month index (0-11) up to which the year's family deductions are spread: December, or the
 // end of the collaboration when the payslip lies after it or the master asks the spreading to end
 // there. -1, the calculation refused, when the end month must be found among the year's payslips,
@@ -269,20 +290,8 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         return true;
     const int anno = pds::intero(b, sb::SB_ANNO);
     const int mese = pds::intero(b, sb::SB_MESE);
-    DatiDetrazioniFamiliariSub d;
-    d.tabella = tabella;
-    d.anagrafica = anagrafica;
-    d.familiari = familiari.data();
-    d.reddito = reddito;
-    d.annoBusta = anno;
-    d.meseBusta = mese;
-    DetrazioniFamiliariSub r;
-    const int indice = mese - 1;
-    sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, false, r);
-    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
-        sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, true, r);
-    sbCalcolaDetrazioneFigliSub(d, indice, 0, ultimo, r);
-    sbCalcolaDetrazioneAltriFamiliariSub(d, indice, 0, ultimo, r);
+    const DetrazioniFamiliariSub r = detrazioniFamiliari(tabella, anagrafica, familiari.data(),
+                                                         reddito, b, mese - 1, ultimo);
     const Dec calcolate[] = {r.coniuge, r.figlioInLuogo, r.figli, r.altri};
     const bool schedaValida = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
                               reddito == pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
@@ -556,19 +565,8 @@ bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char*
                                    pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
                                    familiari.data(), 3) != 0)
         return true;
-    DatiDetrazioniFamiliariSub d;
-    d.tabella = tabella;
-    d.anagrafica = anagrafica;
-    d.familiari = familiari.data();
-    d.reddito = reddito;
-    d.annoBusta = pds::intero(ctx->busta, sb::SB_ANNO);
-    d.meseBusta = pds::intero(ctx->busta, sb::SB_MESE);
-    DetrazioniFamiliariSub r;
-    sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, false, r);
-    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
-        sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, true, r);
-    sbCalcolaDetrazioneFigliSub(d, -1, 0, ultimo, r);
-    sbCalcolaDetrazioneAltriFamiliariSub(d, -1, 0, ultimo, r);
+    const DetrazioniFamiliariSub r =
+        detrazioniFamiliari(tabella, anagrafica, familiari.data(), reddito, ctx->busta, -1, ultimo);
     pds::setDec(destinazione, sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO, arrotondato(r.coniuge));
     pds::setDec(destinazione, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO,
                 arrotondato(r.figlioInLuogo));
@@ -841,20 +839,9 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
         if (fnLeggiFamiliariACaricoSub(a, b, pds::intero(a, sd::SD_CODICE),
                                        pds::intero(a, sd::SD_ANNO_FAMILIARI), familiari.data(),
                                        1) == 0) {
-            DatiDetrazioniFamiliariSub f;
-            f.tabella = tabella.data();
-            f.anagrafica = a;
-            f.familiari = familiari.data();
-            f.reddito = reddito;
-            f.annoBusta = anno;
-            f.meseBusta = pds::intero(b, sb::SB_MESE);
-            DetrazioniFamiliariSub r;
-            const int indice = f.meseBusta - 1;
-            sbCalcolaDetrazioneConiugeSub(f, indice, 0, ultimo, false, r);
-            if (pds::lettera(a, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
-                sbCalcolaDetrazioneConiugeSub(f, indice, 0, ultimo, true, r);
-            sbCalcolaDetrazioneFigliSub(f, indice, 0, ultimo, r);
-            sbCalcolaDetrazioneAltriFamiliariSub(f, indice, 0, ultimo, r);
+            const DetrazioniFamiliariSub r =
+                detrazioniFamiliari(tabella.data(), a, familiari.data(), reddito, b,
+                                    pds::intero(b, sb::SB_MESE) - 1, ultimo);
             const Dec calcolate[] = {r.coniuge, r.figlioInLuogo, r.figli, r.altri};
             Dec concesse[4];
             if (!concesseBustePrecedenti(ctx, concesse)) return 0;
