@@ -1,6 +1,10 @@
 #include "collab_payslip/contesto/familiari_sub.hpp"
 
+#include <vector>
+
+#include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -27,6 +31,17 @@ bool segnato(char c) {
     return c != ' ' && c != '\0';
 }
 
+// The dependants of the year of the master's family data, with the payslip's own mode: those of
+// the adjustment on an adjustment payslip. False when the archive cannot be read.
+bool familiariDellaBusta(const char* busta, const char* anagrafica, std::vector<char>& buffer,
+                         std::vector<char>& copia) {
+    copia.assign(anagrafica, anagrafica + LUNGHEZZA_RECORD);
+    buffer.assign(static_cast<std::size_t>(fa::tracciato.lunghezza), ' ');
+    return fnLeggiFamiliariACaricoSub(copia.data(), busta, pds::intero(anagrafica, sd::SD_CODICE),
+                                      pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI), buffer.data(),
+                                      pds::lettera(busta, sb::SB_CONGUAGLIO) == 'C' ? 3 : 1) == 0;
+}
+
 }  // namespace
 
 int fnLeggiFamiliariACaricoSub(char* anagrafica, const char* busta, int collaboratore, int anno,
@@ -34,6 +49,45 @@ int fnLeggiFamiliariACaricoSub(char* anagrafica, const char* busta, int collabor
     return labor::fnLeggiFamiliariACarico(anagrafica, pds::intero(busta, sb::SB_ANNO),
                                           pds::intero(busta, sb::SB_MESE), collaboratore, anno,
                                           buffer, modo == 3, erroreFamiliari);
+}
+
+int fnContaFamiliariACaricoSub(char* busta, const char* anagrafica, int* totale, int* figli,
+                               int* altri, int scrivi) {
+    labor::FamiliariDelMese n;
+    if (pds::lettera(anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'N') {
+        std::vector<char> buffer, copia;
+        if (!familiariDellaBusta(busta, anagrafica, buffer, copia)) return 1;
+        n = labor::fnFamiliariDelMese(copia.data(), buffer.data(), pds::intero(busta, sb::SB_MESE));
+    }
+    if (totale != nullptr) *totale = n.coniuge + n.figli + n.altri;
+    if (figli != nullptr) *figli = n.figli;
+    if (altri != nullptr) *altri = n.altri;
+    if (scrivi != 0) {
+        pds::setIntero(busta, sb::SB_FAMILIARI_580, n.coniuge);
+        pds::setIntero(busta, sb::SB_NUMERO_FIGLI, n.figli);
+        pds::setIntero(busta, sb::SB_FAMILIARI_584, n.altri);
+    }
+    return 0;
+}
+
+int fnFiglioTreAnniMesePrecedenteSub(const char* busta, const char* anagrafica) {
+    std::vector<char> buffer, copia;
+    if (!familiariDellaBusta(busta, anagrafica, buffer, copia)) return 0;
+    const int anno = pds::intero(busta, sb::SB_ANNO);
+    const int mese = pds::intero(busta, sb::SB_MESE);
+    if (mese < 1 || mese > MESI) return 0;
+    const char* f = buffer.data();
+    for (int k = 0; k < fnNumeroFamiliariSub(copia.data()); ++k) {
+        if (labor::fnParentelaFamiliare(copia.data(), f, k) != 'F' ||
+            pds::lettera(f, fa::FA_FLAG_DATA_FINE, k) != 'S' ||
+            !segnato(pds::lettera(f, fa::FA_MESI_FAMILIARE, k * MESI + mese - 1)))
+            continue;
+        const int32_t fine = pds::data(f, fa::FA_DATA_FINE, k);
+        if (fine == 0) continue;
+        const auto d = core::dataDaNumero(fine);
+        if (d.anno == anno && mese == d.mese + 1) return 1;
+    }
+    return 0;
 }
 
 int fnNumeroFamiliariSub(const char* anagrafica) {

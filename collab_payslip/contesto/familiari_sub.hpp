@@ -15,6 +15,16 @@ enum class TipoFamiliareSub { Coniuge = 0, FiglioInLuogo = 1, Figli = 3, Altri =
 // adjustment (`modo` 3). 0 loaded (also with no member); 1 when the archive cannot be read.
 int fnLeggiFamiliariACaricoSub(char* anagrafica, const char* busta, int collaboratore, int anno,
                                char* buffer, int modo);
+// The collaborator's dependants of the payslip's month from the family archive (those of the
+// year-end adjustment on an adjustment payslip): `totale` all of them, `figli` the children (the
+// child in the spouse's place among them), `altri` the other members; a master that refuses the
+// family deductions ('N') counts none. With `scrivi` the spouse, children and others go into
+// the payslip's family counters. 1 when the archive cannot be read (outputs untouched), else 0.
+int fnContaFamiliariACaricoSub(char* busta, const char* anagrafica, int* totale, int* figli,
+                               int* altri, int scrivi);
+// 1 when a dependent child of the payslip's month reached the end of his under-three increment in
+// the month before; 0 otherwise or when the family archive cannot be read.
+int fnFiglioTreAnniMesePrecedenteSub(const char* busta, const char* anagrafica);
 // The number of member slots of the master's year: 13 before 2015, then 25.
 int fnNumeroFamiliariSub(const char* anagrafica);
 // The highest number, over the twelve months, of children dependent in one month, the child in

@@ -6,14 +6,17 @@
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/familiari_carico.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -23,6 +26,7 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 namespace ar = pds::addreg;
+namespace fa = pds::familiari_carico;
 
 constexpr const char* ARCHIVIO_ADDREG = "/usr/base/addreg";
 constexpr int FASCE = 10;
@@ -32,6 +36,9 @@ constexpr int REGIONE_FASCE_PER_FIGLI = 21;
 constexpr int FIGLI_SENZA_SPOSTAMENTO = 3;
 // The region whose reliefs depend on the family members and the age of the collaborator.
 constexpr int REGIONE_AGEVOLAZIONI_FAMILIARI = 9;
+// The number of children of a table's family reduction that means "any number".
+constexpr int FAMILIARI_QUALSIASI = 999;
+constexpr int MESI = 12;
 
 Dec val(const char* r, const pds::Campo& c, int k = 0) {
     return pds::dec(r, c, k);
@@ -147,8 +154,19 @@ void nonDisponibile(CalcoloBustaSubContext* ctx, const char* cosa) {
                                          cosa));
 }
 
-// The reliefs of the tables from 2017: the reduced rate up to a threshold; the family reliefs
-// need the collaborator's family members, which are not read yet.
+bool segnato(char c) {
+    return c != ' ' && c != '\0';
+}
+
+// The surtax less the family reduction of the year (`annua` per child), not below zero.
+Dec ridottaPerFamiliari(CalcoloBustaSubContext* ctx, Dec imposta, Dec annua) {
+    imposta -= sbDetrazioneFamiliariAddRegionaleSub(ctx, annua);
+    return imposta.segno() < 0 ? Dec{} : imposta;
+}
+
+// The reliefs of the tables from 2017: the reduced rate up to a threshold, the family reduction
+// per child. The rate and the reduction by members of the table's own kind stop the payslip: no
+// one says which members that kind takes in.
 Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec reddito, Dec imposta,
                  Dec soglia) {
     const int figli = pds::intero(ctx->busta, sb::SB_NUMERO_FIGLI);
@@ -164,17 +182,46 @@ Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec re
         if (reddito <= soglia && (regione != REGIONE_AGEVOLAZIONI_FAMILIARI || cresciuta))
             imposta = perc(reddito, val(r, ar::AR_ALIQUOTA_RIDOTTA));
     }
-    const bool riduzioneFamiliari = (figli + altri) > 0 &&
-                                    !val(r, ar::AR_DETRAZIONE_FIGLI).zero() &&
-                                    !val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI).zero() &&
-                                    reddito <= val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI);
-    if (riduzioneFamiliari || !val(r, ar::AR_ALIQUOTA_SPECIALE).zero() ||
-        !val(r, ar::AR_DETRAZIONE_SPECIALE).zero())
+    const int minimo = pds::intero(r, ar::AR_SOGLIA_FAMILIARI);
+    const int secondo = pds::intero(r, ar::AR_LIMITE_FAMILIARI);
+    if ((figli + altri) > 0 && !val(r, ar::AR_DETRAZIONE_FIGLI).zero() &&
+        !val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI).zero() && figli >= minimo &&
+        (figli >= secondo || secondo == FAMILIARI_QUALSIASI) &&
+        reddito <= val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI))
+        imposta = ridottaPerFamiliari(ctx, imposta, val(r, ar::AR_DETRAZIONE_FIGLI));
+    const Dec tetto = val(r, ar::AR_TETTO_SPECIALE);
+    if ((tetto.zero() || reddito <= tetto) &&
+        (!val(r, ar::AR_ALIQUOTA_SPECIALE).zero() || !val(r, ar::AR_DETRAZIONE_SPECIALE).zero()))
         nonDisponibile(ctx, "La riduzione per i familiari a carico");
     return imposta;
 }
 
 }  // namespace
+
+Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, Dec annua) {
+    const Dec mensile = Dec::dividi(annua, Dec::daIntero(MESI));
+    std::vector<char> anagrafica(ctx->anagrafica, ctx->anagrafica + LUNGHEZZA_RECORD);
+    char* a = anagrafica.data();
+    if (mensile.zero() || pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'N') return {};
+    std::vector<char> familiari(static_cast<std::size_t>(fa::tracciato.lunghezza), ' ');
+    const int modo = pds::lettera(ctx->busta, sb::SB_CONGUAGLIO) == 'C' ? 3 : 1;
+    if (fnLeggiFamiliariACaricoSub(a, ctx->busta, pds::intero(a, sd::SD_CODICE),
+                                   pds::intero(a, sd::SD_ANNO_FAMILIARI), familiari.data(),
+                                   modo) != 0)
+        return {};
+    const char* f = familiari.data();
+    Dec riduzione;
+    if (pds::lettera(a, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
+        for (int m = 0; m < MESI; ++m)
+            if (segnato(pds::lettera(f, fa::FA_MESI_FIGLIO_CONIUGE, m))) riduzione += mensile;
+    for (int k = 0; k < fnNumeroFamiliariSub(a); ++k) {
+        if (labor::fnParentelaFamiliare(a, f, k) != 'F') continue;
+        for (int m = 0; m < MESI; ++m)
+            if (segnato(pds::lettera(f, fa::FA_MESI_FAMILIARE, k * MESI + m)))
+                riduzione += perc(mensile, pds::dec(f, fa::FA_PERCENTUALE, k * MESI + m));
+    }
+    return riduzione;
+}
 
 void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImposta) {
     char* b = ctx->busta;
@@ -273,9 +320,8 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
                 imposta -= quota;
                 if (imposta.segno() < 0) imposta = Dec{};
             }
-        } else if (reddito <= val(t, ar::AR_LIMITE_DETRAZIONE_FIGLI) &&
-                   !val(t, ar::AR_DETRAZIONE_FIGLI).zero()) {
-            nonDisponibile(ctx, "La riduzione per i familiari a carico");
+        } else if (reddito <= val(t, ar::AR_LIMITE_DETRAZIONE_FIGLI)) {
+            imposta = ridottaPerFamiliari(ctx, imposta, val(t, ar::AR_DETRAZIONE_FIGLI));
         }
     }();
     char testo[7];

@@ -4,6 +4,7 @@
 // region's own rules), with the reliefs the table carries.
 
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
+#include "platform/core/decimale.hpp"
 
 namespace kal::collab {
 
@@ -11,7 +12,13 @@ struct CalcoloBustaSubContext;
 
 // The payslip's regional surtax of the year (at 209) on its income subject to the surtaxes,
 // rounded to the currency; 0 without the region's table (told once while the library is loaded).
-// A relief that needs the collaborator's family members, not read yet, stops the payslip.
+// A relief by members of a kind the table names itself stops the payslip.
 void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImposta);
+// The family reduction of the year for the collaborator's dependent children (those of the
+// year-end adjustment on an adjustment payslip): `annua` per child a year, a twelfth for each
+// month a child is dependent at the child's share of the month, and a twelfth for each month a
+// child takes the spouse's place. Nothing when the master refuses the family reductions or the
+// family archive cannot be read.
+core::Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, core::Dec annua);
 
 }  // namespace kal::collab

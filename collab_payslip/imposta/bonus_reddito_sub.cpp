@@ -90,11 +90,7 @@ bool fnDetrazioneDL3_2020Attiva(const char* anagrafica) {
 
 void sbRapportiPrecedentiBonusSub(const CalcoloBustaSubContext* ctx, DatiBonusRedditoSub& d) {
     labor::svc5::StrutturaArchDipPrec r{};
-    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&r);
-    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
-            &r, "sub", pds::intero(ctx->ditta, sdi::DS_DITTA), d.numerica) != 0 ||
-        labor::svc5::fnSommaCampiArchivioDipPREC_W32(&r) <= 0)
-        return;
+    if (!fnSommaRapportiPrecedentiSub(ctx, d.numerica, r)) return;
     d.detrazionePrecedenti = Dec::carica(r.DetrazioneLavoro, 7);
     d.giorniPrecedenti = r.GiorniDetrazione;
 }

@@ -1,10 +1,12 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
@@ -24,10 +26,12 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -42,6 +46,8 @@ namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace st = pds::sub_tabe;
 namespace sc = pds::sub_dati_conguaglio;
+namespace sr = pds::sub_ricalcolo_detrazioni;
+namespace sbl = pds::sub_buste_lavoro;
 
 constexpr int CODICE_DETRAZ_I = 'I';
 constexpr int CODICE_TABE = '1';
@@ -171,6 +177,27 @@ void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
 }
 
 
+// The four family deductions of the year from January to month index `ultimo`, with the kinds
+// dependent in month index `indice` (-1, none, at the adjustment), over the loaded `familiari`.
+DetrazioniFamiliariSub detrazioniFamiliari(const char* tabella, const char* anagrafica,
+                                           const char* familiari, Dec reddito, const char* busta,
+                                           int indice, int ultimo) {
+    DatiDetrazioniFamiliariSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.familiari = familiari;
+    d.reddito = reddito;
+    d.annoBusta = pds::intero(busta, sb::SB_ANNO);
+    d.meseBusta = pds::intero(busta, sb::SB_MESE);
+    DetrazioniFamiliariSub r;
+    sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, false, r);
+    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
+        sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, true, r);
+    sbCalcolaDetrazioneFigliSub(d, indice, 0, ultimo, r);
+    sbCalcolaDetrazioneAltriFamiliariSub(d, indice, 0, ultimo, r);
+    return r;
+}
+
 // The month index (0-11) up to which the year's family deductions are spread: December, or the
 // end of the collaboration when the payslip lies after it or the master asks the spreading to end
 // there. -1, the calculation refused, when the end month must be found among the year's payslips,
@@ -210,6 +237,7 @@ struct FamiliareMese {
     const pds::Campo* aCarico;
     const pds::Campo* scheda;
     const pds::Campo* erogata;
+    char (labor::svc5::StrutturaArchDipPrec::*precedenti)[7];
     const pds::Campo* spettante;
     const pds::Campo* mese;
     int sezione;
@@ -218,18 +246,35 @@ struct FamiliareMese {
 
 const FamiliareMese FAMILIARI_MESE[] = {
     {TipoFamiliareSub::Coniuge, &sd::SD_CONIUGE_A_CARICO, &ns::NS_DETRAZIONE_CONIUGE,
-     &ns::NS_CONIUGE_EROGATA, &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10,
-     "Detrazione coniuge"},
+     &ns::NS_CONIUGE_EROGATA, &labor::svc5::StrutturaArchDipPrec::DetrazioneConiuge,
+     &sc::SC_DETRAZIONE_CONIUGE, &sb::SB_DETRAZIONE_CONIUGE, 10, "Detrazione coniuge"},
     {TipoFamiliareSub::FiglioInLuogo, &sd::SD_FIGLIO_IN_LUOGO_CONIUGE,
      &ns::NS_DETRAZIONE_FIGLIO_IN_LUOGO, &ns::NS_FIGLIO_IN_LUOGO_EROGATA,
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneFiglioInLuogo,
      &sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO, &sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, 11,
      "Detrazione figlio sostituzione coniuge"},
     {TipoFamiliareSub::Figli, nullptr, &ns::NS_DETRAZIONE_FIGLI, &ns::NS_FIGLI_EROGATA,
-     &sc::SC_DETRAZIONE_FIGLI, &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
+     &labor::svc5::StrutturaArchDipPrec::DetrazioneFigli, &sc::SC_DETRAZIONE_FIGLI,
+     &sb::SB_DETRAZIONE_FIGLI, 12, "Detrazione figli"},
     {TipoFamiliareSub::Altri, nullptr, &ns::NS_DETRAZIONE_ALTRI_FAMILIARI,
-     &ns::NS_ALTRI_FAMILIARI_EROGATA, &sc::SC_DETRAZIONE_ALTRI_FAMILIARI,
-     &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13, "Detrazione altri familiari"},
+     &ns::NS_ALTRI_FAMILIARI_EROGATA, &labor::svc5::StrutturaArchDipPrec::DetrazioneAltriFamiliari,
+     &sc::SC_DETRAZIONE_ALTRI_FAMILIARI, &sb::SB_DETRAZIONE_ALTRI_FAMILIARI, 13,
+     "Detrazione altri familiari"},
 };
+
+// What the year's earlier base payslips granted of each kind of family deduction. False, the
+// calculation refused, when the payslips cannot be read.
+bool concesseBustePrecedenti(CalcoloBustaSubContext* ctx, Dec (&concesse)[4]) {
+    if (sbScorriBustePrecedentiSub(ctx->busta, [&](const char* x) {
+            if (pds::lettera(x, sb::SB_GENERE) == 'B')
+                for (int i = 0; i < 4; ++i)
+                    concesse[i] = concesse[i] + pds::dec(x, *FAMILIARI_MESE[i].mese);
+            return true;
+        }))
+        return true;
+    sbRifiutaCalcoloSub(ctx, "Errore in apertura archivio: buste");
+    return false;
+}
 
 // The family deductions of the month: the annual amounts due (the numeric sheet's while the
 // income is the one it was worked on, except the children's from March 2022) into the adjustment
@@ -252,35 +297,17 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         return true;
     const int anno = pds::intero(b, sb::SB_ANNO);
     const int mese = pds::intero(b, sb::SB_MESE);
-    DatiDetrazioniFamiliariSub d;
-    d.tabella = tabella;
-    d.anagrafica = anagrafica;
-    d.familiari = familiari.data();
-    d.reddito = reddito;
-    d.annoBusta = anno;
-    d.meseBusta = mese;
-    DetrazioniFamiliariSub r;
-    const int indice = mese - 1;
-    sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, false, r);
-    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
-        sbCalcolaDetrazioneConiugeSub(d, indice, 0, ultimo, true, r);
-    sbCalcolaDetrazioneFigliSub(d, indice, 0, ultimo, r);
-    sbCalcolaDetrazioneAltriFamiliariSub(d, indice, 0, ultimo, r);
+    const DetrazioniFamiliariSub r = detrazioniFamiliari(tabella, anagrafica, familiari.data(),
+                                                         reddito, b, mese - 1, ultimo);
     const Dec calcolate[] = {r.coniuge, r.figlioInLuogo, r.figli, r.altri};
     const bool schedaValida = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&
                               reddito == pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
     const bool dalMarzo2022 = anno * 100 + mese >= 202203;
-    // What the year's earlier base payslips granted of each kind.
     Dec concesse[4];
-    if (!sbScorriBustePrecedentiSub(b, [&](const char* x) {
-            if (pds::lettera(x, sb::SB_GENERE) == 'B')
-                for (int i = 0; i < 4; ++i)
-                    concesse[i] = concesse[i] + pds::dec(x, *FAMILIARI_MESE[i].mese);
-            return true;
-        })) {
-        sbRifiutaCalcoloSub(ctx, "Errore in apertura archivio: buste");
-        return false;
-    }
+    if (!concesseBustePrecedenti(ctx, concesse)) return false;
+    // What the earlier employments of the year granted of each kind.
+    labor::svc5::StrutturaArchDipPrec precedenti{};
+    fnSommaRapportiPrecedentiSub(ctx, numerica, precedenti);
     const int mesiBusta = fnContaMesiSub(mesi);
     for (int i = 0; i < 4; ++i) {
         const FamiliareMese& f = FAMILIARI_MESE[i];
@@ -301,6 +328,8 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         sbImpostaLog(ctx, f.sezione, "&", b, *f.mese, annua, descrizione + " spettante");
         sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, pds::dec(numerica, *f.erogata),
                      "Importo erogato scheda numerica");
+        sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, Dec::carica(precedenti.*f.precedenti, 7),
+                     "Importo erogato precedenti rapporti");
         sbSottraiLog(ctx, f.sezione, "&", b, *f.mese, concesse[i],
                      "Importo erogato mesi precedenti");
         const int rimanenti =
@@ -320,6 +349,29 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
 }
 
 }  // namespace
+
+int fnLeggiDatiDetrazioniSub(const char* busta, int anno, std::vector<char>& anagrafica,
+                             std::vector<char>& numerica, bool& nessuna) {
+    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+    anagrafica.assign(LUNGHEZZA_RECORD, '\0');
+    numerica.assign(LUNGHEZZA_RECORD, '\0');
+    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
+                                                                         collaboratore, 1, 1);
+        rc != 0)
+        return rc;
+    nessuna = pds::lettera(anagrafica.data(), sd::SD_SENZA_IMPOSTA) == 'S';
+    if (nessuna) return 0;
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, collaboratore, 1,
+                                                           1);
+}
+
+bool fnSommaRapportiPrecedentiSub(const CalcoloBustaSubContext* ctx, const char* numerica,
+                                  labor::svc5::StrutturaArchDipPrec& r) {
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&r);
+    return labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+               &r, "sub", pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA), numerica) == 0 &&
+           labor::svc5::fnSommaCampiArchivioDipPREC_W32(&r) > 0;
+}
 
 Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, const pds::Campo& a,
                               const pds::Campo& importo, Dec reddito) {
@@ -520,19 +572,8 @@ bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char*
                                    pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI),
                                    familiari.data(), 3) != 0)
         return true;
-    DatiDetrazioniFamiliariSub d;
-    d.tabella = tabella;
-    d.anagrafica = anagrafica;
-    d.familiari = familiari.data();
-    d.reddito = reddito;
-    d.annoBusta = pds::intero(ctx->busta, sb::SB_ANNO);
-    d.meseBusta = pds::intero(ctx->busta, sb::SB_MESE);
-    DetrazioniFamiliariSub r;
-    sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, false, r);
-    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S')
-        sbCalcolaDetrazioneConiugeSub(d, -1, 0, ultimo, true, r);
-    sbCalcolaDetrazioneFigliSub(d, -1, 0, ultimo, r);
-    sbCalcolaDetrazioneAltriFamiliariSub(d, -1, 0, ultimo, r);
+    const DetrazioniFamiliariSub r =
+        detrazioniFamiliari(tabella, anagrafica, familiari.data(), reddito, ctx->busta, -1, ultimo);
     pds::setDec(destinazione, sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO, arrotondato(r.coniuge));
     pds::setDec(destinazione, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO,
                 arrotondato(r.figlioInLuogo));
@@ -551,19 +592,12 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
     const bool annoPrecedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
                                 pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
     const int anno = pds::intero(b, sb::SB_ANNO) - (annoPrecedente ? 1 : 0);
-    const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
-    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
-                                                                         collaboratore, 1, 1);
-        rc != 0)
+    std::vector<char> anagrafica, numerica;
+    bool nessuna = false;
+    if (const int rc = fnLeggiDatiDetrazioniSub(b, anno, anagrafica, numerica, nessuna); rc != 0)
         return rc;
+    if (nessuna) return 0;
     const char* a = anagrafica.data();
-    if (pds::lettera(a, sd::SD_SENZA_IMPOSTA) == 'S') return 0;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno,
-                                                                       collaboratore, 1, 1);
-        rc != 0)
-        return rc;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
         return 1;
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
@@ -589,6 +623,273 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
                 arrotondato(fnDetrazioneLavoroSub(ctx, tabella.data(), reddito,
                                                   pds::intero(ctx->datiConguaglio, sc::SC_GIORNI),
                                                   minima, sezione)));
+    return 0;
+}
+
+namespace {
+
+// One kind of family deduction in the deductions window: the month's amount and the numeric
+// sheet's in the exchange record, the year's amount worked out again in the payslip, and the
+// description of that amount.
+struct FamiliareRicalcolo {
+    const pds::Campo* mese;
+    const pds::Campo* scheda;
+    const pds::Campo* ricalcolata;
+    const char* descrizione;
+};
+
+// In the order of the month's kinds: spouse, child in the spouse's place, children, others.
+const FamiliareRicalcolo FAMILIARI_RICALCOLO[] = {
+    {&sr::RD_CONIUGE, &sr::RD_SCHEDA_CONIUGE, &sbl::SBL_CONIUGE_RICALCOLATA,
+     "Detrazione coniuge ricalcolata"},
+    {&sr::RD_FIGLIO_IN_LUOGO, &sr::RD_SCHEDA_FIGLIO_IN_LUOGO, &sbl::SBL_FIGLIO_IN_LUOGO_RICALCOLATA,
+     "Detrazione figlio sostituzione coniuge ricalcolata"},
+    {&sr::RD_FIGLI, &sr::RD_SCHEDA_FIGLI, &sbl::SBL_FIGLI_RICALCOLATA,
+     "Detrazione figli ricalcolata"},
+    {&sr::RD_ALTRI, &sr::RD_SCHEDA_ALTRI, &sbl::SBL_ALTRI_RICALCOLATA,
+     "Detrazione altri familiari ricalcolata"},
+};
+
+// The calendar days of a payslip's period beyond its deduction days.
+int giorniOltreDetrazione(const char* busta) {
+    const int32_t da = pds::data(busta, sb::SB_DATA_INIZIO), a = pds::data(busta, sb::SB_DATA_FINE);
+    if (da == 0 || a < da) return 0;
+    const int oltre = a - da + 1 - pds::intero(busta, sb::SB_GIORNI_DETRAZIONE);
+    return oltre > 0 ? oltre : 0;
+}
+
+// The days of the year of the window: the host's, or, when they are asked afresh and missing,
+// those of the collaboration contracts less the days of the year's payslips beyond their
+// deduction days, or the numeric sheet's (the payslip's without them), raised with `aggiuntivi`
+// to the sheet's extra days and the deduction days of the payslips not yet on it.
+int giorniRicalcolo(CalcoloBustaSubContext* ctx, char* scambio, const char* anagrafica,
+                    const char* numerica, int proiezione, int aggiuntivi) {
+    const char* b = ctx->busta;
+    if (proiezione != 0 && pds::intero(scambio, sr::RD_GIORNI_ANNO) == 0) {
+        const int daScheda = pds::intero(numerica, ns::NS_GIORNI_DETRAZIONE) != 0
+                                 ? pds::intero(numerica, ns::NS_GIORNI_DETRAZIONE)
+                                 : pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
+        int giorni = daScheda;
+        if (pds::lettera(numerica, ns::NS_GIORNI_DA_CONTRATTI) == 'S') {
+            giorni = fnGiorniContrattoAnnoSub(ctx, b) - giorniOltreDetrazione(b);
+            sbScorriBustePrecedentiSub(b, [&](const char* x) {
+                if (pds::lettera(x, sb::SB_GENERE) == 'B') giorni -= giorniOltreDetrazione(x);
+                return true;
+            });
+            giorni = std::clamp(giorni, 0, 365);
+        } else if (aggiuntivi != 0) {
+            int ulteriori =
+                pds::intero(numerica, ns::NS_GIORNI) + pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+            sbScorriBustePrecedentiSub(b, [&](const char* x) {
+                if (pds::lettera(x, sb::SB_GENERE) == 'B' &&
+                    pds::lettera(x, sb::SB_AGGIORNATA) != 'S')
+                    ulteriori += pds::intero(x, sb::SB_GIORNI_DETRAZIONE);
+                return true;
+            });
+            giorni = std::max(giorni, ulteriori);
+        }
+        pds::setIntero(scambio, sr::RD_GIORNI_ANNO, giorni);
+        pds::setIntero(scambio, sr::RD_GIORNI_SCHEDA, daScheda);
+    }
+    pds::setLettera(scambio, sr::RD_OPZIONE_ANAGRAFICA,
+                    pds::lettera(anagrafica, sd::SD_OPZIONE_REDDITO));
+    return pds::intero(scambio, sr::RD_GIORNI_ANNO);
+}
+
+// The income of the window and its part that is not collaboration income: the payslip's, or,
+// asked afresh, by the income option. False, the calculation refused, for a projection.
+bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const char* anagrafica,
+                      int proiezione, Dec& reddito, Dec& reddito3) {
+    reddito = reddito3 = Dec{};
+    if (proiezione == 0) {
+        reddito = pds::dec(ctx->busta, sb::SB_REDDITO_DETRAZIONI);
+        reddito3 = pds::dec(ctx->busta, sbl::SBL_REDDITO_DETRAZIONI_3);
+        return true;
+    }
+    switch (pds::lettera(scambio, sr::RD_OPZIONE_REDDITO)) {
+        case 'N':
+            return true;
+        case 'F':
+            reddito = pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
+            return true;
+        default:
+            sbRifiutaCalcoloSub(
+                ctx,
+                "La proiezione del reddito annuo del collaboratore per le detrazioni "
+                "non e' ancora disponibile");
+            return false;
+    }
+}
+
+char sceltaOppure(char scelta, char altrimenti) {
+    return scelta == ' ' || scelta == '\0' ? altrimenti : scelta;
+}
+
+// The month's share of a year's amount in the window: by the days of the year, times the
+// payslip's deduction days; nothing over no days.
+Dec quotaGiorni(Dec annua, int giorni, int giorniBusta) {
+    if (giorni == 0) return {};
+    return arrotondato(Dec::dividi(annua, Dec::daIntero(giorni)) * Dec::daIntero(giorniBusta));
+}
+
+}  // namespace
+
+int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, int proiezione,
+                                    int aggiuntivi, const char* mesi) {
+    char* b = ctx->busta;
+    for (const pds::Campo* c :
+         {&sr::RD_LAVORO, &sr::RD_CONIUGE, &sr::RD_FIGLIO_IN_LUOGO, &sr::RD_FIGLI, &sr::RD_ALTRI,
+          &sr::RD_SCHEDA_LAVORO, &sr::RD_SCHEDA_CONIUGE, &sr::RD_SCHEDA_FIGLIO_IN_LUOGO,
+          &sr::RD_SCHEDA_FIGLI, &sr::RD_SCHEDA_ALTRI, &sr::RD_BONUS, &sr::RD_SCHEDA_BONUS,
+          &sr::RD_TRATTAMENTO, &sr::RD_SCHEDA_TRATTAMENTO, &sr::RD_ULTERIORE,
+          &sr::RD_SCHEDA_ULTERIORE})
+        pds::setDec(scambio, *c, Dec{});
+    for (int sezione : {SEZIONE_LAVORO, 10, 11, 12, 13, SEZIONE_DL3_MESE})
+        sbCancellaSezioneLog(ctx, sezione);
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    std::vector<char> anagrafica, numerica;
+    bool nessuna = false;
+    if (const int rc = fnLeggiDatiDetrazioniSub(b, anno, anagrafica, numerica, nessuna); rc != 0)
+        return rc;
+    if (nessuna) return 0;
+    char* a = anagrafica.data();
+    const char* n = numerica.data();
+    if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && pds::intero(b, sb::SB_NUMERO) > 0)
+        return 1;
+    const bool lavoro = pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) == 'S';
+    if ((lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
+         pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S') &&
+        proiezione != 0) {
+        pds::setLettera(scambio, sr::RD_DETRAZIONE_MINIMA,
+                        sceltaOppure(pds::lettera(b, sb::SB_DETRAZIONE_MINIMA),
+                                     pds::lettera(n, ns::NS_DETRAZIONE_MINIMA)));
+        pds::setLettera(scambio, sr::RD_OPZIONE_REDDITO,
+                        sceltaOppure(pds::lettera(b, sb::SB_OPZIONE_REDDITO),
+                                     pds::lettera(a, sd::SD_OPZIONE_REDDITO)));
+    }
+    const int ultimo = ultimoMeseFamiliari(ctx, a);
+    if (ultimo < 0) return 0;
+    const int giorni = giorniRicalcolo(ctx, scambio, a, n, proiezione, aggiuntivi);
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    const int annoTabella =
+        pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0 ? pds::intero(b, sb::SB_ANNO_DETRAZIONI) : anno;
+    if (labor::svc4::LeggiArchivioLire_Euro(annoTabella, 0, CODICE_DETRAZ_I, "/usr/base/detraz",
+                                            tabella.data(),
+                                            pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
+        return 0;
+    Dec reddito, reddito3;
+    if (!redditoRicalcolo(ctx, scambio, a, proiezione, reddito, reddito3)) return 0;
+    pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, reddito);
+    pds::setDec(b, sb::SB_REDDITO_DETRAZIONI_2, reddito + reddito3);
+    pds::setDec(b, sbl::SBL_REDDITO_DETRAZIONI_3, reddito3);
+    Dec annua;
+    if (lavoro) {
+        const bool minima = sceltaOppure(pds::lettera(b, sb::SB_DETRAZIONE_MINIMA),
+                                         pds::lettera(n, ns::NS_DETRAZIONE_MINIMA)) == 'S';
+        annua = fnDetrazioneLavoroSub(ctx, tabella.data(), reddito, giorni, minima, SEZIONE_LAVORO);
+        pds::setDec(scambio, sr::RD_SCHEDA_LAVORO, pds::dec(n, ns::NS_DETRAZIONE_LAVORO));
+    }
+    // The bonuses due for the year; the payslip's own figures of them stay as they are.
+    char* e = ctx->datiConguaglio;
+    const Dec salvati[] = {pds::dec(e, sc::SC_BONUS_ANNUALE),
+                           pds::dec(e, sc::SC_TRATTAMENTO_INTEGRATIVO),
+                           pds::dec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO)};
+    DatiBonusRedditoSub d;
+    d.tabella = tabella.data();
+    d.anagrafica = a;
+    d.numerica = n;
+    d.reddito = reddito;
+    d.reddito2 = reddito + reddito3;
+    d.detrazioneLavoro = annua;
+    d.giorni = giorni;
+    if (pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ||
+        pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S')
+        sbRapportiPrecedentiBonusSub(ctx, d);
+    const Dec bonus =
+        lavoro || pds::lettera(a, sd::SD_BONUS_ANNUALE) == 'S' ? fnBonusAnnualeSub(ctx, d) : Dec{};
+    const Dec trattamento = fnTrattamentoIntegrativoSub(ctx, d);
+    const Dec ulteriore = fnDetrazioneDL3_2020Sub(ctx, d);
+    pds::setDec(e, sc::SC_BONUS_ANNUALE, salvati[0]);
+    pds::setDec(e, sc::SC_TRATTAMENTO_INTEGRATIVO, salvati[1]);
+    pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO, salvati[2]);
+    struct Annuo {
+        const pds::Campo *scambio, *ricalcolato, *scheda, *daScheda;
+        Dec importo;
+    } annui[] = {
+        {&sr::RD_LAVORO, &sbl::SBL_LAVORO_RICALCOLATA, nullptr, nullptr, annua},
+        {&sr::RD_BONUS, &sbl::SBL_BONUS_RICALCOLATO, &sr::RD_SCHEDA_BONUS, &ns::NS_BONUS_ANNUALE,
+         bonus},
+        {&sr::RD_TRATTAMENTO, &sbl::SBL_TRATTAMENTO_RICALCOLATO, &sr::RD_SCHEDA_TRATTAMENTO,
+         &ns::NS_TRATTAMENTO_INTEGRATIVO, trattamento},
+        {&sr::RD_ULTERIORE, &sbl::SBL_ULTERIORE_RICALCOLATA, &sr::RD_SCHEDA_ULTERIORE,
+         &ns::NS_ULTERIORE_DETRAZIONE, ulteriore},
+    };
+    for (const Annuo& x : annui) {
+        if (x.scheda == nullptr && !lavoro) continue;
+        pds::setDec(scambio, *x.scambio, x.importo);
+        pds::setDec(b, *x.ricalcolato, x.importo);
+        if (x.scheda != nullptr) pds::setDec(scambio, *x.scheda, pds::dec(n, *x.daScheda));
+    }
+    const int giorniBusta = pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+    if (lavoro) {
+        sbImpostaLog(ctx, SEZIONE_LAVORO, "&", b, sbl::SBL_LAVORO_RICALCOLATA, annua,
+                     "Detrazione lavoro dipendente ricalcolata");
+        pds::setDec(scambio, sr::RD_LAVORO, quotaGiorni(annua, giorni, giorniBusta));
+    }
+    if (fnDetrazioneDL3_2020Attiva(a))
+        pds::setDec(scambio, sr::RD_ULTERIORE,
+                    quotaGiorni(ulteriore, anno == 2020 ? GIORNI_SECONDO_SEMESTRE_2020 : giorni,
+                                giorniBusta));
+    if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S') {
+        std::vector<char> familiari(
+            static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza), ' ');
+        if (fnLeggiFamiliariACaricoSub(a, b, pds::intero(a, sd::SD_CODICE),
+                                       pds::intero(a, sd::SD_ANNO_FAMILIARI), familiari.data(),
+                                       1) == 0) {
+            const DetrazioniFamiliariSub r =
+                detrazioniFamiliari(tabella.data(), a, familiari.data(), reddito, b,
+                                    pds::intero(b, sb::SB_MESE) - 1, ultimo);
+            const Dec calcolate[] = {r.coniuge, r.figlioInLuogo, r.figli, r.altri};
+            Dec concesse[4];
+            if (!concesseBustePrecedenti(ctx, concesse)) return 0;
+            labor::svc5::StrutturaArchDipPrec precedenti{};
+            fnSommaRapportiPrecedentiSub(ctx, n, precedenti);
+            const int mesiBusta = fnContaMesiSub(mesi);
+            for (int i = 0; i < 4; ++i) {
+                const FamiliareMese& m = FAMILIARI_MESE[i];
+                const FamiliareRicalcolo& k = FAMILIARI_RICALCOLO[i];
+                if (m.aCarico != nullptr && pds::lettera(a, *m.aCarico) != 'S') continue;
+                const Dec annuaKind = arrotondato(calcolate[i]);
+                pds::setDec(b, *k.ricalcolata, annuaKind);
+                pds::setDec(scambio, *k.scheda, pds::dec(n, *m.scheda));
+                if (!r.aCaricoMese[i]) continue;
+                sbImpostaLog(ctx, m.sezione, "&", b, *k.ricalcolata, annuaKind, k.descrizione);
+                const int primo = fnPrimoMeseACarico(a, familiari.data(), mesi, m.tipo);
+                const int rimanenti =
+                    ultimo + pds::intero(a, sd::SD_MESI_DETRAZIONE_AGGIUNTI) - primo + 2;
+                const Dec resto = annuaKind - pds::dec(n, *m.erogata) -
+                                  Dec::carica(precedenti.*m.precedenti, 7) - concesse[i];
+                pds::setDec(scambio, *k.mese,
+                            primo == 0 || rimanenti <= 0
+                                ? Dec{}
+                                : arrotondato(Dec::dividi(resto, Dec::daIntero(rimanenti)) *
+                                              Dec::daIntero(mesiBusta)));
+            }
+        }
+    }
+    // The year's amounts worked out again that are not positive are none.
+    const std::pair<const pds::Campo*, int> finali[] = {
+        {&sbl::SBL_LAVORO_RICALCOLATA, SEZIONE_LAVORO},
+        {&sbl::SBL_CONIUGE_RICALCOLATA, 10},
+        {&sbl::SBL_FIGLIO_IN_LUOGO_RICALCOLATA, 11},
+        {&sbl::SBL_FIGLI_RICALCOLATA, 12},
+        {&sbl::SBL_ALTRI_RICALCOLATA, 13},
+        {&sbl::SBL_ULTERIORE_RICALCOLATA, SEZIONE_DL3_MESE}};
+    for (const auto& [campo, sezione] : finali)
+        if (pds::dec(b, *campo).segno() <= 0) {
+            pds::setDec(b, *campo, Dec{});
+            sbCancellaSezioneLog(ctx, sezione);
+        }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
+#include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 
@@ -62,6 +63,18 @@ void sbEliminaCausale(void** ambiente, char* hostRecord) {
 void sbCalcolaImporti(void** ambiente, char* hostRecord) {
     kal::collab::sbCalcolaImporti(ambiente, hostRecord);
 }
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    kal::collab::sbCalcolaImportiCalcMan(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaDopoModificaDetrazioni(ambiente, hostRecord);
+}
+void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
+}
 int32_t fnControllaCampoIncapienzaImpostaAssFisc(const char* record, int32_t codice) {
     return record == nullptr ? 0
                              : kal::collab::fnControllaCampoIncapienzaImpostaAssFiscSub(record,
@@ -77,6 +90,13 @@ int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta, const c
         return 0;
     return kal::collab::fnMessaggioRedditoUtileDetrazioneSub(ditta, busta, recordA, recordB,
                                                               testo);
+}
+
+// Whether the dependants changed against the month before (0, told when `mostra`), for the
+// payslip record of the current company.
+int32_t fnControllaComponentiFamiliari(const char* busta, int32_t ditta, int32_t riservato,
+                                       int32_t mostra) {
+    return kal::collab::fnControllaComponentiFamiliari(busta, ditta, riservato, mostra);
 }
 
 namespace kal::collab {
@@ -124,11 +144,21 @@ const VoceEsportazione esportazioni[] = {
     {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
     {"sbCalcolaImporti", voce(&::sbCalcolaImporti)},
     {"_sbCalcolaImportiW32@8", voce(&::sbCalcolaImporti)},
+    {"sbCalcolaImportiCalcMan", voce(&::sbCalcolaImportiCalcMan)},
+    {"_sbCalcolaImportiCalcManW32@8", voce(&::sbCalcolaImportiCalcMan)},
+    {"sbRicalcolaDopoModificaDetrazioni", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"_sbRicalcolaDopoModificaDetrazioniW32@8", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
+    {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
     {"fnControllaCampoIncapienzaImpostaAssFisc", voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"_fnControllaCampoIncapienzaImpostaAssFiscW32@8",
      voce(&::fnControllaCampoIncapienzaImpostaAssFisc)},
     {"fnMessaggioRedditoUtileCalcoloDetrazLavDipW32",
      voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
+    {"fnControllaComponentiFamiliari", voce(&::fnControllaComponentiFamiliari)},
+    {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -156,10 +186,6 @@ constexpr const char* inSospeso[] = {
     "_sbSettaFlagTipoConguaglioW32@8",
     "fnControllaFlagConguaglio",
     "_fnControllaFlagConguaglioW32@8",
-    "sbCalcolaImportiCalcMan",
-    "_sbCalcolaImportiCalcManW32@8",
-    "sbRicalcolaDopoModificaDetrazioni",
-    "_sbRicalcolaDopoModificaDetrazioniW32@8",
     "fnGestioneTestata",
     "_fnGestioneTestataW32@8",
     "fnCaricaCausaliIRPEF",
@@ -175,12 +201,6 @@ constexpr const char* inSospeso[] = {
     "sbRicalcolaBustaNoTaxFamily",
     "_sbRicalcolaBustaNoTaxFamilyW32@8",
     "fnAdeguaBustaPagaSUB_RilSalariW32",
-    "sbDatiRicalcoloDetrazioni",
-    "_sbDatiRicalcoloDetrazioniW32@8",
-    "sbRicalcolaBustaDetrazioni",
-    "_sbRicalcolaBustaDetrazioniW32@8",
-    "fnControllaComponentiFamiliari",
-    "_fnControllaComponentiFamiliariW32@16",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

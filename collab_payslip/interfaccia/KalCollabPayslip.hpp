@@ -28,6 +28,12 @@ KAL_ESPORTA_SUB int32_t fnVerificaImportoCausale(void** ambiente, char* hostReco
 KAL_ESPORTA_SUB int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbEliminaCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbCalcolaImporti(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaComponentiFamiliari(const char* busta, int32_t ditta,
+                                                       int32_t riservato, int32_t mostra);
 KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta,
                                                                       const char* busta,
                                                                       const char* recordA,

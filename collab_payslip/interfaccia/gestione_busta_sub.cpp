@@ -16,6 +16,7 @@
 #include "collab_payslip/interfaccia/controlli_causale_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_causale_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
@@ -224,25 +225,28 @@ int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
 namespace {
 
 // The frame of an operation that computes the open payslip again: the set-up, the year's
-// calculation data, the operation, the final completion, the rows back and, when `registraLog`,
-// the log carried into the year's archive. An operation that stopped gives the caller back its
-// record and rows as they were: no payslip computed in part reaches it.
+// calculation data, the operation, the final completion (the data and the completion only with
+// `completa`), the rows back and, when `registraLog`, the log carried into the year's archive.
+// An operation that stopped gives the caller back its record and rows as they were: no payslip
+// computed in part reaches it.
 template <class Operazione>
-void conRicalcolo(void** ambiente, char* hostRecord, bool registraLog, Operazione operazione) {
+void conRicalcolo(void** ambiente, char* hostRecord, bool registraLog, Operazione operazione,
+                  bool completa = true) {
     if (hostRecord == nullptr) return;
     auto ctx = std::make_unique<CalcoloBustaSubContext>();
     char* tabella = fnTabellaRigheHostSub(ambiente);
     if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
     const std::vector<char> copia(hostRecord, hostRecord + host::DIMENSIONE);
     if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return;
-    const bool caricati = fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO),
-                                                 ctx->altriDati) == 0;
+    const bool caricati =
+        !completa || fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO),
+                                            ctx->altriDati) == 0;
     if (caricati) operazione(ctx.get());
     if (!caricati || ctx->motivoRifiuto[0] != '\0') {
         std::memcpy(hostRecord, copia.data(), copia.size());
         return;
     }
-    sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
+    if (completa) sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
     if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
     if (registraLog)
         calclog::riporta_db_log(ctx->log, ctx->busta, 1, 0,
@@ -279,6 +283,40 @@ void sbCalcolaImporti(void** ambiente, char* hostRecord) {
     conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
         sbRicalcoloCompletoBustaSub(ctx, ctx->altriDati, 0);
     });
+}
+
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
+        sbRicalcoloCompletoBustaSub(ctx, ctx->altriDati, 1);
+    });
+}
+
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    conRicalcolo(ambiente, hostRecord, false, [](CalcoloBustaSubContext* ctx) {
+        sbRicalcolaImpostaDopoModificaDetrazioniSub(ctx, ctx->altriDati);
+    });
+}
+
+void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [hostRecord](CalcoloBustaSubContext* ctx) {
+            char* finestra = bufferOperazione(hostRecord, bho::BHO_BUFFER_1);
+            sbDatiRicalcoloDetrazioniSub(
+                ctx, finestra, flagArgomento(hostRecord),
+                pds::host_busta::leggiParola(hostRecord, bh::BH_ARGOMENTO_2));
+        },
+        false);
+}
+
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [hostRecord](CalcoloBustaSubContext* ctx) {
+            sbRicalcolaBustaDetrazioniSub(ctx, ctx->altriDati,
+                                          bufferOperazione(hostRecord, bho::BHO_BUFFER_1), 1);
+        },
+        false);
 }
 
 int32_t fnIsBustaSecondariaSub(const char* busta) {

@@ -48,6 +48,17 @@ int32_t fnGestioneCausale(void** ambiente, char* hostRecord);
 void sbEliminaCausale(void** ambiente, char* hostRecord);
 // The amounts of the open payslip computed again from its rows.
 void sbCalcolaImporti(void** ambiente, char* hostRecord);
+// The same after an amount entered by hand: the amount carried into the payslip is kept from
+// its field, and a payslip already carried is computed again too.
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
+// The host's deductions window: its data worked out into the first operation buffer (the host's
+// argument at +12 asks the days and income afresh, the one at +16 lets the days of the payslips
+// not yet on the numeric sheet count), and the buffer handed back applied to the payslip, which
+// is computed again. A step that stops leaves the caller's record and rows as they were.
+void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+// The net tax of the open payslip again after its deductions of the month were changed.
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 // A recalculation that stops (a step not built, its reason told) leaves the caller's record and
 // rows as they were.
 // 0 for the main base payslip of the month (kind "B", number 0), 1 for any other.

@@ -1,21 +1,32 @@
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+#include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
+#include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 
 namespace kal::collab {
 
@@ -23,6 +34,7 @@ namespace {
 
 namespace sb = pds::sub_buste;
 namespace rcb = pds::riga_causale_busta;
+namespace sc = pds::sub_dati_conguaglio;
 
 bool fermato(const CalcoloBustaSubContext* ctx) {
     return ctx->motivoRifiuto[0] != '\0';
@@ -38,7 +50,117 @@ bool totaliHostDaRiportare(const CalcoloBustaSubContext* ctx) {
     return false;
 }
 
+// The amounts of the payslip from its rows: the pay items, the contributions, the end-of-mandate
+// indemnity, the income tax, (with `secondoPassaggio`) the pay items that depend on the tax,
+// the withholding items and the rounded totals. False when a step stopped the payslip.
+bool passiDelCalcolo(CalcoloBustaSubContext* ctx, char* altriDati, bool secondoPassaggio) {
+    fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+    if (fermato(ctx)) return false;
+    sbCalcolaContributiBustaSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    sbCalcolaIndennitaFineMandatoSub(ctx);
+    sbCalcolaImpostaBustaSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    if (secondoPassaggio) {
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
+        if (fermato(ctx)) return false;
+    }
+    sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+    if (fermato(ctx)) return false;
+    sbArrotondaTotaliBustaSub(ctx);
+    return true;
+}
+
+// The host's tax-assistance amounts into the '+' rows of their pay items. False when the
+// payslip stopped.
+bool riportoTotaliHost(CalcoloBustaSubContext* ctx) {
+    if (totaliHostDaRiportare(ctx)) fnRigheAssistenzaFiscaleSub(ctx, 0);
+    return !fermato(ctx);
+}
+
 }  // namespace
+
+namespace {
+
+// The stored log sections of the items the adjustment recomputes: the annual bonus taken back,
+// the integrative treatment taken back and the integrative treatment paid in the month.
+constexpr int SEZIONE_BONUS_RECUPERATO = 8;
+constexpr int SEZIONE_TRATTAMENTO_RECUPERATO = 51;
+constexpr int SEZIONE_TRATTAMENTO_MESE = 47;
+// The log section of the contribution taxable.
+constexpr int SEZIONE_IMPONIBILE_INPS = 2;
+
+// A failure its reader has already shown: the payslip stops with that reason, not shown again.
+void fermaGiaMostrato(CalcoloBustaSubContext* ctx, const char* testo) {
+    if (!fermato(ctx)) std::snprintf(ctx->motivoRifiuto, sizeof ctx->motivoRifiuto, "%s", testo);
+}
+
+bool usataPersonalizzazione(const CalcoloBustaSubContext* ctx, std::string_view codice) {
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        if (pds::intero(ctx->righe[k], rcb::RCB_CODICE) == 0) break;
+        if (personalizzazioneE(ctx->righe[k], codice)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    ctx->totaleCausaliImponibilePrev = Dec{};
+    if (fnCaricaDatiCalcoloSub(ctx, pds::intero(b, sb::SB_ANNO), altriDati) != 0) return;
+    pds::setLettera(ctx->anagrafica, pds::sub_dip::SD_STATO,
+                    pds::lettera(b, sb::SB_TIPO_COLLABORATORE));
+    for (const pds::Campo* c :
+         {&sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE, &sb::SB_CONTRIBUTI_QUOTE_CAUSALI,
+          &sb::SB_LIMITE_QUOTE_CAUSALI, &sb::SB_NETTO_QUOTE_CAUSALI, &sb::SB_ESENTE_PER_UNITA})
+        pds::setDec(b, *c, Dec{});
+    if (fnLeggiCompagniBustaSub(ctx, altriDati, 0) != 0) {
+        fermaGiaMostrato(ctx, "Errore in lettura archivio: cbuste");
+        return;
+    }
+    // The bonus items the adjustment settles again leave the payslip with their stored log.
+    sbEliminaRighePersonalizzazioneSub(ctx, "BIRPAP");
+    calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_BONUS_RECUPERATO);
+    sbEliminaRighePersonalizzazioneSub(ctx, "CUNIAP");
+    calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_TRATTAMENTO_RECUPERATO);
+    sbEliminaRighePersonalizzazioneSub(ctx, "CUNRAT");
+    if (!usataPersonalizzazione(ctx, "CUNIRP"))
+        calclog::cancella_campo_db_log(ctx->log, b, SEZIONE_TRATTAMENTO_MESE);
+    sbEliminaRighePersonalizzazioneSub(ctx, "DETRES");
+    sbInizializzaImponibiliBustaSub(ctx);
+    ctx->eccedenzaFiscale = ctx->eccedenzaPrevidenziale = Dec{};
+    const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    if (tipo != '4' && tipo != '2') {
+        if (!passiDelCalcolo(ctx, altriDati, false)) return;
+    } else {
+        sbCopiaLog(ctx, SEZIONE_IMPONIBILE_INPS, "@", b, sb::SB_IMPONIBILE_INPS, b,
+                   sb::SB_IMPONIBILE_ARROTONDATO);
+    }
+    sbTotaliCausaliSospeseSub(ctx);
+    if (ctx->flagCalcolo != 0) sbAdeguamentoFringeBenefitSub(ctx);
+    if (fnScriviRecordCausaliBustaSub(ctx, 1) != 0)
+        fermaGiaMostrato(ctx, "Errore in scrittura archivio: cbuste");
+}
+
+void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati) {
+    char* b = ctx->busta;
+    char* e = ctx->datiConguaglio;
+    if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S' && fnBustaAggiornataSub(b) == 0 &&
+        pds::lettera(b, sb::SB_GENERE) != 'A') {
+        const Dec lorda = pds::dec(b, sb::SB_IRPEF_LORDA);
+        const Dec detrazioni = fnTotaleCampiGruppoBustaSub(b, e, GruppoDetrazioniSub::Mese);
+        pds::setDec(b, sb::SB_IRPEF_NETTA, lorda > detrazioni ? lorda - detrazioni : Dec{});
+        // The large families' deduction the tax could not absorb is worked out again.
+        pds::setDec(e, sc::SC_ULTERIORE_DETRAZIONE, Dec{}, 1);
+        sbConguagliaUDATTSub(ctx, b, e);
+        if (fermato(ctx)) return;
+        sbCompensaCreditoImpostaSub(ctx);
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return;
+    }
+    riportoTotaliHost(ctx);
+}
 
 int fnBustaAggiornataSub(const char* busta) {
     return pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' ||
@@ -64,7 +186,7 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
     // rows of their refund items.
     fnCalcolaAssistenzaFiscale730Sub(ctx, b, 0);
     sbInizializzaImponibiliBustaSub(ctx);
-    if (totaliHostDaRiportare(ctx)) fnRigheAssistenzaFiscaleSub(ctx, 0);
+    if (!riportoTotaliHost(ctx)) return;
     const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
     if (tipo != '4' && tipo != '2') {
         if (conserva == 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' &&
@@ -75,18 +197,7 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
                                 "disponibile");
             return;
         }
-        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
-        if (fermato(ctx)) return;
-        sbCalcolaContributiBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbCalcolaIndennitaFineMandatoSub(ctx);
-        sbCalcolaImpostaBustaSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        fnCalcolaCausaliBustaSub(ctx, altriDati, 1);
-        if (fermato(ctx)) return;
-        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
-        if (fermato(ctx)) return;
-        sbArrotondaTotaliBustaSub(ctx);
+        if (!passiDelCalcolo(ctx, altriDati, true)) return;
     }
     if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
 }

@@ -16,6 +16,17 @@ int fnBustaAggiornataSub(const char* busta);
 // already carried onto the numeric sheet untouched. A step that is not built stops the payslip
 // with its reason (`motivoRifiuto`).
 void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int conserva);
+// A payslip of the year computed again by the year-end adjustment: the year's calculation data
+// and its stored companions and rows read back, the bonus recoveries and the residual deduction
+// items removed (with their stored log), the amounts computed again and the rows written back
+// to its pay-item record. A read or a step that fails stops the payslip with its reason.
+void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The net tax of the open payslip again after its deductions of the month were changed by hand:
+// the gross tax less the month's deductions, the large families' carried deduction, the tax
+// credit and the withholding items. A payslip already carried onto the numeric sheet, not
+// computed automatically, or of kind 'A' keeps its figures. A step that is not built stops the
+// payslip with its reason.
+void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // The refunds of a fringe benefit's excess over the taxable bases: the "FRREFI" and "FRREPR" rows
 // set afresh from the excesses the tax and contribution bodies noted.
 void sbAdeguamentoFringeBenefitSub(CalcoloBustaSubContext* ctx);

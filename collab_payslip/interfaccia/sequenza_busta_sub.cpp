@@ -308,19 +308,4 @@ void sbRicalcoloFinaleBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                 pds::posto(anagrafica.data(), sd::SD_CODICE_1919), 3);
 }
 
-int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
-    if (ctx->modo == 2) return 0;
-    if (pds::lettera(ctx->ditta, sdi::DS_RICALCOLO_DETRAZIONI) != 'S' ||
-        pds::intero(b, sb::SB_ANNO) < 2007 || pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' ||
-        pds::lettera(b, sb::SB_GENERE) == 'A' ||
-        (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONE_LAVORO) != 'S' &&
-         pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'S'))
-        return 0;
-    sbRifiutaCalcoloSub(ctx,
-                        "Il ricalcolo delle detrazioni a fine busta del collaboratore non "
-                        "e' ancora disponibile");
-    return 1;
-}
-
 }  // namespace kal::collab

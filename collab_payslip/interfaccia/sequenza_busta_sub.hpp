@@ -19,7 +19,5 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
 int fnGestioneBustaNuovaSub(CalcoloBustaSubContext* ctx);
 // The final completion of a payslip handed back to the host.
 void sbRicalcoloFinaleBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
-// The deductions' completion of a payslip handed back to the host: 0, or 1 when it stopped.
-int sbCompletaDetrazioniBustaSub(CalcoloBustaSubContext* ctx);
 
 }  // namespace kal::collab

@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/familiari_carico.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -38,24 +39,13 @@ int fnContaFamiliariACarico(char* busta, char* anagrafica, int* totale, int* fig
                                     pds::intero(anagrafica, dip::DIP_ANNO_FAMILIARI),
                                     buffer.data(), tipoCalcolo) != 0)
             return 1;
-        const char* f = buffer.data();
         const int mese = pds::intero(busta, pds::buste::BU_MESE);
         if (mese < 1 || mese > 12) return 1;
-        const int m = mese - 1;
-        if (pds::lettera(anagrafica, dip::DIP_CONIUGE_A_CARICO) == 'S' &&
-            pds::lettera(f, fa::FA_MESI_CONIUGE, m) != ' ')
-            coniuge = 1;
-        if (pds::lettera(anagrafica, dip::DIP_FIGLIO_AL_POSTO_CONIUGE) == 'S' &&
-            pds::lettera(f, fa::FA_MESI_FIGLIO_CONIUGE, m) != ' ')
-            numeroFigli = 1;
-        const int primi = dip::DIP_PARENTELA_FAMILIARI.ripetizioni;
-        const int membri = pds::intero(anagrafica, dip::DIP_ANNO) < 2015 ? primi : fa::FAMILIARI;
-        for (int i = 0; i < membri; ++i) {
-            if (pds::lettera(f, fa::FA_MESI_FAMILIARE, i * 12 + m) == ' ') continue;
-            const char codice = fnParentelaFamiliare(anagrafica, f, i);
-            if (codice == 'A') ++numeroAltri;
-            if (codice == 'F') ++numeroFigli;
-        }
+        const labor::FamiliariDelMese n =
+            labor::fnFamiliariDelMese(anagrafica, buffer.data(), mese);
+        coniuge = n.coniuge;
+        numeroFigli = n.figli;
+        numeroAltri = n.altri;
     }
     if (totale != nullptr) *totale = coniuge + numeroFigli + numeroAltri;
     if (figli != nullptr) *figli = numeroFigli;

@@ -247,6 +247,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
@@ -517,6 +518,7 @@ constexpr const Tracciato* catalogo[] = {
     &sub_tabe::tracciato,
     &sub_dati_conguaglio::tracciato,
     &sub_numerica::tracciato,
+    &sub_ricalcolo_detrazioni::tracciato,
     &sub_dipd::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,

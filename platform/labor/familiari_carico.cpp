@@ -307,4 +307,27 @@ int fnLeggiFamiliariACarico(char* anagrafica, int annoBusta, int meseBusta, int 
                           anchePerConguaglio, errore);
 }
 
+FamiliariDelMese fnFamiliariDelMese(const char* anagrafica, const char* buffer, int mese) {
+    FamiliariDelMese n;
+    if (mese < 1 || mese > 12) return n;
+    const int m = mese - 1;
+    const auto segnato = [](char c) { return c != ' ' && c != '\0'; };
+    if (pds::lettera(anagrafica, dip::DIP_CONIUGE_A_CARICO) == 'S' &&
+        segnato(pds::lettera(buffer, fa::FA_MESI_CONIUGE, m)))
+        n.coniuge = 1;
+    if (pds::lettera(anagrafica, dip::DIP_FIGLIO_AL_POSTO_CONIUGE) == 'S' &&
+        segnato(pds::lettera(buffer, fa::FA_MESI_FIGLIO_CONIUGE, m)))
+        n.figli = 1;
+    const int membri = pds::intero(anagrafica, dip::DIP_ANNO) < 2015
+                           ? dip::DIP_PARENTELA_FAMILIARI.ripetizioni
+                           : fa::FAMILIARI;
+    for (int k = 0; k < membri; ++k) {
+        if (!segnato(pds::lettera(buffer, fa::FA_MESI_FAMILIARE, k * 12 + m))) continue;
+        const char codice = fnParentelaFamiliare(anagrafica, buffer, k);
+        if (codice == 'A') ++n.altri;
+        if (codice == 'F') ++n.figli;
+    }
+    return n;
+}
+
 }  // namespace kal::labor

@@ -30,6 +30,17 @@ int fnFiglioMaggiorenne(int annoBusta, int meseBusta, int anno, int mese, int na
 // 13, the buffer's for the others.
 char fnParentelaFamiliare(const char* anagrafica, const char* buffer, int membro);
 
+// The dependants of a loaded buffer in `mese` (1-12): the spouse when the master copy marks him
+// dependent for the year, the children (the child in the spouse's place first, when the master
+// copy marks one) and the other members, over the 13 member slots of a master of a year before
+// 2015, else 25.
+struct FamiliariDelMese {
+    int coniuge = 0;
+    int figli = 0;
+    int altri = 0;
+};
+FamiliariDelMese fnFamiliariDelMese(const char* anagrafica, const char* buffer, int mese);
+
 // Loads the dependants of worker `codice` for `anno` into `buffer` (4,096 bytes), cleared first.
 // From 2015 the master copy given (when not null) receives the spouse flag, the
 // child-in-the-spouse's-place flag and the relationship code of the first 13 members loaded ('F'

@@ -48,6 +48,10 @@ const Totale<7> TOTALI[] = {
     {&StrutturaArchDipPrec::RedditoImposta, dp::DPR_REDDITO_IMPOSTA},
     {&StrutturaArchDipPrec::ImponibileInps, dp::DPR_IMPONIBILE_INPS},
     {&StrutturaArchDipPrec::ImponibileEnpals, dp::DPR_IMPONIBILE_ENPALS},
+    {&StrutturaArchDipPrec::DetrazioneConiuge, dp::DPR_DETRAZIONE_CONIUGE},
+    {&StrutturaArchDipPrec::DetrazioneFiglioInLuogo, dp::DPR_DETRAZIONE_FIGLIO_IN_LUOGO},
+    {&StrutturaArchDipPrec::DetrazioneFigli, dp::DPR_DETRAZIONE_FIGLI},
+    {&StrutturaArchDipPrec::DetrazioneAltriFamiliari, dp::DPR_DETRAZIONE_ALTRI_FAMILIARI},
 };
 
 void azzeraTotali(StrutturaArchDipPrec* s) {

@@ -69,6 +69,11 @@ struct StrutturaArchDipPrec {
     char RedditoImposta[7];
     char ImponibileInps[7];
     char ImponibileEnpals[7];
+    // The family deductions granted: spouse, child in the spouse's place, children, others.
+    char DetrazioneConiuge[7];
+    char DetrazioneFiglioInLuogo[7];
+    char DetrazioneFigli[7];
+    char DetrazioneAltriFamiliari[7];
     // Days of the work deduction and of the base No Tax Area deduction.
     int32_t GiorniDetrazione;
     int32_t GiorniDeduzioneBase;

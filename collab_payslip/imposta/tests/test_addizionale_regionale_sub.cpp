@@ -10,12 +10,15 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -81,6 +84,75 @@ TEST_F(AddizionaleRegionale, TabellaAssenteDettaUnaVolta) {
     EXPECT_EQ(calcola("30000", 2023), Dec{});
     EXPECT_EQ(calcola("30000", 2023), Dec{});
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The Province of Bolzano's table of 2024 (progressive: 1.23 % up to 50,000.00, 1.73 % above)
+// with its reduction of 252.00 a year for each dependent child, by the months and share of
+// dependency, up to an income of 70,000.00 (the general deductions of the province are left out
+// of the table), and a collaborator of Bolzano with one child, a student of 21 (from March 2022
+// the family archive gives children of 21 or more only, for the surtaxes too).
+class AddizionaleRegionaleFamiliari : public AddizionaleRegionale {
+  protected:
+    static constexpr int BOLZANO = 3;
+    static constexpr int COLLABORATORE = 9;
+    void SetUp() override {
+        AddizionaleRegionale::SetUp();
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        pds::Record r(ar::tracciato);
+        r.setTesto(ar::AR_VALUTA, "E");
+        r.setIntero(ar::AR_REGIONE, BOLZANO);
+        r.setIntero(ar::AR_ANNO, 2024);
+        r.setIntero(ar::AR_TIPO, ORDINARIO);
+        r.setDec(ar::AR_FASCIA_A, dec("50000"), 0);
+        r.setDec(ar::AR_AMPIEZZA, dec("50000"), 0);
+        r.setDec(ar::AR_ALIQUOTA, dec("1.23"), 0);
+        r.setDec(ar::AR_FASCIA_DA, dec("50000"), 1);
+        r.setDec(ar::AR_FASCIA_A, dec("999999999"), 1);
+        r.setDec(ar::AR_AMPIEZZA, dec("999949999"), 1);
+        r.setDec(ar::AR_ALIQUOTA, dec("1.73"), 1);
+        r.setDec(ar::AR_DETRAZIONE_FIGLI, dec("252"));
+        r.setDec(ar::AR_LIMITE_DETRAZIONE_FIGLI, dec("70000"));
+        r.setIntero(ar::AR_SOGLIA_FAMILIARI, 1);
+        r.setIntero(ar::AR_LIMITE_FAMILIARI, 999);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+        pds::setIntero(ctx_->busta, sb::SB_ANNO, 2024);
+        pds::setIntero(ctx_->busta, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setLettera(ctx_->busta, sb::SB_CONGUAGLIO, 'C');
+        pds::setIntero(ctx_->busta, sb::SB_CODICE_168, BOLZANO);
+        pds::setIntero(ctx_->busta, sb::SB_NUMERO_FIGLI, 1);
+        namespace sd = pds::sub_dip;
+        pds::setIntero(ctx_->anagrafica, sd::SD_CODICE, COLLABORATORE);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2024);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO_FAMILIARI, 2024);
+        pds::setLettera(ctx_->anagrafica, sd::SD_DETRAZIONI_FAMILIARI, 'S');
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+};
+
+// Worked by hand: 60,000.00 gives 50,000 x 1.23 % = 615.00 + 10,000 x 1.73 % = 173.00 = 788.00;
+//   a child at 50 % all year: 252 / 12 = 21.00 a month x 50 % x 12 = 126.00 -> 662.00;
+//   a child dependent from March (10 months) at 100 %: 210.00 -> 578.00;
+// 80,000.00: 615.00 + 30,000 x 1.73 % = 519.00 = 1,134.00, above 70,000.00: no reduction;
+// 12,000.00: 147.60, a child all year 252.00: nothing left, 0 (not negative).
+TEST_F(AddizionaleRegionaleFamiliari, RiduzionePerFigliBolzano2024) {
+    struct Caso {
+        const char* reddito;
+        int progressivo, dal;
+        const char *quota, *attesa;
+    } casi[] = {
+        {"60000", 1, 1, "50", "662"},
+        {"60000", 2, 3, "100", "578"},
+        {"80000", 3, 1, "100", "1134"},
+        {"12000", 4, 1, "100", "0"},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, c.progressivo, "F", "RSSLCU02E10A952P",
+                                 core::numeroGiorno(2002, 5, 10), c.quota, c.dal);
+        EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.reddito << " " << c.quota;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    }
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+#include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -379,6 +381,100 @@ TEST_F(DetrazioniFamiliariMese, ConiugeFigliEAltriDelMese) {
                                               GruppoDetrazioniSub::Mese),
                   dec(c.coniuge) + dec(c.figliMese) + dec(c.altri));
     }
+}
+
+// What an earlier employment of the year granted comes off the year's amount before it is spread:
+// the spouse all year at 24,000.00, 690.00 due, 115.00 granted by the earlier employer (January
+// and February), March's share (690.00 - 115.00) / 10 = 57.50; the other dependant's 525.00 less
+// 105.00 granted there: 420.00 / 10 = 42.00.
+TEST_F(DetrazioniFamiliariMese, ImportiDeiRapportiPrecedenti) {
+    familiare(1, "C", "BNCGLI80A41H501C", core::numeroGiorno(1980, 1, 1), "100");
+    familiare(2, "A", "RSSMRA55C45H501O", core::numeroGiorno(1955, 3, 5), "100");
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_DETRAZIONE_CONIUGE, dec("115"));
+    p.setDec(pds::dipprec::DPR_DETRAZIONE_ALTRI_FAMILIARI, dec("105"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    busta(2024, 3, "24000", 31);
+    sbCalcolaDetrazioniMeseSub(ctx_.get(), altriDati_.data());
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_CONIUGE), dec("690"));
+    EXPECT_EQ(b(sb::SB_DETRAZIONE_CONIUGE), dec("57.50"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_ALTRI_FAMILIARI), dec("525"));
+    EXPECT_EQ(b(sb::SB_DETRAZIONE_ALTRI_FAMILIARI), dec("42"));
+}
+
+// The advice to have the deductions worked out again, on the March payslip of a collaborator
+// with a child of 23 and his mother dependent (one child, one other member this month): none
+// while the latest earlier payslip of the year counted as many (or none of a kind, or there is
+// none); given when it counted two children, and when a child's under-three increment ended in
+// February (a child born in February 2018, March 2021). An adjustment payslip is never checked.
+TEST_F(DetrazioniFamiliariMese, ControlloComponentiFamiliari) {
+    familiare(1, "F", "BNCLCU00E10H501I", core::numeroGiorno(2000, 5, 10), "100");
+    familiare(2, "A", "RSSMRA55C45H501O", core::numeroGiorno(1955, 3, 5), "100");
+    struct Caso {
+        int figliPrima, altriPrima;
+        char conguaglio;
+        int atteso;
+    } casi[] = {
+        {-1, 0, ' ', 1}, {1, 0, ' ', 1}, {1, 1, ' ', 1}, {2, 1, ' ', 0}, {2, 1, 'C', 1},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        if (c.figliPrima >= 0) {
+            pds::Record p(pds::sub_buste::tracciato);
+            p.setTesto(sb::SB_TIPO, "B");
+            p.setIntero(sb::SB_ANNO, 2024);
+            p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+            p.setIntero(sb::SB_MESE, 2);
+            p.setTesto(sb::SB_GENERE, "B");
+            p.setIntero(sb::SB_NUMERO_FIGLI, c.figliPrima);
+            p.setIntero(sb::SB_FAMILIARI_584, c.altriPrima);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        }
+        busta_.assign(busta_.size(), '\0');
+        busta(2024, 3, "24000", 31);
+        pds::setLettera(busta_.data(), sb::SB_CONGUAGLIO, c.conguaglio);
+        if (c.atteso == 0)
+            prompt_.atteso(base::GenereMessaggio::Avviso, "cambiato il numero dei familiari");
+        EXPECT_EQ(fnControllaComponentiFamiliari(busta_.data(), 1, 0, 1), c.atteso)
+            << c.figliPrima << " " << c.altriPrima << c.conguaglio;
+        EXPECT_TRUE(prompt_.esaurito());
+    }
+    // March 2021: the son born on 15 February 2018 had his under-three increment until 15
+    // February 2021.
+    pds::Record a(sd::tracciato);
+    a.setTesto(sd::SD_TIPO, "A");
+    a.setIntero(sd::SD_CODICE, COLLABORATORE);
+    a.setIntero(sd::SD_ANNO, 2021);
+    a.setIntero(sd::SD_ANNO_FAMILIARI, 2021);
+    a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "S");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
+    pds::Record f(pds::detrfam::tracciato);
+    f.setTesto(pds::detrfam::DF_TIPO, "A");
+    f.setIntero(pds::detrfam::DF_ANNO, 2021);
+    f.setIntero(pds::detrfam::DF_DIPENDENTE, COLLABORATORE);
+    f.setIntero(pds::detrfam::DF_PROGRESSIVO, 1);
+    f.setTesto(pds::detrfam::DF_PARENTELA, "F");
+    f.setTesto(pds::detrfam::DF_CODICE_FISCALE, "BNCGPP18B15H501G");
+    f.setData(pds::detrfam::DF_DATA_NASCITA, core::numeroGiorno(2018, 2, 15));
+    f.setData(pds::detrfam::DF_DATA_FINE, core::numeroGiorno(2021, 2, 15));
+    f.setTesto(pds::detrfam::DF_STATO, "S");
+    f.setDec(pds::detrfam::DF_PERCENTUALE, dec("100"));
+    for (int m = 0; m < 12; ++m)
+        f.setTesto(pds::detrfam::DF_MESI, "S", m);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", f.immagine()), 0);
+    busta_.assign(busta_.size(), '\0');
+    busta(2021, 3, "24000", 31);
+    prompt_.atteso(base::GenereMessaggio::Avviso, "cambiato il numero dei familiari");
+    EXPECT_EQ(fnControllaComponentiFamiliari(busta_.data(), 1, 0, 1), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+    busta(2021, 4, "24000", 30);
+    EXPECT_EQ(fnControllaComponentiFamiliari(busta_.data(), 1, 0, 1), 1);
 }
 
 // The large families' further deduction, four children of 8 to 14 all year, income 30,000.00:

@@ -23,6 +23,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -54,6 +55,7 @@
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -729,6 +731,35 @@ TEST_F(BustaCollaboratore, AperturaDellaBustaRegistrataRitrovaOgniImporto) {
     EXPECT_EQ(copie['R'], salvati.at("rbuste")[0].substr(0, LUNGHEZZA_RECORD));
 }
 
+// The year-end adjustment computes the saved March payslip again from its stored rows and
+// companions: its results cleared, the figures of NuovaBustaCalcolataFinoAlNetto come back
+// (337.20 separate management, 651.98 gross and 548.76 net IRPEF, 2,114.00 net) with the month's
+// work deduction it stored (103.22; the adjustment settles the year's deductions itself), and its
+// pay-item record is written back as it was.
+TEST_F(BustaCollaboratore, RicalcoloDelConguaglioDallaBustaRegistrata) {
+    ASSERT_EQ(chiama(), 0);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+    std::memcpy(busta(), salvati.at("buste")[0].data(), LUNGHEZZA_RECORD);
+    const std::initializer_list<std::pair<pds::Campo, const char*>> importi{
+        {sb::SB_RITENUTE_INPS, "337.20"},
+        {sb::SB_IMPONIBILE_FISCALE, "2662.80"},
+        {sb::SB_IRPEF_LORDA, "651.98"},
+        {sb::SB_IRPEF_NETTA, "548.76"},
+        {sb::SB_NETTO_EURO, "2114"}};
+    for (const auto& [c, atteso] : importi)
+        pds::setDec(busta(), c, Dec{});
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    ASSERT_NE(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 0);
+    sbRicalcoloBustaConguaglioSub(ctx.get(), ctx->altriDati);
+    EXPECT_STREQ(ctx->motivoRifiuto, "");
+    for (const auto& [c, atteso] : importi)
+        EXPECT_EQ(pds::dec(ctx->busta, c), dec(atteso)) << c.nome;
+    EXPECT_EQ(pds::dec(ctx->busta, sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(archiviBusta().at("cbuste"), salvati.at("cbuste"));
+}
+
 // The director's payslip opened and saved again: the save answers -1 and rewrites its records
 // under the same key (one of each, the figures of the opening: 337.20 separate management,
 // 548.76 net IRPEF, 2,114.00 net), March of the contract stays paid, and no DIPE.TMP is written
@@ -1292,6 +1323,118 @@ TEST_F(BustaCollaboratore, CompensoCambiatoRicalcolato) {
                                      dec("3550.40"), dec("962.64"), dec("103.22"), dec("859.42"),
                                      dec("2691"),   dec("0.02"),   dec("5210503")};
     EXPECT_EQ(cifreBusta(busta()), attese);
+}
+
+// The month's work deduction changed by hand from 103.22 (NuovaBustaCalcolataFinoAlNetto):
+//   203.22: net IRPEF 651.98 - 203.22 = 448.76, net 3,000.00 - 337.20 - 448.76 = 2,214.04 ->
+//   2,214.00 (difference -0.04); 700.00, above the gross tax: no IRPEF, net 2,662.80 -> 2,663.00
+//   (difference 0.20). The contributions and the gross tax stay as they were; a payslip already
+//   carried onto the numeric sheet keeps its figures.
+TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
+    ASSERT_EQ(chiama(), 0);
+    struct Caso {
+        const char *detrazione, *irpef, *netto, *differenza;
+    } casi[] = {{"203.22", "448.76", "2214", "-0.04"}, {"700", "0", "2663", "0.20"}};
+    for (const Caso& c : casi) {
+        pds::setDec(busta(), sb::SB_DETRAZIONE_LAVORO, dec(c.detrazione));
+        sbRicalcolaDopoModificaDetrazioni(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("337.20"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.detrazione;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.detrazione;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec(c.differenza)) << c.detrazione;
+    }
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    pds::setDec(busta(), sb::SB_DETRAZIONE_LAVORO, dec("103.22"));
+    sbRicalcolaDopoModificaDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("0"));
+}
+
+// The host's deductions window on the director's March payslip (NuovaBustaCalcolataFinoAlNetto):
+//   asked afresh with the payslip's fixed income option: 36,000.00, 365 days of the year, the
+//   work deduction of the year 1,215.33 and of March 103.22;
+//   the income changed to 20,000.00 and applied: the payslip keeps its deductions (the window
+//   has not worked them out again yet), net 2,114.00;
+//   worked out again on 20,000.00 (second band): 1,910 + 1,190 x trunc4(8,000 / 13,000 = 0.6153)
+//   = 2,642.207 -> 2,642.21 a year, March 2,642.21 / 365 x 31 = 224.407 -> 224.41;
+//   applied: net IRPEF 651.98 - 224.41 = 427.57, net 3,000.00 - 337.20 - 427.57 = 2,235.23 ->
+//   2,235.00 (difference -0.23).
+// Asked afresh without an income option, the window would need the year's income projected,
+// not built: it says so and the host's record stays as it was.
+TEST_F(BustaCollaboratore, FinestraDetrazioni) {
+    namespace sr = pds::sub_ricalcolo_detrazioni;
+    ASSERT_EQ(chiama(), 0);
+    char* finestra = pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1);
+    pds::setLettera(busta(), sb::SB_OPZIONE_REDDITO, 'F');
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("36000"));
+    EXPECT_EQ(pds::intero(finestra, sr::RD_GIORNI_ANNO), 365);
+    EXPECT_EQ(pds::lettera(finestra, sr::RD_OPZIONE_REDDITO), 'F');
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1215.33"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+
+    pds::setDec(finestra, sr::RD_REDDITO, dec("20000"));
+    sbRicalcolaBustaDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("20000"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("2642.21"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("224.41"));
+    sbRicalcolaBustaDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("2642.21"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("224.41"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("427.57"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2235"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.23"));
+
+    pds::setLettera(busta(), sb::SB_OPZIONE_REDDITO, ' ');
+    pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    const std::string record = record_;
+    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(record_, record);
+}
+
+// A company that has every payslip's deductions worked out again at its end: with the master's
+// fixed income option (36,000.00) the director's March payslip comes out as without it (work
+// deduction 1,215.33 a year, 103.22 in March, net 2,114.00); without an income option the year's
+// income would have to be projected, not built yet: the payslip stops and says why.
+TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
+    pds::Record d(pds::sub_ditte::tracciato);
+    d.setTesto(pds::sub_ditte::DS_TIPO, "A");
+    d.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
+    d.setTesto(pds::sub_ditte::DS_ARROTONDA_NETTO, "S");
+    d.setTesto(pds::sub_ditte::DS_MODO_ARROTONDAMENTO, "1");
+    d.setTesto(pds::sub_ditte::DS_RICALCOLO_DETRAZIONI, "S");
+    testing::creaArchivio("sub_ditte", "/usr/sub/base/ditte");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ditte", d.immagine()), 0);
+    const std::string nuova = record_;
+    std::string anagrafica(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), 2024,
+                                                                COLLABORATORE, 1, 1),
+              0);
+    pds::setLettera(anagrafica.data(), sd::SD_OPZIONE_REDDITO, 'F');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), 2024,
+                                                                COLLABORATORE, 3, 1),
+              0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1215.33"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+
+    record_ = nuova;
+    collaboratore(dec("6000"));
+    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
+    EXPECT_NE(chiama(), 0);
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 // A recalculation that meets a step not built (the deferred adjustment of the collaboration's

@@ -25,6 +25,15 @@ inline constexpr Campo DPR_DATA_INIZIO{"DPR_DATA_INIZIO", 23, 4, TipoCampo::Data
 inline constexpr Campo DPR_DATA_FINE{"DPR_DATA_FINE", 27, 4, TipoCampo::Data, 0};
 inline constexpr Campo DPR_GIORNI_DETRAZIONE{"DPR_GIORNI_DETRAZIONE", 112, 2, TipoCampo::Intero,
                                              0};
+// The family deductions the earlier employment granted: spouse, child in the spouse's place,
+// children, other dependants.
+inline constexpr Campo DPR_DETRAZIONE_CONIUGE{"DPR_DETRAZIONE_CONIUGE", 212, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DPR_DETRAZIONE_FIGLIO_IN_LUOGO{"DPR_DETRAZIONE_FIGLIO_IN_LUOGO", 219, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_DETRAZIONE_FIGLI{"DPR_DETRAZIONE_FIGLI", 226, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_DETRAZIONE_ALTRI_FAMILIARI{"DPR_DETRAZIONE_ALTRI_FAMILIARI", 233, 7,
+                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo DPR_IMPONIBILE_FISCALE{"DPR_IMPONIBILE_FISCALE", 258, 7,
                                               TipoCampo::Decimale, 5};
 inline constexpr Campo DPR_RITENUTE_IRPEF{"DPR_RITENUTE_IRPEF", 265, 7, TipoCampo::Decimale, 5};
@@ -85,6 +94,10 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DATA_INIZIO,
                                   DPR_DATA_FINE,
                                   DPR_GIORNI_DETRAZIONE,
+                                  DPR_DETRAZIONE_CONIUGE,
+                                  DPR_DETRAZIONE_FIGLIO_IN_LUOGO,
+                                  DPR_DETRAZIONE_FIGLI,
+                                  DPR_DETRAZIONE_ALTRI_FAMILIARI,
                                   DPR_IMPONIBILE_FISCALE,
                                   DPR_RITENUTE_IRPEF,
                                   DPR_SOLO_CERTIFICAZIONE,

@@ -20,6 +20,25 @@ inline constexpr Campo SBL_RITENUTE_ALTRI_ENTI{"SBL_RITENUTE_ALTRI_ENTI", 2436, 
 // The part of the income for the deductions that is not collaboration income proper.
 inline constexpr Campo SBL_REDDITO_DETRAZIONI_3{"SBL_REDDITO_DETRAZIONI_3", 2513, 7,
                                                 TipoCampo::Decimale, 5};
+// The deductions worked out again for the year by the deductions window: work, spouse, children,
+// child in the spouse's place, other members, the annual bonus of D.L. 66/2014, the integrative
+// treatment and the further deduction of D.L. 3/2020.
+inline constexpr Campo SBL_LAVORO_RICALCOLATA{"SBL_LAVORO_RICALCOLATA", 2429, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_CONIUGE_RICALCOLATA{"SBL_CONIUGE_RICALCOLATA", 2464, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_FIGLI_RICALCOLATA{"SBL_FIGLI_RICALCOLATA", 2471, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_FIGLIO_IN_LUOGO_RICALCOLATA{"SBL_FIGLIO_IN_LUOGO_RICALCOLATA", 2485, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_ALTRI_RICALCOLATA{"SBL_ALTRI_RICALCOLATA", 2499, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_BONUS_RICALCOLATO{"SBL_BONUS_RICALCOLATO", 2506, 7,
+                                             TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_TRATTAMENTO_RICALCOLATO{"SBL_TRATTAMENTO_RICALCOLATO", 2601, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_ULTERIORE_RICALCOLATA{"SBL_ULTERIORE_RICALCOLATA", 2608, 7,
+                                                 TipoCampo::Decimale, 5};
 // 'X': the host asked to switch the collaborator's deductions on.
 inline constexpr Campo SBL_ATTIVA_DETRAZIONI{"SBL_ATTIVA_DETRAZIONI", 2617, 1, TipoCampo::Testo, 0};
 
@@ -35,7 +54,11 @@ inline constexpr Campo SBL_CONGUAGLIO_IN_CORSO{"SBL_CONGUAGLIO_IN_CORSO", 2615, 
 inline constexpr Campo campi[] = {SBL_DESCRIZIONE_CONTRATTO, SBL_STATO, SBL_RITENUTE_ALTRI_ENTI,
                                   SBL_REDDITO_DETRAZIONI_3, SBL_ATTIVA_DETRAZIONI,
                                   SBL_SALDO_REGIONALE_OPPOSTO, SBL_SALDO_COMUNALE_OPPOSTO,
-                                  SBL_CONGUAGLIO_IN_CORSO};
+                                  SBL_CONGUAGLIO_IN_CORSO, SBL_LAVORO_RICALCOLATA,
+                                  SBL_CONIUGE_RICALCOLATA, SBL_FIGLI_RICALCOLATA,
+                                  SBL_FIGLIO_IN_LUOGO_RICALCOLATA, SBL_ALTRI_RICALCOLATA,
+                                  SBL_BONUS_RICALCOLATO, SBL_TRATTAMENTO_RICALCOLATO,
+                                  SBL_ULTERIORE_RICALCOLATA};
 
 inline constexpr Tracciato tracciato{"sub_buste_lavoro", LUNGHEZZA_SLOT, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

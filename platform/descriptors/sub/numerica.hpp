@@ -115,6 +115,9 @@ inline constexpr Campo NS_ACCONTO_FORFETARIO_TOTALE{"NS_ACCONTO_FORFETARIO_TOTAL
                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo NS_ACCONTO_FORFETARIO_RECUPERATO{"NS_ACCONTO_FORFETARIO_RECUPERATO", 819,
                                                         7, TipoCampo::Decimale, 5};
+// 'S': the deductions window takes the days of the year from the collaboration contracts.
+inline constexpr Campo NS_GIORNI_DA_CONTRATTI{"NS_GIORNI_DA_CONTRATTI", 721, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo NS_ALTRA_FORFETARIA_RATA{"NS_ALTRA_FORFETARIA_RATA", 722, 7,
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo NS_ALTRA_FORFETARIA_TOTALE{"NS_ALTRA_FORFETARIA_TOTALE", 364, 7,
@@ -192,7 +195,7 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_ACCONTO_FORFETARIO_RATA,
                                   NS_ACCONTO_FORFETARIO_TOTALE,
                                   NS_ACCONTO_FORFETARIO_RECUPERATO,
-                                  NS_ALTRA_FORFETARIA_RATA,
+                                  NS_GIORNI_DA_CONTRATTI, NS_ALTRA_FORFETARIA_RATA,
                                   NS_ALTRA_FORFETARIA_TOTALE,
                                   NS_ALTRA_FORFETARIA_RECUPERATA,
                                   NS_RITENUTE_IRPEF_CONGUAGLIO,
