@@ -9,6 +9,7 @@
 #include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codconf.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
@@ -221,6 +222,14 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         vista.ImpostaPercorsoArchivio(
             env::percorsoReale(contratti ? "/usr/lav/base/codconf" : "/usr/lav/base/fedsind"));
         vista.ImpostaTitolo(contratti ? "Codici contratto" : "Federazioni sindacali");
+    } else if (nome == "lavsinv1") {
+        // The union codes of the payroll, with the code each is declared by in UniEmens.
+        colonnaTipo(vista, pds::codsind::CS_TIPO);
+        colonna(vista, "Codice", "Codice", pds::codsind::CS_SINDACATO, TIPO_TESTO, 6);
+        colonna(vista, "Uniemens", "Codice UniEmens", pds::codsind::CS_CODICE_UNIEMENS, TIPO_TESTO,
+                12);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/codsind"));
+        vista.ImpostaTitolo("Codici sindacali");
     } else {
         return false;
     }
