@@ -2,6 +2,7 @@
 
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 
 namespace kal::desk::editor {
 
@@ -38,7 +39,10 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneEsatt() {
     e.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE")};
     std::vector<ElencoRighe> elenchi;
     elenchi.push_back(std::move(e));
-    return sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi));
+    auto s = sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi));
+    // The amount's heading is the widest: its column is twice the others.
+    s->Elenco(0).lista->setColumnWidth(2, 200);
+    return s;
 }
 
 std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95() {

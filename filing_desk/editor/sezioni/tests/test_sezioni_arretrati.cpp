@@ -51,19 +51,29 @@ class ArretratiEsattoriali : public ::testing::Test {
         a.aggiungi("tele_s", *r);
     }
 
-    // A row of that kind bound to the open archive, for a dialog.
-    std::unique_ptr<toolbox::AISRecord> rigaAperta(const toolbox::AISArchivio& arc,
-                                                   const char* tipo, long progressivo) const {
-        auto r = a.vuoto(7);
+    // A new row of that kind, year and months bound to the open archive, shown in its dialog;
+    // the row lives as long as the test.
+    toolbox::AISRecord* rigaAperta(const toolbox::AISArchivio& arc, const char* tipo,
+                                   long progressivo, DialogoRiga& dialogo, const char* anno = "",
+                                   const char* mese = "", const char* meseA = "") {
+        righeAperte.push_back(a.vuoto(7));
+        toolbox::AISRecord* r = righeAperte.back().get();
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
         r->Campo("TSTR_PER")->ImpostaValore(tipo);
         r->Campo("TSPROREC")->ImpostaIntero(progressivo);
+        r->Campo("TSCSANNO")->ImpostaValore(anno);
+        r->Campo("TSCSMESE")->ImpostaValore(mese);
+        r->Campo("TSCSMESEA")->ImpostaValore(meseA);
+        dialogo.Record(r);
+        dialogo.NuovaRiga(true);
+        dialogo.show();
         return r;
     }
 
     prova::Ambiente a;
     testing::PromptScriptato prompt;
     std::unique_ptr<toolbox::AISRecord> padre;
+    std::vector<std::unique_ptr<toolbox::AISRecord>> righeAperte;
 };
 
 TEST_F(ArretratiEsattoriali, RigheDDelMeseConIlNomeDelMeseEUnaNuovaRiga) {
@@ -139,13 +149,8 @@ TEST_F(ArretratiEsattoriali, IlMeseSegueLAnnoEIControlliDellaRiga) {
     int progressivo = 0;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
-        auto r = rigaAperta(teleS, "DC", ++progressivo);
-        r->Campo("TSCSANNO")->ImpostaValore(k.anno);
-        r->Campo("TSCSMESE")->ImpostaValore(k.mese);
         frmArretratiEsattoriali d;
-        d.Record(r.get());
-        d.NuovaRiga(true);
-        d.show();
+        auto r = rigaAperta(teleS, "DC", ++progressivo, d, k.anno, k.mese);
         EXPECT_EQ(d.KalCombo(8)->isEnabled(), *k.anno != '\0');
         if (*k.anno == '\0') {
             EXPECT_TRUE(r->Campo("TSCSMESE")->Vuoto());
@@ -244,14 +249,8 @@ TEST_F(ArretratiEsattoriali, FondiAnte95ControlliDelleRighe) {
     long progressivo = 0;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
-        auto r = rigaAperta(teleS, "EC", ++progressivo);
-        r->Campo("TSCSANNO")->ImpostaValore(k.anno);
-        r->Campo("TSCSMESE")->ImpostaValore(k.da);
-        r->Campo("TSCSMESEA")->ImpostaValore(k.a);
         frmArretratiFondiAnte95 d;
-        d.Record(r.get());
-        d.NuovaRiga(true);
-        d.show();
+        auto r = rigaAperta(teleS, "EC", ++progressivo, d, k.anno, k.da, k.a);
         EXPECT_EQ(d.KalCombo(0)->isEnabled(), *k.da != '\0');
         prova::digita(d.KalInput(1), "12400.00");
         EXPECT_EQ(prova::confermaConLog(d), k.attesi);
@@ -277,10 +276,8 @@ TEST_F(ArretratiEsattoriali, FondiAnte95ControlliDelleRighe) {
     d.Annulla();
     EXPECT_EQ(r->Campo("TSCSMESEA")->Intero(), 12) << "Annulla gives the row back as it came";
     // The union row asks for its year only.
-    auto b = rigaAperta(teleS, "BC", 1);
     frmSindacalistiFondiAnte95 sindacale;
-    sindacale.Record(b.get());
-    sindacale.show();
+    rigaAperta(teleS, "BC", 1, sindacale);
     prova::digita(sindacale.KalInput(3), "2150.00");
     EXPECT_EQ(prova::confermaConLog(sindacale),
               (std::vector<std::pair<int, std::string>>{{2, "Anno: campo obbligatorio"}}));
