@@ -10,6 +10,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
@@ -55,6 +56,7 @@ const ListaCodici LISTE[] = {
     {"lavcnlv1", "A", &pds::codcnel::CNEL_TREC, pds::codcnel::CNEL_COD, 2048, 4, Filtro::Nessuno},
     {"lavclav1", "", nullptr, pds::ctcla::CTCLA_COD, 2048, 3, Filtro::Nessuno},
     {"lavclav8", "", nullptr, pds::ctclacp::CTCLACP_COD, 2048, 12, Filtro::Nessuno},
+    {"lavsinv1", "A", &pds::codsind::CS_TIPO, pds::codsind::CS_SINDACATO, 512, 4, Filtro::Nessuno},
 };
 
 int mostraLista(ui::VistaTabella& lista, const ListaCodici& l, std::string& codice) {

@@ -10,6 +10,7 @@
 #include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codconf.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
+#include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
@@ -227,6 +228,14 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaTipo(vista, pds::codici_recupero::REC_TR);
         colonnaCodice(vista, pds::codici_recupero::REC_COD, pds::codici_recupero::REC_DESC, 80);
         vista.ImpostaTitolo("Codici recupero contributi per sgravi");
+    } else if (nome == "lavsinv1") {
+        // The union codes of the payroll, with the code each is declared by in UniEmens.
+        colonnaTipo(vista, pds::codsind::CS_TIPO);
+        colonna(vista, "Codice", "Codice", pds::codsind::CS_SINDACATO, TIPO_TESTO, 6);
+        colonna(vista, "Uniemens", "Codice UniEmens", pds::codsind::CS_CODICE_UNIEMENS, TIPO_TESTO,
+                12);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/codsind"));
+        vista.ImpostaTitolo("Codici sindacali");
     } else {
         return false;
     }

@@ -11,18 +11,24 @@
 // February, with the notice of the month to indicate; his contributions while sent abroad:
 // unemployment insurance (04) on 1,500.00 of actual pay, 22.50, and the family allowance fund (07)
 // on it, 10.05; his daily calendar of 2011 with February declared and worked from 1 to 4 and from 7
-// to 11 February.
+// to 11 February; his tax-collection arrears of November 2023 (1,850.00 of pensionable pay) and
+// December 2023 (2,310.40); his pre-1995 funds' arrears of March to December 2023 and union
+// contribution of 2023.
 
 #include <QListWidget>
 #include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
+#include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
@@ -40,6 +46,23 @@
 #include "testing/archivi_prova.hpp"
 
 namespace kal::galleria {
+
+namespace {
+
+// A row of tele_s under Mario Rossi's special-data record of March 2024.
+void chiaveTeleS(toolbox::AISRecord& riga, const char* tipo, int progressivo) {
+    for (const auto& [campo, valore] : {std::pair{"TSTR_PER", tipo},
+                                        {"TSANNO", "2024"},
+                                        {"TSMESE", "3"},
+                                        {"TSMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TSCFDIP", "RSSMRA80A01H501U"},
+                                        {"TSNUMELE", "1"},
+                                        {"TSDATRET", "1"}})
+        riga.Campo(campo)->ImpostaValore(valore);
+    riga.Campo("TSPROREC")->ImpostaIntero(progressivo);
+}
+
+}  // namespace
 
 void fotografaSezioniDatiParticolari(
     const std::function<void(QWidget&, const QString&)>& fotografa) {
@@ -146,15 +169,8 @@ void fotografaSezioniDatiParticolari(
         auto riga = pds.RecordVuoto(7);
         if (riga == nullptr) return;
         riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
-        for (const auto& [campo, valore] : {std::pair{"TSTR_PER", "HC"},
-                                            {"TSANNO", "2024"},
-                                            {"TSMESE", "3"},
-                                            {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                                            {"TSCFDIP", "RSSMRA80A01H501U"},
-                                            {"TSNUMELE", "1"},
-                                            {"TSDATRET", "1"},
-                                            {"TSPROREC", "1"},
-                                            {"TSCBCOD", "EBMQ"},
+        chiaveTeleS(*riga, "HC", 1);
+        for (const auto& [campo, valore] : {std::pair{"TSCBCOD", "EBMQ"},
                                             {"TSCBIMPONIB", "1850.00"},
                                             {"TSCBCONTRVAR", "18.50"},
                                             {"TSCBCONTRFIS", "5.00"},
@@ -164,17 +180,82 @@ void fotografaSezioniDatiParticolari(
             riga->Campo(campo)->ImpostaValore(valore);
         riga->Save(2);
     }
-    auto s = desk::editor::fnNuovaSezioneConvBilat();
-    s->IUCGest_ImVar(1);
-    s->IUCGest_Record(record.get());
-    s->IUCGest_myPds(&pds);
-    s->CodiceAzienda(1);
-    s->IUCGest_sbAttachDetachCtls(true);
-    s->resize(720, 360);
-    s->show();
-    fotografa(*s, QStringLiteral("ucDatiPart_ConvBilat"));
-    s->IUCGest_sbAttachDetachCtls(false);
-    s->IUCGest_TerminaUSC();
+    // A section of rows on the record, shown and photographed.
+    auto fotografaElenco = [&](desk::editor::BrowseSection& s, const QString& nome) {
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(record.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.IUCGest_sbAttachDetachCtls(true);
+        s.resize(720, 360);
+        s.show();
+        fotografa(s, nome);
+        s.IUCGest_sbAttachDetachCtls(false);
+        s.IUCGest_TerminaUSC();
+    };
+    fotografaElenco(*desk::editor::fnNuovaSezioneConvBilat(),
+                    QStringLiteral("ucDatiPart_ConvBilat"));
+
+    // The tax-collection arrears of November and December 2023, and the second one in its dialog.
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        for (const auto& [progressivo, meseArretrati, importo] :
+             {std::tuple{1, "11", "1850.00"}, std::tuple{2, "12", "2310.40"}}) {
+            auto riga = pds.RecordVuoto(7);
+            if (riga == nullptr) return;
+            riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+            chiaveTeleS(*riga, "DC", progressivo);
+            riga->Campo("TSCSANNO")->ImpostaValore("2023");
+            riga->Campo("TSCSMESE")->ImpostaValore(meseArretrati);
+            riga->Campo("TSCSRETPEN")->ImpostaValore(importo);
+            riga->Save(2);
+        }
+    }
+    fotografaElenco(*desk::editor::fnNuovaSezioneEsatt(), QStringLiteral("ucDatiPart_Esatt"));
+    // The pre-1995 funds: arrears of March to December 2023 (12,400.00 pensionable, 860.00
+    // additional pay) and a union contribution of the funds' year 2023 (2,150.00).
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        for (const char* tipo : {"EC", "BC"}) {
+            auto riga = pds.RecordVuoto(7);
+            if (riga == nullptr) return;
+            riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+            chiaveTeleS(*riga, tipo, 1);
+            const bool arretrati = tipo[0] == 'E';
+            riga->Campo("TSCSANNO")->ImpostaValore("2023");
+            riga->Campo("TSCSRETPEN")->ImpostaValore(arretrati ? "12400.00" : "2150.00");
+            if (arretrati) {
+                riga->Campo("TSCSMESE")->ImpostaValore("3");
+                riga->Campo("TSCSMESEA")->ImpostaValore("12");
+                riga->Campo("TSCSRETACC")->ImpostaValore("860.00");
+            }
+            riga->Save(2);
+            if (!arretrati) continue;
+            desk::editor::frmArretratiFondiAnte95 d;
+            d.Record(riga.get());
+            d.resize(420, d.sizeHint().height());
+            d.show();
+            fotografa(d, QStringLiteral("riga_arretrati_fondi_ante95"));
+            d.Record(nullptr);
+        }
+    }
+    fotografaElenco(*desk::editor::fnNuovaSezioneAnte95(), QStringLiteral("ucDatiPart_Ante95"));
+    {
+        auto riga = pds.RecordVuoto(7);
+        if (riga == nullptr) return;
+        chiaveTeleS(*riga, "DC", 2);
+        riga->Campo("TSCSANNO")->ImpostaValore("2023");
+        riga->Campo("TSCSMESE")->ImpostaValore("12");
+        riga->Campo("TSCSRETPEN")->ImpostaValore("2310.40");
+        desk::editor::frmArretratiEsattoriali d;
+        d.Record(riga.get());
+        d.resize(420, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_arretrati_esattoriali"));
+        d.Record(nullptr);
+    }
 
     testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
     {

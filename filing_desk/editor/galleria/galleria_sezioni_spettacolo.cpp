@@ -1,7 +1,8 @@
 // The gallery's picture of the pay data of an entertainment worker: Mario Rossi's March 2024
 // (position 1234567890, element 1), an ordinary pay of 2,800.00 over 20 days, from 1 to 28 March,
 // with 924.00 of pension contribution (33 % of 2,800.00: 9.19 % the worker's and 23.81 % the
-// employer's), and the totals below the list; his individual declaration, not yet sent; and the
+// employer's), an employment of indefinite term, and the totals below the list, and the row in its
+// dialog; his individual declaration, not yet sent; and the
 // agricultural pay rows of his colleague Giuseppe Verdi (fixed-term, OTD, so the theoretical pay is
 // headed "RTG") of March 2024: 10 days under pay code "A" at 62.50 a day, 625.00, and 3 days under
 // code "B", 187.50, with the first row current and its code in bold below the list; and the header
@@ -56,7 +57,8 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
                                             {"EXE_CODICE", "RN"},
                                             {"EXE_GIORNI", "20"},
                                             {"EXE_IMPONIBILE", "2800.00"},
-                                            {"EXE_CONBASE", "924.00"}})
+                                            {"EXE_CONBASE", "924.00"},
+                                            {"EXE_TIPO_CONTRIBUZIONE", "1"}})
             riga->Campo(campo)->ImpostaValore(valore);
         riga->Campo("EXE_INIZIO")->ImpostaIntero(core::numeroGiorno(2024, 3, 1));
         riga->Campo("EXE_FINE")->ImpostaIntero(core::numeroGiorno(2024, 3, 28));
@@ -73,6 +75,15 @@ void fotografaSezioniSpettacolo(const std::function<void(QWidget&, const QString
     fotografa(s, QStringLiteral("ucEnpRetributivi"));
     s.IUCGest_sbAttachDetachCtls(false);
     s.IUCGest_TerminaUSC();
+    {
+        // The row in its dialog, its kind of employment described beside it.
+        desk::editor::frmInsModDatRetExEnp d;
+        d.Record(riga.get());
+        d.resize(520, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_dati_retributivi_ex_enpals"));
+        d.Record(nullptr);
+    }
 
     auto denuncia = pds.RecordVuoto(23);
     if (denuncia == nullptr) return;

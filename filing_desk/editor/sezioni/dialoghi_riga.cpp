@@ -25,18 +25,22 @@ namespace kal::desk::editor {
 
 namespace {
 
-// The window sees the key releases before its controls do, whichever control has the focus: F1
-// is taken once per release, at the control with the focus (or the window when none has it).
+// The window sees the keys before its controls do, whichever control has the focus: each press
+// and release is taken once, at the control with the focus (or the window when none has it). F1
+// released shows the help; any other key goes to the window's own keys, which may consume it.
 class TastiFinestra : public QObject {
   public:
     explicit TastiFinestra(DialogoRiga* finestra) : QObject(finestra), finestra_(finestra) {}
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyRelease) return false;
+        const bool premuto = evento->type() == QEvent::KeyPress;
+        if (!premuto && evento->type() != QEvent::KeyRelease) return false;
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         QWidget* destinatario =
             finestra_->focusWidget() != nullptr ? finestra_->focusWidget() : finestra_;
-        if (oggetto == destinatario && !tasto->isAutoRepeat() && tasto->key() == Qt::Key_F1)
-            finestra_->Form_KeyUp(Qt::Key_F1);
+        if (oggetto != destinatario || tasto->isAutoRepeat()) return false;
+        if (premuto) return finestra_->tastoGiu(tasto->key(), tasto->modifiers());
+        if (tasto->key() != Qt::Key_F1) return finestra_->tastoSu(tasto->key(), tasto->modifiers());
+        finestra_->Form_KeyUp(Qt::Key_F1);
         return false;
     }
 

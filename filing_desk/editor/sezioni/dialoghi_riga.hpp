@@ -67,6 +67,10 @@ class DialogoRiga : public QDialog {
     virtual void Annulla();
     // A key released in the window (its own controls' keys included): F1 shows the help.
     void Form_KeyUp(int codiceTasto);
+    // The window's own keys, pressed and released (Qt's key codes), before the control with the
+    // focus sees them: true when the window took the key. By default it takes none.
+    virtual bool tastoGiu(int, Qt::KeyboardModifiers) { return false; }
+    virtual bool tastoSu(int, Qt::KeyboardModifiers) { return false; }
 
   protected:
     // The dialog's checks; messages into `log`, the first faulty input into `primo`.

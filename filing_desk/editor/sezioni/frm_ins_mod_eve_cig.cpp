@@ -4,6 +4,7 @@
 
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_codici.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "platform/base/codici_fiscali.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -53,6 +54,13 @@ frmInsModEveCig::frmInsModEveCig()
         KalInput(i)->KalLenL(10);
     KalInput(0)->KalLenL(4);
     KalInput(0)->KalHelp("24");
+    // F5 on the union code: the payroll's union codes.
+    KalInput(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
+        scegliCodiceNellInput(KalInput(0), [](std::string& codice) {
+            return fnScegliCodiceTabella("lavsinv1", codice);
+        });
+    });
     KalInput(6)->KalLenL(27);
     KalInput(6)->KalHelp("23");
     for (int i : {17, 2, 7})

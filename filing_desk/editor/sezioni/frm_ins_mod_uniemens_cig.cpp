@@ -23,6 +23,7 @@
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/core/titolo_applicazione.hpp"
 #include "filing_desk/core/utilita_sezioni.hpp"
+#include "filing_desk/core/viste_codici.hpp"
 #include "filing_desk/core/visualizza_presenze.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/griglia_calendario.hpp"
@@ -283,6 +284,15 @@ void frmInsModUniemensCig::costruisciPagamento(QWidget* pagina) {
     for (int indice : {INPUT_TIPO, INPUT_IDENTIFICATIVO})
         connect(KalInput(indice), &ui::KalInput::KalChange, this,
                 [this](int) { sbAbilitaCampiPagamento(); });
+    // F5 on the union code: the payroll's union codes.
+    ui::KalInput* sindacato = KalInput(INPUT_SINDACATO);
+    sindacato->KalAzioni(AZIONE_LISTA_CODICI);
+    connect(sindacato, &ui::KalInput::KalAzione, this, [sindacato](int, const QString& t) {
+        if (t != "F5") return;
+        scegliCodiceNellInput(sindacato, [](std::string& codice) {
+            return fnScegliCodiceTabella("lavsinv1", codice);
+        });
+    });
     connect(KalInput(INPUT_TIPO), &ui::KalInput::KalAzione, this, [this](int, const QString& t) {
         if (t != "F5" || Record() == nullptr) return;
         ui::VistaStatica vista;
@@ -448,6 +458,33 @@ void frmInsModUniemensCig::sbImpostaTipoElemento() {
                                                  valore("TRCFDIP"), mese, anno, dipendente);
     }
     sbAbilitaPulsanteSQ(*cmdGestPresenze_, presenze);
+}
+
+bool frmInsModUniemensCig::tastoGiu(int codiceTasto, Qt::KeyboardModifiers) {
+    if ((codiceTasto != Qt::Key_Return && codiceTasto != Qt::Key_Enter) || lista_ == nullptr ||
+        focusWidget() != lista_)
+        return false;
+    // Taken on the list whether or not a row is there to change.
+    sbModificaInfoAggiuntiva();
+    return true;
+}
+
+bool frmInsModUniemensCig::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) {
+    const Qt::KeyboardModifiers tasti =
+        modificatori & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (tasti == Qt::ControlModifier && codiceTasto == Qt::Key_F9) {
+        cmdGestPresenze_Click();
+        return true;
+    }
+    if (tasti != Qt::ShiftModifier || (codiceTasto != Qt::Key_F8 && codiceTasto != Qt::Key_F7))
+        return false;
+    // The list's commands run only on its page; the keys are taken on any.
+    if (schede_->currentIndex() != PAGINA_INFO) return true;
+    if (codiceTasto == Qt::Key_F8)
+        sbNuovaInfoAggiuntiva();
+    else
+        sbModificaInfoAggiuntiva();
+    return true;
 }
 
 void frmInsModUniemensCig::cmdGestPresenze_Click() {

@@ -90,6 +90,11 @@ class frmInsModUniemensCig : public DialogoRiga {
     int32_t fnCercaUltimoRigoInfoAgg(char tipoRecord) const;
     void cmdGestPresenze_Click();
 
+    // Enter on the additional-information list changes its row; Shift+F8 and Shift+F7 add and
+    // change one while its page is shown; Ctrl+F9 shows the worker's attendance.
+    bool tastoGiu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+    bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
+
   protected:
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
     bool fnScriviRiga() override;

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "filing_desk/core/accesso_archivi.hpp"
+#include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -57,6 +58,14 @@ std::string fnTestoCella(const toolbox::AISRecord& riga, const std::string& camp
         f->Tipo() == static_cast<int>(toolbox::TipoRecordField::Importo))
         return f->Vuoto() ? std::string() : f->Decimale().testo(2);
     return f->Valore();
+}
+
+std::pair<std::string, std::function<std::string(const toolbox::AISRecord&)>> fnColonnaNomeMese(
+    const std::string& colonna, const std::string& campoMese) {
+    return {colonna, [campoMese](const toolbox::AISRecord& r) {
+                const toolbox::RecordField* m = r.Campo(campoMese);
+                return fnNomeMese(m != nullptr ? static_cast<int>(m->Intero()) : 0);
+            }};
 }
 
 ElencoRighe fnElencoCausaleImporto(const std::string& didascalia, const std::string& lettera,

@@ -72,6 +72,11 @@ struct ElencoRighe {
     SelezioneDopo selezione = SelezioneDopo::Nessuna;
 };
 
+// A column showing the name of the month a row's field holds ("Gennaio" ... "Dicembre"), empty
+// for none, under the column field given.
+std::pair<std::string, std::function<std::string(const toolbox::AISRecord&)>> fnColonnaNomeMese(
+    const std::string& colonna, const std::string& campoMese);
+
 // A list of coded items made of a DM10 causal and its amount: the columns "Causale" and
 // "Importo", the row dialog (captioned with the list's frame) taking only causals of `mappatura`,
 // each change posted to the worker's reconciliation under "causal field|amount field".

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
@@ -197,6 +198,9 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucDatiPart_LavDom"] = [] {
         return std::make_unique<ucDatiPart_LavDom>();
     };
+    // The tax-collection arrears, rows "D" of tele_s, and the pre-1995 funds' rows "E" and "B".
+    fabbriche["KalFilingDesk.ucDatiPart_Esatt"] = [] { return fnNuovaSezioneEsatt(); };
+    fabbriche["KalFilingDesk.ucDatiPart_Ante95"] = [] { return fnNuovaSezioneAnte95(); };
 }
 
 }  // namespace kal::desk::editor

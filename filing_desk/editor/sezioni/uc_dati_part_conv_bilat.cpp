@@ -1,9 +1,6 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 
-#include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_conv_bilat.hpp"
-#include "platform/toolbox/ais_record.hpp"
-#include "platform/toolbox/campo_record.hpp"
 
 namespace kal::desk::editor {
 
@@ -21,10 +18,7 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneConvBilat() {
                  {"Importo totale", "TSCBIMP"},
                  {"Mese", "TSCSDESMESE"},
                  {"Anno", "TSCBANNO"}};
-    e.colonneCalcolate = {{"TSCSDESMESE", [](const toolbox::AISRecord& r) {
-                               const toolbox::RecordField* m = r.Campo("TSCBMESE");
-                               return fnNomeMese(m != nullptr ? static_cast<int>(m->Intero()) : 0);
-                           }}};
+    e.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCBMESE")};
     e.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModConvBilat>(); };
     return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
                                            std::vector<ElencoRighe>{std::move(e)});

@@ -11,23 +11,43 @@
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_elenco.hpp"
 
+class QLabel;
+
 namespace kal::ui {
 class KalDisplay;
-}
+class VistaStatica;
+}  // namespace kal::ui
 
 namespace kal::desk::editor {
 
 // The row dialog "Dati retributivi" of one "exenpdet" row: every amount is typed by the user.
+// The kind of employment is one of the list "Tipo rapporto" (F5), described beside its input;
+// "Conferma" refuses a kind out of the list and warns of a missing pay type, period, day count
+// or kind of employment.
 class frmInsModDatRetExEnp : public DialogoRiga {
   public:
     frmInsModDatRetExEnp();
+    ~frmInsModDatRetExEnp() override;
     // The worker's month record the row belongs to.
     void RecordDenuncia(toolbox::AISRecord* record) { recordDenuncia_ = record; }
     toolbox::AISRecord* RecordDenuncia() const { return recordDenuncia_; }
+    // The description beside the kind of employment.
+    QLabel* DescrizioneTipoRapporto() const { return descrizioneTipoRapporto_; }
+    void sbAggiornaDescrizioni();
+    void sbListaTipoRapporto();
+
+  protected:
+    // The row's description is shown as it comes.
+    void sbPrimaDelCollegamento() override { sbAggiornaDescrizioni(); }
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
 
   private:
     toolbox::AISRecord* recordDenuncia_ = nullptr;
+    QLabel* descrizioneTipoRapporto_ = nullptr;
 };
+
+// The list "Tipo rapporto" of the entertainment rows: the kinds of employment, "code|description".
+void sbCaricaVistaTipoRapporto(ui::VistaStatica& lista);
 
 class ucEnpRetributivi : public BrowseSection {
   public:

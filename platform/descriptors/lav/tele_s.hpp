@@ -112,6 +112,22 @@ inline constexpr Campo TSO_CENTESIMI_GIORNI{"TSO_CENTESIMI_GIORNI", 226, 2,
 inline constexpr Campo TSP_CAUSALE{"TSP_CAUSALE", 243, 2, TipoCampo::Testo, 0, "TS_243"};
 inline constexpr Campo TSP_IMPORTO{"TSP_IMPORTO", 245, 7, TipoCampo::Decimale, 5, "TS_245"};
 
+// The arrears and union rows of kinds 'D', 'E' and 'B' under the editor's and the file's names:
+// the year the row refers to, its first and last month, the pensionable and the additional pay.
+// They are the bytes where the payslip's pre-1995 fund items are written as 'E' and 'B' rows (year
+// as code, the months as the values the merge widens to the earliest and the latest, the two
+// amounts), so a row keyed in and a row computed read alike.
+inline constexpr Campo TSCSANNO{"TSCSANNO", 38, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSCSRETPEN{"TSCSRETPEN", 55, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCSMESE{"TSCSMESE", 76, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSCSMESEA{"TSCSMESEA", 78, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSCSRETACC{"TSCSRETACC", 80, 7, TipoCampo::Decimale, 5};
+static_assert(TSCSANNO.offset == TS_CODICE_FA95.offset &&
+              TSCSRETPEN.offset == TS_PRIMO_IMPORTO_FA95.offset &&
+              TSCSMESE.offset == TS_PRIMO_VALORE_FA95.offset &&
+              TSCSMESEA.offset == TS_SECONDO_VALORE_FA95.offset &&
+              TSCSRETACC.offset == TS_SECONDO_IMPORTO_FA95.offset);
+
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
                                   TS_ANNO,
@@ -175,7 +191,12 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSQUIRFINLIQIMP,
                                   TSO_CENTESIMI_GIORNI,
                                   TSP_CAUSALE,
-                                  TSP_IMPORTO};
+                                  TSP_IMPORTO,
+                                  TSCSANNO,
+                                  TSCSRETPEN,
+                                  TSCSMESE,
+                                  TSCSMESEA,
+                                  TSCSRETACC};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -12,6 +12,7 @@
 
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -235,6 +236,16 @@ void digita(ui::KalInput* in, const std::string& testo) {
     in->setFocus();
     in->setText(QString::fromStdString(testo));
     in->Conferma();
+}
+
+std::vector<std::pair<int, std::string>> confermaConLog(DialogoRiga& dialogo) {
+    desk::prova::LogRegistrato log;
+    dialogo.Conferma();
+    std::vector<std::pair<int, std::string>> difetti;
+    if (!log.mostrati.empty())
+        for (const ui::MessaggioLog& m : log.mostrati.front())
+            difetti.emplace_back(m.livello, m.testo);
+    return difetti;
 }
 
 void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, const char* nodo) {

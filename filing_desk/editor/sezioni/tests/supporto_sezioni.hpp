@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -100,6 +101,9 @@ void tabelleInquadramento();
 
 // A value typed in an input and confirmed, as the consultant does.
 void digita(ui::KalInput* in, const std::string& testo);
+// "Conferma" on a row dialog with its validation log recorded: the level and text of each fault
+// of the log it showed, none when it showed no log.
+std::vector<std::pair<int, std::string>> confermaConLog(DialogoRiga& dialogo);
 // In the loaded editor, the key of the worker of the mtele record given (kind "D", his position,
 // tax code and element, period 1) typed and checked, his declaration open for a change, and the
 // node of the key selected until the editor hosts its section.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
 #include <string>
@@ -397,6 +400,53 @@ TEST_F(ElementoUniemensCig, InfoAggiuntiveDelTicketEL036) {
     EXPECT_EQ(d->InfoAggiuntive()->item(0, 4)->text().toStdString(), "Febbraio");
     // A new row follows every row of the period letter, shown or not.
     EXPECT_EQ(d->fnCercaUltimoRigoInfoAgg('K'), 4);
+}
+
+// The element dialog's own keys: Shift+F8 and Shift+F7 add and change an additional information
+// only on its page, Enter on the list changes its row, Ctrl+F9 is the attendance button's; each
+// key is taken, and Alt with them is not the dialog's.
+TEST_F(ElementoUniemensCig, TastiDelDialogoElemento) {
+    elementoCompleto();
+    auto r = a.vuoto(36);
+    for (const auto& [n, v] : Campi{{"TRVTR_PER", "KC"},
+                                    {"TRVANNO", "2024"},
+                                    {"TRVMESE", "3"},
+                                    {"TRVMATRINPS", prova::POSIZIONE},
+                                    {"TRVCFDIP", prova::CF},
+                                    {"TRVNUMELE", "1"},
+                                    {"TRVDATRET", "1"},
+                                    {"TRVPROREC", "1"},
+                                    {"TUKINFOTICKET", "0120240000000007"},
+                                    {"TRVKINFOCAUS", "0035"}})
+        ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+    a.aggiungi("unicigrv", *r);
+    auto d = dialogo(1);
+    d->show();
+    std::vector<std::string> aperti;
+    finestreSezioni().eseguiDialogo = [&](DialogoRiga& riga) {
+        aperti.push_back(riga.NuovaRiga() ? "nuova" : "modifica");
+        riga.Annulla();
+    };
+    d->SSTab()->setCurrentIndex(0);
+    EXPECT_TRUE(d->tastoSu(Qt::Key_F8, Qt::ShiftModifier)) << "taken on another page too";
+    EXPECT_TRUE(aperti.empty());
+    d->SSTab()->setCurrentIndex(3);
+    EXPECT_FALSE(d->tastoSu(Qt::Key_F8, Qt::ShiftModifier | Qt::AltModifier));
+    EXPECT_TRUE(d->tastoSu(Qt::Key_F8, Qt::ShiftModifier));
+    d->InfoAggiuntive()->SelectRow(1);
+    EXPECT_TRUE(d->tastoSu(Qt::Key_F7, Qt::ShiftModifier));
+    // Enter, pressed on the list, reaches the dialog before the list.
+    d->InfoAggiuntive()->setFocus();
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(d->InfoAggiuntive(), &invio);
+    EXPECT_EQ(aperti, (std::vector<std::string>{"nuova", "modifica", "modifica"}));
+    d->KalInput(0)->setFocus();
+    EXPECT_FALSE(d->tastoGiu(Qt::Key_Return, Qt::NoModifier)) << "Enter elsewhere is the input's";
+    // Ctrl+F9 is the button's: while the button is shut it does nothing, and is still taken.
+    d->GestionePresenze()->setEnabled(false);
+    EXPECT_TRUE(d->tastoSu(Qt::Key_F9, Qt::ControlModifier));
+    EXPECT_FALSE(d->tastoSu(Qt::Key_F9, Qt::ShiftModifier));
+    finestreSezioni().eseguiDialogo = {};
 }
 
 TEST_F(ElementoUniemensCig, LaSezioneApreIlDialogo) {

@@ -25,6 +25,8 @@
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 #include "testing/maschere_prova.hpp"
 #include "testing/record_oggetto_prova.hpp"
 
@@ -639,6 +641,38 @@ TEST_F(SezioniRetributive, EventoCigAbilitazioniACascataEControlli) {
                 m.push_back(std::to_string(v.livello) + " " + v.testo);
         EXPECT_EQ(m, c.attesi);
     }
+}
+
+// F5 on the event's union code lists the payroll's union codes with the code each is declared by,
+// and the one chosen becomes the event's.
+TEST_F(SezioniRetributive, EventoCigCodiceSindacaleDallElenco) {
+    testing::creaArchivio("codsind", "/usr/lav/base/codsind");
+    for (const auto& [sindacato, uniemens] : {std::pair{"CGIL", "000001"}, {"UIL ", "000003"}})
+        testing::aggiungiRecord("/usr/lav/base/codsind", testing::CostruttoreRecord("codsind")
+                                                             .testo("CS_TIPO", "A")
+                                                             .testo("CS_SINDACATO", sindacato)
+                                                             .testo("CS_CODICE_UNIEMENS", uniemens)
+                                                             .dati());
+    toolbox::AISArchivio teleCg;
+    ASSERT_TRUE(teleCg.OpenTable("/usr/lav/0001/tele_cg", 3, 2, 0));
+    auto e = a.vuoto(16);
+    e->ImpostaNumeroArchivio(teleCg.NumeroArchivio());
+    for (const auto& [campo, valore] :
+         {std::pair{"TECTIPO", "A"}, {"TECIDENT", "2024000000000101"}, {"TECPAGDIR", "S"}})
+        e->Campo(campo)->ImpostaValore(valore);
+    frmInsModEveCig d;
+    d.Record(e.get());
+    testing::ListaScriptata lista;
+    lista.scegli = "000003";
+    emit d.KalInput(0)->KalAzione(0, "F5");
+    ASSERT_EQ(lista.aperture, 1);
+    EXPECT_EQ(lista.titolo, "Codici sindacali");
+    EXPECT_EQ(lista.righe.size(), 2u);
+    EXPECT_EQ(e->Campo("TECCODSIN")->Valore(), "UIL");
+    // Left without a choice, the code stays.
+    lista.scegli.clear();
+    emit d.KalInput(0)->KalAzione(0, "F5");
+    EXPECT_EQ(e->Campo("TECCODSIN")->Valore(), "UIL");
 }
 
 // A home worker's week 12 of March 2024: without its number only that is owed and the week is

@@ -1,14 +1,17 @@
 // The pay data of an entertainment worker's month: the rows of exenpdet under the worker-month,
 // their contribution totals kept in step with the list, a new row through "Dati retributivi",
-// and the rows of the month cleared with the section's fields.
+// the row dialog's kind of employment and checks, and the rows of the month cleared with the
+// section's fields.
 
 #include <gtest/gtest.h>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::desk::editor {
@@ -97,6 +100,10 @@ TEST_F(DatiRetributiviEnpals, NuovaRigaEdEliminazioneRifannoITotali) {
         EXPECT_EQ(r.Campo("EXE_PROGRESSIVO")->Intero(), 1);
         EXPECT_EQ(dynamic_cast<frmInsModDatRetExEnp&>(d).RecordDenuncia(), mtele.get());
         prova::digita(d.KalInput(0), "RN");
+        prova::digita(d.KalInput(4), "01/03/2024");
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(3), "2");
         prova::digita(d.KalInput(11), "50.00");
         prova::digita(d.KalInput(12), "5.00");
         d.Conferma();
@@ -122,6 +129,74 @@ TEST_F(DatiRetributiviEnpals, AzzeraCampiCancellaLeRigheDelMese) {
     EXPECT_TRUE(s.AltriCampiCompilati(*mtele));
     s.IUCGest_OnAzzeraCampi(*mtele);
     EXPECT_EQ(a.conta("exenpdet"), 1) << "element 2 keeps its row";
+}
+
+TEST_F(DatiRetributiviEnpals, RigaConTipoRapportoEControlli) {
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0));
+    struct Caso {
+        const char* descrizione;
+        const char* codice;
+        const char* tipo;
+        const char* inizio;
+        std::vector<std::pair<int, std::string>> attesi;
+        int fuoco;  // the input of the first fault, -1 none
+        const char* descrizioneTipo;
+    };
+    const Caso casi[] = {
+        {"riga completa", "RN", "3", "01/03/2024", {}, -1, "Lavoro a progetto"},
+        {"tipo fuori elenco",
+         "RN",
+         "Z",
+         "01/03/2024",
+         {{2, "Tipo rapporto: valore non valido"}},
+         3,
+         ""},
+        {"riga vuota",
+         "",
+         "",
+         "",
+         {{1, "Tipo retribuzione: campo obbligatorio"},
+          {1, "Data inizio: campo obbligatorio"},
+          {1, "Tipo rapporto: campo obbligatorio"}},
+         0,
+         ""},
+    };
+    long progressivo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        auto r = a.vuoto(24);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+        frmInsModDatRetExEnp d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        prova::digita(d.KalInput(0), k.codice);
+        prova::digita(d.KalInput(3), k.tipo);
+        prova::digita(d.KalInput(4), k.inizio);
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        EXPECT_EQ(d.DescrizioneTipoRapporto()->text().toStdString(), k.descrizioneTipo);
+        EXPECT_EQ(prova::confermaConLog(d), k.attesi);
+        const bool bloccante = !k.attesi.empty() && k.attesi[0].first == 2;
+        EXPECT_EQ(d.Changed(), !bloccante) << "only a kind out of the list stops the write";
+        if (bloccante) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(k.fuoco));
+        } else {
+            r->Delete();
+        }
+    }
+    // The list: ten kinds, the ninth on two lines.
+    ui::VistaStatica lista;
+    sbCaricaVistaTipoRapporto(lista);
+    std::string descrizione;
+    ASSERT_TRUE(lista.CercaCodice("9", descrizione));
+    EXPECT_EQ(descrizione,
+              "Lavoratori in esodo ex art. 4 L. 92/2012 (codice utilizzabile nelle\r\n"
+              "denunce inviate a partire dal 1/12/2013)");
+    for (const char* codice : {"0", "1", "2", "4", "5", "6", "7", "8"})
+        EXPECT_TRUE(lista.ContieneCodice(codice)) << codice;
 }
 
 }  // namespace

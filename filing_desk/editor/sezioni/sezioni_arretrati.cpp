@@ -1,0 +1,64 @@
+#include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
+
+#include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+template <class Dialogo>
+ElencoRighe elenco(const char* didascalia, const char* lettera,
+                   std::vector<KalListView::Colonna> colonne) {
+    ElencoRighe e;
+    e.didascalia = didascalia;
+    e.lettera = lettera;
+    e.colonne = std::move(colonne);
+    e.dialogo = [](BrowseSection&) { return std::make_unique<Dialogo>(); };
+    return e;
+}
+
+// A section of rows of tele_s under the worker's special-data record.
+std::unique_ptr<BrowseSection> sezione(const char* classe, const char* didascalia,
+                                       std::vector<ElencoRighe> elenchi) {
+    DefinizioneSezione d;
+    d.classe = classe;
+    d.didascalia = didascalia;
+    return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
+                                           std::move(elenchi));
+}
+
+}  // namespace
+
+std::unique_ptr<BrowseSection> fnNuovaSezioneEsatt() {
+    ElencoRighe e = elenco<frmArretratiEsattoriali>("Arretrati", "D",
+                                                    {{"Mese", "TSCSDESMESE"},
+                                                     {"Anno", "TSCSANNO"},
+                                                     {"Retribuzione pensionabile", "TSCSRETPEN"}});
+    e.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE")};
+    std::vector<ElencoRighe> elenchi;
+    elenchi.push_back(std::move(e));
+    auto s = sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi));
+    // The amount's heading is the widest: its column is twice the others.
+    s->Elenco(0).lista->setColumnWidth(2, 200);
+    return s;
+}
+
+std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95() {
+    ElencoRighe arretrati = elenco<frmArretratiFondiAnte95>("Arretrati", "E",
+                                                            {{"Anno", "TSCSANNO"},
+                                                             {"Da", "TSCSDESMESE"},
+                                                             {"A", "TSCSDESMESEA"},
+                                                             {"Retr. pens.", "TSCSRETPEN"},
+                                                             {"Retr. acc.", "TSCSRETACC"}});
+    arretrati.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE"),
+                                  fnColonnaNomeMese("TSCSDESMESEA", "TSCSMESEA")};
+    std::vector<ElencoRighe> elenchi;
+    elenchi.push_back(std::move(arretrati));
+    elenchi.push_back(elenco<frmSindacalistiFondiAnte95>(
+        "Contr. sindacali anno fondi", "B", {{"Anno", "TSCSANNO"}, {"Retr. pens.", "TSCSRETPEN"}}));
+    return sezione("ucDatiPart_Ante95", "FondiAnte95", std::move(elenchi));
+}
+
+}  // namespace kal::desk::editor

@@ -1,0 +1,289 @@
+// The arrears sections of the worker's month: the tax-collection arrears ("D" rows of tele_s)
+// listed with the name of their month, numbered and added through the row dialog, whose month
+// follows its year; the pre-1995 funds' arrears ("E") and union contributions ("B") in two lists
+// numbered apart, with their dialogs' checks.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/archivi_prova.hpp"
+
+namespace kal::desk::editor {
+namespace {
+
+// Mario Rossi's special-data record of March 2024.
+class ArretratiEsattoriali : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+        padre = a.teleP();
+    }
+    void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
+    void riga(const char* tipo, long progressivo, const char* anno, const char* mese,
+              const char* importo, const char* meseA = "", const char* accessoria = "") {
+        auto r = a.vuoto(7);
+        for (const auto& [n, v] : {std::pair{"TSTR_PER", tipo},
+                                   {"TSANNO", "2024"},
+                                   {"TSMESE", "3"},
+                                   {"TSMATRINPS", prova::POSIZIONE},
+                                   {"TSCFDIP", prova::CF},
+                                   {"TSNUMELE", "1"},
+                                   {"TSDATRET", "1"},
+                                   {"TSCSANNO", anno},
+                                   {"TSCSMESE", mese},
+                                   {"TSCSRETPEN", importo},
+                                   {"TSCSMESEA", meseA},
+                                   {"TSCSRETACC", accessoria}})
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        r->Campo("TSPROREC")->ImpostaIntero(progressivo);
+        a.aggiungi("tele_s", *r);
+    }
+
+    // A new row of that kind, year and months bound to the open archive, shown in its dialog;
+    // the row lives as long as the test.
+    toolbox::AISRecord* rigaAperta(const toolbox::AISArchivio& arc, const char* tipo,
+                                   long progressivo, DialogoRiga& dialogo, const char* anno = "",
+                                   const char* mese = "", const char* meseA = "") {
+        righeAperte.push_back(a.vuoto(7));
+        toolbox::AISRecord* r = righeAperte.back().get();
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("TSTR_PER")->ImpostaValore(tipo);
+        r->Campo("TSPROREC")->ImpostaIntero(progressivo);
+        r->Campo("TSCSANNO")->ImpostaValore(anno);
+        r->Campo("TSCSMESE")->ImpostaValore(mese);
+        r->Campo("TSCSMESEA")->ImpostaValore(meseA);
+        dialogo.Record(r);
+        dialogo.NuovaRiga(true);
+        dialogo.show();
+        return r;
+    }
+
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    std::unique_ptr<toolbox::AISRecord> padre;
+    std::vector<std::unique_ptr<toolbox::AISRecord>> righeAperte;
+};
+
+TEST_F(ArretratiEsattoriali, RigheDDelMeseConIlNomeDelMeseEUnaNuovaRiga) {
+    riga("DC", 1, "2023", "11", "1850.00");
+    riga("DC", 2, "2023", "13", "420.50");  // a month out of the list shows no name
+    riga("HC", 3, "", "", "");              // a bilateral agreement of the same worker-month
+    riga("DP", 4, "2023", "12", "99.00");   // an arrears row of the previous month's record
+    auto s = fnNuovaSezioneEsatt();
+    a.ospita(*s, *padre);
+    KalListView& lista = *s->Elenco(0).lista;
+    ASSERT_EQ(lista.RowCount(), 2);
+    EXPECT_EQ(lista.item(0, 0)->text().toStdString(), "Novembre");
+    EXPECT_EQ(lista.item(0, 1)->text().toStdString(), "2023");
+    EXPECT_EQ(lista.item(0, 2)->text().toStdString(), "1850.00");
+    EXPECT_EQ(lista.item(1, 0)->text().toStdString(), "");
+    EXPECT_EQ(s->fnCercaUltimoRigo(), 3) << "numbered among the D rows of the month only";
+    const std::string marca = padre->Campo("TMPBROWSE")->Valore();
+    // December 2023's arrears, 2,310.40 of pensionable pay.
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Arretrati");
+        EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "DC");
+        EXPECT_EQ(d.Record()->Campo("TSPROREC")->Intero(), 3);
+        prova::digita(d.KalInput(62), "2023");
+        auto& f = static_cast<frmArretratiEsattoriali&>(d);
+        ui::KalCombo& mese = *f.KalCombo(8);
+        EXPECT_TRUE(mese.isEnabled());
+        mese.setCurrentIndex(mese.CercaValore("12"));
+        emit mese.activated(mese.currentIndex());
+        prova::digita(d.KalInput(63), "2310.40");
+        d.Conferma();
+    };
+    s->Elenco(0).ButtonClick("Nuovo");
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_EQ(lista.item(2, 0)->text().toStdString(), "Dicembre");
+    EXPECT_EQ(lista.item(2, 2)->text().toStdString(), "2310.40");
+    EXPECT_NE(padre->Campo("TMPBROWSE")->Valore(), marca) << "the worker-month is changed";
+    EXPECT_EQ(a.conta("tele_s"), 5);
+    // The stored row read back by its names.
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_s", 1, 1, 0));
+    auto letta = a.vuoto(7);
+    letta->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    for (const auto& [n, v] : {std::pair{"TSTR_PER", "DC"},
+                               {"TSANNO", "2024"},
+                               {"TSMESE", "3"},
+                               {"TSMATRINPS", prova::POSIZIONE},
+                               {"TSCFDIP", prova::CF},
+                               {"TSNUMELE", "1"},
+                               {"TSDATRET", "1"},
+                               {"TSPROREC", "3"}})
+        letta->Campo(n)->ImpostaValore(v);
+    ASSERT_EQ(letta->Refresh(), 0);
+    EXPECT_EQ(letta->Campo("TSCSANNO")->Intero(), 2023);
+    EXPECT_EQ(letta->Campo("TSCSMESE")->Intero(), 12);
+    EXPECT_EQ(letta->Campo("TSCSRETPEN")->Decimale().testo(2), "2310.40");
+}
+
+TEST_F(ArretratiEsattoriali, IlMeseSegueLAnnoEIControlliDellaRiga) {
+    toolbox::AISArchivio teleS;
+    ASSERT_TRUE(teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0));
+    struct Caso {
+        const char* descrizione;
+        const char* anno;
+        const char* mese;
+        const char* atteso;  // the one fault, empty for none
+        bool fuocoSulMese;
+    };
+    const Caso casi[] = {
+        {"anno vuoto: il mese e' svuotato", "", "5", "Anno: campo obbligatorio", false},
+        {"anno senza mese", "2023", "", "Mese: campo obbligatorio", true},
+        {"anno e mese", "2023", "5", "", false},
+    };
+    int progressivo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        frmArretratiEsattoriali d;
+        auto r = rigaAperta(teleS, "DC", ++progressivo, d, k.anno, k.mese);
+        EXPECT_EQ(d.KalCombo(8)->isEnabled(), *k.anno != '\0');
+        if (*k.anno == '\0') {
+            EXPECT_TRUE(r->Campo("TSCSMESE")->Vuoto());
+        }
+        prova::digita(d.KalInput(63), "640.00");
+        const auto difetti = prova::confermaConLog(d);
+        if (*k.atteso == '\0') {
+            EXPECT_TRUE(difetti.empty());
+            EXPECT_TRUE(d.Changed());
+            r->Delete();
+            continue;
+        }
+        EXPECT_EQ(difetti, (std::vector<std::pair<int, std::string>>{{2, k.atteso}}));
+        EXPECT_FALSE(d.Changed());
+        EXPECT_EQ(d.focusWidget(), k.fuocoSulMese ? static_cast<QWidget*>(d.KalCombo(8))
+                                                  : static_cast<QWidget*>(d.KalInput(62)));
+        // "Annulla" gives the row back as it came, the month the year's rule emptied too.
+        d.Annulla();
+        EXPECT_EQ(r->Campo("TSCSMESE")->Intero(), std::atoi(k.mese));
+    }
+    // Emptying the year of an open row empties and shuts the month.
+    auto r = a.vuoto(7);
+    r->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+    r->Campo("TSCSANNO")->ImpostaValore("2023");
+    r->Campo("TSCSMESE")->ImpostaValore("7");
+    frmArretratiEsattoriali d;
+    d.Record(r.get());
+    d.show();
+    ASSERT_TRUE(d.KalCombo(8)->isEnabled());
+    prova::digita(d.KalInput(62), "");
+    EXPECT_FALSE(d.KalCombo(8)->isEnabled());
+    EXPECT_TRUE(r->Campo("TSCSMESE")->Vuoto());
+    EXPECT_EQ(d.KalCombo(8)->currentIndex(), -1);
+}
+
+TEST_F(ArretratiEsattoriali, FondiAnte95DueElenchiNumeratiAParte) {
+    auto s = fnNuovaSezioneAnte95();
+    a.ospita(*s, *padre);
+    ASSERT_EQ(s->NumeroElenchi(), 2);
+    EXPECT_EQ(s->Elenco(0).lista->RowCount(), 0);
+    EXPECT_FALSE(s->AltriCampiCompilati(*padre));
+    s->IUCGest_TerminaUSC();
+    // March to December 2023: 12,400.00 of pensionable and 860.00 of additional pay.
+    riga("EC", 1, "2023", "3", "12400.00", "12", "860.00");
+    riga("EC", 2, "2023", "1", "300.00");
+    riga("DC", 3, "2023", "5", "99.00");  // a tax-collection arrears row
+    auto f = fnNuovaSezioneAnte95();
+    a.ospita(*f, *padre);
+    KalListView& arretrati = *f->Elenco(0).lista;
+    ASSERT_EQ(arretrati.RowCount(), 2);
+    EXPECT_EQ(arretrati.item(0, 1)->text().toStdString(), "Marzo");
+    EXPECT_EQ(arretrati.item(0, 2)->text().toStdString(), "Dicembre");
+    EXPECT_EQ(arretrati.item(0, 3)->text().toStdString(), "12400.00");
+    EXPECT_EQ(arretrati.item(0, 4)->text().toStdString(), "860.00");
+    EXPECT_EQ(arretrati.item(1, 2)->text().toStdString(), "") << "no last month";
+    EXPECT_TRUE(f->AltriCampiCompilati(*padre));
+    EXPECT_EQ(f->fnCercaUltimoRigo(0), 3);
+    EXPECT_EQ(f->fnCercaUltimoRigo(1), 1) << "the union rows are numbered apart";
+    // A union contribution of the funds' year through the second list: 2,150.00 in 2023.
+    const std::string marca = padre->Campo("TMPBROWSE")->Valore();
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Contribuzione sindacalisti");
+        EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "BC");
+        EXPECT_EQ(d.Record()->Campo("TSPROREC")->Intero(), 1);
+        prova::digita(d.KalInput(0), "2023");
+        prova::digita(d.KalInput(3), "2150.00");
+        d.Conferma();
+    };
+    f->Elenco(1).ButtonClick("Nuovo");
+    ASSERT_EQ(f->Elenco(1).lista->RowCount(), 1);
+    EXPECT_EQ(f->Elenco(1).lista->item(0, 1)->text().toStdString(), "2150.00");
+    EXPECT_NE(padre->Campo("TMPBROWSE")->Valore(), marca);
+    // Clearing the worker's data removes his "E" and "B" rows and leaves the "D" row.
+    f->IUCGest_OnAzzeraCampi(*padre);
+    EXPECT_EQ(a.conta("tele_s"), 1);
+}
+
+TEST_F(ArretratiEsattoriali, FondiAnte95ControlliDelleRighe) {
+    toolbox::AISArchivio teleS;
+    ASSERT_TRUE(teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0));
+    struct Caso {
+        const char* descrizione;
+        const char* anno;
+        const char* da;
+        const char* a;
+        std::vector<std::pair<int, std::string>> attesi;
+        int fuoco;  // 0 the year, 8 the first month, 1 the last month, -1 none
+    };
+    const Caso casi[] = {
+        {"anno vuoto", "", "3", "12", {{2, "Anno: campo obbligatorio"}}, 0},
+        {"da maggio a marzo", "2023", "5", "3", {{2, "A mese: valore non valido"}}, 1},
+        {"senza mesi", "2023", "", "", {{1, "Da mese: campo obbligatorio"}}, -1},
+        {"senza ultimo mese", "2023", "3", "", {{1, "A mese: campo obbligatorio"}}, -1},
+        {"completa", "2023", "3", "12", {}, -1},
+    };
+    long progressivo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        frmArretratiFondiAnte95 d;
+        auto r = rigaAperta(teleS, "EC", ++progressivo, d, k.anno, k.da, k.a);
+        EXPECT_EQ(d.KalCombo(0)->isEnabled(), *k.da != '\0');
+        prova::digita(d.KalInput(1), "12400.00");
+        EXPECT_EQ(prova::confermaConLog(d), k.attesi);
+        const bool bloccante = !k.attesi.empty() && k.attesi[0].first == 2;
+        EXPECT_EQ(d.Changed(), !bloccante);
+        if (bloccante) {
+            QWidget* atteso = k.fuoco == 0   ? static_cast<QWidget*>(d.KalInput(0))
+                              : k.fuoco == 1 ? static_cast<QWidget*>(d.KalCombo(0))
+                                             : static_cast<QWidget*>(d.KalCombo(8));
+            EXPECT_EQ(d.focusWidget(), atteso);
+        } else {
+            r->Delete();
+        }
+    }
+    // A last month with no first one is emptied, and the list of it shut, as the row loads.
+    auto r = a.vuoto(7);
+    r->Campo("TSCSANNO")->ImpostaValore("2023");
+    r->Campo("TSCSMESEA")->ImpostaValore("12");
+    frmArretratiFondiAnte95 d;
+    d.Record(r.get());
+    EXPECT_TRUE(r->Campo("TSCSMESEA")->Vuoto());
+    EXPECT_FALSE(d.KalCombo(0)->isEnabled());
+    d.Annulla();
+    EXPECT_EQ(r->Campo("TSCSMESEA")->Intero(), 12) << "Annulla gives the row back as it came";
+    // The union row asks for its year only.
+    frmSindacalistiFondiAnte95 sindacale;
+    rigaAperta(teleS, "BC", 1, sindacale);
+    prova::digita(sindacale.KalInput(3), "2150.00");
+    EXPECT_EQ(prova::confermaConLog(sindacale),
+              (std::vector<std::pair<int, std::string>>{{2, "Anno: campo obbligatorio"}}));
+    EXPECT_EQ(sindacale.focusWidget(), sindacale.KalInput(0));
+    EXPECT_FALSE(sindacale.Changed());
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
