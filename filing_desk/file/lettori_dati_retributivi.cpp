@@ -1150,8 +1150,11 @@ bool LettoriDatiRetributivi::fnGestisciSezione(xml::SezioneEsportazione& oSezion
     if (nome == "Conv") return ripetuto(nome, [&] { sbEsportaConvenzioniBilaterali(oSezione); });
     if (nome == "DatiParticolari") {
         // The conventions are rows of tele_s that no working record holds yet: a worker whose
-        // only particulars are conventions keeps the element.
-        if (!s_.motore.SezioneValorizzata(oSezione, true) && !fnArretratiVolo()) {
+        // only particulars are conventions keeps the element; so does a sports or entertainment
+        // worker whose only particulars are his ordinary-pay periods or special pays.
+        if (!s_.motore.SezioneValorizzata(oSezione, true) && !fnArretratiVolo() &&
+            !fnEsportaRigheVociLavoratore(nullptr, 'O', 7, nome) &&
+            !fnEsportaRigheVociLavoratore(nullptr, 'P', 7, nome)) {
             bool& flag = inCorso("Conv");
             if (!fnEsportaConvenzioni(s_, flag, oSezione, "", true)) Cancel = true;
             svuotaInMotore(7);

@@ -2524,6 +2524,30 @@ TEST_F(InvioFileRighe, RetribuzioniOrdinarieESpecialiDelloSportESpettacolo) {
     prova::elementoPassaLoSchemaUniemens(speciale, radice_.dati() + "/speciale.xml");
 }
 
+// A sports or entertainment worker whose only particulars are his ordinary-pay period (1 to 31
+// March, 26 days, 2,150 euros) keeps DatiParticolari and its containers down to the period: his
+// weeks are declared in the entertainment sections, so his pay data hold none.
+TEST_F(InvioFileRighe, SoloRetribuzioneOrdinariaDelloSportESpettacolo) {
+    datiRetributivi({{"TRPROSET1", "0"}, {"TRTIPCOP1", ""}});
+    scrivi("tele_s", 7, "TS", "OC",
+           {{"TS_GIORNI_PERIODO", "26"},
+            {"TS_DATA_INIZIO", std::to_string(core::numeroGiorno(2024, 3, 1))},
+            {"TS_DATA_FINE", std::to_string(core::numeroGiorno(2024, 3, 31))},
+            {"TS_IMPORTO", "2150.00"}},
+           1);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto ordinaria =
+        datiRetributiviNelFile(doc)
+            .select_node(
+                "DatiParticolari/FondiSpeciali/SportSpet/DatiMeseSportSpet/RetribuzioneOrdinaria")
+            .node();
+    ASSERT_TRUE(ordinaria) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(ordinaria.child_value("NumGiorniLavorati"), "26");
+    EXPECT_STREQ(ordinaria.child_value("ImpRetrOrdinaria"), "2150");
+    passaLoSchema();
+}
+
 // The family allowance leaves the file from July 2020: no element of it, whatever the rows.
 TEST_F(InvioFileRighe, AssegniFamiliariFuoriDalFileDaLuglio2020) {
     datiRetributivi({{"TRANFCREASSCOR", "90.00"}});
