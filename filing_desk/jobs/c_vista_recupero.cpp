@@ -74,10 +74,18 @@ std::string voce(const std::string& codice) {
 }
 
 // The description on one line: each CR LF becomes one blank.
-std::string suUnaRiga(std::string testo) {
-    for (std::size_t p = testo.find("\r\n"); p != std::string::npos; p = testo.find("\r\n", p))
-        testo.replace(p, 2, " ");
-    return testo;
+std::string suUnaRiga(const std::string& testo) {
+    std::string riga;
+    riga.reserve(testo.size());
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') {
+            riga.push_back(' ');
+            ++i;
+        } else {
+            riga.push_back(testo[i]);
+        }
+    }
+    return riga;
 }
 
 std::string rifilaDestra(std::string testo) {
