@@ -19,6 +19,8 @@ constexpr G potenzaDieci(int n) {
 // Largest magnitude a signed field of `lunghezza` bytes holds.
 G massimoPerLunghezza(int lunghezza) {
     if (lunghezza >= 16) return std::numeric_limits<G>::max();
+    // The usual length of a stored decimal.
+    if (lunghezza == 7) return (G(1) << 55) - 1;
     return (G(1) << (8 * lunghezza - 1)) - 1;
 }
 
@@ -48,7 +50,13 @@ Dec Dec::carica(const void* campo, int lunghezza) {
     // thousands of them: those go through a 64-bit word.
     if (lunghezza <= 8) {
         uint64_t w = 0;
-        for (int i = 0; i < lunghezza; ++i) w = (w << 8) | p[i];
+        if (lunghezza == 7) {
+            // The usual length, spelled out so that the bytes are taken as one word.
+            w = uint64_t{p[0]} << 48 | uint64_t{p[1]} << 40 | uint64_t{p[2]} << 32 |
+                uint64_t{p[3]} << 24 | uint64_t{p[4]} << 16 | uint64_t{p[5]} << 8 | p[6];
+        } else {
+            for (int i = 0; i < lunghezza; ++i) w = (w << 8) | p[i];
+        }
         const int spostamento = 64 - 8 * lunghezza;
         // Sign-extend from the field's first bit.
         const auto v = static_cast<int64_t>(w << spostamento) >> spostamento;
@@ -78,6 +86,16 @@ bool Dec::salva(void* campo, int lunghezza) const {
     // A value that fits its field of 8 bytes or fewer fits 64 bits.
     if (lunghezza <= 8) {
         auto w = static_cast<uint64_t>(static_cast<int64_t>(v));
+        if (lunghezza == 7) {
+            p[0] = static_cast<unsigned char>(w >> 48);
+            p[1] = static_cast<unsigned char>(w >> 40);
+            p[2] = static_cast<unsigned char>(w >> 32);
+            p[3] = static_cast<unsigned char>(w >> 24);
+            p[4] = static_cast<unsigned char>(w >> 16);
+            p[5] = static_cast<unsigned char>(w >> 8);
+            p[6] = static_cast<unsigned char>(w);
+            return entra;
+        }
         for (int i = lunghezza - 1; i >= 0; --i) {
             p[i] = static_cast<unsigned char>(w & 0xFF);
             w >>= 8;
