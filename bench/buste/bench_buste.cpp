@@ -192,21 +192,43 @@ double esegui(Passata p, int dipendenti, Misura& m, bool& lottoCompleto) {
     return ms;
 }
 
+// KAL_BENCH_PASSATE narrows the run to the passes it numbers ("0" DIP on fresh payslips, "4,5"
+// the batch), for a profile of one of them; a pass measured needs the passes before it in its
+// company, which run unmeasured. KAL_BENCH_SOLO_MOTORE leaves the limits out.
+bool passataScelta(Passata p) {
+    const char* d = std::getenv("KAL_BENCH_PASSATE");
+    if (d == nullptr || *d == '\0') return true;
+    for (const char* c = d; *c; ++c)
+        if (*c - '0' == static_cast<int>(p)) return true;
+    return false;
+}
+bool soloMotore() { return std::getenv("KAL_BENCH_SOLO_MOTORE") != nullptr; }
+
+// Whether a pass of the company's group (first..last) is to be run at all.
+bool gruppoScelto(Passata prima, Passata ultima) {
+    for (int p = prima; p <= ultima; ++p)
+        if (passataScelta(static_cast<Passata>(p))) return true;
+    return false;
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
-    {
+    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
             Misura& m = a.passate[p];
             m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / dipendenti;
+            if (!gruppoScelto(static_cast<Passata>(p + 1), Dip2Ricalcolo)) break;
         }
     }
+    if (!gruppoScelto(Lotto, LottoRicalcolo)) return true;
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, dipendenti, true)) return false;
     for (Passata p : {Lotto, LottoRicalcolo}) {
         Misura& m = a.passate[p];
         m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
+        if (!passataScelta(LottoRicalcolo)) break;
     }
     return true;
 }
@@ -264,16 +286,21 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
 }
 
 bool misuraLimiti(int dipendenti, Azienda& a) {
-    {
+    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
-        for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo})
+        for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
             misuraLimite(radice, p, dipendenti, a.passate[p]);
+            if (!gruppoScelto(static_cast<Passata>(p + 1), Dip2Ricalcolo)) break;
+        }
     }
+    if (!gruppoScelto(Lotto, LottoRicalcolo)) return true;
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, dipendenti, true)) return false;
-    for (Passata p : {Lotto, LottoRicalcolo})
+    for (Passata p : {Lotto, LottoRicalcolo}) {
         misuraLimite(radice, p, dipendenti, a.passate[p]);
+        if (!passataScelta(LottoRicalcolo)) break;
+    }
     return true;
 }
 
@@ -316,7 +343,8 @@ int main() {
     for (const int dipendenti : dimensioni()) {
         Azienda a;
         a.dipendenti = dipendenti;
-        if (!misuraMotore(dipendenti, a, lottiCompleti) || !misuraLimiti(dipendenti, a)) {
+        if (!misuraMotore(dipendenti, a, lottiCompleti) ||
+            (!soloMotore() && !misuraLimiti(dipendenti, a))) {
             std::fprintf(stderr, "azienda di %d dipendenti non preparata\n", dipendenti);
             return 1;
         }
@@ -324,6 +352,7 @@ int main() {
     }
     const Azienda& base = aziende.front();
     for (int p = 0; p < NumeroPassate; ++p) {
+        if (!passataScelta(static_cast<Passata>(p))) continue;
         std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s\n", nomiPassate[p],
                     "dipendenti", "ms/busta", "SQLite ms", "motore/", "rapporto", "letture",
                     "righe", "scritture", "falliti", "incomplete");

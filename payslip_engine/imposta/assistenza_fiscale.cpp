@@ -296,8 +296,9 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     if (ctx == nullptr || importo == nullptr || interesse_ == nullptr || tasso == nullptr ||
         indice < 0 || indice >= INDICI_730)
         return 0;
+    // Asked for each tax-assistance item of every payslip, most of which carry none: the general
+    // table is read only on the ways that give an amount.
     char tabella[DIMENSIONE_RECORD];
-    if (leggiTabella1(tabella) != 1) return 0;
     std::memset(importo, 0, 7);
     std::memset(interesse_, 0, 7);
     std::memset(tasso, 0, 7);
@@ -314,6 +315,7 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     if (voce.acconto >= 0) {
         const Dec acconto = decimale(a.secondiAcconti[voce.acconto]);
         if (!acconto.zero()) {
+            if (leggiTabella1(tabella) != 1) return 0;
             const char opzione =
                 pds::lettera(ctx->recordDitta, pds::ditte::DT_MESE_SECONDO_ACCONTO);
             const int meseAzienda = opzione == '1'                       ? 11
@@ -342,6 +344,7 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     if (n == 0 || mese < p.primoMeseRate) return 0;
     if (fnDomandaRicezione730(ctx) != 0) return 0;
     if (voce.piano < 0) return 0;
+    if (leggiTabella1(tabella) != 1) return 0;
 
     const int e = mese - p.primoMeseRate;
     const bool ultima = e + 1 >= n;

@@ -42,8 +42,8 @@ void sbCalcolaRateAssistenzaFiscale(CalcoloBustaContext* ctx);
 // The amount of one 730 index for the payslip's month into `importo`, with the instalment
 // interest on it and the interest rate (7-byte decimals, cleared first). For an item: 1 when the
 // amount is above zero; for an instalment-interest index: 1 when the interest is (the amount then
-// holds the base of the interest). 0 otherwise, also when the general table cannot be read (the
-// outputs then stay as they were).
+// holds the base of the interest). 0 otherwise, also when the general table, which only the ways
+// that give an amount read, cannot be read.
 int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, char* importo,
                                        char* interesse, char* tasso);
 

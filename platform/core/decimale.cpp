@@ -1,6 +1,7 @@
 #include "platform/core/decimale.hpp"
 
 #include <cctype>
+#include <cstdint>
 #include <limits>
 
 namespace kal::core {
@@ -18,6 +19,8 @@ constexpr G potenzaDieci(int n) {
 // Largest magnitude a signed field of `lunghezza` bytes holds.
 G massimoPerLunghezza(int lunghezza) {
     if (lunghezza >= 16) return std::numeric_limits<G>::max();
+    // The usual length of a stored decimal.
+    if (lunghezza == 7) return (G(1) << 55) - 1;
     return (G(1) << (8 * lunghezza - 1)) - 1;
 }
 
@@ -43,6 +46,22 @@ G dividiArrotondando(G n, G d, ModoArrotondamento modo) {
 Dec Dec::carica(const void* campo, int lunghezza) {
     if (lunghezza <= 0 || lunghezza > 16) return Dec{};
     auto p = static_cast<const unsigned char*>(campo);
+    // The fields of the records are 7 bytes at most but for rare ones, and a payslip loads
+    // thousands of them: those go through a 64-bit word.
+    if (lunghezza <= 8) {
+        uint64_t w = 0;
+        if (lunghezza == 7) {
+            // The usual length, spelled out so that the bytes are taken as one word.
+            w = uint64_t{p[0]} << 48 | uint64_t{p[1]} << 40 | uint64_t{p[2]} << 32 |
+                uint64_t{p[3]} << 24 | uint64_t{p[4]} << 16 | uint64_t{p[5]} << 8 | p[6];
+        } else {
+            for (int i = 0; i < lunghezza; ++i) w = (w << 8) | p[i];
+        }
+        const int spostamento = 64 - 8 * lunghezza;
+        // Sign-extend from the field's first bit.
+        const auto v = static_cast<int64_t>(w << spostamento) >> spostamento;
+        return daScalato(static_cast<G>(v));
+    }
     // Sign-extend from the first byte, then shift the others in.
     unsigned __int128 u = (p[0] & 0x80) ? ~static_cast<unsigned __int128>(0) : 0;
     for (int i = 0; i < lunghezza; ++i) u = (u << 8) | p[i];
@@ -63,8 +82,27 @@ bool Dec::salva(void* campo, int lunghezza) const {
         G m = massimoPerLunghezza(lunghezza);
         v = v > 0 ? m : -m - 1;
     }
-    auto u = static_cast<unsigned __int128>(v);
     auto p = static_cast<unsigned char*>(campo);
+    // A value that fits its field of 8 bytes or fewer fits 64 bits.
+    if (lunghezza <= 8) {
+        auto w = static_cast<uint64_t>(static_cast<int64_t>(v));
+        if (lunghezza == 7) {
+            p[0] = static_cast<unsigned char>(w >> 48);
+            p[1] = static_cast<unsigned char>(w >> 40);
+            p[2] = static_cast<unsigned char>(w >> 32);
+            p[3] = static_cast<unsigned char>(w >> 24);
+            p[4] = static_cast<unsigned char>(w >> 16);
+            p[5] = static_cast<unsigned char>(w >> 8);
+            p[6] = static_cast<unsigned char>(w);
+            return entra;
+        }
+        for (int i = lunghezza - 1; i >= 0; --i) {
+            p[i] = static_cast<unsigned char>(w & 0xFF);
+            w >>= 8;
+        }
+        return entra;
+    }
+    auto u = static_cast<unsigned __int128>(v);
     for (int i = lunghezza - 1; i >= 0; --i) {
         p[i] = static_cast<unsigned char>(u & 0xFF);
         u >>= 8;
@@ -122,17 +160,31 @@ std::string Dec::testo(int decimali) const {
     bool negativo = r < 0;
     unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
                                    : static_cast<unsigned __int128>(r);
-    std::string cifre;
-    do {
-        cifre.insert(cifre.begin(), static_cast<char>('0' + int(a % 10)));
+    // The text is written from its end into a buffer that holds the longest one (39 digits, the
+    // point, a leading zero and the sign); the digits of a value within 64 bits are taken with
+    // 64-bit divisions.
+    char testo[48];
+    char* fine = testo + sizeof testo;
+    char* c = fine;
+    int scritte = 0;
+    const auto cifra = [&](int n) {
+        if (decimali > 0 && scritte == decimali) *--c = '.';
+        *--c = static_cast<char>('0' + n);
+        ++scritte;
+    };
+    while (a > std::numeric_limits<uint64_t>::max()) {
+        cifra(static_cast<int>(a % 10));
         a /= 10;
-    } while (a != 0);
-    if (decimali > 0) {
-        while (static_cast<int>(cifre.size()) <= decimali) cifre.insert(cifre.begin(), '0');
-        cifre.insert(cifre.end() - decimali, '.');
     }
-    if (negativo) cifre.insert(cifre.begin(), '-');
-    return cifre;
+    auto b = static_cast<uint64_t>(a);
+    do {
+        cifra(static_cast<int>(b % 10));
+        b /= 10;
+    } while (b != 0);
+    while (scritte <= decimali)
+        cifra(0);
+    if (negativo) *--c = '-';
+    return std::string(c, fine);
 }
 
 long long Dec::parteIntera() const {

@@ -40,6 +40,10 @@ TEST(Decimale, StoredFieldsRoundTripInEveryLength) {
         {"-123456789012345.12345", 11, "FFFFFF54AB567314E1CE27"},
         {"0.32767", 2, "7FFF"},
         {"-2.5", 9, "FFFFFFFFFFFFFC2F70"},
+        {"0.00127", 1, "7F"},
+        {"-0.00128", 1, "80"},
+        {"92233720368547.75807", 8, "7FFFFFFFFFFFFFFF"},
+        {"-92233720368547.75808", 8, "8000000000000000"},
     };
     for (const auto& c : casi) {
         unsigned char campo[16];
@@ -113,6 +117,10 @@ TEST(Decimale, TextsAreWrittenWithTheGivenDecimalsRoundedHalfAwayFromZero) {
         {"0.5", 0, "1"},           {"-0.5", 0, "-1"},
         {"0.00001", 5, "0.00001"}, {"-12", 3, "-12.000"},
         {"7", 9, "7.00000"},       {"-360287970189.63968", 5, "-360287970189.63968"},
+        {"0", 2, "0.00"},          {"-0.07", 2, "-0.07"},
+        // Beyond 64 bits once scaled.
+        {"-1234567890123456.78901", 5, "-1234567890123456.78901"},
+        {"1234567890123456.78901", 1, "1234567890123456.8"},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(d(c.valore).testo(c.decimali), c.atteso) << c.valore << " / " << c.decimali;
