@@ -1743,9 +1743,7 @@ std::vector<std::string> cInvioTele::fnCodiciFiscaliSelezionati() {
     std::vector<std::string>& codici = codiciSelezionati_.emplace();
     const std::string selezione =
         ctlClsChildApp_->CartellaWizard() + "/" + oWizard_->FileDipendenti(LISTA_DITTE_WIZARD);
-    for (int i = 0;; ++i) {
-        const int codice = fnCodiceDipendenteSelezionato(selezione, i);
-        if (codice <= 0) break;
+    for (const int codice : fnCodiciDipendentiSelezionati(selezione)) {
         // A worker missing from the registry is skipped after its warning.
         if (auto cf = fnCodiceFiscaleDipendente(m_lCodiceAzienda, codice, "Attenzione!!"))
             codici.push_back(*cf);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
@@ -34,6 +36,16 @@ int codice(const std::string& voce) {
     return valore <= CODICE_MASSIMO ? valore : 0;
 }
 
+// The entries of the selection file: the lines that hold something, blanks and line ends left
+// out; none when the file cannot be read.
+std::vector<std::string> voci(const std::string& percorso) {
+    std::vector<std::string> esito;
+    std::ifstream file(env::percorsoReale(percorso));
+    for (std::string riga; std::getline(file, riga);)
+        if (std::string testo = senzaSpazi(riga); !testo.empty()) esito.push_back(std::move(testo));
+    return esito;
+}
+
 void avviso(const std::string& testo, const std::string& titolo) {
     base::Messaggio m;
     m.genere = base::GenereMessaggio::Avviso;
@@ -46,14 +58,19 @@ void avviso(const std::string& testo, const std::string& titolo) {
 
 int fnCodiceDipendenteSelezionato(const std::string& percorso, int indice) {
     if (indice < 0) return 0;
-    std::ifstream file(env::percorsoReale(percorso));
-    int voce = 0;
-    for (std::string riga; std::getline(file, riga);) {
-        const std::string testo = senzaSpazi(riga);
-        if (testo.empty()) continue;
-        if (voce++ == indice) return codice(testo);
+    const std::vector<std::string> elenco = voci(percorso);
+    const auto voce = static_cast<std::size_t>(indice);
+    return voce < elenco.size() ? codice(elenco[voce]) : 0;
+}
+
+std::vector<int> fnCodiciDipendentiSelezionati(const std::string& percorso) {
+    std::vector<int> esito;
+    for (const std::string& voce : voci(percorso)) {
+        const int c = codice(voce);
+        if (c <= 0) break;
+        esito.push_back(c);
     }
-    return 0;
+    return esito;
 }
 
 std::optional<std::string> fnCodiceFiscaleDipendente(long azienda, int codice,

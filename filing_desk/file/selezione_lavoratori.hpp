@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kal::desk {
 
@@ -12,6 +13,10 @@ namespace kal::desk {
 // that holds a code, blanks and line ends ignored. 0 when the file cannot be read, the entry does
 // not exist or is not a code from 1 to 32767.
 int fnCodiceDipendenteSelezionato(const std::string& percorso, int indice);
+// The employee codes of the selection file's entries in order, read in one pass, up to the first
+// entry that is not a code (as the entries asked one by one stop there); none when the file
+// cannot be read.
+std::vector<int> fnCodiciDipendentiSelezionati(const std::string& percorso);
 
 // The tax code of worker `codice` in the company's worker registry of the labour area
 // "/usr/lav/<company>/dip" (year 0); nothing when the registry cannot be read or has no such

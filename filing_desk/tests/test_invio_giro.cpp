@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "filing_desk/file/selezione_lavoratori.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -26,6 +27,9 @@ TEST(SelezioneLavoratori, VociDelFileDiSelezione) {
     for (const auto& c : casi)
         EXPECT_EQ(fnCodiceDipendenteSelezionato(file, c.indice), c.codice) << c.indice;
     EXPECT_EQ(fnCodiceDipendenteSelezionato(radice.home() + "/manca.lst", 0), 0);
+    // Read in one pass, the codes stop where the entries asked one by one stop.
+    EXPECT_EQ(fnCodiciDipendentiSelezionati(file), (std::vector<int>{12, 7}));
+    EXPECT_TRUE(fnCodiciDipendentiSelezionati(radice.home() + "/manca.lst").empty());
 }
 
 TEST(SelezioneLavoratori, CodiceFiscaleDalRegistro) {

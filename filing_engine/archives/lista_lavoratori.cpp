@@ -1,4 +1,5 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -34,11 +35,12 @@ void sbCancellaArchivioTemp(const char* nome) {
 }
 
 int fnCreaArchivioLavTmp() {
-    sbCancellaArchivioTemp(NOME_LISTA);
     const auto& t = pds::lav_tmp::tracciato;
-    const auto chiavi = pds::descrizioniChiavi(t);
-    return isam::ais_build(percorsoHome(NOME_LISTA).c_str(), t.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 'C');
+    const FormaArchivio forma{t.lunghezza, pds::descrizioniChiavi(t)};
+    return fnPreparaArchivioTemp(NOME_LISTA, forma, [&] {
+        return isam::ais_build(percorsoHome(NOME_LISTA).c_str(), t.lunghezza, 0,
+                               forma.chiavi.data(), static_cast<int>(forma.chiavi.size()), 'C');
+    });
 }
 
 int fnScriviLavTmp(const DatiLavoratoreLista* datiLavoratore, char lettera) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -32,10 +33,11 @@ std::string percorso(const char* nome) {
 
 int fnCreaArchivioTemporaneo(const char* nome, int lunghezza) {
     if (nome == nullptr || lunghezza < LUNGHEZZA_CHIAVE_EVENTO) return -1;
-    sbCancellaArchivioTemp(nome);
-    const auto chiavi = pds::descrizioniChiavi(et::tracciato);
-    const int rc = isam::ais_build(percorso(nome).c_str(), lunghezza, 0, chiavi.data(),
-                                   static_cast<int>(chiavi.size()), 'C');
+    const FormaArchivio forma{lunghezza, pds::descrizioniChiavi(et::tracciato)};
+    const int rc = fnPreparaArchivioTemp(nome, forma, [&] {
+        return isam::ais_build(percorso(nome).c_str(), lunghezza, 0, forma.chiavi.data(),
+                               static_cast<int>(forma.chiavi.size()), 'C');
+    });
     return rc < 0 ? rc : 0;
 }
 

@@ -6,8 +6,8 @@
 
 namespace kal::filing {
 
-// Deletes HOME/`nome` and builds it empty, with records of `lunghezza` bytes and the event key.
-// 0 done; negative when the archive cannot be built.
+// Makes HOME/`nome` empty (an earlier one emptied, or built anew), with records of `lunghezza`
+// bytes and the event key. 0 done; negative when the archive cannot be built.
 int fnCreaArchivioTemporaneo(const char* nome, int lunghezza);
 
 // Adds the event `evento` (an "evcig" record) to HOME/`nome`: its key; for "evcigtmp" and

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
@@ -38,9 +39,11 @@ std::string percorso(const char* nome) {
 }
 
 int creaLista(const char* nome) {
-    sbCancellaArchivioTemp(nome);
-    isam::DescrizioneChiave d = pds::descrizioniChiavi(le::tracciato)[0];
-    const int rc = isam::ais_build(percorso(nome).c_str(), le::tracciato.lunghezza, 0, &d, 1, 'C');
+    const FormaArchivio forma{le::tracciato.lunghezza, {pds::descrizioniChiavi(le::tracciato)[0]}};
+    const int rc = fnPreparaArchivioTemp(nome, forma, [&] {
+        return isam::ais_build(percorso(nome).c_str(), forma.lunghezzaRecord, 0,
+                               forma.chiavi.data(), 1, 'C');
+    });
     return rc < 0 ? rc : 0;
 }
 

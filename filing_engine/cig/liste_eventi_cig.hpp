@@ -8,7 +8,7 @@
 
 namespace kal::filing {
 
-// Delete the list of an earlier run and build it empty: 0, negative when it cannot be built.
+// Make the list empty (an earlier one emptied, or built anew): 0, negative when it cannot be built.
 int sbCreaListaEventiCig();
 int sbCreaListaEventiSolidarieta();
 

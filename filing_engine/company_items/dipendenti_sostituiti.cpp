@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/dip_sost.hpp"
@@ -35,10 +36,14 @@ std::vector<char> recordVuoto(int lunghezza) {
 }  // namespace
 
 int sbCreaArchivioDipSost() {
-    sbCancellaArchivioTemp(NOME_LISTA);
-    const auto chiavi = pds::descrizioniChiavi(ds::tracciato);
-    return isam::ais_build(percorsoLista().c_str(), ds::tracciato.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 'C') < 0
+    const FormaArchivio forma{ds::tracciato.lunghezza, pds::descrizioniChiavi(ds::tracciato)};
+    return fnPreparaArchivioTemp(NOME_LISTA, forma,
+                                 [&] {
+                                     return isam::ais_build(
+                                         percorsoLista().c_str(), forma.lunghezzaRecord, 0,
+                                         forma.chiavi.data(), static_cast<int>(forma.chiavi.size()),
+                                         'C');
+                                 }) < 0
                ? -1
                : 0;
 }
@@ -65,7 +70,7 @@ int fnEsisteDipSost(const char* lavoratore) {
 }
 
 void sbCancellaArchivioDipSost() {
-    sbCancellaArchivioTemp(NOME_LISTA);
+    sbSvuotaArchivioTemp(NOME_LISTA);
 }
 
 }  // namespace kal::filing

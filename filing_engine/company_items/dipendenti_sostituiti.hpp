@@ -6,7 +6,7 @@
 
 namespace kal::filing {
 
-// Deletes any earlier list and creates it empty. 0 done, negative on failure.
+// Makes the list empty: the earlier one emptied, or built anew. 0 done, negative on failure.
 int sbCreaArchivioDipSost();
 
 // Adds the employee (number, 16-character worker code) to the list: the add's result, 0 on
@@ -16,7 +16,7 @@ int fnAggiungiDipSost(int dipendente, const char* lavoratore);
 // 1 when the 16-character worker code is in the list; else 0 (also when the list does not open).
 int fnEsisteDipSost(const char* lavoratore);
 
-// Deletes the list.
+// Ends the list's use: emptied for the next company (deleted when it cannot be).
 void sbCancellaArchivioDipSost();
 
 }  // namespace kal::filing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
@@ -110,10 +111,11 @@ bool lavoratoreQualificato(const char* parametri, int azienda, const char* d, co
 }  // namespace
 
 int fnCreaArchivioConcvtmp() {
-    sbCancellaArchivioTemp(NOME_ARCHIVIO);
-    const auto chiavi = pds::descrizioniChiavi(cv::tracciato);
-    return isam::ais_build(percorso().c_str(), cv::tracciato.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 'C');
+    const FormaArchivio forma{cv::tracciato.lunghezza, pds::descrizioniChiavi(cv::tracciato)};
+    return fnPreparaArchivioTemp(NOME_ARCHIVIO, forma, [&] {
+        return isam::ais_build(percorso().c_str(), forma.lunghezzaRecord, 0, forma.chiavi.data(),
+                               static_cast<int>(forma.chiavi.size()), 'C');
+    });
 }
 
 int fnScriviConcvtmp(int voce, int dipendente, int intero233, int intero235, int posizione) {

@@ -16,7 +16,7 @@ namespace kal::filing {
 int fnRipartisciImportiAziendaLavoratori(char* parametri, const char* recordPosizione,
                                          const char* recordAzienda);
 
-// Deletes and makes the work archive; 0 or more done.
+// Makes the work archive empty (the earlier one emptied, or built anew); 0 or more done.
 int fnCreaArchivioConcvtmp();
 
 // Adds a worker to entry `voce` (1-5): payroll employee, the master's integers at 233 and 235

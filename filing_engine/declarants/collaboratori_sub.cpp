@@ -12,6 +12,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
@@ -500,7 +501,7 @@ int fnCalcoloCollaboratoriArchivioSub(char* parametri, const char* dittaPaghe, u
         }
     }
     sbStampaElencoLavTmp(azienda, LISTA_INCOMPATIBILI);
-    sbCancellaArchivioTemp("lav_tmp");
+    sbSvuotaArchivioTemp("lav_tmp");
     return esito;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
 #include "filing_engine/archives/ced.hpp"
@@ -208,15 +209,15 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
         sbRipartisciImportiAspi("bus_aspi", parametri);
-        sbCancellaArchivioTemp("bus_aspi");
-        sbCancellaArchivioTemp("amsoctmp");
-        sbCancellaArchivioTemp("amsocsoltmp");
+        sbSvuotaArchivioTemp("bus_aspi");
+        sbSvuotaArchivioTemp("amsoctmp");
+        sbSvuotaArchivioTemp("amsocsoltmp");
         // The company's own declaration over its workers' records.
         esito.registra(
             fnCalcolaDenunciaAziendale(parametri, ditta.data(), mascheraModuli, finestra));
-        sbCancellaArchivioTemp("mtele700");
-        sbCancellaArchivioTemp("mtele402");
-        sbCancellaArchivioTemp("telrvtmp");
+        sbSvuotaArchivioTemp("mtele700");
+        sbSvuotaArchivioTemp("mtele402");
+        sbSvuotaArchivioTemp("telrvtmp");
         // The workers of the R668 reduction take its contribution type.
         sbMarcaRecordR668(parametri);
     }

@@ -21,6 +21,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
@@ -607,13 +608,14 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
     }
     sbStampaListaEventiCig(azienda);
     sbSegnalaConguagliCigSenzaCausale(azienda);
-    sbCancellaArchivioTemp("evcigtm2");
+    sbSvuotaArchivioTemp("evcigtm2");
     sbStampaListaEventiSolidarieta(azienda);
     sbStampaListaTabelleSolidarieta(azienda, annoParametri(parametri));
-    sbCancellaArchivioCodiciPostati();
+    // The posted codes' list ends with the company; its archive stays for the next one.
+    sbChiudiArchivioCodiciPostati();
     for (char motivo : motiviLista)
         sbStampaElencoLavTmp(azienda, motivo);
-    sbCancellaArchivioTemp("lav_tmp");
+    sbSvuotaArchivioTemp("lav_tmp");
     // The pending renewal items "$nnn" of the month take their final codes M701-M709.
     fnM7XX_ConvertiVociPendenti(parametri);
     return esito;

@@ -3,12 +3,14 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
@@ -52,11 +54,11 @@ std::string percorsoHome(const char* nome) {
     return env::KalGetEnv32("HOME") + "/" + nome;
 }
 
-void copia(const std::string& da, const std::string& a) {
+bool copia(const std::string& da, const std::string& a) {
     std::error_code e;
     fs::remove(a + "-wal", e);
     fs::remove(a + "-shm", e);
-    fs::copy_file(da, a, fs::copy_options::overwrite_existing, e);
+    return fs::copy_file(da, a, fs::copy_options::overwrite_existing, e) && !e;
 }
 
 // The parameters' employee code and key integers, saved before the replay and restored after.
@@ -193,12 +195,17 @@ void riportaSezione(char* parametri, char tipo) {
 
 int fnCreaArchivioTempTeleRV(const char* nome) {
     if (nome == nullptr || *nome == '\0') return 0;
+    // The copy the previous company used, of the model's form, is emptied instead of copied again.
+    if (const std::optional<FormaArchivio> forma = fnFormaArchivio("/usr/lav/idx/tele_rv");
+        forma.has_value() && fnSvuotaArchivioTemp(nome, *forma))
+        return 0;
     sbCancellaArchivioTemp(nome);
     const std::string modello = env::WKalChangePathNameArch(std::string_view("/usr/lav/idx"));
     const std::string destinazione = env::percorsoReale(percorsoHome(nome));
     if (modello.empty() || destinazione.empty()) return 0;
-    copia(modello + "/tele_rv.dat", destinazione + ".dat");
-    copia(modello + "/tele_rv.idx", destinazione + ".idx");
+    if (copia(modello + "/tele_rv.dat", destinazione + ".dat") &&
+        copia(modello + "/tele_rv.idx", destinazione + ".idx"))
+        sbArchivioTempCostruito(nome);
     return 0;
 }
 

@@ -6,7 +6,8 @@
 namespace kal::filing {
 
 // Copies the empty tele_rv template of the declaration area over "<HOME>/<nome>" (data and index
-// files, overwriting a copy of an earlier run). Always 0: a failed copy is not reported.
+// files, overwriting a copy of an earlier run); a copy of its form that this process made is
+// emptied instead. Always 0: a failed copy is not reported.
 int fnCreaArchivioTempTeleRV(const char* nome);
 
 // Posts the entries gathered in the temporary archive, section 10124 first and then 10140, into

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -48,12 +49,15 @@ bool sindacatoContato(const char* record) {
 
 int fnCreaArchivioTempMtele(const char* nome) {
     if (nome == nullptr) return -1;
-    sbCancellaArchivioTemp(nome);
     // The queue holds one record per queued payslip, so several records of the same worker key:
     // its only index is the queue's one, which allows duplicates.
-    const isam::DescrizioneChiave indice = indiceCoda();
-    return isam::ais_build(percorsoHome(nome).c_str(), pds::mtele::tracciato.lunghezza, 0, &indice,
-                           1, 'C') == 0
+    const FormaArchivio forma{pds::mtele::tracciato.lunghezza, {indiceCoda()}};
+    return fnPreparaArchivioTemp(nome, forma,
+                                 [&] {
+                                     return isam::ais_build(percorsoHome(nome).c_str(),
+                                                            forma.lunghezzaRecord, 0,
+                                                            forma.chiavi.data(), 1, 'C');
+                                 }) == 0
                ? 0
                : -1;
 }

@@ -9,10 +9,10 @@ namespace kal::filing {
 // qualification code at 200 (2), the payslip key (10).
 constexpr int LUNGHEZZA_VOCE_CODA_ESONERI = 46;
 
-// Creates the queue `nome` in the "HOME" folder, empty, replacing an earlier one: records of the
-// worker archive's length, one index by type, year, month, worker code and progressive that
-// allows duplicates (two payslips of the same worker are queued apart). 0 done, -1 when it cannot
-// be built.
+// Makes the queue `nome` in the "HOME" folder empty (an earlier one emptied, or built anew):
+// records of the worker archive's length, one index by type, year, month, worker code and
+// progressive that allows duplicates (two payslips of the same worker are queued apart). 0 done, -1
+// when it cannot be built.
 int fnCreaArchivioTempMtele(const char* nome);
 
 // Appends the worker record's key and qualification code and the payslip's key to the queue

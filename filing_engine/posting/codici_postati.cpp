@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/uniemedm.hpp"
 #include "platform/env/ambiente.hpp"
@@ -31,33 +31,19 @@ std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + NOME;
 }
 
-// Empties the archive left by an earlier payslip: false when it is not there or not of this
-// layout, so that it is built again.
-bool svuotaArchivioEsistente(const std::string& nome) {
-    const auto& t = pds::uniemedm::tracciato;
-    isam::ArchivioAperto archivio(nome, 'u', 'x');
-    if (!archivio || archivio.lunghezzaRecord() != t.lunghezza) return false;
-    std::vector<char> record(static_cast<std::size_t>(t.lunghezza));
-    while (archivio.leggiPrimo(record) == 0) {
-        if (archivio.cancella(record) != 0) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int fnCreaArchivioCodiciPostati() {
     listaAperta = false;
     std::string& nome = percorsoLista();
     nome = percorso();
-    if (!svuotaArchivioEsistente(nome)) {
-        sbCancellaArchivioTemp(NOME);
-        const auto& t = pds::uniemedm::tracciato;
-        const auto chiavi = pds::descrizioniChiavi(t);
-        const int rc = isam::ais_build(nome.c_str(), t.lunghezza, 0, chiavi.data(),
-                                       static_cast<int>(chiavi.size()), 'C');
-        if (rc < 0) return rc;
-    }
+    const auto& t = pds::uniemedm::tracciato;
+    const FormaArchivio forma{t.lunghezza, pds::descrizioniChiavi(t)};
+    const int rc = fnPreparaArchivioTemp(NOME, forma, [&] {
+        return isam::ais_build(nome.c_str(), t.lunghezza, 0, forma.chiavi.data(),
+                               static_cast<int>(forma.chiavi.size()), 'C');
+    });
+    if (rc < 0) return rc;
     listaAperta = true;
     return 0;
 }

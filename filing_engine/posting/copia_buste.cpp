@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -63,6 +65,12 @@ isam::DescrizioneChiave indiceDichiarazione() {
 
 int fnCreaCopiaBuste(const char* nome) {
     if (nome == nullptr || *nome == '\0') return -1;
+    // The copy the previous company used, of the model's form with the declaration index, is
+    // emptied instead of copied again.
+    if (std::optional<FormaArchivio> forma = fnFormaArchivio("/usr/pag/idx/buste")) {
+        forma->chiavi.push_back(indiceDichiarazione());
+        if (fnSvuotaArchivioTemp(nome, *forma)) return 0;
+    }
     sbCancellaArchivioTemp(nome);
     const std::string modello = env::WKalChangePathNameArch(std::string_view("/usr/pag/idx"));
     const std::string destinazione = env::percorsoReale(percorsoHome(nome));
@@ -79,7 +87,9 @@ int fnCreaCopiaBuste(const char* nome) {
         return -1;
     }
     const isam::DescrizioneChiave indice = indiceDichiarazione();
-    return isam::ais_addindex(a.handle(), &indice) == 0 ? 0 : -1;
+    if (isam::ais_addindex(a.handle(), &indice) != 0) return -1;
+    sbArchivioTempCostruito(nome);
+    return 0;
 }
 
 int fnScriviCopiaBuste(const char* nome, const char* busta, const char* recordLavoratore,

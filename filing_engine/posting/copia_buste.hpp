@@ -12,9 +12,9 @@
 namespace kal::filing {
 
 // Copies the empty payslip template of "/usr/pag/idx" to HOME/`nome` (replacing an earlier copy)
-// and adds the extra index. 0 done; -1 when the template cannot be copied, the copy cannot be
-// opened or the index cannot be added (an archive that later writes could not fill must not
-// pass for made).
+// and adds the extra index; a copy of that form that this process made is emptied instead. 0 done;
+// -1 when the template cannot be copied, the copy cannot be opened or the index cannot be added (an
+// archive that later writes could not fill must not pass for made).
 int fnCreaCopiaBuste(const char* nome);
 
 // Adds to HOME/`nome` the record of the payslip key, the worker's declaration-record key and

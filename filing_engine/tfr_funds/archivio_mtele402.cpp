@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -63,6 +65,12 @@ void liste(char* r) {
 }  // namespace
 
 int fnCreaCopiaMtele402() {
+    // The copy the previous company used, of the model's form with the worker index, is emptied
+    // instead of copied again.
+    if (std::optional<FormaArchivio> forma = fnFormaArchivio("/usr/lav/idx/mtele")) {
+        forma->chiavi.push_back(indiceLavoratore());
+        if (fnSvuotaArchivioTemp(NOME, *forma)) return 0;
+    }
     sbCancellaArchivioTemp(NOME);
     const std::string modello = env::WKalChangePathNameArch(std::string_view("/usr/lav/idx"));
     const std::string destinazione = env::percorsoReale(percorso());
@@ -79,7 +87,9 @@ int fnCreaCopiaMtele402() {
         return -1;
     }
     const isam::DescrizioneChiave indice = indiceLavoratore();
-    return isam::ais_addindex(a.handle(), &indice) == 0 ? 0 : -1;
+    if (isam::ais_addindex(a.handle(), &indice) != 0) return -1;
+    sbArchivioTempCostruito(NOME);
+    return 0;
 }
 
 int fnScriviMtele402(const char* mtele, const char* testo, const char* codice, const char* importo,

@@ -11,7 +11,8 @@
 namespace kal::filing {
 
 // Copies the empty declaration-record template "mtele" of "/usr/lav/idx" to HOME/mtele402
-// (replacing an earlier copy) and adds the extra index. 0 done; -1 when the template cannot be
+// (replacing an earlier copy) and adds the extra index; a copy of that form that this process
+// made is emptied instead. 0 done; -1 when the template cannot be
 // copied, the copy cannot be opened or the index cannot be added.
 int fnCreaCopiaMtele402();
 

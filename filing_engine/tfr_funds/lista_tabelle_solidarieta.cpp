@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "platform/core/codifiche.hpp"
@@ -65,14 +66,17 @@ void intestazione(int azienda, int tabella) {
 }  // namespace
 
 int sbCreaListaTabelleSolidarieta() {
-    sbCancellaArchivioTemp(LISTA);
     isam::DescrizioneChiave d{};
     d.flag = 0;
     d.numeroParti = static_cast<int16_t>(std::size(lt::chiave0));
     for (std::size_t k = 0; k < std::size(lt::chiave0); ++k)
         d.parti[k] = {isam::PARTE_INTERO, static_cast<int16_t>(lt::chiave0[k].inizio),
                       static_cast<int16_t>(lt::chiave0[k].lunghezza)};
-    const int rc = isam::ais_build(percorso().c_str(), lt::tracciato.lunghezza, 0, &d, 1, 'C');
+    const FormaArchivio forma{lt::tracciato.lunghezza, {d}};
+    const int rc = fnPreparaArchivioTemp(LISTA, forma, [&] {
+        return isam::ais_build(percorso().c_str(), forma.lunghezzaRecord, 0, forma.chiavi.data(), 1,
+                               'C');
+    });
     return rc < 0 ? rc : 0;
 }
 

@@ -6,7 +6,8 @@
 
 namespace kal::filing {
 
-// Deletes the list of an earlier run and builds it empty: 0, negative when it cannot be built.
+// Makes the list empty (an earlier one emptied, or built anew): 0, negative when it cannot be
+// built.
 int sbCreaListaTabelleSolidarieta();
 
 // Adds the table and employee of the company, or rewrites the record when it is there. 0 done

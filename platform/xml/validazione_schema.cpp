@@ -66,13 +66,12 @@ EsitoValidazione ValidaFileConSchema(const std::string& percorsoFile,
     if (!schema) return esito;
     esito.schemaCaricato = true;
 
-    std::unique_ptr<xmlDoc, Liberatore<xmlFreeDoc>> doc(
-        xmlReadFile(percorsoFile.c_str(), nullptr, opzioni));
-    if (!doc) return esito;
+    // The file is checked as it is read, without building its tree: a declaration of thousands
+    // of workers is read once, in a stream.
     std::unique_ptr<xmlSchemaValidCtxt, Liberatore<xmlSchemaFreeValidCtxt>> valida(
         xmlSchemaNewValidCtxt(schema.get()));
     if (!valida) return esito;
-    esito.valido = xmlSchemaValidateDoc(valida.get(), doc.get()) == 0;
+    esito.valido = xmlSchemaValidateFile(valida.get(), percorsoFile.c_str(), opzioni) == 0;
     return esito;
 }
 
