@@ -11,6 +11,7 @@
 #include "collab_payslip/causali/riduzione_acconto_2011_sub.hpp"
 #include "collab_payslip/causali/rimborsi_forfetari_2007_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -44,10 +45,6 @@ constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
 constexpr int CODICE_CAUSA = ' ';
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
-
-bool principaleDelMese(const char* b) {
-    return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;
-}
 
 // A standing item of the month: with a code, dated in the payslip's month or undated, a pay
 // item ('C').
@@ -190,8 +187,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
         fnEliminaRigaCausaleSub(ctx, k);
     int riga = 0;
     // The main payslip of a ceased collaborator takes only the surtax items.
-    const bool soloAddizionali =
-        pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && principaleDelMese(b);
+    const bool soloAddizionali = principaleTipo5(b);
     if (!soloAddizionali) {
         if (!(pds::lettera(b, sb::SB_GENERE) == 'A' && ctx->codiceElaborazione == 3))
             vociFisse(ctx, riga);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -41,10 +42,6 @@ int numeroRate(const CalcoloBustaSubContext* ctx, int tipo) {
     return tipo == COMUNALE    ? ctx->rateAddComNumero
            : tipo == REGIONALE ? ctx->rateAddRegNumero
                                : ctx->rateAccComNumero;
-}
-
-bool principaleDelMese(const char* b) {
-    return pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) == 0;
 }
 
 void eliminaAcconto(CalcoloBustaSubContext* ctx) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -52,12 +53,6 @@ Dec arrotondato(Dec v, int opzione) { return fnArrotondatoSub(v, opzione); }
 
 // The amount's percentage, as the payslip's amounts take it.
 Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
-
-bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
-    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
-           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
-}
 
 // The taxable of the earlier base payslips of the year not yet carried onto the numeric sheet.
 Dec imponibileBustePrecedenti(const CalcoloBustaSubContext* ctx) {
@@ -394,7 +389,7 @@ void sbCalcolaContributiBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         }
     };
     lordoNullo();
-    if (principaleTipo5(ctx)) return;
+    if (principaleTipo5(ctx->busta)) return;
     const Dec precedenti = imponibileBustePrecedenti(ctx);
     ctx->esenteContributiSportivi = Dec{};
     if (fnEsenzioneSportiviSub(ctx) != 0) {

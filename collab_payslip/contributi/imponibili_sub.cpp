@@ -1,5 +1,6 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
@@ -19,12 +20,6 @@ namespace {
 
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
-
-bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
-    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
-           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
-}
 
 // "Compenso" into a taxable of the payslip, logged in its section.
 void daCompenso(CalcoloBustaSubContext* ctx, int sezione, const pds::Campo& campo) {
@@ -91,7 +86,7 @@ void sbInizializzaImponibiliBustaSub(CalcoloBustaSubContext* ctx) {
     ctx->franchigiaEccedente = ctx->totaleCausaliImponibilePrev = Dec{};
     ctx->importoRecuperoBusta = ctx->conguaglioIncapiente = Dec{};
     ctx->esenteContributiSportivi = Dec{};
-    if (principaleTipo5(ctx)) return;
+    if (principaleTipo5(ctx->busta)) return;
     char* b = ctx->busta;
     if (fnSportivoFranchigiaContributiSub(ctx) != 0) {
         sbRifiutaCalcoloSub(ctx,

@@ -8,6 +8,7 @@
 
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -53,12 +54,6 @@ Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 int periodo(const char* busta) {
     return pds::intero(busta, sb::SB_ANNO) * 100 + pds::intero(busta, sb::SB_MESE);
-}
-
-// The main base payslip of a type-'5' collaborator.
-bool principaleTipo5(const char* busta) {
-    return pds::lettera(busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(busta, sb::SB_GENERE) == 'B' && pds::intero(busta, sb::SB_NUMERO) == 0;
 }
 
 // The collaborator's numeric sheet of the master's year: false when it cannot be read.

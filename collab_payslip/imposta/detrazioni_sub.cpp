@@ -7,6 +7,7 @@
 
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
@@ -175,7 +176,6 @@ void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
         sbCancellaSezioneLog(ctx, SEZIONE_DL3_MESE);
     }
 }
-
 
 // The four family deductions of the year from January to month index `ultimo`, with the kinds
 // dependent in month index `indice` (-1, none, at the adjustment), over the loaded `familiari`.
@@ -514,10 +514,7 @@ void detrazioniMese(CalcoloBustaSubContext* ctx) {
 void sbCalcolaDetrazioniMeseSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
     char* b = ctx->busta;
     detrazioniMese(ctx);
-    const bool principaleTipo5 = pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' &&
-                                 pds::lettera(b, sb::SB_GENERE) == 'B' &&
-                                 pds::intero(b, sb::SB_NUMERO) == 0;
-    if (principaleTipo5 || pds::intero(b, sb::SB_ANNO) < 2007 || ctx->motivoRifiuto[0] != '\0')
+    if (principaleTipo5(b) || pds::intero(b, sb::SB_ANNO) < 2007 || ctx->motivoRifiuto[0] != '\0')
         return;
     // The large families' further deduction of the month, carried in the adjustment data.
     char* e = ctx->datiConguaglio;

@@ -1,6 +1,7 @@
 #include "collab_payslip/imposta/imposta_sub.hpp"
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
@@ -40,12 +41,6 @@ Dec val(const char* r, const pds::Campo& c) {
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
-
-bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
-    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
-           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
-}
 
 // The tax of the taxable by the year's bands, each band's monthly width times the months.
 Dec impostaProgressiva(const CalcoloBustaSubContext* ctx, Dec imponibile, int mesi) {
@@ -106,7 +101,7 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
     pds::setDec(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA, Dec{});
     if (ctx->modo == 0) pds::setLettera(b, sb::SB_108, ' ');
-    if (principaleTipo5(ctx)) return;
+    if (principaleTipo5(ctx->busta)) return;
     const int mesi = fnContaMesiSub(ctx->mesiDetrazione);
     sbArrotondaLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE, 0);
     ctx->imponibileFiscaleNoTax = arrotondato(ctx->imponibileFiscaleNoTax);

@@ -15,6 +15,7 @@
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/causali/ricode_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -60,12 +61,6 @@ bool operazioneDip(const CalcoloBustaSubContext* ctx) {
     return std::memcmp(ctx->operazione, "DIP1", 4) == 0 ||
            std::memcmp(ctx->operazione, "DIP2", 4) == 0 ||
            std::memcmp(ctx->operazione, "DIP3", 4) == 0;
-}
-
-bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
-    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
-           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
 }
 
 void statoPagamento(char* b) {
@@ -189,7 +184,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (fnPreparaCausaliBustaSub(ctx, 0) != 0) return 1;
     sbInizializzaImponibiliBustaSub(ctx);
     if (fermato(ctx)) return 1;
-    if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx)) {
+    if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx->busta)) {
         if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') {
             sbRifiutaCalcoloSub(ctx,
                                 "Il conguaglio differito del collaboratore non e' ancora "
@@ -210,7 +205,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
         if (fermato(ctx)) return 1;
         sbArrotondaTotaliBustaSub(ctx);
-    } else if (principaleTipo5(ctx)) {
+    } else if (principaleTipo5(ctx->busta)) {
         sbCalcoloBustaRICODESub(ctx, altriDati, false);
         if (fermato(ctx)) return 1;
     }
@@ -220,7 +215,7 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
     // The ceased collaborator's main payslip takes the contract's data, and the adjustment's
     // result is carried in its "RICODE" row.
-    if (principaleTipo5(ctx)) {
+    if (principaleTipo5(ctx->busta)) {
         fnRiportaDatiContrattoSub(b);
         if (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') sbInserisciCausaleRICODESub(ctx, b);
         if (fermato(ctx)) return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
@@ -186,6 +187,11 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     std::memcpy(ctx->nominativo[1], pds::posto(ctx->anagrafica, sd::SD_NOME), 25);
     if (scrivibile(ctx)) {
         predefinitiAnagrafica(ctx, false);
+        // The month's dependants into the payslip's family counters (spouse, children, others),
+        // which the regional surtax's reliefs read. A master with no member of the year counts
+        // none; a family archive that cannot be read has shown its error and leaves the counters
+        // as they were: the loading goes on, as for the other figures read here.
+        fnContaFamiliariACaricoSub(ctx->busta, ctx->anagrafica, nullptr, nullptr, nullptr, 1);
         predefinitiContratto(ctx);
         predefinitiAnagrafica(ctx, true);
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "platform/core/codifiche.hpp"
@@ -23,12 +24,6 @@ namespace co = pds::contratt;
 bool senzaDetrazioni(const CalcoloBustaSubContext* ctx) {
     return pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_GIORNI) == 'N' &&
            pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'N';
-}
-
-bool principaleTipo5(const CalcoloBustaSubContext* ctx) {
-    return pds::lettera(ctx->busta, sb::SB_TIPO_COLLABORATORE) == '5' &&
-           pds::lettera(ctx->busta, sb::SB_GENERE) == 'B' &&
-           pds::intero(ctx->busta, sb::SB_NUMERO) == 0;
 }
 
 // Steps 3 to 6 of the new payslip's days.
@@ -59,7 +54,7 @@ int fnCalcolaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx, int modo) {
     if (senzaDetrazioni(ctx)) return 0;
     const int anno = pds::intero(b, sb::SB_ANNO);
     const int32_t fine = pds::data(b, sb::SB_DATA_CESSAZIONE);
-    const bool tipo5 = principaleTipo5(ctx);
+    const bool tipo5 = principaleTipo5(ctx->busta);
     char mesi[12];
     int32_t inizioContratto = 0;
     if (tipo5) {

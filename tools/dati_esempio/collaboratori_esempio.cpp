@@ -10,6 +10,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/record.hpp"
@@ -132,6 +133,8 @@ Record anagrafica(const Collaboratore& c) {
     pds::setTesto(a.dati(), sd::SD_USA_REDDITO_ANAGRAFICA, "S");
     pds::setDec(a.dati(), sd::SD_REDDITO_DETRAZIONI, importo(c.reddito));
     pds::setTesto(a.dati(), sd::SD_CODICE_TRIBUTO, "1001");
+    // The family data of the master are those of 2024 (no member declared).
+    pds::setIntero(a.dati(), sd::SD_ANNO_FAMILIARI, 2024);
     if (c.sportivo) {
         pds::setTesto(a.dati(), sd::SD_SPORTIVO, "S");
         pds::setTesto(a.dati(), sd::SD_REGIME_SPORT_2023, "S");
@@ -256,6 +259,8 @@ int scriviCollaboratori2024() {
     esito |= g::scriviArchivio("/usr/sub/0001/cbuste", pds::sub_cbuste::tracciato, {});
     esito |= g::scriviArchivio("/usr/sub/0001/abuste", pds::sub_abuste::tracciato, {});
     esito |= g::scriviArchivio("/usr/sub/0001/rbuste", pds::sub_rbuste::tracciato, {});
+    // The collaborators' dependants of the year: none declared.
+    esito |= g::scriviArchivio("/usr/sub/0001/detrfam", pds::detrfam::tracciato, {});
     esito |= aggiungiSchedeLavoro();
     esito |= completaAnagraficaUnica();
     return esito;

@@ -111,6 +111,28 @@ void creaAddizionaleLazio2024() {
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
 }
 
+void aggiungiAddizionaleBolzano2024() {
+    namespace ar = pds::addreg;
+    pds::Record r(ar::tracciato);
+    r.setTesto(ar::AR_VALUTA, "E");
+    r.setIntero(ar::AR_REGIONE, BOLZANO);
+    r.setIntero(ar::AR_ANNO, 2024);
+    r.setIntero(ar::AR_TIPO, 1);
+    r.setDec(ar::AR_FASCIA_A, dec("50000"), 0);
+    r.setDec(ar::AR_AMPIEZZA, dec("50000"), 0);
+    r.setDec(ar::AR_ALIQUOTA, dec("1.23"), 0);
+    r.setDec(ar::AR_FASCIA_DA, dec("50000"), 1);
+    r.setDec(ar::AR_FASCIA_A, dec("999999999"), 1);
+    r.setDec(ar::AR_AMPIEZZA, dec("999949999"), 1);
+    r.setDec(ar::AR_ALIQUOTA, dec("1.73"), 1);
+    // The reduction per child, from the first child, whatever the number of members.
+    r.setDec(ar::AR_DETRAZIONE_FIGLI, dec("252"));
+    r.setDec(ar::AR_LIMITE_DETRAZIONE_FIGLI, dec("70000"));
+    r.setIntero(ar::AR_SOGLIA_FAMILIARI, 1);
+    r.setIntero(ar::AR_LIMITE_FAMILIARI, 999);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+}
+
 void creaAddizionaleRoma2024() {
     namespace ta = pds::taddcom;
     pds::Record c(ta::tracciato);

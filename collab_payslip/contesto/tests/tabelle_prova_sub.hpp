@@ -18,6 +18,10 @@ void aggiungiDetrazioni2024();
 void creaAddizionaleLazio2024();
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
+// Bolzano's 2024 table (region 3, ordinary) added to "/usr/base/addreg" (the archive must
+// exist): 1.23 % up to 50,000.00, 1.73 % above, 252.00 a year for each dependent child up to
+// 70,000.00 of income (the province's general deductions left out).
+void aggiungiAddizionaleBolzano2024();
 
 // A pay item in "/usr/sub/base/causa" (the archive must exist): its code, description,
 // personalisation and sign, its category ('0' in the gross, '1' outside it, in the net) and its
@@ -36,5 +40,6 @@ void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char*
                        int al = 12);
 
 inline constexpr int LAZIO = 8;
+inline constexpr int BOLZANO = 3;
 
 }  // namespace kal::collab::prova

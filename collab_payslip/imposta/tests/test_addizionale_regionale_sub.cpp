@@ -11,7 +11,6 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "platform/core/codifiche.hpp"
-#include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -28,7 +27,6 @@ namespace kal::collab {
 namespace {
 
 namespace sb = pds::sub_buste;
-namespace ar = pds::addreg;
 using testing::dec;
 
 constexpr int LAZIO = prova::LAZIO;
@@ -93,29 +91,13 @@ TEST_F(AddizionaleRegionale, TabellaAssenteDettaUnaVolta) {
 // the family archive gives children of 21 or more only, for the surtaxes too).
 class AddizionaleRegionaleFamiliari : public AddizionaleRegionale {
   protected:
-    static constexpr int BOLZANO = 3;
+    static constexpr int BOLZANO = prova::BOLZANO;
     static constexpr int COLLABORATORE = 9;
     void SetUp() override {
         AddizionaleRegionale::SetUp();
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
         testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
-        pds::Record r(ar::tracciato);
-        r.setTesto(ar::AR_VALUTA, "E");
-        r.setIntero(ar::AR_REGIONE, BOLZANO);
-        r.setIntero(ar::AR_ANNO, 2024);
-        r.setIntero(ar::AR_TIPO, ORDINARIO);
-        r.setDec(ar::AR_FASCIA_A, dec("50000"), 0);
-        r.setDec(ar::AR_AMPIEZZA, dec("50000"), 0);
-        r.setDec(ar::AR_ALIQUOTA, dec("1.23"), 0);
-        r.setDec(ar::AR_FASCIA_DA, dec("50000"), 1);
-        r.setDec(ar::AR_FASCIA_A, dec("999999999"), 1);
-        r.setDec(ar::AR_AMPIEZZA, dec("999949999"), 1);
-        r.setDec(ar::AR_ALIQUOTA, dec("1.73"), 1);
-        r.setDec(ar::AR_DETRAZIONE_FIGLI, dec("252"));
-        r.setDec(ar::AR_LIMITE_DETRAZIONE_FIGLI, dec("70000"));
-        r.setIntero(ar::AR_SOGLIA_FAMILIARI, 1);
-        r.setIntero(ar::AR_LIMITE_FAMILIARI, 999);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+        prova::aggiungiAddizionaleBolzano2024();
         pds::setIntero(ctx_->busta, sb::SB_ANNO, 2024);
         pds::setIntero(ctx_->busta, sb::SB_COLLABORATORE, COLLABORATORE);
         pds::setLettera(ctx_->busta, sb::SB_CONGUAGLIO, 'C');

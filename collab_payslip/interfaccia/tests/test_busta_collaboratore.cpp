@@ -30,6 +30,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/studio.hpp"
+#include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -113,6 +114,8 @@ class BustaCollaboratore : public ::testing::Test {
         testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
         testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
         testing::creaArchivio("sub_rbuste", "/usr/sub/0001/rbuste");
+        // The collaborators' dependants of the year: none declared.
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
         // The company's labour folder, where its panel records the months computed.
         std::filesystem::create_directories(radice_.cartellaDati("/usr/lav/0001"));
         richiesta();
@@ -186,6 +189,8 @@ class BustaCollaboratore : public ::testing::Test {
         a.setTesto(sd::SD_USA_REDDITO_ANAGRAFICA, "S");
         a.setDec(sd::SD_REDDITO_DETRAZIONI, dec("36000"));
         a.setTesto(sd::SD_CODICE_TRIBUTO, "1001");
+        // His family data are those of 2024.
+        a.setIntero(sd::SD_ANNO_FAMILIARI, 2024);
         // An actor pays to the entertainment workers' fund of his sector 1, ordinary scheme.
         if (spettacolo) {
             a.setTesto(sd::SD_SPETTACOLO, "S");
@@ -286,12 +291,25 @@ class BustaCollaboratore : public ::testing::Test {
         pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
         pds::setTesto(b, detrazione, "X");
     }
+    // The director's master of 2024, read, changed by `cambia` and written back.
+    template <class Cambia>
+    void cambiaAnagrafica(Cambia cambia) {
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
+                                                                    1, 1),
+                  0);
+        cambia(a.data());
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
+                                                                    3, 1),
+                  0);
+    }
     // The director's December 2024 with the year-end adjustment asked by the host: he lives in
     // Rome (Lazio, whose and Rome's surtax tables of 2024 are there); his numeric sheet carries
-    // January to November, 29,290.80 taxable, `ritenute` withheld, 335 days. His master takes the
-    // collaborator type `stato` and, unless blank, the refunds-in-the-payslip choice `rimborsi`.
+    // January to November, `imponibile` taxable (29,290.80), `ritenute` withheld, 335 days. His
+    // master takes the collaborator type `stato` and, unless blank, the refunds-in-the-payslip
+    // choice `rimborsi`.
     void dicembreConConguaglio(const char* ritenute, const char* stato = "1",
-                               char rimborsi = ' ') {
+                               char rimborsi = ' ', const char* imponibile = "29290.80") {
         prova::creaAddizionaleLazio2024();
         prova::creaAddizionaleRoma2024();
         pds::Record altri(pds::dipd::tracciato);
@@ -299,24 +317,19 @@ class BustaCollaboratore : public ::testing::Test {
         altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
         testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
-        std::string a(LUNGHEZZA_RECORD, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
-                                                                    1, 1),
-                  0);
-        pds::setTesto(a.data(), sd::SD_STATO, stato);
-        if (rimborsi != ' ') pds::setLettera(a.data(), sd::SD_RIMBORSI_IN_BUSTA, rimborsi);
-        pds::setIntero(a.data(), sd::SD_CODICE_1393, 8);
-        pds::setIntero(a.data(), sd::SD_CODICE_260, 1);
-        pds::setTesto(a.data(), sd::SD_COMUNE_ADDIZIONALE, "H501");
-        pds::setTesto(a.data(), sd::SD_NOME_COMUNE, "ROMA");
-        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
-                                                                    3, 1),
-                  0);
+        cambiaAnagrafica([&](char* a) {
+            pds::setTesto(a, sd::SD_STATO, stato);
+            if (rimborsi != ' ') pds::setLettera(a, sd::SD_RIMBORSI_IN_BUSTA, rimborsi);
+            pds::setIntero(a, sd::SD_CODICE_1393, 8);
+            pds::setIntero(a, sd::SD_CODICE_260, 1);
+            pds::setTesto(a, sd::SD_COMUNE_ADDIZIONALE, "H501");
+            pds::setTesto(a, sd::SD_NOME_COMUNE, "ROMA");
+        });
         std::string n(LUNGHEZZA_RECORD, '\0');
         ASSERT_EQ(
             labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
             0);
-        pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+        pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec(imponibile));
         pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec(ritenute));
         pds::setIntero(n.data(), ns::NS_GIORNI, 335);
         pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
@@ -1159,6 +1172,79 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("287.58"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+}
+
+// The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
+// 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
+// at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
+// members are none. A master refusing the family deductions ('N') counts none. The master's
+// family-deductions choice is blank: the family deductions of IRPEF are not asked for, so the
+// payslip's figures stay those of the plain March payslip (net 2,114.00).
+TEST_F(BustaCollaboratore, FiglioACaricoContatoNellaBusta) {
+    struct Caso {
+        int dal;
+        char sceltaFamiliari;
+        int figli;
+    } casi[] = {{1, ' ', 1}, {3, ' ', 1}, {4, ' ', 0}, {1, 'N', 0}};
+    for (const Caso& c : casi) {
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "F", "RSSLCU02E10A952P",
+                                 core::numeroGiorno(2002, 5, 10), "100", c.dal);
+        cambiaAnagrafica(
+            [&](char* a) { pds::setLettera(a, sd::SD_DETRAZIONI_FAMILIARI, c.sceltaFamiliari); });
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_FIGLI), c.figli) << c.dal;
+        EXPECT_EQ(pds::intero(busta(), sb::SB_FAMILIARI_580), 0);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_FAMILIARI_584), 0);
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    }
+}
+
+// The regional surtax's family reduction reaches the payslip: the director of the December
+// adjustment lives in Bolzano (region 3, 2024 table: 1.23 % up to 50,000.00, 1.73 % above,
+// 252.00 a year a dependent child up to 70,000.00 of income; the province's general deductions
+// left out of the table). His numeric sheet carries 57,337.20 of taxable income and 17,891.24
+// withheld; with December's 2,662.80 the year's income is 60,000.00:
+//   surtax 50,000.00 x 1.23 % = 615.00 + 10,000.00 x 1.73 % = 173.00 = 788.00;
+//   his son dependent all year at 100 %: 252 / 12 = 21.00 a month x 12 = 252.00 -> 536.00;
+//   dependent from March: 21.00 x 10 = 210.00 -> 578.00; no child: 788.00.
+// IRPEF of the year: 28,000.00 x 23 % = 6,440.00 + 22,000.00 x 35 % = 7,700.00 + 10,000.00 x
+//   43 % = 4,300.00 = 18,440.00, no work deduction above 50,000.00.
+TEST_F(BustaCollaboratore, RiduzioneAddizionaleRegionalePerIFigli) {
+    struct Caso {
+        int dal;
+        const char* attesa;
+    } casi[] = {{1, "536"}, {3, "578"}, {0, "788"}};
+    for (const Caso& c : casi) {
+        richiesta();
+        dicembreConConguaglio("17891.24", "1", ' ', "57337.20");
+        prova::aggiungiAddizionaleBolzano2024();
+        // The city's municipal surtax table of 2024, without a rate: the payslip says twice (the
+        // month and the adjustment) that no municipal surtax is worked out.
+        for (int volte = 0; volte < 2; ++volte)
+            prompt_.atteso(GenereMessaggio::Avviso, "dell'addizionale comunale, pertanto");
+        pds::Record comune(pds::taddcom::tracciato);
+        comune.setTesto(pds::taddcom::TA_COMUNE, "A952");
+        comune.setIntero(pds::taddcom::TA_ANNO, 2024);
+        comune.setTesto(pds::taddcom::TA_TIPO, "1");
+        comune.setTesto(pds::taddcom::TA_DESCRIZIONE, "BOLZANO");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", comune.immagine()), 0);
+        cambiaAnagrafica([](char* a) {
+            pds::setIntero(a, sd::SD_CODICE_1393, prova::BOLZANO);
+            pds::setTesto(a, sd::SD_COMUNE_ADDIZIONALE, "A952");
+            pds::setTesto(a, sd::SD_NOME_COMUNE, "BOLZANO");
+        });
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        if (c.dal != 0)
+            prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "F", "RSSLCU02E10A952P",
+                                     core::numeroGiorno(2002, 5, 10), "100", c.dal);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO_FIGLI), c.dal != 0 ? 1 : 0);
+        EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("60000"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("18440"));
+        EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.attesa)) << c.dal;
+    }
 }
 
 // A ceased collaborator (type '5') gets his year-end adjustment in a December main payslip that
