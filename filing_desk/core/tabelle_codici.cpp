@@ -6,14 +6,18 @@
 
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/descriptors/base/attemens.hpp"
 #include "platform/descriptors/base/comuni.hpp"
+#include "platform/descriptors/base/sedinps.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
+#include "platform/descriptors/base/tiprapp.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -119,7 +123,8 @@ bool fnLeggiSedeInps(const std::string& codice, std::string& descrizione) {
     toolbox::AISRecord record(0);
     if (!leggi({"/usr/base/sedinps", 0, false, "> in apertura archivio \"\\usr\\base\\sedinps\"",
                 LETTURA_ESCLAMATIVO, true},
-               {{"INPSTR", TESTO, 0, 1}, {"INPSCOD", TESTO, 1, 5}, {"INPSCOM", TESTO, 81, 30}},
+               {campo("INPSTR", pds::sedinps::INPSTR), campo("INPSCOD", pds::sedinps::INPSCOD),
+                campo("INPSCOM", pds::sedinps::INPSCOM)},
                {"B", codice}, record))
         return false;
     descrizione = record.Campo("INPSCOM")->Valore();
@@ -169,25 +174,28 @@ bool fnEsisteCodiceTipol(const std::string& codice) {
 }
 
 bool fnEsisteTipoRapporto(const std::string& codice) {
-    return esiste(
-        {"/usr/base/tiprapp", 0, false, "> in apertura archivio \"\\usr\\base\\tiprapp\"",
-         LETTURA_ESCLAMATIVO, true},
-        {{"TIPRAPPTR", TESTO, 0, 1}, {"TIPRAPPANNO", INTERO, 1, 2}, {"TIPRAPPCODICE", TESTO, 3, 2}},
-        {"A", "0", codice});
+    return esiste({"/usr/base/tiprapp", 0, false, "> in apertura archivio \"\\usr\\base\\tiprapp\"",
+                   LETTURA_ESCLAMATIVO, true},
+                  {campo("TIPRAPPTR", pds::tiprapp::TIPRAPPTR),
+                   campo("TIPRAPPANNO", pds::tiprapp::TIPRAPPANNO),
+                   campo("TIPRAPPCODICE", pds::tiprapp::TIPRAPPCODICE)},
+                  {"A", "0", codice});
 }
 
 bool fnEsisteCodiceAttemens(const std::string& codice) {
     return esiste({"/usr/base/attemens", 0, false,
                    "> in apertura archivio \"\\usr\\base\\attemens\"", LETTURA_ESCLAMATIVO, true},
-                  {{"ATTEMENSTR", TESTO, 0, 1},
-                   {"ATTEMENSANNO", INTERO, 1, 2},
-                   {"ATTEMENSCODICE", TESTO, 3, 2}},
+                  {campo("ATTEMENSTR", pds::attemens::ATTEMENSTR),
+                   campo("ATTEMENSANNO", pds::attemens::ATTEMENSANNO),
+                   campo("ATTEMENSCODICE", pds::attemens::ATTEMENSCODICE)},
                   {"A", "0", codice});
 }
 
 bool fnEsisteQualificaProfessionale(const std::string& codice) {
-    return esiste({"/usr/lav/base/qualprof", 0, false, APERTURA, LETTURA, false},
-                  {{"TR", TESTO, 0, 1}, {"COD", TESTO, 1, 10}}, {"A", codice});
+    return esiste(
+        {"/usr/lav/base/qualprof", 0, false, APERTURA, LETTURA, false},
+        {campo("TR", pds::qualprof::QUALPROF_TIPO), campo("COD", pds::qualprof::QUALPROF_CODICE)},
+        {"A", codice});
 }
 
 bool fnEsisteCodiceSindacale(const std::string& codice) {

@@ -10,10 +10,14 @@
 
 #include "filing_desk/core/tabelle_codici.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/descriptors/base/attemens.hpp"
+#include "platform/descriptors/base/tiprapp.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -34,8 +38,29 @@ TEST(TabelleCodici, ChiaviEDescrizioni) {
     tabella("/usr/base/sedinps", {{0, 0, 1}, {1, 0, 5}},
             {prova::recordTabella(1024, {{0, "B"}, {1, "1300"}, {81, "MILANO"}})});
     tabella("/usr/base/comuni", {{0, 0, 4}}, {prova::recordTabella(1024, {{0, "F205"}})});
-    tabella("/usr/base/tiprapp", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
-            {prova::recordTabella(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}})});
+    // The relationship types, activity codes and professional qualifications on their own
+    // layouts: a code of another year or kind, or a part of a code, is not found.
+    auto tipoRapporto = [](const char* tipo, long anno, const char* codice) {
+        return testing::CostruttoreRecord("tiprapp")
+            .testo("TIPRAPPTR", tipo)
+            .intero("TIPRAPPANNO", anno)
+            .testo("TIPRAPPCODICE", codice)
+            .dati();
+    };
+    testing::creaArchivio(
+        pds::tiprapp::tracciato, "/usr/base/tiprapp",
+        {tipoRapporto("A", 0, "02"), tipoRapporto("A", 2024, "04"), tipoRapporto("B", 0, "05")});
+    testing::creaArchivio(pds::attemens::tracciato, "/usr/base/attemens",
+                          {testing::CostruttoreRecord("attemens")
+                               .testo("ATTEMENSTR", "A")
+                               .intero("ATTEMENSANNO", 0)
+                               .testo("ATTEMENSCODICE", "28")
+                               .dati()});
+    testing::creaArchivio(pds::qualprof::tracciato, "/usr/lav/base/qualprof",
+                          {testing::CostruttoreRecord("qualprof")
+                               .testo("QUALPROF_TIPO", "A")
+                               .testo("QUALPROF_CODICE", "6.1.2.1.0")
+                               .dati()});
     tabella("/usr/lav/base/codsind", {{0, 0, 1}, {1, 0, 4}},
             {prova::recordTabella(1024, {{0, "A"}, {1, "CGIL"}})});
 
@@ -62,6 +87,13 @@ TEST(TabelleCodici, ChiaviEDescrizioni) {
         {"ctclacp assente", [] { return fnEsisteCodiceCtclacp("2.1.2"); }, false},
         {"tiprapp", [] { return fnEsisteTipoRapporto("02"); }, true},
         {"tiprapp assente", [] { return fnEsisteTipoRapporto("03"); }, false},
+        {"tiprapp di un altro anno", [] { return fnEsisteTipoRapporto("04"); }, false},
+        {"tiprapp di un altro tipo", [] { return fnEsisteTipoRapporto("05"); }, false},
+        {"attemens", [] { return fnEsisteCodiceAttemens("28"); }, true},
+        {"attemens assente", [] { return fnEsisteCodiceAttemens("29"); }, false},
+        {"qualprof", [] { return fnEsisteQualificaProfessionale("6.1.2.1.0"); }, true},
+        {"qualprof parte del codice", [] { return fnEsisteQualificaProfessionale("6.1.2"); },
+         false},
         {"codsind", [] { return fnEsisteCodiceSindacale("CGIL"); }, true},
         {"codsind parte del codice", [] { return fnEsisteCodiceSindacale("CGI"); }, false},
     };

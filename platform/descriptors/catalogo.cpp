@@ -20,6 +20,8 @@
 #include "platform/descriptors/base/tdetass.hpp"
 #include "platform/descriptors/base/tmag.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/tiprapp.hpp"
+#include "platform/descriptors/base/attemens.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/amsoctmp.hpp"
 #include "platform/descriptors/home/arr668st.hpp"
@@ -88,6 +90,7 @@
 #include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
@@ -475,10 +478,14 @@ constexpr const Tracciato* catalogo[] = {
     &tqual::tracciato,
     &tabcld::tracciato,
     &tipol::tracciato,
+    // The relationship types and activity codes of the collaborators' declaration.
+    &tiprapp::tracciato,
+    &attemens::tracciato,
     // The declaration's code tables: citizenships and the other lettered tables, professional
     // qualifications.
     &ctcla::tracciato,
     &ctclacp::tracciato,
+    &qualprof::tracciato,
     &detraz::tracciato,
     // The yearly rate of the substitute tax on productivity pay.
     &tdetass::tracciato,

@@ -80,11 +80,19 @@ Ambiente::Ambiente() {
                                                          .dati());
     tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
             {riga(1024, {{0, "A"}, {1, "J3"}}), riga(1024, {{0, "A"}, {1, "10"}})});
-    tabella("/usr/base/tiprapp", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
-            {riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "02"}}),
-             riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "18"}})});
-    tabella("/usr/base/attemens", {{0, 0, 1}, {1, 1, 2}, {3, 0, 2}},
-            {riga(1024, {{0, "A"}, {1, intero2(0)}, {3, "28"}})});
+    testing::creaArchivio("tiprapp", "/usr/base/tiprapp");
+    for (const char* codice : {"02", "18"})
+        testing::aggiungiRecord("/usr/base/tiprapp", testing::CostruttoreRecord("tiprapp")
+                                                         .testo("TIPRAPPTR", "A")
+                                                         .intero("TIPRAPPANNO", 0)
+                                                         .testo("TIPRAPPCODICE", codice)
+                                                         .dati());
+    testing::creaArchivio("attemens", "/usr/base/attemens");
+    testing::aggiungiRecord("/usr/base/attemens", testing::CostruttoreRecord("attemens")
+                                                      .testo("ATTEMENSTR", "A")
+                                                      .intero("ATTEMENSANNO", 0)
+                                                      .testo("ATTEMENSCODICE", "28")
+                                                      .dati());
     ospite = std::make_unique<OspiteProva>();
     ospite->resize(900, 700);
     ospite->show();
