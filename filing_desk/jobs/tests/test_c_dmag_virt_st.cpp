@@ -13,6 +13,7 @@
 #include "filing_desk/jobs/c_dmag_virt_st.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -35,29 +36,8 @@ namespace {
 namespace sd = pds::stampa_dmag;
 namespace sp = pds::stampa_parametri;
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
-
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        ++volte;
-        return 0;
-    }
-    int volte = 0;
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 int mesi = 3;
 std::vector<int32_t> ditteViste;

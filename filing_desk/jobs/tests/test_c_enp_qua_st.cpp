@@ -12,6 +12,7 @@
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
@@ -85,32 +86,8 @@ void quadraturaProva(char* stampa, int32_t solo) {
     fnAvanzaStampa(&stampa, 0);
 }
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    ConsegnaRegistrata(const ConsegnaRegistrata&) = delete;
-    ConsegnaRegistrata& operator=(const ConsegnaRegistrata&) = delete;
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
-
-// The printer dialog, asked also by link: the PDF file is chosen.
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        ++mostrato;
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        return 0;
-    }
-    int mostrato = 0;
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 class StampaQuadraturaEnpals : public ::testing::Test {
   protected:
@@ -154,7 +131,7 @@ TEST_F(StampaQuadraturaEnpals, PerCollegamentoStampaLArchivioDellaFinestra) {
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(soloStampa, 1) << "the archive the window shows";
     EXPECT_EQ(archivioOpzioni, ARCHIVIO);
-    EXPECT_EQ(d->mostrato, 1) << "the printer is asked also by link";
+    EXPECT_EQ(d->volte, 1) << "the printer is asked also by link";
     ASSERT_NE(job.Motore(), nullptr);
     std::vector<std::string> aree;
     for (const std::string& r : job.Motore()->Trascrizione())

@@ -14,6 +14,7 @@
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
@@ -46,21 +47,7 @@ struct Arretrati {
 };
 std::vector<Arretrati> lavoratori;
 
-// The printed documents are kept, not written.
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    ConsegnaRegistrata(const ConsegnaRegistrata&) = delete;
-    ConsegnaRegistrata& operator=(const ConsegnaRegistrata&) = delete;
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
+using prova::ConsegnaRegistrata;
 
 char* riga(char* stampa) {
     return pds::posto(stampa, sp::SP_AREA_TESTO);

@@ -14,6 +14,7 @@
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
@@ -39,29 +40,8 @@ namespace {
 namespace rl = pds::record_l207;
 namespace rg = pds::riga_l207;
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
-
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        ++volte;
-        return 0;
-    }
-    int volte = 0;
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 // A payslip's line of the arrears: employee, INPS position, period, base and reduction at the
 // 2024 rate of 11.50 %.

@@ -23,6 +23,7 @@
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/stampe.hpp"
@@ -58,30 +59,8 @@ namespace sp = pds::stampa_parametri;
 
 constexpr const char* POSIZIONE = "1111111111";
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa& dest,
-                  std::string&) override {
-        documenti.push_back(d);
-        destinazioni.push_back(dest);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-    std::vector<ui::DestinazioneStampa> destinazioni;
-};
-
-// The printer dialog of a by-link run: the PDF file is chosen.
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        return 0;
-    }
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 // Company 1 "ALFA SRL" with its INPS position in March 2024: the month's debit of 4,211.47 and
 // credit of 1,000.00; the balance is taken between the totals rounded to the euro as the company

@@ -19,6 +19,7 @@
 #include "filing_desk/jobs/modulo_stampa.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/base/date.hpp"
@@ -49,27 +50,8 @@ namespace sp = pds::stampa_parametri;
 constexpr const char* POSIZIONE = "1111111111";
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
-
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        return 0;
-    }
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 // Company 1 "ALFA SRL", INPS position 1111111111, declared in March and April 2024. ROSSI MARIO
 // (3) has the contribution code M202 for 912.30 in each month: his totals are 1,824.60; BIANCHI

@@ -14,6 +14,7 @@
 #include "filing_desk/jobs/c_rie_den_st.hpp"
 #include "filing_desk/jobs/riepilogo_denunce.hpp"
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
+#include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
@@ -43,31 +44,12 @@ constexpr const char* CF_VERDI = "VRDLGU75C10L219R";
 constexpr int ANNO = 2024;
 constexpr int MESE = 3;
 
-class ConsegnaRegistrata : public ui::ConsegnaStampa {
-  public:
-    ConsegnaRegistrata() { ui::impostaConsegnaStampa(this); }
-    ~ConsegnaRegistrata() override { ui::impostaConsegnaStampa(nullptr); }
-    bool consegna(const ui::DocumentoStampa& d, const ui::DestinazioneStampa&,
-                  std::string&) override {
-        documenti.push_back(d);
-        return true;
-    }
-    bool stampanteDisponibile(std::string_view) override { return true; }
-    std::vector<ui::DocumentoStampa> documenti;
-};
+using prova::ConsegnaRegistrata;
+using prova::DialogoPdf;
 
 struct EtichettaRegistrata : labor::FinestraTesto {
     std::vector<std::string> testi;
     void impostaTesto(std::string_view t) override { testi.emplace_back(t); }
-};
-
-class DialogoPdf : public ui::DialogoStampante {
-  public:
-    int Mostra(const std::string&, QWidget*) override {
-        NomeDispositivo = ui::STAMPANTE_PDF;
-        TipoUscita = ui::USCITA_STAMPANTE;
-        return 0;
-    }
 };
 
 int32_t senzaEmens(int32_t, int32_t, int32_t) {
