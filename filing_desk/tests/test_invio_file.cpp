@@ -3492,6 +3492,58 @@ TEST_F(InvioFileFamiglie, GestioniDelPeriodoPrecedenteDelDipendentePubblico) {
     EXPECT_FALSE(periodo.parent().child("E0_PeriodoNelMese").child("Gestioni"));
 }
 
+// A municipal clerk's March 2024 with end-of-service pay (TFS) as the monthly computation leaves
+// it: taxable pay 2,800.00; the local authorities' pension fund (code 2) at 32.65 %, 2,800.00 x
+// 32.65 % = 914.20 (8.85 % = 247.80 his, 23.80 % = 666.40 the body's); credit (code 9) at 0.35 %
+// = 9.80; the TFS fund (code 6) on 80 % of the pay, 2,240.00, at 6.10 % = 136.64 (2.50 % = 56.00
+// his, 3.60 % = 80.64 the body's). The TFR amounts stay zero, as the computation starts them, and
+// are left out; the social-security management sits between the pension and the credit ones and
+// the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, GestionePrevidenzialeTfsDelDipendenteComunale) {
+    dipendentePubblico();
+    periodoPubblico("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_NUMMENS", "13"},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_D0FINESERV", "001"},
+                           {"DM2_E0CASSAPENS", "2"},
+                           {"DM2_E0IMPPENS", "2800"},
+                           {"DM2_E0CONTRPENS", "914.20"},
+                           {"DM2_E0CASSAPREV", "6"},
+                           {"DM2_E0IMPTFREAQ", "0"},
+                           {"DM2_E0CONTFREAQ", "0"},
+                           {"DM2_E0IMPTFS", "2240"},
+                           {"DM2_E0CONTRTFS", "136.64"},
+                           {"DM2_E0CASSACRED", "9"},
+                           {"DM2_E0IMPCREDIT", "2800"},
+                           {"DM2_E0CONTRCRED", "9.80"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto gestioni =
+        doc.document_element()
+            .select_node(
+                "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/E0_PeriodoNelMese/Gestioni")
+            .node();
+    ASSERT_TRUE(gestioni) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(gestioni, {
+                               {"GestPensionistica/Imponibile", "2800,00"},
+                               {"GestPensionistica/Contributo", "914,20"},
+                               {"GestPrevidenziale/CodGestione", "6"},
+                               {"GestPrevidenziale/ImponibileTFS", "2240,00"},
+                               {"GestPrevidenziale/ContributoTFS", "136,64"},
+                               {"GestCredito/Imponibile", "2800,00"},
+                               {"GestCredito/Contributo", "9,80"},
+                           });
+    const auto previdenziale = gestioni.child("GestPrevidenziale");
+    EXPECT_STREQ(previdenziale.previous_sibling().name(), "GestPensionistica");
+    EXPECT_STREQ(previdenziale.next_sibling().name(), "GestCredito");
+    for (const char* assente : {"ImponibileTFR", "ContributoTFR", "ContributoSospesoPrev"})
+        EXPECT_FALSE(previdenziale.child(assente)) << assente;
+    passaLoSchema();
+}
+
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and
 // 3; group 2 has no year): two elements in the groups' order, the already-declared flag "N" when
 // blank, the amount in whole euros; the month's element passes INPS's schema.

@@ -1311,6 +1311,25 @@ inline constexpr Campo DM2_E0CONTRENPD{"DM2_E0CONTRENPD", TRI_ENPDEP_2.offset, 7
 inline constexpr Campo DM2_E0CASSAENAM{"DM2_E0CASSAENAM", TRI_354.offset, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DM2_ENAIMP{"DM2_ENAIMP", TRI_ENAM.offset, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DM2_ENACON{"DM2_ENACON", TRI_ENAM_2.offset, 7, TipoCampo::Decimale, 5};
+// The social-security management (end-of-service TFR or TFS): the computation's flag group 43
+// holds a 2-byte code and five amounts (283 to 319), the section's fields that INPS's
+// GestPrevidenziale lists in the same order, without the three TFR amounts beyond the ceiling
+// and for further elements and the TFS amount beyond the ceiling that the group has no room for.
+// The code is the worker's dmadip social-security code, the TFR and TFS taxable amounts and
+// contributions the INADEL TFR and TFS sums of the payslip's entity rows, and the last amount
+// the contribution suspended for natural disasters, as the pension management's suspended
+// contribution closes the pension group.
+inline constexpr Campo DM2_E0CASSAPREV{"DM2_E0CASSAPREV", TRI_283.offset, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM2_E0IMPTFREAQ{"DM2_E0IMPTFREAQ", TRI_INADEL_TFR.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONTFREAQ{"DM2_E0CONTFREAQ", TRI_INADEL_TFR_2.offset, 7,
+                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0IMPTFS{"DM2_E0IMPTFS", TRI_INADEL_TFS.offset, 7, TipoCampo::Decimale,
+                                    5};
+inline constexpr Campo DM2_E0CONTRTFS{"DM2_E0CONTRTFS", TRI_INADEL_TFS_2.offset, 7,
+                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_E0CONPRESOS{"DM2_E0CONPRESOS", TRI_313.offset, 7, TipoCampo::Decimale,
+                                       5};
 inline constexpr Campo campiGestioniI[] = {
     DM2_E0TIPOIMP,   DM2_E0TIPOSERV4, DM2_PERCRET,     DM2_DPCONTRUNI,  DM2_DPQUALUNI,
     DM2_E0TIPOPT,    DM2_E0PERCPT,    DM2_E0ORASETSCU, DM2_ORASETCOM,   DM2_D0FINESERV,
@@ -1320,7 +1339,9 @@ inline constexpr Campo campiGestioniI[] = {
     DM2_E0CODMAGG1,  DM2_E0CODMAGG2,  DM2_E0CODMAGG3,  DM2_E0CODMAGG4,  DM2_E0GGMAGG1,
     DM2_E0GGMAGG2,   DM2_E0GGMAGG3,   DM2_E0GGMAGG4,   DM2_E0CASSACRED, DM2_GCREADE,
     DM2_E0IMPCREDIT, DM2_E0CONTRCRED, DM2_E0CASSAENPD, DM2_ENPIMP,      DM2_E0CONTRENPD,
-    DM2_E0CASSAENAM, DM2_ENAIMP,      DM2_ENACON};
+    DM2_E0CASSAENAM, DM2_ENAIMP,      DM2_ENACON,
+    DM2_E0CASSAPREV, DM2_E0IMPTFREAQ, DM2_E0CONTFREAQ, DM2_E0IMPTFS,    DM2_E0CONTRTFS,
+    DM2_E0CONPRESOS};
 
 namespace dettaglioI {
 // True when an employee's field (every occurrence) shares a byte with the public employee's.

@@ -495,6 +495,7 @@ GESTIONI_PA = {
     'ENAM': ('_ENAM', {'CodGestione': 'DM2_E0CASSAENAM',
                        'Imponibile': 'DM2_ENAIMP',
                        'Contributo': 'DM2_ENACON'}),
+    'GestPrevidenziale': ('_GPrev', {'CodGestione': 'DM2_E0CASSAPREV'}),
 }
 # Gli altri elementi legati del dipendente pubblico, per sezione padre del periodo del mese; il
 # periodo precedente ha la sua sezione padre con "_V1_P" dove il nome del padre e' rinominato.
@@ -515,6 +516,11 @@ CAMPI_PA = {
                           'QuotaDatoreL166_91': 'DM2_E0QUOTADAT',
                           'ContributoL166_91': 'DM2_E0CONSOL166'},
     'GestCredito': {'AderenteCredito45_2007': 'DM2_GCREADE'},
+    'GestPrevidenziale': {'ImponibileTFR': 'DM2_E0IMPTFREAQ',
+                          'ContributoTFR': 'DM2_E0CONTFREAQ',
+                          'ImponibileTFS': 'DM2_E0IMPTFS',
+                          'ContributoTFS': 'DM2_E0CONTRTFS',
+                          'ContributoSospesoPrev': 'DM2_E0CONPRESOS'},
 }
 # Sezioni padre con lo stesso nome nei due periodi.
 CAMPI_PA_COMUNI = {
@@ -554,6 +560,8 @@ DECIMALI_PER_NOME.update({nome: 2 for nome in (
     'Contributo_GCred', 'Imponibile_ENPDEP', 'Contributo_ENPDEP', 'Imponibile_ENAM',
     'Contributo_ENAM', 'ImportoIndVolo', 'MaggiorazBasePensL165_97', 'RetribVirtualeFiniPens',
     'ContributoSospesoCalam', 'QuotaDatoreL166_91', 'ContributoL166_91')})
+DECIMALI_PER_NOME.update({nome: 2 for nome in (
+    'ImponibileTFR', 'ContributoTFR', 'ImponibileTFS', 'ContributoTFS', 'ContributoSospesoPrev')})
 DECIMALI_PER_NOME['PercRetribuzione'] = 0
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
