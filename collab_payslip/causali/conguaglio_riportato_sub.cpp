@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "collab_payslip/causali/riga_udatt_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -15,7 +13,6 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::collab {
