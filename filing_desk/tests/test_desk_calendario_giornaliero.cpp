@@ -31,7 +31,7 @@ using base::GenereMessaggio;
 constexpr const char* TELE_CG = "/usr/lav/0007/tele_cg";
 constexpr const char* TELE_RV = "/usr/lav/0007/tele_rv";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* VICINO = "VRDLGU75B12F205X";
+constexpr const char* VICINO = "VRDLGU75B12F205B";
 
 using testing::valore;
 

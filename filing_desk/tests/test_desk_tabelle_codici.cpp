@@ -145,8 +145,8 @@ TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
                                            {1821, intero2(anno)}});
     };
     ASSERT_EQ(testing::aggiungiRecord(dip, scheda(7, 0, "A", "RSSMRA80A01F205X", "ROSSI")), 0);
-    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(2, 2024, "A", "VRDLGU70B02L219Y", "VERDI")), 0);
-    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(3, 0, "B", "BNCGNN60C03H501Z", "BIANCHI")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(2, 2024, "A", "VRDLGU70B02L219K", "VERDI")), 0);
+    ASSERT_EQ(testing::aggiungiRecord(dip, scheda(3, 0, "B", "BNCGNN60C03H501A", "BIANCHI")), 0);
 
     struct Caso {
         const char* codiceFiscale;
@@ -156,9 +156,9 @@ TEST(TabelleCodici, DipendenteDaCodiceFiscale) {
     };
     const Caso casi[] = {
         {"RSSMRA80A01F205X", 0, true, "ROSSI"},
-        {"VRDLGU70B02L219Y", 0, false, "prima"},  // a card of another year
-        {"VRDLGU70B02L219Y", 2024, true, "VERDI"},
-        {"BNCGNN60C03H501Z", 0, false, "prima"},  // not a card of kind "A"
+        {"VRDLGU70B02L219K", 0, false, "prima"},  // a card of another year
+        {"VRDLGU70B02L219K", 2024, true, "VERDI"},
+        {"BNCGNN60C03H501A", 0, false, "prima"},  // not a card of kind "A"
         {"RSSMRA80A01F205", 0, false, "prima"},   // part of a tax code
     };
     testing::PromptScriptato prompt;  // an absent worker shows nothing

@@ -38,7 +38,7 @@ const std::string AZIENDA_2 =
     rigaAzienda({{"CFAZIENDA", "VRDGPP80A01H501U"}, {"RAGSOCAZIENDA", "VERDI GIUSEPPE"}});
 const std::string FINE = "AZI_END";
 const std::string ROSSI = rigaLavoratoreMarzo("RSSMRA80A01H501U");
-const std::string BIANCHI = rigaLavoratoreMarzo("BNCLGU80A01H501U");
+const std::string BIANCHI = rigaLavoratoreMarzo("BNCLGU80A01H501A");
 
 std::string righe(std::initializer_list<std::string> r) {
     std::string testo;
@@ -161,15 +161,15 @@ TEST(FileAscii, OrdineDelleRighe) {
         {"due aziende senza chiusura",
          righe({AZIENDA, ROSSI, AZIENDA_2, BIANCHI, FINE}),
          0,
-         {{"RSSMRA80A01H501U", "BNCLGU80A01H501U"}}},
+         {{"RSSMRA80A01H501U", "BNCLGU80A01H501A"}}},
         {"lavoratore fuori e chiusura senza azienda",
          righe({ROSSI, FINE, AZIENDA, BIANCHI, FINE}),
          0,
-         {{"BNCLGU80A01H501U"}}},
+         {{"BNCLGU80A01H501A"}}},
         {"ultima azienda senza chiusura",
          righe({AZIENDA, ROSSI, FINE, AZIENDA_2, BIANCHI, ROSSI}),
          0,
-         {{"RSSMRA80A01H501U"}, {"BNCLGU80A01H501U", "RSSMRA80A01H501U"}}},
+         {{"RSSMRA80A01H501U"}, {"BNCLGU80A01H501A", "RSSMRA80A01H501U"}}},
         {"mittente dentro un'azienda",
          righe({AZIENDA, MITTENTE, ROSSI, FINE, MITTENTE}),
          1,
@@ -208,7 +208,7 @@ TEST(FileAscii, ValoriDiUnaRiga) {
     const FileAscii f =
         fnLeggiFileAscii(righe({rigaAzienda({{"CFAZIENDA", "bnclgu80a01h501u"}}), lavoratore}));
     ASSERT_EQ(f.aziende.size(), 1u);
-    EXPECT_EQ(testo(f.aziende[0].riga, riga_azi::CFAZIENDA), "BNCLGU80A01H501U");
+    EXPECT_EQ(testo(f.aziende[0].riga, riga_azi::CFAZIENDA), "BNCLGU80A01H501A");
     ASSERT_EQ(f.aziende[0].lavoratori.size(), 1u);
     const RigaFile& r = f.aziende[0].lavoratori[0];
     EXPECT_EQ(r.immagine.size(), 1684u);
@@ -277,7 +277,7 @@ TEST(FileAscii, RigheScartateConNumeroECampo) {
                                                   {"MATRICOLA",
                                                    "\x1b"
                                                    "234567890"sv},
-                                                  {"CFLAVORATORE", "BNCLGU80A01H501U"}});
+                                                  {"CFLAVORATORE", "BNCLGU80A01H501A"}});
     const std::string senzaCf = rigaLavoratore(
         {{"TR_LAV", "D"}, {"ANNODENUNCIA", "2024"}, {"MESEDENUNCIA", "03"}, {"COGNOME", "NERI"}});
     const std::string mese13 = rigaLavoratore(
@@ -286,7 +286,7 @@ TEST(FileAscii, RigheScartateConNumeroECampo) {
         {{"ANNODENUNCIA", "20X4"}, {"MESEDENUNCIA", "03"}, {"CFLAVORATORE", "VRDGPP80A01H501U"}});
     const std::string importoPunto = rigaLavoratore({{"ANNODENUNCIA", "2024"},
                                                      {"MESEDENUNCIA", "03"},
-                                                     {"CFLAVORATORE", "NRIFBA80A01H501U"},
+                                                     {"CFLAVORATORE", "NRIFBA80A01H501X"},
                                                      {"IMPONIBILEINPS", "2500.00"}});
     const std::string file = righe({
         AZIENDA,                                       // 1

@@ -270,7 +270,7 @@ TEST_F(ImportAscii, AziendaGiaInRegistroERigaRifiutata) {
     // The second company's line has no tax code: it is refused with its workers.
     const std::string senzaCodice = rigaAzienda({{"RAGSOCAZIENDA", "SENZA CODICE SRL"}});
     const auto report = importa(file({AZIENDA, COLLABORATORE, FINE, senzaCodice,
-                                      rigaLavoratoreMarzo("BNCLGU80A01H501U"), FINE}));
+                                      rigaLavoratoreMarzo("BNCLGU80A01H501A"), FINE}));
     ASSERT_GE(report.size(), 2u);
     EXPECT_EQ(report[0].rfind("Riga 4: CFAZIENDA", 0), 0u) << report[0];
     EXPECT_NE(std::find(report.begin(), report.end(), "Azienda 0007"), report.end());

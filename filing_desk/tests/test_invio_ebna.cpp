@@ -70,7 +70,7 @@ class InvioEbna : public ::testing::Test {
             [](int32_t azienda, int32_t, const char* cf, int32_t, const char*) -> int32_t {
             if (azienda != 1) return -1;
             if (std::string_view(cf) == "RSSMRA80A01H501U") return 1;
-            if (std::string_view(cf) == "NRIFBA80A01H501U") return 2;
+            if (std::string_view(cf) == "NRIFBA80A01H501X") return 2;
             return -1;
         };
         editor::impostaRoutineEditor(&routine_);
@@ -152,7 +152,7 @@ class InvioEbna : public ::testing::Test {
         }
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         scheda(1, "RSSMRA80A01H501U", "VIA APPIA 10", "", "3331234567");
-        scheda(2, "NRIFBA80A01H501U", "VIA TUSCOLANA 5", "0677777777", "3339999999");
+        scheda(2, "NRIFBA80A01H501X", "VIA TUSCOLANA 5", "0677777777", "3339999999");
     }
     static void scheda(int numero, const char* cf, const char* via, const char* casa,
                        const char* cellulare) {
@@ -263,12 +263,12 @@ TEST_F(InvioEbna, AziendaConDuePosizioniEUnaSenzaVersamento) {
     lavoratore(1, "1111111111", "RSSMRA80A01H501U", "ROSSI",
                {{"2000", "4", "0", "4"}, {"500", "1", "2", "3"}});
     // BIANCHI's only EBNA row has no total: he is not declared.
-    lavoratore(1, "1111111111", "BNCLGU80A01H501U", "BIANCHI", {{"1000", "0", "0", "0"}});
+    lavoratore(1, "1111111111", "BNCLGU80A01H501A", "BIANCHI", {{"1000", "0", "0", "0"}});
     // VERDI has EBNA rows but no payroll card: passed over.
     lavoratore(1, "2222222222", "VRDGPP80A01H501U", "VERDI", {{"1800", "3.60", "0", "3.60"}});
-    lavoratore(1, "2222222222", "NRIFBA80A01H501U", "NERI", {{"1500", "3", "0", "3"}});
+    lavoratore(1, "2222222222", "NRIFBA80A01H501X", "NERI", {{"1500", "3", "0", "3"}});
     // Company 2 has EBNA rows but no unified payment archive: left out.
-    lavoratore(2, "3333333333", "GLLMRC80A01H501U", "GALLI", {{"1500", "3", "0", "3"}});
+    lavoratore(2, "3333333333", "GLLMRC80A01H501O", "GALLI", {{"1500", "3", "0", "3"}});
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
     prompt.atteso(base::GenereMessaggio::Avviso, "non presente in archivio");
@@ -294,7 +294,7 @@ TEST_F(InvioEbna, AziendaConDuePosizioniEUnaSenzaVersamento) {
     EXPECT_EQ(testi(azienda, "MatricolaINPS/Matricola"),
               (std::vector<std::string>{"1111111111", "2222222222"}));
     EXPECT_EQ(testi(azienda, "MatricolaINPS/DenunciaIndividuale/Lavoratore/CFLavoratore"),
-              (std::vector<std::string>{"RSSMRA80A01H501U", "NRIFBA80A01H501U"}));
+              (std::vector<std::string>{"RSSMRA80A01H501U", "NRIFBA80A01H501X"}));
     const pugi::xml_node rossi =
         azienda.select_node("MatricolaINPS/DenunciaIndividuale/Lavoratore").node();
     EXPECT_STREQ(rossi.child_value("Imponibile"), "2500,00");
@@ -338,7 +338,7 @@ TEST_F(InvioEbna, PosizioneSenzaVersamentoLoDice) {
     r.testo("SCMATR_NEW", "1111111111").decimale("SCPAGA", "1250");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/unific", r.dati()), 0);
     lavoratore(1, "1111111111", "RSSMRA80A01H501U", "ROSSI", {{"2000", "4", "0", "4"}});
-    lavoratore(1, "2222222222", "NRIFBA80A01H501U", "NERI", {{"1500", "3", "0", "3"}});
+    lavoratore(1, "2222222222", "NRIFBA80A01H501X", "NERI", {{"1500", "3", "0", "3"}});
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
     prompt.atteso(base::GenereMessaggio::Errore,

@@ -625,11 +625,11 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     posizione(1, "1111111111");
     posizione(1, "2222222222");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
-                   {"EC", "2222222222", "SPTLRA80A01H501U", "SPORTIVI"},
-                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
-                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+                   {"EC", "2222222222", "SPTLRA80A01H501W", "SPORTIVI"},
+                   {"CC", "", "NRIFBA80A01H501X", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501O", "GALLI"}});
     ASSERT_EQ(esegui(), InvioSalvato);
     ASSERT_FALSE(fileSalvato_.empty());
 
@@ -663,7 +663,7 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     // The entertainment worker of the second position, closed by its extra-contribution cause.
     EXPECT_STREQ(
         azienda.select_node("PosSportSpet/DenIndivPosSportSpet/CFLavoratore").node().child_value(),
-        "SPTLRA80A01H501U");
+        "SPTLRA80A01H501W");
     EXPECT_EQ(azienda.select_nodes("PosSportSpet/CausaleExtracontributiva").size(), 1u);
 
     const auto righe = righeReport();
@@ -786,8 +786,8 @@ TEST_F(InvioFile, OpzioniDelGiro) {
     posizione(1, "");
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
-                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+                   {"CC", "", "NRIFBA80A01H501X", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501O", "GALLI"}});
     for (const auto& c : casi) {
         opzioni_->Campo("TMPCEVID")->ImpostaValore(c.cevid);
         ASSERT_EQ(esegui(), InvioSalvato) << c.cevid;
@@ -819,19 +819,19 @@ TEST_F(InvioFile, TipoRegistrazioneEMittente) {
         // One company: the workers in the order they were picked.
         {"TT",
          0,
-         {"RSSMRA80A01H501U", "BNCLGU80A01H501U", "VRDGPP80A01H501U"},
+         {"RSSMRA80A01H501U", "BNCLGU80A01H501A", "VRDGPP80A01H501U"},
          {"1111111111", "2222222222"}},
         {"RS", 0, {"RSSMRA80A01H501U"}, {"1111111111"}},
-        {"TT", 7, {"NRIFBA80A01H501U"}, {"3333333333"}},
+        {"TT", 7, {"NRIFBA80A01H501X"}, {"3333333333"}},
     };
     ditte({1});
     posizione(1, "1111111111", "", "RS");
     posizione(1, "2222222222");
     posizione(1, "3333333333", "", "", 7);
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI", "", "RS"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
-                   {"DC", "3333333333", "NRIFBA80A01H501U", "NERI"}});
+                   {"DC", "3333333333", "NRIFBA80A01H501X", "NERI"}});
     for (const auto& c : casi) {
         opzioni_->Campo("TMPPROAZ")->ImpostaValore(c.tipoRegistrazione);
         opzioni_->Campo("TMPRINAI")->ImpostaIntero(c.mittente);
@@ -873,10 +873,10 @@ TEST_F(InvioFile, UnaDittaSoloILavoratoriScelti) {
     posizione(1, "");
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"CC", "", "NRIFBA80A01H501U", "NERI"}});
+                   {"CC", "", "NRIFBA80A01H501X", "NERI"}});
     lavoratori(1,
-               {{"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
-                {"CC", "", "GLLMRC80A01H501U", "GALLI"}},
+               {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
+                {"CC", "", "GLLMRC80A01H501O", "GALLI"}},
                false);
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
@@ -887,7 +887,7 @@ TEST_F(InvioFile, UnaDittaSoloILavoratoriScelti) {
     EXPECT_STREQ(individuali[0].node().child_value(), "RSSMRA80A01H501U");
     const auto collaboratori = az.select_nodes("ListaCollaboratori/Collaboratore");
     ASSERT_EQ(collaboratori.size(), 1u);
-    EXPECT_STREQ(collaboratori[0].node().child_value("CFCollaboratore"), "NRIFBA80A01H501U");
+    EXPECT_STREQ(collaboratori[0].node().child_value("CFCollaboratore"), "NRIFBA80A01H501X");
 }
 
 // The workers picked in the wizard are written in the order they were picked, each with every
@@ -986,9 +986,9 @@ TEST_F(InvioFile, FlagInviatiDopoIlSalvataggio) {
     posizione(1, "");
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI", "S"},
-                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
-                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI", "S"},
+                   {"CC", "", "NRIFBA80A01H501X", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501O", "GALLI"}});
     opzioni_->Campo("TMPINTES")->ImpostaValore("N");
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
@@ -1005,9 +1005,9 @@ TEST_F(InvioFile, FlagInviatiDopoIlSalvataggio) {
         const char* campo;
     };
     const Caso casi[] = {{4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"},
-                         {4, "DC", "1111111111", "BNCLGU80A01H501U", "MTINVIATO"},
-                         {4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"},
-                         {19, "IC", "", "GLLMRC80A01H501U", "DM1_INVIATO"}};
+                         {4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"},
+                         {4, "CC", "", "NRIFBA80A01H501X", "MTINVIATO"},
+                         {19, "IC", "", "GLLMRC80A01H501O", "DM1_INVIATO"}};
     for (const auto& c : casi)
         EXPECT_EQ(inviato(1, c.layout, c.tipo, c.matricola, c.cf, c.campo), "S") << c.cf;
 
@@ -1023,7 +1023,7 @@ TEST_F(InvioFile, LavoratoreTenutoDaAltriNellaDenunciaMaNonSegnato) {
     posizione(1, "");
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"}});
     {
         toolbox::AISArchivio altri;
@@ -1034,7 +1034,7 @@ TEST_F(InvioFile, LavoratoreTenutoDaAltriNellaDenunciaMaNonSegnato) {
         tenuto->Campo("MTANNO")->ImpostaIntero(2024);
         tenuto->Campo("MTMESE")->ImpostaIntero(3);
         tenuto->Campo("MTMATRINPS")->ImpostaValore("1111111111");
-        tenuto->Campo("MTCFDIP")->ImpostaValore("BNCLGU80A01H501U");
+        tenuto->Campo("MTCFDIP")->ImpostaValore("BNCLGU80A01H501A");
         tenuto->Campo("MTNUMELE")->ImpostaIntero(1);
         ASSERT_EQ(tenuto->Refresh(), 0);
         ASSERT_EQ(esegui(), InvioSalvato);
@@ -1046,9 +1046,9 @@ TEST_F(InvioFile, LavoratoreTenutoDaAltriNellaDenunciaMaNonSegnato) {
              "Azienda/PosContributiva/DenunciaIndividuale/CFLavoratore"))
         nelFile.emplace_back(n.node().child_value());
     std::sort(nelFile.begin(), nelFile.end());
-    EXPECT_EQ(nelFile, (std::vector<std::string>{"BNCLGU80A01H501U", "RSSMRA80A01H501U",
+    EXPECT_EQ(nelFile, (std::vector<std::string>{"BNCLGU80A01H501A", "RSSMRA80A01H501U",
                                                  "VRDGPP80A01H501U"}));
-    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"), "");
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "S");
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "VRDGPP80A01H501U", "MTINVIATO"), "S");
     EXPECT_NE(prova::contenutoFile(logErrori_).find("Errore <141>"), std::string::npos)
@@ -1111,7 +1111,7 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
     // the company's month is not marked as sent until the user excludes him.
     const std::string altro = base::completaCodiceFiscale("ALTMRA80A01H501");
     posizioneAgricola(1, "1111111111", "CIDA000001",
-                      {{"AGRMRA80A01H501U", "CIDA000001"}, {altro.c_str(), "CIDA000002"}});
+                      {{"AGRMRA80A01H501X", "CIDA000001"}, {altro.c_str(), "CIDA000002"}});
     ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
     EXPECT_NE(prova::contenutoFile(report_).find(
                   "Azienda 0001, lavoratore " + altro +
@@ -1119,7 +1119,7 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
                   "CIDA000002 dell'azienda per 03/2024, lavoratore non esportato"),
               std::string::npos)
         << prova::contenutoFile(report_);
-    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "");
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501X", "DMAGD_INVIATO"), "");
     opzioni_->Campo("TMPCFESCL")->ImpostaValore(altro);
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
@@ -1130,14 +1130,14 @@ TEST_P(InvioFileAgricolo, ParteAgricola) {
     EXPECT_STREQ(p.child_value("CIDA"), "CIDA000001");
     const auto individuali = p.select_nodes("DenunciaAgriIndividuale");
     ASSERT_EQ(individuali.size(), 1u);
-    EXPECT_STREQ(individuali[0].node().child_value("CodiceFiscaleLavoratore"), "AGRMRA80A01H501U");
+    EXPECT_STREQ(individuali[0].node().child_value("CodiceFiscaleLavoratore"), "AGRMRA80A01H501X");
     EXPECT_STREQ(p.child("DenunciaAgriAziendale").child_value("QuadraturaNumLav"), "1");
     ContatoriInvio a;
     a.agricoli = 1;
     const auto righe = righeReport();
     ASSERT_GE(righe.size(), 6u);
     EXPECT_EQ(righe[5], fnRigaAziendaReportInvio("ALFA SPA", a, false));
-    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "S");
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501X", "DMAGD_INVIATO"), "S");
     EXPECT_EQ(inviato(1, 26, "MC", "1111111111", altro.c_str(), "DMAGD_INVIATO"), "");
 }
 
@@ -1161,10 +1161,10 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     // The collaborator works from 4 to 29 March 2024.
     periodoCollaboratori_ = {core::numeroGiorno(2024, 3, 4), core::numeroGiorno(2024, 3, 29)};
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
-                   {"CC", "", "NRIFBA80A01H501U", "NERI"},
-                   {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+                   {"CC", "", "NRIFBA80A01H501X", "NERI"},
+                   {"IC", "", "GLLMRC80A01H501O", "GALLI"}});
     ASSERT_EQ(esegui(), InvioSalvato);
 
     pugi::xml_document doc;
@@ -1209,8 +1209,8 @@ TEST_F(InvioFile, DenunciaAziendaleConIDatiDelCalcolo) {
     posizione(1, "1111111111");
     nomeLavoratori_ = "MARIO";
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
-    datiContrattuali(1, "1111111111", "BNCLGU80A01H501U", "50", "14");
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiContrattuali(1, "1111111111", "BNCLGU80A01H501A", "50", "14");
     datiCalcolati(1, "1111111111", 2, 2, 2, "183.80", "10.40");
     ASSERT_EQ(esegui(), InvioSalvato);
 
@@ -1225,7 +1225,7 @@ TEST_F(InvioFile, DenunciaAziendaleConIDatiDelCalcolo) {
     EXPECT_STREQ(quadratura.child_value("TotaleADebito"), "184");
     EXPECT_STREQ(quadratura.child_value("TotaleACredito"), "10");
     const auto partTime =
-        posizione.select_node("DenunciaIndividuale[CFLavoratore='BNCLGU80A01H501U']").node();
+        posizione.select_node("DenunciaIndividuale[CFLavoratore='BNCLGU80A01H501A']").node();
     EXPECT_STREQ(partTime.child_value("PercPartTime"), "5000");
     EXPECT_STREQ(partTime.child_value("NumMensilita"), "14000");
     EXPECT_EQ(prova::contenutoFile(logErrori_), "");
@@ -1264,12 +1264,12 @@ TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
     ditte({1, 2});
     posizione(1, "");
     nomeLavoratori_ = "MARIO";
-    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"},
-                   {"IC", "", "GLLMRC80A01H501U", "GALLI"},
-                   {"IC", "", "VRDLGU80A01H501U", "VERDI"}});
-    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
-    entePubblico(1, "GLLMRC80A01H501U", "80012345678", "80011112222", "SEDE DI MILANO");
-    entePubblico(1, "VRDLGU80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501T", "BIANCHI"},
+                   {"IC", "", "GLLMRC80A01H501O", "GALLI"},
+                   {"IC", "", "VRDLGU80A01H501Q", "VERDI"}});
+    entePubblico(1, "BNCGNN80A01H501T", "80012345678", "80087654321", "SEDE DI ROMA");
+    entePubblico(1, "GLLMRC80A01H501O", "80012345678", "80011112222", "SEDE DI MILANO");
+    entePubblico(1, "VRDLGU80A01H501Q", "80012345678", "80087654321", "SEDE DI ROMA");
     altriImporti(1, {{"Z2", 3, 2024, 1, 2, "16", "137.85"},
                      {"Z2", 3, 2023, 12, 1, "17", "20"},
                      {"Z2", 4, 2024, 2, 2, "16", "99"},
@@ -1288,8 +1288,8 @@ TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
     EXPECT_STREQ(roma.child("SedeServizio").child_value("IdMEF-SPT"), "ABC1234");
     const auto diRoma = roma.select_nodes("D0_DenunciaIndividuale/CFLavoratore");
     ASSERT_EQ(diRoma.size(), 2u);
-    EXPECT_STREQ(diRoma[0].node().child_value(), "BNCGNN80A01H501U");
-    EXPECT_STREQ(diRoma[1].node().child_value(), "VRDLGU80A01H501U");
+    EXPECT_STREQ(diRoma[0].node().child_value(), "BNCGNN80A01H501T");
+    EXPECT_STREQ(diRoma[1].node().child_value(), "VRDLGU80A01H501Q");
     EXPECT_STREQ(pos[1].node().child("SedeServizio").child_value("RagSocAzienda"),
                  "SEDE DI MILANO");
     EXPECT_EQ(pos[1].node().select_nodes("D0_DenunciaIndividuale").size(), 1u);
@@ -1306,7 +1306,7 @@ TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
     EXPECT_STREQ(conguagli[0].node().child_value("TipologiaConguaglio"), "001");
     EXPECT_STREQ(conguagli[0].node().child_value("ImportoConguagliato"), "10,00");
     passaLoSchema();
-    for (const char* cf : {"BNCGNN80A01H501U", "GLLMRC80A01H501U", "VRDLGU80A01H501U"})
+    for (const char* cf : {"BNCGNN80A01H501T", "GLLMRC80A01H501O", "VRDLGU80A01H501Q"})
         EXPECT_EQ(inviato(1, 19, "IC", "", cf, "DM1_INVIATO"), "S") << cf;
 }
 
@@ -1317,7 +1317,7 @@ TEST_F(InvioFile, ImportiPubbliciIlleggibiliNessunPubblicoInviato) {
     ditte({1});
     posizione(1, "");
     lavoratori(1,
-               {{"CC", "", "NRIFBA80A01H501U", "NERI"}, {"IC", "", "GLLMRC80A01H501U", "GALLI"}});
+               {{"CC", "", "NRIFBA80A01H501X", "NERI"}, {"IC", "", "GLLMRC80A01H501O", "GALLI"}});
     for (const char* est : {".dat", ".idx"})
         std::filesystem::remove(radice_.cartellaDati("/usr/lav/0001") + "/tele_z2" + est);
     ASSERT_EQ(esegui(), InvioSalvato);
@@ -1328,8 +1328,8 @@ TEST_F(InvioFile, ImportiPubbliciIlleggibiliNessunPubblicoInviato) {
     EXPECT_NE(std::find_if(righe.begin(), righe.end(),
                            [](const std::string& r) { return r.rfind("ATTENZIONE", 0) == 0; }),
               righe.end());
-    EXPECT_EQ(inviato(1, 19, "IC", "", "GLLMRC80A01H501U", "DM1_INVIATO"), "");
-    EXPECT_EQ(inviato(1, 4, "CC", "", "NRIFBA80A01H501U", "MTINVIATO"), "S");
+    EXPECT_EQ(inviato(1, 19, "IC", "", "GLLMRC80A01H501O", "DM1_INVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "CC", "", "NRIFBA80A01H501X", "MTINVIATO"), "S");
 }
 
 // The software house's procedure: the release the installation records for the UniEmens
@@ -1392,8 +1392,8 @@ TEST_F(InvioFile, ValoriDelDipendentePubblicoNeiFormatiINPS) {
     posizione(1, "");
     datiCalcolati(1, "", 1, 1, 1, "8.5", "0");
     nomeLavoratori_ = "MARIO";
-    lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "S"}});
-    entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+    lavoratori(1, {{"IC", "", "BNCGNN80A01H501T", "S"}});
+    entePubblico(1, "BNCGNN80A01H501T", "80012345678", "80087654321", "SEDE DI ROMA");
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -1455,7 +1455,7 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
             long mese;
         };
         const Riga righe[] = {{"L327", "2024-01-15", 2024, 1},
-                              {"L328", "BNCGNN80A01H501U", 2023, 3},
+                              {"L328", "BNCGNN80A01H501T", 2023, 3},
                               {"ED23", "150.00", 2024, 2},
                               {"L074", "", 2024, 3}};
         toolbox::AISArchivio arc;
@@ -1520,7 +1520,7 @@ TEST_F(InvioFile, InformazioniAggiuntiveDelleCausali) {
     };
     const Atteso attesi[] = {{"L327", "2024-01-15", "DATA", "2024-01"},
                              // Before April 2023 the causal has no kind of identifier.
-                             {"L328", "BNCGNN80A01H501U", "", "2023-03"},
+                             {"L328", "BNCGNN80A01H501T", "", "2023-03"},
                              {"ED23", "150", "DATA", "2024-02"}};
     for (size_t i = 0; i < std::size(attesi); ++i) {
         const auto n = info[i].node();
@@ -1816,8 +1816,8 @@ TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
     };
     const Caso casi[] = {{"RSSMRA80A01H501U", "ROSSI", "V", "", "0"},
                          {"VRDGPP80A01H501U", "VERDI", "F", "", nullptr},
-                         {"BNCLGU80A01H501U", "BIANCHI", "", "50", "5000"},
-                         {"NRIFBA80A01H501U", "NERI", "", "", nullptr}};
+                         {"BNCLGU80A01H501A", "BIANCHI", "", "50", "5000"},
+                         {"NRIFBA80A01H501X", "NERI", "", "", nullptr}};
     for (const auto& c : casi)
         lavoratori(1, {{"DC", "1111111111", c.cf, c.cognome}});
     toolbox::AISArchivio mtele;
@@ -1888,7 +1888,7 @@ TEST_F(InvioFile, UnitaOperativaEProduttivaDelLavoratore) {
     posizione(1, "1111111111");
     nomeLavoratori_ = "MARIO";
     const std::pair<const char*, const char*> casi[] = {{"RSSMRA80A01H501U", "3"},
-                                                        {"BNCLGU80A01H501U", ""}};
+                                                        {"BNCLGU80A01H501A", ""}};
     for (const auto& [cf, unita] : casi) {
         lavoratori(1, {{"DC", "1111111111", cf, "ROSSI"}});
         toolbox::AISArchivio arc;
@@ -2129,7 +2129,7 @@ TEST_F(InvioFile, LavoratoreSenzaPosizioneNominatoEMeseNonSegnato) {
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
                    {"DC", "2222222222", verdi.c_str(), "VERDI"},
                    {"CC", "", neri.c_str(), "NERI"}});
-    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501U", "BIANCHI"}});
+    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501A", "BIANCHI"}});
     ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
     ASSERT_FALSE(fileSalvato_.empty());
     pugi::xml_document doc;
@@ -2137,7 +2137,7 @@ TEST_F(InvioFile, LavoratoreSenzaPosizioneNominatoEMeseNonSegnato) {
     EXPECT_EQ(doc.document_element().select_nodes("//CFLavoratore").size(), 2u)
         << prova::contenutoFile(fileSalvato_);
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
-    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501U", "MTINVIATO"), "S");
+    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501A", "MTINVIATO"), "S");
     const std::string report = prova::contenutoFile(report_);
     EXPECT_NE(report.find("Lavoratori non esportati  : 2 (senza posizione INPS 2, in errore 0, "
                           "non denunciati dal calcolo 0, esclusi dall'utente 0)"),
@@ -2179,7 +2179,7 @@ TEST_F(InvioFile, LavoratoreNonDenunciatoDalCalcoloNominatoEMeseNonSegnato) {
     posizione(1, "1111111111");
     posizione(2, "3333333333");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
-    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501U", "BIANCHI"}});
+    lavoratori(2, {{"DC", "3333333333", "BNCLGU80A01H501A", "BIANCHI"}});
     ASSERT_GT(base::MCopy("/usr/lav/idx/tele_nd.*", "/usr/lav/0001"), 0);
     {
         toolbox::AISArchivio arc;
@@ -2206,7 +2206,7 @@ TEST_F(InvioFile, LavoratoreNonDenunciatoDalCalcoloNominatoEMeseNonSegnato) {
     ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
     ASSERT_FALSE(fileSalvato_.empty());
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
-    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501U", "MTINVIATO"), "S");
+    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "BNCLGU80A01H501A", "MTINVIATO"), "S");
     const std::string report = prova::contenutoFile(report_);
     EXPECT_NE(report.find("Lavoratori non esportati  : 1 (senza posizione INPS 0, in errore 0, "
                           "non denunciati dal calcolo 1, esclusi dall'utente 0)"),
@@ -2260,12 +2260,12 @@ TEST_F(InvioFile, ImponibileNegativoLavoratoreNonEsportato) {
     ditte({1, 2});
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
-                   {"DC", "1111111111", "BNCLGU80A01H501U", "BIANCHI"}});
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
     {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_r", 3, 2));
         for (const auto& [cf, imponibile] :
-             {std::pair{"RSSMRA80A01H501U", "1500.00"}, std::pair{"BNCLGU80A01H501U", "-200.00"}}) {
+             {std::pair{"RSSMRA80A01H501U", "1500.00"}, std::pair{"BNCLGU80A01H501A", "-200.00"}}) {
             auto r = pds_.RecordVuoto(5);
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
             r->Campo("TRTR_PER")->ImpostaValore("RC");
@@ -2287,9 +2287,9 @@ TEST_F(InvioFile, ImponibileNegativoLavoratoreNonEsportato) {
     ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
     EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H501U");
     EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "S");
-    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501U", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"), "");
     const std::string report = prova::contenutoFile(report_);
-    EXPECT_NE(report.find("Azienda 0001, lavoratore BNCLGU80A01H501U BIANCHI MARIO, posizione "
+    EXPECT_NE(report.find("Azienda 0001, lavoratore BNCLGU80A01H501A BIANCHI MARIO, posizione "
                           "1111111111: imponibile negativo (-200.00), lavoratore non esportato"),
               std::string::npos)
         << report;
@@ -2316,7 +2316,7 @@ TEST_F(InvioFile, PosizioneAgricolaSenzaDatiAziendaliMeseNonSegnato) {
     ditte({1, 2});
     posizione(1, "1111111111");
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
-    posizioneAgricola(1, "2222222222", "CIDA000009", {{"AGRMRA80A01H501U", "CIDA000009"}});
+    posizioneAgricola(1, "2222222222", "CIDA000009", {{"AGRMRA80A01H501X", "CIDA000009"}});
     ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
     const std::string report = prova::contenutoFile(report_);
     EXPECT_NE(report.find("Azienda 0001: posizione agricola CIDA000009 senza dati aziendali del "
@@ -2837,15 +2837,15 @@ class InvioFileFamiglie : public InvioFile {
         ASSERT_GT(base::MCopy("/usr/lav/idx/tele_f1.*", "/usr/lav/0001"), 0);
         posizione(1, "");
         nomeLavoratori_ = "MARIO";
-        lavoratori(1, {{"IC", "", "BNCGNN80A01H501U", "BIANCHI"}});
-        entePubblico(1, "BNCGNN80A01H501U", "80012345678", "80087654321", "SEDE DI ROMA");
+        lavoratori(1, {{"IC", "", "BNCGNN80A01H501T", "BIANCHI"}});
+        entePubblico(1, "BNCGNN80A01H501T", "80012345678", "80087654321", "SEDE DI ROMA");
     }
 
     // A period record of his first pay record of March 2024 ("IC" of the month, "IP" earlier),
     // with its data.
     void periodoPubblico(const char* tipo, const Campi& dati) {
         Campi campi = {{"TRTR_PER", tipo}, {"TRANNO", "2024"},
-                       {"TRMESE", "3"},    {"TRCFDIP", "BNCGNN80A01H501U"},
+                       {"TRMESE", "3"},    {"TRCFDIP", "BNCGNN80A01H501T"},
                        {"TRNUMELE", "1"},  {"TRDATRET", "1"}};
         campi.insert(campi.end(), dati.begin(), dati.end());
         riga("tele_r", 20, campi);
@@ -2872,13 +2872,13 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
     // schema and the run would refuse it.
     schemaDiProva();
     posizione(1, "1111111111");
-    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
+    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501X", "12345678"}});
     {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
         auto r = pds_.RecordVuoto(26);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        chiaveMtele(*r, "MC", "1111111111", "AGRMRA80A01H501U");
+        chiaveMtele(*r, "MC", "1111111111", "AGRMRA80A01H501X");
         ASSERT_EQ(r->Refresh(true), 0);
         r->Campo("MTCOGN")->ImpostaValore("AGRESTI");
         r->Campo("MTNOME")->ImpostaValore("MARIO");
@@ -2887,7 +2887,7 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
     const Campi chiave = {{"EXD_ANNO", "2024"},
                           {"EXD_MESE", "3"},
                           {"EXD_POSIZIONE", "1111111111"},
-                          {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+                          {"EXD_LAVORATORE", "AGRMRA80A01H501X"},
                           {"EXD_PROGRESSIVO", "1"}};
     const auto conChiave = [&](Campi campi) {
         campi.insert(campi.begin(), chiave.begin(), chiave.end());
@@ -2935,7 +2935,7 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
          {{"EXD_ANNO", "2024"},
           {"EXD_MESE", "3"},
           {"EXD_POSIZIONE", "1111111111"},
-          {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+          {"EXD_LAVORATORE", "AGRMRA80A01H501X"},
           {"EXD_PROGRESSIVO", "2"},
           {"EXD_PROGRESSIVO_2", "1"},
           {"DMAGR_TIPCONTRC", "OTI"}});
@@ -2944,7 +2944,7 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
              {{"EVF_ANNO", "2024"},
               {"EVF_MESE", "3"},
               {"EVF_POSIZIONE", "1111111111"},
-              {"EVF_LAVORATORE", "AGRMRA80A01H501U"},
+              {"EVF_LAVORATORE", "AGRMRA80A01H501X"},
               {"EVF_PROGRESSIVO", "1"},
               {"EVF_PROGRESSIVO_2", std::to_string(rigaPaga)},
               {"EVF_PROGRESSIVO_3", std::to_string(progressivo)},
@@ -3019,13 +3019,13 @@ TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
     // schema and the run would refuse it.
     schemaDiProva();
     posizione(1, "1111111111");
-    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501U", "12345678"}});
+    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501X", "12345678"}});
     for (int progressivo : {1, 2})
         riga("exdmag", 27,
              {{"EXD_ANNO", "2024"},
               {"EXD_MESE", "3"},
               {"EXD_POSIZIONE", "1111111111"},
-              {"EXD_LAVORATORE", "AGRMRA80A01H501U"},
+              {"EXD_LAVORATORE", "AGRMRA80A01H501X"},
               {"EXD_PROGRESSIVO", "1"},
               {"EXD_PROGRESSIVO_2", std::to_string(progressivo)},
               {"DMAGR_TIPCONTRC", "OTD"}});
@@ -3050,7 +3050,7 @@ TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
               2u);
     EXPECT_NE(prova::contenutoFile(logErrori_).find("apertura archivio 'dmag_evf'"),
               std::string::npos);
-    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501U", "DMAGD_INVIATO"), "");
+    EXPECT_EQ(inviato(1, 26, "MC", "1111111111", "AGRMRA80A01H501X", "DMAGD_INVIATO"), "");
     EXPECT_EQ(messaggi.testi,
               (std::vector<std::string>{"Errore!!: Errore <2> in apertura archivio 'dmag_evf'."}));
 }
@@ -3068,8 +3068,8 @@ TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
         ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
         auto r = pds_.RecordVuoto(23);
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
-        scheda(1, "SPTMRA80A01H501U", true);
-        chiaveMtele(*r, "EC", "1111111111", "SPTMRA80A01H501U");
+        scheda(1, "SPTMRA80A01H501X", true);
+        chiaveMtele(*r, "EC", "1111111111", "SPTMRA80A01H501X");
         r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
         r->Campo("MTNOME")->ImpostaValore("MARIA");
         ASSERT_EQ(r->Save(1), 0);
@@ -3097,9 +3097,9 @@ TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
               {"EXE_CONAGG", ""},
               {"EXE_CONSOL", "15.00"}});
     };
-    rigaSpettacolo("SPTMRA80A01H501U", 1, 1, 10, "1500.00", "");
-    rigaSpettacolo("SPTMRA80A01H501U", 2, 15, 16, "300.50", "AG");
-    rigaSpettacolo("ALTMRA80A01H501U", 1, 1, 31, "999.00", "");
+    rigaSpettacolo("SPTMRA80A01H501X", 1, 1, 10, "1500.00", "");
+    rigaSpettacolo("SPTMRA80A01H501X", 2, 15, 16, "300.50", "AG");
+    rigaSpettacolo("ALTMRA80A01H501I", 1, 1, 31, "999.00", "");
     ASSERT_EQ(esegui(), InvioSalvato);
 
     pugi::xml_document doc;
@@ -3214,7 +3214,7 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
          {{"TRTR_PER", "IC"},
           {"TRANNO", "2024"},
           {"TRMESE", "3"},
-          {"TRCFDIP", "BNCGNN80A01H501U"},
+          {"TRCFDIP", "BNCGNN80A01H501T"},
           {"TRNUMELE", "1"},
           {"TRDATRET", "1"}});
     const auto ammortamento = [&](const char* cf, int numero, int progressivo, const Campi& dati) {
@@ -3231,7 +3231,7 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
     // A pension-fund plan of 36 instalments from January 2023, instalment 15 paid in March 2024
     // for February 2024; the second row, a reimbursement before the takeover by another entity,
     // refers to November 2023 and to a payment of October 2023 not declared.
-    ammortamento("BNCGNN80A01H501U", 1, 1,
+    ammortamento("BNCGNN80A01H501T", 1, 1,
                  {{"DMB_F1ANNORIF", "2024"},
                   {"DMB_F1MESERIF", "2"},
                   {"DMB_F1CASSA", "02"},
@@ -3242,7 +3242,7 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
                   {"DMB_F1TOTRATE", "36"},
                   {"DMB_F1IMPORTO", "250"},
                   {"DMB_F1TIPOPERAZ", "V"}});
-    ammortamento("BNCGNN80A01H501U", 1, 2,
+    ammortamento("BNCGNN80A01H501T", 1, 2,
                  {{"DMB_F1ANNORIF", "2023"},
                   {"DMB_F1MESERIF", "11"},
                   {"DMB_F1ANNOVER", "2023"},
@@ -3257,8 +3257,8 @@ TEST_F(InvioFileFamiglie, AmmortamentiDelDipendentePubblico) {
                   {"DMB_F1TIPOPERAZ", "R"},
                   {"DMB_F1CFAZI", "80011112222"},
                   {"DMB_F1PRGAZI", "00003"}});
-    ammortamento("BNCGNN80A01H501U", 2, 1, {{"DMB_F1ANNORIF", "2022"}, {"DMB_F1MESERIF", "1"}});
-    ammortamento("GLLMRC80A01H501U", 1, 1, {{"DMB_F1ANNORIF", "2021"}, {"DMB_F1MESERIF", "1"}});
+    ammortamento("BNCGNN80A01H501T", 2, 1, {{"DMB_F1ANNORIF", "2022"}, {"DMB_F1MESERIF", "1"}});
+    ammortamento("GLLMRC80A01H501O", 1, 1, {{"DMB_F1ANNORIF", "2021"}, {"DMB_F1MESERIF", "1"}});
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -3301,7 +3301,7 @@ TEST_F(InvioFileFamiglie, PeriodoNelMeseDelDipendentePubblico) {
     dipendentePubblico();
     const Campi chiave = {{"TRANNO", "2024"},
                           {"TRMESE", "3"},
-                          {"TRCFDIP", "BNCGNN80A01H501U"},
+                          {"TRCFDIP", "BNCGNN80A01H501T"},
                           {"TRNUMELE", "1"},
                           {"TRDATRET", "1"}};
     Campi mese = {{"TRTR_PER", "IC"},
@@ -3562,11 +3562,11 @@ TEST_F(InvioFileFamiglie, ArretratiDellIndennitaDiVolo) {
             ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
         ASSERT_EQ(r->Save(1), 0);
     }
-    scheda(1, "PLTMRA70A01H501U", true);
+    scheda(1, "PLTMRA70A01H501I", true);
     const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
         const std::string p(prefisso);
         Campi k = {{p + "TR_PER", tipo},          {p + "ANNO", "2014"}, {p + "MESE", "6"},
-                   {p + "MATRINPS", "1111111111"}, {p + "CFDIP", "PLTMRA70A01H501U"},
+                   {p + "MATRINPS", "1111111111"}, {p + "CFDIP", "PLTMRA70A01H501I"},
                    {p + "NUMELE", "1"}};
         if (p != "MT") k.emplace_back(p + "DATRET", "1");
         k.insert(k.end(), campi.begin(), campi.end());

@@ -198,21 +198,21 @@ constexpr const char* FILE_FILTRO = R"(<?xml version="1.0" encoding="UTF-8"?>
     <CFAzienda>00000000018</CFAzienda>
     <PosContributiva><Matricola>1</Matricola>
       <DenunciaIndividuale><CFLavoratore>RSSMRA80A01H501U</CFLavoratore></DenunciaIndividuale>
-      <DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205X</CFLavoratore></DenunciaIndividuale>
+      <DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205A</CFLavoratore></DenunciaIndividuale>
       <DenunciaAziendale><NumLavoratori>2</NumLavoratori></DenunciaAziendale>
     </PosContributiva>
     <PosContributiva><Matricola>2</Matricola>
-      <DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205X</CFLavoratore></DenunciaIndividuale>
+      <DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205A</CFLavoratore></DenunciaIndividuale>
     </PosContributiva>
     <PosContributiva><Matricola>3</Matricola><DenunciaAziendale/></PosContributiva>
     <ListaCollaboratori>
-      <Collaboratore><CFCollaboratore>BNCGNN70C03L219K</CFCollaboratore></Collaboratore>
+      <Collaboratore><CFCollaboratore>BNCGNN70C03L219U</CFCollaboratore></Collaboratore>
     </ListaCollaboratori>
     <ListaPosPA>
       <PosPA><D0_DenunciaIndividuale><CFLavoratore>RSSMRA80A01H501U</CFLavoratore></D0_DenunciaIndividuale></PosPA>
-      <PosPA><D0_DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205X</CFLavoratore></D0_DenunciaIndividuale></PosPA>
+      <PosPA><D0_DenunciaIndividuale><CFLavoratore>VRDLGU75B02F205A</CFLavoratore></D0_DenunciaIndividuale></PosPA>
     </ListaPosPA>
-    <PosSportSpet><DenIndivPosSportSpet><CodiceFiscaleLavoratore>VRDLGU75B02F205X</CodiceFiscaleLavoratore></DenIndivPosSportSpet></PosSportSpet>
+    <PosSportSpet><DenIndivPosSportSpet><CodiceFiscaleLavoratore>VRDLGU75B02F205A</CodiceFiscaleLavoratore></DenIndivPosSportSpet></PosSportSpet>
     <PosAgri><DenunciaAgriIndividuale><CodiceFiscaleLavoratore>RSSMRA80A01H501U</CodiceFiscaleLavoratore></DenunciaAgriIndividuale></PosAgri>
   </Azienda>
   <Azienda>
@@ -259,8 +259,8 @@ std::vector<std::string> contenuto(const std::string& percorso) {
 
 TEST_F(StampaTele, FiltroPerAziendaAnnoELavoratori) {
     const std::string file = scrivi("filtro.xml", FILE_FILTRO);
-    const std::string rossi = "RSSMRA80A01H501U", verdi = "VRDLGU75B02F205X",
-                      bianchi = "BNCGNN70C03L219K";
+    const std::string rossi = "RSSMRA80A01H501U", verdi = "VRDLGU75B02F205A",
+                      bianchi = "BNCGNN70C03L219U";
     struct Caso {
         const char* nome;
         std::string azienda;

@@ -112,7 +112,7 @@ std::string fileUniemens(const std::string& cfMittente, const std::string& azien
 const std::string STUDIO = "01234567897";
 const std::string DITTA = "01234567897";
 const std::string ROSSI = "RSSMRA80A01H501U";
-const std::string BIANCHI = "BNCLGU80A01H501U";
+const std::string BIANCHI = "BNCLGU80A01H501A";
 
 class UnioneTele : public ::testing::Test {
   protected:

@@ -287,7 +287,7 @@ TEST(Legami, LegameCompilato) {
         {"leasing", [&] { l.ImpostaFldTipoLeasing(4); }, true},
         {"San Marino", [&] { l.ImpostaFldIncludiSanMarino(true); }, true},
         {"codice fiscale del defunto",
-         [&] { l.ImpostaFldCodiceFiscaleEstinto("VRDGPP40A01F205X"); }, true},
+         [&] { l.ImpostaFldCodiceFiscaleEstinto("VRDGPP40A01F205N"); }, true},
         {"pagamento al sistema tessera sanitaria", [&] { l.ImpostaFldPagamentoTSS(2); }, true},
         {"esclusione spese senza codice", [&] { l.ImpostaFldEsclusaInclusaSpeseFunebri(0); }, true},
         {"fattura semplificata", [&] { l.ImpostaFldFatturaSemplificataIFT(true); }, true},

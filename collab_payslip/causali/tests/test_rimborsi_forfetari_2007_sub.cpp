@@ -61,7 +61,7 @@ class RimborsiForfetari2007 : public prova::PreparazioneVoci {
             a.setIntero(sd::SD_ANNO, anno);
             a.setTesto(sd::SD_COGNOME, "FERRI");
             a.setTesto(sd::SD_NOME, "LUCA");
-            a.setTesto(sd::SD_CODICE_FISCALE, "FRRLCU80A01F205X");
+            a.setTesto(sd::SD_CODICE_FISCALE, "FRRLCU80A01F205N");
             a.setTesto(sd::SD_DETRAZIONI_GIORNI, "S");
             a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "N");
             a.setDec(sd::SD_ALTRI_REDDITI, dec("1000"));

@@ -324,7 +324,7 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
 // give back.
 TEST_F(ConguaglioCollaboratore, ConiugeACaricoNelConguaglio) {
     testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
-    prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCMRC80A01H501U", 0, "100");
+    prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCMRC80A01H501C", 0, "100");
     collaboratrice("25666.67", "4100", ' ', true);
     dicembre("2333.33", "380.73");
     ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);

@@ -111,7 +111,7 @@ class DetrazioniMese : public ::testing::Test {
         a.setIntero(sd::SD_ANNO, anno);
         a.setTesto(sd::SD_COGNOME, "BIANCHI");
         a.setTesto(sd::SD_NOME, "MARCO");
-        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501U");
+        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501C");
         a.setTesto(sd::SD_DETRAZIONE_LAVORO, "S");
         a.setTesto(voce, "S");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
@@ -296,7 +296,7 @@ class DetrazioniFamiliariMese : public DetrazioniMese {
         a.setIntero(sd::SD_CODICE, COLLABORATORE);
         a.setIntero(sd::SD_ANNO, 2024);
         a.setIntero(sd::SD_ANNO_FAMILIARI, 2024);
-        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501U");
+        a.setTesto(sd::SD_CODICE_FISCALE, "BNCMRC80A01H501C");
         a.setTesto(sd::SD_DETRAZIONI_FAMILIARI, "S");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a.immagine()), 0);
         pds::Record n(ns::tracciato);

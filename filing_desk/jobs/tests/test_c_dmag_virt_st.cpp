@@ -54,7 +54,7 @@ int32_t stampaScriptata(char* stampa) {
     pds::setIntero(a, sd::SD_ULTIMO_MESE, mesi);
     pds::setTesto(a, sd::SD_NOME_AZIENDA, "AZIENDA AGRICOLA GAMMA");
     pds::setTesto(a, sd::SD_POSIZIONE, "1234567890");
-    pds::setTesto(a, sd::SD_LAVORATORE, "VRDGPP75C15D969K");
+    pds::setTesto(a, sd::SD_LAVORATORE, "VRDGPP75C15D969U");
     pds::setTesto(a, sd::SD_COGNOME, "VERDI");
     pds::setTesto(a, sd::SD_NOME, "GIUSEPPE");
     pds::setTesto(a, sd::SD_TESTO_MANODOPERA, "- OTD (Operaio tempo determinato)");
@@ -123,7 +123,7 @@ TEST_F(StampaDmag, PerCollegamentoLaDittaDelChiamanteConLaStampanteChiesta) {
     const std::string t = unisci(testi(0));
     for (const char* atteso :
          {"|Periodo|1|-|3|2024|", "|AZIENDA AGRICOLA GAMMA|CIDA|1234567890|",
-          "|VRDGPP75C15D969K|VERDI|GIUSEPPE|", "|- OTD (Operaio tempo determinato)|",
+          "|VRDGPP75C15D969U|VERDI|GIUSEPPE|", "|- OTD (Operaio tempo determinato)|",
           "|1|13,00|1.014,00|", "|3|13,00|1.014,00|"})
         EXPECT_NE(t.find(atteso), std::string::npos) << atteso << "\n" << t;
 }
@@ -138,7 +138,7 @@ TEST_F(StampaDmag, IlLavoratoreTornaInTestaAllaPaginaNuova) {
     const std::vector<std::string> seconda = testi(1);
     ASSERT_FALSE(seconda.empty());
     EXPECT_EQ(seconda.front(), "DMAG virtuale");
-    EXPECT_NE(unisci(seconda).find("|VRDGPP75C15D969K|VERDI|GIUSEPPE|"), std::string::npos);
+    EXPECT_NE(unisci(seconda).find("|VRDGPP75C15D969U|VERDI|GIUSEPPE|"), std::string::npos);
 }
 
 TEST_F(StampaDmag, IlJobSiCreaPerProgId) {

@@ -43,7 +43,7 @@ std::string identificativo(const std::string& voce) {
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* RICHIEDENTE = "BNCLCU75C41F205Z";
+constexpr const char* RICHIEDENTE = "BNCLCU75C41F205E";
 constexpr int DIPENDENTE = 12;
 
 class VociANF_DL79 : public ::testing::Test {

@@ -190,11 +190,11 @@ TEST(AiutiPaghe, DataDiNascita) {
         const char* codice;
         int anno, mese, giorno;
     } casi[] = {
-        {2024, "RSSMRA80A45H501U", 1980, 1, 5},    // a woman's day
+        {2024, "RSSMRA80A45H501L", 1980, 1, 5},    // a woman's day
         {2024, "RSSMRA05t12H501U", 2005, 12, 12},  // lower-case letter
-        {2004, "RSSMRA05T12H501U", 1905, 12, 12},  // before 2005: the 1900s
+        {2004, "RSSMRA05T12H501A", 1905, 12, 12},  // before 2005: the 1900s
         {2024, "RSSMRA80F12H501U", 0, 0, 0},       // no such month letter
-        {2024, "RSSMRA80B31H501U", 0, 0, 0},       // 31 February
+        {2024, "RSSMRA80B31H501W", 0, 0, 0},       // 31 February
     };
     for (const Caso& c : casi) {
         char data[4];

@@ -240,7 +240,7 @@ TEST_F(CalendarioGiornaliero, NumeroDelProssimoEventoCig) {
         prova::aggiungi(TELE_CG, eventoCig(n, 'A', std::to_string(n)));
     // Another worker's event does not count.
     std::string altro = eventoCig(9, 'A', "9");
-    pds::setTesto(altro.data(), cg::TECCFDIP, "BNCLGU80A01H501U");
+    pds::setTesto(altro.data(), cg::TECCFDIP, "BNCLGU80A01H501A");
     prova::aggiungi(TELE_CG, altro);
     EXPECT_EQ(fnProssimoProgressivoEventoCig(eventoCig(0, 'A', "X").data(), TELE_CG), 6);
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");

@@ -49,7 +49,7 @@ class GiorniPartTime : public FixturePaghe {
                              .testo("DIP_TIPO", "A")
                              .intero("DIP_NUMERO", numero)
                              .intero("DIP_ANNO", 2024)
-                             .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
+                             .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501D")
                              .testo("DIP_CONTRATTO", "01")
                              .testo("DIP_LIVELLO", "A")
                              .testo("DIP_TIPO_PART_TIME", "R")
@@ -66,7 +66,7 @@ class GiorniPartTime : public FixturePaghe {
         lavoratore = testing::CostruttoreRecord("mtele")
                          .testo("MT_TIPO", "DC")
                          .testo("MT_POSIZIONE", "1111111111")
-                         .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                         .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                          .testo("MT_PART_TIME", "P")
                          .testo("MT_TEMPO_DETERMINATO", " ")
                          .dati();

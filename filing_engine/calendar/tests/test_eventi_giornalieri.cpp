@@ -248,7 +248,7 @@ TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
     pds::setTesto(d.data(), as::AS_TIPO_ASSENZA, "3");
     pds::setTesto(d.data(), as::AS_SOTTOTIPO_ASSENZA, "1");
     pds::setTesto(d.data(), as::AS_CODICE_EVENTO_PERIODO, "MA2");
-    pds::setTesto(d.data(), as::AS_CODICE_FISCALE_FIGLIO, "RSSMRA24H10F205X");
+    pds::setTesto(d.data(), as::AS_CODICE_FISCALE_FIGLIO, "RSSMRA24H10F205F");
     data(d, as::AS_DATA_PARTO, 2024, 6, 12);
     impostaDecimale(d, as::AS_IMPORTO, "800");
     data(d, as::AS_PERIODI_DAL, 2024, 6, 5);
@@ -267,7 +267,7 @@ TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
     EXPECT_EQ(prima.qualificatoriBassi, ma2);
     const RigaEvento& dopo = riga(2024, 6, 11);
     EXPECT_EQ(dopo.tipoIdentificativo, 'C');
-    EXPECT_EQ(std::string(dopo.identificativo, 16), "RSSMRA24H10F205X");
+    EXPECT_EQ(std::string(dopo.identificativo, 16), "RSSMRA24H10F205F");
     // The week's outer days take the kinds but not the event code or an identifier.
     EXPECT_EQ(riga(2024, 6, 3).qualificatoriBassi, 0u);
     EXPECT_EQ(riga(2024, 6, 3).tipoIdentificativo, ' ');

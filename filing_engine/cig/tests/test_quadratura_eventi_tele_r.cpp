@@ -123,7 +123,7 @@ TEST_F(QuadraturaEventiTeleR, EventiAssenzaEntroLaRetribuzioneDiRiferimento) {
 TEST_F(QuadraturaEventiTeleR, OgniRecordDelLavoratoreSoltanto) {
     aggiungiRecord(TELE_R, recordRC({{"MAL", "700"}}, "500", 1));
     aggiungiRecord(TELE_R, recordRC({{"MAL", "900"}}, "800", 2));
-    aggiungiRecord(TELE_R, recordRC({{"MAL", "900"}}, "800", 1, "VRDLGU70A01H501X"));
+    aggiungiRecord(TELE_R, recordRC({{"MAL", "900"}}, "800", 1, "VRDLGU70A01H501O"));
     EXPECT_EQ(fnQuadraImportiEventiTeleR(par.data(), mtele.data()), 0);
     std::vector<core::Dec> primi;
     for (const std::string& r : prova::tutti(TELE_R))
@@ -174,7 +174,7 @@ TEST_F(QuadraturaEventiTeleR, UnaSolaLetturaComeLeDueVerifiche) {
         aggiungiRecord(TELE_R,
                        recordRC({{"COR", "1400"}, {"INF", "800"}, {"MA3", "500.40"}}, "1200", 4));
         aggiungiRecord(TELE_R, recordRC({{"MAL", "900"}, {"COR", "2000"}}, "800", 1,
-                                        "VRDLGU70A01H501X"));
+                                        "VRDLGU70A01H501O"));
     };
     carica();
     EXPECT_EQ(fnQuadraImportiEventiTeleR(par.data(), mtele.data()), 0);

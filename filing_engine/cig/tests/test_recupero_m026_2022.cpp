@@ -31,7 +31,7 @@ using namespace prova;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* ALTRA_PERSONA = "VRDLGU70B02F205X";
+constexpr const char* ALTRA_PERSONA = "VRDLGU70B02F205V";
 
 class RecuperoM026 : public ::testing::Test {
   protected:

@@ -110,7 +110,7 @@ TEST(ForzaAziendaleEquivalente, SommaDellePercentuali) {
 constexpr int ANNO = 2024, MESE = 3;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* ROSSI = "RSSMRA80A01H501U";
-constexpr const char* BIANCHI = "BNCLGU75B02F205X";
+constexpr const char* BIANCHI = "BNCLGU75B02F205K";
 
 class DenunciaAziendale : public ::testing::Test {
   protected:

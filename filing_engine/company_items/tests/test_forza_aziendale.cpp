@@ -131,14 +131,14 @@ class CessatiAnnoPrecedente : public ::testing::Test {
 };
 
 TEST_F(CessatiAnnoPrecedente, OgniLavoratoreUnaVoltaSoloSeDaTrattare) {
-    dipendente(7, "AAAAAA80A01H501A");  // two records of the same worker
-    dipendente(8, "AAAAAA80A01H501A");
-    dipendente(9, "BBBBBB80A01H501B", core::numeroGiorno(2023, 6, 30));  // left in the year before
-    dipendente(10, "CCCCCC80A01H501C", 0, ' ');                          // not flagged
-    dipendente(11, "DDDDDD80A01H501D");  // already declared this month
+    dipendente(7, "AAAAAA80A01H501R");  // two records of the same worker
+    dipendente(8, "AAAAAA80A01H501R");
+    dipendente(9, "BBBBBB80A01H501R", core::numeroGiorno(2023, 6, 30));  // left in the year before
+    dipendente(10, "CCCCCC80A01H501J", 0, ' ');                          // not flagged
+    dipendente(11, "DDDDDD80A01H501S");  // already declared this month
     kal::testing::aggiungiRecord(
         "/usr/lav/0001/mtele",
-        prova::recordTele("mtele", "DC", ANNO, 3, POSIZIONE, "DDDDDD80A01H501D"));
+        prova::recordTele("mtele", "DC", ANNO, 3, POSIZIONE, "DDDDDD80A01H501S"));
     std::string p = prova::parametri(ANNO, 3);
     sbElaboraCessatiAnnoPrecedente(p.data(), azienda.data());
     EXPECT_EQ(prova::vociTeleDA(false), "AN01 10.00;");

@@ -255,10 +255,10 @@ class StampaDm10Virtuale : public ::testing::Test {
 };
 
 TEST_F(StampaDm10Virtuale, LavoratoriDelloStessoCodiceEAliquota) {
-    lavoratore({"AAAAAA00A00A000A", 1, "23.81", 26, "1000", "238.10"});
-    lavoratore({"BBBBBB00B00B000B", 1, "23.81", 20, "800", "190.48"});
-    lavoratore({"CCCCCC00C00C000C", 1, "9.19", 10, "500", "45.95"});
-    lavoratore({"DDDDDD00D00D000D", 0, "10", 5, "100", "10", 'Q'});
+    lavoratore({"AAAAAA00A00A000I", 1, "23.81", 26, "1000", "238.10"});
+    lavoratore({"BBBBBB00B00B000I", 1, "23.81", 20, "800", "190.48"});
+    lavoratore({"CCCCCC00C00C000G", 1, "9.19", 10, "500", "45.95"});
+    lavoratore({"DDDDDD00D00D000S", 0, "10", 5, "100", "10", 'Q'});
     EXPECT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
     // " -- " sorts before "M100"; within M100 the rates in order.
     EXPECT_EQ(righe(), (std::vector<std::string>{" -- /    ", "M100/    ", "M100/    "}));
@@ -279,8 +279,8 @@ TEST_F(StampaDm10Virtuale, LavoratoriDelloStessoCodiceEAliquota) {
 }
 
 TEST_F(StampaDm10Virtuale, TreDebitiEUnCredito) {
-    lavoratore({"AAAAAA00A00A000A", 1, "23.81", 26, "1000", "238.10"});
-    lavoratore({"CCCCCC00C00C000C", 1, "9.19", 10, "500", "45.95"});
+    lavoratore({"AAAAAA00A00A000I", 1, "23.81", 26, "1000", "238.10"});
+    lavoratore({"CCCCCC00C00C000G", 1, "9.19", 10, "500", "45.95"});
     // The reconciliation adds a debit code and a credit code; its pay-data lines never arrive.
     riepilogo({{"L551", "40"}, {"11\x01 ", "3"}}, {{"M100", "5"}, {"10\x01 ", "99"}});
     EXPECT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
@@ -329,7 +329,7 @@ TEST_F(StampaDm10Virtuale, LaStampaDelleDitteSelezionate) {
 }
 
 TEST_F(StampaDm10Virtuale, DescrizioneDellaCategoria) {
-    lavoratore({"AAAAAA00A00A000A", 1, "23.81", 26, "1000", "238.10", 'Q'});
+    lavoratore({"AAAAAA00A00A000I", 1, "23.81", 26, "1000", "238.10", 'Q'});
     ASSERT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
     EXPECT_EQ(pds::testo(consegnati[2].data(), sv::SV_DESCRIZIONE_DARE), "APPRENDISTI QUALIFIC");
 }

@@ -234,10 +234,10 @@ TEST_F(Collaboratori2022, DichiaratoDelMeseConUnRecordDelCollaboratore) {
                           const std::string& lavoratore) {
         return prova::recordTele("mtele", tipo, 2022, mese, posizione, lavoratore);
     };
-    std::vector<std::string> registrati = {sotto("DC", 7, "0000000001", "AAAAAA60A01H501A"),
-                                           sotto("DC", 7, "0000000001", "ZZZZZZ60A01H501Z"),
+    std::vector<std::string> registrati = {sotto("DC", 7, "0000000001", "AAAAAA60A01H501N"),
+                                           sotto("DC", 7, "0000000001", "ZZZZZZ60A01H501Y"),
                                            sotto("DC", 7, POSIZIONE, CODICE_FISCALE),
-                                           sotto("DC", 8, "0000000001", "AAAAAA60A01H501A"),
+                                           sotto("DC", 8, "0000000001", "AAAAAA60A01H501N"),
                                            sotto("DI", 8, POSIZIONE, CODICE_FISCALE),
                                            sotto("DC", 9, POSIZIONE, CODICE_FISCALE)};
     for (int i = 0; i < 30; ++i)

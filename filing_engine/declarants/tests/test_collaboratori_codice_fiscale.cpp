@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* DIP = "/usr/sub/0001/dip";
 constexpr const char* ROSSI = "RSSMRA80A01H501U";
-constexpr const char* VERDI = "VRDLGU70B02F205X";
+constexpr const char* VERDI = "VRDLGU70B02F205V";
 
 class CollaboratorePerCodiceFiscale : public ::testing::Test {
   protected:

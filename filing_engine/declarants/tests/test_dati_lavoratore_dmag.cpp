@@ -46,7 +46,7 @@ namespace dp = pds::dip;
 namespace ab = pds::abuste;
 
 constexpr const char* POSIZIONE = "1111111111";
-constexpr const char* ROSSI = "RSSMRA80A01H501Z";
+constexpr const char* ROSSI = "RSSMRA80A01H501U";
 constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
 
 struct Riga {
@@ -386,14 +386,14 @@ TEST_F(DatiLavoratoreDmag, DipendentePiuRecente) {
         pds::setData(r.data(), dp::DIP_DATA_ASSUNZIONE, assunzione);
         return r;
     };
-    const char* verdi = "VRDLGU70B02F205X";
+    const char* verdi = "VRDLGU70B02F205V";
     for (const std::string& r : {dipendente(3, ROSSI, assuntoPrima), dipendente(8, ROSSI, assunto),
                                  dipendente(9, ROSSI, core::numeroGiorno(2025, 1, 1), 2023),
                                  dipendente(5, verdi, core::numeroGiorno(2024, 3, 1))})
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);
     EXPECT_EQ(fnCodiceDipendentePiuRecente(parametri.c_str(), dipendente(1, ROSSI, 0).c_str()), 8);
     EXPECT_EQ(fnCodiceDipendentePiuRecente(parametri.c_str(),
-                                           dipendente(1, "BNCLCU60A01L219X", 0).c_str()),
+                                           dipendente(1, "BNCLCU60A01L219E", 0).c_str()),
               0);
 }
 

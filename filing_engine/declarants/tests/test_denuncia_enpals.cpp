@@ -56,8 +56,8 @@ constexpr int ANNO = 2014;
 constexpr int MESE = 5;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* ALTRA_POSIZIONE = "5555555550";
-constexpr const char* ROSSI = "RSSMRA70A01H501A";
-constexpr const char* VERDI = "VRDLGU80B02F205B";
+constexpr const char* ROSSI = "RSSMRA70A01H501S";
+constexpr const char* VERDI = "VRDLGU80B02F205X";
 constexpr const char* MTELE = "/usr/lav/0001/mtele";
 constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
 
@@ -348,8 +348,8 @@ TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/posent", posizione(1, POSIZIONE)), 0);
     for (const std::string& d :
          {anagrafica(1, ROSSI, true, 4, false), anagrafica(2, VERDI, true, 0, false),
-          anagrafica(3, "BNCGNN75C03L219C", true, 4, false),
-          anagrafica(4, "NREPLA60D04A662D", true, 4, false, "  ")})
+          anagrafica(3, "BNCGNN75C03L219Z", true, 4, false),
+          anagrafica(4, "NREPLA60D04A662S", true, 4, false, "  ")})
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     // Zero amounts in the matching slot and no sickness or injury flag: no row.
     busta("pag", 1, 1, 1, "0", 3);
@@ -377,7 +377,7 @@ TEST_F(DenunciaEnpals, DipendentiDellaPosizioneEArchiviMancanti) {
     EXPECT_EQ(pds::testo(r.data(), mt::MTE_INVIATO), "N");
     const auto righe = prova::tutti(EXENPDET);
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(pds::testo(righe[0].data(), ex::EXE_LAVORATORE), "NREPLA60D04A662D");
+    EXPECT_EQ(pds::testo(righe[0].data(), ex::EXE_LAVORATORE), "NREPLA60D04A662S");
     int avvisi = 0;
     for (const std::string& riga : report.righe())
         if (riga.find("Per il lav. 0002") != std::string::npos) ++avvisi;

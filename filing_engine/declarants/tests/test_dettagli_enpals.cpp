@@ -43,8 +43,8 @@ using base::GenereMessaggio;
 constexpr const char* EXENPDET = "/usr/lav/0001/exenpdet";
 constexpr const char* POSIZIONE = "123456789 ";
 constexpr const char* ALTRA_POSIZIONE = "555555555 ";
-constexpr const char* ROSSI = "RSSMRA70A01H501A";
-constexpr const char* VERDI = "VRDLGU80B02F205B";
+constexpr const char* ROSSI = "RSSMRA70A01H501S";
+constexpr const char* VERDI = "VRDLGU80B02F205X";
 constexpr int ANNO = 2014;
 constexpr int MESE = 5;
 

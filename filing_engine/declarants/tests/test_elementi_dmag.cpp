@@ -272,7 +272,7 @@ TEST_F(ElementiDmag, MensilitaOtiDaAprile2019AlMassimo15) {
     EXPECT_EQ(carattere(righe().at(0), ex::DMAGR_FLAG_SUPPL_2041), 'S');
 
     const std::string marzo = prova::parametri(2019, 3);
-    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501U");
+    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501A");
     scrivi('O', "0", "0", 0, ' ', LAVORO_OTI, &marzo);
     const auto r = righe();
     ASSERT_EQ(r.size(), 2u);
@@ -310,7 +310,7 @@ TEST_F(ElementiDmag, OrdinarioGiorniEOreDellaBustaBase) {
     EXPECT_EQ(campo(r, ex::DMAGR_RETRIB), dec("200"));
     EXPECT_EQ(carattere(r, ex::DMAGR_ASSLAVGOR), 'S');
 
-    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501U");
+    pds::setTesto(mc.data(), pds::mtele::MT_LAVORATORE, "BNCLGU80A01H501A");
     std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
     const std::string p = prova::parametri(2024, 6);
     sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTD, p.data(), dip.data(), b.data());

@@ -101,10 +101,10 @@ TEST_F(PosizioniDmag, FasiDelRecordAziendaleEFiltro) {
     EXPECT_EQ(pds::lettera(m[0].data(), at::AT_DMAG_TESORERIA), 'S');
 
     // Phase 3: the OTD and OTI records of one worker count him once; the FISLAF amounts add up.
-    recordMC("0111111111", "BNCLCU85C12F205X", 1, '1', "12.50");
-    recordMC("0111111111", "BNCLCU85C12F205X", 2, '2', "7.50");
-    recordMC("0111111111", "NRENNA79D52F205K", 1, '2', "0");
-    recordMC("0222222222", "VRDGPP70A01F205Q", 1, '1', "3");
+    recordMC("0111111111", "BNCLCU85C12F205I", 1, '1', "12.50");
+    recordMC("0111111111", "BNCLCU85C12F205I", 2, '2', "7.50");
+    recordMC("0111111111", "NRENNA79D52F205P", 1, '2', "0");
+    recordMC("0222222222", "VRDGPP70A01F205V", 1, '1', "3");
     ASSERT_EQ(fnScriviRecordAteleDmag(p.data(), ditta_.data(), POSAGR, 3, 1), 0);
     m = recordM();
     ASSERT_EQ(m.size(), 2u);
@@ -133,8 +133,8 @@ TEST_F(PosizioniDmag, FasiDelRecordAziendaleEFiltro) {
 
 TEST_F(PosizioniDmag, LavoratoreDelRegistroSullaPosizioneAgricola) {
     for (auto [numero, codice, posizione] :
-         {std::tuple{1, "BNCLCU85C12F205X", 1}, std::tuple{2, "NRENNA79D52F205K", 0},
-          std::tuple{3, "VRDGPP70A01F205Q", 9}}) {
+         {std::tuple{1, "BNCLCU85C12F205I", 1}, std::tuple{2, "NRENNA79D52F205P", 0},
+          std::tuple{3, "VRDGPP70A01F205V", 9}}) {
         CostruttoreRecord r("lavdip");
         r.testo("LV_TIPO", "A")
             .intero("LV_NUMERO", numero)
@@ -153,7 +153,7 @@ TEST_F(PosizioniDmag, LavoratoreDelRegistroSullaPosizioneAgricola) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::testo(r[0].data(), mt::MT_TIPO), "MC");
     EXPECT_EQ(pds::testo(r[0].data(), mt::MT_POSIZIONE), "0111111111");
-    EXPECT_EQ(pds::testo(r[0].data(), mt::MT_LAVORATORE), "BNCLCU85C12F205X");
+    EXPECT_EQ(pds::testo(r[0].data(), mt::MT_LAVORATORE), "BNCLCU85C12F205I");
     EXPECT_EQ(pds::intero(r[0].data(), mt::MT_PROGRESSIVO), 1);
     EXPECT_EQ(pds::intero(r[0].data(), mt::DMAGD_CODICE_DIPENDENTE), 1);
     EXPECT_EQ(pds::testo(r[0].data(), mt::DMAGD_CIDA), "0111111111");

@@ -36,8 +36,8 @@ namespace par = pds::parametri;
 
 constexpr const char* POSIZIONE = "1111111111";
 constexpr const char* ALTRA_POSIZIONE = "2222222222";
-constexpr const char* ROSSI = "RSSMRA80A01H501Z";
-constexpr const char* VERDI = "VRDLGU70B02F205X";
+constexpr const char* ROSSI = "RSSMRA80A01H501U";
+constexpr const char* VERDI = "VRDLGU70B02F205V";
 
 Eventi eventi;
 std::vector<std::string> record30;  // the text area at each hand-over of record type 30

@@ -97,7 +97,7 @@ class CicloPersone : public ::testing::Test {
     std::string azienda_;
 };
 
-const char* const codiceRossi = "RSSMRA80A01H501Z";
+const char* const codiceRossi = "RSSMRA80A01H501U";
 
 // An employee with status '7' is declared only in a year in which he has a payslip; the loop
 // notes the employee in work in the parameters.
@@ -325,7 +325,7 @@ TEST_F(CicloPersoneRecord, MeseDellAziendaDalCalcoloMensile) {
                                  CostruttoreRecord("lavdip")
                                      .testo("LV_TIPO", "A")
                                      .intero("LV_NUMERO", 101)
-                                     .testo("LV_CODICE_LAVORATORE", "VRDLCU75C03H501K")
+                                     .testo("LV_CODICE_LAVORATORE", "VRDLCU75C03H501U")
                                      .intero("LV_POSIZIONE_INPS", 1)
                                      .testo("LV_DICHIARATO", "S", 0)
                                      .dati());
@@ -345,7 +345,7 @@ TEST_F(CicloPersoneRecord, MeseDellAziendaDalCalcoloMensile) {
     std::vector<char> rec(static_cast<std::size_t>(m.lunghezzaRecord()));
     for (int rc = m.leggiPrimo(rec); rc == 0; rc = m.leggiSuccessivo(rec))
         lavoratori.emplace_back(pds::testo(rec.data(), pds::mtele::MT_LAVORATORE));
-    EXPECT_EQ(lavoratori, (std::vector<std::string>{codiceRossi, "VRDLCU75C03H501K"}));
+    EXPECT_EQ(lavoratori, (std::vector<std::string>{codiceRossi, "VRDLCU75C03H501U"}));
     isam::ArchivioAperto a("/usr/lav/base/atele", 'r', 'm');
     std::vector<char> at(static_cast<std::size_t>(a.lunghezzaRecord()));
     ASSERT_EQ(a.leggiPrimo(at), 0);

@@ -125,7 +125,7 @@ class DriverDichiaranti : public prova::FixtureCorsaMensile {
         pds::setIntero(d.data(), dp::DIP_NUMERO, 4);
         pds::setTesto(d.data(), dp::DIP_COGNOME, "COGNOME4");
         pds::setTesto(d.data(), dp::DIP_NOME, "NOME4");
-        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, "NREPLA60D04A662D");
+        pds::setTesto(d.data(), dp::DIP_CODICE_LAVORATORE, "NREPLA60D04A662S");
         pds::setIntero(d.data(), dp::DIP_ANNO, ANNO);
         pds::setTesto(d.data(), dp::DIP_SPETTACOLO, "S");
         pds::setIntero(d.data(), dp::DIP_QUALIFICA_COLLABORATORE, 0);

@@ -49,7 +49,7 @@ using core::Dec;
 namespace tr = pds::tele_r;
 using kal::testing::CostruttoreRecord;
 
-const char* const codiceRossi = "TSTRSS80A01H501Z";
+const char* const codiceRossi = "TSTRSS80A01H501D";
 const char* const codiceBianchi = "BNCLGU85M01F205Z";
 
 using testing::dec;

@@ -179,12 +179,12 @@ std::string campiDiversi(const std::string& logico, const std::string& atteso,
 // and the labour registry's own worker, for March 2024.
 int generaAzienda() {
     generatore::Azienda a;
-    a.dipendenti = {{{1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"}, 3},
-                    {{2, "BIANCHI", "ANNA", "TSTBNC85B41H501X"}, 3}};
-    a.registro = {{101, "VERDI", "LUCA", "TSTVRD75C03H501K"}};
-    a.schede = {{1, "ROSSI", "MARIO", "TSTRSS80A01H501Z"},
-                {2, "BIANCHI", "ANNA", "TSTBNC85B41H501X"},
-                {101, "VERDI", "LUCA", "TSTVRD75C03H501K"}};
+    a.dipendenti = {{{1, "ROSSI", "MARIO", "TSTRSS80A01H501D"}, 3},
+                    {{2, "BIANCHI", "ANNA", "TSTBNC85B41H501N"}, 3}};
+    a.registro = {{101, "VERDI", "LUCA", "TSTVRD75C03H501C"}};
+    a.schede = {{1, "ROSSI", "MARIO", "TSTRSS80A01H501D"},
+                {2, "BIANCHI", "ANNA", "TSTBNC85B41H501N"},
+                {101, "VERDI", "LUCA", "TSTVRD75C03H501C"}};
     return generatore::creaAzienda(a);
 }
 

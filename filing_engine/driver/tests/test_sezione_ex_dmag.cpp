@@ -182,8 +182,8 @@ class SezioneExDmag : public prova::FixtureCorsaMensile {
     void azienda() {
         studio(2024);
         posizioneAgricola();
-        operaio(1, "BIANCHI", "LUCA", "BNCLCU85C12F205X", true, 18, "1350.00");
-        operaio(2, "NERI", "ANNA", "NRENNA79D52F205K", false, 26, "1820.00");
+        operaio(1, "BIANCHI", "LUCA", "BNCLCU85C12F205I", true, 18, "1350.00");
+        operaio(2, "NERI", "ANNA", "NRENNA79D52F205P", false, 26, "1820.00");
     }
 
     // A base payslip of an earlier month with its severance-pay quota and new-adjustment data.
@@ -261,8 +261,8 @@ TEST_F(SezioneExDmag, AziendaAgricolaConOtdEOtiDueVolteGliStessiRecord) {
         manodopera[std::string(pds::testo(r.data(), mt::MT_LAVORATORE))] =
             pds::lettera(r.data(), mt::DMAGD_TIPMAN);
     }
-    EXPECT_EQ(manodopera["BNCLCU85C12F205X"], '1');
-    EXPECT_EQ(manodopera["NRENNA79D52F205K"], '2');
+    EXPECT_EQ(manodopera["BNCLCU85C12F205I"], '1');
+    EXPECT_EQ(manodopera["NRENNA79D52F205P"], '2');
 
     // Each worker has one ordinary element with his days and pay of the month.
     std::map<std::string, std::string> ordinari;
@@ -272,8 +272,8 @@ TEST_F(SezioneExDmag, AziendaAgricolaConOtdEOtiDueVolteGliStessiRecord) {
                 pds::dec(r.data(), ex::DMAGR_GIORNI).testo(2) + "/" +
                 pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2) + "/" +
                 pds::lettera(r.data(), ex::DMAGR_TIPO_LAVORO);
-    EXPECT_EQ(ordinari["BNCLCU85C12F205X"], "18.00/1350.00/1");
-    EXPECT_EQ(ordinari["NRENNA79D52F205K"], "26.00/1820.00/2");
+    EXPECT_EQ(ordinari["BNCLCU85C12F205I"], "18.00/1350.00/1");
+    EXPECT_EQ(ordinari["NRENNA79D52F205P"], "26.00/1820.00/2");
 
     // The company record of the position counts both workers; the blocks split them by labour
     // type.
@@ -309,7 +309,7 @@ TEST_F(SezioneExDmag, BustaAggiuntivaNelloStessoRecordDelLavoratore) {
     ASSERT_EQ(mc.size(), 2u);
     for (const std::string& r : mc) EXPECT_EQ(pds::intero(r.data(), mt::MT_PROGRESSIVO), 1);
     for (const std::string& r : prova::tutti(EXDMAG)) {
-        if (pds::testo(r.data(), ex::EXD_LAVORATORE) != "BNCLCU85C12F205X") continue;
+        if (pds::testo(r.data(), ex::EXD_LAVORATORE) != "BNCLCU85C12F205I") continue;
         EXPECT_EQ(std::string("RBDA").find(pds::lettera(r.data(), ex::EXD_LETTERA)),
                   std::string::npos);
     }
@@ -356,7 +356,7 @@ TEST_F(SezioneExDmag, TfrDelFondoDiTesoreriaNelMeseDopoLaScelta) {
         if (pds::lettera(r.data(), ex::EXD_LETTERA) == 'F')
             tesoreria[std::string(pds::testo(r.data(), ex::EXD_LAVORATORE))] =
                 pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2);
-    EXPECT_EQ(tesoreria, (std::map<std::string, std::string>{{"NRENNA79D52F205K", "485.00"}}));
+    EXPECT_EQ(tesoreria, (std::map<std::string, std::string>{{"NRENNA79D52F205P", "485.00"}}));
     std::string altri(2048, '\0');
     *pds::posto(altri.data(), pds::abuste::AB_TIPO) = 'D';
     chiaveBusta(altri, busta);
@@ -370,7 +370,7 @@ TEST_F(SezioneExDmag, TfrDelFondoDiTesoreriaNelMeseDopoLaScelta) {
 // writes nothing.
 TEST_F(SezioneExDmag, SenzaSezioneNienteVieneScritto) {
     posizioneAgricola();
-    operaio(1, "BIANCHI", "LUCA", "BNCLCU85C12F205X", true, 18, "1350.00");
+    operaio(1, "BIANCHI", "LUCA", "BNCLCU85C12F205I", true, 18, "1350.00");
     studio(2025);
     calcola('M');
     EXPECT_FALSE(etichetta_.mostrato(TESTO_DMAG));

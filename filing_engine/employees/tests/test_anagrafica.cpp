@@ -82,7 +82,7 @@ class DatiLavoratoreMese : public FixturePaghe {
             .intero("DIP_NUMERO", 7)
             .testo("DIP_COGNOME", "ROSSI")
             .testo("DIP_NOME", "MARIO")
-            .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
+            .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501D")
             .decimale("DIP_ORE_TEMPO_PIENO", "40");
         in.supplementari.testo("DA_TIPO", "A").intero("DA_NUMERO", 7).intero("DA_ANNO", 2024);
         in.busta.testo("BU_TIPO", "B")
@@ -110,7 +110,7 @@ class DatiLavoratoreMese : public FixturePaghe {
                     .intero("MT_MESE", in.mese)
                     .intero("MT_ANNO", in.anno)
                     .testo("MT_POSIZIONE", "1234567890")
-                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                     .intero("MT_PROGRESSIVO", 1)
                     .intero("MT_GIORNO_CESSAZIONE", in.giornoCessazioneRecord)
                     .testo("MT_CODICE_CESSAZIONE", in.giornoCessazioneRecord ? "1A" : "  ")
@@ -271,7 +271,7 @@ TEST_F(DatiLavoratoreMese, SpettacoloSenzaModuloVaNellaListaDegliEsclusi) {
     chiave[0] = 'C';
     core::salvaInt16(chiave.data() + 1, 7);
     EXPECT_EQ(isam::isamrk(fd, chiave.data(), 0), 0);
-    EXPECT_EQ(chiave.substr(3, 16), "TSTRSS80A01H501Z");
+    EXPECT_EQ(chiave.substr(3, 16), "TSTRSS80A01H501D");
     isam::isamcl(fd);
 }
 
@@ -340,7 +340,7 @@ TEST_F(DatiLavoratoreMese, OreTempoPienoAZeroDannoZeroEUnAvviso) {
     std::string testo;
     for (const std::string& riga : registro.righe())
         testo += riga;
-    EXPECT_NE(testo.find("TSTRSS80A01H501Z"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("TSTRSS80A01H501D"), std::string::npos) << testo;
     EXPECT_NE(testo.find("part-time"), std::string::npos) << testo;
 }
 
@@ -375,7 +375,7 @@ class RecordDelMese : public FixturePaghe {
             .intero("MT_MESE", 3)
             .intero("MT_ANNO", 2024)
             .testo("MT_POSIZIONE", posizione)
-            .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+            .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
             .intero("MT_PROGRESSIVO", progressivo)
             .testo("MT_PART_TIME", partTime)
             .testo("MT_TIPO_CONTRIBUZIONE", tipo)
@@ -453,7 +453,7 @@ TEST_F(RecordDelMese, RecordDiAltriTenutoNonFermaLaRicercaABloccoAutomatico) {
         pds::setTesto(r, pds::mtele::MT_LAVORATORE, lavoratore);
         return r;
     };
-    const std::string tenuto = di("ZNNMRA60A01F205Y", "0000000001");
+    const std::string tenuto = di("ZNNMRA60A01F205L", "0000000001");
     for (const std::string& r : {di("VRDGPP85M41F205X", "0000000001"), tenuto,
                                  candidato(3, "1234567890", "F", "TROVATO")})
         kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);

@@ -31,7 +31,7 @@ class CausaleAltroRapporto : public FixturePaghe {
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         // Employees 5 and 6 are the same worker; 7 is another one.
         const std::tuple<int, const char*, int> dipendenti[] = {
-            {5, "RSSMRA80A01H501U", 10}, {6, "RSSMRA80A01H501U", 1}, {7, "VRDLGU70B02F205X", 1}};
+            {5, "RSSMRA80A01H501U", 10}, {6, "RSSMRA80A01H501U", 1}, {7, "VRDLGU70B02F205V", 1}};
         for (const auto& [numero, codice, giorno] : dipendenti) {
             auto d = testing::CostruttoreRecord("dip")
                          .testo("DIP_TIPO", "A")

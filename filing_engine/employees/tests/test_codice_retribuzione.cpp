@@ -72,7 +72,7 @@ class CodiceRetribuzione : public FixturePaghe {
                     .intero("MT_MESE", 3)
                     .intero("MT_ANNO", 2024)
                     .testo("MT_POSIZIONE", "1234567890")
-                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                     .intero("MT_PROGRESSIVO", 1)
                     .dati();
     }
@@ -246,7 +246,7 @@ TEST_F(CodiceRetribuzione, CodiceDR00) {
     std::string teleR = testing::CostruttoreRecord("tele_r")
                             .testo("TR_CODICE_RETRIBUZIONE", "    ")
                             .testo("TR_SETTIMANA_TIPO", "1")
-                            .testo("TR_LAVORATORE", "TSTRSS80A01H501Z")
+                            .testo("TR_LAVORATORE", "TSTRSS80A01H501D")
                             .dati();
     fnCreaCalendarioMeseVuoto(p.data(), teleR.data());
     EXPECT_EQ(codice(teleR), 1) << "no covered day: the week type of the record does not count";

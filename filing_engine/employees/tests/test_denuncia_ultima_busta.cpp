@@ -35,7 +35,7 @@ void chiaveBusta(std::string& compagno, const std::string& busta) {
 
 using namespace prova_anagrafica;
 
-constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+constexpr const char* LAVORATORE = "TSTRSS80A01H501D";
 
 using testing::recordArchivio;
 

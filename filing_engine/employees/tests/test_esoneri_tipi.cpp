@@ -297,7 +297,7 @@ class VociIncentivo : public ::testing::Test {
         voce(LAVORATORE, 1, "GECO", "100", "10");
         voce(LAVORATORE, 2, "TRIE", "50", "5");
         voce(LAVORATORE, 1, "DI79", "70", "7");
-        voce("VRDLGU80A01H501U", 1, "GECO", "1000", "1000");
+        voce("VRDLGU80A01H501Q", 1, "GECO", "1000", "1000");
         voce(LAVORATORE, 1, "GECO", "900", "900", 4);  // another month
     }
     void voce(const char* lavoratore, int progressivo, const char* codice, const char* importo1,

@@ -32,7 +32,7 @@ namespace {
 using testing::CostruttoreRecord;
 
 constexpr const char* POSIZIONE = "1234567890";
-constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+constexpr const char* LAVORATORE = "TSTRSS80A01H501D";
 
 namespace tp = pds::tele_p;
 namespace par = pds::parametri;

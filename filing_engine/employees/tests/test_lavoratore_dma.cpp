@@ -17,7 +17,7 @@ namespace kal::filing {
 namespace {
 
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* ALTRO = "VRDLGU70B02F205X";
+constexpr const char* ALTRO = "VRDLGU70B02F205V";
 
 TEST(LavoratoreDma, SoloIlRecordDiGenereZero) {
     kal::testing::RadiceTemporanea radice;

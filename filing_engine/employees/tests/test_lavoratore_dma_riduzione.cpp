@@ -83,7 +83,7 @@ TEST_F(LavoratoreDmaRiduzione, SoloConFlagS) {
     kal::testing::creaArchivio("dmaditte", DMADITTE);
     scriviAzienda(1, 'S');
     EXPECT_EQ(fnLavoratoreDmaConRiduzione(1, LAVORATORE), 1);
-    EXPECT_EQ(fnLavoratoreDmaConRiduzione(1, "VRDLGU70B02F205X"), 0);
+    EXPECT_EQ(fnLavoratoreDmaConRiduzione(1, "VRDLGU70B02F205V"), 0);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ class PeriodiDomestici : public FixturePaghe {
                                  .intero("MT_MESE", 5)
                                  .intero("MT_ANNO", 2024)
                                  .testo("MT_POSIZIONE", "1234567890")
-                                 .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                                 .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                                  .intero("MT_PROGRESSIVO", 1)
                                  .dati();
     std::string causali = std::string(2048, '\0');

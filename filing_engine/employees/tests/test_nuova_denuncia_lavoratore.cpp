@@ -29,7 +29,7 @@ namespace {
 using namespace prova_anagrafica;
 namespace mt = pds::mtele;
 
-constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+constexpr const char* LAVORATORE = "TSTRSS80A01H501D";
 constexpr const char* POSIZIONE = "1234567890";
 
 using testing::recordArchivio;

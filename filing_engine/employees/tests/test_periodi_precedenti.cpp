@@ -326,7 +326,7 @@ TEST_F(PeriodiPrecedenti, ProgressiviDeiRecordRPPerPeriodoCorretto) {
     EXPECT_EQ(pds::testo(s.data(), tr::TR_EVENTO_CODICE)[0], 'M');
     // Another worker's record does not count.
     std::string altro = mtele;
-    pds::setTesto(altro.data(), mt::MT_LAVORATORE, "VRDLGU70A01H501X");
+    pds::setTesto(altro.data(), mt::MT_LAVORATORE, "VRDLGU70A01H501O");
     ASSERT_EQ(fnPreparaRecordPeriodoPrecedente(altro.data(), s.data(), 2024, 4, par.data()), 0);
     EXPECT_EQ(pds::intero(s.data(), tr::TRDATRET), 1);
 }

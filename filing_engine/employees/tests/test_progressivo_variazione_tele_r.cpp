@@ -42,7 +42,7 @@ class ProgressivoVariazioneTeleR : public ::testing::Test {
 TEST_F(ProgressivoVariazioneTeleR, IndiceDelMeseONuovo) {
     for (int indice : {1, 2, 3})
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", record("RP", indice, 2 + indice, 2021)), 0);
-    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", record("RP", 7, 5, 2020, "VRDGPP70B02F205X")), 0);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", record("RP", 7, 5, 2020, "VRDGPP70B02F205Z")), 0);
     ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", record("RC", 9, 6, 2020)), 0);
     const std::string lavoro = record("RC", 0);
     struct Caso {

@@ -42,7 +42,7 @@ using kal::testing::CostruttoreRecord;
 namespace bu = pds::buste;
 namespace tp = pds::tele_p;
 
-const char* const codiceRossi = "RSSMRA80A01H501Z";
+const char* const codiceRossi = "RSSMRA80A01H501U";
 constexpr int QUALIFICA = 1;
 
 // A company with its position 1 ("1234567890"), one employee and his payslips; the payroll

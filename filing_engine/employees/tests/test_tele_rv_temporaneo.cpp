@@ -34,7 +34,7 @@ using namespace prova;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* SENZA_DENUNCIA = "VRDLGU70B02F205X";
+constexpr const char* SENZA_DENUNCIA = "VRDLGU70B02F205V";
 
 class TeleRVTemporaneo : public ::testing::Test {
   protected:

@@ -49,7 +49,7 @@ namespace cb = pds::cbuste;
 namespace rv = pds::tele_rv;
 
 constexpr int DIPENDENTE = 5;
-constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
+constexpr const char* LAVORATORE = "TSTRSS80A01H501D";
 constexpr const char* POSIZIONE = "1234567890";
 
 using testing::decimaleSalvato;

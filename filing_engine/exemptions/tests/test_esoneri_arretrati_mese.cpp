@@ -33,7 +33,7 @@ using core::Dec;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* ALTRA_POSIZIONE = "9999999999";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* ALTRO_LAVORATORE = "VRDLGU75B02F205X";
+constexpr const char* ALTRO_LAVORATORE = "VRDLGU75B02F205A";
 
 TEST(CodiceIncentivoInfoAgg, RiconosceSoloICodiciConInformazioni) {
     for (const char* c : {"RIOC", "DOVI", "INDO", "ED23", "DESU", "TURI", "EG48", "EG36", "ESCA",

@@ -55,7 +55,7 @@ namespace pr = pds::stampa_esonero_190;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr const char* ALTRO = "VRDGPP75B02F205X";
+constexpr const char* ALTRO = "VRDGPP75B02F205E";
 
 Eventi eventi;
 std::vector<std::string> righe;

@@ -93,13 +93,13 @@ TEST_F(MarcaR668, RiduzioneOPostaDelCodiceDelMese) {
     lavoratore("RSSMRA80A01H501U", 3, "25.00");         // the reduction: marked
     posta(lavoratore("BNCNNA85B41H501V", 3, "0"));      // the posting: marked
     lavoratore("VRDLCU75C03H501U", 3, "0");             // neither
-    posta(lavoratore("NRELGU70A01H501X", 3, nullptr));  // no pay record
+    posta(lavoratore("NRELGU70A01H501A", 3, nullptr));  // no pay record
     lavoratore("RSSMRA80A01H501U", 2, "25.00");         // another month
     sbMarcaRecordR668(par.data());
     EXPECT_EQ(tipo("RSSMRA80A01H501U", 3), "T1");
     EXPECT_EQ(tipo("BNCNNA85B41H501V", 3), "T1");
     EXPECT_EQ(tipo("VRDLCU75C03H501U", 3), "00");
-    EXPECT_EQ(tipo("NRELGU70A01H501X", 3), "00");
+    EXPECT_EQ(tipo("NRELGU70A01H501A", 3), "00");
     EXPECT_EQ(tipo("RSSMRA80A01H501U", 2), "00");
 }
 

@@ -168,7 +168,7 @@ class RapportoDenuncia : public RicercheBuste {
                                          .testo("DIP_TIPO", "A")
                                          .intero("DIP_NUMERO", 5)
                                          .intero("DIP_ANNO", 2024)
-                                         .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z")
+                                         .testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501D")
                                          .dati());
         kal::testing::aggiungiRecord("/usr/pag/0001/dipa", testing::CostruttoreRecord("dipa")
                                                                .testo("DA_TIPO", "A")
@@ -194,7 +194,7 @@ class RapportoDenuncia : public RicercheBuste {
         return testing::CostruttoreRecord("mtele")
             .testo("MT_TIPO", "DC")
             .testo("MT_POSIZIONE", posizione)
-            .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+            .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
             .testo("MT_PART_TIME", partTime)
             .testo("MT_TEMPO_DETERMINATO", determinato)
             .dati();
@@ -241,7 +241,7 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
     const std::string p = parametri(2024, 3);
     const std::string ditta = testing::CostruttoreRecord("ditte").dati();
     const std::string dip =
-        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z").dati();
+        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501D").dati();
     const std::string d = denuncia("1111111111", "F", " ");
     char b[2048];
     ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), d.data(), b), 1);
@@ -260,7 +260,7 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapportoDopoQuelleDiAltriRapporti) {
     const std::string p = parametri(2024, 4);
     const std::string ditta = testing::CostruttoreRecord("ditte").dati();
     const std::string dip =
-        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z").dati();
+        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501D").dati();
     char b[2048];
     ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(),
                                        denuncia("1111111111", "F", " ").data(), b),

@@ -44,7 +44,7 @@ class SezioniLavoratore : public ::testing::Test {
                          .intero("MT_MESE", 3)
                          .intero("MT_ANNO", 2024)
                          .testo("MT_POSIZIONE", "1234567890")
-                         .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                         .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                          .intero("MT_PROGRESSIVO", 1)
                          .dati();
         sbAzzeraIndicatoriSezioni();

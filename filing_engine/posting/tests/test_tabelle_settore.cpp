@@ -81,7 +81,7 @@ class TabelleSettore : public ::testing::Test {
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .testo("MT_POSIZIONE", "1234567890")
-                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                     .intero("MT_PROGRESSIVO", 1)
                     .dati();
         std::memset(IndicatoriSezioniLavoratore, ' ', sizeof IndicatoriSezioniLavoratore);

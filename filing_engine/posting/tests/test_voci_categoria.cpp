@@ -84,7 +84,7 @@ class VociCategoria : public ::testing::Test {
         mtele = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
                     .testo("MT_POSIZIONE", "1234567890")
-                    .testo("MT_LAVORATORE", "TSTRSS80A01H501Z")
+                    .testo("MT_LAVORATORE", "TSTRSS80A01H501D")
                     .intero("MT_PROGRESSIVO", 1)
                     .dati();
         pds::setIntero(mtele.data(), pds::mtele::MT_MESE, 5);

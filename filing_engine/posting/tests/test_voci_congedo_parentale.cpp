@@ -39,7 +39,7 @@ namespace bc = pds::buscausa;
 namespace bu = pds::buste;
 using core::Dec;
 
-constexpr const char* FIGLIO = "VRDLCU22C15F205E";
+constexpr const char* FIGLIO = "VRDLCU22C15F205P";
 constexpr int DIPENDENTE = 5;
 
 // Pay items: 11 ordinary parental leave, 12 compulsory paternity leave, 13 parental leave of a
@@ -84,7 +84,7 @@ class VociCongedoParentale : public ::testing::Test {
         busta_ = chiaveBusta("B", 0);
         persona_ = kal::testing::CostruttoreRecord("dip")
                        .intero("DIP_NUMERO", DIPENDENTE)
-                       .testo("DIP_CODICE_LAVORATORE", "VRDGPP85M10F205X")
+                       .testo("DIP_CODICE_LAVORATORE", "VRDGPP85M10F205V")
                        .testo("DIP_COGNOME", "VERDI")
                        .testo("DIP_NOME", "GIUSEPPE")
                        .dati();
@@ -198,7 +198,7 @@ class VociCongedoParentale : public ::testing::Test {
     std::string busta_, persona_;
     const std::string par_ = prova::parametri(2024, 3);
     const std::string lavoratore_ =
-        prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "VRDGPP85M10F205X");
+        prova::recordTele("mtele", "DC", 2024, 3, "1234567890", "VRDGPP85M10F205V");
 };
 
 std::string senza(int n = 16) {

@@ -38,7 +38,7 @@ namespace vo = pds::tele_rv_voce;
 
 using core::Dec;
 
-constexpr const char* ASSISTITO = "BNCGNN50C03L219K";
+constexpr const char* ASSISTITO = "BNCGNN50C03L219Q";
 
 class VociLegge104 : public ::testing::Test {
   protected:

@@ -86,7 +86,7 @@ TEST_F(VociM7XXPendenti, LaConversioneDelleVociPendenti) {
 TEST_F(VociM7XXPendenti, LePartiSiNumeranoDopoLeVociDelLavoratore) {
     voce("$010", "90.00", 1);
     voce("$003", "6.00", 2);
-    voce("$012", "12.00", 1, "VRDGPP70B02F205X");
+    voce("$012", "12.00", 1, "VRDGPP70B02F205Z");
     voce("$004", "8.00", 1, LAVORATORE, 11);  // another month: untouched
     EXPECT_EQ(fnM7XX_ConvertiVociPendenti(parametri(2019, 10).data()), 0);
     const auto r = tutti(TELE_RV);
@@ -118,7 +118,7 @@ TEST_F(VociM7XXPendenti, LaSommaDelleVociPendentiDelLavoratore) {
     voce("$012", "12.50", 2);
     voce("M703", "7.00", 3);                                // final code
     voce("$002", "1.00", 4, LAVORATORE, 10, POSIZIONE, 2);  // other integer
-    voce("$002", "2.00", 1, "VRDGPP70B02F205X");            // other worker
+    voce("$002", "2.00", 1, "VRDGPP70B02F205Z");            // other worker
     std::string totale = dec7("1.00");
     EXPECT_EQ(fnSommaVociM7XXPendenti(parametri(2019, 10).data(), LAVORATORE, 1, 0, totale.data()),
               1);

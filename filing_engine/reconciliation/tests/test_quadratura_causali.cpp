@@ -39,8 +39,8 @@ using core::Dec;
 using Eventi = std::vector<std::string>;
 
 constexpr const char* MATRICOLA = "1111111111";
-constexpr const char* CF_ROSSI = "RSSMRA00A01H501A";
-constexpr const char* CF_VERDI = "VRDLGU00A01H501B";
+constexpr const char* CF_ROSSI = "RSSMRA00A01H501C";
+constexpr const char* CF_VERDI = "VRDLGU00A01H501Y";
 
 namespace rc = pds::riga_causale;
 namespace ril = pds::tele_ril;

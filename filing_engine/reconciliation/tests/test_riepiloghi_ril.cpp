@@ -30,9 +30,9 @@ using kal::testing::CostruttoreRecord;
 constexpr const char* TELE_RIL = "/usr/lav/0001/tele_ril";
 constexpr const char* TSUB_RIL = "/usr/lav/0001/tsub_ril";
 constexpr const char* ROSSI = "RSSMRA80A01H501U";    // employees 3 (position 1) and 8 (position 2)
-constexpr const char* VERDI = "VRDLGU75B02F205X";    // employee 5 (position 2)
-constexpr const char* BIANCHI = "BNCLCU70C03L219Y";  // only in the labour area's registry
-constexpr const char* NERI = "NREPLA85D04A662Z";     // collaborator 2
+constexpr const char* VERDI = "VRDLGU75B02F205A";    // employee 5 (position 2)
+constexpr const char* BIANCHI = "BNCLCU70C03L219R";  // only in the labour area's registry
+constexpr const char* NERI = "NREPLA85D04A662B";     // collaborator 2
 constexpr const char* POSIZIONE_1 = "1111111111";
 constexpr const char* POSIZIONE_2 = "2222222222";
 

@@ -115,8 +115,8 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
             pds::setTesto(r.data(), pds::codm10::CDM_DESCRIZIONE, "DESCRIZ-" + std::string(c, 2));
             kal::testing::aggiungiRecord("/usr/pag/base/codm10", r);
         }
-        dipendente(3, "ROSSI", "RSSMRA00A01H501A");
-        dipendente(4, "BIANCHI", "BNCLGU00A01H501B");
+        dipendente(3, "ROSSI", "RSSMRA00A01H501C");
+        dipendente(4, "BIANCHI", "BNCLGU00A01H501I");
         handle = {core::registraHandle<CallbackStampa>(&c0),
                   core::registraHandle<CallbackStampa>(&c1),
                   core::registraHandle<CallbackStampa>(&c2),
@@ -300,8 +300,8 @@ TEST_F(StampaQuadraturaDipendenti, ContributoTotaleConIRecordRCDelLavoratore) {
     periodo(9);
     riepilogo(3, {{"10\x01 ", "100"}});
     riepilogo(4, {{"10\x01 ", "80"}});
-    teleRC("RSSMRA00A01H501A", 1, "40", "9.19");
-    teleRC("RSSMRA00A01H501A", 2, "60", "10");
+    teleRC("RSSMRA00A01H501C", 1, "40", "9.19");
+    teleRC("RSSMRA00A01H501C", 2, "60", "10");
     stampaDitta();
     std::vector<std::string> lavoratore3, lavoratore4;
     for (const std::string& c : consegnati) {

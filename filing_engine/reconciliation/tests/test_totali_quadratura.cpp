@@ -150,7 +150,7 @@ TEST_F(TotaliQuadratura, VociDelLavoratoreDelSuoRecord) {
         {"tele_rv", "AC", 2, 1, 1, &rv::RV_285, "512", LAVORATORE, 3, "FERIE "},
         {"tele_rv", "AC", 2, 1, 2, &rv::RV_285, "1024", LAVORATORE, 3, "ALTRO "},
         {"tele_rv", "DB", 2, 1, 0, &rv::RV_IMPORTO_D, "2048"},  // a collaborator's letter
-        {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "4096", "VRDLGU75B02F205X"},
+        {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "4096", "VRDLGU75B02F205A"},
         {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "8192", LAVORATORE, 4},
         {"tele_s", "FC", 2, 1, 0, &ts::TS_IMPORTO_F, "10000"},
         {"tele_s", "GC", 2, 1, 0, &ts::TS_IMPORTO_G, "20000"},

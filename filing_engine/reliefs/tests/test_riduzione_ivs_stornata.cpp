@@ -28,7 +28,7 @@ class RiduzioneIVSStornata : public ::testing::Test {
         for (const char* a : {"dip", "buste", "cbuste"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (auto [numero, persona] :
-             {std::pair{7, PERSONA}, std::pair{8, PERSONA}, std::pair{9, "VRDLGU70B02F205X"}}) {
+             {std::pair{7, PERSONA}, std::pair{8, PERSONA}, std::pair{9, "VRDLGU70B02F205V"}}) {
             const std::string d = kal::testing::CostruttoreRecord("dip")
                                       .testo("DIP_TIPO", "A")
                                       .intero("DIP_NUMERO", numero)

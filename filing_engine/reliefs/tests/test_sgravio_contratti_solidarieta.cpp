@@ -51,8 +51,8 @@ struct Lavoratore {
     int numero;
     const char* codiceFiscale;
 };
-constexpr Lavoratore PRIMO{7, "AAAAAA80A01H501U"};
-constexpr Lavoratore SECONDO{8, "BBBBBB80A01H501U"};
+constexpr Lavoratore PRIMO{7, "AAAAAA80A01H501R"};
+constexpr Lavoratore SECONDO{8, "BBBBBB80A01H501R"};
 
 // Company 1, position "1234567890" (number 3), relief key 4 of rate 35 %, the solidarity item
 // 610 ("SOLID1"), the CIG item 611 ("CIGST") and the relief codes of section 9 (company items of

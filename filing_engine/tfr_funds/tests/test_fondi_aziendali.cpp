@@ -45,10 +45,10 @@ constexpr int ANNO = 2024, MESE = 3;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* ALTRA = "5555555555";
 constexpr const char* ROSSI = "RSSMRA80A01H501U";
-constexpr const char* BIANCHI = "BNCLGU75B02F205X";
-constexpr const char* VERDI = "VRDPLA70C03L219K";
-constexpr const char* NERI = "NRESRA85D44F839Z";
-constexpr const char* GIALLI = "GLLNNA90E45A662P";
+constexpr const char* BIANCHI = "BNCLGU75B02F205K";
+constexpr const char* VERDI = "VRDPLA70C03L219Q";
+constexpr const char* NERI = "NRESRA85D44F839I";
+constexpr const char* GIALLI = "GLLNNA90E45A662G";
 
 class FondiAziendali : public ::testing::Test {
   protected:

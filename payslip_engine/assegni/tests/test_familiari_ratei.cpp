@@ -119,7 +119,7 @@ TEST_F(Familiari, DalMarzo2022UnFiglioContaSoloDaiVentunoAnni) {
 }
 
 TEST_F(Familiari, ConiugeFigliEAltriConLaParentelaNellAnagrafica) {
-    aggiungi(familiare(2024, 1, 'C', "SSSSSSSSSSSS", 0, ' ', "RSSMRA80A41H501U"));
+    aggiungi(familiare(2024, 1, 'C', "SSSSSSSSSSSS", 0, ' ', "RSSMRA80A41H501Y"));
     aggiungi(familiare(2024, 2, 'F', "SSSSSSSSSSSS", core::numeroGiorno(2000, 1, 5)));
     aggiungi(familiare(2024, 3, 'A', "  SSSSSSSSSS"));
     // Not a dependant, and a dependant only for the tax adjustment.
@@ -132,7 +132,7 @@ TEST_F(Familiari, ConiugeFigliEAltriConLaParentelaNellAnagrafica) {
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_CONIUGE_A_CARICO), 'S');
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_FIGLIO_AL_POSTO_CONIUGE), 'N');
     EXPECT_EQ(pds::intero(b, fa::FA_NUMERO_MESI_CONIUGE), 12);
-    EXPECT_EQ(pds::testo(b, fa::FA_CODICE_FISCALE_CONIUGE), "RSSMRA80A41H501U");
+    EXPECT_EQ(pds::testo(b, fa::FA_CODICE_FISCALE_CONIUGE), "RSSMRA80A41H501Y");
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_PARENTELA_FAMILIARI, 1), 'A');
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_PARENTELA_FAMILIARI, 2), ' ');
     EXPECT_EQ(mesiFamiliare(1), "  SSSSSSSSSS");
@@ -207,7 +207,7 @@ TEST_F(Familiari, FinoAl2014SiLeggeDetraSenzaToccareLAnagrafica) {
     pds::setIntero(r, dr::DR_NUMERO_MESI_CONIUGE, 12);
     pds::setIntero(r, dr::DR_NUMERO_MESI_FAMILIARE, 6, 1);
     pds::setDec(r, dr::DR_PERCENTUALE, testing::dec("50"), 12 + 2);
-    pds::setTesto(r, dr::DR_CODICE_FISCALE, "BNCLCU05C10F205X", 1);
+    pds::setTesto(r, dr::DR_CODICE_FISCALE, "BNCLCU05C10F205M", 1);
     ASSERT_EQ(testing::aggiungiRecord(DETRA, r), 0);
     pds::setLettera(anagrafica_.data(), dip::DIP_PARENTELA_FAMILIARI, 'F', 1);
     ASSERT_EQ(fnLeggiFamiliariACarico(anagrafica_.data(), busta(2014, 3), DIPENDENTE, 2014,
@@ -216,7 +216,7 @@ TEST_F(Familiari, FinoAl2014SiLeggeDetraSenzaToccareLAnagrafica) {
     EXPECT_EQ(pds::intero(buffer_.data(), fa::FA_NUMERO_MESI_CONIUGE), 12);
     EXPECT_EQ(mesiFamiliare(1), "SSSSSS      ");
     EXPECT_EQ(pds::dec(buffer_.data(), fa::FA_PERCENTUALE, 12 + 2), testing::dec("50"));
-    EXPECT_EQ(pds::testo(buffer_.data(), fa::FA_CODICE_FISCALE, 1), "BNCLCU05C10F205X");
+    EXPECT_EQ(pds::testo(buffer_.data(), fa::FA_CODICE_FISCALE, 1), "BNCLCU05C10F205M");
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_PARENTELA_FAMILIARI, 1), 'F');
     EXPECT_EQ(pds::lettera(anagrafica_.data(), dip::DIP_CONIUGE_A_CARICO), '\0');
     // A year without its record: silent, but not loaded.

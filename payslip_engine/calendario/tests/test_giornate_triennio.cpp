@@ -98,7 +98,7 @@ TEST_F(GiornateTriennio, FinestraDalVentinoveGiugnoDuemilatredici) {
 // The days of an earlier year count only under that year's master of the same worker: 2022
 // belongs to another worker under the same number, 2021 has no master.
 TEST_F(GiornateTriennio, AnniDiUnAltroLavoratoreNonContano) {
-    anagrafica(2022, "VRDLGU75B12F205X");
+    anagrafica(2022, "VRDLGU75B12F205B");
     anagrafica(2023, CODICE_FISCALE);
     for (int32_t g : {giorno(2021, 5, 3), giorno(2022, 5, 3), giorno(2022, 5, 4),
                       giorno(2023, 5, 3), giorno(2024, 2, 29)})

@@ -322,12 +322,12 @@ TEST(CodiceFiscale, DataDiNascitaConLaRegolaDelSecolo) {
         int anno, mese, giorno;  // 0: no date
     };
     const Caso casi[] = {
-        {"RSSMRA80E52H501X", 2024, 1980, 5, 12},  // "52" of a woman: 12; "E" May
-        {"RSSMRA80A11H501X", 2024, 1980, 1, 11},
-        {"RSSMRA25A11H501X", 2024, 1925, 1, 11},  // year 25 after the reference year
-        {"RSSMRA25A11H501X", 2025, 2025, 1, 11},
-        {"RSSMRA04T71H501X", 2024, 2004, 12, 31},
-        {"RSSMRA0QA0MH501X", 2024, 2004, 1, 1},  // homonym letters for the digits
+        {"RSSMRA80E52H501M", 2024, 1980, 5, 12},  // "52" of a woman: 12; "E" May
+        {"RSSMRA80A11H501V", 2024, 1980, 1, 11},
+        {"RSSMRA25A11H501M", 2024, 1925, 1, 11},  // year 25 after the reference year
+        {"RSSMRA25A11H501M", 2025, 2025, 1, 11},
+        {"RSSMRA04T71H501A", 2024, 2004, 12, 31},
+        {"RSSMRA0QA0MH501K", 2024, 2004, 1, 1},  // homonym letters for the digits
         {"RSSMRA80Z11H501X", 2024, 0, 0, 0},     // no month letter Z
     };
     for (const Caso& c : casi) {

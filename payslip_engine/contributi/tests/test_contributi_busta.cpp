@@ -984,7 +984,7 @@ TEST_F(FondoSuiMesi, RapportoPrecedenteDellaStessaPersona) {
     };
     dipendente(12, "RSSMRA80A01H501U", '1', 2024, 2);
     dipendente(7, "RSSMRA80A01H501U", '3', 2023, 3);
-    dipendente(9, "VRDLGU85M41F205X", '3', 2023, 3);
+    dipendente(9, "VRDLGU85M41F205T", '3', 2023, 3);
     dipendente(5, "RSSMRA80A01H501U", '1', 2023, 3);
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                  core::numeroGiorno(2024, 2, 1));

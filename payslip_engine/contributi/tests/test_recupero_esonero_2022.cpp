@@ -82,7 +82,7 @@ class RecuperoEsonero2022 : public ::testing::Test {
         pds::setLettera(a, di::DIP_TIPO, 'A');
         pds::setIntero(a, di::DIP_ANNO, 2022);
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
-        pds::setTesto(a, di::DIP_CODICE_LAVORATORE, "VRDLGU75B12F205X");
+        pds::setTesto(a, di::DIP_CODICE_LAVORATORE, "VRDLGU75B12F205B");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, 2048)), 0);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         mese(9);

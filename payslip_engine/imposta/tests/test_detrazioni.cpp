@@ -395,11 +395,11 @@ class CalcoloDetrazioni : public DetrazioniFamiliari {
 };
 
 TEST_F(CalcoloDetrazioni, BustaDiMarzo2024ConConiugeEFigli) {
-    familiare(1, 'C', core::numeroGiorno(1975, 4, 2), "BNCLRA75D42F205X");
+    familiare(1, 'C', core::numeroGiorno(1975, 4, 2), "BNCLRA75D42F205U");
     // Born in 2001: 21 or more all year, counts. Born in 2010: under 21, the single allowance
     // took the child over from March 2022, no deduction.
-    familiare(2, 'F', core::numeroGiorno(2001, 5, 10), "RSSMRA01E10F205Z");
-    familiare(3, 'F', core::numeroGiorno(2010, 9, 14), "RSSLCU10P14F205K");
+    familiare(2, 'F', core::numeroGiorno(2001, 5, 10), "RSSMRA01E10F205Q");
+    familiare(3, 'F', core::numeroGiorno(2010, 9, 14), "RSSLCU10P14F205G");
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(Dec::carica(importi_.lavoroDipendente, 7).testo(2), "1801.19");
     EXPECT_EQ(Dec::carica(importi_.coniuge, 7).testo(2), "710.00");

@@ -505,7 +505,7 @@ TEST_F(DriverDetrazioni, RicalcoloDelConiugeACaricoPerLaScrivania) {
     pds::setIntero(c, df::DF_DIPENDENTE, DIPENDENTE);
     pds::setIntero(c, df::DF_PROGRESSIVO, 1);
     pds::setLettera(c, df::DF_PARENTELA, 'C');
-    pds::setTesto(c, df::DF_CODICE_FISCALE, "BNCLRA75D42F205X");
+    pds::setTesto(c, df::DF_CODICE_FISCALE, "BNCLRA75D42F205U");
     pds::setData(c, df::DF_DATA_NASCITA, core::numeroGiorno(1975, 4, 2));
     pds::setLettera(c, df::DF_STATO, ' ');
     pds::setDec(c, df::DF_PERCENTUALE, dec("100"));

@@ -21,7 +21,7 @@ namespace {
 namespace di = pds::dip;
 namespace dp = pds::dipprec;
 
-constexpr const char* CODICE_FISCALE = "VRDLCU85M12F205Z";
+constexpr const char* CODICE_FISCALE = "VRDLCU85M12F205L";
 constexpr int CORRENTE = 12;
 
 class GiorniAltriRapporti : public ::testing::Test {
@@ -83,7 +83,7 @@ TEST_F(GiorniAltriRapporti, GiorniDegliAltriCodici) {
         {"altro codice assunto prima", core::numeroGiorno(2019, 5, 1), CODICE_FISCALE, 120, 0, 120},
         {"altro codice assunto lo stesso giorno", luglio, CODICE_FISCALE, 120, 0, 120},
         {"altro codice assunto dopo", core::numeroGiorno(2020, 9, 1), CODICE_FISCALE, 120, 0, 0},
-        {"altra persona", core::numeroGiorno(2019, 5, 1), "BNCGNN70C41L219X", 120, 0, 0},
+        {"altra persona", core::numeroGiorno(2019, 5, 1), "BNCGNN70C41L219R", 120, 0, 0},
         // The employee's own previous employment comes first.
         {"rapporto proprio", core::numeroGiorno(2019, 5, 1), CODICE_FISCALE, 120, 90, 90},
     };

@@ -84,7 +84,7 @@ TEST(EsportazioniRichieste, FamiliareAssenteDelMeseAl80) {
     };
     for (const Caso& c :
          {Caso{1, 2024, "RSSLCU15C10F205F", 0}, Caso{1, 2024, "BNCLRA85C41F205P", 1},
-          Caso{1, 2024, "VRDGPP79H12L219P", 1}, Caso{1, 2024, "MNTGNN60A01H501X", 1},
+          Caso{1, 2024, "VRDGPP79H12L219P", 1}, Caso{1, 2024, "MNTGNN60A01H501Q", 1},
           Caso{1, 2023, "RSSLCU15C10F205F", 1}, Caso{2, 2024, "RSSLCU15C10F205F", 1}}) {
         SCOPED_TRACE(std::to_string(c.azienda) + " " + std::to_string(c.anno) + " " + c.codice);
         EXPECT_EQ(esportata(c.azienda, c.anno, 12, c.codice), c.atteso);

@@ -267,7 +267,7 @@ struct HostAssistenza {
         azione = a;
         char* stato =
             pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_2);
-        if (risposta > 0) pds::setTesto(stato, pds::buscausa::BC_CODICE, "VRDLCU15E10F205Z");
+        if (risposta > 0) pds::setTesto(stato, pds::buscausa::BC_CODICE, "VRDLCU15E10F205F");
         return risposta;
     }
 };
@@ -331,7 +331,7 @@ TEST(FinestreAssistenza, HandicapMinoriEWelfare) {
         EXPECT_EQ(fnLeggiBusCausa(percorso, ctx.busta(), 70, stato.data()), c.registrato ? 1 : 0);
         if (c.registrato) {
             EXPECT_EQ(pds::lettera(stato.data(), pds::buscausa::BC_STATO), 'N');
-            EXPECT_EQ(pds::testo(stato.data(), pds::buscausa::BC_CODICE), "VRDLCU15E10F205Z");
+            EXPECT_EQ(pds::testo(stato.data(), pds::buscausa::BC_CODICE), "VRDLCU15E10F205F");
         }
         core::rilasciaHandle(ctx->callbackHost);
         env::impostaCartellaCorrente("");

@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     report.Apri("cReport.log");
     report.ScriviRiga("Azienda 0001 ROSSI COSTRUZIONI S.R.L.");
     report.ScriviRiga("  1) Lavoratore RSSMRA80A01H501U: qualifica non indicata");
-    report.ScriviRiga("  2) Lavoratore BNCLGU75B02F205X: retribuzione del mese a zero");
+    report.ScriviRiga("  2) Lavoratore BNCLGU75B02F205K: retribuzione del mese a zero");
     report.ScriviRiga("");
     PresentatoreGalleria presentatore;
     ui::impostaPresentatoreReport(&presentatore);

@@ -475,7 +475,7 @@ void fotografaEditore(const std::function<void(QWidget&, const QString&)>& fotog
         mittente.Campo("CDCF_PI")->ImpostaValore("01234567890");
         mittente.Campo("CDRAG")->ImpostaValore("STUDIO PAGHE ASSOCIATO");
         mittente.Campo("CDMITTIP")->ImpostaIntero(2);
-        mittente.Campo("CDCFRESPTRAS")->ImpostaValore("BNCLRA70D45F205K");
+        mittente.Campo("CDCFRESPTRAS")->ImpostaValore("BNCLRA70D45F205X");
         mittente.Campo("CDSEDEINPS")->ImpostaValore("4900");
         mittente.Campo("CDDESCINPS")->ImpostaValore("MILANO NORD");
         toolbox::PdsDescrittore pds;

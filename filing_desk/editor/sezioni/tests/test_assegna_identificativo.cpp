@@ -47,7 +47,7 @@ class AssegnaIdentificativo : public ::testing::Test {
                         ->Campo("R" + std::to_string(giorno) + "EV" + std::to_string(k) + "COD")
                         ->ImpostaValore(codice));
         ASSERT_TRUE(calendario->Campo("R" + std::to_string(giorno) + "EV1ID")
-                        ->ImpostaValore("RSSMRA80A41H501X"));
+                        ->ImpostaValore("RSSMRA80A41H501Y"));
     }
     std::string giorno(int d, const char* suffisso) const {
         return calendario->Campo("R" + std::to_string(d) + suffisso)->Valore();
@@ -186,7 +186,7 @@ TEST_F(AssegnaIdentificativo, SoloIPrimiEventiMA1DeiGiorniScelti) {
         EXPECT_EQ(giorno(g, "MOD"), "S") << g;
     }
     for (int g : {5, 6, 12}) {
-        EXPECT_EQ(giorno(g, "EV1ID"), "RSSMRA80A41H501X") << g;
+        EXPECT_EQ(giorno(g, "EV1ID"), "RSSMRA80A41H501Y") << g;
         EXPECT_NE(giorno(g, "MOD"), "S") << g;
     }
 }

@@ -406,7 +406,7 @@ TEST_F(SezioneTfr, AzzeramentoEliminaLeRigheDiOgniElenco) {
     };
     for (int n = 0; n < s->NumeroElenchi(); ++n)
         riga(n, nullptr);
-    riga(ucGestioneTFR::ELENCO_MISURE_DEBITO, "VRDLGU75B42F205X");
+    riga(ucGestioneTFR::ELENCO_MISURE_DEBITO, "VRDLGU75B42F205E");
     s->IUCGest_Refresh();
     for (int n = 0; n < s->NumeroElenchi(); ++n)
         EXPECT_EQ(s->Elenco(n).lista->RowCount(), 1) << n;
