@@ -227,10 +227,16 @@ TEST_F(ElementoUniemensCig, CalendarioDelMeseConGiorniFuoriPeriodoBloccati) {
     for (int c : {4, 5, 6})
         EXPECT_TRUE(g.CellaAbilitata(10, c)) << c;
     EXPECT_FALSE(g.CellaAbilitata(10, 7));
-    // "ASO" takes no type; the hours and the identifier open.
+    // "ASO" takes no type (a type typed before goes); the hours and the identifier open.
+    g.ImpostaValore(12, 6, "COR");
+    d->sbCellaCalendarioCambiata(12, 6);
+    g.ImpostaValore(12, 8, "T");
+    d->sbCellaCalendarioCambiata(12, 8);
     g.ImpostaValore(12, 6, "ASO");
     d->sbCellaCalendarioCambiata(12, 6);
     EXPECT_FALSE(g.CellaAbilitata(12, 8));
+    EXPECT_EQ(g.Valore(12, 8), "");
+    EXPECT_EQ(d->RecordCalendario()->Campo("R12EV1TIP")->Valore(), "");
     EXPECT_TRUE(g.CellaAbilitata(12, 7));
     EXPECT_EQ(d->RecordCalendario()->Campo("R12MOD")->Valore(), "S");
     EXPECT_EQ(d->RecordCalendario()->Campo("R12EV1COD")->Valore(), "ASO");
