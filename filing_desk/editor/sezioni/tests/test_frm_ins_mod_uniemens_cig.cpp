@@ -337,6 +337,23 @@ TEST_F(ElementoUniemensCig, NuovoElementoNumeratoNelSuoTipoConIlCalendario) {
     EXPECT_EQ(a.conta("unicig_r"), 5);
 }
 
+TEST_F(ElementoUniemensCig, SenzaProgressivoNienteScrittoEDialogoAperto) {
+    elementoSalvato("UC", 1);
+    elementoCompleto();
+    auto d = dialogo(0);
+    // The elements' archive is gone when the new element is confirmed: its number cannot be
+    // found, the open failure is told, nothing is written under a number 0 and the dialog stays.
+    for (const auto& f : std::filesystem::directory_iterator(env::percorsoReale("/usr/lav/0001")))
+        if (f.path().filename().string().rfind("unicig_r.", 0) == 0)
+            std::filesystem::remove(f.path());
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    EXPECT_TRUE(controllo(*d).empty());
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    EXPECT_FALSE(d->Changed());
+    EXPECT_EQ(riga->Campo("TRPROREC")->Intero(), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 TEST_F(ElementoUniemensCig, CalendarioNonScrittoDettoEDialogoAperto) {
     elementoCompleto();
     auto d = dialogo(0);
