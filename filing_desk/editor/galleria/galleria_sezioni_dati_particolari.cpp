@@ -398,6 +398,30 @@ void fotografaSezioniDatiParticolari(
     {
         for (const char* nome : {"tele_cg", "unicigrv"})
             testing::creaArchivio(nome, std::string("/usr/lav/0001/") + nome);
+        // The element's family allowance of March among its additional information.
+        {
+            toolbox::AISArchivio informazioni;
+            if (!informazioni.OpenTable("/usr/lav/0001/unicigrv", 3, 2, 0)) return;
+            auto info = pds.RecordVuoto(36);
+            if (info == nullptr) return;
+            info->ImpostaNumeroArchivio(informazioni.NumeroArchivio());
+            for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
+                                                {"TRVANNO", "2024"},
+                                                {"TRVMESE", "3"},
+                                                {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                                {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                                {"TRVNUMELE", "1"},
+                                                {"TRVDATRET", "1"},
+                                                {"TRVPROREC", "1"},
+                                                {"TUKINFOTICKET", "2024CIGO000123"},
+                                                {"TRVKINFOCAUS", "0035"},
+                                                {"TRVKINFOID", "ANF marzo"},
+                                                {"TRVKINFOANNO", "2024"},
+                                                {"TRVKINFOMESE", "3"},
+                                                {"TRVKINFOIMPO", "37.50"}})
+                info->Campo(campo)->ImpostaValore(valore);
+            info->Save(2);
+        }
         toolbox::AISArchivio elementi;
         if (!elementi.OpenTable("/usr/lav/0001/unicig_r", 3, 2, 0)) return;
         toolbox::AISRecord elemento(pds::unicig_r::tracciato);
