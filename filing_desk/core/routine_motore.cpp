@@ -48,8 +48,13 @@ RoutineMotore legaLibreria() {
 void* fnLibreriaMotore() {
     static void* const libreria = [] {
         void* l = dlopen(percorsoLibreria().c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (l == nullptr)
-            base::segnalaDiagnostica(std::string("Libreria non caricata: ") + dlerror());
+        if (l == nullptr) {
+            const std::string errore = dlerror();
+            // A program that links the engine itself has it loaded already: that one, and never
+            // a library searched for elsewhere.
+            l = dlopen(LIBRERIA_MOTORE, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+            if (l == nullptr) base::segnalaDiagnostica("Libreria non caricata: " + errore);
+        }
         return l;
     }();
     return libreria;

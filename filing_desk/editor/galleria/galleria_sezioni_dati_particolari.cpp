@@ -62,6 +62,31 @@ void chiaveTeleS(toolbox::AISRecord& riga, const char* tipo, int progressivo) {
     riga.Campo("TSPROREC")->ImpostaIntero(progressivo);
 }
 
+// The key of a worker-month's item row (tele_rv and unicigrv), first progressive.
+void chiaveRigaVoce(toolbox::AISRecord& riga, const char* tipo) {
+    for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", tipo},
+                                        {"TRVANNO", "2024"},
+                                        {"TRVMESE", "3"},
+                                        {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"TRVCFDIP", "RSSMRA80A01H501U"},
+                                        {"TRVNUMELE", "1"},
+                                        {"TRVDATRET", "1"},
+                                        {"TRVPROREC", "1"}})
+        riga.Campo(campo)->ImpostaValore(valore);
+}
+
+// The family allowance of March of the UniEmens-CIG element "2024CIGO000123".
+void informazioneAssegni(toolbox::AISRecord& riga) {
+    chiaveRigaVoce(riga, "KC");
+    for (const auto& [campo, valore] : {std::pair{"TUKINFOTICKET", "2024CIGO000123"},
+                                        {"TRVKINFOCAUS", "0035"},
+                                        {"TRVKINFOID", "ANF marzo"},
+                                        {"TRVKINFOANNO", "2024"},
+                                        {"TRVKINFOMESE", "3"},
+                                        {"TRVKINFOIMPO", "37.50"}})
+        riga.Campo(campo)->ImpostaValore(valore);
+}
+
 }  // namespace
 
 void fotografaSezioniDatiParticolari(
@@ -321,17 +346,9 @@ void fotografaSezioniDatiParticolari(
         auto fondo = pds.RecordVuoto(9);
         if (fondo == nullptr) return;
         fondo->ImpostaNumeroArchivio(teleRv.NumeroArchivio());
-        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "LC"},
-                                            {"TRVANNO", "2024"},
-                                            {"TRVMESE", "3"},
-                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                            {"TRVNUMELE", "1"},
-                                            {"TRVDATRET", "1"},
-                                            {"TRVPROREC", "1"},
-                                            {"TRVPENTRACAU", "P001"},
-                                            {"TRVPENTRAIMP", "42.30"}})
-            fondo->Campo(campo)->ImpostaValore(valore);
+        chiaveRigaVoce(*fondo, "LC");
+        fondo->Campo("TRVPENTRACAU")->ImpostaValore("P001");
+        fondo->Campo("TRVPENTRAIMP")->ImpostaValore("42.30");
         fondo->Save(2);
     }
     teleR->Campo("TRPENQUOFPLD")->ImpostaValore("185.00");
@@ -366,20 +383,7 @@ void fotografaSezioniDatiParticolari(
     {
         auto info = pds.RecordVuoto(36);
         if (info == nullptr) return;
-        for (const auto& [campo, valore] : {std::pair{"TRVTR_PER", "KC"},
-                                            {"TRVANNO", "2024"},
-                                            {"TRVMESE", "3"},
-                                            {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                                            {"TRVCFDIP", "RSSMRA80A01H501U"},
-                                            {"TRVNUMELE", "1"},
-                                            {"TRVDATRET", "1"},
-                                            {"TRVPROREC", "1"},
-                                            {"TRVKINFOCAUS", "0035"},
-                                            {"TRVKINFOID", "ANF marzo"},
-                                            {"TRVKINFOANNO", "2024"},
-                                            {"TRVKINFOMESE", "3"},
-                                            {"TRVKINFOIMPO", "37.50"}})
-            info->Campo(campo)->ImpostaValore(valore);
+        informazioneAssegni(*info);
         toolbox::AISRecord elemento(pds::unicig_r::tracciato);
         elemento.Campo("TUCIDENT")->ImpostaValore("2024CIGO000123");
         desk::editor::frmUniemensCigInfoAgg d;
@@ -398,6 +402,16 @@ void fotografaSezioniDatiParticolari(
     {
         for (const char* nome : {"tele_cg", "unicigrv"})
             testing::creaArchivio(nome, std::string("/usr/lav/0001/") + nome);
+        // The element's family allowance of March among its additional information.
+        {
+            toolbox::AISArchivio informazioni;
+            if (!informazioni.OpenTable("/usr/lav/0001/unicigrv", 3, 2, 0)) return;
+            auto info = pds.RecordVuoto(36);
+            if (info == nullptr) return;
+            info->ImpostaNumeroArchivio(informazioni.NumeroArchivio());
+            informazioneAssegni(*info);
+            info->Save(2);
+        }
         toolbox::AISArchivio elementi;
         if (!elementi.OpenTable("/usr/lav/0001/unicig_r", 3, 2, 0)) return;
         toolbox::AISRecord elemento(pds::unicig_r::tracciato);

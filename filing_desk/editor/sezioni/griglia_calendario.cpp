@@ -1,6 +1,7 @@
 #include "filing_desk/editor/sezioni/griglia_calendario.hpp"
 
 #include <iterator>
+#include <string_view>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/calendario_mese.hpp"
@@ -25,6 +26,18 @@ std::string valoreGiorno(const toolbox::AISRecord* calendario, int giorno, const
     return campo != nullptr ? campo->Valore() : std::string();
 }
 
+// The hours of an event as the grid shows them: two decimals, none for an empty slot.
+std::string oreGiorno(const toolbox::AISRecord* calendario, int giorno, const char* suffisso) {
+    const toolbox::RecordField* campo =
+        calendario != nullptr ? calendario->Campo(fnNomeCampoGiorno(giorno, suffisso)) : nullptr;
+    if (campo == nullptr || campo->Decimale().zero()) return {};
+    return campo->Decimale().testo(2);
+}
+
+bool suffissoOre(std::string_view suffisso) {
+    return suffisso.ends_with("ORE");
+}
+
 void impostaGiorno(toolbox::AISRecord* calendario, int giorno, const char* suffisso,
                    const std::string& valore) {
     toolbox::RecordField* campo =
@@ -39,13 +52,13 @@ void sbColonneCalendarioGiornaliero(ui::KalEdHGrid& g, const std::string& azioni
     g.Pulisci();
     g.AggiungiColonna("Progr.", 40, T::Intero, 0, 0, true);
     g.AggiungiColonna("", 20, T::Intero, 0, 0, true);
-    g.AggiungiColonna("Giorno", 60, T::Testo, 0, 0, true);
+    g.AggiungiColonna("Giorno", 80, T::Testo, 0, 0, true);
     g.AggiungiColonna("Lav.", 34, T::Spunta, 1, 0, false, azioniLavorato);
-    g.AggiungiColonna("Copertura", 60, T::Testo, 1, 0, false, AZIONE_LISTA_CODICI);
+    g.AggiungiColonna("Copertura", 72, T::Testo, 1, 0, false, AZIONE_LISTA_CODICI);
     for (int k = 1; k <= NUMERO_EVENTI; ++k) {
         const std::string n = std::to_string(k);
         g.AggiungiColonna("Cod." + n, 40, T::Testo, 3, 0, false, AZIONE_LISTA_CODICI);
-        g.AggiungiColonna("Ore " + n, 40, T::Numero, 3, 0);
+        g.AggiungiColonna("Ore " + n, 48, T::Numero, 3, 0);
         g.AggiungiColonna("Tipo " + n, 45, T::Testo, 1, 0, false, AZIONE_LISTA_CODICI);
         g.AggiungiColonna("Id. " + n, 140, T::Testo, 16, 0);
     }
@@ -67,7 +80,8 @@ void sbGiornoInGriglia(ui::KalEdHGrid& g, const toolbox::AISRecord* calendario, 
                     valoreGiorno(calendario, giorno, "LAV") == "S");
     for (int i = 0; i < static_cast<int>(std::size(SUFFISSI)); ++i)
         g.ImpostaValore(giorno, COLONNA_GIORNO_COPERTURA + i,
-                        valoreGiorno(calendario, giorno, SUFFISSI[i]));
+                        suffissoOre(SUFFISSI[i]) ? oreGiorno(calendario, giorno, SUFFISSI[i])
+                                                 : valoreGiorno(calendario, giorno, SUFFISSI[i]));
 }
 
 void sbGrigliaInGiorno(const ui::KalEdHGrid& g, toolbox::AISRecord* calendario, int giorno) {

@@ -86,6 +86,8 @@ void KalListView::Reload() {
             ScriviFiltri(*record_);
         }
     }
+    // Each column as wide as its heading and its longest value, so that neither is cut.
+    resizeColumnsToContents();
     if (!righe_.empty()) selectRow(0);
     if (ListLoaded) ListLoaded(RowCount());
 }

@@ -137,6 +137,30 @@ TEST(CorniceSezione, AiutoDelCampoEF1) {
     EXPECT_EQ(guida.argomento, 0);
 }
 
+TEST(CorniceSezione, UnPulsanteRelayaAiutoVuoto) {
+    // A button of the section (a reconciliation detail) has no help topic of its own: its focus
+    // relays topic 0 with no help file.
+    prova::Ambiente a;
+    auto r = datiParticolari(a);
+    auto mtele = a.mtele();
+    SectionFrame s(fnDefinizioneDatiParticolari("ucDatiPart_EcceMass"));
+    ASSERT_TRUE(s.ImpostaProprieta("RecordMTele", mtele.get()));
+    GuidaHtml guida{"lavmente.chm", 99};
+    s.IUCGest_HtmlHelp(&guida);
+    a.ospita(s, *r);
+    std::vector<std::pair<std::string, int16_t>> relay;
+    cListener ascolto;
+    ascolto.onRefreshHelp = [&relay](const std::string& f, int16_t n, const std::string&) {
+        relay.emplace_back(f, n);
+    };
+    s.Listener(&ascolto);
+    ASSERT_NE(s.cmdDettaglio(2), nullptr);
+    s.cmdDettaglio(2)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(relay.size(), 1u);
+    EXPECT_EQ(relay[0], (std::pair<std::string, int16_t>{"", 0}));
+}
+
 TEST(CorniceSezione, ProtocolloDiValidazione) {
     struct Caso {
         const char* descrizione;

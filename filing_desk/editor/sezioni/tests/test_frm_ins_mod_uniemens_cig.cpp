@@ -227,10 +227,16 @@ TEST_F(ElementoUniemensCig, CalendarioDelMeseConGiorniFuoriPeriodoBloccati) {
     for (int c : {4, 5, 6})
         EXPECT_TRUE(g.CellaAbilitata(10, c)) << c;
     EXPECT_FALSE(g.CellaAbilitata(10, 7));
-    // "ASO" takes no type; the hours and the identifier open.
+    // "ASO" takes no type (a type typed before goes); the hours and the identifier open.
+    g.ImpostaValore(12, 6, "COR");
+    d->sbCellaCalendarioCambiata(12, 6);
+    g.ImpostaValore(12, 8, "T");
+    d->sbCellaCalendarioCambiata(12, 8);
     g.ImpostaValore(12, 6, "ASO");
     d->sbCellaCalendarioCambiata(12, 6);
     EXPECT_FALSE(g.CellaAbilitata(12, 8));
+    EXPECT_EQ(g.Valore(12, 8), "");
+    EXPECT_EQ(d->RecordCalendario()->Campo("R12EV1TIP")->Valore(), "");
     EXPECT_TRUE(g.CellaAbilitata(12, 7));
     EXPECT_EQ(d->RecordCalendario()->Campo("R12MOD")->Valore(), "S");
     EXPECT_EQ(d->RecordCalendario()->Campo("R12EV1COD")->Valore(), "ASO");
@@ -329,6 +335,23 @@ TEST_F(ElementoUniemensCig, NuovoElementoNumeratoNelSuoTipoConIlCalendario) {
     EXPECT_EQ(riga->Campo("TRTR_PER")->Valore(), "UP");
     EXPECT_EQ(riga->Campo("TRPROREC")->Intero(), 2);
     EXPECT_EQ(a.conta("unicig_r"), 5);
+}
+
+TEST_F(ElementoUniemensCig, SenzaProgressivoNienteScrittoEDialogoAperto) {
+    elementoSalvato("UC", 1);
+    elementoCompleto();
+    auto d = dialogo(0);
+    // The elements' archive is gone when the new element is confirmed: its number cannot be
+    // found, the open failure is told, nothing is written under a number 0 and the dialog stays.
+    for (const auto& f : std::filesystem::directory_iterator(env::percorsoReale("/usr/lav/0001")))
+        if (f.path().filename().string().rfind("unicig_r.", 0) == 0)
+            std::filesystem::remove(f.path());
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio");
+    EXPECT_TRUE(controllo(*d).empty());
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    EXPECT_FALSE(d->Changed());
+    EXPECT_EQ(riga->Campo("TRPROREC")->Intero(), 0);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 TEST_F(ElementoUniemensCig, CalendarioNonScrittoDettoEDialogoAperto) {

@@ -294,6 +294,57 @@ TEST_F(SezioneElenco, TastiDelleListe) {
     EXPECT_EQ(relay[0], (std::pair<std::string, int16_t>{"", 0}));
 }
 
+TEST_F(SezioneElenco, InvioECancSullaListaSecondoIBottoni) {
+    // Enter on the focused list changes the selected row, the Delete key asks to delete it; on
+    // an empty list, where "Modifica" and "Elimina" are off, both do nothing (Enter is still
+    // taken by the section).
+    struct Caso {
+        const char* descrizione;
+        int righe;
+        int tasto;
+        bool consumato;
+        int apertiAttesi;
+        bool domanda;
+    };
+    const Caso casi[] = {
+        {"Invio con una riga", 1, 13, true, 1, false},
+        {"Invio senza righe", 0, 13, true, 0, false},
+        {"Canc con una riga", 1, 46, true, 0, true},
+        {"Canc senza righe", 0, 46, false, 0, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
+        for (int i = 1; i <= c.righe; ++i)
+            riga("DC", i);
+        Dialoghi d;
+        d.conferma("", "");
+        auto s = sezione({elenco("D")});
+        ElencoDettaglio& e = s->Elenco(0);
+        if (c.righe > 0) {
+            ASSERT_TRUE(e.lista->SelectRow(1));
+        }
+        EXPECT_EQ(e.modifica->isEnabled(), c.righe > 0);
+        EXPECT_EQ(e.elimina->isEnabled(), c.righe > 0);
+        if (c.domanda)
+            prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?",
+                          1);
+        bool consumato = false;
+        if (c.tasto == 13) {
+            s->show();
+            e.lista->setFocus();
+            QApplication::processEvents();
+            consumato = s->KeyDown(13, Qt::NoModifier);
+        } else {
+            consumato = e.lista->ListKeyDown(46);
+        }
+        EXPECT_EQ(consumato, c.consumato);
+        EXPECT_EQ(d.aperti, c.apertiAttesi);
+        EXPECT_EQ(a.conta("tele_s"), c.righe) << "No to the question deletes nothing";
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
 TEST_F(SezioneElenco, RighePostateInQuadratura) {
     auto s = sezione({elenco("D", SelezioneDopo::Nessuna, "TSCBCOD|TSCBIMP")});
     Dialoghi d;
