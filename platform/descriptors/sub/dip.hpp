@@ -12,6 +12,8 @@ inline constexpr Campo SD_TIPO{"SD_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_CODICE{"SD_CODICE", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SD_COGNOME{"SD_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo SD_NOME{"SD_NOME", 31, 25, TipoCampo::Testo, 0};
+// The start of the collaboration, which orders the same person's master records of the year.
+inline constexpr Campo SD_DATA_INIZIO{"SD_DATA_INIZIO", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo SD_CODICE_FISCALE{"SD_CODICE_FISCALE", 60, 16, TipoCampo::Testo, 0};
 // The qualification (a number) and the qualification code of the entertainment declaration.
 inline constexpr Campo SD_QUALIFICA{"SD_QUALIFICA", 198, 2, TipoCampo::Intero, 0};
@@ -33,6 +35,10 @@ inline constexpr Campo SD_SOSPENSIONE_DA_POSIZIONE{"SD_SOSPENSIONE_DA_POSIZIONE"
 inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 1724, 1,
                                                  TipoCampo::Testo, 0};
 inline constexpr Campo SD_1808{"SD_1808", 1808, 3, TipoCampo::Testo, 0};
+// The deduction days of the first half of 2020 carried onto the master, which the first half's
+// bonus and the second half's treatment and further deduction of that year start from.
+inline constexpr Campo SD_GIORNI_PRIMO_SEMESTRE_2020{"SD_GIORNI_PRIMO_SEMESTRE_2020", 1816, 2,
+                                                     TipoCampo::Intero, 0};
 inline constexpr Campo SD_ANNO{"SD_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S': an entertainment or sports worker; his kind ('1' or '2') follows.
 // 'S': the second IRPEF advance of 2011 is reduced in the payslips of November and December.
@@ -271,6 +277,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_CODICE,
                                   SD_COGNOME,
                                   SD_NOME,
+                                  SD_DATA_INIZIO,
                                   SD_CODICE_FISCALE,
                                   SD_QUALIFICA,
                                   SD_CODICE_QUALIFICA,
@@ -283,6 +290,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_SOSPENSIONE_DA_POSIZIONE,
                                   SD_ALTRE_RITENUTE_SOSPESE,
                                   SD_1808,
+                                  SD_GIORNI_PRIMO_SEMESTRE_2020,
                                   SD_ANNO,
                                   SD_RIDUZIONE_ACCONTO_2011,
                                   SD_SPETTACOLO,
