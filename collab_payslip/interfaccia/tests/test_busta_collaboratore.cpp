@@ -1306,6 +1306,50 @@ TEST_F(BustaCollaboratore, SportivoRegistrato) {
     EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("800"));
 }
 
+// The host asks to switch a sports collaborator's deductions on (the regime of 1 July 2023): his
+// master, still outside it and without the work deduction, takes the deduction, the regime's mark
+// and the tax code "1001", and his 800.00 of March are then those of the regime: within its
+// thresholds, no contribution and no tax, net 800.00. The director, not a sports collaborator,
+// keeps his master as it was (net 2,114.00, NuovaBustaCalcolataFinoAlNetto). The request is
+// cleared from the payslip either way.
+TEST_F(BustaCollaboratore, AttivazioneDelleDetrazioniDelloSportivo) {
+    struct Caso {
+        bool sportivo;
+        char regime;
+        const char* netto;
+    } casi[] = {{false, ' ', "2114"}, {true, 'S', "800"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.sportivo);
+        richiesta();
+        if (c.sportivo) {
+            tabelle(true);
+            contratto(true);
+            prova::definizioneVoce(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP", "-", "0", "0",
+                                   "0");
+            prova::definizioneVoce(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP", "-", "0", "0",
+                                   "0");
+            pds::setDec(busta(), sb::SB_IMPORTO_517, dec("800"));
+            cambiaAnagrafica([](char* a) {
+                pds::setLettera(a, sd::SD_SPORTIVO, 'S');
+                pds::setLettera(a, sd::SD_DETRAZIONE_LAVORO, 'N');
+                pds::setTesto(a, sd::SD_CODICE_TRIBUTO, "");
+                pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec("9600"));
+            });
+        }
+        pds::setLettera(busta(), sbl::SBL_ATTIVA_DETRAZIONI, 'X');
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(pds::lettera(busta(), sbl::SBL_ATTIVA_DETRAZIONI), ' ');
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
+                                                                    1, 1),
+                  0);
+        EXPECT_EQ(pds::lettera(a.data(), sd::SD_REGIME_SPORT_2023), c.regime);
+        EXPECT_EQ(pds::lettera(a.data(), sd::SD_DETRAZIONE_LAVORO), 'S');
+        EXPECT_TRUE(pds::inizia(a.data(), sd::SD_CODICE_TRIBUTO, "1001"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
 // A December payslip asked with the adjustment while November's paid payslip is not yet on the
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
