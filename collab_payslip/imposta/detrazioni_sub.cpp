@@ -18,6 +18,7 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_familiari_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/reddito_previsto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/fine_collaborazione_sub.hpp"
@@ -700,9 +701,10 @@ int giorniRicalcolo(CalcoloBustaSubContext* ctx, char* scambio, const char* anag
 }
 
 // The income of the window and its part that is not collaboration income: the payslip's, or,
-// asked afresh, by the income option. False, the calculation refused, for a projection.
+// asked afresh, by the income option: none, the master's, or the year's projected. False when
+// the projection is refused.
 bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const char* anagrafica,
-                      int proiezione, Dec& reddito, Dec& reddito3) {
+                      const char* numerica, int proiezione, Dec& reddito, Dec& reddito3) {
     reddito = reddito3 = Dec{};
     if (proiezione == 0) {
         reddito = pds::dec(ctx->busta, sb::SB_REDDITO_DETRAZIONI);
@@ -716,11 +718,7 @@ bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const ch
             reddito = pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
             return true;
         default:
-            sbRifiutaCalcoloSub(
-                ctx,
-                "La proiezione del reddito annuo del collaboratore per le detrazioni "
-                "non e' ancora disponibile");
-            return false;
+            return sbRedditoComplessivoPrevistoSub(ctx, anagrafica, numerica, reddito, reddito3);
     }
 }
 
@@ -781,7 +779,7 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
                                             pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
         return 0;
     Dec reddito, reddito3;
-    if (!redditoRicalcolo(ctx, scambio, a, proiezione, reddito, reddito3)) return 0;
+    if (!redditoRicalcolo(ctx, scambio, a, n, proiezione, reddito, reddito3)) return 0;
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, reddito);
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI_2, reddito + reddito3);
     pds::setDec(b, sbl::SBL_REDDITO_DETRAZIONI_3, reddito3);

@@ -1489,8 +1489,11 @@ TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
 //   = 2,642.207 -> 2,642.21 a year, March 2,642.21 / 365 x 31 = 224.407 -> 224.41;
 //   applied: net IRPEF 651.98 - 224.41 = 427.57, net 3,000.00 - 337.20 - 427.57 = 2,235.23 ->
 //   2,235.00 (difference -0.23).
-// Asked afresh without an income option, the window would need the year's income projected,
-// not built: it says so and the host's record stays as it was.
+// Asked afresh without an income option, the year's income is projected: nothing on the numeric
+// sheet, no earlier payslip, March's 2,662.80, no fee planned by the contract for the months to
+// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. With
+// an earlier employment of the year the projection is not made (which of its figures it takes is
+// not known): the window says so and the host's record stays as it was.
 TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     namespace sr = pds::sub_ricalcolo_detrazioni;
     ASSERT_EQ(chiama(), 0);
@@ -1525,8 +1528,22 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     pds::setLettera(busta(), sb::SB_OPZIONE_REDDITO, ' ');
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("2662.80"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
+
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     const std::string record = record_;
-    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
+    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
     sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
@@ -1535,7 +1552,12 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
 // A company that has every payslip's deductions worked out again at its end: with the master's
 // fixed income option (36,000.00) the director's March payslip comes out as without it (work
 // deduction 1,215.33 a year, 103.22 in March, net 2,114.00); without an income option the year's
-// income would have to be projected, not built yet: the payslip stops and says why.
+// income is projected: nothing on the numeric sheet, no earlier payslip, March's taxable
+// 2,662.80, and the 3,000.00 the contract plans for each of April to December, 27,000.00:
+// 29,662.80 (third band): 1,910 x trunc4(20,337.20 / 22,000 = 0.92441) = 1,910 x 0.9244 =
+// 1,765.604 + 65 (25,000.01 to 35,000) = 1,830.604 -> 1,830.60 a year; March 1,830.60 / 365 x
+// 31 = 155.4755 -> 155.48; net IRPEF 651.98 - 155.48 = 496.50; net 3,000.00 - 337.20 - 496.50 =
+// 2,166.30 -> 2,166.00 (difference -0.30).
 TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     pds::Record d(pds::sub_ditte::tracciato);
     d.setTesto(pds::sub_ditte::DS_TIPO, "A");
@@ -1562,9 +1584,23 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
 
     record_ = nuova;
     collaboratore(dec("6000"));
-    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
-    EXPECT_NE(chiama(), 0);
-    EXPECT_TRUE(prompt_.esaurito());
+    // The contract plans 3,000.00 for every month.
+    isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+    std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+    pds::setTesto(c.data(), co::CO_TIPO, "A");
+    pds::setIntero(c.data(), co::CO_ANNO, 2024);
+    pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+    pds::setIntero(c.data(), co::CO_NUMERO, 1);
+    ASSERT_EQ(contratti.leggiEsatto(c), 0);
+    for (int m = 0; m < 12; ++m) pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
+    ASSERT_EQ(contratti.riscrivi(c), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("29662.80"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1830.60"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("155.48"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("496.50"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2166"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
 // A recalculation that meets a step not built (the deferred adjustment of the collaboration's

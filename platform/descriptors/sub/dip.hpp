@@ -94,6 +94,10 @@ inline constexpr Campo SD_FRANCHIGIA_LORDA{"SD_FRANCHIGIA_LORDA", 672, 1, TipoCa
 // 'S': the integrative treatment applies.
 inline constexpr Campo SD_TRATTAMENTO_INTEGRATIVO{"SD_TRATTAMENTO_INTEGRATIVO", 675, 1,
                                                   TipoCampo::Testo, 0};
+// The percentage of the collaborator's taxable income that is not collaboration income proper
+// (an incentive's share), which the projection of the year's income sets apart.
+inline constexpr Campo SD_PERCENTUALE_REDDITO_3{"SD_PERCENTUALE_REDDITO_3", 677, 7,
+                                                TipoCampo::Decimale, 5};
 // The municipality code of the surtax.
 inline constexpr Campo SD_COMUNE_ADDIZIONALE{"SD_COMUNE_ADDIZIONALE", 919, 4, TipoCampo::Testo, 0};
 // 'S': the collaborator moved to the sports regime of 1 July 2023.
@@ -259,6 +263,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_FRANCHIGIA,
                                   SD_FRANCHIGIA_LORDA,
                                   SD_TRATTAMENTO_INTEGRATIVO,
+                                  SD_PERCENTUALE_REDDITO_3,
                                   SD_COMUNE_ADDIZIONALE,
                                   SD_REGIME_SPORT_2023,
                                   SD_CODICE_TRIBUTO,
