@@ -37,19 +37,12 @@ Dec val(const char* r, const pds::Campo& c) { return pds::dec(r, c); }
 
 constexpr int ANNO_GIORNI_SEMESTRE = 2020;
 
-// The first half of 2020's deduction days of the adjustment whose year has `giorni` days, with
-// the earlier employments; the collaborator's numeric sheet of the master's year names them.
-// 0, or the failing read's answer.
-int giorniPrimoSemestre(const CalcoloBustaSubContext* ctx, int giorni, int& primoSemestre) {
-    const char* a = ctx->anagrafica;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(
-            numerica.data(), pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1, 1);
-        rc != 0)
-        return rc;
-    primoSemestre =
-        fnGiorniDetrazionePrimoSemestreSub(numerica.data(), a, ctx->ditta, ctx->busta, giorni, 1, 0);
-    return 0;
+// The collaborator's numeric sheet of the master's year. 0, or the failing read's answer.
+int leggiNumerica(const CalcoloBustaSubContext* ctx, std::vector<char>& numerica) {
+    numerica.assign(LUNGHEZZA_RECORD, '\0');
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(
+        numerica.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+        pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1);
 }
 
 }  // namespace
@@ -74,9 +67,12 @@ int fnBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, const char* e, Dec&
         return 0;
     int giorni = std::min<int>(pds::intero(e, sc::SC_GIORNI), GIORNI_ANNO);
     // The 2020 bonus runs to June: the days of the first half-year.
-    if (annoAnagrafica == ANNO_GIORNI_SEMESTRE && periodo > 202006)
-        if (const int rc = giorniPrimoSemestre(ctx, pds::intero(e, sc::SC_GIORNI), giorni); rc != 0)
-            return rc;
+    if (annoAnagrafica == ANNO_GIORNI_SEMESTRE && periodo > 202006) {
+        std::vector<char> numerica;
+        if (const int rc = leggiNumerica(ctx, numerica); rc != 0) return rc;
+        giorni = fnGiorniDetrazionePrimoSemestreSub(numerica.data(), a, ctx->ditta, b,
+                                                    pds::intero(e, sc::SC_GIORNI), 1, 0);
+    }
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (const int rc = labor::svc4::LeggiArchivioLire_Euro(
             annoAnagrafica, 0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
@@ -109,11 +105,8 @@ int sbBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezion
 int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezione) {
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(
-            numerica.data(), pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1, 1);
-        rc != 0)
-        return rc;
+    std::vector<char> numerica;
+    if (const int rc = leggiNumerica(ctx, numerica); rc != 0) return rc;
     // The tax year: the year before in the January or February adjustment of the previous year.
     int annoImposta = pds::intero(b, sb::SB_ANNO_DETRAZIONI);
     if (fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
