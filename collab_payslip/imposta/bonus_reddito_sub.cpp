@@ -172,10 +172,9 @@ Dec fnDetrazioneDL3_2020ConguaglioSub(CalcoloBustaSubContext* ctx, const DatiBon
     // 2020's amounts of the table are those of the half-year, over its 184 days.
     const bool anno2020 = pds::intero(d.anagrafica, sd::SD_ANNO) == 2020;
     const int totale = anno2020 ? GIORNI_SECONDO_SEMESTRE_2020 : 365;
-    const int giorni =
-        std::clamp(anno2020 ? d.giorni - giorniPrimoSemestre : d.giorni, 0, totale);
-    const Dec dovuto = fnArrotondatoSub(
-        Dec::dividi(ulteriore, Dec::daIntero(totale)) * Dec::daIntero(giorni), 0);
+    const int giorni = std::clamp(anno2020 ? d.giorni - giorniPrimoSemestre : d.giorni, 0, totale);
+    const Dec dovuto =
+        fnArrotondatoSub(Dec::dividi(ulteriore, Dec::daIntero(totale)) * Dec::daIntero(giorni), 0);
     return dovuto.segno() > 0 ? dovuto : Dec{};
 }
 

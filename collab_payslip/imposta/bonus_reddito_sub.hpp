@@ -51,8 +51,7 @@ core::Dec fnDetrazioneDL3_2020Sub(CalcoloBustaSubContext* ctx, const DatiBonusRe
 // July less the first half's `giorniPrimoSemestre`; from 2021 by the days of the year. Never
 // negative.
 core::Dec fnDetrazioneDL3_2020ConguaglioSub(CalcoloBustaSubContext* ctx,
-                                            const DatiBonusRedditoSub& d,
-                                            int giorniPrimoSemestre);
+                                            const DatiBonusRedditoSub& d, int giorniPrimoSemestre);
 // The further deduction's yearly amount for an income, before the days: "Detrazione base" with
 // the additional amount falling from the lower to the middle limit, then the base falling to
 // nothing at the upper limit.

@@ -575,10 +575,10 @@ void ulterioreConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, const
     d.reddito2 = pds::dec(e, sc::SC_REDDITO_DETRAZIONI) + pds::dec(e, sc::SC_TOTALE_RIDUZIONI);
     d.reddito = d.reddito2;
     d.giorni = pds::intero(e, sc::SC_GIORNI);
-    const int primoSemestre =
-        pds::intero(anagrafica, sd::SD_ANNO) == 2020
-            ? fnGiorniDetrazionePrimoSemestreSub(numerica, anagrafica, ctx->ditta, b, d.giorni, 1, 0)
-            : 0;
+    const int primoSemestre = pds::intero(anagrafica, sd::SD_ANNO) == 2020
+                                  ? fnGiorniDetrazionePrimoSemestreSub(
+                                        numerica, anagrafica, ctx->ditta, b, d.giorni, 1, 0)
+                                  : 0;
     const Dec ulteriore = fnDetrazioneDL3_2020ConguaglioSub(ctx, d, primoSemestre);
     if (ulteriore.zero()) return;
     sbImpostaLog(ctx, sezione, "@", destinazione, sc::SC_ULTERIORE_DL3_CONGUAGLIO, ulteriore,

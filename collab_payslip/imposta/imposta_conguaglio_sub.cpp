@@ -323,9 +323,8 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
     }
     imposta(t, sc::SC_TOTALE_DETRAZIONI_CREDITI,
             fnTotaleCampiGruppoBustaSub(b, t, GruppoDetrazioniSub::Conguaglio) +
-                val(t, sc::SC_CREDITO_ONERI) +
-                val(t, sc::SC_CONTRIBUTO_AGGIUNTIVO) + pds::dec(t, sc::SC_CREDITI_ANNO, 0) +
-                pds::dec(t, sc::SC_CREDITI_ANNO, 1));
+                val(t, sc::SC_CREDITO_ONERI) + val(t, sc::SC_CONTRIBUTO_AGGIUNTIVO) +
+                pds::dec(t, sc::SC_CREDITI_ANNO, 0) + pds::dec(t, sc::SC_CREDITI_ANNO, 1));
     const Dec annuo = val(altri.data(), dd::DD_CREDITO_ANNUO_GIORNI);
     if (!annuo.zero())
         imposta(t, sc::SC_CREDITO_GIORNI,

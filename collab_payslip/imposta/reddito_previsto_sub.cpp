@@ -58,10 +58,10 @@ int sbSommaRedditoBusteSub(char* busta, void* dati) {
         return BUSTA_CONTATA;
     const Dec riduzione = pds::dec(altri.data(), sa::SA_RIDUZIONE_INCENTIVI);
     const Dec imponibile = pds::dec(busta, sb::SB_IMPONIBILE_FISCALE);
-    s.reddito3 += riduzione.zero()
-                      ? fnPercentualeSub(imponibile, pds::dec(s.anagrafica,
-                                                              sd::SD_PERCENTUALE_REDDITO_3))
-                      : riduzione;
+    s.reddito3 +=
+        riduzione.zero()
+            ? fnPercentualeSub(imponibile, pds::dec(s.anagrafica, sd::SD_PERCENTUALE_REDDITO_3))
+            : riduzione;
     if (pds::lettera(busta, sb::SB_STATO_PAGAMENTO) != 'E' &&
         pds::intero(busta, sb::SB_MESE) != pds::intero(s.busta, sb::SB_MESE))
         s.reddito += imponibile;
@@ -108,10 +108,9 @@ bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* an
     reddito = reddito3 = Dec{};
     const char* b = ctx->busta;
     std::vector<char> anno(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anno.data(),
-                                                          pds::intero(numerica, ns::NS_ANNO),
-                                                          pds::intero(numerica, ns::NS_CODICE),
-                                                          1, 1) != 0)
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anno.data(), pds::intero(numerica, ns::NS_ANNO), pds::intero(numerica, ns::NS_CODICE),
+            1, 1) != 0)
         return true;
     // Which of the earlier employments' figures the projection takes in is not known: rather than
     // leave them out, the projection is not made.

@@ -108,9 +108,8 @@ int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(const char* numerica, const char*
                                                int32_t secondoConteggio) {
     if (numerica == nullptr || anagrafica == nullptr || ditta == nullptr || busta == nullptr)
         return 0;
-    return kal::collab::fnGiorniDetrazionePrimoSemestreSub(numerica, anagrafica, ditta, busta,
-                                                           giorniAnno, conRapportiPrecedenti,
-                                                           secondoConteggio);
+    return kal::collab::fnGiorniDetrazionePrimoSemestreSub(
+        numerica, anagrafica, ditta, busta, giorniAnno, conRapportiPrecedenti, secondoConteggio);
 }
 
 namespace kal::collab {

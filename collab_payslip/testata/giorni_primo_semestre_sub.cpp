@@ -28,8 +28,12 @@ namespace dp = pds::dipprec;
 namespace svc5 = labor::svc5;
 
 // The first half-year ends on 30 June 2020; the measures of D.L. 3/2020 start on 1 July.
-int32_t fineSemestre() { return core::numeroGiorno(2020, 6, 30); }
-int32_t inizioSecondoSemestre() { return core::numeroGiorno(2020, 7, 1); }
+int32_t fineSemestre() {
+    return core::numeroGiorno(2020, 6, 30);
+}
+int32_t inizioSecondoSemestre() {
+    return core::numeroGiorno(2020, 7, 1);
+}
 
 // With a full year of deduction days the first half counts at most the year's days less the 184
 // of July to December.
@@ -46,7 +50,9 @@ constexpr int SALTA = svc5::VISITA_DIPPREC_PROSEGUI;
 constexpr int BUSTA_CONTATA = 1;
 constexpr int BUSTA_SALTATA = 3;
 
-std::string cartellaDitta(int ditta) { return fmt::format("/usr/sub/{:04d}", ditta); }
+std::string cartellaDitta(int ditta) {
+    return fmt::format("/usr/sub/{:04d}", ditta);
+}
 
 // True when the collaborators' payroll keeps the company `codice` (a company of the
 // installation).
@@ -133,9 +139,9 @@ void scorriAltriRapporti(int ditta, const char* anagrafica, Visita visita) {
     pds::setTesto(x, sd::SD_TIPO, "A");
     pds::setTesto(x, sd::SD_CODICE_FISCALE, codiceFiscale);
     pds::setIntero(x, sd::SD_CODICE, 0);
-    for (int rc = dip.leggiDaChiave(r); rc == 0 && pds::intero(x, sd::SD_ANNO) == anno &&
-                                        pds::inizia(x, sd::SD_TIPO, "A") &&
-                                        pds::testo(x, sd::SD_CODICE_FISCALE) == codiceFiscale;
+    for (int rc = dip.leggiDaChiave(r);
+         rc == 0 && pds::intero(x, sd::SD_ANNO) == anno && pds::inizia(x, sd::SD_TIPO, "A") &&
+         pds::testo(x, sd::SD_CODICE_FISCALE) == codiceFiscale;
          rc = dip.leggiSuccessivo(r))
         if (pds::intero(x, sd::SD_CODICE) != pds::intero(anagrafica, sd::SD_CODICE)) visita(x);
 }
@@ -165,8 +171,9 @@ int fnGiorniBusteAltroRapporto(int ditta, const char* anagrafica, int32_t da, in
     int totale = 0;
     scorriAltriRapporti(ditta, anagrafica, [&](const char* altro) {
         labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-            buste.c_str(), pds::intero(altro, sd::SD_ANNO), primo, pds::intero(altro, sd::SD_CODICE),
-            "B", 0, ultimo, ' ', 0, 0, sommaGiorniBusta, &totale);
+            buste.c_str(), pds::intero(altro, sd::SD_ANNO), primo,
+            pds::intero(altro, sd::SD_CODICE), "B", 0, ultimo, ' ', 0, 0, sommaGiorniBusta,
+            &totale);
     });
     return totale;
 }
@@ -184,8 +191,8 @@ int fnGiorniAltriRapportiPrimoSemestre(const char* ditta, const char* anagrafica
                 dip.c_str(), numerica.data(), pds::intero(altro, sd::SD_ANNO),
                 pds::intero(altro, sd::SD_CODICE), 1, 1) != 0)
             return;
-        massimo = std::max(massimo, giorniRapportiPrecedenti(ditta, altro, numerica.data(),
-                                                             secondoConteggio));
+        massimo = std::max(
+            massimo, giorniRapportiPrecedenti(ditta, altro, numerica.data(), secondoConteggio));
     });
     return massimo;
 }

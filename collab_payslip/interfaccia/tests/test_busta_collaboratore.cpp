@@ -1340,9 +1340,9 @@ TEST_F(BustaCollaboratore, AttivazioneDelleDetrazioniDelloSportivo) {
         ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
         EXPECT_EQ(pds::lettera(busta(), sbl::SBL_ATTIVA_DETRAZIONI), ' ');
         std::string a(LUNGHEZZA_RECORD, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
-                                                                    1, 1),
-                  0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1),
+            0);
         EXPECT_EQ(pds::lettera(a.data(), sd::SD_REGIME_SPORT_2023), c.regime);
         EXPECT_EQ(pds::lettera(a.data(), sd::SD_DETRAZIONE_LAVORO), 'S');
         EXPECT_TRUE(pds::inizia(a.data(), sd::SD_CODICE_TRIBUTO, "1001"));
@@ -1592,7 +1592,8 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
     pds::setIntero(c.data(), co::CO_NUMERO, 1);
     ASSERT_EQ(contratti.leggiEsatto(c), 0);
-    for (int m = 0; m < 12; ++m) pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
+    for (int m = 0; m < 12; ++m)
+        pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
     ASSERT_EQ(contratti.riscrivi(c), 0);
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("29662.80"));

@@ -167,24 +167,20 @@ TEST_F(GiorniPrimoSemestre, DaiSuoiElementi) {
         {"rapporto oltre giugno", 365, 1,
          [](GiorniPrimoSemestre& t) {
              t.anagrafica(COLLABORATORE, numeroGiorno(2020, 9, 1));
-             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 3, 1), numeroGiorno(2020, 8, 31),
-                        184);
+             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 3, 1), numeroGiorno(2020, 8, 31), 184);
          },
          122},
         {"senza rapporti", 365, 0,
          [](GiorniPrimoSemestre& t) {
              t.anagrafica(COLLABORATORE, numeroGiorno(2020, 9, 1));
-             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 3, 1), numeroGiorno(2020, 8, 31),
-                        184);
+             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 3, 1), numeroGiorno(2020, 8, 31), 184);
          },
          0},
         {"il rapporto maggiore", 365, 1,
          [](GiorniPrimoSemestre& t) {
              t.anagrafica(COLLABORATORE, numeroGiorno(2020, 9, 1));
-             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 1, 1), numeroGiorno(2020, 3, 31),
-                        90);
-             t.rapporto(COLLABORATORE, 2, numeroGiorno(2020, 4, 1), numeroGiorno(2020, 5, 31),
-                        61);
+             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 1, 1), numeroGiorno(2020, 3, 31), 90);
+             t.rapporto(COLLABORATORE, 2, numeroGiorno(2020, 4, 1), numeroGiorno(2020, 5, 31), 61);
          },
          90},
         {"periodo a cavallo", 365, 1,
@@ -197,8 +193,8 @@ TEST_F(GiorniPrimoSemestre, DaiSuoiElementi) {
          [](GiorniPrimoSemestre& t) {
              t.anagrafica(COLLABORATORE, numeroGiorno(2020, 9, 1));
              t.anagrafica(ALTRO_CODICE, numeroGiorno(2020, 2, 1));
-             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 2, 1), numeroGiorno(2020, 8, 31),
-                        100, CODICE_DITTA);
+             t.rapporto(COLLABORATORE, 1, numeroGiorno(2020, 2, 1), numeroGiorno(2020, 8, 31), 100,
+                        CODICE_DITTA);
              t.bustaPrecedente(ALTRO_CODICE, 2, 29);
              t.bustaPrecedente(ALTRO_CODICE, 3, 31);
              t.bustaPrecedente(ALTRO_CODICE, 7, 31);
