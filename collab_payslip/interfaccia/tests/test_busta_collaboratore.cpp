@@ -1549,6 +1549,59 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     EXPECT_EQ(record_, record);
 }
 
+// The projection counts a payslip already on the numeric sheet once, through the sheet: January
+// (2,662.80, on the sheet, which carries its 2,662.80), February (2,662.80, paid, not yet on it),
+// March's 2,662.80 and the 3,000.00 the contract plans for each of April to December: 34,988.40
+// (not 37,651.20). Third band: 1,910 x trunc4(15,011.60 / 22,000 = 0.68234) = 1,910 x 0.6823 =
+// 1,303.193 + 65 (25,000.01 to 35,000) = 1,368.193 -> 1,368.19 a year; March 1,368.19 / 365 x 31
+// = 116.20.
+TEST_F(BustaCollaboratore, ProiezioneConLeBusteDellAnno) {
+    isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+    std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+    pds::setTesto(c.data(), co::CO_TIPO, "A");
+    pds::setIntero(c.data(), co::CO_ANNO, 2024);
+    pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+    pds::setIntero(c.data(), co::CO_NUMERO, 1);
+    ASSERT_EQ(contratti.leggiEsatto(c), 0);
+    for (int m = 0; m < 12; ++m)
+        pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
+    ASSERT_EQ(contratti.riscrivi(c), 0);
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("2662.80"));
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1), 0);
+    for (const int mese : {1, 2}) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, "B");
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, mese == 1 ? "S" : "N");
+        p.setDec(sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        // Its other data, under the payslip's key.
+        pds::Record d(pds::sub_abuste::tracciato);
+        d.setTesto(pds::sub_abuste::SA_TIPO, "D");
+        d.setIntero(sb::SB_ANNO, 2024);
+        d.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        d.setIntero(sb::SB_MESE, mese);
+        d.setTesto(sb::SB_GENERE, "B");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/abuste", d.immagine()), 0);
+    }
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    namespace sr = pds::sub_ricalcolo_detrazioni;
+    char* finestra = pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("34988.40"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1368.19"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("116.20"));
+}
+
 // A company that has every payslip's deductions worked out again at its end: with the master's
 // fixed income option (36,000.00) the director's March payslip comes out as without it (work
 // deduction 1,215.33 a year, 103.22 in March, net 2,114.00); without an income option the year's
