@@ -87,42 +87,6 @@ class ConguaglioAnniDelBonus : public ::testing::Test {
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
-    // The deduction table of the year: the brackets and the work deduction of 2015-2021, the
-    // bonus of D.L. 66/2014, and for 2020 the half-year's amounts of D.L. 3/2020.
-    static void tabella(int anno) {
-        pds::Record i(dz::tracciato);
-        i.setTesto(dz::DZ_TIPO, "I");
-        i.setIntero(dz::DZ_ANNO, anno);
-        const char* annue[] = {"15000", "13000", "27000", "20000", "999999999"};
-        const char* mensili[] = {"1250", "1083.33", "2250", "1666.67", "999999999"};
-        const char* aliquote[] = {"23", "27", "38", "41", "43"};
-        for (int k = 0; k < 5; ++k) {
-            i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(annue[k]), k);
-            i.setDec(dz::DZ_AMPIEZZA, dec(mensili[k]), k);
-            i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
-        }
-        i.setDec(dz::DZ_LAVORO_BASE, dec("978"));
-        i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("902"));
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("8000"), 0);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
-        i.setDec(dz::DZ_LAVORO_LIMITE, dec("55000"), 2);
-        i.setDec(dz::DZ_BONUS_ANNUALE, dec("960"));
-        if (anno == 2020) {
-            i.setDec(dz::DZ_CREDITO_DL32020, dec("600"));
-            i.setDec(dz::DZ_CREDITO_LIMITE, dec("28000"));
-            i.setDec(dz::DZ_ULTERIORE_BASE, dec("600"));
-            i.setDec(dz::DZ_ULTERIORE_AGGIUNTIVA, dec("120"));
-            i.setDec(dz::DZ_ULTERIORE_PRIMO_LIMITE, dec("28000"));
-            i.setDec(dz::DZ_ULTERIORE_SECONDO_LIMITE, dec("35000"));
-            i.setDec(dz::DZ_ULTERIORE_TERZO_LIMITE, dec("40000"));
-        }
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
-        pds::Record o(dz::tracciato);
-        o.setTesto(dz::DZ_TIPO, "O");
-        o.setIntero(dz::DZ_ANNO, anno);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
-    }
-
     // Anna Ferri, a co.co.co. with the work deduction and the bonuses of the year asked for (the
     // further deduction of D.L. 3/2020 too in 2020, with the first half's 182 days, 1 January to
     // 30 June, on her master); her numeric sheet of January to November: taxable income, tax
@@ -130,7 +94,7 @@ class ConguaglioAnniDelBonus : public ::testing::Test {
     void collaboratrice(int anno, const char* imponibile, const char* ritenute) {
         valoriModuloSub().annoBusta = anno;
         testing::creaArchivio("detraz", "/usr/base/detraz");
-        tabella(anno);
+        prova::aggiungiDetrazioni2015_2021(anno);
         testing::creaArchivio("dip", "/usr/sub/0001/dip");
         testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
         testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");

@@ -1725,6 +1725,99 @@ TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
     }
 }
 
+// The director's December 2020 with the year-end adjustment asked by the host, on the law of 2020
+// (brackets 23/27/38/41/43 %, the work deduction of 2015-2021, the measures of D.L. 3/2020 from
+// July) and no surtax table of the year. His master of 2020 asks for the bonus, the integrative
+// treatment and the further deduction, and carries the first half's 182 days; his numeric sheet
+// carries January to November: 29,290.80 taxable, 6,800.00 withheld, 335 days. December's fee is
+// the March payslip's: 2,662.80 taxable. The year, worked by hand:
+//   taxable 31,953.60; gross tax 15,000 x 23 % = 3,450.00 + 13,000 x 27 % = 3,510.00 + 3,953.60 x
+//   38 % = 1,502.368 -> 8,462.37;
+//   work deduction 978 x trunc4(23,046.40 / 27,000 = 0.85357) = 978 x 0.8535 = 834.723 -> 834.72;
+//   further deduction 600 + 120 x trunc4(3,046.40 / 7,000 = 0.43520) = 652.224, over the 365 -
+//   181 = 184 days of the second half: 652.224 / 184 x 184 = 652.22;
+//   no bonus (above 26,600.00) and no treatment (above 28,000.00);
+//   net tax 8,462.37 - 834.72 - 652.22 = 6,975.43; 6,800.00 withheld: 175.43 withheld now; net
+//   2,662.80 - 175.43 = 2,487.37, rounded by the company to the euro: 2,487.00.
+class Conguaglio2020 : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        prova::aggiungiDetrazioni2015_2021(2020);
+        for (const char* tipo : {"D", "E"}) {
+            pds::Record r(dz::tracciato);
+            r.setTesto(dz::DZ_TIPO, tipo);
+            r.setIntero(dz::DZ_ANNO, 2020);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+        }
+        testing::creaArchivio("addreg", "/usr/base/addreg");
+        testing::creaArchivio("taddcom", "/usr/base/taddcom");
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        pds::Record altri(pds::dipd::tracciato);
+        altri.setIntero(pds::dipd::DD_ANNO, 2020);
+        altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024,
+                                                                    COLLABORATORE, 1, 1),
+                  0);
+        pds::setIntero(a.data(), sd::SD_ANNO, 2020);
+        pds::setIntero(a.data(), sd::SD_ANNO_FAMILIARI, 2020);
+        for (const pds::Campo* c : {&sd::SD_BONUS_ANNUALE, &sd::SD_TRATTAMENTO_INTEGRATIVO,
+                                    &sd::SD_ULTERIORE_DL3})
+            pds::setLettera(a.data(), *c, 'S');
+        pds::setIntero(a.data(), sd::SD_GIORNI_PRIMO_SEMESTRE_2020, 182);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2020);
+        n.setDec(ns::NS_IMPONIBILE_INPS, dec("33000"));
+        n.setDec(ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+        n.setDec(ns::NS_RITENUTE_IRPEF, dec("6800"));
+        n.setIntero(ns::NS_GIORNI, 335);
+        n.setTesto(ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+        std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+        pds::setTesto(c.data(), co::CO_TIPO, "A");
+        pds::setIntero(c.data(), co::CO_ANNO, 2024);
+        pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(c.data(), co::CO_NUMERO, 1);
+        ASSERT_EQ(contratti.leggiEsatto(c), 0);
+        pds::setIntero(c.data(), co::CO_ANNO, 2020);
+        pds::setData(c.data(), co::CO_DATA_INIZIO, core::numeroGiorno(2020, 1, 1));
+        pds::setData(c.data(), co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
+        ASSERT_EQ(contratti.aggiungi(c), 0);
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, 2020);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2020);
+        pds::setIntero(b, sb::SB_MESE, 12);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(2020, 12, 18));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2020, 12, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2020, 12, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
+};
+
+TEST_F(Conguaglio2020, DicembreConLUlterioreDetrazione) {
+    prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("6975.43"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-175.43"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("175.43"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2487"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.37"));
+    EXPECT_EQ(importo("BONIRP", '+') + importo("BONIRP", '-'), Dec{});
+    EXPECT_EQ(importo("CUNIRP", '+') + importo("CUNIRP", '-'), Dec{});
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 // The 730 of the director: the withholding items of the general table's rates (instalments
 // 0.33 % a month, an amount the net pay cannot bear 0.40 % a month), his other data of the year
 // with the plan (first month, instalments) and the balance of income tax to withhold.
