@@ -1759,13 +1759,13 @@ class Conguaglio2020 : public BustaCollaboratore {
         testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
         std::string a(LUNGHEZZA_RECORD, '\0');
-        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024,
-                                                                    COLLABORATORE, 1, 1),
-                  0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1),
+            0);
         pds::setIntero(a.data(), sd::SD_ANNO, 2020);
         pds::setIntero(a.data(), sd::SD_ANNO_FAMILIARI, 2020);
-        for (const pds::Campo* c : {&sd::SD_BONUS_ANNUALE, &sd::SD_TRATTAMENTO_INTEGRATIVO,
-                                    &sd::SD_ULTERIORE_DL3})
+        for (const pds::Campo* c :
+             {&sd::SD_BONUS_ANNUALE, &sd::SD_TRATTAMENTO_INTEGRATIVO, &sd::SD_ULTERIORE_DL3})
             pds::setLettera(a.data(), *c, 'S');
         pds::setIntero(a.data(), sd::SD_GIORNI_PRIMO_SEMESTRE_2020, 182);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
