@@ -303,6 +303,20 @@ class BustaCollaboratore : public ::testing::Test {
                                                                     3, 1),
                   0);
     }
+    // The director's contract of 2024, read and changed by `cambia`, written back, or added as
+    // another contract with `aggiungi`.
+    template <class Cambia>
+    void cambiaContratto(Cambia cambia, bool aggiungi = false) {
+        isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+        std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+        pds::setTesto(c.data(), co::CO_TIPO, "A");
+        pds::setIntero(c.data(), co::CO_ANNO, 2024);
+        pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(c.data(), co::CO_NUMERO, 1);
+        ASSERT_EQ(contratti.leggiEsatto(c), 0);
+        cambia(c.data());
+        ASSERT_EQ(aggiungi ? contratti.aggiungi(c) : contratti.riscrivi(c), 0);
+    }
     // The director's December 2024 with the year-end adjustment asked by the host: he lives in
     // Rome (Lazio, whose and Rome's surtax tables of 2024 are there); his numeric sheet carries
     // January to November, `imponibile` taxable (29,290.80), `ritenute` withheld, 335 days. His
@@ -1556,16 +1570,10 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
 // 1,303.193 + 65 (25,000.01 to 35,000) = 1,368.193 -> 1,368.19 a year; March 1,368.19 / 365 x 31
 // = 116.20.
 TEST_F(BustaCollaboratore, ProiezioneConLeBusteDellAnno) {
-    isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
-    std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
-    pds::setTesto(c.data(), co::CO_TIPO, "A");
-    pds::setIntero(c.data(), co::CO_ANNO, 2024);
-    pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
-    pds::setIntero(c.data(), co::CO_NUMERO, 1);
-    ASSERT_EQ(contratti.leggiEsatto(c), 0);
-    for (int m = 0; m < 12; ++m)
-        pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
-    ASSERT_EQ(contratti.riscrivi(c), 0);
+    cambiaContratto([](char* c) {
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(c, co::CO_COMPENSO_MESE, dec("3000"), m);
+    });
     std::string n(LUNGHEZZA_RECORD, '\0');
     ASSERT_EQ(
         labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1), 0);
@@ -1638,16 +1646,10 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     record_ = nuova;
     collaboratore(dec("6000"));
     // The contract plans 3,000.00 for every month.
-    isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
-    std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
-    pds::setTesto(c.data(), co::CO_TIPO, "A");
-    pds::setIntero(c.data(), co::CO_ANNO, 2024);
-    pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
-    pds::setIntero(c.data(), co::CO_NUMERO, 1);
-    ASSERT_EQ(contratti.leggiEsatto(c), 0);
-    for (int m = 0; m < 12; ++m)
-        pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("3000"), m);
-    ASSERT_EQ(contratti.riscrivi(c), 0);
+    cambiaContratto([](char* c) {
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(c, co::CO_COMPENSO_MESE, dec("3000"), m);
+    });
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("29662.80"));
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1830.60"));
@@ -1779,17 +1781,13 @@ class Conguaglio2020 : public BustaCollaboratore {
         n.setIntero(ns::NS_GIORNI, 335);
         n.setTesto(ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
-        isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
-        std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
-        pds::setTesto(c.data(), co::CO_TIPO, "A");
-        pds::setIntero(c.data(), co::CO_ANNO, 2024);
-        pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
-        pds::setIntero(c.data(), co::CO_NUMERO, 1);
-        ASSERT_EQ(contratti.leggiEsatto(c), 0);
-        pds::setIntero(c.data(), co::CO_ANNO, 2020);
-        pds::setData(c.data(), co::CO_DATA_INIZIO, core::numeroGiorno(2020, 1, 1));
-        pds::setData(c.data(), co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
-        ASSERT_EQ(contratti.aggiungi(c), 0);
+        cambiaContratto(
+            [](char* c) {
+                pds::setIntero(c, co::CO_ANNO, 2020);
+                pds::setData(c, co::CO_DATA_INIZIO, core::numeroGiorno(2020, 1, 1));
+                pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
+            },
+            true);
         char* b = busta();
         pds::setIntero(b, sb::SB_ANNO, 2020);
         pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2020);
