@@ -10,6 +10,7 @@
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/bonus_reddito_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -36,6 +37,14 @@ Dec val(const char* r, const pds::Campo& c) { return pds::dec(r, c); }
 
 constexpr int ANNO_GIORNI_SEMESTRE = 2020;
 
+// The collaborator's numeric sheet of the master's year. 0, or the failing read's answer.
+int leggiNumerica(const CalcoloBustaSubContext* ctx, std::vector<char>& numerica) {
+    numerica.assign(LUNGHEZZA_RECORD, '\0');
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(
+        numerica.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+        pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1);
+}
+
 }  // namespace
 
 int fnBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, const char* e, Dec& dovuto,
@@ -56,13 +65,13 @@ int fnBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, const char* e, Dec&
     if (val(e, sc::SC_IMPOSTA_LORDA) <= val(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO) &&
         pds::lettera(a, sd::SD_BONUS_SENZA_CAPIENZA) != 'S')
         return 0;
-    // The 2020 bonus runs to June: its days are those of the first half-year, which take the
-    // payslips and the earlier employments of those months.
+    int giorni = std::min<int>(pds::intero(e, sc::SC_GIORNI), GIORNI_ANNO);
+    // The 2020 bonus runs to June: the days of the first half-year.
     if (annoAnagrafica == ANNO_GIORNI_SEMESTRE && periodo > 202006) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il bonus IRPEF del 2020 nel conguaglio del collaboratore "
-                            "(giorni del primo semestre) non e' ancora disponibile");
-        return 0;
+        std::vector<char> numerica;
+        if (const int rc = leggiNumerica(ctx, numerica); rc != 0) return rc;
+        giorni = fnGiorniDetrazionePrimoSemestreSub(numerica.data(), a, ctx->ditta, b,
+                                                    pds::intero(e, sc::SC_GIORNI), 1, 0);
     }
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (const int rc = labor::svc4::LeggiArchivioLire_Euro(
@@ -76,7 +85,6 @@ int fnBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, const char* e, Dec&
         const Dec coefficiente = Dec::dividi(t2 - reddito, Dec::daIntero(2000));
         bonus = annuale * coefficiente;
     }
-    const int giorni = std::min<int>(pds::intero(e, sc::SC_GIORNI), GIORNI_ANNO);
     dovuto =
         fnArrotondatoSub(Dec::dividi(bonus * Dec::daIntero(giorni), Dec::daIntero(GIORNI_ANNO)), 0);
     return 0;
@@ -89,7 +97,6 @@ int sbBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezion
     if (anno < 2014 || anno > ANNO_GIORNI_SEMESTRE) return 0;
     Dec dovuto;
     if (const int rc = fnBonusAnnualeConguaglioSub(ctx, e, dovuto, sezione); rc != 0) return rc;
-    if (ctx->motivoRifiuto[0] != '\0') return 0;
     sbImpostaLog(ctx, sezione, "@", e, sc::SC_BONUS_CONGUAGLIO, dovuto, "Bonus annuale spettante");
     sbCalcolaBonusIrpefSub(ctx, dovuto, true, sezione);
     return 0;
@@ -98,11 +105,8 @@ int sbBonusAnnualeConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezion
 int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, int sezione) {
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
-    std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
-    if (const int rc = labor::files::fnLAVAccessoNumericaDipendentiW32(
-            numerica.data(), pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1, 1);
-        rc != 0)
-        return rc;
+    std::vector<char> numerica;
+    if (const int rc = leggiNumerica(ctx, numerica); rc != 0) return rc;
     // The tax year: the year before in the January or February adjustment of the previous year.
     int annoImposta = pds::intero(b, sb::SB_ANNO_DETRAZIONI);
     if (fnConguaglioAnnoPrecedente(b, ctx->ditta) == 1 &&
@@ -133,13 +137,14 @@ int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, 
                       Dec::daIntero(giorni);
         if (lorda > lavoro || pds::lettera(a, sd::SD_TRATTAMENTO_SENZA_CAPIENZA) == 'S') {
             // The 2020 treatment runs from July, over the 184 days of the half-year less those
-            // of the first half, which take the payslips and earlier employments of those months.
+            // of the first half.
+            int totale = GIORNI_ANNO, spettanti = giorni;
             if (annoImposta == ANNO_GIORNI_SEMESTRE) {
-                sbRifiutaCalcoloSub(ctx,
-                                    "Il trattamento integrativo del 2020 nel conguaglio del "
-                                    "collaboratore (giorni del primo semestre) non e' "
-                                    "ancora disponibile");
-                return 0;
+                const int anno = pds::intero(e, sc::SC_GIORNI);
+                totale = GIORNI_SECONDO_SEMESTRE_2020;
+                spettanti = std::clamp(anno - fnGiorniDetrazionePrimoSemestreSub(
+                                                  numerica.data(), a, ctx->ditta, b, anno, 1, 0),
+                                       0, totale);
             }
             if (reddito <= pieno)
                 dovuto = val(t, dz::DZ_CREDITO_DL32020);
@@ -153,7 +158,7 @@ int sbTrattamentoIntegrativoConguaglioSub(CalcoloBustaSubContext* ctx, char* e, 
                         val(e, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO) +
                         val(e, sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO));
             dovuto = fnArrotondatoSub(
-                Dec::dividi(dovuto, Dec::daIntero(GIORNI_ANNO)) * Dec::daIntero(giorni), 0);
+                Dec::dividi(dovuto, Dec::daIntero(totale)) * Dec::daIntero(spettanti), 0);
         }
     }
     sbImpostaLog(ctx, sezione, "@", e, sc::SC_BONUS_CUNEO, dovuto, "Bonus annuale spettante");

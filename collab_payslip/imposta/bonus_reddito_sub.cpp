@@ -144,23 +144,37 @@ Dec fnTrattamentoIntegrativoSub(CalcoloBustaSubContext* ctx, DatiBonusRedditoSub
     return dovuto;
 }
 
-Dec fnDetrazioneDL3_2020Sub(CalcoloBustaSubContext* ctx, const DatiBonusRedditoSub& d) {
-    if (!fnDetrazioneDL3_2020Attiva(d.anagrafica) || periodo(ctx->busta) < 202007) return {};
-    const char* t = d.tabella;
-    const Dec r = d.reddito2;
+Dec fnUlterioreDetrazioneAnnuaSub(const char* t, Dec r) {
     const Dec inferiore = pds::dec(t, dz::DZ_ULTERIORE_PRIMO_LIMITE);
     const Dec medio = pds::dec(t, dz::DZ_ULTERIORE_SECONDO_LIMITE);
     const Dec superiore = pds::dec(t, dz::DZ_ULTERIORE_TERZO_LIMITE);
     const Dec base = pds::dec(t, dz::DZ_ULTERIORE_BASE);
-    Dec ulteriore;
     if (r <= inferiore) return {};
     if (r <= medio)
-        ulteriore = base + pds::dec(t, dz::DZ_ULTERIORE_AGGIUNTIVA) *
-                               fnCoefficienteDetrazioneSub(medio - r, medio - inferiore);
-    else if (r <= superiore)
-        ulteriore = base * fnCoefficienteDetrazioneSub(superiore - r, superiore - medio);
+        return base + pds::dec(t, dz::DZ_ULTERIORE_AGGIUNTIVA) *
+                          fnCoefficienteDetrazioneSub(medio - r, medio - inferiore);
+    if (r <= superiore) return base * fnCoefficienteDetrazioneSub(superiore - r, superiore - medio);
+    return {};
+}
+
+Dec fnDetrazioneDL3_2020Sub(CalcoloBustaSubContext* ctx, const DatiBonusRedditoSub& d) {
+    if (!fnDetrazioneDL3_2020Attiva(d.anagrafica) || periodo(ctx->busta) < 202007) return {};
+    const Dec ulteriore = fnUlterioreDetrazioneAnnuaSub(d.tabella, d.reddito2);
     if (pds::intero(d.anagrafica, sd::SD_ANNO) == 2020) return fnArrotondatoSub(ulteriore, 0);
     const Dec dovuto = aiGiorni(ulteriore, d.giorni);
+    return dovuto.segno() > 0 ? dovuto : Dec{};
+}
+
+Dec fnDetrazioneDL3_2020ConguaglioSub(CalcoloBustaSubContext* ctx, const DatiBonusRedditoSub& d,
+                                      int giorniPrimoSemestre) {
+    if (!fnDetrazioneDL3_2020Attiva(d.anagrafica) || periodo(ctx->busta) < 202007) return {};
+    const Dec ulteriore = fnUlterioreDetrazioneAnnuaSub(d.tabella, d.reddito2);
+    // 2020's amounts of the table are those of the half-year, over its 184 days.
+    const bool anno2020 = pds::intero(d.anagrafica, sd::SD_ANNO) == 2020;
+    const int totale = anno2020 ? GIORNI_SECONDO_SEMESTRE_2020 : 365;
+    const int giorni = std::clamp(anno2020 ? d.giorni - giorniPrimoSemestre : d.giorni, 0, totale);
+    const Dec dovuto =
+        fnArrotondatoSub(Dec::dividi(ulteriore, Dec::daIntero(totale)) * Dec::daIntero(giorni), 0);
     return dovuto.segno() > 0 ? dovuto : Dec{};
 }
 

@@ -10,6 +10,10 @@ namespace kal::collab {
 
 struct CalcoloBustaSubContext;
 
+// The days from July to December 2020, over which that year's treatment and further deduction
+// are spread.
+inline constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
+
 struct DatiBonusRedditoSub {
     const char* tabella = nullptr;     // the deduction table of the year ('I')
     const char* anagrafica = nullptr;  // the collaborator's master
@@ -42,5 +46,15 @@ core::Dec fnTrattamentoIntegrativoSub(CalcoloBustaSubContext* ctx, DatiBonusRedd
 // The further deduction of D.L. 3/2020 due: in 2020 the amount of the half-year, not proportioned
 // (the month's share divides it by the 184 days from July); from 2021 by the days of the year.
 core::Dec fnDetrazioneDL3_2020Sub(CalcoloBustaSubContext* ctx, const DatiBonusRedditoSub& d);
+// The further deduction of D.L. 3/2020 of the year-end adjustment, for the income `d.reddito2`
+// and the adjustment's days `d.giorni`: in 2020 the half-year's amount over the 184 days from
+// July less the first half's `giorniPrimoSemestre`; from 2021 by the days of the year. Never
+// negative.
+core::Dec fnDetrazioneDL3_2020ConguaglioSub(CalcoloBustaSubContext* ctx,
+                                            const DatiBonusRedditoSub& d, int giorniPrimoSemestre);
+// The further deduction's yearly amount for an income, before the days: "Detrazione base" with
+// the additional amount falling from the lower to the middle limit, then the base falling to
+// nothing at the upper limit.
+core::Dec fnUlterioreDetrazioneAnnuaSub(const char* tabella, core::Dec reddito);
 
 }  // namespace kal::collab

@@ -18,10 +18,12 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_familiari_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/reddito_previsto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
+#include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -57,10 +59,11 @@ constexpr int SEZIONE_LAVORO = 9;
 // The log sections of the work deduction of the adjustment, and of a deferred one.
 constexpr int SEZIONE_LAVORO_CONGUAGLIO = 14;
 constexpr int SEZIONE_LAVORO_CONGUAGLIO_DIFFERITO = 19;
-// The log section of the month's further deduction of D.L. 3/2020.
+// The log section of the month's further deduction of D.L. 3/2020; those of the adjustment's,
+// and of a deferred one.
 constexpr int SEZIONE_DL3_MESE = 48;
-// The days from July to December 2020, over which that year's further deduction is spread.
-constexpr int GIORNI_SECONDO_SEMESTRE_2020 = 184;
+constexpr int SEZIONE_DL3_CONGUAGLIO = 49;
+constexpr int SEZIONE_DL3_CONGUAGLIO_DIFFERITO = 50;
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
@@ -95,31 +98,6 @@ void giorniAnno(CalcoloBustaSubContext* ctx, const char* numerica) {
         if (risposta < 0) return;
         proposta = risposta;
     }
-}
-
-// The bonuses of the income at the year-end adjustment: the annual bonus (payslips from May 2014
-// to June 2020), the integrative treatment (from July 2020 to the table year 2021, when the
-// master asks for it) and the further deduction of D.L. 3/2020 (until the table year 2021).
-// False when one of them is due and the adjustment cannot settle it yet.
-bool bonusReddito(CalcoloBustaSubContext* ctx, const char* anagrafica) {
-    const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
-    const int mese = pds::intero(ctx->busta, sb::SB_MESE);
-    const int periodo = anno * 100 + mese;
-    const bool bonusAnnuale = (pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO) == 'S' ||
-                               pds::lettera(anagrafica, sd::SD_BONUS_ANNUALE) == 'S') &&
-                              periodo >= 201405 && periodo <= 202006;
-    // From 2022 the adjustment's tax step settles the integrative treatment itself.
-    const bool trattamento =
-        pds::lettera(anagrafica, sd::SD_TRATTAMENTO_INTEGRATIVO) == 'S' && periodo >= 202007 &&
-        pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) < 2022;
-    const bool ulteriore = pds::lettera(anagrafica, sd::SD_ULTERIORE_DL3) == 'S' &&
-                           periodo >= 202007 &&
-                           pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI) <= 2021;
-    if (!bonusAnnuale && !trattamento && !ulteriore) return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "Il bonus IRPEF, il trattamento integrativo e l'ulteriore detrazione "
-                        "del D.L. 3/2020 del collaboratore non sono ancora disponibili");
-    return false;
 }
 
 // The bonuses of the month's deductions into the adjustment data: the annual bonus, the
@@ -579,6 +557,34 @@ bool familiariConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, char*
     return true;
 }
 
+// The further deduction of D.L. 3/2020 of the year-end adjustment, on the adjustment's income
+// and its reductions, into the adjustment's target record, in its log section (another on a
+// deferred adjustment).
+void ulterioreConguaglio(CalcoloBustaSubContext* ctx, const char* tabella, const char* anagrafica,
+                         const char* numerica, char* destinazione) {
+    const char* b = ctx->busta;
+    const char* e = ctx->datiConguaglio;
+    const int sezione = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S'
+                            ? SEZIONE_DL3_CONGUAGLIO_DIFFERITO
+                            : SEZIONE_DL3_CONGUAGLIO;
+    sbCancellaSezioneLog(ctx, sezione);
+    DatiBonusRedditoSub d;
+    d.tabella = tabella;
+    d.anagrafica = anagrafica;
+    d.numerica = numerica;
+    d.reddito2 = pds::dec(e, sc::SC_REDDITO_DETRAZIONI) + pds::dec(e, sc::SC_TOTALE_RIDUZIONI);
+    d.reddito = d.reddito2;
+    d.giorni = pds::intero(e, sc::SC_GIORNI);
+    const int primoSemestre = pds::intero(anagrafica, sd::SD_ANNO) == 2020
+                                  ? fnGiorniDetrazionePrimoSemestreSub(
+                                        numerica, anagrafica, ctx->ditta, b, d.giorni, 1, 0)
+                                  : 0;
+    const Dec ulteriore = fnDetrazioneDL3_2020ConguaglioSub(ctx, d, primoSemestre);
+    if (ulteriore.zero()) return;
+    sbImpostaLog(ctx, sezione, "@", destinazione, sc::SC_ULTERIORE_DL3_CONGUAGLIO, ulteriore,
+                 "Detrazione D.L. 03/2020 spettante");
+}
+
 }  // namespace
 
 int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione) {
@@ -603,10 +609,11 @@ int sbCalcolaDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, char* destinaz
                                             pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
         return 0;
     const Dec reddito = redditoConguaglio(ctx, a);
-    if (!bonusReddito(ctx, a)) return 0;
     if (pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S' &&
         !familiariConguaglio(ctx, tabella.data(), anagrafica.data(), reddito, destinazione))
         return 0;
+    if (fnDetrazioneDL3_2020Attiva(a))
+        ulterioreConguaglio(ctx, tabella.data(), a, numerica.data(), destinazione);
     if (pds::lettera(a, sd::SD_DETRAZIONE_LAVORO) != 'S') return 0;
     // The payslip's choice of the minimum deduction, or the numeric sheet's when it makes none.
     const char scelta = pds::lettera(b, sb::SB_DETRAZIONE_MINIMA);
@@ -694,9 +701,10 @@ int giorniRicalcolo(CalcoloBustaSubContext* ctx, char* scambio, const char* anag
 }
 
 // The income of the window and its part that is not collaboration income: the payslip's, or,
-// asked afresh, by the income option. False, the calculation refused, for a projection.
+// asked afresh, by the income option: none, the master's, or the year's projected. False when
+// the projection is refused.
 bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const char* anagrafica,
-                      int proiezione, Dec& reddito, Dec& reddito3) {
+                      const char* numerica, int proiezione, Dec& reddito, Dec& reddito3) {
     reddito = reddito3 = Dec{};
     if (proiezione == 0) {
         reddito = pds::dec(ctx->busta, sb::SB_REDDITO_DETRAZIONI);
@@ -710,11 +718,7 @@ bool redditoRicalcolo(CalcoloBustaSubContext* ctx, const char* scambio, const ch
             reddito = pds::dec(anagrafica, sd::SD_REDDITO_DETRAZIONI);
             return true;
         default:
-            sbRifiutaCalcoloSub(
-                ctx,
-                "La proiezione del reddito annuo del collaboratore per le detrazioni "
-                "non e' ancora disponibile");
-            return false;
+            return sbRedditoComplessivoPrevistoSub(ctx, anagrafica, numerica, reddito, reddito3);
     }
 }
 
@@ -775,7 +779,7 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
                                             pds::lettera(b, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
         return 0;
     Dec reddito, reddito3;
-    if (!redditoRicalcolo(ctx, scambio, a, proiezione, reddito, reddito3)) return 0;
+    if (!redditoRicalcolo(ctx, scambio, a, n, proiezione, reddito, reddito3)) return 0;
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, reddito);
     pds::setDec(b, sb::SB_REDDITO_DETRAZIONI_2, reddito + reddito3);
     pds::setDec(b, sbl::SBL_REDDITO_DETRAZIONI_3, reddito3);

@@ -17,6 +17,7 @@
 #include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
@@ -77,15 +78,6 @@ void ritenutaIrpefMese(CalcoloBustaSubContext* ctx) {
     if (netta.segno() < 0) netta = Dec{};
     imposta(b, sb::SB_IRPEF_NETTA, netta);
     sbCompensaCreditoImpostaSub(ctx);
-}
-
-// The deductions of the year in the target (its third group: work, spouse, children, other
-// members, child in place of the spouse).
-Dec detrazioniAnno(const char* t) {
-    return val(t, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO) +
-           val(t, sc::SC_DETRAZIONE_CONIUGE_CONGUAGLIO) +
-           val(t, sc::SC_DETRAZIONE_FIGLI_CONGUAGLIO) + val(t, sc::SC_DETRAZIONE_ALTRI_CONGUAGLIO) +
-           val(t, sc::SC_DETRAZIONE_FIGLIO_IN_LUOGO_CONGUAGLIO);
 }
 
 // The bonus items paid with the payslip's net pay.
@@ -330,9 +322,9 @@ int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* altriDati
         if (ctx->motivoRifiuto[0] != '\0') return 0;
     }
     imposta(t, sc::SC_TOTALE_DETRAZIONI_CREDITI,
-            detrazioniAnno(t) + val(t, sc::SC_CREDITO_ONERI) +
-                val(t, sc::SC_CONTRIBUTO_AGGIUNTIVO) + pds::dec(t, sc::SC_CREDITI_ANNO, 0) +
-                pds::dec(t, sc::SC_CREDITI_ANNO, 1));
+            fnTotaleCampiGruppoBustaSub(b, t, GruppoDetrazioniSub::Conguaglio) +
+                val(t, sc::SC_CREDITO_ONERI) + val(t, sc::SC_CONTRIBUTO_AGGIUNTIVO) +
+                pds::dec(t, sc::SC_CREDITI_ANNO, 0) + pds::dec(t, sc::SC_CREDITI_ANNO, 1));
     const Dec annuo = val(altri.data(), dd::DD_CREDITO_ANNUO_GIORNI);
     if (!annuo.zero())
         imposta(t, sc::SC_CREDITO_GIORNI,

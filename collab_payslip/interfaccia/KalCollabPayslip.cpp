@@ -6,6 +6,7 @@
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneBusta(ambiente, hostRecord);
@@ -99,6 +100,18 @@ int32_t fnControllaComponentiFamiliari(const char* busta, int32_t ditta, int32_t
     return kal::collab::fnControllaComponentiFamiliari(busta, ditta, riservato, mostra);
 }
 
+// The deduction days of the first half of 2020 of a payslip, for the collaborator's numeric
+// sheet and master, the company record and the payslip; 0 without them.
+int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(const char* numerica, const char* anagrafica,
+                                               const char* ditta, const char* busta,
+                                               int32_t giorniAnno, int32_t conRapportiPrecedenti,
+                                               int32_t secondoConteggio) {
+    if (numerica == nullptr || anagrafica == nullptr || ditta == nullptr || busta == nullptr)
+        return 0;
+    return kal::collab::fnGiorniDetrazionePrimoSemestreSub(
+        numerica, anagrafica, ditta, busta, giorniAnno, conRapportiPrecedenti, secondoConteggio);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -159,6 +172,7 @@ const VoceEsportazione esportazioni[] = {
      voce(&::fnMessaggioRedditoUtileCalcoloDetrazLavDipW32)},
     {"fnControllaComponentiFamiliari", voce(&::fnControllaComponentiFamiliari)},
     {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
+    {"SUB_fnGiorniDetrazionePrimoSemestreW32", voce(&::SUB_fnGiorniDetrazionePrimoSemestreW32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -211,7 +225,6 @@ constexpr const char* inSospeso[] = {
     "fnBuste_AggiungiIndice11e12_W32",
     "fnCalcolaAliquotaTassazioneSeparata",
     "_fnCalcolaAliquotaTassazioneSeparataW32@16",
-    "SUB_fnGiorniDetrazionePrimoSemestreW32",
 };
 
 }  // namespace

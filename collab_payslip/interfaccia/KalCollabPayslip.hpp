@@ -39,6 +39,9 @@ KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char
                                                                       const char* recordA,
                                                                       const char* recordB,
                                                                       char* testo);
+KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
+    const char* numerica, const char* anagrafica, const char* ditta, const char* busta,
+    int32_t giorniAnno, int32_t conRapportiPrecedenti, int32_t secondoConteggio);
 
 namespace kal::collab {
 

@@ -57,6 +57,9 @@ namespace sd = pds::sub_dip;
 namespace sa = pds::sub_abuste;
 namespace sdi = pds::sub_ditte;
 
+// The tax code of the withholdings on employment income, which the sports regime of 2023 takes.
+constexpr const char* CODICE_TRIBUTO_LAVORO = "1001";
+
 bool operazioneDip(const CalcoloBustaSubContext* ctx) {
     return std::memcmp(ctx->operazione, "DIP1", 4) == 0 ||
            std::memcmp(ctx->operazione, "DIP2", 4) == 0 ||
@@ -85,6 +88,26 @@ int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta) {
     });
     (void)ctx;
     return n;
+}
+
+int fnAttivaDetrazioniCollaboratoreSub(CalcoloBustaSubContext* ctx) {
+    std::vector<char> a(LUNGHEZZA_RECORD, '\0');
+    const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
+    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), anno, collaboratore, 1, 1) !=
+            0 ||
+        pds::lettera(a.data(), sd::SD_SPORTIVO) != 'S' ||
+        pds::lettera(a.data(), sd::SD_REGIME_SPORT_2023) == 'S')
+        return 0;
+    for (char* r : {a.data(), ctx->anagrafica}) {
+        pds::setLettera(r, sd::SD_DETRAZIONE_LAVORO, 'S');
+        pds::setLettera(r, sd::SD_REGIME_SPORT_2023, 'S');
+        pds::setTesto(r, sd::SD_CODICE_TRIBUTO, CODICE_TRIBUTO_LAVORO);
+    }
+    return labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), anno, collaboratore, 3, 1) ==
+                   0
+               ? 1
+               : 0;
 }
 
 int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
@@ -174,10 +197,8 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     int testata = 0;
     if (!operazioneDip(ctx)) testata = fnControllaTestataBustaSub(ctx, altriDati);
     if (pds::lettera(b, sbl::SBL_ATTIVA_DETRAZIONI) == 'X') {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'attivazione delle detrazioni del collaboratore non e' ancora "
-                            "disponibile");
-        return 1;
+        fnAttivaDetrazioniCollaboratoreSub(ctx);
+        pds::setLettera(b, sbl::SBL_ATTIVA_DETRAZIONI, ' ');
     }
     if (testata == 1) return 1;
     // The pay-item table of the month (the host's rows give way to the prepared ones).

@@ -11,6 +11,11 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // The collaborator's payslips of the earlier months of the year that are paid and not yet
 // carried onto the numeric sheet: their number, 0 when "buste" cannot be opened.
 int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta);
+// The sports collaborator moved to the regime of 1 July 2023 at the host's request: his master
+// takes the work deduction, the regime's mark and the tax code of employment income ("1001"),
+// on the archive and in the context. 1 done, 0 not a sports collaborator still outside it (or
+// his master cannot be read or written).
+int fnAttivaDetrazioniCollaboratoreSub(CalcoloBustaSubContext* ctx);
 // 1 abandon.
 int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // Non-zero computed, 0 refused.

@@ -169,4 +169,39 @@ void definizioneVoceNetto(int codice, const char* descrizione, const char* perso
     definizioneVoce(codice, descrizione, personalizzazione, segno, "1", "0", "0");
 }
 
+void aggiungiDetrazioni2015_2021(int anno) {
+    namespace dz = pds::detraz;
+    pds::Record i(dz::tracciato);
+    i.setTesto(dz::DZ_TIPO, "I");
+    i.setIntero(dz::DZ_ANNO, anno);
+    const char* annue[] = {"15000", "13000", "27000", "20000", "999999999"};
+    const char* mensili[] = {"1250", "1083.33", "2250", "1666.67", "999999999"};
+    const char* aliquote[] = {"23", "27", "38", "41", "43"};
+    for (int k = 0; k < 5; ++k) {
+        i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(annue[k]), k);
+        i.setDec(dz::DZ_AMPIEZZA, dec(mensili[k]), k);
+        i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    i.setDec(dz::DZ_LAVORO_BASE, dec("978"));
+    i.setDec(dz::DZ_LAVORO_AGGIUNTIVA, dec("902"));
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("8000"), 0);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("28000"), 1);
+    i.setDec(dz::DZ_LAVORO_LIMITE, dec("55000"), 2);
+    i.setDec(dz::DZ_BONUS_ANNUALE, dec("960"));
+    if (anno == 2020) {
+        i.setDec(dz::DZ_CREDITO_DL32020, dec("600"));
+        i.setDec(dz::DZ_CREDITO_LIMITE, dec("28000"));
+        i.setDec(dz::DZ_ULTERIORE_BASE, dec("600"));
+        i.setDec(dz::DZ_ULTERIORE_AGGIUNTIVA, dec("120"));
+        i.setDec(dz::DZ_ULTERIORE_PRIMO_LIMITE, dec("28000"));
+        i.setDec(dz::DZ_ULTERIORE_SECONDO_LIMITE, dec("35000"));
+        i.setDec(dz::DZ_ULTERIORE_TERZO_LIMITE, dec("40000"));
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+    pds::Record o(dz::tracciato);
+    o.setTesto(dz::DZ_TIPO, "O");
+    o.setIntero(dz::DZ_ANNO, anno);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
+}
+
 }  // namespace kal::collab::prova

@@ -39,6 +39,14 @@ void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char*
                        const char* cf, int32_t nascita, const char* quota, int dal = 1,
                        int al = 12);
 
+// "/usr/base/detraz", records 'I' and 'O' of `anno` (2015 to 2021; the archive must exist): the
+// IRPEF brackets (23 % to 15,000, 27 % to 28,000, 38 % to 55,000, 41 % to 75,000, 43 % above),
+// the work deduction (1,880 up to 8,000; 978 + 902 x (28,000 - income) / 20,000 up to 28,000;
+// 978 x (55,000 - income) / 27,000 up to 55,000), the 960.00 bonus of D.L. 66/2014, and for 2020
+// the half-year's amounts of D.L. 3/2020 (treatment 600.00 up to 28,000.00; further deduction 600
+// + 120 between 28,000 and 35,000, 600 falling to nothing at 40,000).
+void aggiungiDetrazioni2015_2021(int anno);
+
 inline constexpr int LAZIO = 8;
 inline constexpr int BOLZANO = 3;
 

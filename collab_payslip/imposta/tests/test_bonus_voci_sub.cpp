@@ -194,8 +194,7 @@ TEST_F(BonusVoci, RecuperoDelConguaglioConMinimo) {
 // 26,600.00 for a 2019 master), gross tax 5,900.00 above the work deduction 1,380.00: 25,000.00
 // gives (26,600 - 25,000) / 2,000 = 0.8, 960.00 x 0.8 = 768.00 over 365 days; 24,600.00 the
 // whole 960.00; 26,600.00 nothing; 20,000.00 over 200 days 960.00 x 200 / 365 = 526.03; a gross
-// tax of 1,000.00, below the deduction, nothing unless the master waives the test (960.00). A
-// 2020 adjustment refuses: its days are those of the first half-year.
+// tax of 1,000.00, below the deduction, nothing unless the master waives the test (960.00).
 TEST_F(BonusVoci, BonusAnnualeAlConguaglio) {
     namespace dz = pds::detraz;
     testing::creaArchivio("detraz", "/usr/base/detraz");
@@ -227,16 +226,25 @@ TEST_F(BonusVoci, BonusAnnualeAlConguaglio) {
         EXPECT_EQ(fnBonusAnnualeConguaglioSub(ctx_.get(), e, dovuto, 6), 0);
         EXPECT_EQ(dovuto.testo(2), c.atteso);
     }
-    busta(2020, 12, core::numeroGiorno(2020, 12, 1), core::numeroGiorno(2020, 12, 31), 31);
-    char* e = conguaglio_.data();
-    pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, dec("20000"));
-    pds::setDec(e, sc::SC_IMPOSTA_LORDA, dec("4000"));
-    pds::setIntero(e, sc::SC_GIORNI, 366);
-    core::Dec dovuto;
-    prompt_.atteso(base::GenereMessaggio::Errore, "primo semestre");
-    EXPECT_EQ(fnBonusAnnualeConguaglioSub(ctx_.get(), e, dovuto, 6), 0);
-    EXPECT_NE(std::string(ctx_->motivoRifiuto), "");
-    EXPECT_TRUE(prompt_.esaurito());
+    // 2020: the days of the first half-year, from the master's 182 (1 January to 30 June), at
+    // most 181 in a year of 365 days: 960.00 x 182 / 365 = 478.68; x 181 / 365 = 476.05; 150 days
+    // carried: 960.00 x 150 / 365 = 394.52.
+    struct Caso2020 {
+        int giorniAnno, primoSemestre;
+        const char* atteso;
+    } casi2020[] = {{366, 182, "478.68"}, {365, 182, "476.05"}, {365, 150, "394.52"}};
+    for (const Caso2020& c : casi2020) {
+        busta(2020, 12, core::numeroGiorno(2020, 12, 1), core::numeroGiorno(2020, 12, 31), 31);
+        pds::setIntero(ctx_->anagrafica, sd::SD_GIORNI_PRIMO_SEMESTRE_2020, c.primoSemestre);
+        char* e = conguaglio_.data();
+        pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, dec("20000"));
+        pds::setDec(e, sc::SC_IMPOSTA_LORDA, dec("4000"));
+        pds::setIntero(e, sc::SC_GIORNI, c.giorniAnno);
+        core::Dec dovuto;
+        EXPECT_EQ(fnBonusAnnualeConguaglioSub(ctx_.get(), e, dovuto, 6), 0);
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(dovuto.testo(2), c.atteso) << c.giorniAnno << " " << c.primoSemestre;
+    }
 }
 
 }  // namespace

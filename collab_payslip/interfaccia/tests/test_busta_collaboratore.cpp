@@ -303,6 +303,20 @@ class BustaCollaboratore : public ::testing::Test {
                                                                     3, 1),
                   0);
     }
+    // The director's contract of 2024, read and changed by `cambia`, written back, or added as
+    // another contract with `aggiungi`.
+    template <class Cambia>
+    void cambiaContratto(Cambia cambia, bool aggiungi = false) {
+        isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+        std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+        pds::setTesto(c.data(), co::CO_TIPO, "A");
+        pds::setIntero(c.data(), co::CO_ANNO, 2024);
+        pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(c.data(), co::CO_NUMERO, 1);
+        ASSERT_EQ(contratti.leggiEsatto(c), 0);
+        cambia(c.data());
+        ASSERT_EQ(aggiungi ? contratti.aggiungi(c) : contratti.riscrivi(c), 0);
+    }
     // The director's December 2024 with the year-end adjustment asked by the host: he lives in
     // Rome (Lazio, whose and Rome's surtax tables of 2024 are there); his numeric sheet carries
     // January to November, `imponibile` taxable (29,290.80), `ritenute` withheld, 335 days. His
@@ -1306,6 +1320,50 @@ TEST_F(BustaCollaboratore, SportivoRegistrato) {
     EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("800"));
 }
 
+// The host asks to switch a sports collaborator's deductions on (the regime of 1 July 2023): his
+// master, still outside it and without the work deduction, takes the deduction, the regime's mark
+// and the tax code "1001", and his 800.00 of March are then those of the regime: within its
+// thresholds, no contribution and no tax, net 800.00. The director, not a sports collaborator,
+// keeps his master as it was (net 2,114.00, NuovaBustaCalcolataFinoAlNetto). The request is
+// cleared from the payslip either way.
+TEST_F(BustaCollaboratore, AttivazioneDelleDetrazioniDelloSportivo) {
+    struct Caso {
+        bool sportivo;
+        char regime;
+        const char* netto;
+    } casi[] = {{false, ' ', "2114"}, {true, 'S', "800"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.sportivo);
+        richiesta();
+        if (c.sportivo) {
+            tabelle(true);
+            contratto(true);
+            prova::definizioneVoce(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP", "-", "0", "0",
+                                   "0");
+            prova::definizioneVoce(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP", "-", "0", "0",
+                                   "0");
+            pds::setDec(busta(), sb::SB_IMPORTO_517, dec("800"));
+            cambiaAnagrafica([](char* a) {
+                pds::setLettera(a, sd::SD_SPORTIVO, 'S');
+                pds::setLettera(a, sd::SD_DETRAZIONE_LAVORO, 'N');
+                pds::setTesto(a, sd::SD_CODICE_TRIBUTO, "");
+                pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec("9600"));
+            });
+        }
+        pds::setLettera(busta(), sbl::SBL_ATTIVA_DETRAZIONI, 'X');
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(pds::lettera(busta(), sbl::SBL_ATTIVA_DETRAZIONI), ' ');
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        EXPECT_EQ(pds::lettera(a.data(), sd::SD_REGIME_SPORT_2023), c.regime);
+        EXPECT_EQ(pds::lettera(a.data(), sd::SD_DETRAZIONE_LAVORO), 'S');
+        EXPECT_TRUE(pds::inizia(a.data(), sd::SD_CODICE_TRIBUTO, "1001"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
 // A December payslip asked with the adjustment while November's paid payslip is not yet on the
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
@@ -1445,8 +1503,11 @@ TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
 //   = 2,642.207 -> 2,642.21 a year, March 2,642.21 / 365 x 31 = 224.407 -> 224.41;
 //   applied: net IRPEF 651.98 - 224.41 = 427.57, net 3,000.00 - 337.20 - 427.57 = 2,235.23 ->
 //   2,235.00 (difference -0.23).
-// Asked afresh without an income option, the window would need the year's income projected,
-// not built: it says so and the host's record stays as it was.
+// Asked afresh without an income option, the year's income is projected: nothing on the numeric
+// sheet, no earlier payslip, March's 2,662.80, no fee planned by the contract for the months to
+// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. With
+// an earlier employment of the year the projection is not made (which of its figures it takes is
+// not known): the window says so and the host's record stays as it was.
 TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     namespace sr = pds::sub_ricalcolo_detrazioni;
     ASSERT_EQ(chiama(), 0);
@@ -1481,17 +1542,83 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     pds::setLettera(busta(), sb::SB_OPZIONE_REDDITO, ' ');
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("2662.80"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
+
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     const std::string record = record_;
-    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
+    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
     sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
 }
 
+// The projection counts a payslip already on the numeric sheet once, through the sheet: January
+// (2,662.80, on the sheet, which carries its 2,662.80), February (2,662.80, paid, not yet on it),
+// March's 2,662.80 and the 3,000.00 the contract plans for each of April to December: 34,988.40
+// (not 37,651.20). Third band: 1,910 x trunc4(15,011.60 / 22,000 = 0.68234) = 1,910 x 0.6823 =
+// 1,303.193 + 65 (25,000.01 to 35,000) = 1,368.193 -> 1,368.19 a year; March 1,368.19 / 365 x 31
+// = 116.20.
+TEST_F(BustaCollaboratore, ProiezioneConLeBusteDellAnno) {
+    cambiaContratto([](char* c) {
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(c, co::CO_COMPENSO_MESE, dec("3000"), m);
+    });
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec("2662.80"));
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1), 0);
+    for (const int mese : {1, 2}) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, 2024);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, mese);
+        p.setTesto(sb::SB_GENERE, "B");
+        p.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        p.setTesto(sb::SB_AGGIORNATA, mese == 1 ? "S" : "N");
+        p.setDec(sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        // Its other data, under the payslip's key.
+        pds::Record d(pds::sub_abuste::tracciato);
+        d.setTesto(pds::sub_abuste::SA_TIPO, "D");
+        d.setIntero(sb::SB_ANNO, 2024);
+        d.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        d.setIntero(sb::SB_MESE, mese);
+        d.setTesto(sb::SB_GENERE, "B");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/abuste", d.immagine()), 0);
+    }
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    namespace sr = pds::sub_ricalcolo_detrazioni;
+    char* finestra = pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("34988.40"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1368.19"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("116.20"));
+}
+
 // A company that has every payslip's deductions worked out again at its end: with the master's
 // fixed income option (36,000.00) the director's March payslip comes out as without it (work
 // deduction 1,215.33 a year, 103.22 in March, net 2,114.00); without an income option the year's
-// income would have to be projected, not built yet: the payslip stops and says why.
+// income is projected: nothing on the numeric sheet, no earlier payslip, March's taxable
+// 2,662.80, and the 3,000.00 the contract plans for each of April to December, 27,000.00:
+// 29,662.80 (third band): 1,910 x trunc4(20,337.20 / 22,000 = 0.92441) = 1,910 x 0.9244 =
+// 1,765.604 + 65 (25,000.01 to 35,000) = 1,830.604 -> 1,830.60 a year; March 1,830.60 / 365 x
+// 31 = 155.4755 -> 155.48; net IRPEF 651.98 - 155.48 = 496.50; net 3,000.00 - 337.20 - 496.50 =
+// 2,166.30 -> 2,166.00 (difference -0.30).
 TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     pds::Record d(pds::sub_ditte::tracciato);
     d.setTesto(pds::sub_ditte::DS_TIPO, "A");
@@ -1518,9 +1645,18 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
 
     record_ = nuova;
     collaboratore(dec("6000"));
-    prompt_.atteso(GenereMessaggio::Errore, "proiezione del reddito annuo");
-    EXPECT_NE(chiama(), 0);
-    EXPECT_TRUE(prompt_.esaurito());
+    // The contract plans 3,000.00 for every month.
+    cambiaContratto([](char* c) {
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(c, co::CO_COMPENSO_MESE, dec("3000"), m);
+    });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("29662.80"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1830.60"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("155.48"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("496.50"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2166"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
 // A recalculation that meets a step not built (the deferred adjustment of the collaboration's
@@ -1589,6 +1725,95 @@ TEST_F(BustaCollaboratore, RecuperoRitenuteSospeseARate) {
                   0);
         EXPECT_EQ(pds::dec(altri.data(), sdd::SDD_RATA_SOSPESO, 0), dec(c.rataRegistrata));
     }
+}
+
+// The director's December 2020 with the year-end adjustment asked by the host, on the law of 2020
+// (brackets 23/27/38/41/43 %, the work deduction of 2015-2021, the measures of D.L. 3/2020 from
+// July) and no surtax table of the year. His master of 2020 asks for the bonus, the integrative
+// treatment and the further deduction, and carries the first half's 182 days; his numeric sheet
+// carries January to November: 29,290.80 taxable, 6,800.00 withheld, 335 days. December's fee is
+// the March payslip's: 2,662.80 taxable. The year, worked by hand:
+//   taxable 31,953.60; gross tax 15,000 x 23 % = 3,450.00 + 13,000 x 27 % = 3,510.00 + 3,953.60 x
+//   38 % = 1,502.368 -> 8,462.37;
+//   work deduction 978 x trunc4(23,046.40 / 27,000 = 0.85357) = 978 x 0.8535 = 834.723 -> 834.72;
+//   further deduction 600 + 120 x trunc4(3,046.40 / 7,000 = 0.43520) = 652.224, over the 365 -
+//   181 = 184 days of the second half: 652.224 / 184 x 184 = 652.22;
+//   no bonus (above 26,600.00) and no treatment (above 28,000.00);
+//   net tax 8,462.37 - 834.72 - 652.22 = 6,975.43; 6,800.00 withheld: 175.43 withheld now; net
+//   2,662.80 - 175.43 = 2,487.37, rounded by the company to the euro: 2,487.00.
+class Conguaglio2020 : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        prova::aggiungiDetrazioni2015_2021(2020);
+        for (const char* tipo : {"D", "E"}) {
+            pds::Record r(dz::tracciato);
+            r.setTesto(dz::DZ_TIPO, tipo);
+            r.setIntero(dz::DZ_ANNO, 2020);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+        }
+        testing::creaArchivio("addreg", "/usr/base/addreg");
+        testing::creaArchivio("taddcom", "/usr/base/taddcom");
+        testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        pds::Record altri(pds::dipd::tracciato);
+        altri.setIntero(pds::dipd::DD_ANNO, 2020);
+        altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setIntero(a.data(), sd::SD_ANNO, 2020);
+        pds::setIntero(a.data(), sd::SD_ANNO_FAMILIARI, 2020);
+        for (const pds::Campo* c :
+             {&sd::SD_BONUS_ANNUALE, &sd::SD_TRATTAMENTO_INTEGRATIVO, &sd::SD_ULTERIORE_DL3})
+            pds::setLettera(a.data(), *c, 'S');
+        pds::setIntero(a.data(), sd::SD_GIORNI_PRIMO_SEMESTRE_2020, 182);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, 2020);
+        n.setDec(ns::NS_IMPONIBILE_INPS, dec("33000"));
+        n.setDec(ns::NS_IMPONIBILE_FISCALE, dec("29290.80"));
+        n.setDec(ns::NS_RITENUTE_IRPEF, dec("6800"));
+        n.setIntero(ns::NS_GIORNI, 335);
+        n.setTesto(ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        cambiaContratto(
+            [](char* c) {
+                pds::setIntero(c, co::CO_ANNO, 2020);
+                pds::setData(c, co::CO_DATA_INIZIO, core::numeroGiorno(2020, 1, 1));
+                pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
+            },
+            true);
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, 2020);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2020);
+        pds::setIntero(b, sb::SB_MESE, 12);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(2020, 12, 18));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2020, 12, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2020, 12, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
+};
+
+TEST_F(Conguaglio2020, DicembreConLUlterioreDetrazione) {
+    prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("6975.43"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-175.43"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("175.43"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2487"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.37"));
+    EXPECT_EQ(importo("BONIRP", '+') + importo("BONIRP", '-'), Dec{});
+    EXPECT_EQ(importo("CUNIRP", '+') + importo("CUNIRP", '-'), Dec{});
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 // The 730 of the director: the withholding items of the general table's rates (instalments

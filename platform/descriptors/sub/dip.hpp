@@ -12,6 +12,8 @@ inline constexpr Campo SD_TIPO{"SD_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_CODICE{"SD_CODICE", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SD_COGNOME{"SD_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo SD_NOME{"SD_NOME", 31, 25, TipoCampo::Testo, 0};
+// The start of the collaboration, which orders the same person's master records of the year.
+inline constexpr Campo SD_DATA_INIZIO{"SD_DATA_INIZIO", 56, 4, TipoCampo::Data, 0};
 inline constexpr Campo SD_CODICE_FISCALE{"SD_CODICE_FISCALE", 60, 16, TipoCampo::Testo, 0};
 // The qualification (a number) and the qualification code of the entertainment declaration.
 inline constexpr Campo SD_QUALIFICA{"SD_QUALIFICA", 198, 2, TipoCampo::Intero, 0};
@@ -33,6 +35,10 @@ inline constexpr Campo SD_SOSPENSIONE_DA_POSIZIONE{"SD_SOSPENSIONE_DA_POSIZIONE"
 inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 1724, 1,
                                                  TipoCampo::Testo, 0};
 inline constexpr Campo SD_1808{"SD_1808", 1808, 3, TipoCampo::Testo, 0};
+// The deduction days of the first half of 2020 carried onto the master, which the first half's
+// bonus and the second half's treatment and further deduction of that year start from.
+inline constexpr Campo SD_GIORNI_PRIMO_SEMESTRE_2020{"SD_GIORNI_PRIMO_SEMESTRE_2020", 1816, 2,
+                                                     TipoCampo::Intero, 0};
 inline constexpr Campo SD_ANNO{"SD_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S': an entertainment or sports worker; his kind ('1' or '2') follows.
 // 'S': the second IRPEF advance of 2011 is reduced in the payslips of November and December.
@@ -88,6 +94,10 @@ inline constexpr Campo SD_FRANCHIGIA_LORDA{"SD_FRANCHIGIA_LORDA", 672, 1, TipoCa
 // 'S': the integrative treatment applies.
 inline constexpr Campo SD_TRATTAMENTO_INTEGRATIVO{"SD_TRATTAMENTO_INTEGRATIVO", 675, 1,
                                                   TipoCampo::Testo, 0};
+// The percentage of the collaborator's taxable income that is not collaboration income proper
+// (an incentive's share), which the projection of the year's income sets apart.
+inline constexpr Campo SD_PERCENTUALE_REDDITO_3{"SD_PERCENTUALE_REDDITO_3", 677, 7,
+                                                TipoCampo::Decimale, 5};
 // The municipality code of the surtax.
 inline constexpr Campo SD_COMUNE_ADDIZIONALE{"SD_COMUNE_ADDIZIONALE", 919, 4, TipoCampo::Testo, 0};
 // 'S': the collaborator moved to the sports regime of 1 July 2023.
@@ -253,6 +263,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_FRANCHIGIA,
                                   SD_FRANCHIGIA_LORDA,
                                   SD_TRATTAMENTO_INTEGRATIVO,
+                                  SD_PERCENTUALE_REDDITO_3,
                                   SD_COMUNE_ADDIZIONALE,
                                   SD_REGIME_SPORT_2023,
                                   SD_CODICE_TRIBUTO,
@@ -271,6 +282,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_CODICE,
                                   SD_COGNOME,
                                   SD_NOME,
+                                  SD_DATA_INIZIO,
                                   SD_CODICE_FISCALE,
                                   SD_QUALIFICA,
                                   SD_CODICE_QUALIFICA,
@@ -283,6 +295,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_SOSPENSIONE_DA_POSIZIONE,
                                   SD_ALTRE_RITENUTE_SOSPESE,
                                   SD_1808,
+                                  SD_GIORNI_PRIMO_SEMESTRE_2020,
                                   SD_ANNO,
                                   SD_RIDUZIONE_ACCONTO_2011,
                                   SD_SPETTACOLO,

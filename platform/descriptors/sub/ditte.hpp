@@ -8,6 +8,8 @@ namespace kal::pds::sub_ditte {
 
 inline constexpr Campo DS_TIPO{"DS_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DS_DITTA{"DS_DITTA", 1, 2, TipoCampo::Intero, 0};
+// The company's tax code, which tells an earlier employment with this same employer.
+inline constexpr Campo DS_CODICE_FISCALE{"DS_CODICE_FISCALE", 3, 16, TipoCampo::Testo, 0};
 // The declaration month in which the 2022 recovery of the contributions above the daily ceiling
 // is made (E775, E776); 0: any month from October 2022.
 inline constexpr Campo DS_MESE_RECUPERO_2022{"DS_MESE_RECUPERO_2022", 1431, 2, TipoCampo::Intero,
@@ -30,6 +32,7 @@ inline constexpr Campo DS_RICALCOLO_DETRAZIONI{"DS_RICALCOLO_DETRAZIONI", 576, 1
 inline constexpr Campo campi[] = {DS_TIPO,
                                   DS_RICALCOLO_DETRAZIONI,
                                   DS_DITTA,
+                                  DS_CODICE_FISCALE,
                                   DS_MESE_RECUPERO_2022,
                                   DS_ARROTONDA_NETTO,
                                   DS_MODO_ARROTONDAMENTO,

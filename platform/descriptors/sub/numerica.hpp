@@ -33,6 +33,10 @@ inline constexpr Campo NS_GIORNI{"NS_GIORNI", 1323, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NS_DETRAZIONE_MINIMA{"NS_DETRAZIONE_MINIMA", 1818, 1, TipoCampo::Testo, 0};
 inline constexpr Campo NS_ANNO{"NS_ANNO", 1821, 2, TipoCampo::Intero, 0};
+// The part of the year's income so far that is not collaboration income proper (the share
+// an incentive's percentage takes off), beside the taxable income at 139.
+inline constexpr Campo NS_REDDITO_DETRAZIONI_3{"NS_REDDITO_DETRAZIONI_3", 1491, 7,
+                                               TipoCampo::Decimale, 5};
 
 // The year's family and bonus figures the save of a payslip carries onto the sheet.
 inline constexpr Campo NS_DETRAZIONE_CONIUGE{"NS_DETRAZIONE_CONIUGE", 420, 7, TipoCampo::Decimale,
@@ -161,6 +165,7 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_GIORNI_DETRAZIONE,
                                   NS_DETRAZIONE_MINIMA,
                                   NS_ANNO,
+                                  NS_REDDITO_DETRAZIONI_3,
                                   NS_DETRAZIONE_CONIUGE,
                                   NS_DETRAZIONE_ALTRI_FAMILIARI,
                                   NS_DETRAZIONE_FIGLI,
