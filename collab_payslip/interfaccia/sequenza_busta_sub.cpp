@@ -185,11 +185,10 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     sbInizializzaImponibiliBustaSub(ctx);
     if (fermato(ctx)) return 1;
     if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx->busta)) {
+        // The adjustment at the end of the collaboration is made in this payslip.
         if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il conguaglio differito del collaboratore non e' ancora "
-                                "disponibile");
-            return 1;
+            ctx->conguaglioDifferito = 1;
+            ctx->conguaglioDifferitoFase = 0;
         }
         sbValorizzaCausaliAddizionaliSub(ctx);
         fnCalcolaCausaliBustaSub(ctx, altriDati, 0);

@@ -310,6 +310,14 @@ class BustaCollaboratore : public ::testing::Test {
     // choice `rimborsi`.
     void dicembreConConguaglio(const char* ritenute, const char* stato = "1",
                                char rimborsi = ' ', const char* imponibile = "29290.80") {
+        conguaglioNelMese(12, 335, ritenute, stato, rimborsi, imponibile);
+        periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
+    // The director's residence in Rome and his master's choices, and his numeric sheet carrying
+    // the months before `mese` (`imponibile` taxable, `ritenute` withheld, `giorni` days).
+    void conguaglioNelMese(int mese, int giorni, const char* ritenute, const char* stato,
+                           char rimborsi, const char* imponibile) {
         prova::creaAddizionaleLazio2024();
         prova::creaAddizionaleRoma2024();
         pds::Record altri(pds::dipd::tracciato);
@@ -331,13 +339,12 @@ class BustaCollaboratore : public ::testing::Test {
             0);
         pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec(imponibile));
         pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec(ritenute));
-        pds::setIntero(n.data(), ns::NS_GIORNI, 335);
-        pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+        pds::setIntero(n.data(), ns::NS_GIORNI, giorni);
+        pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI,
+                      std::string(static_cast<std::size_t>(mese - 1), 'X'));
         ASSERT_EQ(
             labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
             0);
-        periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
-        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
     }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
@@ -1174,6 +1181,89 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// The collaboration ends on 30 September 2024: the September payslip (3,000.00, paid on the
+// 20th) makes the adjustment at once (deferred: marked by the host at the end date, +1920 'S',
+// with the adjustment payslip's 'C'). His sheet carries January to August: 8 x 2,662.80 =
+// 21,302.40 taxable, 244 days. Worked by hand:
+//   September as in March: 337.20 of contributions, 2,662.80 taxable, own IRPEF 651.98;
+//   year 21,302.40 + 2,662.80 = 23,965.20, gross tax x 23 % = 5,511.996 -> 5,512.00;
+//   work deduction 1,910 + 1,190 x trunc4(4,034.80 / 13,000 = 0.3103) = 2,279.257 over
+//   244 + 30 = 274 days: 2,279.257 / 365 = 6.24454 x 274 = 1,711.00; net tax 3,801.00;
+//   Lazio 23,965.20 x 1.73 % = 414.60 and Rome x 0.9 % = 215.69, withheld here in full;
+//   the net is not rounded at the end of a collaboration.
+// - 3,000.00 withheld: 801.00 to withhold, net 3,000.00 - 337.20 - 801.00 - 414.60 - 215.69 =
+//   1,231.51 (2,384,536 lire); with 60.00 of the year's municipal advance still due on its plan
+//   (the surtax above the whole-advance limit of 100.00), the rest is withheld at once in a
+//   "COMACC" row of 60.00 and counts as advance withheld: 215.69 - 60.00 = 155.69 of the
+//   municipal balance is withheld besides, net 1,231.51 again;
+// - 4,390.08 withheld, 589.08 to give back: paid in the net when the master pays refunds in the
+//   payslip and in a recalculation (1884 'N', 1730 'S'): 3,000.00 - 337.20 - 414.60 - 215.69 +
+//   589.08 = 2,621.59; kept for later payslips otherwise (1884 blank), the tax due 3,801.00;
+//   with 1884 'N' alone it is not paid by this payslip (left to the tax return): the tax due
+//   stays the 4,390.08 withheld.
+TEST_F(BustaCollaboratore, ConguaglioDifferitoAFineCollaborazione) {
+    prova::definizioneVoceNetto(707, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+    struct Caso {
+        const char* ritenute;
+        char rimborsi, ricalcolo;
+        const char *acconto, *saldo, *irpef, *dovuta, *netto, *rimborsoNetto, *successive;
+    } casi[] = {
+        {"3000", ' ', ' ', "0", "-801", "801", "3801", "1231.51", "0", "0"},
+        {"3000", ' ', ' ', "60", "-801", "801", "3801", "1231.51", "0", "0"},
+        {"4390.08", 'N', 'S', "0", "589.08", "0", "3801", "2621.59", "589.08", "0"},
+        {"4390.08", ' ', ' ', "0", "589.08", "0", "3801", "2032.51", "0", "589.08"},
+        {"4390.08", 'N', ' ', "0", "589.08", "0", "4390.08", "2032.51", "0", "0"},
+    };
+    for (const Caso& c : casi) {
+        if (&c != casi) {
+            TearDown();
+            SetUp();
+            prova::definizioneVoceNetto(707, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+        }
+        conguaglioNelMese(9, 244, c.ritenute, "1", c.rimborsi, "21302.40");
+        cambiaAnagrafica(
+            [&](char* a) { pds::setLettera(a, sd::SD_RIMBORSI_NEL_RICALCOLO, c.ricalcolo); });
+        if (dec(c.acconto).segno() > 0) {
+            pds::Record altri(pds::dipd::tracciato);
+            altri.setIntero(pds::dipd::DD_ANNO, 2024);
+            altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+            altri.setDec(pds::dipd::DD_ACCONTO_RESIDUO, dec(c.acconto));
+            altri.setDec(pds::dipd::DD_ACCONTO_RIFERIMENTO_INTERO, dec("100"));
+            testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        }
+        periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+        char* b = busta();
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+        EXPECT_EQ(pds::intero(b, sb::SB_GIORNI_DETRAZIONE), 30);
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("23965.20"));
+        EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec(c.dovuta)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), Dec{});
+        EXPECT_EQ(campo(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_RIMBORSO_SUCCESSIVE), dec(c.successive)) << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("215.69"));
+        EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("215.69"));
+        EXPECT_EQ(pds::lettera(b, sb::SB_SALDI_TRATTENUTI), 'S');
+        EXPECT_EQ(importo("COMACC"), -dec(c.acconto)) << c.acconto;
+        EXPECT_EQ(campo(sb::SB_ACCONTO_COMUNALE_TRATTENUTO), dec(c.acconto));
+        EXPECT_EQ(campo(sb::SB_SALDO_REGIONALE_TRATTENUTO), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_SALDO_COMUNALE_TRATTENUTO), dec("215.69") - dec(c.acconto));
+        if (&c == casi) {
+            EXPECT_EQ(campo(sb::SB_NETTO), dec("2384536"));
+        }
+    }
+}
+
 // The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
 // 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
 // at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
@@ -1523,14 +1613,21 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
-// A recalculation that meets a step not built (the deferred adjustment of the collaboration's
-// end) tells why and gives the caller back its record and rows unchanged.
+// A recalculation that meets a step not built (the 730 rows brought up to date when the payslip
+// becomes the end of the collaboration, for a collaborator with a 730 plan) tells why and gives
+// the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
+    pds::Record altri(pds::dipd::tracciato);
+    altri.setIntero(pds::dipd::DD_ANNO, 2024);
+    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    altri.setIntero(pds::dipd::DD_RATE_ASSISTENZA_FISCALE, 5);
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
     pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "conguaglio differito");
+    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale alla fine della collaborazione");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
