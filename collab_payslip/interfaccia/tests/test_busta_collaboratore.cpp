@@ -860,6 +860,54 @@ TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// The payslip of the adjustment at the end of the collaboration, already carried onto the numeric
+// sheet, closed its contract: deleting it tells so, asks the stronger confirmation, opens the
+// contract again and removes the payslip. When "contratt" cannot be updated the payslip stays.
+TEST_F(BustaCollaboratore, CancellazioneDelConguaglioDifferitoRiapreIlContratto) {
+    for (const bool contratti : {true, false}) {
+        if (!contratti) {
+            TearDown();
+            SetUp();
+        }
+        ASSERT_EQ(chiama(), 0);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        {
+            isam::ArchivioAperto a("/usr/sub/0001/contratt", 'u', 'a');
+            ASSERT_TRUE(a);
+            std::vector<char> c(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+            ASSERT_EQ(a.leggiPrimo(c), 0);
+            pds::setLettera(c.data(), co::CO_CHIUSO, 'S');
+            ASSERT_EQ(a.riscrivi(c), 0);
+        }
+        char* b = busta();
+        pds::setLettera(b, sb::SB_AGGIORNATA, 'S');
+        pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        if (!contratti)
+            for (const auto& voce :
+                 std::filesystem::directory_iterator(radice_.cartellaDati("/usr/sub/0001")))
+                if (voce.path().filename().string().rfind("contratt", 0) == 0)
+                    std::filesystem::remove(voce.path());
+        const auto prima = archiviBusta();
+        // Without the archive the loader tells first, then the reopening.
+        if (!contratti) prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+        prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 nuovamente aperto");
+        prompt_.atteso(GenereMessaggio::Domanda, "Busta gi\xe0 aggiornata sulla scheda numerica",
+                       0);
+        if (!contratti) prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), contratti ? -1 : 0);
+        EXPECT_TRUE(prompt_.esaurito());
+        auto dopo = archiviBusta();
+        if (contratti) {
+            for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+                EXPECT_TRUE(dopo[nome].empty()) << nome;
+            EXPECT_EQ(dopo["contratt"].at(0)[co::CO_CHIUSO.offset], 'N');
+        } else {
+            EXPECT_EQ(dopo, prima);
+        }
+    }
+}
+
 // The deletion the caller asks through a new-payslip call ("CANC") removes the saved payslip's
 // five records and releases March; asked again, with nothing stored, it fails and changes nothing.
 TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
