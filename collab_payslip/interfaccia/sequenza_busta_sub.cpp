@@ -94,12 +94,8 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const char richiesta = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO);
     const bool annullato = fnChiamaHostSub(ctx, 16, {}) < 1;
     const bool cambiato = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) != richiesta;
-    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' && cambiato) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il ricaricamento dei progressivi di conguaglio del collaboratore "
-                            "non e' ancora disponibile");
-        return 1;
-    }
+    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' && cambiato)
+        fnRicaricaProgressiviConguaglioSub(ctx);
     sbImpostaLogCalcoliSub(ctx);
     ctx->tipoConguaglio = pds::lettera(b, sb::SB_CONGUAGLIO);
     ctx->flagHost2 = pds::lettera(b, sb::SB_FLAG_HOST);

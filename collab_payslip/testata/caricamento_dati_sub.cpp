@@ -91,6 +91,19 @@ void vociFisse(CalcoloBustaSubContext* ctx) {
     }
 }
 
+// The regional and municipal surtaxes the adjustment counts as withheld, from the numeric sheet:
+// its adjustment figure, or the other employers' when that is negative.
+void addizionaliConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
+    const auto trattenuta = [s](const pds::Campo& conguaglio, const pds::Campo& altri) {
+        const Dec v = pds::dec(s, conguaglio);
+        return v.segno() >= 0 ? v : pds::dec(s, altri);
+    };
+    ctx->progressivoConguaglioB =
+        trattenuta(ns::NS_REGIONALE_TRATTENUTA_CONGUAGLIO, ns::NS_REGIONALE_ALTRI_DATORI);
+    ctx->progressivoConguaglioC =
+        trattenuta(ns::NS_COMUNALE_TRATTENUTA_CONGUAGLIO, ns::NS_COMUNALE_ALTRI_DATORI);
+}
+
 // The adjustment's progressives of the numeric sheet and of the collaborator's other data of
 // the master's year. The adjustment condition: the payslip asks for the adjustment (or is the
 // adjustment payslip) and carries a previous adjustment, on the master of the payslip year.
@@ -105,6 +118,7 @@ void progressiviConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
         pds::intero(ctx->anagrafica, sd::SD_ANNO) == valoriModuloSub().annoBusta;
     ctx->progressivoConguaglioA =
         pds::dec(s, condizione ? ns::NS_RITENUTE_IRPEF_CONGUAGLIO : ns::NS_RITENUTE_IRPEF);
+    if (condizione) addizionaliConguaglio(ctx, s);
     ctx->progressivoConguaglioD = pds::dec(s, ns::NS_RITENUTE_413);
     if (ctx->codiceElaborazione != 1) {
         ctx->progressivoConguaglioA =
@@ -181,6 +195,31 @@ int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
 }
 
 }  // namespace
+
+int fnRicaricaProgressiviConguaglioSub(CalcoloBustaSubContext* ctx) {
+    const char* a = ctx->anagrafica;
+    const char* b = ctx->busta;
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), pds::intero(a, sd::SD_ANNO),
+                                                        pds::intero(a, sd::SD_CODICE), 1,
+                                                        1) != 0)
+        return 1;
+    const char* s = scheda.data();
+    // The previous employments' surtaxes are none here, as in the loading (their own step refuses
+    // a collaborator who has any).
+    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    if (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' ||
+        pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
+        addizionaliConguaglio(ctx, s);
+        ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF_CONGUAGLIO);
+    } else {
+        ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF);
+    }
+    if (ctx->codiceElaborazione != 1)
+        ctx->progressivoConguaglioA =
+            ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
+    return 0;
+}
 
 int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altriDati) {
     std::memcpy(ctx->nominativo[0], pds::posto(ctx->anagrafica, sd::SD_COGNOME), 25);

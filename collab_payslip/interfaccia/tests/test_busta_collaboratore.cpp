@@ -1312,6 +1312,55 @@ TEST_F(BustaCollaboratore, ConguaglioDifferitoAFineCollaborazione) {
     }
 }
 
+// The host's header (action 16) where the user asks for the year-end adjustment: the payslip
+// becomes the adjustment payslip.
+int32_t rispostaConguaglioChiesto(char* record, int32_t azione) {
+    if (azione == 16) {
+        char* b = pds::posto(record, bh::BH_SLOT_BUSTA);
+        pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+    }
+    return rispostaHost(record, azione);
+}
+
+// The adjustment asked in the header of the director's December payslip whose numeric sheet
+// keeps its adjustment figures apart (+200 'X'): the progressives are loaded again in the
+// adjustment's form. The sheet: 6,036.36 withheld month by month, 6,100.00 for the adjustment;
+// regional surtax withheld 300.00; municipal -1.00 for the adjustment, so the other employers'
+// 100.00 stands. As ConguaglioDiDicembre (tax due 6,192.18, regional 764.05, municipal 287.58):
+// 6,192.18 - 6,100.00 = 92.18 to withhold, net 2,662.80 - 92.18 = 2,570.62 -> 2,571.00
+// (difference 0.38); regional balance 764.05 - 300.00 = 464.05, municipal 287.58 - 100.00 =
+// 187.58 (withheld next year).
+TEST_F(BustaCollaboratore, ConguaglioChiestoRicaricaIProgressivi) {
+    dicembreConConguaglio("6036.36");
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = ' ';
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF_CONGUAGLIO, dec("6100"));
+    pds::setDec(n.data(), ns::NS_REGIONALE_TRATTENUTA_CONGUAGLIO, dec("300"));
+    pds::setDec(n.data(), ns::NS_COMUNALE_TRATTENUTA_CONGUAGLIO, dec("-1"));
+    pds::setDec(n.data(), ns::NS_COMUNALE_ALTRI_DATORI, dec("100"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    char* b = busta();
+    pds::setLettera(b, sb::SB_RICARICA_CONGUAGLIO, 'X');
+    callbackHost = rispostaConguaglioChiesto;
+    const int esito = chiama();
+    callbackHost = rispostaHost;
+    ASSERT_EQ(esito, 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-92.18"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("92.18"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2571"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.38"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA), dec("300"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA), dec("100"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("464.05"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("187.58"));
+}
+
 // The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
 // 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
 // at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
