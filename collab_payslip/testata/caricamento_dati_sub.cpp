@@ -196,6 +196,40 @@ int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
 
 }  // namespace
 
+void sbAzzeraProgressiviAnnoSub(CalcoloBustaSubContext* ctx) {
+    ctx->giorniNumerica = 0;
+    ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
+    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
+    ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
+    ctx->residuoCreditoGiorni = Dec{};
+    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
+    ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};
+    ctx->contributoSolidarietaNumerica = ctx->imponibileFiscaleAltreAziende = Dec{};
+    ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
+    ctx->giorniNumericaAggiuntivi = 0;
+    for (CalcoloBustaSubContext::PianoRate* p : {&ctx->rateAddCom, &ctx->rateAddReg, &ctx->rateAccCom})
+        p->importo = p->residuo = Dec{};
+}
+
+int fnCaricaProgressiviAnnoSub(CalcoloBustaSubContext* ctx, int anno) {
+    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (anno < valoriModuloSub().annoBusta) {
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, collaboratore, 1,
+                                                            1) != 0)
+            return 1;
+        sbAzzeraProgressiviAnnoSub(ctx);
+        return progressiviAnnoPrecedente(ctx);
+    }
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) != 0)
+        return 1;
+    progressiviNumerica(ctx, scheda);
+    return 0;
+}
+
 int fnRicaricaProgressiviConguaglioSub(CalcoloBustaSubContext* ctx) {
     const char* a = ctx->anagrafica;
     const char* b = ctx->busta;
@@ -236,17 +270,7 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     }
     vociFisse(ctx);
     // The figures of the year, cleared before they are loaded.
-    ctx->giorniNumerica = 0;
-    ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
-    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
-    ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
-    ctx->residuoCreditoGiorni = Dec{};
-    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
-    ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
-    ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};
-    ctx->contributoSolidarietaNumerica = ctx->imponibileFiscaleAltreAziende = Dec{};
-    ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
-    ctx->giorniNumericaAggiuntivi = 0;
+    sbAzzeraProgressiviAnnoSub(ctx);
     ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
     ctx->rateAssistenzaFiscale = ctx->mesePrimaRataAssistenzaFiscale = 0;
     ctx->residui730 = ctx->rate730 = ctx->incapienzaPrecedente730 = {};

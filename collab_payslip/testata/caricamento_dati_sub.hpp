@@ -14,5 +14,11 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int anno, char* altriDat
 // the payslip changed: the tax and the surtaxes withheld in the year, in the adjustment's form
 // when the payslip asks for the adjustment. 0 loaded, 1 when the sheet cannot be read (they stay).
 int fnRicaricaProgressiviConguaglioSub(CalcoloBustaSubContext* ctx);
+// The year-to-date figures of the numeric sheet and the surtax plans' amounts, cleared.
+void sbAzzeraProgressiviAnnoSub(CalcoloBustaSubContext* ctx);
+// The year-to-date figures loaded for `anno`: the previous year's sheet, other data and master
+// (its income for the deductions) for a year before the payslip's, else the master's year's.
+// 0 loaded, 1 when the sheet or the other data of that year cannot be read.
+int fnCaricaProgressiviAnnoSub(CalcoloBustaSubContext* ctx, int anno);
 
 }  // namespace kal::collab
