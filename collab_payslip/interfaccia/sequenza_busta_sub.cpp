@@ -2,6 +2,7 @@
 
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
+#include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
@@ -122,6 +123,15 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->tipoConguaglio = ' ';
             sbAzzeraDatiConguaglio(ctx);
         }
+    }
+    // A further base payslip of the month after an adjustment payslip would withdraw that
+    // adjustment first, which is not done yet.
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) > 0 &&
+        fnBustaPrecedenteConConguaglioSub(ctx) == 1) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'annullamento del conguaglio della busta precedente del mese del "
+                            "collaboratore non e' ancora disponibile");
+        return 1;
     }
     // The municipal surtax of the municipality of residence.
     const char* a = ctx->anagrafica;

@@ -1361,6 +1361,25 @@ TEST_F(BustaCollaboratore, ConguaglioChiestoRicaricaIProgressivi) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("187.58"));
 }
 
+// A second base payslip of March after March's adjustment payslip (stored, 109 'C') would have to
+// withdraw that adjustment first: the payslip is refused with its reason.
+TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioDelMese) {
+    pds::Record marzo(sb::tracciato);
+    marzo.setTesto(sb::SB_TIPO, "B");
+    marzo.setIntero(sb::SB_ANNO, 2024);
+    marzo.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    marzo.setIntero(sb::SB_MESE, 3);
+    marzo.setTesto(sb::SB_GENERE, "B");
+    marzo.setTesto(sb::SB_CONGUAGLIO, "C");
+    marzo.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", marzo.immagine()), 0);
+    pds::setIntero(busta(), sb::SB_NUMERO, 1);
+    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
+    prompt_.atteso(GenereMessaggio::Errore, "conguaglio della busta precedente del mese");
+    EXPECT_NE(chiama(), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 // The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
 // 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
 // at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
