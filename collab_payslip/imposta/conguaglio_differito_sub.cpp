@@ -259,10 +259,9 @@ void sbAzzeraDatiDifferitoSub(CalcoloBustaSubContext* ctx, char* d) {
         std::memset(pds::posto(d, *v.differito), 0, v.differito->lunghezza);
     for (const Voce& v : SALDO_DIFFERITO)
         pds::setDec(d, *v.differito, Dec{});
-    for (const pds::Campo* c : {&sa::SA_DIFFERITO_REGIONALE_RESIDUA,
-                                &sa::SA_DIFFERITO_COMUNALE_RESIDUA,
-                                &sal::SAL_DIFFERITO_SALDO_REGIONALE_OPPOSTO,
-                                &sal::SAL_DIFFERITO_SALDO_COMUNALE_OPPOSTO})
+    for (const pds::Campo* c :
+         {&sa::SA_DIFFERITO_REGIONALE_RESIDUA, &sa::SA_DIFFERITO_COMUNALE_RESIDUA,
+          &sal::SAL_DIFFERITO_SALDO_REGIONALE_OPPOSTO, &sal::SAL_DIFFERITO_SALDO_COMUNALE_OPPOSTO})
         pds::setDec(d, *c, Dec{});
     pds::setIntero(d, sa::SA_DIFFERITO_GIORNI, 0);
     pds::setDec(ctx->datiConguaglio, sc::SC_TOTALE_RIDUZIONI_DIFFERITO, Dec{});
@@ -355,7 +354,8 @@ void sbRegolaNettoDifferitoSub(CalcoloBustaSubContext* ctx, const char* d) {
                       : x;
     imposta(sb::SB_SALDO_CONGUAGLIO, fnArrotondatoSub(val(b, sb::SB_SALDO_CONGUAGLIO), 0));
     // What the two years leave to withhold (each as a negative amount).
-    const Dec daTrattenere = (x.segno() < 0 ? x : Dec{}) + (corrente.segno() < 0 ? corrente : Dec{});
+    const Dec daTrattenere =
+        (x.segno() < 0 ? x : Dec{}) + (corrente.segno() < 0 ? corrente : Dec{});
     if (y.zero()) {
         // 3. Nothing to settle.
         imposta(sb::SB_IRPEF_NETTA, Dec{});

@@ -1380,6 +1380,57 @@ TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioDelMese) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// The two refund amounts the host shows for a January 2024 payslip of a company adjusting the
+// previous year in January, the director paid refunds in the payslip (1884 'N'): the gross tax
+// 536.67 less the month's work deduction 166.04 = 370.63, not below the month's tax 370.63.
+// - The payslip that ends the collaboration (1920 'S'): the previous year's 1,571.00 to give back
+//   less the current year's 370.63 to withhold, carried in from its other data = 1,200.37;
+// - the same payslip without the end of the collaboration: 1,571.00, nothing carried;
+// - a month's tax of 600.00 above the gross tax: nothing (answer 0).
+TEST_F(BustaCollaboratore, CausaliIrpefDelConguaglioDifferito) {
+    pds::Record d(pds::sub_ditte::tracciato);
+    d.setTesto(pds::sub_ditte::DS_TIPO, "A");
+    d.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
+    d.setIntero(pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+    testing::creaArchivio("sub_ditte", "/usr/sub/base/ditte");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ditte", d.immagine()), 0);
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RIMBORSI_IN_BUSTA, 'N'); });
+    struct Caso {
+        char fine;
+        const char *irpefMese, *rimborso, *integrativo;
+        int esito;
+    } casi[] = {
+        {'S', "370.63", "0.00", "1200.37", -1},
+        {' ', "370.63", "0.00", "1571.00", -1},
+        {'S', "600", "0.00", "0.00", 0},
+    };
+    for (const Caso& c : casi) {
+        std::string b(LUNGHEZZA_RECORD, '\0'), altri(LUNGHEZZA_RECORD, '\0'),
+            conguaglio(LUNGHEZZA_RECORD, '\0');
+        pds::setTesto(b.data(), sb::SB_TIPO, "B");
+        pds::setIntero(b.data(), sb::SB_ANNO, 2024);
+        pds::setIntero(b.data(), sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b.data(), sb::SB_MESE, 1);
+        pds::setTesto(b.data(), sb::SB_GENERE, "B");
+        pds::setLettera(b.data(), sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b.data(), sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+        pds::setLettera(b.data(), sb::SB_FINE_COLLABORAZIONE, c.fine);
+        pds::setDec(b.data(), sb::SB_IRPEF_LORDA, dec("536.67"));
+        pds::setDec(b.data(), sb::SB_DETRAZIONE_LAVORO, dec("166.04"));
+        pds::setDec(b.data(), sb::SB_IRPEF_NETTA, dec(c.irpefMese));
+        pds::setDec(b.data(), sb::SB_SALDO_CONGUAGLIO, dec("1571"));
+        pds::setDec(altri.data(), pds::sub_abuste::SA_DIFFERITO_SALDO_CONGUAGLIO, dec("-370.63"));
+        char rimborso[13] = {}, integrativo[13] = {};
+        EXPECT_EQ(fnCaricaCausaliIRPEF(b.data(), altri.data(), conguaglio.data(), AZIENDA, 1,
+                                       rimborso, integrativo, 0),
+                  c.esito)
+            << c.fine << c.irpefMese;
+        const auto cifra = [](std::string_view t) { return t.substr(t.find_first_not_of(' ')); };
+        EXPECT_EQ(cifra(rimborso), c.rimborso);
+        EXPECT_EQ(cifra(integrativo), c.integrativo) << c.fine << c.irpefMese;
+    }
+}
+
 // The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
 // 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
 // at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
