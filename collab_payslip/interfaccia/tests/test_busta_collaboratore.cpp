@@ -346,6 +346,19 @@ class BustaCollaboratore : public ::testing::Test {
             labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
             0);
     }
+    // The director's paid base payslip of month m of 2024 stored in "buste", with the adjustment
+    // payslip's mark `conguaglio`.
+    void bustaPagataRegistrata(int m, char conguaglio) {
+        pds::Record r(sb::tracciato);
+        r.setTesto(sb::SB_TIPO, "B");
+        r.setIntero(sb::SB_ANNO, 2024);
+        r.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        r.setIntero(sb::SB_MESE, m);
+        r.setTesto(sb::SB_GENERE, "B");
+        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
+        r.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+    }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
     int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
@@ -1364,15 +1377,7 @@ TEST_F(BustaCollaboratore, ConguaglioChiestoRicaricaIProgressivi) {
 // A second base payslip of March after March's adjustment payslip (stored, 109 'C') would have to
 // withdraw that adjustment first: the payslip is refused with its reason.
 TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioDelMese) {
-    pds::Record marzo(sb::tracciato);
-    marzo.setTesto(sb::SB_TIPO, "B");
-    marzo.setIntero(sb::SB_ANNO, 2024);
-    marzo.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-    marzo.setIntero(sb::SB_MESE, 3);
-    marzo.setTesto(sb::SB_GENERE, "B");
-    marzo.setTesto(sb::SB_CONGUAGLIO, "C");
-    marzo.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", marzo.immagine()), 0);
+    bustaPagataRegistrata(3, 'C');
     pds::setIntero(busta(), sb::SB_NUMERO, 1);
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
     prompt_.atteso(GenereMessaggio::Errore, "conguaglio della busta precedente del mese");
@@ -1567,14 +1572,7 @@ TEST_F(BustaCollaboratore, SportivoRegistrato) {
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
 TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
-    pds::Record novembre(sb::tracciato);
-    novembre.setTesto(sb::SB_TIPO, "B");
-    novembre.setIntero(sb::SB_ANNO, 2024);
-    novembre.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-    novembre.setIntero(sb::SB_MESE, 11);
-    novembre.setTesto(sb::SB_GENERE, "B");
-    novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
+    bustaPagataRegistrata(11, ' ');
     char* b = busta();
     periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
