@@ -46,6 +46,10 @@ struct CalcoloBustaSubContext {
     int32_t statoA = 0, statoB = 0;
     int32_t flagRicalcoloA = 0, flagRicalcoloB = 0;
     int32_t conguaglioDifferito = 0, conguaglioDifferitoFase = 0;
+    // The previous year's results of an adjustment at the end of a collaboration made with it in
+    // January or February, kept between its two computations: the adjustment data and the
+    // payslip.
+    std::array<char, LUNGHEZZA_RECORD> conguaglioSalvato{}, bustaSalvata{};
     int32_t giorniDetrazione = 0;
     int32_t risultatoCaricamento = 0;
     int32_t flagSalvataggio = 0;

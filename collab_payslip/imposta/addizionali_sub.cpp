@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -18,6 +21,9 @@
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -31,6 +37,7 @@ namespace sd = pds::sub_dip;
 namespace sdi = pds::sub_ditte;
 namespace dz = pds::detraz;
 namespace rcb = pds::riga_causale_busta;
+namespace dd = pds::dipd;
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
@@ -41,6 +48,69 @@ bool vuoto(std::string_view t) {
 }
 
 }  // namespace
+
+void sbAccontoComunaleCessazioneSub(CalcoloBustaSubContext* ctx, bool dovute) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    Dec acconto;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    const bool letti =
+        dovute && labor::files::fnLAVAccessoAltriDatiDipendentiW32(
+                      altri.data(), pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1,
+                      1) == 0;
+    bool dovuto = false;
+    if (letti) {
+        // The year's municipal surtax against the other data's limits: from the whole-advance
+        // limit on the advance still due is withheld; between the two limits only the part of
+        // the surtax above the lower one, less what is left to withhold.
+        const Dec intero = val(altri.data(), dd::DD_ACCONTO_RIFERIMENTO_INTERO);
+        const Dec minimo = val(altri.data(), dd::DD_ACCONTO_RIFERIMENTO_MINIMO);
+        const Dec residuo = val(altri.data(), dd::DD_ACCONTO_RESIDUO);
+        const Dec comunale = val(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA);
+        if (comunale >= intero) {
+            acconto = ctx->rateAccCom.residuo;
+            pds::setDec(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO,
+                        val(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO) + residuo);
+            dovuto = true;
+        } else if (comunale >= minimo) {
+            const Dec d = comunale - minimo;
+            pds::setDec(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO,
+                        val(b, sb::SB_ACCONTO_COMUNALE_TRATTENUTO) + d);
+            acconto = d + ctx->rateAccCom.residuo - residuo;
+            if (acconto.segno() < 0) acconto = Dec{};
+            dovuto = true;
+        }
+        acconto = fnArrotondatoSub(acconto, 0);
+    }
+    if (!dovuto || acconto.zero()) {
+        sbEliminaRighePersonalizzazioneTipoSub(ctx, "ACCSOS", '+');
+        sbEliminaRighePersonalizzazioneSub(ctx, "COMACC");
+        return;
+    }
+    bool presente = false;
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k)
+        presente = presente || personalizzazioneE(ctx->righe[k], "COMACC");
+    if (!presente) {
+        isam::ArchivioAperto causali("/usr/sub/base/causa", 'r', 'm');
+        if (!causali) {
+            sbErroreSub(fmt::format("Errore <{}> in apertura archivio: /usr/sub/base/causa",
+                                    causali.errore()));
+            return;
+        }
+        fnImpostaRigaCausaleSub(ctx, acconto, "COMACC");
+    }
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
+        char* r = ctx->righe[k];
+        const bool piu = pds::lettera(r, rcb::RCB_SEGNO) == '+';
+        const bool comacc = personalizzazioneE(r, "COMACC");
+        if (!comacc && !(personalizzazioneE(r, "ACCSOS") && piu)) continue;
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, acconto);
+        pds::setDec(r, rcb::RCB_IMPORTO,
+                    comacc && pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -acconto : acconto);
+        if (pds::lettera(r, rcb::RCB_CATEGORIA) == '1' && pds::lettera(r, rcb::RCB_TIPO) == 'C')
+            pds::setDec(b, sb::SB_NETTO, val(b, sb::SB_NETTO) + pds::dec(r, rcb::RCB_IMPORTO));
+    }
+}
 
 int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDati) {
     char* b = ctx->busta;
@@ -130,9 +200,9 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
     }
     const bool cessazione = pds::data(b, sb::SB_DATA_CESSAZIONE) != 0;
     if (cessazione && pds::intero(b, sb::SB_MESE) != 12 && conguaglio) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'acconto dell'addizionale comunale alla cessazione del "
-                            "collaboratore non e' ancora disponibile nel conguaglio");
+        const bool dovute =
+            !senza && val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI) < val(e, sc::SC_IMPOSTA_LORDA);
+        sbAccontoComunaleCessazioneSub(ctx, dovute);
         return 0;
     }
     if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S' &&

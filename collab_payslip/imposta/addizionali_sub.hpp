@@ -10,4 +10,9 @@ struct CalcoloBustaSubContext;
 // The surtax fields of the adjustment payslip (209, 398, their balances 1798 and 412). 0.
 int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* datiConguaglio, char* altriDati);
 
+// The advance of next year's municipal surtax withheld when the collaboration ends before
+// December, in its "COMACC" row (and the '+' "ACCSOS" rows); with `dovute` false (no surtaxes
+// due) or nothing to withhold, those rows go.
+void sbAccontoComunaleCessazioneSub(CalcoloBustaSubContext* ctx, bool dovute);
+
 }  // namespace kal::collab

@@ -14,6 +14,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_differito_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_conguaglio_sub.hpp"
 #include "collab_payslip/imposta/imposta_conguaglio_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -80,11 +81,7 @@ bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     const char* motivo = nullptr;
-    if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && differito(b))
-        motivo =
-            "Il conguaglio differito dell'anno precedente nei mesi di gennaio e febbraio del "
-            "collaboratore non e' ancora disponibile";
-    else if (pds::intero(b, sb::SB_ANNO) <= 2006)
+    if (pds::intero(b, sb::SB_ANNO) <= 2006)
         motivo =
             "Il conguaglio fiscale del collaboratore negli anni della No Tax Area non e' "
             "disponibile";
@@ -435,10 +432,8 @@ int fnConguaglioFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0;
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     if (precedente) {
-        if (differito(b)) {
-            conguaglioCalcolabile(ctx);
-            return 0;
-        }
+        // With the end of the collaboration both years are adjusted here.
+        if (differito(b)) return sbConguaglioDifferitoSub(ctx, altriDati);
         // The previous year is adjusted on that year's master.
         if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(
                 ctx->anagrafica, pds::intero(b, sb::SB_ANNO) - 1, collaboratore, 1, 1);

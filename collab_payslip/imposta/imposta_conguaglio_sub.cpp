@@ -68,17 +68,6 @@ bool differito(const char* b) {
     return pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
 }
 
-// The month's own IRPEF of the adjustment payslip: the gross tax less the month's deductions,
-// not below zero, with the carried credit set against it.
-void ritenutaIrpefMese(CalcoloBustaSubContext* ctx) {
-    char* b = ctx->busta;
-    Dec netta = val(b, sb::SB_IRPEF_LORDA) - val(b, sb::SB_DETRAZIONE_LAVORO) -
-                val(b, sb::SB_DETRAZIONE_CONIUGE) - val(b, sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE) -
-                val(b, sb::SB_DETRAZIONE_FIGLI) - val(b, sb::SB_DETRAZIONE_ALTRI_FAMILIARI);
-    if (netta.segno() < 0) netta = Dec{};
-    imposta(b, sb::SB_IRPEF_NETTA, netta);
-    sbCompensaCreditoImpostaSub(ctx);
-}
 
 // The bonus items paid with the payslip's net pay.
 constexpr std::string_view vociBonus[] = {"BONIRP", "CUNIRP", "CUNIAP", "DETRES",
@@ -352,11 +341,32 @@ void fnIrpefDovutaSub(char* b, const char* e, const char* a) {
                                                 : val(b, sb::SB_RIMBORSO_SUCCESSIVE)));
 }
 
+void sbRitenutaIrpefMeseSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    Dec netta = val(b, sb::SB_IRPEF_LORDA) - val(b, sb::SB_DETRAZIONE_LAVORO) -
+                val(b, sb::SB_DETRAZIONE_CONIUGE) - val(b, sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE) -
+                val(b, sb::SB_DETRAZIONE_FIGLI) - val(b, sb::SB_DETRAZIONE_ALTRI_FAMILIARI);
+    if (netta.segno() < 0) netta = Dec{};
+    imposta(b, sb::SB_IRPEF_NETTA, netta);
+    sbCompensaCreditoImpostaSub(ctx);
+}
+
+void sbImponibileAliquotaPropriaSub(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    if (val(b, sb::SB_IMPONIBILE_ASSOGG6).zero()) return;
+    sbSommaLog(ctx, fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO), "", b,
+               sb::SB_IMPONIBILE_FISCALE, val(b, sb::SB_IMPONIBILE_ASSOGG6),
+               "Imponibile causali ad aliquota propria");
+    ctx->imponibileFiscaleNoTax += val(b, sb::SB_IMPONIBILE_ASSOGG6);
+    imposta(b, sb::SB_IRPEF_NETTA,
+            val(b, sb::SB_IRPEF_NETTA) + val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA));
+}
+
 void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altriDati) {
     char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     sbArrotondaTotaliBustaSub(ctx);
-    ritenutaIrpefMese(ctx);
+    sbRitenutaIrpefMeseSub(ctx);
     imposta(b, sb::SB_RIMBORSO_SUCCESSIVE, Dec{});
     imposta(b, sb::SB_RIMBORSO_NETTO, Dec{});
     const Dec nb = val(e, sc::SC_IRPEF_NETTA) + val(e, sc::SC_NETTO);
@@ -510,14 +520,7 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
     if (ctx->flagRicalcoloB == 1) imposta(b, sb::SB_RIMBORSO_RIPORTATO, Dec{});
     fnIrpefDovutaSub(b, e, a);
     sbArrotondaTotaliBustaSub(ctx);
-    // The items taxed at their own rate come back into the taxable income and the tax withheld.
-    if (!val(b, sb::SB_IMPONIBILE_ASSOGG6).zero()) {
-        sbSommaLog(ctx, fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO), "", b,
-                   sb::SB_IMPONIBILE_FISCALE, val(b, sb::SB_IMPONIBILE_ASSOGG6),
-                   "Imponibile causali ad aliquota propria");
-        ctx->imponibileFiscaleNoTax += val(b, sb::SB_IMPONIBILE_ASSOGG6);
-        imposta(b, sb::SB_IRPEF_NETTA, irpef() + val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA));
-    }
+    sbImponibileAliquotaPropriaSub(ctx);
     sbCalcolaAddizionaliSub(ctx, e, altriDati);
     // A tax-wedge bonus taken back in instalments: the adjustment takes at least the amount its
     // plan gives.

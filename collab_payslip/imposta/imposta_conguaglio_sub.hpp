@@ -19,6 +19,12 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione
                                  int modo);
 // The net tax (1118) from the gross tax and the deductions; a net tax of 12.00 or less is waived.
 void fnImpostaNettaConguaglioSub(char* busta, char* destinazione, CalcoloBustaSubContext* ctx);
+// The month's own IRPEF into the payslip (852): its gross tax less the month's deductions, not
+// below zero, the tax credit set against it.
+void sbRitenutaIrpefMeseSub(CalcoloBustaSubContext* ctx);
+// The items taxed at their own rate back into the taxable income (838) and their tax into the
+// IRPEF withheld.
+void sbImponibileAliquotaPropriaSub(CalcoloBustaSubContext* ctx);
 // The balance of the adjustment into the payslip: the IRPEF it withholds or gives back, the net
 // pay, the refunds carried; then the surtaxes of the year.
 void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* datiConguaglio, char* altriDati);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
+#include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
@@ -112,6 +113,15 @@ int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(const char* numerica, const char*
         numerica, anagrafica, ditta, busta, giorniAnno, conRapportiPrecedenti, secondoConteggio);
 }
 
+// The two IRPEF refund amounts of the payslip as 12-character texts with two decimals.
+int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const char* datiConguaglio,
+                             int32_t ditta, int32_t valuta, char* testoRimborso,
+                             char* testoIntegrativo, int32_t modo) {
+    return kal::collab::fnCaricaCausaliIRPEFEsportataSub(busta, altriDati, datiConguaglio, ditta,
+                                                         valuta, testoRimborso, testoIntegrativo,
+                                                         modo);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -173,6 +183,8 @@ const VoceEsportazione esportazioni[] = {
     {"fnControllaComponentiFamiliari", voce(&::fnControllaComponentiFamiliari)},
     {"_fnControllaComponentiFamiliariW32@16", voce(&::fnControllaComponentiFamiliari)},
     {"SUB_fnGiorniDetrazionePrimoSemestreW32", voce(&::SUB_fnGiorniDetrazionePrimoSemestreW32)},
+    {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
+    {"_fnCaricaCausaliIRPEFW32@32", voce(&::fnCaricaCausaliIRPEF)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -202,8 +214,6 @@ constexpr const char* inSospeso[] = {
     "_fnControllaFlagConguaglioW32@8",
     "fnGestioneTestata",
     "_fnGestioneTestataW32@8",
-    "fnCaricaCausaliIRPEF",
-    "_fnCaricaCausaliIRPEFW32@32",
     "sbDatiRicalcoloNoTaxArea",
     "_sbDatiRicalcoloNoTaxAreaW32@8",
     "sbCalcolaImponibileIRPEFNoTax",

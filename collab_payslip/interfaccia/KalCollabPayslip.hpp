@@ -34,6 +34,10 @@ KAL_ESPORTA_SUB void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord
 KAL_ESPORTA_SUB void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnControllaComponentiFamiliari(const char* busta, int32_t ditta,
                                                        int32_t riservato, int32_t mostra);
+KAL_ESPORTA_SUB int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati,
+                                             const char* datiConguaglio, int32_t ditta,
+                                             int32_t valuta, char* testoRimborso,
+                                             char* testoIntegrativo, int32_t modo);
 KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta,
                                                                       const char* busta,
                                                                       const char* recordA,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -12,6 +13,7 @@
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
@@ -189,13 +191,20 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
     if (!riportoTotaliHost(ctx)) return;
     const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
     if (tipo != '4' && tipo != '2') {
+        // A payslip that has just become the end of the collaboration (or whose end date moved)
+        // takes the month's deductions and its surtax instalments again.
         if (conserva == 0 && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S' &&
             pds::lettera(b, sb::SB_RICALCOLABILE) != 'N' &&
             (ctx->conguaglioDifferito == 0 || ctx->conguaglioDifferitoFase == 1)) {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il conguaglio differito del collaboratore non e' ancora "
-                                "disponibile");
-            return;
+            sbCalcolaDetrazioniMeseSub(ctx, altriDati);
+            if (fermato(ctx)) return;
+            if (fnEsisteAssistenzaFiscaleSub(ctx) != 0) {
+                sbRifiutaCalcoloSub(ctx,
+                                    "L'aggiornamento delle voci di assistenza fiscale alla fine "
+                                    "della collaborazione non e' ancora disponibile");
+                return;
+            }
+            sbValorizzaCausaliAddizionaliSub(ctx);
         }
         if (!passiDelCalcolo(ctx, altriDati, true)) return;
     }

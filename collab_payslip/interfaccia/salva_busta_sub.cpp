@@ -13,6 +13,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/codifiche.hpp"
@@ -637,14 +638,10 @@ int fnCancellaBustaSub(CalcoloBustaSubContext* ctx) {
     if (pds::lettera(b, sb::SB_AGGIORNATA) == 'S') {
         const bool differito = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
                                pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S';
-        if (differito) {
-            // Its contract was closed by the deferred adjustment and would have to be reopened.
-            sbRifiutaCalcoloSub(ctx,
-                                "La riapertura del contratto chiuso dal conguaglio differito del "
-                                "collaboratore non e' ancora disponibile");
-            return 0;
-        }
         if (fnConfermaCancellazioneAggiornataSub(ctx) != -1) return 0;
+        // The contract the adjustment at the end of the collaboration closed is opened again
+        // first: when "contratt" cannot be updated the payslip stays, with its contract closed.
+        if (differito && fnRiapriContrattoSub(ctx, b) != 0) return 0;
         if (fnCancellaPrestitiBustaSub(b) != 0) return 0;
         // Every record of the payslip that is there goes, then the contract's months.
         if (eliminaTutto(ctx, b) != 0) return 0;

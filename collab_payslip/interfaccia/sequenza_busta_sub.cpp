@@ -2,6 +2,7 @@
 
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
+#include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
@@ -117,12 +118,8 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const char richiesta = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO);
     const bool annullato = fnChiamaHostSub(ctx, 16, {}) < 1;
     const bool cambiato = pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) != richiesta;
-    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' && cambiato) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il ricaricamento dei progressivi di conguaglio del collaboratore "
-                            "non e' ancora disponibile");
-        return 1;
-    }
+    if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X' && cambiato)
+        fnRicaricaProgressiviConguaglioSub(ctx);
     sbImpostaLogCalcoliSub(ctx);
     ctx->tipoConguaglio = pds::lettera(b, sb::SB_CONGUAGLIO);
     ctx->flagHost2 = pds::lettera(b, sb::SB_FLAG_HOST);
@@ -149,6 +146,15 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->tipoConguaglio = ' ';
             sbAzzeraDatiConguaglio(ctx);
         }
+    }
+    // A further base payslip of the month after an adjustment payslip would withdraw that
+    // adjustment first, which is not done yet.
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) > 0 &&
+        fnBustaPrecedenteConConguaglioSub(ctx) == 1) {
+        sbRifiutaCalcoloSub(ctx,
+                            "L'annullamento del conguaglio della busta precedente del mese del "
+                            "collaboratore non e' ancora disponibile");
+        return 1;
     }
     // The municipal surtax of the municipality of residence.
     const char* a = ctx->anagrafica;
@@ -206,11 +212,10 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     sbInizializzaImponibiliBustaSub(ctx);
     if (fermato(ctx)) return 1;
     if (tipo != '2' && tipo != '4' && !principaleTipo5(ctx->busta)) {
+        // The adjustment at the end of the collaboration is made in this payslip.
         if (pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) == 'S') {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il conguaglio differito del collaboratore non e' ancora "
-                                "disponibile");
-            return 1;
+            ctx->conguaglioDifferito = 1;
+            ctx->conguaglioDifferitoFase = 0;
         }
         sbValorizzaCausaliAddizionaliSub(ctx);
         fnCalcolaCausaliBustaSub(ctx, altriDati, 0);

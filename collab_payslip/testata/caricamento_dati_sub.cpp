@@ -91,6 +91,19 @@ void vociFisse(CalcoloBustaSubContext* ctx) {
     }
 }
 
+// The regional and municipal surtaxes the adjustment counts as withheld, from the numeric sheet:
+// its adjustment figure, or the other employers' when that is negative.
+void addizionaliConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
+    const auto trattenuta = [s](const pds::Campo& conguaglio, const pds::Campo& altri) {
+        const Dec v = pds::dec(s, conguaglio);
+        return v.segno() >= 0 ? v : pds::dec(s, altri);
+    };
+    ctx->progressivoConguaglioB =
+        trattenuta(ns::NS_REGIONALE_TRATTENUTA_CONGUAGLIO, ns::NS_REGIONALE_ALTRI_DATORI);
+    ctx->progressivoConguaglioC =
+        trattenuta(ns::NS_COMUNALE_TRATTENUTA_CONGUAGLIO, ns::NS_COMUNALE_ALTRI_DATORI);
+}
+
 // The adjustment's progressives of the numeric sheet and of the collaborator's other data of
 // the master's year. The adjustment condition: the payslip asks for the adjustment (or is the
 // adjustment payslip) and carries a previous adjustment, on the master of the payslip year.
@@ -105,6 +118,7 @@ void progressiviConguaglio(CalcoloBustaSubContext* ctx, const char* s) {
         pds::intero(ctx->anagrafica, sd::SD_ANNO) == valoriModuloSub().annoBusta;
     ctx->progressivoConguaglioA =
         pds::dec(s, condizione ? ns::NS_RITENUTE_IRPEF_CONGUAGLIO : ns::NS_RITENUTE_IRPEF);
+    if (condizione) addizionaliConguaglio(ctx, s);
     ctx->progressivoConguaglioD = pds::dec(s, ns::NS_RITENUTE_413);
     if (ctx->codiceElaborazione != 1) {
         ctx->progressivoConguaglioA =
@@ -182,6 +196,65 @@ int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
 
 }  // namespace
 
+void sbAzzeraProgressiviAnnoSub(CalcoloBustaSubContext* ctx) {
+    ctx->giorniNumerica = 0;
+    ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
+    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
+    ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
+    ctx->residuoCreditoGiorni = Dec{};
+    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
+    ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};
+    ctx->contributoSolidarietaNumerica = ctx->imponibileFiscaleAltreAziende = Dec{};
+    ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
+    ctx->giorniNumericaAggiuntivi = 0;
+    for (CalcoloBustaSubContext::PianoRate* p : {&ctx->rateAddCom, &ctx->rateAddReg, &ctx->rateAccCom})
+        p->importo = p->residuo = Dec{};
+}
+
+int fnCaricaProgressiviAnnoSub(CalcoloBustaSubContext* ctx, int anno) {
+    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (anno < valoriModuloSub().annoBusta) {
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, collaboratore, 1,
+                                                            1) != 0)
+            return 1;
+        sbAzzeraProgressiviAnnoSub(ctx);
+        return progressiviAnnoPrecedente(ctx);
+    }
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) != 0)
+        return 1;
+    progressiviNumerica(ctx, scheda);
+    return 0;
+}
+
+int fnRicaricaProgressiviConguaglioSub(CalcoloBustaSubContext* ctx) {
+    const char* a = ctx->anagrafica;
+    const char* b = ctx->busta;
+    std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), pds::intero(a, sd::SD_ANNO),
+                                                        pds::intero(a, sd::SD_CODICE), 1,
+                                                        1) != 0)
+        return 1;
+    const char* s = scheda.data();
+    // The previous employments' surtaxes are none here, as in the loading (their own step refuses
+    // a collaborator who has any).
+    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
+    if (pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' ||
+        pds::lettera(b, sb::SB_CONGUAGLIO) == 'C') {
+        addizionaliConguaglio(ctx, s);
+        ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF_CONGUAGLIO);
+    } else {
+        ctx->progressivoConguaglioA = pds::dec(s, ns::NS_RITENUTE_IRPEF);
+    }
+    if (ctx->codiceElaborazione != 1)
+        ctx->progressivoConguaglioA =
+            ctx->progressivoConguaglioA + pds::dec(s, ns::NS_RITENUTE_938);
+    return 0;
+}
+
 int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altriDati) {
     std::memcpy(ctx->nominativo[0], pds::posto(ctx->anagrafica, sd::SD_COGNOME), 25);
     std::memcpy(ctx->nominativo[1], pds::posto(ctx->anagrafica, sd::SD_NOME), 25);
@@ -197,17 +270,7 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     }
     vociFisse(ctx);
     // The figures of the year, cleared before they are loaded.
-    ctx->giorniNumerica = 0;
-    ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
-    ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
-    ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
-    ctx->residuoCreditoGiorni = Dec{};
-    ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
-    ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
-    ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};
-    ctx->contributoSolidarietaNumerica = ctx->imponibileFiscaleAltreAziende = Dec{};
-    ctx->imponibileNumericaDicembrePrec = ctx->imponibileAltreAziendeCongPrec = Dec{};
-    ctx->giorniNumericaAggiuntivi = 0;
+    sbAzzeraProgressiviAnnoSub(ctx);
     ctx->rateAddComNumero = ctx->rateAddRegNumero = ctx->rateAccComNumero = 0;
     ctx->rateAssistenzaFiscale = ctx->mesePrimaRataAssistenzaFiscale = 0;
     ctx->residui730 = ctx->rate730 = ctx->incapienzaPrecedente730 = {};

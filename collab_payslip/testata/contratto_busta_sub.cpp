@@ -221,4 +221,30 @@ int fnCompensoDaContrattoSub(CalcoloBustaSubContext* /*ctx*/, char* busta) {
     return 1;
 }
 
+int fnRiapriContrattoSub(CalcoloBustaSubContext* /*ctx*/, const char* busta) {
+    isam::ArchivioAperto contratti("contratt", 'u', 'a');
+    if (!contratti) {
+        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: contratt", contratti.errore()));
+        return -1;
+    }
+    std::vector<char> c = chiaveContratto(contratti, busta);
+    const int rc = leggiContratto(contratti, c);
+    if (rc == isam::ELOCKED) {
+        sbErroreSub(
+            "Non e' stato  possibile   aggiornare   il   contratto\nin  quanto  utilizzato  da   "
+            "un'altra   manutenzione.\nSi consiglia di deselezionare manualmente il campo\n"
+            "\"Contratto chiuso\".");
+        return 0;
+    }
+    if (rc != 0) return 0;
+    pds::setLettera(c.data(), co::CO_CHIUSO, 'N');
+    if (contratti.riscrivi({c.data(), static_cast<std::size_t>(contratti.lunghezzaRecord())}) !=
+        0) {
+        sbErroreSub(
+            fmt::format("Errore <{}> in aggiornamento : contratt", contratti.errore()));
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace kal::collab

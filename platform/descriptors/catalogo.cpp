@@ -240,6 +240,7 @@
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/teagcont.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/abuste_lavoro.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
@@ -514,6 +515,7 @@ constexpr const Tracciato* catalogo[] = {
     &assenza::tracciato,
     &azcongiu::tracciato,
     &sub_abuste::tracciato,
+    &sub_abuste_lavoro::tracciato,
     &sub_buste::tracciato,
     &sub_cbuste::tracciato,
     &sub_contrib::tracciato,

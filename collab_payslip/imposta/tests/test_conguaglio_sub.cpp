@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -17,13 +18,18 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
+#include "platform/descriptors/sub/abuste_lavoro.hpp"
 #include "platform/descriptors/sub/bonus_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
@@ -34,6 +40,7 @@
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
@@ -245,7 +252,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
     testing::PromptScriptato prompt_;
     std::unique_ptr<CalcoloBustaSubContext> ctx_ = std::make_unique<CalcoloBustaSubContext>();
     std::string busta_ = std::string(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
-    std::string altriDati_ = std::string(LUNGHEZZA_RECORD, '\0');
+    // The other data as the host's slot holds them, with their work fields.
+    std::string altriDati_ = std::string(pds::sub_abuste_lavoro::LUNGHEZZA_SLOT, '\0');
     std::string conguaglio_ = std::string(LUNGHEZZA_RECORD, '\0');
     bool tabella2025_ = false;
     // The days and the percentage of the day-proportioned credit on her numeric sheet.
@@ -410,19 +418,12 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
 }
 
 // The steps of the adjustment this engine does not compute refuse the payslip with their own
-// message and leave no tax computed: the previous year's deferred adjustment made in January,
-// an exempt incentive, the charges that give a credit.
+// message and leave no tax computed: an exempt incentive, the charges that give a credit.
 TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
     struct Caso {
         const char* motivo;
         void (*prepara)(CalcoloBustaSubContext*);
     } casi[] = {
-        {"dell'anno precedente",
-         [](CalcoloBustaSubContext* c) {
-             pds::setIntero(c->busta, sb::SB_MESE, 1);
-             pds::setIntero(c->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
-             pds::setTesto(c->busta, sb::SB_FINE_COLLABORAZIONE, "S");
-         }},
         {"incentivi esenti",
          [](CalcoloBustaSubContext* c) {
              pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
@@ -575,6 +576,83 @@ TEST_F(ConguaglioCollaboratore, AnnoPrecedenteInGennaio) {
         EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("252"));
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The collaboration ends on 31 January 2025 and the company adjusts 2024 in January: the payslip
+// adjusts 2024 on its master and sheet, then January 2025 by itself (kept in the other data), and
+// settles both (gennaio2025: 2,333.33 taxable, own IRPEF 368.93, 1,964.40 before the tax).
+//   2024 as AnnoPrecedenteInGennaio: 28,000.00, net tax 4,465.00, surtaxes 484.40 and 252.00;
+//   2025: 2,333.33 x 23 % = 536.67; work deduction 1,955 / 365 = 5.35616 x 31 days = 166.04;
+//   net tax 370.63, nothing withheld yet: 370.63 to withhold; Lazio 2,333.33 x 1.73 % = 40.37,
+//   Rome nothing (below its 12,000.00 exemption). The surtaxes are withheld here in full.
+// - 4,100.00 withheld in 2024 (365.00 to withhold): IRPEF 365.00 + 370.63 = 735.63, net
+//   2,333.33 - 735.63 - 484.40 - 252.00 - 40.37 = 820.93;
+// - 6,036.00 withheld, refunds in the payslip (1884 'N'): 1,571.00 back less 370.63 = 1,200.37
+//   paid in the net, no IRPEF: 2,333.33 + 1,200.37 - 776.77 = 2,756.93.
+// The payslip keeps showing 2024's adjustment (tax due 4,465.00, its balance and surtaxes), the
+// other data 2025's, and the totals both.
+TEST_F(ConguaglioCollaboratore, FineCollaborazioneConIlConguaglioDellAnnoPrecedente) {
+    namespace sa = pds::sub_abuste;
+    namespace sal = pds::sub_abuste_lavoro;
+    // Lazio's and Rome's tables of 2025, the same as 2024's.
+    for (const char* archivio : {"/usr/base/addreg", "/usr/base/taddcom"}) {
+        isam::ArchivioAperto a(archivio, 'r', 'm');
+        ASSERT_TRUE(a);
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        ASSERT_EQ(a.leggiPrimo(r), 0);
+        const pds::Campo& anno = std::string_view(archivio) == "/usr/base/addreg"
+                                     ? pds::addreg::AR_ANNO
+                                     : pds::taddcom::TA_ANNO;
+        pds::setIntero(r.data(), anno, 2025);
+        ASSERT_EQ(testing::aggiungiRecord(archivio, std::string(r.begin(), r.end())), 0);
+    }
+    pds::Record altri(dd::tracciato);
+    altri.setIntero(dd::DD_ANNO, 2025);
+    altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+    struct Caso {
+        const char* ritenute;
+        char rimborsi;
+        const char *saldo2024, *irpef, *netto, *rimborsoNetto, *saldoTotale;
+    } casi[] = {
+        {"4100", ' ', "-365", "735.63", "820.93", "0", "-735.63"},
+        {"6036", 'N', "1571", "0", "2756.93", "1200.37", "1200.37"},
+    };
+    for (const Caso& c : casi) {
+        gennaio2025("28000", c.ritenute, c.rimborsi);
+        pds::setLettera(busta_.data(), sb::SB_FINE_COLLABORAZIONE, 'S');
+        pds::setData(busta_.data(), sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2025, 1, 31));
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.ritenute;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.ritenute;
+        const char* d = altriDati_.data();
+        // 2024 in the payslip and its adjustment data.
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("28000"));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(pds::intero(conguaglio_.data(), sc::SC_GIORNI), 365);
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo2024)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_IRPEF_DOVUTA), dec("4465"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("484.40"));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("252"));
+        // 2025 in the other data.
+        EXPECT_EQ(pds::dec(d, sa::SA_DIFFERITO_IMPONIBILE_FISCALE), dec("2333.33"));
+        EXPECT_EQ(pds::dec(d, sa::SA_DIFFERITO_IMPOSTA_LORDA), dec("536.67"));
+        EXPECT_EQ(pds::dec(d, sa::SA_DETRAZIONE_LAVORO_ANNO), dec("166.04"));
+        EXPECT_EQ(pds::dec(d, sa::SA_DIFFERITO_IMPOSTA_NETTA), dec("370.63"));
+        EXPECT_EQ(pds::dec(d, sa::SA_DIFFERITO_SALDO_CONGUAGLIO), dec("-370.63"));
+        EXPECT_EQ(pds::intero(d, sa::SA_DIFFERITO_GIORNI), 31);
+        EXPECT_EQ(pds::dec(d, sa::SA_REGIONALE_DOVUTA), dec("40.37"));
+        EXPECT_EQ(pds::dec(d, sa::SA_COMUNALE_DOVUTA), Dec{});
+        // Both years.
+        EXPECT_EQ(pds::dec(d, sal::SAL_TOTALE_SALDO_CONGUAGLIO), dec(c.saldoTotale));
+        EXPECT_EQ(pds::dec(d, sal::SAL_TOTALE_REGIONALE_DOVUTA), dec("524.77"));
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        altriDati_.assign(altriDati_.size(), '\0');
     }
 }
 

@@ -324,6 +324,14 @@ class BustaCollaboratore : public ::testing::Test {
     // choice `rimborsi`.
     void dicembreConConguaglio(const char* ritenute, const char* stato = "1",
                                char rimborsi = ' ', const char* imponibile = "29290.80") {
+        conguaglioNelMese(12, 335, ritenute, stato, rimborsi, imponibile);
+        periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
+    // The director's residence in Rome and his master's choices, and his numeric sheet carrying
+    // the months before `mese` (`imponibile` taxable, `ritenute` withheld, `giorni` days).
+    void conguaglioNelMese(int mese, int giorni, const char* ritenute, const char* stato,
+                           char rimborsi, const char* imponibile) {
         prova::creaAddizionaleLazio2024();
         prova::creaAddizionaleRoma2024();
         pds::Record altri(pds::dipd::tracciato);
@@ -345,13 +353,25 @@ class BustaCollaboratore : public ::testing::Test {
             0);
         pds::setDec(n.data(), ns::NS_IMPONIBILE_FISCALE, dec(imponibile));
         pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF, dec(ritenute));
-        pds::setIntero(n.data(), ns::NS_GIORNI, 335);
-        pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI, "XXXXXXXXXXX");
+        pds::setIntero(n.data(), ns::NS_GIORNI, giorni);
+        pds::setTesto(n.data(), ns::NS_MESI_AGGIORNATI,
+                      std::string(static_cast<std::size_t>(mese - 1), 'X'));
         ASSERT_EQ(
             labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
             0);
-        periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
-        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
+    // The director's paid base payslip of month m of 2024 stored in "buste", with the adjustment
+    // payslip's mark `conguaglio`.
+    void bustaPagataRegistrata(int m, char conguaglio) {
+        pds::Record r(sb::tracciato);
+        r.setTesto(sb::SB_TIPO, "B");
+        r.setIntero(sb::SB_ANNO, 2024);
+        r.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        r.setIntero(sb::SB_MESE, m);
+        r.setTesto(sb::SB_GENERE, "B");
+        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
+        r.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
     }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
@@ -867,6 +887,54 @@ TEST_F(BustaCollaboratore, CancellazioneDellaBustaGiaAggiornata) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// The payslip of the adjustment at the end of the collaboration, already carried onto the numeric
+// sheet, closed its contract: deleting it tells so, asks the stronger confirmation, opens the
+// contract again and removes the payslip. When "contratt" cannot be updated the payslip stays.
+TEST_F(BustaCollaboratore, CancellazioneDelConguaglioDifferitoRiapreIlContratto) {
+    for (const bool contratti : {true, false}) {
+        if (!contratti) {
+            TearDown();
+            SetUp();
+        }
+        ASSERT_EQ(chiama(), 0);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        {
+            isam::ArchivioAperto a("/usr/sub/0001/contratt", 'u', 'a');
+            ASSERT_TRUE(a);
+            std::vector<char> c(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+            ASSERT_EQ(a.leggiPrimo(c), 0);
+            pds::setLettera(c.data(), co::CO_CHIUSO, 'S');
+            ASSERT_EQ(a.riscrivi(c), 0);
+        }
+        char* b = busta();
+        pds::setLettera(b, sb::SB_AGGIORNATA, 'S');
+        pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        if (!contratti)
+            for (const auto& voce :
+                 std::filesystem::directory_iterator(radice_.cartellaDati("/usr/sub/0001")))
+                if (voce.path().filename().string().rfind("contratt", 0) == 0)
+                    std::filesystem::remove(voce.path());
+        const auto prima = archiviBusta();
+        // Without the archive the loader tells first, then the reopening.
+        if (!contratti) prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+        prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 nuovamente aperto");
+        prompt_.atteso(GenereMessaggio::Domanda, "Busta gi\xe0 aggiornata sulla scheda numerica",
+                       0);
+        if (!contratti) prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), contratti ? -1 : 0);
+        EXPECT_TRUE(prompt_.esaurito());
+        auto dopo = archiviBusta();
+        if (contratti) {
+            for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+                EXPECT_TRUE(dopo[nome].empty()) << nome;
+            EXPECT_EQ(dopo["contratt"].at(0)[co::CO_CHIUSO.offset], 'N');
+        } else {
+            EXPECT_EQ(dopo, prima);
+        }
+    }
+}
+
 // The deletion the caller asks through a new-payslip call ("CANC") removes the saved payslip's
 // five records and releases March; asked again, with nothing stored, it fails and changes nothing.
 TEST_F(BustaCollaboratore, CancellazioneChiestaDalChiamante) {
@@ -1188,6 +1256,200 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// The collaboration ends on 30 September 2024: the September payslip (3,000.00, paid on the
+// 20th) makes the adjustment at once (deferred: marked by the host at the end date, +1920 'S',
+// with the adjustment payslip's 'C'). His sheet carries January to August: 8 x 2,662.80 =
+// 21,302.40 taxable, 244 days. Worked by hand:
+//   September as in March: 337.20 of contributions, 2,662.80 taxable, own IRPEF 651.98;
+//   year 21,302.40 + 2,662.80 = 23,965.20, gross tax x 23 % = 5,511.996 -> 5,512.00;
+//   work deduction 1,910 + 1,190 x trunc4(4,034.80 / 13,000 = 0.3103) = 2,279.257 over
+//   244 + 30 = 274 days: 2,279.257 / 365 = 6.24454 x 274 = 1,711.00; net tax 3,801.00;
+//   Lazio 23,965.20 x 1.73 % = 414.60 and Rome x 0.9 % = 215.69, withheld here in full;
+//   the net is not rounded at the end of a collaboration.
+// - 3,000.00 withheld: 801.00 to withhold, net 3,000.00 - 337.20 - 801.00 - 414.60 - 215.69 =
+//   1,231.51 (2,384,536 lire); with 60.00 of the year's municipal advance still due on its plan
+//   (the surtax above the whole-advance limit of 100.00), the rest is withheld at once in a
+//   "COMACC" row of 60.00 and counts as advance withheld: 215.69 - 60.00 = 155.69 of the
+//   municipal balance is withheld besides, net 1,231.51 again;
+// - 4,390.08 withheld, 589.08 to give back: paid in the net when the master pays refunds in the
+//   payslip and in a recalculation (1884 'N', 1730 'S'): 3,000.00 - 337.20 - 414.60 - 215.69 +
+//   589.08 = 2,621.59; kept for later payslips otherwise (1884 blank), the tax due 3,801.00;
+//   with 1884 'N' alone it is not paid by this payslip (left to the tax return): the tax due
+//   stays the 4,390.08 withheld.
+TEST_F(BustaCollaboratore, ConguaglioDifferitoAFineCollaborazione) {
+    prova::definizioneVoceNetto(707, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+    struct Caso {
+        const char* ritenute;
+        char rimborsi, ricalcolo;
+        const char *acconto, *saldo, *irpef, *dovuta, *netto, *rimborsoNetto, *successive;
+    } casi[] = {
+        {"3000", ' ', ' ', "0", "-801", "801", "3801", "1231.51", "0", "0"},
+        {"3000", ' ', ' ', "60", "-801", "801", "3801", "1231.51", "0", "0"},
+        {"4390.08", 'N', 'S', "0", "589.08", "0", "3801", "2621.59", "589.08", "0"},
+        {"4390.08", ' ', ' ', "0", "589.08", "0", "3801", "2032.51", "0", "589.08"},
+        {"4390.08", 'N', ' ', "0", "589.08", "0", "4390.08", "2032.51", "0", "0"},
+    };
+    for (const Caso& c : casi) {
+        if (&c != casi) {
+            TearDown();
+            SetUp();
+            prova::definizioneVoceNetto(707, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+        }
+        conguaglioNelMese(9, 244, c.ritenute, "1", c.rimborsi, "21302.40");
+        cambiaAnagrafica(
+            [&](char* a) { pds::setLettera(a, sd::SD_RIMBORSI_NEL_RICALCOLO, c.ricalcolo); });
+        if (dec(c.acconto).segno() > 0) {
+            pds::Record altri(pds::dipd::tracciato);
+            altri.setIntero(pds::dipd::DD_ANNO, 2024);
+            altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+            altri.setDec(pds::dipd::DD_ACCONTO_RESIDUO, dec(c.acconto));
+            altri.setDec(pds::dipd::DD_ACCONTO_RIFERIMENTO_INTERO, dec("100"));
+            testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        }
+        periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+        char* b = busta();
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+        EXPECT_EQ(pds::intero(b, sb::SB_GIORNI_DETRAZIONE), 30);
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("23965.20"));
+        EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec(c.dovuta)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), Dec{});
+        EXPECT_EQ(campo(sb::SB_RIMBORSO_NETTO), dec(c.rimborsoNetto)) << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_RIMBORSO_SUCCESSIVE), dec(c.successive)) << c.rimborsi;
+        EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("215.69"));
+        EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("215.69"));
+        EXPECT_EQ(pds::lettera(b, sb::SB_SALDI_TRATTENUTI), 'S');
+        EXPECT_EQ(importo("COMACC"), -dec(c.acconto)) << c.acconto;
+        EXPECT_EQ(campo(sb::SB_ACCONTO_COMUNALE_TRATTENUTO), dec(c.acconto));
+        EXPECT_EQ(campo(sb::SB_SALDO_REGIONALE_TRATTENUTO), dec("414.60"));
+        EXPECT_EQ(campo(sb::SB_SALDO_COMUNALE_TRATTENUTO), dec("215.69") - dec(c.acconto));
+        if (&c == casi) {
+            EXPECT_EQ(campo(sb::SB_NETTO), dec("2384536"));
+        }
+    }
+}
+
+// The host's header (action 16) where the user asks for the year-end adjustment: the payslip
+// becomes the adjustment payslip.
+int32_t rispostaConguaglioChiesto(char* record, int32_t azione) {
+    if (azione == 16) {
+        char* b = pds::posto(record, bh::BH_SLOT_BUSTA);
+        pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+    }
+    return rispostaHost(record, azione);
+}
+
+// The adjustment asked in the header of the director's December payslip whose numeric sheet
+// keeps its adjustment figures apart (+200 'X'): the progressives are loaded again in the
+// adjustment's form. The sheet: 6,036.36 withheld month by month, 6,100.00 for the adjustment;
+// regional surtax withheld 300.00; municipal -1.00 for the adjustment, so the other employers'
+// 100.00 stands. As ConguaglioDiDicembre (tax due 6,192.18, regional 764.05, municipal 287.58):
+// 6,192.18 - 6,100.00 = 92.18 to withhold, net 2,662.80 - 92.18 = 2,570.62 -> 2,571.00
+// (difference 0.38); regional balance 764.05 - 300.00 = 464.05, municipal 287.58 - 100.00 =
+// 187.58 (withheld next year).
+TEST_F(BustaCollaboratore, ConguaglioChiestoRicaricaIProgressivi) {
+    dicembreConConguaglio("6036.36");
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = ' ';
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_RITENUTE_IRPEF_CONGUAGLIO, dec("6100"));
+    pds::setDec(n.data(), ns::NS_REGIONALE_TRATTENUTA_CONGUAGLIO, dec("300"));
+    pds::setDec(n.data(), ns::NS_COMUNALE_TRATTENUTA_CONGUAGLIO, dec("-1"));
+    pds::setDec(n.data(), ns::NS_COMUNALE_ALTRI_DATORI, dec("100"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    char* b = busta();
+    pds::setLettera(b, sb::SB_RICARICA_CONGUAGLIO, 'X');
+    callbackHost = rispostaConguaglioChiesto;
+    const int esito = chiama();
+    callbackHost = rispostaHost;
+    ASSERT_EQ(esito, 0) << pds::testo(b, sbl::SBL_STATO);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-92.18"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("92.18"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2571"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.38"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_TRATTENUTA), dec("300"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_TRATTENUTA), dec("100"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("464.05"));
+    EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("187.58"));
+}
+
+// A second base payslip of March after March's adjustment payslip (stored, 109 'C') would have to
+// withdraw that adjustment first: the payslip is refused with its reason.
+TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioDelMese) {
+    bustaPagataRegistrata(3, 'C');
+    pds::setIntero(busta(), sb::SB_NUMERO, 1);
+    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
+    prompt_.atteso(GenereMessaggio::Errore, "conguaglio della busta precedente del mese");
+    EXPECT_NE(chiama(), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The two refund amounts the host shows for a January 2024 payslip of a company adjusting the
+// previous year in January, the director paid refunds in the payslip (1884 'N'): the gross tax
+// 536.67 less the month's work deduction 166.04 = 370.63, not below the month's tax 370.63.
+// - The payslip that ends the collaboration (1920 'S'): the previous year's 1,571.00 to give back
+//   less the current year's 370.63 to withhold, carried in from its other data = 1,200.37;
+// - the same payslip without the end of the collaboration: 1,571.00, nothing carried;
+// - a month's tax of 600.00 above the gross tax: nothing (answer 0).
+TEST_F(BustaCollaboratore, CausaliIrpefDelConguaglioDifferito) {
+    pds::Record d(pds::sub_ditte::tracciato);
+    d.setTesto(pds::sub_ditte::DS_TIPO, "A");
+    d.setIntero(pds::sub_ditte::DS_DITTA, AZIENDA);
+    d.setIntero(pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+    testing::creaArchivio("sub_ditte", "/usr/sub/base/ditte");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ditte", d.immagine()), 0);
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RIMBORSI_IN_BUSTA, 'N'); });
+    struct Caso {
+        char fine;
+        const char *irpefMese, *rimborso, *integrativo;
+        int esito;
+    } casi[] = {
+        {'S', "370.63", "0.00", "1200.37", -1},
+        {' ', "370.63", "0.00", "1571.00", -1},
+        {'S', "600", "0.00", "0.00", 0},
+    };
+    for (const Caso& c : casi) {
+        std::string b(LUNGHEZZA_RECORD, '\0'), altri(LUNGHEZZA_RECORD, '\0'),
+            conguaglio(LUNGHEZZA_RECORD, '\0');
+        pds::setTesto(b.data(), sb::SB_TIPO, "B");
+        pds::setIntero(b.data(), sb::SB_ANNO, 2024);
+        pds::setIntero(b.data(), sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(b.data(), sb::SB_MESE, 1);
+        pds::setTesto(b.data(), sb::SB_GENERE, "B");
+        pds::setLettera(b.data(), sb::SB_CONGUAGLIO, 'C');
+        pds::setLettera(b.data(), sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+        pds::setLettera(b.data(), sb::SB_FINE_COLLABORAZIONE, c.fine);
+        pds::setDec(b.data(), sb::SB_IRPEF_LORDA, dec("536.67"));
+        pds::setDec(b.data(), sb::SB_DETRAZIONE_LAVORO, dec("166.04"));
+        pds::setDec(b.data(), sb::SB_IRPEF_NETTA, dec(c.irpefMese));
+        pds::setDec(b.data(), sb::SB_SALDO_CONGUAGLIO, dec("1571"));
+        pds::setDec(altri.data(), pds::sub_abuste::SA_DIFFERITO_SALDO_CONGUAGLIO, dec("-370.63"));
+        char rimborso[13] = {}, integrativo[13] = {};
+        EXPECT_EQ(fnCaricaCausaliIRPEF(b.data(), altri.data(), conguaglio.data(), AZIENDA, 1,
+                                       rimborso, integrativo, 0),
+                  c.esito)
+            << c.fine << c.irpefMese;
+        const auto cifra = [](std::string_view t) { return t.substr(t.find_first_not_of(' ')); };
+        EXPECT_EQ(cifra(rimborso), c.rimborso);
+        EXPECT_EQ(cifra(integrativo), c.integrativo) << c.fine << c.irpefMese;
+    }
+}
+
 // The month's dependants counted into the payslip when it is loaded: his son Luca (born 10 May
 // 2002, 21 or older all 2024, as children must be from March 2022 to be counted here), dependent
 // at 100 %, all year or from March, is one child on the March payslip; the spouse and the other
@@ -1368,14 +1630,7 @@ TEST_F(BustaCollaboratore, AttivazioneDelleDetrazioniDelloSportivo) {
 // numeric sheet: the user is told, the request is withdrawn and December computes as March
 // (net 2,114.00) with no adjustment figure.
 TEST_F(BustaCollaboratore, ConguaglioConBustePrecedentiNonAggiornate) {
-    pds::Record novembre(sb::tracciato);
-    novembre.setTesto(sb::SB_TIPO, "B");
-    novembre.setIntero(sb::SB_ANNO, 2024);
-    novembre.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-    novembre.setIntero(sb::SB_MESE, 11);
-    novembre.setTesto(sb::SB_GENERE, "B");
-    novembre.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", novembre.immagine()), 0);
+    bustaPagataRegistrata(11, ' ');
     char* b = busta();
     periodo2024(12, 31, 20, sb::SB_DETRAZIONE_DICEMBRE);
     *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
@@ -1659,14 +1914,21 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
-// A recalculation that meets a step not built (the deferred adjustment of the collaboration's
-// end) tells why and gives the caller back its record and rows unchanged.
+// A recalculation that meets a step not built (the 730 rows brought up to date when the payslip
+// becomes the end of the collaboration, for a collaborator with a 730 plan) tells why and gives
+// the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
+    pds::Record altri(pds::dipd::tracciato);
+    altri.setIntero(pds::dipd::DD_ANNO, 2024);
+    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    altri.setIntero(pds::dipd::DD_RATE_ASSISTENZA_FISCALE, 5);
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
     pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "conguaglio differito");
+    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale alla fine della collaborazione");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);

@@ -85,6 +85,112 @@ inline constexpr Campo SA_RIDUZIONE_INCENTIVI{"SA_RIDUZIONE_INCENTIVI", 234, 7, 
 // What the refunds left of the carried further deduction for large families ("UDATT").
 inline constexpr Campo SA_RESIDUO_UDATT{"SA_RESIDUO_UDATT", 1053, 7, TipoCampo::Decimale, 5};
 
+// The adjustment at the end of a collaboration made with the previous year's in January or
+// February: the current year's results kept here while the payslip carries the previous year's
+// (the adjustment's taxable income and tax of the year, the deductions and credits, the tax
+// withheld and due, the balance and its refunds, the surtaxes and what is left of them to
+// withhold, the bonuses and the D.L. 3/2020 amounts), and its days (int16). The income of its
+// work deduction and that deduction are SA_REDDITO_DETRAZIONE_LAVORO and
+// SA_DETRAZIONE_LAVORO_ANNO, its surtaxes due, withheld and balances the SA_REGIONALE_ and
+// SA_COMUNALE_ fields above.
+inline constexpr Campo SA_DIFFERITO_IMPONIBILE_ANNO{"SA_DIFFERITO_IMPONIBILE_ANNO", 213, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_RITENUTE_BUSTE{"SA_DIFFERITO_RITENUTE_BUSTE", 220, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IRPEF_MESE{"SA_DIFFERITO_IRPEF_MESE", 592, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_NETTO_MESE{"SA_DIFFERITO_NETTO_MESE", 599, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_REDDITO_NETTO_ONERI{"SA_DIFFERITO_REDDITO_NETTO_ONERI", 606, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPONIBILE_DOPO_ONERI{"SA_DIFFERITO_IMPONIBILE_DOPO_ONERI", 613,
+                                                          7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BASE_CREDITO_1{"SA_DIFFERITO_BASE_CREDITO_1", 627, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_CONTRIBUTO_AGGIUNTIVO{"SA_DIFFERITO_CONTRIBUTO_AGGIUNTIVO", 634,
+                                                          7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ULTERIORE_FAMIGLIE{"SA_DIFFERITO_ULTERIORE_FAMIGLIE", 641, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPOSTA_NON_DOVUTA{"SA_DIFFERITO_IMPOSTA_NON_DOVUTA", 648, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_REDDITO_ADDIZIONALI{"SA_DIFFERITO_REDDITO_ADDIZIONALI", 655, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_RIMBORSO_SUCCESSIVE{"SA_DIFFERITO_RIMBORSO_SUCCESSIVE", 662, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ULTERIORE_ECCEDENZA{"SA_DIFFERITO_ULTERIORE_ECCEDENZA", 669, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_CREDITO_GIORNI{"SA_DIFFERITO_CREDITO_GIORNI", 676, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BASE_CREDITO_2{"SA_DIFFERITO_BASE_CREDITO_2", 739, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BASE_CREDITO_3{"SA_DIFFERITO_BASE_CREDITO_3", 746, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_CREDITO_ANNO_1{"SA_DIFFERITO_CREDITO_ANNO_1", 753, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_CREDITO_ANNO_2{"SA_DIFFERITO_CREDITO_ANNO_2", 760, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DL3_DA_RESTITUIRE{"SA_DIFFERITO_DL3_DA_RESTITUIRE", 767, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DL3_RESTITUITA{"SA_DIFFERITO_DL3_RESTITUITA", 774, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BONUS_RECUPERO{"SA_DIFFERITO_BONUS_RECUPERO", 781, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_TRATTAMENTO{"SA_DIFFERITO_TRATTAMENTO", 802, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ULTERIORE_DL3{"SA_DIFFERITO_ULTERIORE_DL3", 816, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BONUS_CUNEO{"SA_DIFFERITO_BONUS_CUNEO", 823, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BONUS_DA_RECUPERARE{"SA_DIFFERITO_BONUS_DA_RECUPERARE", 830, 7,
+                                                        TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BONUS_RECUPERATO{"SA_DIFFERITO_BONUS_RECUPERATO", 837, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPONIBILE_FISCALE{"SA_DIFFERITO_IMPONIBILE_FISCALE", 1039, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPONIBILE_ALTRE_AZIENDE{
+    "SA_DIFFERITO_IMPONIBILE_ALTRE_AZIENDE", 1046, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPOSTA_LORDA{"SA_DIFFERITO_IMPOSTA_LORDA", 1060, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DETRAZIONE_CONIUGE{"SA_DIFFERITO_DETRAZIONE_CONIUGE", 1067, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DETRAZIONE_FIGLI{"SA_DIFFERITO_DETRAZIONE_FIGLI", 1074, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DETRAZIONE_ALTRI{"SA_DIFFERITO_DETRAZIONE_ALTRI", 1081, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_DETRAZIONE_FIGLIO_IN_LUOGO{
+    "SA_DIFFERITO_DETRAZIONE_FIGLIO_IN_LUOGO", 1088, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ONERI_DETRAIBILI{"SA_DIFFERITO_ONERI_DETRAIBILI", 1109, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_CREDITO_ONERI{"SA_DIFFERITO_CREDITO_ONERI", 1116, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_TOTALE_DETRAZIONI{"SA_DIFFERITO_TOTALE_DETRAZIONI", 1123, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_RITENUTE_ANNO{"SA_DIFFERITO_RITENUTE_ANNO", 1130, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_RITENUTE_ALTRI_RAPPORTI{"SA_DIFFERITO_RITENUTE_ALTRI_RAPPORTI",
+                                                            1137, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IMPOSTA_NETTA{"SA_DIFFERITO_IMPOSTA_NETTA", 1144, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_IRPEF_DOVUTA{"SA_DIFFERITO_IRPEF_DOVUTA", 1151, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_SALDO_CONGUAGLIO{"SA_DIFFERITO_SALDO_CONGUAGLIO", 1158, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_SALDO_NON_REGOLATO{"SA_DIFFERITO_SALDO_NON_REGOLATO", 1165, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_RIMBORSO_RIPORTATO{"SA_DIFFERITO_RIMBORSO_RIPORTATO", 1172, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_REGIONALE_RESIDUA{"SA_DIFFERITO_REGIONALE_RESIDUA", 1193, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_COMUNALE_RESIDUA{"SA_DIFFERITO_COMUNALE_RESIDUA", 1214, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_BONUS_CONGUAGLIO{"SA_DIFFERITO_BONUS_CONGUAGLIO", 1237, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ONERI_DEDUCIBILI{"SA_DIFFERITO_ONERI_DEDUCIBILI", 1244, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_ACCONTO_COMUNALE{"SA_DIFFERITO_ACCONTO_COMUNALE", 1251, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SA_DIFFERITO_GIORNI{"SA_DIFFERITO_GIORNI", 1221, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                                   SA_TARIFFA_INAIL,
@@ -114,7 +220,56 @@ inline constexpr Campo campi[] = {SA_ANNO_SENZA_ALIQUOTA_COMUNALE,
                                   SA_RIDUZIONE_INCENTIVI,
                                   SA_REDDITO_DETRAZIONE_LAVORO,
                                   SA_DETRAZIONE_LAVORO_ANNO,
-                                  SA_RESIDUO_UDATT};
+                                  SA_RESIDUO_UDATT,
+                                  SA_DIFFERITO_IMPONIBILE_ANNO,
+                                  SA_DIFFERITO_RITENUTE_BUSTE,
+                                  SA_DIFFERITO_IRPEF_MESE,
+                                  SA_DIFFERITO_NETTO_MESE,
+                                  SA_DIFFERITO_REDDITO_NETTO_ONERI,
+                                  SA_DIFFERITO_IMPONIBILE_DOPO_ONERI,
+                                  SA_DIFFERITO_BASE_CREDITO_1,
+                                  SA_DIFFERITO_CONTRIBUTO_AGGIUNTIVO,
+                                  SA_DIFFERITO_ULTERIORE_FAMIGLIE,
+                                  SA_DIFFERITO_IMPOSTA_NON_DOVUTA,
+                                  SA_DIFFERITO_REDDITO_ADDIZIONALI,
+                                  SA_DIFFERITO_RIMBORSO_SUCCESSIVE,
+                                  SA_DIFFERITO_ULTERIORE_ECCEDENZA,
+                                  SA_DIFFERITO_CREDITO_GIORNI,
+                                  SA_DIFFERITO_BASE_CREDITO_2,
+                                  SA_DIFFERITO_BASE_CREDITO_3,
+                                  SA_DIFFERITO_CREDITO_ANNO_1,
+                                  SA_DIFFERITO_CREDITO_ANNO_2,
+                                  SA_DIFFERITO_DL3_DA_RESTITUIRE,
+                                  SA_DIFFERITO_DL3_RESTITUITA,
+                                  SA_DIFFERITO_BONUS_RECUPERO,
+                                  SA_DIFFERITO_TRATTAMENTO,
+                                  SA_DIFFERITO_ULTERIORE_DL3,
+                                  SA_DIFFERITO_BONUS_CUNEO,
+                                  SA_DIFFERITO_BONUS_DA_RECUPERARE,
+                                  SA_DIFFERITO_BONUS_RECUPERATO,
+                                  SA_DIFFERITO_IMPONIBILE_FISCALE,
+                                  SA_DIFFERITO_IMPONIBILE_ALTRE_AZIENDE,
+                                  SA_DIFFERITO_IMPOSTA_LORDA,
+                                  SA_DIFFERITO_DETRAZIONE_CONIUGE,
+                                  SA_DIFFERITO_DETRAZIONE_FIGLI,
+                                  SA_DIFFERITO_DETRAZIONE_ALTRI,
+                                  SA_DIFFERITO_DETRAZIONE_FIGLIO_IN_LUOGO,
+                                  SA_DIFFERITO_ONERI_DETRAIBILI,
+                                  SA_DIFFERITO_CREDITO_ONERI,
+                                  SA_DIFFERITO_TOTALE_DETRAZIONI,
+                                  SA_DIFFERITO_RITENUTE_ANNO,
+                                  SA_DIFFERITO_RITENUTE_ALTRI_RAPPORTI,
+                                  SA_DIFFERITO_IMPOSTA_NETTA,
+                                  SA_DIFFERITO_IRPEF_DOVUTA,
+                                  SA_DIFFERITO_SALDO_CONGUAGLIO,
+                                  SA_DIFFERITO_SALDO_NON_REGOLATO,
+                                  SA_DIFFERITO_RIMBORSO_RIPORTATO,
+                                  SA_DIFFERITO_REGIONALE_RESIDUA,
+                                  SA_DIFFERITO_COMUNALE_RESIDUA,
+                                  SA_DIFFERITO_BONUS_CONGUAGLIO,
+                                  SA_DIFFERITO_ONERI_DEDUCIBILI,
+                                  SA_DIFFERITO_ACCONTO_COMUNALE,
+                                  SA_DIFFERITO_GIORNI};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

@@ -70,6 +70,10 @@ inline constexpr Campo SC_REDDITO_DETRAZIONI{"SC_REDDITO_DETRAZIONI", 190, 7, Ti
                                              5};
 // The reductions of taxable income for exempt incentives, this month's and the earlier months'.
 inline constexpr Campo SC_TOTALE_RIDUZIONI{"SC_TOTALE_RIDUZIONI", 398, 7, TipoCampo::Decimale, 5};
+// The reductions of the adjustment at the end of a collaboration made with the previous year's,
+// kept while the record carries the previous year's.
+inline constexpr Campo SC_TOTALE_RIDUZIONI_DIFFERITO{"SC_TOTALE_RIDUZIONI_DIFFERITO", 405, 7,
+                                                     TipoCampo::Decimale, 5};
 // The tax withheld by the previous employments of the year.
 inline constexpr Campo SC_RITENUTE_ALTRI_RAPPORTI{"SC_RITENUTE_ALTRI_RAPPORTI", 489, 7,
                                                   TipoCampo::Decimale, 5};
@@ -199,6 +203,7 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_GIORNI,
                                   SC_REDDITO_DETRAZIONI,
                                   SC_TOTALE_RIDUZIONI,
+                                  SC_TOTALE_RIDUZIONI_DIFFERITO,
                                   SC_RITENUTE_ALTRI_RAPPORTI,
                                   SC_CREDITO_ONERI,
                                   SC_IMPONIBILE_FISCALE_ANNO,

@@ -132,6 +132,16 @@ inline constexpr Campo NS_ALTRA_FORFETARIA_RECUPERATA{"NS_ALTRA_FORFETARIA_RECUP
 // The tax withheld of the year once the adjustment is made.
 inline constexpr Campo NS_RITENUTE_IRPEF_CONGUAGLIO{"NS_RITENUTE_IRPEF_CONGUAGLIO", 1498, 7,
                                                     TipoCampo::Decimale, 5};
+// The regional and municipal surtaxes the adjustment counts as withheld in the year, and those
+// withheld by other employers, which stand in when the first are negative.
+inline constexpr Campo NS_REGIONALE_TRATTENUTA_CONGUAGLIO{"NS_REGIONALE_TRATTENUTA_CONGUAGLIO", 1190,
+                                                          7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_COMUNALE_TRATTENUTA_CONGUAGLIO{"NS_COMUNALE_TRATTENUTA_CONGUAGLIO", 1204,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_REGIONALE_ALTRI_DATORI{"NS_REGIONALE_ALTRI_DATORI", 1662, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo NS_COMUNALE_ALTRI_DATORI{"NS_COMUNALE_ALTRI_DATORI", 1484, 7,
+                                                TipoCampo::Decimale, 5};
 // Withheld amounts the adjustment adds to the tax withheld of the year.
 inline constexpr Campo NS_RITENUTE_413{"NS_RITENUTE_413", 413, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_RITENUTE_938{"NS_RITENUTE_938", 938, 7, TipoCampo::Decimale, 5};
@@ -204,6 +214,10 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_ALTRA_FORFETARIA_TOTALE,
                                   NS_ALTRA_FORFETARIA_RECUPERATA,
                                   NS_RITENUTE_IRPEF_CONGUAGLIO,
+                                  NS_REGIONALE_TRATTENUTA_CONGUAGLIO,
+                                  NS_COMUNALE_TRATTENUTA_CONGUAGLIO,
+                                  NS_REGIONALE_ALTRI_DATORI,
+                                  NS_COMUNALE_ALTRI_DATORI,
                                   NS_RITENUTE_413,
                                   NS_RITENUTE_938,
                                   NS_RITENUTE_DICEMBRE_PRECEDENTE,
