@@ -9,7 +9,8 @@
 // paid directly, with the ANF of 137.50; and his earlier wage supplement of October 2023, weeks 40
 // and 41 without pay under CGO; a home worker's week 12 with sickness and a holiday; the company's
 // other amount owed of 1,250.00 to fund 7 for February 2024; his financed QuIR paid out for March
-// 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00).
+// 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00); his union
+// contribution of a pre-1995 fund, a bilateral agreement, a relief and a contract work.
 
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
 #include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
@@ -24,9 +26,11 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dmag_ev_fig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_eve_cig.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
+#include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -131,6 +135,61 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     q.Record(quir.get());
     apriEFotografa(q, 420, QStringLiteral("riga_quir_finanziato_liquidato"), fotografa);
     q.Record(nullptr);
+
+    // His pre-1995 funds' union contribution of 2023, 2,150.00 of pensionable pay; his bilateral
+    // agreement EBMQ of March 2024, 1,850.00 taxable, 1 % variable (18.50) and 5.00 fixed, 23.50
+    // in all.
+    auto sindacale = rigaTeleS(pds, teleS, "B", {{"TSCSANNO", "2023"}, {"TSCSRETPEN", "2150.00"}});
+    if (sindacale == nullptr) return;
+    desk::editor::frmSindacalistiFondiAnte95 sf;
+    sf.Record(sindacale.get());
+    apriEFotografa(sf, 420, QStringLiteral("riga_sindacalisti_fondi_ante95"), fotografa);
+    sf.Record(nullptr);
+    auto bilaterale = rigaTeleS(pds, teleS, "H",
+                                {{"TSCBCOD", "EBMQ"},
+                                 {"TSCBIMPONIB", "1850.00"},
+                                 {"TSCBCONTRVAR", "18.50"},
+                                 {"TSCBCONTRFIS", "5.00"},
+                                 {"TSCBIMP", "23.50"},
+                                 {"TSCBMESE", "3"},
+                                 {"TSCBANNO", "2024"}});
+    if (bilaterale == nullptr) return;
+    desk::editor::frmInsModConvBilat cb;
+    cb.Record(bilaterale.get());
+    apriEFotografa(cb, 420, QStringLiteral("riga_convenzione_bilaterale"), fotografa);
+    cb.Record(nullptr);
+
+    // His relief of type 01 of March 2024, 180.00; the contract work 00012345 of his month for
+    // two contractors.
+    auto chiaveVoce = [&](const char* tipo) {
+        return rigaConValori(pds, 9, archivio,
+                             {{"TRVTR_PER", tipo},
+                              {"TRVANNO", "2024"},
+                              {"TRVMESE", "3"},
+                              {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
+                              {"TRVCFDIP", "RSSMRA80A01H501U"},
+                              {"TRVNUMELE", "1"},
+                              {"TRVDATRET", "1"},
+                              {"TRVPROREC", "1"}});
+    };
+    auto agevolazione = chiaveVoce("CC");
+    if (agevolazione == nullptr) return;
+    agevolazione->Campo("TRVAGETIP")->ImpostaValore("01");
+    agevolazione->Campo("TRVAGEIMP")->ImpostaValore("180.00");
+    desk::editor::frmAgevolazioni ag;
+    ag.Record(agevolazione.get());
+    apriEFotografa(ag, 420, QStringLiteral("riga_agevolazioni"), fotografa);
+    ag.Record(nullptr);
+    auto appalto = chiaveVoce("ZC");
+    if (appalto == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"TRVAPPIDENTIF", "00012345"},
+                                        {"TRVAPPCODFIS1", "01234567897"},
+                                        {"TRVAPPCODFIS2", "VRDLGU75C12F205G"}})
+        appalto->Campo(campo)->ImpostaValore(valore);
+    desk::editor::frmInsModGestAppalti ap;
+    ap.Record(appalto.get());
+    apriEFotografa(ap, 460, QStringLiteral("riga_gestione_appalti"), fotografa);
+    ap.Record(nullptr);
 
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;
