@@ -30,6 +30,7 @@
 #include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -371,6 +372,8 @@ class DettaglioMappaturaFinestra : public ::testing::Test {
 
         routine.fnSezioneUniEmens_FileQuadraturaLavCreaW32 =
             &fnSezioneUniEmens_FileQuadraturaLavCreaW32;
+        routine.fnSezioneUniEmens_FileQuadraturaLavCreaExtW32 =
+            &fnSezioneUniEmens_FileQuadraturaLavCreaExtW32;
         routine.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 =
             &fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32;
         routine.fnSezioneUniEmens_FileQuadraturaLavTotaliW32 =
@@ -499,6 +502,61 @@ TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
     f.Annulla();
     EXPECT_FALSE(f.Changed());
     EXPECT_EQ(debiti(), (std::map<std::string, std::string>{{"M100", "15.00"}, {"M200", "40.00"}}));
+}
+
+// Rossi is also a collaborator of the company on the same position, with 7.50 under "M100" in
+// the collaborators' reconciliation: the window lists his two lines apart and gives each back to
+// its own archive.
+TEST_F(DettaglioMappaturaFinestra, DipendenteECollaboratoreDelloStessoCodiceRestanoDistinti) {
+    // The collaborators' position: its INPS code lies in a field of their own record kind.
+    std::string posizione = testing::CostruttoreRecord("inps")
+                                .testo("IN_TIPO", "A")
+                                .intero("IN_DITTA", 1)
+                                .intero("IN_NUMERO", 1)
+                                .dati();
+    pds::setTesto(posizione.data(), pds::inps::IN_CODICE_COLLABORATORI, prova::POSIZIONE);
+    testing::aggiungiRecord("/usr/sub/base/inps", posizione);
+    a.radice.cartellaDati("/usr/sub/0001");
+    testing::creaArchivio("dip", "/usr/sub/0001/dip");
+    testing::aggiungiRecord("/usr/sub/0001/dip", testing::CostruttoreRecord("dip")
+                                                     .testo("DIP_TIPO", "A")
+                                                     .intero("DIP_NUMERO", 1)
+                                                     .intero("DIP_ANNO", 2024)
+                                                     .testo("DIP_CODICE_LAVORATORE", prova::CF)
+                                                     .dati());
+    namespace ril = pds::tele_ril;
+    std::string r = testing::CostruttoreRecord("tele_ril")
+                        .testo("RIL_TIPO", "A")
+                        .intero("RIL_ANNO", 2024)
+                        .intero("RIL_MESE", 3)
+                        .intero("RIL_NUMERO_POSIZIONE", 1)
+                        .intero("RIL_DIPENDENTE", 1)
+                        .dati();
+    pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "M100", 0);
+    pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, testing::dec("7.50"), 0);
+    testing::aggiungiRecord("/usr/lav/0001/tsub_ril", r);
+
+    frmGestioneTeleRil f;
+    f.Record(teleR.get());
+    f.RecordMTele(mtele.get());
+    f.AnnoDenuncia(2024);
+    f.MeseDenuncia(3);
+    f.CodiceFiscale(prova::CF);
+    f.MatricolaInps(prova::POSIZIONE);
+    f.CodiceMappatura(103);
+    f.CodiceAzienda(1);
+    f.Form_Load();
+    ASSERT_EQ(f.Elenco().lista->RowCount(), 2);
+    EXPECT_EQ(f.Elenco().lista->item(0, 5)->text().toStdString(), "15,00");
+    EXPECT_EQ(f.Elenco().lista->item(1, 5)->text().toStdString(), "7,50");
+    EXPECT_EQ(f.Totale()->text().toStdString(), "22.50");
+    f.Conferma();
+    EXPECT_EQ(debiti(), (std::map<std::string, std::string>{{"M100", "15.00"}, {"M200", "40.00"}}));
+    isam::ArchivioAperto sub("/usr/lav/0001/tsub_ril", 'r', 'm');
+    std::vector<char> letto(static_cast<std::size_t>(sub.lunghezzaRecord()));
+    ASSERT_EQ(sub.leggiPrimo(letto), 0);
+    EXPECT_EQ(pds::testo(letto.data(), ril::RIL_CODICE_DEBITO, 0), "M100");
+    EXPECT_EQ(pds::dec(letto.data(), ril::RIL_IMPORTO_DEBITO, 0).testo(2), "7.50");
 }
 
 TEST_F(DettaglioMappaturaFinestra, ControlliDellaRiga) {
