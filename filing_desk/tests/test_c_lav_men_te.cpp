@@ -32,6 +32,7 @@
 #include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "testing/casi_prova.hpp"
+#include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -232,11 +233,7 @@ TEST_F(LavMenTe, AvvisiSenzaReportCreatoVengonoSegnalati) {
 }
 
 TEST_F(LavMenTe, DescrittoreNonApertoFinisceIlJob) {
-    struct Vuota : toolbox::FonteDescrittori {
-        const toolbox::DefinizioneDescrittore* trova(std::string_view) const override {
-            return nullptr;
-        }
-    } vuota;
+    const testing::FonteSenzaDescrittori vuota;
     toolbox::impostaFonteDescrittori(&vuota);
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "Errore in apertura descrittore lavmente");
@@ -367,17 +364,7 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
 // F1 on the options page shows the descriptor's help file (none when the descriptor names none)
 // at the topic of the focused input.
 TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
-    struct ConGuida : toolbox::FonteDescrittori {
-        const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
-            const toolbox::DefinizioneDescrittore* d =
-                toolbox::fonteDescrittoriCatalogo().trova(nome);
-            if (d == nullptr || nome != "lavmente") return d;
-            definizione = *d;
-            definizione.nomeHelp = "lavmente.chm";
-            return &definizione;
-        }
-        mutable toolbox::DefinizioneDescrittore definizione{};
-    } conGuida;
+    const testing::FonteConGuida conGuida;
     std::vector<std::pair<std::string, int32_t>> mostrate;
     impostaPresentatoreGuida(
         [&](const std::string& file, int32_t argomento) { mostrate.emplace_back(file, argomento); });

@@ -52,6 +52,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -260,11 +261,7 @@ TEST_F(StampaQuadraturaAziendale, UnSecondoJobVedeIlPrimoAttivoFinoAllaSuaFine) 
 }
 
 TEST_F(StampaQuadraturaAziendale, UnDescrittoreCheNonSiApreFinisceIlJobSenzaRegistrarlo) {
-    struct Vuota : toolbox::FonteDescrittori {
-        const toolbox::DefinizioneDescrittore* trova(std::string_view) const override {
-            return nullptr;
-        }
-    } vuota;
+    const testing::FonteSenzaDescrittori vuota;
     toolbox::impostaFonteDescrittori(&vuota);
     prompt.atteso(base::GenereMessaggio::Errore, "Errore in apertura descrittore lavmente");
     cQuaAziSt job;

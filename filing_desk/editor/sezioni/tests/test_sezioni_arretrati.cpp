@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
@@ -32,24 +33,33 @@ class ArretratiEsattoriali : public ::testing::Test {
         padre = a.teleP();
     }
     void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
-    void riga(const char* tipo, long progressivo, const char* anno, const char* mese,
-              const char* importo, const char* meseA = "", const char* accessoria = "") {
+    // A row of that kind and progressive of the worker's (or another's) March 2024, with its
+    // values by field name.
+    void rigaDelMese(const char* tipo, long progressivo,
+                     std::initializer_list<std::pair<const char*, const char*>> valori,
+                     const char* cf = prova::CF) {
         auto r = a.vuoto(7);
         for (const auto& [n, v] : {std::pair{"TSTR_PER", tipo},
                                    {"TSANNO", "2024"},
                                    {"TSMESE", "3"},
                                    {"TSMATRINPS", prova::POSIZIONE},
-                                   {"TSCFDIP", prova::CF},
+                                   {"TSCFDIP", cf},
                                    {"TSNUMELE", "1"},
-                                   {"TSDATRET", "1"},
-                                   {"TSCSANNO", anno},
-                                   {"TSCSMESE", mese},
-                                   {"TSCSRETPEN", importo},
-                                   {"TSCSMESEA", meseA},
-                                   {"TSCSRETACC", accessoria}})
+                                   {"TSDATRET", "1"}})
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        for (const auto& [n, v] : valori)
             ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
         r->Campo("TSPROREC")->ImpostaIntero(progressivo);
         a.aggiungi("tele_s", *r);
+    }
+    void riga(const char* tipo, long progressivo, const char* anno, const char* mese,
+              const char* importo, const char* meseA = "", const char* accessoria = "") {
+        rigaDelMese(tipo, progressivo,
+                    {{"TSCSANNO", anno},
+                     {"TSCSMESE", mese},
+                     {"TSCSRETPEN", importo},
+                     {"TSCSMESEA", meseA},
+                     {"TSCSRETACC", accessoria}});
     }
 
     // A new row of that kind, year and months bound to the open archive, shown in its dialog;
@@ -292,20 +302,9 @@ class SezionePremiRis : public ArretratiEsattoriali {
   protected:
     void recupero(const char* tipo, long progressivo, const char* mese, const char* aziendale,
                   const char* territoriale, const char* cf = prova::CF) {
-        auto r = a.vuoto(7);
-        for (const auto& [n, v] : {std::pair{"TSTR_PER", tipo},
-                                   {"TSANNO", "2024"},
-                                   {"TSMESE", "3"},
-                                   {"TSMATRINPS", prova::POSIZIONE},
-                                   {"TSCFDIP", cf},
-                                   {"TSNUMELE", "1"},
-                                   {"TSDATRET", "1"},
-                                   {"TSRPMESE", mese},
-                                   {"TSRPIMPAZI", aziendale},
-                                   {"TSRPIMPTER", territoriale}})
-            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
-        r->Campo("TSPROREC")->ImpostaIntero(progressivo);
-        a.aggiungi("tele_s", *r);
+        rigaDelMese(tipo, progressivo,
+                    {{"TSRPMESE", mese}, {"TSRPIMPAZI", aziendale}, {"TSRPIMPTER", territoriale}},
+                    cf);
     }
 };
 
