@@ -206,7 +206,7 @@ TEST(FileAscii, ValoriDiUnaRiga) {
                                                    {"RETRIBUZIONETEORICA", "1850,5"}}) +
                                    "CARATTERI OLTRE IL TRACCIATO";
     const FileAscii f =
-        fnLeggiFileAscii(righe({rigaAzienda({{"CFAZIENDA", "bnclgu80a01h501u"}}), lavoratore}));
+        fnLeggiFileAscii(righe({rigaAzienda({{"CFAZIENDA", "bnclgu80a01h501a"}}), lavoratore}));
     ASSERT_EQ(f.aziende.size(), 1u);
     EXPECT_EQ(testo(f.aziende[0].riga, riga_azi::CFAZIENDA), "BNCLGU80A01H501A");
     ASSERT_EQ(f.aziende[0].lavoratori.size(), 1u);

@@ -519,7 +519,7 @@ TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
 
 // Rossi is also a collaborator of the company on the same position, with 7.50 under "M100" in
 // the collaborators' reconciliation: the window lists his two lines apart and gives each back to
-// its own archive.
+// its own archive; his section as a collaborator lists the collaborators' lines alone.
 TEST_F(DettaglioMappaturaFinestra, DipendenteECollaboratoreDelloStessoCodiceRestanoDistinti) {
     // The collaborators' position: its INPS code lies in a field of their own record kind.
     std::string posizione = testing::CostruttoreRecord("inps")
@@ -537,7 +537,20 @@ TEST_F(DettaglioMappaturaFinestra, DipendenteECollaboratoreDelloStessoCodiceRest
                                                      .intero("DIP_ANNO", 2024)
                                                      .testo("DIP_CODICE_LAVORATORE", prova::CF)
                                                      .dati());
-    testing::aggiungiRecord("/usr/lav/0001/tsub_ril", riepilogo({{"M100", "7.50"}}));
+    testing::aggiungiRecord("/usr/lav/0001/tsub_ril",
+                            riepilogo({{"M100", "7.50"}, {"*E06", "3.00"}}));
+
+    // As a collaborator his section lists the collaborators' lines alone, never "*E06".
+    {
+        ASSERT_TRUE(mtele->Campo("MTLAVSPORSPET")->ImpostaValore("C"));
+        ucQuadraturaLav s;
+        s.IUCGest_Record(mtele.get());
+        a.ospita(s, *mtele);
+        ASSERT_EQ(s.Lista()->RowCount(), 1);
+        EXPECT_EQ(s.Lista()->item(0, 0)->text().toStdString(), "M100");
+        EXPECT_EQ(s.Totale(0)->text().toStdString(), "7.50");
+        ASSERT_TRUE(mtele->Campo("MTLAVSPORSPET")->ImpostaValore(""));
+    }
 
     frmGestioneTeleRil f;
     carica(f, true);
