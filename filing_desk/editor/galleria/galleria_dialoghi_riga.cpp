@@ -10,7 +10,8 @@
 // and 41 without pay under CGO; a home worker's week 12 with sickness and a holiday; the company's
 // other amount owed of 1,250.00 to fund 7 for February 2024; his financed QuIR paid out for March
 // 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00); his union
-// contribution of a pre-1995 fund, a bilateral agreement, a relief and a contract work.
+// contribution of a pre-1995 fund, a bilateral agreement, a relief, a contract work and the
+// authorisation of his wage supplement.
 
 #include <QWidget>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/frm_cig_dati_aut.hpp"
 #include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
@@ -172,6 +174,17 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     ap.Record(appalto.get());
     apriEFotografa(ap, 460, QStringLiteral("riga_gestione_appalti"), fotografa);
     ap.Record(nullptr);
+    // The authorisation 2024/000123 of his ordinary wage supplement: 80 hours (the date of the
+    // authorisation has no place in the row).
+    auto autorizzazione = rigaDelMese(pds, 9, archivio, "TRV", "RC",
+                                      {{"TRVCOCREDANUM", "2024/000123"}, {"TRVCOCREDAORE", "80.00"}});
+    if (autorizzazione == nullptr) return;
+    desk::editor::frmCIGDatiAut au;
+    au.MacroCampi("TRVCOCREDANUM|TRVCOCREDAORE|TRVCOCREDADEL");
+    au.Record(autorizzazione.get());
+    au.ImVar(1);
+    apriEFotografa(au, 420, QStringLiteral("riga_dati_autorizzazione_cig"), fotografa);
+    au.Record(nullptr);
 
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;
