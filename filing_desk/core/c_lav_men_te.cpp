@@ -66,13 +66,14 @@ using core::stessoNome;
 // The options page of the step: the wizard hosts it and hands it the record; the page writes the
 // valid companies into the wizard's valid list and reads the work folder from the wizard.
 ui::CreatorePagina creatorePaginaOpzioni(ui::WizardProcedura& wizard,
-                                         GestoreOpzioniWizard* gestore) {
-    return [&wizard, gestore](const std::string& progId) -> ui::PaginaWizard* {
+                                         GestoreOpzioniWizard* gestore, editor::GuidaHtml* guida) {
+    return [&wizard, gestore, guida](const std::string& progId) -> ui::PaginaWizard* {
         if (!stessoNome(progId, PROGID_PAGINA)) return nullptr;
         auto* pagina = new ucLavMenTe();
         pagina->VariantComodo1(wizard.FileAziendeValide());
         pagina->ObjectComodo1(&wizard);
         pagina->GestoreOpzioni(gestore);
+        pagina->HtmlHelp(guida);
         pagina->ImpostaControlloSostitutivaTFR(
             routineMotore().PAG_fnImpostaSostitutivaTFR_DefinitivoW32);
         return pagina;
@@ -166,6 +167,7 @@ void cLavMenTe::Show(int32_t modo, const shell::ParametriShow& param) {
     pds_ = std::make_unique<toolbox::PdsDescrittore>();
     wizard_ = std::make_unique<ui::WizardProcedura>();
     contesto_ = std::make_unique<shell::ClsClientApplication>();
+    guida_ = std::make_unique<editor::GuidaHtml>();
 
     finestraContenitore_ =
         static_cast<uint32_t>(shell::fnComeIntero(shell::elemento(param, 0)).value_or(0));
@@ -206,6 +208,10 @@ void cLavMenTe::Show(int32_t modo, const shell::ParametriShow& param) {
 
     opzioni_ = pds_->RecordVuoto(0);
     sbAggiungiCampiRunTime();
+
+    // The descriptor set's help file; a bare name is the manual of that name under the program
+    // root, resolved when the help is shown.
+    if (!pds_->NomeHelp().empty()) guida_->file = pds_->NomeHelp();
 
     if (!modoOpk() && param.size() > 2 && shell::fnIsNumerico(param[2])) {
         const int32_t mese = shell::fnComeIntero(param[2]).value_or(0);
@@ -252,7 +258,7 @@ bool cLavMenTe::InizializzaWizard(bool flag, ui::WizardProcedura& wizard) {
         wizard.FileDipendenti(LISTA_WIZARD, std::string(DESCRITTORE) + "D_Uni");
         wizard.FileAziendeValide(wizard.FileAziende(LISTA_WIZARD) + "_V");
         wizard.PaginaPersonalizzata(0, PASSO_OPZIONI, std::string("uc") + DESCRITTORE);
-        wizard.CreatorePagine(creatorePaginaOpzioni(wizard, gestoreOpzioni_.get()));
+        wizard.CreatorePagine(creatorePaginaOpzioni(wizard, gestoreOpzioni_.get(), guida_.get()));
         wizard.Contenitore(ui::finestraDi(finestraContenitore_));
         return true;
     } catch (const std::exception& e) {
@@ -485,6 +491,7 @@ void cLavMenTe::FinisciElaborazione() {
     opzioni_.reset();
     pds_.reset();
     wizard_.reset();
+    guida_.reset();
     traccia("FinisciElaborazione", " - OUT");
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "filing_desk/core/gestore_opzioni_wizard.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/gestione_form_base.hpp"
 #include "platform/shell/i_main_gest.hpp"
@@ -110,6 +111,8 @@ class cLavMenTe : public shell::IMainGest, private ui::EventiWizard {
     // its events.
     std::unique_ptr<GestoreOpzioniWizard> gestoreOpzioni_;
     std::unique_ptr<ui::WizardProcedura> wizard_;
+    // The help of the options page: the descriptor's help file.
+    std::unique_ptr<editor::GuidaHtml> guida_;
     // The editor is the job's; the host's container may own its window once it shows it, and
     // deletes it with itself, which the guarded pointer notices.
     QPointer<editor::frmLavMenTel> editor_;

@@ -15,6 +15,7 @@
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/core/tabelle_condivise.hpp"
 #include "filing_desk/core/viste_lavoratori.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -244,6 +245,15 @@ void ucLavMenTe::costruisci() {
     connect(input_[IN_AL_MESE], &ui::KalInput::KalChange, this, [this] { sbAggiornaNomiMesi(); });
     connect(input_[IN_COMPOSIZIONE], &ui::KalInput::KalChange, this,
             [this] { sbImpostaMaschera(false); });
+    // The page sees F1 whichever of its controls has the focus.
+    installEventFilter(this);
+    for (QWidget* c : findChildren<QWidget*>())
+        c->installEventFilter(this);
+}
+
+bool ucLavMenTe::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (editor::fnTastoGuidaPagina(guida_, *this, evento)) return true;
+    return PaginaWizard::eventFilter(oggetto, evento);
 }
 
 void ucLavMenTe::Record(toolbox::AISRecord* record) {

@@ -31,6 +31,10 @@ class WizardProcedura;
 
 namespace kal::desk {
 
+namespace editor {
+struct GuidaHtml;
+}
+
 class GestoreOpzioniWizard;
 
 inline constexpr const char* MODO_UNIEMENS_CIG = "UniemensCig";
@@ -65,6 +69,9 @@ class ucLavMenTe : public ui::PaginaWizard {
     void ImpostaControlloSostitutivaTFR(ControlloSostitutivaTFR controllo) {
         sostitutiva_ = controllo;
     }
+    // The job's help object, which F1 on the page's controls shows (not owned).
+    void HtmlHelp(editor::GuidaHtml* guida) { guida_ = guida; }
+    editor::GuidaHtml* HtmlHelp() const { return guida_; }
 
     void Load() override;
     void OnStep() override;
@@ -84,6 +91,9 @@ class ucLavMenTe : public ui::PaginaWizard {
     // The caption of the wizard's forward button and whether further steps follow this page.
     const std::string& TestoAvanti() const { return testoAvanti_; }
     bool PassiSuccessivi() const { return passiSuccessivi_; }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   private:
     void costruisci();
@@ -125,6 +135,7 @@ class ucLavMenTe : public ui::PaginaWizard {
     ui::WizardProcedura* wizard_ = nullptr;
     GestoreOpzioniWizard* gestore_ = nullptr;
     ControlloSostitutivaTFR sostitutiva_ = nullptr;
+    editor::GuidaHtml* guida_ = nullptr;
     std::string testoAvanti_;
     bool passiSuccessivi_ = false;
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "filing_desk/core/scheda_dipendente.hpp"
+#include "filing_desk/editor/dimensione_lista.hpp"
 #include "filing_desk/editor/frm_quadratura_azi_cau.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -46,6 +47,8 @@ namespace {
 constexpr int DECIMALE = 7;
 constexpr int TESTO = static_cast<int>(toolbox::TipoRecordField::Testo);
 constexpr int IMPORTO = static_cast<int>(toolbox::TipoRecordField::Importo);
+// The list shows at least ten rows.
+constexpr int RIGHE_MINIME = 10;
 
 std::function<void(QDialog&)>& esecuzione() {
     static std::function<void(QDialog&)> esegui;
@@ -342,6 +345,8 @@ frmQuadraturaAzi::~frmQuadraturaAzi() {
 
 void frmQuadraturaAzi::Carica() {
     sbCaricaQuadraturaAziendale();
+    // At least ten rows, fewer when the window would not fit the work area.
+    righeVisibili_ = sbDimensionaSuAreaLavoro(*this, *lista_, RIGHE_MINIME);
 }
 
 void frmQuadraturaAzi::sbCaricaQuadraturaAziendale() {

@@ -140,6 +140,8 @@ class frmQuadraturaAzi : public FinestraQuadratura {
     // The load: the work archive of every worker's lines of the month and position, listed, and
     // the totals.
     void Carica();
+    // The list's rows as the window was sized.
+    int RigheVisibili() const { return righeVisibili_; }
     void sbCaricaQuadraturaAziendale();
     // The detail of the current line's code.
     void sbApriDettaglioCausale();
@@ -163,6 +165,7 @@ class frmQuadraturaAzi : public FinestraQuadratura {
     QToolButton* dettaglio_ = nullptr;
     QToolButton* stampa_ = nullptr;
     QPushButton* cmdDettaglio_ = nullptr;
+    int righeVisibili_ = 0;
 };
 
 // The detail of one code over the workers.

@@ -3,19 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "filing_desk/editor/dimensione_lista.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -45,8 +44,6 @@ constexpr int IMPORTO = static_cast<int>(toolbox::TipoRecordField::Importo);
 // The list shows between 10 and 30 rows before it scrolls.
 constexpr int RIGHE_MINIME = 10;
 constexpr int RIGHE_MASSIME = 30;
-// The spacing each row adds to its default height, in pixels.
-constexpr int SPAZIO_RIGA = 4;
 
 std::string pulito(std::string_view t) {
     const auto fine = t.find_last_not_of(std::string_view(" \0", 2));
@@ -219,37 +216,7 @@ void frmQuadraturaAziCau::sbStampa() {
 // The list shows its lines, 10 to 30 of them (less what the spacing of the rows adds up to), and
 // the window fits the screen's work area, with fewer rows when it would not.
 void frmQuadraturaAziCau::sbDimensiona() {
-    const bool intestazione = !lista_->horizontalHeader()->isHidden();
-    const int altezzaRiga = lista_->verticalHeader()->defaultSectionSize();
-    const int altezzaIntestazione =
-        intestazione ? lista_->horizontalHeader()->sizeHint().height() : 0;
-    int righe = lista_->RowCount() + (intestazione ? 1 : 0);
-    righe = std::clamp(righe, RIGHE_MINIME, RIGHE_MASSIME);
-    const int spazio = righe * SPAZIO_RIGA / (altezzaRiga + SPAZIO_RIGA);
-    if (spazio > 0) righe -= spazio - 1;
-    const auto altezzaLista = [&](int n) {
-        return altezzaIntestazione + (n - (intestazione ? 1 : 0)) * altezzaRiga +
-               2 * lista_->frameWidth();
-    };
-    lista_->setFixedHeight(altezzaLista(righe));
-    layout()->activate();
-    int altezza = sizeHint().height();
-    if (const QScreen* schermo =
-            screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        if (altezza > area.height()) {
-            const int eccesso = altezza - area.height();
-            const int utile = altezzaLista(righe) - eccesso - altezzaIntestazione;
-            righe = std::max(1, utile / altezzaRiga + (intestazione ? 1 : 0));
-            lista_->setFixedHeight(altezzaLista(righe));
-            layout()->activate();
-            altezza = sizeHint().height();
-        }
-        resize(std::max(width(), sizeHint().width()), altezza);
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + std::max(0, (area.height() - altezza) / 2));
-    }
-    righeVisibili_ = righe;
+    righeVisibili_ = sbDimensionaSuAreaLavoro(*this, *lista_, RIGHE_MINIME, RIGHE_MASSIME);
 }
 
 void frmQuadraturaAziCau::keyPressEvent(QKeyEvent* evento) {

@@ -1,5 +1,6 @@
 #include "filing_desk/editor/guida_html.hpp"
 
+#include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -43,6 +44,15 @@ void sbMostraGuidaControllo(GuidaHtml* guida, QWidget* controllo) {
     controllo->setProperty("HelpContextID", argomento);
     guida->argomento = argomento;
     sbMostraGuidaContestuale(guida->file, argomento);
+}
+
+bool fnTastoGuidaPagina(GuidaHtml* guida, QWidget& pagina, QEvent* evento) {
+    if (evento->type() != QEvent::KeyRelease) return false;
+    const auto* tasto = static_cast<const QKeyEvent*>(evento);
+    if (tasto->key() != Qt::Key_F1 || tasto->isAutoRepeat()) return false;
+    // The page's active control: the last of its controls that took the focus.
+    sbMostraGuidaControllo(guida, pagina.focusWidget());
+    return true;
 }
 
 }  // namespace kal::desk::editor

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QEvent;
 class QWidget;
 
 namespace kal::desk::editor {
@@ -22,5 +23,10 @@ void sbMostraGuidaControllo(GuidaHtml* guida, QWidget* controllo);
 // The help number of a control as F1 takes it (the grid's current field, or the control's own
 // "KalHelp"); 0 when it has none or it is not a number.
 int fnArgomentoAiutoControllo(const QWidget* controllo);
+
+// A key event seen by a page that filters its controls' events: F1 released (not repeated) shows
+// the help of the page's active control and answers true, so that the key is taken; any other
+// event answers false and goes on.
+bool fnTastoGuidaPagina(GuidaHtml* guida, QWidget& pagina, QEvent* evento);
 
 }  // namespace kal::desk::editor

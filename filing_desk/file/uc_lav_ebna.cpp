@@ -397,14 +397,7 @@ bool ucLavEbna::Validate() {
 
 bool ucLavEbna::eventFilter(QObject* oggetto, QEvent* evento) {
     // F1 released on one of the page's controls, which keep their own key releases.
-    if (evento->type() == QEvent::KeyRelease) {
-        const auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (tasto->key() == Qt::Key_F1 && !tasto->isAutoRepeat()) {
-            // The page's active control: the last of its controls that took the focus.
-            editor::sbMostraGuidaControllo(guida_, focusWidget());
-            return true;
-        }
-    }
+    if (editor::fnTastoGuidaPagina(guida_, *this, evento)) return true;
     return PaginaWizard::eventFilter(oggetto, evento);
 }
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
+#include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
@@ -24,10 +27,12 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/descrittori.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "testing/casi_prova.hpp"
+#include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -228,11 +233,7 @@ TEST_F(LavMenTe, AvvisiSenzaReportCreatoVengonoSegnalati) {
 }
 
 TEST_F(LavMenTe, DescrittoreNonApertoFinisceIlJob) {
-    struct Vuota : toolbox::FonteDescrittori {
-        const toolbox::DefinizioneDescrittore* trova(std::string_view) const override {
-            return nullptr;
-        }
-    } vuota;
+    const testing::FonteSenzaDescrittori vuota;
     toolbox::impostaFonteDescrittori(&vuota);
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "Errore in apertura descrittore lavmente");
@@ -358,6 +359,43 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
     const std::string contenuto((std::istreambuf_iterator<char>(valide)),
                                 std::istreambuf_iterator<char>());
     EXPECT_EQ(contenuto, "1\r\n");
+}
+
+// F1 on the options page shows the descriptor's help file (none when the descriptor names none)
+// at the topic of the focused input.
+TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
+    const testing::FonteConGuida conGuida;
+    std::vector<std::pair<std::string, int32_t>> mostrate;
+    impostaPresentatoreGuida(
+        [&](const std::string& file, int32_t argomento) { mostrate.emplace_back(file, argomento); });
+    for (const bool guidaNominata : {false, true}) {
+        toolbox::impostaFonteDescrittori(guidaNominata ? &conGuida : nullptr);
+        mostrate.clear();
+        cLavMenTe lavoro;
+        lavoro.setContenitore(&contenitore);
+        GuidaWizard guida(lavoro, [&](ui::DialogoWizard& finestra, int turno) {
+            if (turno > 0) {
+                finestra.Annulla();
+                return;
+            }
+            finestra.selezioneDitte().scegli(1);
+            finestra.Avanti();
+            auto* pagina = finestra.findChild<ucLavMenTe*>();
+            ASSERT_NE(pagina, nullptr);
+            ui::KalInput& anno = pagina->Input(0);
+            anno.KalHelp("1204");
+            anno.setFocus();
+            QKeyEvent rilascio(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(&anno, &rilascio);
+            finestra.Annulla();
+        });
+        lavoro.Show(0, {int32_t{0}, false});
+        toolbox::impostaFonteDescrittori(nullptr);
+        ASSERT_EQ(mostrate.size(), 1u) << guidaNominata;
+        EXPECT_EQ(mostrate[0].first, guidaNominata ? "lavmente.chm" : "");
+        EXPECT_EQ(mostrate[0].second, 1204);
+    }
+    impostaPresentatoreGuida({});
 }
 
 TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {

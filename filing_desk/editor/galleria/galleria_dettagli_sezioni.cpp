@@ -11,6 +11,8 @@
 #include "filing_desk/editor/sezioni/frm_dett_regol.hpp"
 #include "filing_desk/editor/sezioni/frm_esonero190_dettaglio.hpp"
 #include "filing_desk/editor/sezioni/frm_gestione_tele_ril.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -101,6 +103,29 @@ void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)
     f.Form_Load();
     f.show();
     fotografa(f, QStringLiteral("dettaglio_mappatura_contributo_aggiuntivo"));
+    // The line M100 of 15.00 opened to be changed.
+    desk::editor::finestreSezioni().eseguiDialogo = [&fotografa](desk::editor::DialogoRiga& d) {
+        d.resize(480, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_causale_quadratura"));
+        d.Annulla();
+    };
+    f.Elenco().lista->SelectRow(1);
+    f.sbModificaCausale();
+    desk::editor::finestreSezioni().eseguiDialogo = {};
+
+    // His individual reconciliation of the month, every code's lines.
+    desk::editor::ucQuadraturaLav quadratura;
+    quadratura.IUCGest_ImVar(1);
+    quadratura.IUCGest_Record(mtele.get());
+    quadratura.IUCGest_myPds(&pds);
+    quadratura.CodiceAzienda(1);
+    quadratura.IUCGest_sbAttachDetachCtls(true);
+    quadratura.resize(720, 360);
+    quadratura.show();
+    fotografa(quadratura, QStringLiteral("ucQuadraturaLav"));
+    quadratura.IUCGest_sbAttachDetachCtls(false);
+    quadratura.IUCGest_TerminaUSC();
 }
 
 }  // namespace kal::galleria

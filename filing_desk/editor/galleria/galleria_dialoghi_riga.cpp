@@ -9,14 +9,19 @@
 // paid directly, with the ANF of 137.50; and his earlier wage supplement of October 2023, weeks 40
 // and 41 without pay under CGO; a home worker's week 12 with sickness and a holiday; the company's
 // other amount owed of 1,250.00 to fund 7 for February 2024; his financed QuIR paid out for March
-// 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00).
+// 2018, the month's severance pay accrued on 2,025.00 (2,025.00 / 13.5 = 150.00); his union
+// contribution of a pre-1995 fund, a bilateral agreement, a relief, a contract work and the
+// authorisation of his wage supplement.
 
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/frm_cig_dati_aut.hpp"
 #include "filing_desk/editor/sezioni/frm_dati_cig_c.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
@@ -24,9 +29,11 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_dmag_ev_fig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_eve_cig.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
+#include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -55,22 +62,26 @@ std::unique_ptr<toolbox::AISRecord> rigaConValori(
     return riga;
 }
 
-// A tele_s row of Mario Rossi's March 2024 of kind `tipo`, progressive 1, with its own values.
-std::unique_ptr<toolbox::AISRecord> rigaTeleS(
-    toolbox::PdsDescrittore& pds, const toolbox::AISArchivio& teleS, const char* tipo,
+// A row of Mario Rossi's March 2024 of layout `layout` (its fields named from `prefisso`: "TS"
+// for tele_s, "TRV" for tele_rv) of kind `tipo`, progressive 1, with its own values.
+std::unique_ptr<toolbox::AISRecord> rigaDelMese(
+    toolbox::PdsDescrittore& pds, int layout, const toolbox::AISArchivio& archivio,
+    const std::string& prefisso, const char* tipo,
     std::initializer_list<std::pair<const char*, const char*>> valori) {
-    auto riga = rigaConValori(pds, 7, teleS,
-                              {{"TSTR_PER", tipo},
-                               {"TSANNO", "2024"},
-                               {"TSMESE", "3"},
-                               {"TSMATRINPS", desk::editor::prova::POSIZIONE},
-                               {"TSCFDIP", "RSSMRA80A01H501U"},
-                               {"TSNUMELE", "1"},
-                               {"TSDATRET", "1"},
-                               {"TSPROREC", "1"}});
-    if (riga != nullptr)
-        for (const auto& [campo, valore] : valori)
-            riga->Campo(campo)->ImpostaValore(valore);
+    auto riga = pds.RecordVuoto(layout);
+    if (riga == nullptr) return nullptr;
+    riga->ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TR_PER", tipo},
+                                        {"ANNO", "2024"},
+                                        {"MESE", "3"},
+                                        {"MATRINPS", desk::editor::prova::POSIZIONE},
+                                        {"CFDIP", "RSSMRA80A01H501U"},
+                                        {"NUMELE", "1"},
+                                        {"DATRET", "1"},
+                                        {"PROREC", "1"}})
+        riga->Campo(prefisso + campo)->ImpostaValore(valore);
+    for (const auto& [campo, valore] : valori)
+        riga->Campo(campo)->ImpostaValore(valore);
     return riga;
 }
 
@@ -93,18 +104,8 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     if (!archivio.OpenTable("/usr/lav/0001/tele_rv", 3, 2, 0)) return;
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore("lavmente")) return;
-    auto riga = rigaConValori(pds, 9, archivio,
-                              {{"TRVTR_PER", "NC"},
-                               {"TRVANNO", "2024"},
-                               {"TRVMESE", "3"},
-                               {"TRVMATRINPS", desk::editor::prova::POSIZIONE},
-                               {"TRVCFDIP", "RSSMRA80A01H501U"},
-                               {"TRVNUMELE", "1"},
-                               {"TRVDATRET", "1"},
-                               {"TRVPROREC", "1"},
-                               {"TRVALTDCAU", "M033"},
-                               {"TRVALTDNUMGG", "3"},
-                               {"TRVALTDIMPDEB", "46.20"}});
+    auto riga = rigaDelMese(pds, 9, archivio, "TRV", "NC",
+                           {{"TRVALTDCAU", "M033"}, {"TRVALTDNUMGG", "3"}, {"TRVALTDIMPDEB", "46.20"}});
     if (riga == nullptr) return;
     desk::editor::frmAltreADebito d("Altre a debito");
     d.Record(riga.get());
@@ -115,14 +116,14 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
     toolbox::AISArchivio teleS;
     if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
-    auto premi = rigaTeleS(pds, teleS, "L", {{"TSRPMESE", "5"}, {"TSRPIMPAZI", "350.00"}});
+    auto premi = rigaDelMese(pds, 7, teleS, "TS", "L", {{"TSRPMESE", "5"}, {"TSRPIMPAZI", "350.00"}});
     if (premi == nullptr) return;
     desk::editor::frmInsModRecPremi2011 p;
     p.Record(premi.get());
     apriEFotografa(p, 420, QStringLiteral("riga_recupero_premi_2011"), fotografa);
     p.Record(nullptr);
 
-    auto quir = rigaTeleS(pds, teleS, "Q",
+    auto quir = rigaDelMese(pds, 7, teleS, "TS", "Q",
                           {{"TSQUIRFINLIQME", "3"},
                            {"TSQUIRFINLIQAN", "2018"},
                            {"TSQUIRFINLIQIMP", "150.00"}});
@@ -131,6 +132,59 @@ void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& 
     q.Record(quir.get());
     apriEFotografa(q, 420, QStringLiteral("riga_quir_finanziato_liquidato"), fotografa);
     q.Record(nullptr);
+
+    // His pre-1995 funds' union contribution of 2023, 2,150.00 of pensionable pay; his bilateral
+    // agreement EBMQ of March 2024, 1,850.00 taxable, 1 % variable (18.50) and 5.00 fixed, 23.50
+    // in all.
+    auto sindacale = rigaDelMese(pds, 7, teleS, "TS", "B", {{"TSCSANNO", "2023"}, {"TSCSRETPEN", "2150.00"}});
+    if (sindacale == nullptr) return;
+    desk::editor::frmSindacalistiFondiAnte95 sf;
+    sf.Record(sindacale.get());
+    apriEFotografa(sf, 420, QStringLiteral("riga_sindacalisti_fondi_ante95"), fotografa);
+    sf.Record(nullptr);
+    auto bilaterale = rigaDelMese(pds, 7, teleS, "TS", "H",
+                                {{"TSCBCOD", "EBMQ"},
+                                 {"TSCBIMPONIB", "1850.00"},
+                                 {"TSCBCONTRVAR", "18.50"},
+                                 {"TSCBCONTRFIS", "5.00"},
+                                 {"TSCBIMP", "23.50"},
+                                 {"TSCBMESE", "3"},
+                                 {"TSCBANNO", "2024"}});
+    if (bilaterale == nullptr) return;
+    desk::editor::frmInsModConvBilat cb;
+    cb.Record(bilaterale.get());
+    apriEFotografa(cb, 420, QStringLiteral("riga_convenzione_bilaterale"), fotografa);
+    cb.Record(nullptr);
+
+    // His relief of type 01 of March 2024, 180.00; the contract work 00012345 of his month for
+    // two contractors.
+    auto agevolazione =
+        rigaDelMese(pds, 9, archivio, "TRV", "CC", {{"TRVAGETIP", "01"}, {"TRVAGEIMP", "180.00"}});
+    if (agevolazione == nullptr) return;
+    desk::editor::frmAgevolazioni ag;
+    ag.Record(agevolazione.get());
+    apriEFotografa(ag, 420, QStringLiteral("riga_agevolazioni"), fotografa);
+    ag.Record(nullptr);
+    auto appalto = rigaDelMese(pds, 9, archivio, "TRV", "ZC",
+                              {{"TRVAPPIDENTIF", "00012345"},
+                               {"TRVAPPCODFIS1", "01234567897"},
+                               {"TRVAPPCODFIS2", "VRDLGU75C12F205G"}});
+    if (appalto == nullptr) return;
+    desk::editor::frmInsModGestAppalti ap;
+    ap.Record(appalto.get());
+    apriEFotografa(ap, 460, QStringLiteral("riga_gestione_appalti"), fotografa);
+    ap.Record(nullptr);
+    // The authorisation 2024/000123 of his ordinary wage supplement: 80 hours (the date of the
+    // authorisation has no place in the row).
+    auto autorizzazione = rigaDelMese(pds, 9, archivio, "TRV", "RC",
+                                      {{"TRVCOCREDANUM", "2024/000123"}, {"TRVCOCREDAORE", "80.00"}});
+    if (autorizzazione == nullptr) return;
+    desk::editor::frmCIGDatiAut au;
+    au.MacroCampi("TRVCOCREDANUM|TRVCOCREDAORE|TRVCOCREDADEL");
+    au.Record(autorizzazione.get());
+    au.ImVar(1);
+    apriEFotografa(au, 420, QStringLiteral("riga_dati_autorizzazione_cig"), fotografa);
+    au.Record(nullptr);
 
     testing::creaArchivio("tele_z2", "/usr/lav/0001/tele_z2");
     toolbox::AISArchivio teleZ2;

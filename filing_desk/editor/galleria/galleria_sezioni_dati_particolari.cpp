@@ -281,6 +281,25 @@ void fotografaSezioniDatiParticolari(
         fotografa(d, QStringLiteral("riga_arretrati_esattoriali"));
         d.Record(nullptr);
     }
+    // The result bonuses recovered for 2011: March 1,200.00 of company bonus and 300.00
+    // territorial, December 450.50 of company bonus.
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        for (const auto& [progressivo, meseRecupero, aziendale, territoriale] :
+             {std::tuple{1, "3", "1200.00", "300.00"}, std::tuple{2, "12", "450.50", ""}}) {
+            auto riga = pds.RecordVuoto(7);
+            if (riga == nullptr) return;
+            riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+            chiaveTeleS(*riga, "LC", progressivo);
+            riga->Campo("TSRPMESE")->ImpostaValore(meseRecupero);
+            riga->Campo("TSRPIMPAZI")->ImpostaValore(aziendale);
+            riga->Campo("TSRPIMPTER")->ImpostaValore(territoriale);
+            riga->Save(2);
+        }
+    }
+    fotografaElenco(*desk::editor::fnNuovaSezionePremiRis(),
+                    QStringLiteral("ucDatiPart_PremiRis"));
 
     testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
     {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
@@ -117,6 +119,21 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
     }
     {
         desk::editor::ucDmaAmmortamento s;
+        // The instalment of the list, opened to be changed, before the section is let go.
+        desk::editor::finestreSezioni().eseguiDialogo = [&fotografa](desk::editor::DialogoRiga& d) {
+            d.resize(560, d.sizeHint().height());
+            d.show();
+            fotografa(d, QStringLiteral("riga_ammortamenti"));
+            d.Annulla();
+        };
+        s.IUCGest_ImVar(1);
+        s.IUCGest_Record(teleR.get());
+        s.IUCGest_myPds(&pds);
+        s.CodiceAzienda(1);
+        s.show();
+        s.Elenco(0).lista->SelectRow(1);
+        s.Elenco(0).ButtonClick("Modifica");
+        desk::editor::finestreSezioni().eseguiDialogo = {};
         mostra(s, *teleR, pds, fotografa, QStringLiteral("ucDmaAmmortamento"));
     }
     // His period of the month: 1 to 31 March 2024, 14 monthly pays, a theoretical pay of 2,350.00

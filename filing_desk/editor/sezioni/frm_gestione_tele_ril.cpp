@@ -345,7 +345,11 @@ void frmGestioneTeleRil::sbCaricaFileTemporaneo() {
         return;
     }
     const RoutineEditor& r = routineEditor();
-    if (r.fnSezioneUniEmens_FileQuadraturaLavCreaW32 != nullptr)
+    // Keyed with the kind of worker too: an employee's and a collaborator's line of one code
+    // stay two lines, each going back to its own archive.
+    if (r.fnSezioneUniEmens_FileQuadraturaLavCreaExtW32 != nullptr)
+        r.fnSezioneUniEmens_FileQuadraturaLavCreaExtW32(percorso_.c_str(), 1);
+    else if (r.fnSezioneUniEmens_FileQuadraturaLavCreaW32 != nullptr)
         r.fnSezioneUniEmens_FileQuadraturaLavCreaW32(percorso_.c_str());
     // The employees' lines of the mapping, then the collaborators'.
     if (r.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 != nullptr)

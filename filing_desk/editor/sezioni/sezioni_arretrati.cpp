@@ -2,6 +2,7 @@
 
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 
 namespace kal::desk::editor {
@@ -21,10 +22,12 @@ ElencoRighe elenco(const char* didascalia, const char* lettera,
 
 // A section of rows of tele_s under the worker's special-data record.
 std::unique_ptr<BrowseSection> sezione(const char* classe, const char* didascalia,
-                                       std::vector<ElencoRighe> elenchi) {
+                                       std::vector<ElencoRighe> elenchi,
+                                       std::vector<std::string> proprieta = {}) {
     DefinizioneSezione d;
     d.classe = classe;
     d.didascalia = didascalia;
+    d.proprieta = std::move(proprieta);
     return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
                                            std::move(elenchi));
 }
@@ -59,6 +62,21 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95() {
     elenchi.push_back(elenco<frmSindacalistiFondiAnte95>(
         "Contr. sindacali anno fondi", "B", {{"Anno", "TSCSANNO"}, {"Retr. pens.", "TSCSRETPEN"}}));
     return sezione("ucDatiPart_Ante95", "FondiAnte95", std::move(elenchi));
+}
+
+std::unique_ptr<BrowseSection> fnNuovaSezionePremiRis() {
+    ElencoRighe recuperi = elenco<frmInsModRecPremi2011>("Recupero premi 2011", "L",
+                                                          {{"Mese", "TSCSDESMESE"},
+                                                           {"Premio aziendale", "TSRPIMPAZI"},
+                                                           {"Premio territoriale", "TSRPIMPTER"}});
+    recuperi.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSRPMESE")};
+    std::vector<ElencoRighe> elenchi;
+    elenchi.push_back(std::move(recuperi));
+    // The editor hands the worker-month record over as to every result-bonus section.
+    auto s = sezione("ucDatiPart_PremiRis", "PremiRis", std::move(elenchi), {"RecordMTele"});
+    for (int colonna : {1, 2})
+        s->Elenco(0).lista->setColumnWidth(colonna, 140);
+    return s;
 }
 
 }  // namespace kal::desk::editor

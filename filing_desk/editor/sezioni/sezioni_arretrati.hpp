@@ -3,8 +3,9 @@
 // month or two and the pay they refer to: ucDatiPart_Esatt, the tax-collection arrears (kind
 // "D", listed under "Arretrati" and kept through "Arretrati"), and ucDatiPart_Ante95, the
 // pre-1995 funds' arrears (kind "E", "Arretrati") and union contributions of the funds' year
-// (kind "B", "Contr. sindacali anno fondi"). Each list shows its months by name; the UniEmens file
-// reads the rows from there.
+// (kind "B", "Contr. sindacali anno fondi"); ucDatiPart_PremiRis, the result bonuses recovered
+// for 2011 (kind "L", "Recupero premi 2011", month and company and territorial amounts). Each list
+// shows its months by name; the UniEmens file reads the rows from there.
 
 #include <memory>
 
@@ -14,5 +15,6 @@ namespace kal::desk::editor {
 
 std::unique_ptr<BrowseSection> fnNuovaSezioneEsatt();
 std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95();
+std::unique_ptr<BrowseSection> fnNuovaSezionePremiRis();
 
 }  // namespace kal::desk::editor

@@ -201,6 +201,8 @@ void sbAggiungiSezioniDatiParticolari(
     // The tax-collection arrears, rows "D" of tele_s, and the pre-1995 funds' rows "E" and "B".
     fabbriche["KalFilingDesk.ucDatiPart_Esatt"] = [] { return fnNuovaSezioneEsatt(); };
     fabbriche["KalFilingDesk.ucDatiPart_Ante95"] = [] { return fnNuovaSezioneAnte95(); };
+    // The result bonuses recovered for 2011, rows "L" of tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_PremiRis"] = [] { return fnNuovaSezionePremiRis(); };
 }
 
 }  // namespace kal::desk::editor

@@ -29,16 +29,18 @@ struct InputAmmortamento {
     int lunghezza;
     const char* aiuto;
 };
+// The inputs' kind of a date: shown and typed as dd/mm/yyyy, stored as the day's number.
+constexpr int TIPO_DATA = 6;
 constexpr InputAmmortamento INPUT_AMMORTAMENTO[] = {
     {"Anno versamento non dichiarato", "DMB_F1ANNOVER", 1, 4, "342"},
     {"Anno di riferimento", "DMB_F1ANNORIF", 1, 4, ""},
     {"Codice gestione", "DMB_F1CASSA", 1, 2, ""},
     {"Tipo piano", "DMB_F1TIPOLOGIA", 0, 2, "343"},
-    {"Data inizio  piano di ammortamento", "DMB_F1DATINIZ", 0, 0, ""},
-    {"Data scadenza piano di ammortamento", "DMB_F1DATSCAD", 0, 0, "345"},
+    {"Data inizio  piano di ammortamento", "DMB_F1DATINIZ", TIPO_DATA, 0, ""},
+    {"Data scadenza piano di ammortamento", "DMB_F1DATSCAD", TIPO_DATA, 0, "345"},
     {"Progressivo rata", "DMB_F1PRORATA", 1, 4, ""},
     {"Totale rate", "DMB_F1TOTRATE", 1, 4, ""},
-    {"Data ripristino", "DMB_F1DATRIPR", 0, 0, ""},
+    {"Data ripristino", "DMB_F1DATRIPR", TIPO_DATA, 0, ""},
     {"Importo", "DMB_F1IMPORTO", 7, 0, ""},
     {"PRG Azienda", "DMB_F1PRGAZI", 0, 5, ""},
 };

@@ -42,6 +42,8 @@ ucQuadraturaLav::ucQuadraturaLav() : SezioneLavoratore("ucQuadraturaLav", true) 
                               {"Descrizione", std::string(rq::RQ_DESCRIZIONE.nome)},
                               {"Debito", std::string(rq::RQ_DARE.nome)},
                               {"Credito", std::string(rq::RQ_AVERE.nome)}});
+    // The description has the room of the other three columns together and more.
+    lista_->setColumnWidth(1, 360);
     // The contribution and pay-variation totals and the codes of the company items show no
     // causal of their own.
     lista_->RowLoading = [](toolbox::AISRecord& r) {

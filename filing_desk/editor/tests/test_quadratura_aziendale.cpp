@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
 #include <filesystem>
+#include <limits>
 
+#include "filing_desk/editor/dimensione_lista.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
@@ -118,6 +121,11 @@ TEST_F(QuadraturaAziendale, DalleRigheDeiLavoratoriAlDettaglioPerCodice) {
     impostaEsecuzioneFinestreQuadratura([&](QDialog& finestra) {
         if (auto* f = dynamic_cast<frmQuadraturaAzi*>(&finestra)) {
             viste = righe(*f->Lista());
+            // Three lines and the heading ask for the least, ten rows, less the spacing.
+            const int altezzaRiga = f->Lista()->verticalHeader()->defaultSectionSize();
+            EXPECT_EQ(f->RigheVisibili(),
+                      fnRigheVolute(f->Lista()->RowCount() + 1, 10,
+                                    std::numeric_limits<int>::max(), altezzaRiga, 4));
             EXPECT_EQ(f->Totale(0), "1.350,50");
             EXPECT_EQ(f->Totale(1), "30,00");
             EXPECT_TRUE(f->PulsanteDettaglio()->isEnabled());
@@ -213,6 +221,35 @@ TEST_F(QuadraturaAziendale, TitoloDelDettaglioSecondoIlCodice) {
         EXPECT_EQ(d.Lista()->RowCount(), 0);
         EXPECT_EQ(d.Totale(), "");
     }
+}
+
+// The rows of the reconciliation windows, in pixels of a 16-pixel row and 4 of spacing: the
+// lines within the least and the most, less a row for every 20 pixels the spacing adds but the
+// first; and the rows left when the window stands out of the work area, at least one.
+TEST(DimensioneLista, RigheVoluteERigheNellAreaDiLavoro) {
+    struct Volute {
+        int righe, minime, massime, altezza, attese;
+    };
+    constexpr int SENZA_MASSIMO = std::numeric_limits<int>::max();
+    for (const Volute& c : {Volute{4, 10, SENZA_MASSIMO, 16, 9},  // 10 rows, 40 px of spacing
+                            Volute{26, 10, SENZA_MASSIMO, 16, 22}, Volute{42, 10, 30, 16, 25},
+                            Volute{5, 5, 30, 16, 5},  // 20 px of spacing: the first row is free
+                            Volute{10, 10, 30, 40, 10}})
+        EXPECT_EQ(fnRigheVolute(c.righe, c.minime, c.massime, c.altezza, 4), c.attese)
+            << c.righe << " " << c.altezza;
+    struct InAltezza {
+        int lista, eccesso, intestazione;
+        bool conIntestazione;
+        int attese;
+    };
+    for (const InAltezza& c : {InAltezza{300, 100, 20, true, 12},  // 180 / 16 = 11, + heading
+                               InAltezza{300, 100, 0, false, 12},  // 200 / 16
+                               InAltezza{300, 280, 20, true, 1},   // nothing below the heading
+                               InAltezza{300, 300, 0, false, 1},   // not one row fits
+                               InAltezza{300, 400, 20, true, 1}})
+        EXPECT_EQ(fnRigheNellaAltezza(c.lista, c.eccesso, c.intestazione, 16, c.conIntestazione),
+                  c.attese)
+            << c.eccesso;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "filing_desk/jobs/c_dmag_virt_st.hpp"
 #include "filing_desk/jobs/c_enp_qua_st.hpp"
 #include "filing_desk/jobs/c_lav190_st.hpp"
+#include "filing_desk/jobs/c_lav_az_men_te.hpp"
 #include "filing_desk/jobs/c_lav668_st.hpp"
 #include "filing_desk/jobs/c_lav_l207.hpp"
 #include "filing_desk/jobs/c_lav_ve_eso.hpp"
@@ -20,6 +21,7 @@
 #include "filing_desk/jobs/c_rie_den_st.hpp"
 #include "filing_desk/jobs/frm_codm10.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -237,6 +239,23 @@ void fotografaPagineStampe(const std::function<void(QWidget&, const QString&)>& 
         selezione.Load();
         selezione.show();
         fotografa(selezione, "selezione_causali_quadratura");
+    }
+
+    // The deletion of the computed UniEmens declarations of January to March 2024.
+    {
+        toolbox::AISRecord azzeramento(pds::lavmente::tracciato);
+        desk::ucLavAzMenTe paginaAzzeramento;
+        paginaAzzeramento.Anno(2024);
+        paginaAzzeramento.NumeroDitte(1);
+        paginaAzzeramento.CodiceAzienda(1);
+        paginaAzzeramento.Record(&azzeramento);
+        paginaAzzeramento.Load();
+        azzeramento.Campo("TMPMESE")->ImpostaIntero(1);
+        azzeramento.Campo("TMPALMES")->ImpostaIntero(3);
+        paginaAzzeramento.resize(480, 200);
+        paginaAzzeramento.show();
+        fotografa(paginaAzzeramento, "opzioni_azzeramento_mensilizzazioni");
+        paginaAzzeramento.Record(nullptr);
     }
 
     // The printer dialog of the interactive prints, photographed while it waits for the user.

@@ -25,6 +25,7 @@
 #include "platform/ui/frm_progress.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/scrittore_report.hpp"
+#include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -213,17 +214,7 @@ TEST_F(LavoroEbna, GuastoEsternoChiudeLaCorsaEArrivaAllOspite) {
 // The options page gets the job's help object, with the descriptor set's help file when the set
 // names one.
 TEST_F(LavoroEbna, LaPaginaHaLaGuidaDelDescrittore) {
-    struct ConGuida : toolbox::FonteDescrittori {
-        const toolbox::DefinizioneDescrittore* trova(std::string_view nome) const override {
-            const toolbox::DefinizioneDescrittore* d =
-                toolbox::fonteDescrittoriCatalogo().trova(nome);
-            if (d == nullptr || nome != "lavmente") return d;
-            definizione = *d;
-            definizione.nomeHelp = "lavmente.chm";
-            return &definizione;
-        }
-        mutable toolbox::DefinizioneDescrittore definizione{};
-    } conGuida;
+    const testing::FonteConGuida conGuida;
     for (const bool guidaNominata : {false, true}) {
         toolbox::impostaFonteDescrittori(guidaNominata ? &conGuida : nullptr);
         cLavEbna job;

@@ -25,10 +25,12 @@
 #include "filing_desk/jobs/tests/guida_wizard.hpp"
 #include "filing_desk/jobs/tests/stampa_registrata.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/driver/stampe.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -41,6 +43,7 @@
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/descrittori.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/motore_stampa.hpp"
@@ -49,6 +52,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -212,6 +216,23 @@ TEST_F(StampaQuadraturaAziendale, IlRecordDiStampaPortaOpzioniDataEListaDelleAzi
     EXPECT_EQ(campoLista[lista.size()], '\0');
     EXPECT_EQ(campoLista.find_first_not_of(' ', lista.size() + 1), std::string::npos);
     EXPECT_EQ(pds::intero(stampa, sp::SP_NUMERO_DITTE), 1);
+    // The callbacks from offset 0, in the engine's slot order.
+    const filing::CallbackStampa attese[] = {&fnStampaAreePendenti, &fnStampaSezionePerTipo,
+                                             &fnStampaPartePagina,  &fnAvanzaStampa,
+                                             nullptr,               &fnTerminaStampaCallback,
+                                             &fnInizializzaStampante};
+    for (int slot = 0; slot < 7; ++slot) {
+        const auto handle = static_cast<uint32_t>(pds::intero(stampa, sp::SP_CALLBACK, slot));
+        if (slot == 4) {
+            const auto* r = core::risolviHandle<filing::CallbackRecordStampa>(handle);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(*r, &fnImpostaRecordStampa);
+            continue;
+        }
+        const auto* c = core::risolviHandle<filing::CallbackStampa>(handle);
+        ASSERT_NE(c, nullptr) << slot;
+        EXPECT_EQ(*c, attese[slot]) << slot;
+    }
     EXPECT_EQ(core::caricaInt32(pds::posto(stampa, sp::SP_CODICE_LAVORO)),
               core::numeroGiorno(2024, 4, 15));
     EXPECT_EQ(pds::intero(stampa, sp::SP_NUMERO_DIPENDENTI), 0);
@@ -237,6 +258,24 @@ TEST_F(StampaQuadraturaAziendale, UnSecondoJobVedeIlPrimoAttivoFinoAllaSuaFine) 
     secondo.setBuffer(opzioni("3"));
     secondo.Show(0, {int32_t{0}, false, std::string("OPK")});
     EXPECT_FALSE(secondo.IsActive()) << "a failed Show leaves no registration";
+}
+
+TEST_F(StampaQuadraturaAziendale, UnDescrittoreCheNonSiApreFinisceIlJobSenzaRegistrarlo) {
+    const testing::FonteSenzaDescrittori vuota;
+    toolbox::impostaFonteDescrittori(&vuota);
+    prompt.atteso(base::GenereMessaggio::Errore, "Errore in apertura descrittore lavmente");
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    job.setBuffer(opzioni("3"));
+    job.Show(0, {int32_t{0}, false, std::string("BYLINK")});
+    toolbox::impostaFonteDescrittori(nullptr);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_FALSE(job.IsActive());
+    EXPECT_EQ(job.Motore(), nullptr);
+    EXPECT_TRUE(consegna.documenti.empty());
+    const shell::ClsClientApplication contesto;
+    EXPECT_FALSE(
+        std::filesystem::exists(env::percorsoReale(contesto.CartellaWizard() + "/QuaAziSt_A")));
 }
 
 TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {

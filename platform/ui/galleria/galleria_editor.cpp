@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/editor/sezioni/assegna_identificativo.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include <QRadioButton>
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
@@ -174,6 +176,14 @@ void fotografaQuadraturaAziendale(desk::editor::prova::MeseDitta& mese,
     finestra.Carica();
     finestra.show();
     fotografa(finestra, QStringLiteral("quadratura_aziendale"));
+    // The detail of the month's total contribution: the two employees' shares.
+    desk::editor::impostaEsecuzioneFinestreQuadratura([&fotografa](QDialog& dettaglio) {
+        dettaglio.show();
+        fotografa(dettaglio, QStringLiteral("quadratura_aziendale_dettaglio"));
+    });
+    finestra.Lista()->SelectRow(1);
+    finestra.PulsanteDettaglio()->click();
+    desk::editor::impostaEsecuzioneFinestreQuadratura({});
     finestra.close();
 }
 

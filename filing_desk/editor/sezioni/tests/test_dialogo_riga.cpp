@@ -18,6 +18,7 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_cf.hpp"
@@ -603,7 +604,8 @@ TEST_F(DialogoRigaProva, AmmortamentiControlli) {
 }
 
 // The depreciation row's other controls follow the row: the months and the kind of operation as
-// lists, before the takeover as a check, the other paying entity's tax code and progressive.
+// lists, before the takeover as a check, the other paying entity's tax code and progressive, the
+// plan's dates as dates.
 TEST_F(DialogoRigaProva, AmmortamentiControlliLegatiAllaRiga) {
     auto r = a.vuoto(21);
     for (const auto& [campo, valore] : {std::pair{"DMB_F1MESEVER", "10"},
@@ -621,6 +623,12 @@ TEST_F(DialogoRigaProva, AmmortamentiControlliLegatiAllaRiga) {
     EXPECT_EQ(d.TipoOperazione()->currentText().toStdString(), "R - Rimborso");
     EXPECT_EQ(d.CodiceFiscaleAzienda()->text().toStdString(), "80011112222");
     EXPECT_EQ(d.Input(10)->text().toStdString(), "00003");
+    // The plan's dates are dates: shown as days, typed as days, stored as the day's number.
+    r->Campo("DMB_F1DATINIZ")->ImpostaIntero(core::numeroGiorno(2023, 1, 1));
+    EXPECT_EQ(d.Input(4)->text().toStdString(), "01/01/2023");
+    EXPECT_EQ(d.Input(8)->text().toStdString(), "") << "no reinstatement";
+    digita(d.Input(5), "31/12/2025");
+    EXPECT_EQ(r->Campo("DMB_F1DATSCAD")->Intero(), core::numeroGiorno(2025, 12, 31));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/descriptors/lav/mapdm.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -355,22 +356,13 @@ class DettaglioMappaturaFinestra : public ::testing::Test {
         pds::setIntero(m.data(), pds::mapdm::MD_NUMERO, 103);
         pds::setTesto(m.data(), pds::mapdm::MD_DESCRIZIONE, "Contributo aggiuntivo 1%");
         testing::aggiungiRecord("/usr/lav/base/mapdm", m);
-        namespace ril = pds::tele_ril;
-        std::string r = testing::CostruttoreRecord("tele_ril")
-                            .testo("RIL_TIPO", "A")
-                            .intero("RIL_ANNO", 2024)
-                            .intero("RIL_MESE", 3)
-                            .intero("RIL_NUMERO_POSIZIONE", 1)
-                            .intero("RIL_DIPENDENTE", 1)
-                            .dati();
-        pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "M100", 0);
-        pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, testing::dec("15.00"), 0);
-        pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "M200", 1);
-        pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, testing::dec("40.00"), 1);
-        testing::aggiungiRecord("/usr/lav/0001/tele_ril", r);
+        testing::aggiungiRecord("/usr/lav/0001/tele_ril",
+                                riepilogo({{"M100", "15.00"}, {"M200", "40.00"}}));
 
         routine.fnSezioneUniEmens_FileQuadraturaLavCreaW32 =
             &fnSezioneUniEmens_FileQuadraturaLavCreaW32;
+        routine.fnSezioneUniEmens_FileQuadraturaLavCreaExtW32 =
+            &fnSezioneUniEmens_FileQuadraturaLavCreaExtW32;
         routine.fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32 =
             &fnSezioneUniEmens_FileQuadraturaLavScriviRecordW32;
         routine.fnSezioneUniEmens_FileQuadraturaLavTotaliW32 =
@@ -385,6 +377,38 @@ class DettaglioMappaturaFinestra : public ::testing::Test {
         mtele = a.mtele();
     }
     void TearDown() override { impostaRoutineEditor(nullptr); }
+
+    // Rossi's lines of mapping 103 of March 2024 loaded in the window; `conRecord` when a section
+    // of his pay data opened it.
+    void carica(frmGestioneTeleRil& f, bool conRecord) {
+        if (conRecord) f.Record(teleR.get());
+        f.RecordMTele(mtele.get());
+        f.AnnoDenuncia(2024);
+        f.MeseDenuncia(3);
+        f.CodiceFiscale(prova::CF);
+        f.MatricolaInps(prova::POSIZIONE);
+        f.CodiceMappatura(103);
+        f.CodiceAzienda(1);
+        f.Form_Load();
+    }
+
+    // Worker 1's reconciliation record of March 2024 on position 1, with these debit lines.
+    static std::string riepilogo(std::initializer_list<std::pair<const char*, const char*>> debiti) {
+        namespace ril = pds::tele_ril;
+        std::string r = testing::CostruttoreRecord("tele_ril")
+                            .testo("RIL_TIPO", "A")
+                            .intero("RIL_ANNO", 2024)
+                            .intero("RIL_MESE", 3)
+                            .intero("RIL_NUMERO_POSIZIONE", 1)
+                            .intero("RIL_DIPENDENTE", 1)
+                            .dati();
+        int riga = 0;
+        for (const auto& [codice, importo] : debiti) {
+            pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, codice, riga);
+            pds::setDec(r.data(), ril::RIL_IMPORTO_DEBITO, testing::dec(importo), riga++);
+        }
+        return r;
+    }
 
     // The amounts of the worker's reconciliation record by debit code.
     std::map<std::string, std::string> debiti() const {
@@ -475,15 +499,7 @@ TEST_F(DettaglioMappaturaFinestra, DallaSezioneModificaEConferma) {
 
 TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
     frmGestioneTeleRil f;
-    f.Record(teleR.get());
-    f.RecordMTele(mtele.get());
-    f.AnnoDenuncia(2024);
-    f.MeseDenuncia(3);
-    f.CodiceFiscale(prova::CF);
-    f.MatricolaInps(prova::POSIZIONE);
-    f.CodiceMappatura(103);
-    f.CodiceAzienda(1);
-    f.Form_Load();
+    carica(f, true);
     // Removing asks first; No keeps the line.
     f.Elenco().lista->SelectRow(1);
     prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 1);
@@ -501,16 +517,59 @@ TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
     EXPECT_EQ(debiti(), (std::map<std::string, std::string>{{"M100", "15.00"}, {"M200", "40.00"}}));
 }
 
+// Rossi is also a collaborator of the company on the same position, with 7.50 under "M100" in
+// the collaborators' reconciliation: the window lists his two lines apart and gives each back to
+// its own archive; his section as a collaborator lists the collaborators' lines alone.
+TEST_F(DettaglioMappaturaFinestra, DipendenteECollaboratoreDelloStessoCodiceRestanoDistinti) {
+    // The collaborators' position: its INPS code lies in a field of their own record kind.
+    std::string posizione = testing::CostruttoreRecord("inps")
+                                .testo("IN_TIPO", "A")
+                                .intero("IN_DITTA", 1)
+                                .intero("IN_NUMERO", 1)
+                                .dati();
+    pds::setTesto(posizione.data(), pds::inps::IN_CODICE_COLLABORATORI, prova::POSIZIONE);
+    testing::aggiungiRecord("/usr/sub/base/inps", posizione);
+    a.radice.cartellaDati("/usr/sub/0001");
+    testing::creaArchivio("dip", "/usr/sub/0001/dip");
+    testing::aggiungiRecord("/usr/sub/0001/dip", testing::CostruttoreRecord("dip")
+                                                     .testo("DIP_TIPO", "A")
+                                                     .intero("DIP_NUMERO", 1)
+                                                     .intero("DIP_ANNO", 2024)
+                                                     .testo("DIP_CODICE_LAVORATORE", prova::CF)
+                                                     .dati());
+    testing::aggiungiRecord("/usr/lav/0001/tsub_ril",
+                            riepilogo({{"M100", "7.50"}, {"*E06", "3.00"}}));
+
+    // As a collaborator his section lists the collaborators' lines alone, never "*E06".
+    {
+        ASSERT_TRUE(mtele->Campo("MTLAVSPORSPET")->ImpostaValore("C"));
+        ucQuadraturaLav s;
+        s.IUCGest_Record(mtele.get());
+        a.ospita(s, *mtele);
+        ASSERT_EQ(s.Lista()->RowCount(), 1);
+        EXPECT_EQ(s.Lista()->item(0, 0)->text().toStdString(), "M100");
+        EXPECT_EQ(s.Totale(0)->text().toStdString(), "7.50");
+        ASSERT_TRUE(mtele->Campo("MTLAVSPORSPET")->ImpostaValore(""));
+    }
+
+    frmGestioneTeleRil f;
+    carica(f, true);
+    ASSERT_EQ(f.Elenco().lista->RowCount(), 2);
+    EXPECT_EQ(f.Elenco().lista->item(0, 5)->text().toStdString(), "15,00");
+    EXPECT_EQ(f.Elenco().lista->item(1, 5)->text().toStdString(), "7,50");
+    EXPECT_EQ(f.Totale()->text().toStdString(), "22.50");
+    f.Conferma();
+    EXPECT_EQ(debiti(), (std::map<std::string, std::string>{{"M100", "15.00"}, {"M200", "40.00"}}));
+    isam::ArchivioAperto sub("/usr/lav/0001/tsub_ril", 'r', 'm');
+    std::vector<char> letto(static_cast<std::size_t>(sub.lunghezzaRecord()));
+    ASSERT_EQ(sub.leggiPrimo(letto), 0);
+    EXPECT_EQ(pds::testo(letto.data(), pds::tele_ril::RIL_CODICE_DEBITO, 0), "M100");
+    EXPECT_EQ(pds::dec(letto.data(), pds::tele_ril::RIL_IMPORTO_DEBITO, 0).testo(2), "7.50");
+}
+
 TEST_F(DettaglioMappaturaFinestra, ControlliDellaRiga) {
     frmGestioneTeleRil f;
-    f.RecordMTele(mtele.get());
-    f.AnnoDenuncia(2024);
-    f.MeseDenuncia(3);
-    f.CodiceFiscale(prova::CF);
-    f.MatricolaInps(prova::POSIZIONE);
-    f.CodiceMappatura(103);
-    f.CodiceAzienda(1);
-    f.Form_Load();
+    carica(f, false);
     struct Caso {
         const char* codice;
         const char* importo;
@@ -554,14 +613,7 @@ TEST_F(DettaglioMappaturaFinestra, ControlliDellaRiga) {
 
 TEST_F(DettaglioMappaturaFinestra, TastiDellaFinestra) {
     frmGestioneTeleRil f;
-    f.RecordMTele(mtele.get());
-    f.AnnoDenuncia(2024);
-    f.MeseDenuncia(3);
-    f.CodiceFiscale(prova::CF);
-    f.MatricolaInps(prova::POSIZIONE);
-    f.CodiceMappatura(103);
-    f.CodiceAzienda(1);
-    f.Form_Load();
+    carica(f, false);
     std::vector<std::string> aperti;
     finestreSezioni().eseguiDialogo = [&aperti](DialogoRiga& d) {
         aperti.push_back(d.windowTitle().toStdString());
@@ -592,14 +644,7 @@ TEST_F(DettaglioMappaturaFinestra, TastiDellaFinestra) {
 
 TEST_F(DettaglioMappaturaFinestra, RiportoNonRiuscitoNessunTotale) {
     frmGestioneTeleRil f;
-    f.RecordMTele(mtele.get());
-    f.AnnoDenuncia(2024);
-    f.MeseDenuncia(3);
-    f.CodiceFiscale(prova::CF);
-    f.MatricolaInps(prova::POSIZIONE);
-    f.CodiceMappatura(103);
-    f.CodiceAzienda(1);
-    f.Form_Load();
+    carica(f, false);
     ASSERT_EQ(f.Elenco().lista->RowCount(), 1);
     // The employees' reconciliation is gone while the window is open: its line cannot be
     // written back, so no total is handed over and the line stays for another try.

@@ -1,16 +1,18 @@
 // The arrears sections of the worker's month: the tax-collection arrears ("D" rows of tele_s)
 // listed with the name of their month, numbered and added through the row dialog, whose month
 // follows its year; the pre-1995 funds' arrears ("E") and union contributions ("B") in two lists
-// numbered apart, with their dialogs' checks.
+// numbered apart, with their dialogs' checks; the result bonuses recovered for 2011 ("L").
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -31,24 +33,33 @@ class ArretratiEsattoriali : public ::testing::Test {
         padre = a.teleP();
     }
     void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
-    void riga(const char* tipo, long progressivo, const char* anno, const char* mese,
-              const char* importo, const char* meseA = "", const char* accessoria = "") {
+    // A row of that kind and progressive of the worker's (or another's) March 2024, with its
+    // values by field name.
+    void rigaDelMese(const char* tipo, long progressivo,
+                     std::initializer_list<std::pair<const char*, const char*>> valori,
+                     const char* cf = prova::CF) {
         auto r = a.vuoto(7);
         for (const auto& [n, v] : {std::pair{"TSTR_PER", tipo},
                                    {"TSANNO", "2024"},
                                    {"TSMESE", "3"},
                                    {"TSMATRINPS", prova::POSIZIONE},
-                                   {"TSCFDIP", prova::CF},
+                                   {"TSCFDIP", cf},
                                    {"TSNUMELE", "1"},
-                                   {"TSDATRET", "1"},
-                                   {"TSCSANNO", anno},
-                                   {"TSCSMESE", mese},
-                                   {"TSCSRETPEN", importo},
-                                   {"TSCSMESEA", meseA},
-                                   {"TSCSRETACC", accessoria}})
+                                   {"TSDATRET", "1"}})
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        for (const auto& [n, v] : valori)
             ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
         r->Campo("TSPROREC")->ImpostaIntero(progressivo);
         a.aggiungi("tele_s", *r);
+    }
+    void riga(const char* tipo, long progressivo, const char* anno, const char* mese,
+              const char* importo, const char* meseA = "", const char* accessoria = "") {
+        rigaDelMese(tipo, progressivo,
+                    {{"TSCSANNO", anno},
+                     {"TSCSMESE", mese},
+                     {"TSCSRETPEN", importo},
+                     {"TSCSMESEA", meseA},
+                     {"TSCSRETACC", accessoria}});
     }
 
     // A new row of that kind, year and months bound to the open archive, shown in its dialog;
@@ -283,6 +294,76 @@ TEST_F(ArretratiEsattoriali, FondiAnte95ControlliDelleRighe) {
               (std::vector<std::pair<int, std::string>>{{2, "Anno: campo obbligatorio"}}));
     EXPECT_EQ(sindacale.focusWidget(), sindacale.KalInput(0));
     EXPECT_FALSE(sindacale.Changed());
+}
+
+// The result bonuses recovered for 2011: "L" rows of Mario Rossi's March 2024, each a month with
+// its company and territorial amounts.
+class SezionePremiRis : public ArretratiEsattoriali {
+  protected:
+    void recupero(const char* tipo, long progressivo, const char* mese, const char* aziendale,
+                  const char* territoriale, const char* cf = prova::CF) {
+        rigaDelMese(tipo, progressivo,
+                    {{"TSRPMESE", mese}, {"TSRPIMPAZI", aziendale}, {"TSRPIMPTER", territoriale}},
+                    cf);
+    }
+};
+
+TEST_F(SezionePremiRis, SenzaRecuperiSoloNuovo) {
+    auto s = fnNuovaSezionePremiRis();
+    EXPECT_TRUE(s->ImpostaProprieta("RecordMTele", padre.get())) << "the editor hands it over";
+    a.ospita(*s, *padre);
+    EXPECT_EQ(s->Elenco(0).lista->RowCount(), 0);
+    EXPECT_TRUE(s->Elenco(0).nuovo->isEnabled());
+    EXPECT_FALSE(s->Elenco(0).modifica->isEnabled());
+    EXPECT_FALSE(s->Elenco(0).elimina->isEnabled());
+    EXPECT_FALSE(s->AltriCampiCompilati(*padre));
+    EXPECT_EQ(s->fnCercaUltimoRigo(), 1);
+    cValidate v;
+    EXPECT_TRUE(s->IUCGest_Validate(v));
+}
+
+TEST_F(SezionePremiRis, RecuperiDelMeseNumeratiDopoIlPiuAltoEAzzerati) {
+    recupero("LC", 1, "3", "1200.00", "300.00");
+    recupero("LC", 2, "13", "80.00", "");   // a month out of the list shows no name
+    recupero("LC", 5, "12", "450.50", "0");
+    recupero("LP", 7, "1", "99.00", "");    // the previous month's record
+    recupero("LC", 9, "2", "10.00", "", prova::CF_ALTRO);  // another worker
+    recupero("DC", 8, "", "", "");          // an arrears row of the same worker-month
+    auto s = fnNuovaSezionePremiRis();
+    a.ospita(*s, *padre);
+    KalListView& lista = *s->Elenco(0).lista;
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_EQ(lista.item(0, 0)->text().toStdString(), "Marzo");
+    EXPECT_EQ(lista.item(0, 1)->text().toStdString(), "1200.00");
+    EXPECT_EQ(lista.item(0, 2)->text().toStdString(), "300.00");
+    EXPECT_EQ(lista.item(1, 0)->text().toStdString(), "");
+    EXPECT_EQ(lista.item(2, 0)->text().toStdString(), "Dicembre");
+    EXPECT_TRUE(s->AltriCampiCompilati(*padre));
+    EXPECT_EQ(s->fnCercaUltimoRigo(), 6) << "after 1, 2 and 5; the gaps are not reused";
+    const std::string marca = padre->Campo("TMPBROWSE")->Valore();
+    // April's recovery: 350.00 of company bonus, 120.00 territorial.
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Recupero premi 2011");
+        EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "LC");
+        EXPECT_EQ(d.Record()->Campo("TSPROREC")->Intero(), 6);
+        ui::KalCombo& mese = *static_cast<frmInsModRecPremi2011&>(d).KalCombo(0);
+        mese.setCurrentIndex(mese.CercaValore("4"));
+        emit mese.activated(mese.currentIndex());
+        prova::digita(d.KalInput(1), "350.00");
+        prova::digita(d.KalInput(2), "120.00");
+        d.Conferma();
+    };
+    s->Elenco(0).ButtonClick("Nuovo");
+    ASSERT_EQ(lista.RowCount(), 4);
+    EXPECT_EQ(lista.item(3, 0)->text().toStdString(), "Aprile");
+    EXPECT_EQ(lista.item(3, 1)->text().toStdString(), "350.00");
+    EXPECT_NE(padre->Campo("TMPBROWSE")->Valore(), marca) << "the worker-month is changed";
+    EXPECT_EQ(a.conta("tele_s"), 7);
+    // Clearing the section removes the worker-month's four recoveries and nothing else.
+    s->IUCGest_OnAzzeraCampi(*padre);
+    EXPECT_EQ(a.conta("tele_s"), 3);
+    s->IUCGest_Refresh();
+    EXPECT_FALSE(s->AltriCampiCompilati(*padre));
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST(SezioneExDmagDenAzi, ConteggioElenchiEArchivioDiLavoro) {
         cValidate v;
         EXPECT_FALSE(sezione->IUCGest_Validate(v));
         EXPECT_EQ(v.Log().Conta(2), 1);
+        ASSERT_EQ(v.Log().messaggi().size(), 1u);
+        EXPECT_EQ(v.Log().messaggi()[0].testo,
+                  "Quadratura numero di lavoratori: campo obbligatorio");
         azienda->Campo("ATDANUMLAV")->ImpostaIntero(2);
         cValidate v2;
         EXPECT_TRUE(sezione->IUCGest_Validate(v2));
