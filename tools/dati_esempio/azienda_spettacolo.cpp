@@ -185,10 +185,19 @@ int calendarioOrchestrali(const generatore::Azienda& a) {
     return esito;
 }
 
+// An orchestra player hired on 1 March 2024 at his level's monthly minimum, his March payslip
+// left to the payslip engine.
+generatore::Dipendente assuntoAMarzo(const generatore::Persona& p, const char* minimo) {
+    generatore::Dipendente d{p, 3};
+    d.assunzione = core::numeroGiorno(2024, 3, 1);
+    d.retribuzione = importo(minimo);
+    d.bustaDalMotore = true;
+    return d;
+}
+
 }  // namespace
 
 generatore::Azienda aziendaSpettacolo() {
-    using generatore::Dipendente;
     using generatore::Persona;
     generatore::Azienda a;
     a.codice = CODICE;
@@ -215,17 +224,12 @@ generatore::Azienda aziendaSpettacolo() {
     a.qualifica = QUALIFICA_ORCHESTRALI;
     a.unitaOperative = {"ROMA - VIA DI SANTA SABINA 12"};
     const Persona desantis{1, "DE SANTIS", "MARCO", base::completaCodiceFiscale("DSNMRC94E14H501")};
-    Dipendente d{desantis, 3};
-    d.assunzione = core::numeroGiorno(2024, 3, 1);
-    d.retribuzione = importo(MINIMO_FILA);
-    d.bustaDalMotore = true;
-    a.dipendenti.push_back(d);
+    a.dipendenti.push_back(assuntoAMarzo(desantis, MINIMO_FILA));
     a.schede.push_back(desantis);
     return a;
 }
 
 generatore::Azienda aziendaLirica() {
-    using generatore::Dipendente;
     using generatore::Persona;
     generatore::Azienda a = aziendaSpettacolo();
     a.codice = CODICE_LIRICA;
@@ -237,11 +241,7 @@ generatore::Azienda aziendaLirica() {
     a.unitaOperative = {"ROMA - VIA GARIBALDI 30"};
     // GALLI ROBERTO, born in Rome on 12 May 1962, insured with the fund since 1985.
     const Persona galli{1, "GALLI", "ROBERTO", base::completaCodiceFiscale("GLLRRT62E12H501")};
-    Dipendente d{galli, 3};
-    d.assunzione = core::numeroGiorno(2024, 3, 1);
-    d.retribuzione = importo(MINIMO_PRIMA_PARTE);
-    d.bustaDalMotore = true;
-    a.dipendenti = {d};
+    a.dipendenti = {assuntoAMarzo(galli, MINIMO_PRIMA_PARTE)};
     a.schede = {galli};
     return a;
 }

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,29 @@ class AziendaSpettacolo : public ::testing::Test {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione", 0, 0,
                                                       strumenti::BusteEsempio::DaCalcolare),
                   0);
+    }
+    // Runs the payslip engine's batch of March 2024 over the company and gives its employee 1's
+    // payslip, the only one registered; nullopt when it is missing.
+    static std::optional<pds::Record> bustaDiMarzo(int ditta) {
+        std::FILE* uscita = std::tmpfile();
+        if (uscita == nullptr) return std::nullopt;
+        const app::EsitoLotto esito = app::elaboraLottoMese({ditta, 2024, 3, 2}, uscita);
+        std::fclose(uscita);
+        EXPECT_EQ(esito.registrate.size(), 1u);
+        EXPECT_TRUE(esito.senzaBusta.empty());
+        char archivio[32];
+        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/buste", ditta);
+        for (pds::Record& b : leggiTutti(archivio, bu::tracciato))
+            if (b.intero(bu::BU_DIPENDENTE) == 1 && b.intero(bu::BU_MESE) == 3) return b;
+        return std::nullopt;
+    }
+    struct Figura {
+        const pds::Campo& campo;
+        const char* atteso;
+    };
+    static void controllaFigure(const pds::Record& r, std::initializer_list<Figura> figure) {
+        for (const Figura& f : figure)
+            EXPECT_EQ(pds::dec(r.dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
     }
     kal::testing::RadiceTemporanea radice_;
 };
@@ -136,28 +161,18 @@ TEST_F(AziendaSpettacolo, OrchestraleNelFondoSpettacolo) {
 }
 
 TEST_F(AziendaSpettacolo, BustaDiMarzoDellOrchestraleFinoAlNetto) {
-    std::FILE* uscita = std::tmpfile();
-    ASSERT_NE(uscita, nullptr);
-    const app::EsitoLotto esito = app::elaboraLottoMese({4, 2024, 3, 2}, uscita);
-    std::fclose(uscita);
-    EXPECT_EQ(esito.registrate.size(), 1u);
-    EXPECT_TRUE(esito.senzaBusta.empty());
-    const auto buste = leggiTutti("/usr/pag/0004/buste", bu::tracciato);
-    const pds::Record* busta = nullptr;
-    for (const pds::Record& b : buste)
-        if (b.intero(bu::BU_DIPENDENTE) == 1 && b.intero(bu::BU_MESE) == 3) busta = &b;
-    ASSERT_NE(busta, nullptr);
-    const struct {
-        const pds::Campo& campo;
-        const char* atteso;
-    } figure[] = {
-        {bu::BU_TOTALE_LORDO, "2150.00"},  {bu::BU_IMPONIBILE_PREVIDENZIALE, "2150.00"},
-        {bu::BU_RITENUTE_INPS, "-129.00"}, {bu::BU_IMPONIBILE_IRPEF, "2081.41"},
-        {bu::BU_IMPOSTA_LORDA, "478.72"},  {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "212.75"},
-        {bu::BU_IMPOSTA_DOVUTA, "265.97"}, {bu::BU_NETTO_EURO, "1815.44"},
-    };
-    for (const auto& f : figure)
-        EXPECT_EQ(pds::dec(busta->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    const std::optional<pds::Record> busta = bustaDiMarzo(4);
+    ASSERT_TRUE(busta.has_value());
+    controllaFigure(*busta, {
+                                {bu::BU_TOTALE_LORDO, "2150.00"},
+                                {bu::BU_IMPONIBILE_PREVIDENZIALE, "2150.00"},
+                                {bu::BU_RITENUTE_INPS, "-129.00"},
+                                {bu::BU_IMPONIBILE_IRPEF, "2081.41"},
+                                {bu::BU_IMPOSTA_LORDA, "478.72"},
+                                {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "212.75"},
+                                {bu::BU_IMPOSTA_DOVUTA, "265.97"},
+                                {bu::BU_NETTO_EURO, "1815.44"},
+                            });
     // The fund's row of the payslip's other data (row 0 of the sector) and the fund's parts:
     // IVS base, the worker's and the company's share; no further or solidarity contribution.
     const pds::Record* altri = nullptr;
@@ -229,28 +244,18 @@ TEST_F(AziendaSpettacolo, BustaDiMarzoDellaPrimaParteConLePresenze) {
     EXPECT_EQ(giorni, 26);
     EXPECT_EQ(ore.testo(2), "162.00");
 
-    std::FILE* uscita = std::tmpfile();
-    ASSERT_NE(uscita, nullptr);
-    const app::EsitoLotto esito = app::elaboraLottoMese({6, 2024, 3, 2}, uscita);
-    std::fclose(uscita);
-    EXPECT_EQ(esito.registrate.size(), 1u);
-    EXPECT_TRUE(esito.senzaBusta.empty());
-    const pds::Record* busta = nullptr;
-    const auto buste = leggiTutti("/usr/pag/0006/buste", bu::tracciato);
-    for (const pds::Record& b : buste)
-        if (b.intero(bu::BU_DIPENDENTE) == 1 && b.intero(bu::BU_MESE) == 3) busta = &b;
-    ASSERT_NE(busta, nullptr);
-    const struct {
-        const pds::Campo& campo;
-        const char* atteso;
-    } figure[] = {
-        {bu::BU_TOTALE_LORDO, "2380.00"},  {bu::BU_IMPONIBILE_PREVIDENZIALE, "2380.00"},
-        {bu::BU_RITENUTE_INPS, "-142.80"}, {bu::BU_IMPONIBILE_IRPEF, "2304.08"},
-        {bu::BU_IMPOSTA_LORDA, "529.94"},  {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "194.86"},
-        {bu::BU_IMPOSTA_DOVUTA, "335.08"}, {bu::BU_NETTO_EURO, "1969.00"},
-    };
-    for (const auto& f : figure)
-        EXPECT_EQ(pds::dec(busta->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    const std::optional<pds::Record> busta = bustaDiMarzo(6);
+    ASSERT_TRUE(busta.has_value());
+    controllaFigure(*busta, {
+                                {bu::BU_TOTALE_LORDO, "2380.00"},
+                                {bu::BU_IMPONIBILE_PREVIDENZIALE, "2380.00"},
+                                {bu::BU_RITENUTE_INPS, "-142.80"},
+                                {bu::BU_IMPONIBILE_IRPEF, "2304.08"},
+                                {bu::BU_IMPOSTA_LORDA, "529.94"},
+                                {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "194.86"},
+                                {bu::BU_IMPOSTA_DOVUTA, "335.08"},
+                                {bu::BU_NETTO_EURO, "1969.00"},
+                            });
     // The fund's row, and the days of the month the attendance valuation keeps for the
     // entertainment worker's declaration: the 26 paid days.
     const pds::Record* altri = nullptr;
