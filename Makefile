@@ -41,7 +41,8 @@ build-test: deps
 # attendance company's clerk FERRARI GIULIA has her January and February computed first (her
 # year, below); the engine's run over each company's employees (company 0001, the attendance
 # company 0002, then the building company 0003 with its site workers on the building workers'
-# fund, the concert company 0004 with its orchestra player on the entertainment workers' fund)
+# fund, the concert company 0004 with its orchestra player on the entertainment workers' fund,
+# the lyric company 0006 that keeps attendance, with its player insured with that fund before 1996)
 # computes and registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
@@ -73,7 +74,7 @@ build-test: deps
 # every archive of the sample data root with its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
-DITTE_ESEMPIO := 1 2 3 4
+DITTE_ESEMPIO := 1 2 3 4 6
 run: build-run
 	rm -rf $(SAMPLE_TMP)
 	mkdir -p $(SAMPLE_TMP)

@@ -2,6 +2,7 @@
 
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -135,7 +136,9 @@ const char* classeEvento(int codice) {
     }
 }
 
-Record giornoFoglio(int dipendente, int g) {
+// A day of the sheet with its ordinary hours and events; `riposo` marks a rest day of the
+// worker's timetable.
+Record giornoFoglio(int dipendente, int g, const Giornata& giorno, bool riposo) {
     namespace pr = pds::pres;
     Record r(pr::tracciato);
     char* d = r.dati();
@@ -144,12 +147,8 @@ Record giornoFoglio(int dipendente, int g) {
     pds::setIntero(d, pr::PR_MESE, MESE);
     pds::setIntero(d, pr::PR_GIORNO, g);
     pds::setIntero(d, pr::PR_DIPENDENTE, dipendente);
-    const int settimana = giornoSettimana(g);
-    pds::setTesto(d, pr::PR_GIORNO_SETTIMANA, NOMI_GIORNI[settimana]);
-    // The kind of the day in the clerk's timetable: a working day, or a rest day (Saturday and
-    // Sunday of the five-day week).
-    pds::setTesto(d, pr::PR_FESTIVO, settimana >= 5 ? "S" : "N");
-    const Giornata giorno = giornata(dipendente, g);
+    pds::setTesto(d, pr::PR_GIORNO_SETTIMANA, NOMI_GIORNI[giornoSettimana(g)]);
+    pds::setTesto(d, pr::PR_FESTIVO, riposo ? "S" : "N");
     pds::setDec(d, pr::PR_ORE, ore(giorno.ordinarie));
     bool cig = false;
     for (std::size_t k = 0; k < giorno.eventi.size(); ++k) {
@@ -163,21 +162,21 @@ Record giornoFoglio(int dipendente, int g) {
     return r;
 }
 
+// The kind of the day in the clerk's timetable: a working day, or a rest day (Saturday and
+// Sunday of the five-day week).
+Record giornoFoglio(int dipendente, int g) {
+    return giornoFoglio(dipendente, g, giornata(dipendente, g), giornoSettimana(g) >= 5);
+}
+
 // The month's attendance summary of a clerk: his timetable and, for the sick clerk, the sickness
 // as a periodic event from the 4th to the 6th.
 Record riepilogoMese(int dipendente) {
     namespace rp = pds::ripres;
-    Record r(rp::tracciato);
-    char* d = r.dati();
-    pds::setTesto(d, rp::RP_TIPO, "R");
-    pds::setIntero(d, rp::RP_ANNO, ANNO);
-    pds::setIntero(d, rp::RP_MESE, MESE);
-    pds::setIntero(d, rp::RP_DIPENDENTE, dipendente);
-    pds::setIntero(d, rp::RP_CODICE_ORARIO, ORARIO_CINQUE_GIORNI);
     int lavorate = 0;
     for (int g = 1; g <= GIORNI_MESE; ++g)
         lavorate += giornata(dipendente, g).ordinarie;
-    pds::setDec(d, rp::RP_ORE_LAVORATE, ore(lavorate));
+    Record r = riepilogoMarzo2024(dipendente, ORARIO_CINQUE_GIORNI, ore(lavorate));
+    char* d = r.dati();
     if (dipendente == FERRARI) {
         pds::setIntero(d, rp::RP_EVP_INIZIO, 4, 0);
         pds::setData(d, rp::RP_EVP_FINE, giorno(6), 0);
@@ -189,17 +188,7 @@ Record riepilogoMese(int dipendente) {
 // The clerks' timetable: eight hours a day from Monday to Friday, 40 a week, on the five-day
 // calendar of the payroll (calendar 1).
 Record orarioCinqueGiorni() {
-    namespace orr = pds::orari;
-    Record r(orr::tracciato);
-    char* d = r.dati();
-    pds::setTesto(d, orr::OR_TIPO, "A");
-    pds::setIntero(d, orr::OR_CODICE, ORARIO_CINQUE_GIORNI);
-    pds::setIntero(d, orr::OR_CALENDARIO, 1);
-    // The daily hours of the timetable.
-    pds::setDec(d, orr::OR_ORE_EXTRA, ore(8));
-    for (int g = 0; g < 7; ++g)
-        pds::setDec(d, orr::OR_ORE_GIORNO, ore(g < 5 ? 8 : 0), g);
-    return r;
+    return orarioSettimanale(ORARIO_CINQUE_GIORNI, 1, 8, {8, 8, 8, 8, 8, 0, 0});
 }
 
 // An attendance event and the pay item it produces: an absence ("A") takes its hours off the
@@ -331,20 +320,6 @@ Record lavoratoreEvento(int evento, int dipendente) {
     return r;
 }
 
-// The company keeps attendance sheets of its own month, and counts 18 employees.
-int segnaPresenzeDitta(int codice) {
-    namespace dt = pds::ditte;
-    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
-    if (!ditte) return 1;
-    Record chiave(dt::tracciato);
-    pds::setTesto(chiave.dati(), dt::DT_TIPO, "A");
-    pds::setIntero(chiave.dati(), dt::DT_DITTA, codice);
-    std::string r = chiave.immagine();
-    if (ditte.leggiEsatto(r) != 0) return 1;
-    pds::setLettera(r.data(), dt::DT_RIPRESE_ORARIO, 'S');
-    pds::setDec(r.data(), dt::DT_FORZA_AZIENDALE, Dec::daIntero(18));
-    return ditte.riscrivi(r) == 0 ? 0 : 1;
-}
 
 // The solidarity contract's table of the clerks' office: INPS integrates 80 % of the pay lost to
 // the reduced hours, paid net of the 5.84 % contribution the allowance bears; holidays, leave and
@@ -467,6 +442,54 @@ Record riduzioneSolidarieta() {
 
 }  // namespace
 
+int segnaPresenzeDitta(int codice, int addetti) {
+    namespace dt = pds::ditte;
+    isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+    if (!ditte) return 1;
+    Record chiave(dt::tracciato);
+    pds::setTesto(chiave.dati(), dt::DT_TIPO, "A");
+    pds::setIntero(chiave.dati(), dt::DT_DITTA, codice);
+    std::string r = chiave.immagine();
+    if (ditte.leggiEsatto(r) != 0) return 1;
+    pds::setLettera(r.data(), dt::DT_RIPRESE_ORARIO, 'S');
+    pds::setDec(r.data(), dt::DT_FORZA_AZIENDALE, Dec::daIntero(addetti));
+    return ditte.riscrivi(r) == 0 ? 0 : 1;
+}
+
+Record orarioSettimanale(int codice, int calendario, int oreGiornaliere,
+                         const std::array<int, 7>& oreGiorno) {
+    namespace orr = pds::orari;
+    Record r(orr::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, orr::OR_TIPO, "A");
+    pds::setIntero(d, orr::OR_CODICE, codice);
+    pds::setIntero(d, orr::OR_CALENDARIO, calendario);
+    // The daily hours of the timetable.
+    pds::setDec(d, orr::OR_ORE_EXTRA, ore(oreGiornaliere));
+    for (int g = 0; g < 7; ++g)
+        pds::setDec(d, orr::OR_ORE_GIORNO, ore(oreGiorno[static_cast<std::size_t>(g)]), g);
+    return r;
+}
+
+Record giornoFoglioMarzo2024(int dipendente, int giorno, int oreOrdinarie, bool riposo) {
+    Giornata g;
+    g.ordinarie = oreOrdinarie;
+    return giornoFoglio(dipendente, giorno, g, riposo);
+}
+
+Record riepilogoMarzo2024(int dipendente, int codiceOrario, Dec oreLavorate) {
+    namespace rp = pds::ripres;
+    Record r(rp::tracciato);
+    char* d = r.dati();
+    pds::setTesto(d, rp::RP_TIPO, "R");
+    pds::setIntero(d, rp::RP_ANNO, ANNO);
+    pds::setIntero(d, rp::RP_MESE, MESE);
+    pds::setIntero(d, rp::RP_DIPENDENTE, dipendente);
+    pds::setIntero(d, rp::RP_CODICE_ORARIO, codiceOrario);
+    pds::setDec(d, rp::RP_ORE_LAVORATE, oreLavorate);
+    return r;
+}
+
 generatore::Azienda aziendaPresenze() {
     return generatore::aziendaPresenzeEsempio();
 }
@@ -474,7 +497,8 @@ generatore::Azienda aziendaPresenze() {
 int scriviAziendaPresenze() {
     const generatore::Azienda a = aziendaPresenze();
     if (int esito = generatore::aggiungiAzienda(a); esito != 0) return esito;
-    int esito = segnaPresenzeDitta(a.codice) | orarioDipendenti(a.codice);
+    // The company counts 18 employees.
+    int esito = segnaPresenzeDitta(a.codice, 18) | orarioDipendenti(a.codice);
     const std::string cartella = "/usr/pag/0002/";
     std::vector<Record> foglio, riepiloghi;
     for (const generatore::Dipendente& d : a.dipendenti) {

@@ -5,6 +5,10 @@
 // and their pay items, the clerks' timetable, and the company's two authorised wage-supplement
 // events with the workers enrolled in them.
 
+#include <array>
+
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/record.hpp"
 #include "tools/generatore/azienda.hpp"
 
 namespace kal::strumenti {
@@ -36,5 +40,21 @@ int scriviAziendaPresenze();
 // contract's table, beside the payroll tables' own: written once those are. 0 done, 1 on
 // failure.
 int scriviVociPresenze2024();
+
+// The "keeps attendance" mark of a company's master, with the employees it counts. 0 done, 1 on
+// failure.
+int segnaPresenzeDitta(int codice, int addetti);
+
+// A timetable of the payroll: its code, its calendar, its daily hours and the hours of each
+// weekday, Monday first.
+pds::Record orarioSettimanale(int codice, int calendario, int oreGiornaliere,
+                              const std::array<int, 7>& oreGiorno);
+
+// A day of March 2024 of a worker's attendance sheet without events: its ordinary hours, and
+// whether it is a rest day of his timetable.
+pds::Record giornoFoglioMarzo2024(int dipendente, int giorno, int oreOrdinarie, bool riposo);
+
+// A worker's attendance summary of March 2024: his timetable and the hours he worked.
+pds::Record riepilogoMarzo2024(int dipendente, int codiceOrario, core::Dec oreLavorate);
 
 }  // namespace kal::strumenti

@@ -16,6 +16,9 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/righe_contratto.hpp"
 #include "tools/dati_esempio/tabelle_spettacolo_2024.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -41,6 +44,21 @@ constexpr const char* MINIMO_FILA = "2150.00";
 // copies; one its entertainment category admits.
 constexpr int QUALIFICA_FONDO_ORCHESTRALE = 44;
 constexpr int REDDITO_PRESUNTO = 21500;
+
+// The lyric company that keeps attendance: its code, its qualification of the orchestra players
+// (its own, a company of its own workforce band) and the first-part player's level, paid 2,380.00
+// a month from 1 January 2024, the second of the contract's levels.
+constexpr int CODICE_LIRICA = 6;
+constexpr int QUALIFICA_ORCHESTRALI_LIRICA = 41;
+constexpr const char* LIVELLO_PRIMA_PARTE = "3";
+constexpr int PROGRESSIVO_PRIMA_PARTE = 2;
+constexpr const char* MINIMO_PRIMA_PARTE = "2380.00";
+constexpr int REDDITO_PRESUNTO_PRIMA_PARTE = 23800;
+// The company's timetable: rehearsals and performances from Monday to Saturday, seven hours a day
+// from Monday to Friday and three on Saturday, 38 a week, on the six-day calendar.
+constexpr int ORARIO_ORCHESTRA = 3;
+constexpr int ORE_FERIALI = 7;
+constexpr int ORE_SABATO = 3;
 
 Dec importo(const char* testo) {
     return *Dec::daTesto(testo);
@@ -80,13 +98,13 @@ Record minimo() {
 // The orchestra players' INPS rates on the qualification, without the pension, which they pay to
 // the fund (the fund's row of the sector): the worker owes INPS nothing, the company 3.23 % of
 // the pay, the qualification's total.
-int aliquoteOrchestrali() {
+int aliquoteOrchestrali(int codiceQualifica) {
     namespace tq = pds::tabqu;
     isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
     if (!tabqu) return 1;
     Record chiave(tq::tracciato);
     chiave.setTesto(tq::TQ_TIPO, "2");
-    chiave.setIntero(tq::TQ_CODICE, QUALIFICA_ORCHESTRALI);
+    chiave.setIntero(tq::TQ_CODICE, codiceQualifica);
     std::string r = chiave.immagine();
     if (tabqu.leggiEsatto(r) != 0) return 1;
     char* q = r.data();
@@ -102,7 +120,24 @@ int aliquoteOrchestrali() {
 // the declaration reads, the fund's qualification code, and the L. 335/95 ceiling of those first
 // insured from 1996; his presumed income of 2024 for the work deduction is the ten months of pay
 // from March, 10 x 2,150.00 = 21,500.00.
-int anagraficheOrchestrali(const generatore::Azienda& a) {
+// The entertainment category and level of a company's orchestra players, and whether the
+// ceiling of those first insured from 1996 applies to them.
+struct Orchestrale {
+    const char* livello;
+    const char* categoria;
+    bool massimaleL335;
+    int redditoPresunto;
+    // The timetable of the company's attendance sheet; 0 for a company without one.
+    int codiceOrario = 0;
+    // Kind of pay of the fund ("RN" the ordinary one); blank for none.
+    const char* tipoRetribuzione = nullptr;
+    // The level's position among the contract's levels.
+    int progressivoLivello = 1;
+    // The company's position with the fund that the worker's fund row refers to; 0 for none.
+    int posizioneFondo = 0;
+};
+
+int anagraficheOrchestrali(const generatore::Azienda& a, const Orchestrale& o) {
     namespace dp = pds::dip;
     char archivio[32];
     std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip", a.codice);
@@ -113,15 +148,20 @@ int anagraficheOrchestrali(const generatore::Azienda& a) {
     for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
         char* d = r.data();
         if (pds::lettera(d, dp::DIP_TIPO) != 'A') continue;
-        pds::setTesto(d, dp::DIP_LIVELLO_QUALIFICA, LIVELLO_FILA);
-        pds::setIntero(d, dp::DIP_PROGRESSIVO_LIVELLO, 1);
+        pds::setTesto(d, dp::DIP_LIVELLO_QUALIFICA, o.livello);
+        pds::setIntero(d, dp::DIP_PROGRESSIVO_LIVELLO, o.progressivoLivello);
         pds::setIntero(d, dp::DIP_SETTORE, SETTORE_SPETTACOLO);
         pds::setLettera(d, dp::DIP_SPETTACOLO, 'S');
         pds::setLettera(d, dp::DIP_GRUPPO_LAVORATORE, '1');
-        pds::setTesto(d, dp::DIP_CATEGORIA, "SC");
+        pds::setTesto(d, dp::DIP_CATEGORIA, o.categoria);
         pds::setIntero(d, dp::DIP_CODICE_QUALIFICA, QUALIFICA_FONDO_ORCHESTRALE);
-        pds::setLettera(d, dp::DIP_MASSIMALE_L335, 'S');
-        pds::setDec(d, dp::DIP_REDDITO_PRESUNTO, Dec::daIntero(REDDITO_PRESUNTO));
+        if (o.massimaleL335) pds::setLettera(d, dp::DIP_MASSIMALE_L335, 'S');
+        pds::setDec(d, dp::DIP_REDDITO_PRESUNTO, Dec::daIntero(o.redditoPresunto));
+        if (o.codiceOrario != 0) pds::setIntero(d, dp::DIP_CODICE_ORARIO, o.codiceOrario);
+        if (o.posizioneFondo != 0)
+            pds::setIntero(d, dp::DIP_RIFERIMENTO_ENTE, o.posizioneFondo, 0);
+        if (o.tipoRetribuzione != nullptr)
+            pds::setTesto(d, dp::DIP_TIPO_RETRIBUZIONE, o.tipoRetribuzione);
         if (dip.riscrivi(r) != 0) esito = 1;
     }
     return esito;
@@ -145,10 +185,19 @@ int calendarioOrchestrali(const generatore::Azienda& a) {
     return esito;
 }
 
+// An orchestra player hired on 1 March 2024 at his level's monthly minimum, his March payslip
+// left to the payslip engine.
+generatore::Dipendente assuntoAMarzo(const generatore::Persona& p, const char* minimo) {
+    generatore::Dipendente d{p, 3};
+    d.assunzione = core::numeroGiorno(2024, 3, 1);
+    d.retribuzione = importo(minimo);
+    d.bustaDalMotore = true;
+    return d;
+}
+
 }  // namespace
 
 generatore::Azienda aziendaSpettacolo() {
-    using generatore::Dipendente;
     using generatore::Persona;
     generatore::Azienda a;
     a.codice = CODICE;
@@ -175,13 +224,54 @@ generatore::Azienda aziendaSpettacolo() {
     a.qualifica = QUALIFICA_ORCHESTRALI;
     a.unitaOperative = {"ROMA - VIA DI SANTA SABINA 12"};
     const Persona desantis{1, "DE SANTIS", "MARCO", base::completaCodiceFiscale("DSNMRC94E14H501")};
-    Dipendente d{desantis, 3};
-    d.assunzione = core::numeroGiorno(2024, 3, 1);
-    d.retribuzione = importo(MINIMO_FILA);
-    d.bustaDalMotore = true;
-    a.dipendenti.push_back(d);
+    a.dipendenti.push_back(assuntoAMarzo(desantis, MINIMO_FILA));
     a.schede.push_back(desantis);
     return a;
+}
+
+generatore::Azienda aziendaLirica() {
+    using generatore::Persona;
+    generatore::Azienda a = aziendaSpettacolo();
+    a.codice = CODICE_LIRICA;
+    a.ragioneSociale = "COMPAGNIA LIRICA TRASTEVERE SRL";
+    a.codiceFiscale = base::completaPartitaIva("1694827100");
+    a.matricolaInps = "7000916457";
+    a.descrizionePosizione = "COMPAGNIA LIRICA TRASTEVERE SRL";
+    a.qualifica = QUALIFICA_ORCHESTRALI_LIRICA;
+    a.unitaOperative = {"ROMA - VIA GARIBALDI 30"};
+    // GALLI ROBERTO, born in Rome on 12 May 1962, insured with the fund since 1985.
+    const Persona galli{1, "GALLI", "ROBERTO", base::completaCodiceFiscale("GLLRRT62E12H501")};
+    a.dipendenti = {assuntoAMarzo(galli, MINIMO_PRIMA_PARTE)};
+    a.schede = {galli};
+    return a;
+}
+
+int scriviAziendaLirica() {
+    const generatore::Azienda a = aziendaLirica();
+    if (int esito = generatore::aggiungiAzienda(a); esito != 0) return esito;
+    // The company keeps attendance and counts four employees.
+    int esito = segnaPresenzeDitta(a.codice, 4);
+    std::vector<Record> foglio;
+    int lavorate = 0;
+    for (int g = 1; g <= 31; ++g) {
+        // Monday 0 to Sunday 6 (1 March 2024 is a Friday).
+        const int settimana = (g + 3) % 7;
+        const int ore = settimana == 6 ? 0 : settimana == 5 ? ORE_SABATO : ORE_FERIALI;
+        lavorate += ore;
+        foglio.push_back(giornoFoglioMarzo2024(1, g, ore, settimana == 6));
+    }
+    char cartella[32];
+    std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d/", a.codice);
+    esito |= generatore::scriviArchivio(std::string(cartella) + "pres", pds::pres::tracciato, foglio);
+    esito |= generatore::scriviArchivio(
+        std::string(cartella) + "ripres", pds::ripres::tracciato,
+        {riepilogoMarzo2024(1, ORARIO_ORCHESTRA, Dec::daIntero(lavorate))});
+    generatore::Scrittore orari("/usr/pag/base/orari");
+    orari.aggiungi(orarioSettimanale(ORARIO_ORCHESTRA, 0, ORE_FERIALI,
+                                     {ORE_FERIALI, ORE_FERIALI, ORE_FERIALI, ORE_FERIALI,
+                                      ORE_FERIALI, ORE_SABATO, 0}));
+    esito |= orari.esito();
+    return esito == 0 ? 0 : 1;
 }
 
 int scriviAziendaSpettacolo() {
@@ -201,9 +291,32 @@ int scriviSpettacolo2024() {
         esito |= s.esito();
     }
     esito |= scriviTabelleSpettacolo2024(SETTORE_SPETTACOLO);
-    esito |= anagraficheOrchestrali(aziendaSpettacolo());
+    // The lyric company's first-part player: his level and its minimum.
+    {
+        generatore::Scrittore livelli("/usr/pag/base/tabcoliv");
+        livelli.aggiungi(livelloContratto(contrattoNumerico(), LETTERA_ORCHESTRALI,
+                                          PROGRESSIVO_PRIMA_PARTE, LIVELLO_PRIMA_PARTE,
+                                          "Professore d'orchestra prima parte"));
+        esito |= livelli.esito();
+        generatore::Scrittore minimi("/usr/pag/base/tabcoper");
+        minimi.aggiungi(minimoLivello(contrattoNumerico(), LETTERA_ORCHESTRALI,
+                                      PROGRESSIVO_PRIMA_PARTE, 1, core::numeroGiorno(2024, 1, 1),
+                                      importo(MINIMO_PRIMA_PARTE), Dec{}));
+        esito |= minimi.esito();
+    }
+    // First insured before 1996: of the entertainment category of the older insured ("SY"), on
+    // the fund's ordinary pay ("RN"), without the L. 335/95 ceiling; his presumed income of 2024
+    // the ten months of pay from March, 10 x 2,380.00 = 23,800.00.
+    Orchestrale primaParte{LIVELLO_PRIMA_PARTE, "SY", false, REDDITO_PRESUNTO_PRIMA_PARTE,
+                           ORARIO_ORCHESTRA, "RN"};
+    primaParte.progressivoLivello = PROGRESSIVO_PRIMA_PARTE;
+    primaParte.posizioneFondo = 1;
+    esito |= anagraficheOrchestrali(aziendaLirica(), primaParte);
+    esito |= calendarioOrchestrali(aziendaLirica());
+    esito |= aliquoteOrchestrali(QUALIFICA_ORCHESTRALI_LIRICA);
+    esito |= anagraficheOrchestrali(aziendaSpettacolo(), {LIVELLO_FILA, "SC", true, REDDITO_PRESUNTO});
     esito |= calendarioOrchestrali(aziendaSpettacolo());
-    esito |= aliquoteOrchestrali();
+    esito |= aliquoteOrchestrali(QUALIFICA_ORCHESTRALI);
     return esito == 0 ? 0 : 1;
 }
 

@@ -264,7 +264,8 @@ std::vector<generatore::Azienda> ditteInstallazione(int soloDitta) {
         const int codice = pds::intero(r.data(), dt::DT_DITTA);
         if (soloDitta > 0 && codice != soloDitta) continue;
         for (generatore::Azienda a :
-             {aziendaInstallazione(), aziendaPresenze(), aziendaEdile(), aziendaSpettacolo()})
+             {aziendaInstallazione(), aziendaPresenze(), aziendaEdile(), aziendaSpettacolo(),
+              aziendaLirica()})
             if (a.codice == codice) ditte.push_back(std::move(a));
     }
     return ditte;

@@ -131,6 +131,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         if (int esito = scriviAziendaEdile(); esito != 0) return esito;
         // The concert company, whose orchestra player is insured with the entertainment fund.
         if (int esito = scriviAziendaSpettacolo(); esito != 0) return esito;
+        // The lyric company, whose orchestra player first insured before 1996 keeps attendance.
+        if (int esito = scriviAziendaLirica(); esito != 0) return esito;
     }
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The pay items of the attendance events next to the other pay items.
@@ -178,6 +180,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         aziende.push_back(aziendaPresenze().codice);
         aziende.push_back(aziendaEdile().codice);
         aziende.push_back(aziendaSpettacolo().codice);
+        aziende.push_back(aziendaLirica().codice);
     }
     if (int esito = scriviPersonalizzazioneStudio(aziende); esito != 0) return esito;
     // The attendance company's clerk of the year: her other months, surcharges and 730.

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
@@ -76,6 +79,29 @@ class AziendaSpettacolo : public ::testing::Test {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione", 0, 0,
                                                       strumenti::BusteEsempio::DaCalcolare),
                   0);
+    }
+    // Runs the payslip engine's batch of March 2024 over the company and gives its employee 1's
+    // payslip, the only one registered; nullopt when it is missing.
+    static std::optional<pds::Record> bustaDiMarzo(int ditta) {
+        std::FILE* uscita = std::tmpfile();
+        if (uscita == nullptr) return std::nullopt;
+        const app::EsitoLotto esito = app::elaboraLottoMese({ditta, 2024, 3, 2}, uscita);
+        std::fclose(uscita);
+        EXPECT_EQ(esito.registrate.size(), 1u);
+        EXPECT_TRUE(esito.senzaBusta.empty());
+        char archivio[32];
+        std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/buste", ditta);
+        for (pds::Record& b : leggiTutti(archivio, bu::tracciato))
+            if (b.intero(bu::BU_DIPENDENTE) == 1 && b.intero(bu::BU_MESE) == 3) return b;
+        return std::nullopt;
+    }
+    struct Figura {
+        const pds::Campo& campo;
+        const char* atteso;
+    };
+    static void controllaFigure(const pds::Record& r, std::initializer_list<Figura> figure) {
+        for (const Figura& f : figure)
+            EXPECT_EQ(pds::dec(r.dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
     }
     kal::testing::RadiceTemporanea radice_;
 };
@@ -135,28 +161,18 @@ TEST_F(AziendaSpettacolo, OrchestraleNelFondoSpettacolo) {
 }
 
 TEST_F(AziendaSpettacolo, BustaDiMarzoDellOrchestraleFinoAlNetto) {
-    std::FILE* uscita = std::tmpfile();
-    ASSERT_NE(uscita, nullptr);
-    const app::EsitoLotto esito = app::elaboraLottoMese({4, 2024, 3, 2}, uscita);
-    std::fclose(uscita);
-    EXPECT_EQ(esito.registrate.size(), 1u);
-    EXPECT_TRUE(esito.senzaBusta.empty());
-    const auto buste = leggiTutti("/usr/pag/0004/buste", bu::tracciato);
-    const pds::Record* busta = nullptr;
-    for (const pds::Record& b : buste)
-        if (b.intero(bu::BU_DIPENDENTE) == 1 && b.intero(bu::BU_MESE) == 3) busta = &b;
-    ASSERT_NE(busta, nullptr);
-    const struct {
-        const pds::Campo& campo;
-        const char* atteso;
-    } figure[] = {
-        {bu::BU_TOTALE_LORDO, "2150.00"},  {bu::BU_IMPONIBILE_PREVIDENZIALE, "2150.00"},
-        {bu::BU_RITENUTE_INPS, "-129.00"}, {bu::BU_IMPONIBILE_IRPEF, "2081.41"},
-        {bu::BU_IMPOSTA_LORDA, "478.72"},  {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "212.75"},
-        {bu::BU_IMPOSTA_DOVUTA, "265.97"}, {bu::BU_NETTO_EURO, "1815.44"},
-    };
-    for (const auto& f : figure)
-        EXPECT_EQ(pds::dec(busta->dati(), f.campo).testo(2), f.atteso) << f.campo.nome;
+    const std::optional<pds::Record> busta = bustaDiMarzo(4);
+    ASSERT_TRUE(busta.has_value());
+    controllaFigure(*busta, {
+                                {bu::BU_TOTALE_LORDO, "2150.00"},
+                                {bu::BU_IMPONIBILE_PREVIDENZIALE, "2150.00"},
+                                {bu::BU_RITENUTE_INPS, "-129.00"},
+                                {bu::BU_IMPONIBILE_IRPEF, "2081.41"},
+                                {bu::BU_IMPOSTA_LORDA, "478.72"},
+                                {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "212.75"},
+                                {bu::BU_IMPOSTA_DOVUTA, "265.97"},
+                                {bu::BU_NETTO_EURO, "1815.44"},
+                            });
     // The fund's row of the payslip's other data (row 0 of the sector) and the fund's parts:
     // IVS base, the worker's and the company's share; no further or solidarity contribution.
     const pds::Record* altri = nullptr;
@@ -183,3 +199,86 @@ TEST_F(AziendaSpettacolo, BustaDiMarzoDellOrchestraleFinoAlNetto) {
 }
 
 }  // namespace
+
+// The sample's lyric company (company 0006), which keeps attendance: its first-part orchestra
+// player GALLI ROBERTO, born in 1962 and insured with the fund since before 1996 (category "SY",
+// no L. 335/95 ceiling), hired on 1 March 2024 at the contract's 2,380.00 a month, works the
+// company's timetable of 38 hours a week from Monday to Saturday.
+//
+// March 2024 by hand:
+//   Gross 2,380.00; INPS base 2,380. The company's INPS rates without the pension, 3.23 %:
+//   2,380 x 3.23 % = 76.874 = 76.87. The fund's IVS: the worker's 2,380.00 x 9.19 % = 218.722 =
+//   218.72, the company's 2,380.00 x 23.81 % = 566.678 = 566.68.
+//   The 2024 cut of his IVS share (a month's base above 1,923 and not above 2,692: 6 points):
+//   2,380 x 6 % = 142.80, credited to the company; the worker's contributions are 218.72 - 142.80
+//   = 75.92.
+//   Taxable income 2,380.00 - 75.92 = 2,304.08; 23 % = 529.9384 = 529.94 gross tax. Work
+//   deduction on the presumed income of 10 x 2,380.00 = 23,800.00: the ratio (28,000 - 23,800) /
+//   13,000 = 0.3230 (four decimals), 1,910 + 1,190 x 0.3230 = 2,294.37 a year, x 31 / 365 =
+//   194.86 for March. Net tax 529.94 - 194.86 = 335.08. Net pay 2,380.00 - 75.92 - 335.08 =
+//   1,969.00.
+//   His sheet: 21 weekdays of 7 hours and five Saturdays of 3, 162 hours, on the 26 days from
+//   Monday to Saturday; the five Sundays are rest days.
+TEST_F(AziendaSpettacolo, BustaDiMarzoDellaPrimaParteConLePresenze) {
+    const generatore::Azienda a = strumenti::aziendaLirica();
+    EXPECT_EQ(generatore::codiceFiscaleErrato(a), "");
+    EXPECT_TRUE(base::partitaIvaValida(a.codiceFiscale));
+    namespace di = pds::dip;
+    const auto dipendenti = leggiTutti("/usr/pag/0006/dip", di::tracciato);
+    const pds::Record* galli = nullptr;
+    for (const pds::Record& d : dipendenti)
+        if (pds::lettera(d.dati(), di::DIP_TIPO) == 'A') galli = &d;
+    ASSERT_NE(galli, nullptr);
+    EXPECT_EQ(galli->testo(di::DIP_CATEGORIA), "SY");
+    EXPECT_EQ(galli->testo(di::DIP_TIPO_RETRIBUZIONE), "RN");
+    EXPECT_NE(pds::lettera(galli->dati(), di::DIP_MASSIMALE_L335), 'S');
+    EXPECT_EQ(pds::intero(galli->dati(), di::DIP_RIFERIMENTO_ENTE, 0), 1);
+    namespace pr = pds::pres;
+    int giorni = 0;
+    core::Dec ore;
+    for (const pds::Record& g : leggiTutti("/usr/pag/0006/pres", pr::tracciato)) {
+        const core::Dec h = pds::dec(g.dati(), pr::PR_ORE);
+        if (!h.zero()) ++giorni;
+        ore += h;
+    }
+    EXPECT_EQ(giorni, 26);
+    EXPECT_EQ(ore.testo(2), "162.00");
+
+    const std::optional<pds::Record> busta = bustaDiMarzo(6);
+    ASSERT_TRUE(busta.has_value());
+    controllaFigure(*busta, {
+                                {bu::BU_TOTALE_LORDO, "2380.00"},
+                                {bu::BU_IMPONIBILE_PREVIDENZIALE, "2380.00"},
+                                {bu::BU_RITENUTE_INPS, "-142.80"},
+                                {bu::BU_IMPONIBILE_IRPEF, "2304.08"},
+                                {bu::BU_IMPOSTA_LORDA, "529.94"},
+                                {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "194.86"},
+                                {bu::BU_IMPOSTA_DOVUTA, "335.08"},
+                                {bu::BU_NETTO_EURO, "1969.00"},
+                            });
+    // The fund's row, and the days of the month the attendance valuation keeps for the
+    // entertainment worker's declaration: the 26 paid days.
+    const pds::Record* altri = nullptr;
+    const pds::Record* conguaglio = nullptr;
+    const auto altriDati = leggiTutti("/usr/pag/0006/abuste", ab::tracciato);
+    for (const pds::Record& r : altriDati) {
+        if (pds::intero(r.dati(), bu::BU_DIPENDENTE) != 1 || pds::intero(r.dati(), bu::BU_MESE) != 3)
+            continue;
+        if (r.testo(ab::AB_TIPO) == "D") altri = &r;
+        if (r.testo(ab::AB_TIPO) == "E") conguaglio = &r;
+    }
+    ASSERT_NE(altri, nullptr);
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } fondo[] = {
+        {ab::AB_IMPONIBILI_ENTI, "2380.00"},
+        {ab::AB_CONTRIBUTI_ENTI_1, "218.72"},
+        {ab::AB_CONTRIBUTI_ENTI_2, "566.68"},
+    };
+    for (const auto& f : fondo)
+        EXPECT_EQ(pds::dec(altri->dati(), f.campo, 0).testo(2), f.atteso) << f.campo.nome;
+    EXPECT_EQ(pds::intero(altri->dati(), ab::AB_PROGRESSIVI_POSIZIONE, 0), 1);
+    ASSERT_NE(conguaglio, nullptr);
+    EXPECT_EQ(pds::intero(conguaglio->dati(), ab::AB_GIORNI_MESE), 26);
+}

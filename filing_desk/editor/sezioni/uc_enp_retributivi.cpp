@@ -45,6 +45,8 @@ ArchivioRighe righeEnpals() {
                 {"EXE_LAVORATORE", "MTCFDIP"},
                 {"EXE_PROGRESSIVO", "MTNUMELE"}};
     a.campoProgressivo = "EXE_PROGRESSIVO_2";
+    // Listed by start date, end date and progressive.
+    a.indice = 1;
     return a;
 }
 

@@ -62,7 +62,11 @@ inline constexpr Campo campi[] = {EXE_ANNO,
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
                                           parteTesto(14, 16), parteIntero(30), parteIntero(32)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+// The pay-data section lists a worker-month's rows by start date, end date and progressive.
+inline constexpr ParteChiave chiave1[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
+                                          parteTesto(14, 16), parteIntero(30), parteData(61),
+                                          parteData(65),      parteIntero(32)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 
 inline constexpr Tracciato tracciato{"exenpdet", 2048, campi, chiavi, 24, "lav"};
 static_assert(tracciatoValido(tracciato));

@@ -8,6 +8,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -27,7 +28,7 @@ class DatiRetributiviEnpals : public ::testing::Test {
     void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
     // A row of the worker-month (element `elemento`) with its four amounts.
     void riga(long progressivo, const char* base, const char* aggiuntivo, const char* solidarieta,
-              const char* trattenute, long elemento = 1, long mese = 3) {
+              const char* trattenute, long elemento = 1, long mese = 3, int dal = 0, int al = 0) {
         auto r = a.vuoto(24);
         r->Campo("EXE_ANNO")->ImpostaIntero(2024);
         r->Campo("EXE_MESE")->ImpostaIntero(mese);
@@ -36,6 +37,8 @@ class DatiRetributiviEnpals : public ::testing::Test {
         r->Campo("EXE_PROGRESSIVO")->ImpostaIntero(elemento);
         r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(progressivo);
         r->Campo("EXE_CODICE")->ImpostaValore("RN");
+        if (dal != 0) r->Campo("EXE_INIZIO")->ImpostaIntero(core::numeroGiorno(2024, 3, dal));
+        if (al != 0) r->Campo("EXE_FINE")->ImpostaIntero(core::numeroGiorno(2024, 3, al));
         for (const auto& [n, v] : {std::pair{"EXE_CONBASE", base},
                                    {"EXE_CONAGG", aggiuntivo},
                                    {"EXE_CONSOL", solidarieta},
@@ -118,6 +121,29 @@ TEST_F(DatiRetributiviEnpals, NuovaRigaEdEliminazioneRifannoITotali) {
     EXPECT_EQ(totali(s), (std::vector<std::string>{"50.00", "0.00", "5.00", "0.00", "55.00"}));
     EXPECT_EQ(a.conta("exenpdet"), 1);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The rows of the month are listed by start date, then end date, then progressive, whatever
+// order their progressives give; a new row still takes the highest progressive plus one.
+TEST_F(DatiRetributiviEnpals, RigheInOrdineDiPeriodo) {
+    const struct {
+        long progressivo;
+        const char* base;
+        int dal, al;
+    } righe[] = {{1, "10.00", 16, 31}, {2, "20.00", 1, 15}, {3, "30.00", 1, 10},
+                 {5, "40.00", 16, 31}};
+    for (const auto& r : righe)
+        riga(r.progressivo, r.base, "0", "0", "0", 1, 3, r.dal, r.al);
+    ucEnpRetributivi s;
+    a.ospita(s, *mtele);
+    KalListView& lista = *s.Elenco(0).lista;
+    std::vector<long> ordine;
+    for (int r = 1; r <= lista.RowCount(); ++r) {
+        lista.SelectRow(r);
+        ordine.push_back(lista.Record()->Campo("EXE_PROGRESSIVO_2")->Intero());
+    }
+    EXPECT_EQ(ordine, (std::vector<long>{3, 2, 1, 5}));
+    EXPECT_EQ(s.fnCercaUltimoRigo(0), 6);
 }
 
 TEST_F(DatiRetributiviEnpals, AzzeraCampiCancellaLeRigheDelMese) {
