@@ -426,6 +426,15 @@ void leggiCambiamenti(Stato& s) {
     // Asked at every open of a parked archive: most of the time nothing came.
     if (s.sorveglianza.senzaNovita()) return;
     const bool completi = s.sorveglianza.eventi([&](std::string_view cambiato) {
+        // A diary, made and removed at each commit of a set, names no archive: only its folder
+        // is to be looked at again.
+        const size_t barra = cambiato.rfind('/');
+        if (barra != std::string_view::npos && cambiato.substr(barra + 1) == NOME_DIARIO) {
+            if (const auto it = s.senzaDiario.find(cambiato.substr(0, barra));
+                it != s.senzaDiario.end())
+                s.senzaDiario.erase(it);
+            return;
+        }
         for (auto& [base, v] : s.parcheggio)
             for (Parcheggiato& p : v)
                 if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
