@@ -23,18 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using prova::Figlio;
+using prova::primoCodice;
 using prova::Record;
 using prova::record;
-
-// The code of the first record of the archive, opened and closed.
-std::string primoCodice(const std::string& percorso) {
-    const int fd = isamoo(percorso.c_str(), 'r', 'm');
-    if (fd < 0) return "errore " + std::to_string(get_iserrno());
-    Record r;
-    const std::string codice = isamrf(fd, r.b, 0) == 0 ? prova::codice(r) : "vuoto";
-    isamcl(fd);
-    return codice;
-}
 
 // A scope that opens and closes the archive twice, as a payslip reads its tables.
 std::string letturaInUnAmbito(const std::string& percorso) {
