@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -28,7 +30,7 @@ namespace tr = pds::tele_r;
 
 // "tabdma": kinds of employment "I" 1 and 2, kinds of service "S" "4", "9" and "42" (their code in
 // the alphanumeric field, read by the second key), and management codes "C" of each management:
-// 7 pension ("1"), 20 credit ("3"), 30 ENPDEP ("4"), 40 ENAM ("5").
+// 7 pension ("1"), 6 end-of-service ("2"), 20 credit ("3"), 30 ENPDEP ("4"), 40 ENAM ("5").
 void tabelleDma() {
     constexpr int lunghezza = 2048;
     constexpr std::size_t posAlfa = 2038;
@@ -56,6 +58,7 @@ void tabelleDma() {
     voce("S", 2, "9 ", " ");
     voce("S", 3, "42", " ");
     voce("C", 7, "07", "1");
+    voce("C", 6, "06", "2");
     voce("C", 20, "20", "3");
     voce("C", 30, "30", "4");
     voce("C", 40, "40", "5");
@@ -309,6 +312,80 @@ TEST(AltreGestioniDma, Controlli) {
     for (const Caso& c : casi) verifica<ucDmaGestAltre>(c);
 }
 
+// "Gest. previdenziale": the fund's code among the end-of-service funds (6, the TFS fund of a
+// municipal clerk); an empty code is a fault only for a worker enrolled in the end-of-service
+// managements (enrolment code 1 in his month's record, a field this record gets for the test: the
+// catalogue gives it no place). The fault of an earlier section keeps the focus.
+TEST(GestionePrevidenzialeDma, Controlli) {
+    const struct {
+        const char* nome;
+        const char* cassa;
+        long iscrizione;  // 0: the month's record has no enrolment code
+        bool altroErrore;
+        std::vector<std::pair<int, std::string>> messaggi;
+    } casi[] = {
+        {"fondo TFS", "6", 1, false, {}},
+        {"vuoto, non iscritto", "", 2, false, {}},
+        {"vuoto, senza codice di iscrizione", "", 0, false, {}},
+        {"vuoto, iscritto", "", 1, false, {{1, "Codice gestione: campo obbligatorio"}}},
+        {"fondo pensionistico", "7", 1, false, {{2, "Codice gestione: valore non valido"}}},
+        {"fondo ignoto", "99", 2, false, {{2, "Codice gestione: valore non valido"}}},
+        {"dopo un'altra sezione", "20", 2, true, {{2, "Codice gestione: valore non valido"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        ASSERT_TRUE(r->Campo("DM2_E0CASSAPREV")->ImpostaValore(c.cassa));
+        auto mtele = a.vuoto(19);
+        if (c.iscrizione != 0) {
+            ASSERT_TRUE(mtele->AggiungiCampo("DM1_PCCODTIP", 1, mtele->Lunghezza(), 2, 0, 0));
+            mtele->Campo("DM1_PCCODTIP")->ImpostaIntero(c.iscrizione);
+        }
+        ucDmaGestPrev s;
+        s.ImpostaProprieta("RecordMTele", mtele.get());
+        a.ospita(s, *r);
+        cValidate v;
+        QWidget altro;
+        if (c.altroErrore) v.ctl(&altro);
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::pair<int, std::string>> m;
+        for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
+        EXPECT_EQ(m, c.messaggi);
+        QWidget* atteso = c.altroErrore       ? &altro
+                          : c.messaggi.empty() ? nullptr
+                                               : static_cast<QWidget*>(s.KalInput(0));
+        EXPECT_EQ(v.ctl(), atteso);
+    }
+}
+
+// The TFR amounts are open only under the regimes "001" and "002" and keep their values when
+// closed; the TFS amounts and the suspended contribution stay open; showing changes nothing. The
+// section edits the record it is given, the earlier period's as well.
+TEST(GestionePrevidenzialeDma, ImportiTfrSoloNeiRegimiTfr) {
+    for (const auto& [regime, aperti] :
+         {std::pair{"001", true}, {"002", true}, {"003", false}, {"", false}}) {
+        SCOPED_TRACE(regime);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        ASSERT_TRUE(r->Campo("TRTR_PER")->ImpostaValore("IP"));
+        ASSERT_TRUE(r->Campo("DM2_D0FINESERV")->ImpostaValore(regime));
+        ASSERT_TRUE(r->Campo("DM2_E0IMPTFREAQ")->ImpostaValore("1500.00"));
+        ucDmaGestPrev s;
+        a.ospita(s, *r);
+        EXPECT_EQ(s.KalInput(1)->isEnabled(), aperti);
+        EXPECT_EQ(s.KalInput(2)->isEnabled(), aperti);
+        EXPECT_TRUE(s.KalInput(6)->isEnabled());
+        EXPECT_TRUE(s.KalInput(9)->isEnabled());
+        EXPECT_EQ(r->Campo("DM2_E0IMPTFREAQ")->Decimale(), core::Dec::daIntero(1500));
+        EXPECT_FALSE(r->IsChanged());
+        digita(s.KalInput(6), "2240.00");
+        EXPECT_EQ(r->Campo("DM2_E0IMPTFS")->Decimale(), core::Dec::daIntero(2240));
+    }
+}
+
 // What the sections edit is what the monthly computation keeps: the same bytes, kinds and lengths.
 TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
     const struct {
@@ -335,6 +412,9 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
         {tr::DM2_E0CASSAENAM, tr::TRI_354},
         {tr::DM2_ENAIMP, tr::TRI_ENAM},
         {tr::DM2_ENACON, tr::TRI_ENAM_2},
+        {tr::DM2_E0CASSAPREV, tr::TRI_283},
+        {tr::DM2_E0IMPTFS, tr::TRI_INADEL_TFS},
+        {tr::DM2_E0CONTRTFS, tr::TRI_INADEL_TFS_2},
     };
     for (const auto& c : coppie) {
         SCOPED_TRACE(std::string(c.sezione.nome));
