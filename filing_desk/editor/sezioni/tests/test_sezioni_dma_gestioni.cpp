@@ -291,6 +291,91 @@ TEST(GestionePensionisticaDma, Maggiorazioni) {
     EXPECT_FALSE(aperta(g, 2, 2));
 }
 
+// The ten relief recoveries: a row's code is asked for when it has a year or month, must be a
+// recovery code, and carries its amount unless it is "57" (the code of an amount declared as the
+// other taxable amount alone). The first fault names its row's field.
+TEST(GestionePensionisticaDma, RecuperiSgravi) {
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> campi;
+        std::vector<std::string> messaggi;
+        const char* macro;
+    } casi[] = {
+        {"riduzione 2024 completa",
+         {{"DM2_ANNORIF1", "2024"}, {"DM2_MESERIF1", "3"}, {"DM2_CODREC1", "48"},
+          {"DM2_ALTIMPRS1", "2100.00"}, {"DM2_IMPREC1", "126.00"}},
+         {}, ""},
+        {"57 senza importo", {{"DM2_CODREC1", "57"}, {"DM2_ALTIMPRS1", "50.00"}}, {}, ""},
+        {"anno senza codice", {{"DM2_ANNORIF1", "2024"}},
+         {"Codice recupero (Recupero sgravi - riga 1): campo obbligatorio"}, "DM2_CODREC1"},
+        {"codice ignoto senza importo", {{"DM2_CODREC1", "99"}},
+         {"Codice recupero (Recupero sgravi - riga 1): valore non valido",
+          "Importo (Recupero sgravi - riga 1): campo obbligatorio"},
+         "DM2_CODREC1"},
+        {"riga 10 senza importo",
+         {{"DM2_CODREC1", "48"}, {"DM2_IMPREC1", "126.00"}, {"DM2_MESERIF9", "2"},
+          {"DM2_CODREC10", "49"}},
+         {"Codice recupero (Recupero sgravi - riga 9): campo obbligatorio",
+          "Importo (Recupero sgravi - riga 10): campo obbligatorio"},
+         "DM2_CODREC9"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        for (const auto& [campo, valore] : c.campi)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ucDmaGestPens s;
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi()) {
+            EXPECT_EQ(riga.livello, 2);
+            m.push_back(riga.testo);
+        }
+        EXPECT_EQ(m, c.messaggi);
+        if (!c.messaggi.empty()) {
+            EXPECT_EQ(v.ctl(), s.Recuperi());
+            EXPECT_EQ(v.nTab(), 2);
+            EXPECT_EQ(v.Macro(), c.macro);
+        }
+    }
+}
+
+// The recoveries' rows: a code opens the next row's code, year and month, and its own amounts;
+// emptying a code moves the rows below it up.
+TEST(GestionePensionisticaDma, RigheDeiRecuperi) {
+    const auto aperta = [](ui::KalSpread& g, int colonna, int riga) {
+        return (g.item(riga - 1, colonna - 1)->flags() & Qt::ItemIsEnabled) != 0;
+    };
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    for (const auto& [campo, valore] :
+         {std::pair{"DM2_ANNORIF1", "2024"}, {"DM2_MESERIF1", "3"}, {"DM2_CODREC1", "48"},
+          {"DM2_IMPREC1", "126.00"}, {"DM2_ANNORIF2", "2024"}, {"DM2_MESERIF2", "2"},
+          {"DM2_CODREC2", "49"}, {"DM2_IMPREC2", "98.50"}})
+        ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore));
+    ucDmaGestPens s;
+    a.ospita(s, *r);
+    ui::KalSpread& g = *s.Recuperi();
+    EXPECT_TRUE(aperta(g, 3, 3));
+    EXPECT_TRUE(aperta(g, 1, 3));
+    EXPECT_FALSE(aperta(g, 5, 3));
+    EXPECT_FALSE(aperta(g, 3, 4));
+    EXPECT_TRUE(aperta(g, 5, 2));
+    // Emptying row 1's code moves row 2 up with its year, month and amount.
+    g.item(0, 2)->setText("");
+    EXPECT_EQ(r->Campo("DM2_CODREC1")->Valore(), "49");
+    EXPECT_EQ(r->Campo("DM2_MESERIF1")->Intero(), 2);
+    EXPECT_EQ(r->Campo("DM2_IMPREC1")->Decimale(), *core::Dec::daTesto("98.50"));
+    EXPECT_TRUE(r->Campo("DM2_CODREC2")->Vuoto());
+    EXPECT_TRUE(r->Campo("DM2_ANNORIF2")->Vuoto());
+    EXPECT_FALSE(aperta(g, 5, 2));
+}
+
 TEST(AltreGestioniDma, Controlli) {
     const Caso casi[] = {
         {"tutto vuoto", {}, {}, -1, 0},
@@ -415,6 +500,11 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
         {tr::DM2_E0CASSAPREV, tr::TRI_283},
         {tr::DM2_E0IMPTFS, tr::TRI_INADEL_TFS},
         {tr::DM2_E0CONTRTFS, tr::TRI_INADEL_TFS_2},
+        {tr::campiRecuperiI[0], tr::TRI_ANNO_AGEVOLAZIONE},
+        {tr::campiRecuperiI[10], tr::TRI_MESE_AGEVOLAZIONE},
+        {tr::campiRecuperiI[20], tr::TRI_CODICE_AGEVOLAZIONE},
+        {tr::campiRecuperiI[30], tr::TRI_SECONDO_IMPORTO},
+        {tr::campiRecuperiI[40], tr::TRI_PRIMO_IMPORTO},
     };
     for (const auto& c : coppie) {
         SCOPED_TRACE(std::string(c.sezione.nome));
@@ -423,6 +513,13 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
         EXPECT_EQ(c.sezione.tipo, c.calcolo.tipo);
         EXPECT_NE(pds::trovaCampo(tr::tracciatoI, c.sezione.nome), nullptr);
     }
+    // Rows 3 to 10 of the amounts recovered and row 9's year, where an employee's record keeps its
+    // selection: the relief rows' bytes; the public employee's layout has no selection there.
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "DM2_IMPREC3")->offset, tr::TRI_PRIMO_IMPORTO_2.offset);
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "DM2_ANNORIF9")->offset,
+              tr::TRI_ANNO_AGEVOLAZIONE.offsetDi(8));
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TRUNIQUASEL"), nullptr);
+    EXPECT_NE(pds::trovaCampo(tr::tracciato, "TRUNIQUASEL"), nullptr);
     // A public employee's record has no weeks: the employee's week groups are not in its layout.
     EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TR_SETTIMANA_NUMERO"), nullptr);
     EXPECT_NE(pds::trovaCampo(tr::tracciato, "TR_SETTIMANA_NUMERO"), nullptr);
