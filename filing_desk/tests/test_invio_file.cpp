@@ -2851,6 +2851,16 @@ class InvioFileFamiglie : public InvioFile {
         riga("tele_r", 20, campi);
     }
 
+    // The municipal clerk's March 2024 period at 2,100.00 with the local authorities' pension fund
+    // (code 2): 2,100.00 x 32.65 % = 685.65; then the data given.
+    void periodoComunale(const char* tipo, const Campi& dati) {
+        Campi campi = {{"DM2_E0CASSAPENS", "2"},
+                       {"DM2_E0IMPPENS", "2100"},
+                       {"DM2_E0CONTRPENS", "685.65"}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        periodoPubblico(tipo, campi);
+    }
+
     // The text of each path below the element.
     struct Atteso {
         const char* percorso;
@@ -3553,15 +3563,12 @@ TEST_F(InvioFileFamiglie, GestionePrevidenzialeTfsDelDipendenteComunale) {
 // INPS's schema.
 TEST_F(InvioFileFamiglie, RecuperoDellEsonero2024DelDipendenteComunale) {
     dipendentePubblico();
-    periodoPubblico("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
                            {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
                            {"DM2_NUMMENS", "13"},
                            {"DM2_E0TIPOIMP", "1"},
                            {"DM2_E0TIPOSERV4", "4"},
                            {"DM2_D0FINESERV", "001"},
-                           {"DM2_E0CASSAPENS", "2"},
-                           {"DM2_E0IMPPENS", "2100"},
-                           {"DM2_E0CONTRPENS", "685.65"},
                            {"DM2_ANNORIF1", "2024"},
                            {"DM2_MESERIF1", "3"},
                            {"DM2_CODREC1", "48"},
@@ -3599,11 +3606,8 @@ TEST_F(InvioFileFamiglie, RecuperoDellEsonero2024DelDipendenteComunale) {
 TEST_F(InvioFileFamiglie, RecuperiDelPeriodoPrecedenteDaiSuoiDati) {
     schemaDiProva();
     dipendentePubblico();
-    periodoPubblico("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
                            {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
-                           {"DM2_E0CASSAPENS", "2"},
-                           {"DM2_E0IMPPENS", "2100"},
-                           {"DM2_E0CONTRPENS", "685.65"},
                            {"DM2_ANNORIF1", "2024"},
                            {"DM2_MESERIF1", "3"},
                            {"DM2_CODREC1", "48"},
@@ -3612,11 +3616,8 @@ TEST_F(InvioFileFamiglie, RecuperiDelPeriodoPrecedenteDaiSuoiDati) {
                            {"DM2_MESERIF9", "12"},
                            {"DM2_CODREC9", "49"},
                            {"DM2_IMPREC9", "98.50"}});
-    periodoPubblico("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
                            {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
-                           {"DM2_E0CASSAPENS", "2"},
-                           {"DM2_E0IMPPENS", "2100"},
-                           {"DM2_E0CONTRPENS", "685.65"},
                            {"DM2_ANNORIF9", "2024"},
                            {"DM2_MESERIF9", "2"},
                            {"DM2_CODREC9", "48"},

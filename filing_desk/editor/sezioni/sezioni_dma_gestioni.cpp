@@ -239,8 +239,7 @@ ui::CellaSpread cellaRecupero(int colonna, int riga) {
     static const char* const LUNGHEZZE[] = {"4", "2", "2", "9", "9"};
     c.proprieta["KalTipo"] = TIPI[colonna - 1];
     c.proprieta["KalLenL"] = LUNGHEZZE[colonna - 1];
-    if (colonna == COLONNA_CODICE_RECUPERO)
-        c.proprieta["KalAzioni"] = LISTA_PER_CODICE;
+    if (colonna == COLONNA_CODICE_RECUPERO) c.proprieta["KalAzioni"] = LISTA_PER_CODICE;
     return c;
 }
 

@@ -80,6 +80,13 @@ std::unique_ptr<toolbox::AISRecord> recordMarzo(const prova::Ambiente& a) {
     return r;
 }
 
+// The validation log's faults as level and text.
+std::vector<std::pair<int, std::string>> livelliETesti(cValidate& v) {
+    std::vector<std::pair<int, std::string>> m;
+    for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
+    return m;
+}
+
 struct Caso {
     const char* nome;
     std::vector<std::pair<const char*, const char*>> campi;
@@ -99,9 +106,7 @@ void verifica(const Caso& c) {
     a.ospita(s, *r);
     cValidate v;
     EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
-    std::vector<std::pair<int, std::string>> m;
-    for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
-    EXPECT_EQ(m, c.messaggi);
+    EXPECT_EQ(livelliETesti(v), c.messaggi);
     EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
     if (c.faulty >= 0) {
         EXPECT_EQ(v.nTab(), c.scheda);
@@ -330,12 +335,9 @@ TEST(GestionePensionisticaDma, RecuperiSgravi) {
         a.ospita(s, *r);
         cValidate v;
         EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
-        std::vector<std::string> m;
-        for (const auto& riga : v.Log().messaggi()) {
-            EXPECT_EQ(riga.livello, 2);
-            m.push_back(riga.testo);
-        }
-        EXPECT_EQ(m, c.messaggi);
+        std::vector<std::pair<int, std::string>> attesi;
+        for (const std::string& testo : c.messaggi) attesi.emplace_back(2, testo);
+        EXPECT_EQ(livelliETesti(v), attesi);
         if (!c.messaggi.empty()) {
             EXPECT_EQ(v.ctl(), s.Recuperi());
             EXPECT_EQ(v.nTab(), 2);
@@ -435,9 +437,7 @@ TEST(GestionePrevidenzialeDma, Controlli) {
         QWidget altro;
         if (c.altroErrore) v.ctl(&altro);
         EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
-        std::vector<std::pair<int, std::string>> m;
-        for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
-        EXPECT_EQ(m, c.messaggi);
+        EXPECT_EQ(livelliETesti(v), c.messaggi);
         QWidget* atteso = c.altroErrore       ? &altro
                           : c.messaggi.empty() ? nullptr
                                                : static_cast<QWidget*>(s.KalInput(0));
