@@ -287,6 +287,10 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     static constexpr int NUMERO_MESI_ARRETRATI_VOLO = 5;
     bool fnEsistonoArretratiVolo();
     void sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione& oSezione);
+    // The public employee's relief recoveries of the period being written: one element per
+    // filled row of the ten, each moved into row 1 of the engine's record 20.
+    static constexpr int NUMERO_RECUPERI_SGRAVI = 10;
+    void sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     // Marks a family's export as in progress while it lasts and gives back the mark it found, so
     // that a nested export of the same family is refused and an outer one keeps its mark.

@@ -96,6 +96,12 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
         Cancel = true;
         return;
     }
+    if (nome == "RecuperoSgravi") {
+        if (inCorso(nome)) return;
+        sbEsportaRecuperoSgravi(oSezione);
+        Cancel = true;
+        return;
+    }
     if (famiglia.record == 7) {
         // The sports and entertainment worker's ordinary-pay periods and special pays: one
         // element per row of their kind of his month; the reader's own export passes through.
@@ -426,6 +432,36 @@ void cInvioTele::sbEsportaIndennitaVoloArretrati(const xml::SezioneEsportazione&
         }
         if (interoDi(tp, "TPINDVOLANNO1") <= 0) continue;
         esporta(oSezione.Nome(), 5);
+    }
+}
+
+// The rows of the period the engine's record 20 holds (the month's, or the earlier period being
+// written: each period declares its own recoveries). The record is given back as it was, so that
+// the elements after the recoveries read the period's own row 1.
+void cInvioTele::sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezione) {
+    const SegnoInCorso segno(inCorso(oSezione.Nome()));
+    toolbox::AISRecord* r20 = m_oExp->RecordMappa(20);
+    if (r20 == nullptr) return;
+    const std::string periodo = r20->Buffer();
+    const int righe = std::min(std::max(oSezione.NumeroOccorrenze(), 1), NUMERO_RECUPERI_SGRAVI);
+    for (int i = 1; i <= righe; ++i) {
+        std::string immagine = periodo;
+        bool vuota = true;
+        for (const char* stem :
+             {"DM2_ANNORIF", "DM2_MESERIF", "DM2_CODREC", "DM2_ALTIMPRS", "DM2_IMPREC"}) {
+            const auto* riga = r20->Campo(fmt::format("{}{}", stem, i));
+            const auto* primo = r20->Campo(fmt::format("{}1", stem));
+            if (riga == nullptr || primo == nullptr) continue;
+            if (!vuotoDi(r20, riga->Nome())) vuota = false;
+            immagine.replace(static_cast<std::size_t>(primo->Offset()),
+                             static_cast<std::size_t>(primo->Lunghezza()), periodo,
+                             static_cast<std::size_t>(riga->Offset()),
+                             static_cast<std::size_t>(riga->Lunghezza()));
+        }
+        if (vuota) continue;
+        r20->ImpostaBuffer(immagine);
+        esporta(oSezione.Nome(), 5);
+        r20->ImpostaBuffer(periodo);
     }
 }
 

@@ -218,6 +218,17 @@ constexpr RegolaFamiglia regolePeriodoPA[] = {
     {"DataFineBeneficioCalamita", "DM2_E0DAFINECAL", F::Data},
 };
 
+// A public employee's relief recovery (working record 20, each row moved into row 1 by its
+// reader): the reference year and month, the recovery code, the other taxable amount and the
+// amount, which INPS wants even when the row has only the other taxable amount.
+constexpr RegolaFamiglia regoleRecuperoSgravi[] = {
+    {"AnnoRif", "DM2_ANNORIF1", F::Intero},
+    {"MeseRif", "DM2_MESERIF1", F::Intero},
+    {"CodiceRecupero", "DM2_CODREC1", F::Testo},
+    {"AltroImponibile", "DM2_ALTIMPRS1", F::EuroVirgola},
+    {"Importo", "DM2_IMPREC1", F::EuroVirgola, V::Zero},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
@@ -231,6 +242,7 @@ constexpr FamigliaSezioni famiglie[] = {
     {"Collaboratore", 4, regoleCollaboratore, {}, false},
     {"E0_PeriodoNelMese", 20, regolePeriodoPA, {}, false},
     {"V1_PeriodoPrecedente", 20, regolePeriodoPA, {}, false},
+    {"RecuperoSgravi", 20, regoleRecuperoSgravi},
 };
 
 std::string trim(std::string testo) {

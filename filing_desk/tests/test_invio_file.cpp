@@ -2851,6 +2851,16 @@ class InvioFileFamiglie : public InvioFile {
         riga("tele_r", 20, campi);
     }
 
+    // The municipal clerk's March 2024 period at 2,100.00 with the local authorities' pension fund
+    // (code 2): 2,100.00 x 32.65 % = 685.65; then the data given.
+    void periodoComunale(const char* tipo, const Campi& dati) {
+        Campi campi = {{"DM2_E0CASSAPENS", "2"},
+                       {"DM2_E0IMPPENS", "2100"},
+                       {"DM2_E0CONTRPENS", "685.65"}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        periodoPubblico(tipo, campi);
+    }
+
     // The text of each path below the element.
     struct Atteso {
         const char* percorso;
@@ -3542,6 +3552,101 @@ TEST_F(InvioFileFamiglie, GestionePrevidenzialeTfsDelDipendenteComunale) {
     for (const char* assente : {"ImponibileTFR", "ContributoTFR", "ContributoSospesoPrev"})
         EXPECT_FALSE(previdenziale.child(assente)) << assente;
     passaLoSchema();
+}
+
+// A municipal clerk's March 2024 at 2,100.00 with the 2024 reduction of the worker's pension
+// contribution (6 % up to 2,692.00 a month): the pension fund (code 2) declared in full, 2,100.00
+// x 32.65 % = 685.65 (8.85 % = 185.85 his, 23.80 % = 499.80 the body's), and the reduction
+// recovered under code "48" on the same base: 2,100.00 x 6 % = 126.00, as the monthly computation
+// leaves it in the period's first relief row; a "57" row with only its other taxable amount
+// (50.00) declares an amount of 0, which INPS wants. Empty rows write nothing; the file passes
+// INPS's schema.
+TEST_F(InvioFileFamiglie, RecuperoDellEsonero2024DelDipendenteComunale) {
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_NUMMENS", "13"},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_D0FINESERV", "001"},
+                           {"DM2_ANNORIF1", "2024"},
+                           {"DM2_MESERIF1", "3"},
+                           {"DM2_CODREC1", "48"},
+                           {"DM2_ALTIMPRS1", "2100"},
+                           {"DM2_IMPREC1", "126"},
+                           {"DM2_ANNORIF2", "2024"},
+                           {"DM2_MESERIF2", "3"},
+                           {"DM2_CODREC2", "57"},
+                           {"DM2_ALTIMPRS2", "50"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto pensione = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/"
+                                           "E0_PeriodoNelMese/Gestioni/GestPensionistica")
+                              .node();
+    ASSERT_TRUE(pensione) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(pensione, {{"Imponibile", "2100,00"}, {"Contributo", "685,65"}});
+    const auto recuperi = pensione.select_nodes("RecuperoSgravi");
+    ASSERT_EQ(recuperi.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(recuperi[0].node(), {{"AnnoRif", "2024"},
+                                      {"MeseRif", "3"},
+                                      {"CodiceRecupero", "48"},
+                                      {"AltroImponibile", "2100,00"},
+                                      {"Importo", "126,00"}});
+    valoriAttesi(recuperi[1].node(),
+                 {{"CodiceRecupero", "57"}, {"AltroImponibile", "50,00"}, {"Importo", "0"}});
+    passaLoSchema();
+}
+
+// Rows 9 and 10, whose years lie where an employee's record keeps its selection: the month's row 9
+// (December 2023) is declared under the month's period, and the earlier period declares its own
+// rows 9 and 10 (February and January 2024), not the month's; the month's row 1 is not declared
+// again under it.
+TEST_F(InvioFileFamiglie, RecuperiDelPeriodoPrecedenteDaiSuoiDati) {
+    schemaDiProva();
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_ANNORIF1", "2024"},
+                           {"DM2_MESERIF1", "3"},
+                           {"DM2_CODREC1", "48"},
+                           {"DM2_IMPREC1", "126"},
+                           {"DM2_ANNORIF9", "2023"},
+                           {"DM2_MESERIF9", "12"},
+                           {"DM2_CODREC9", "49"},
+                           {"DM2_IMPREC9", "98.50"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_ANNORIF9", "2024"},
+                           {"DM2_MESERIF9", "2"},
+                           {"DM2_CODREC9", "48"},
+                           {"DM2_ALTIMPRS9", "2100"},
+                           {"DM2_IMPREC9", "126"},
+                           {"DM2_ANNORIF10", "2024"},
+                           {"DM2_MESERIF10", "1"},
+                           {"DM2_CODREC10", "48"},
+                           {"DM2_IMPREC10", "12.60"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia =
+        doc.document_element().select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale").node();
+    ASSERT_TRUE(denuncia) << prova::contenutoFile(fileSalvato_);
+    const auto mese = denuncia.select_nodes("E0_PeriodoNelMese/Gestioni/GestPensionistica/RecuperoSgravi");
+    ASSERT_EQ(mese.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(mese[1].node().child_value("AnnoRif"), "2023");
+    const auto pensione = denuncia.select_node("V1_PeriodoPrecedente/Gestioni/GestPensionistica").node();
+    const auto precedente = pensione.select_nodes("RecuperoSgravi");
+    ASSERT_EQ(precedente.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(precedente[0].node(), {{"AnnoRif", "2024"},
+                                        {"MeseRif", "2"},
+                                        {"CodiceRecupero", "48"},
+                                        {"AltroImponibile", "2100,00"},
+                                        {"Importo", "126,00"}});
+    valoriAttesi(precedente[1].node(),
+                 {{"AnnoRif", "2024"}, {"MeseRif", "1"}, {"Importo", "12,60"}});
+    frammentoPassaLoSchema(pensione.parent());
 }
 
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and

@@ -148,11 +148,11 @@ constexpr const char* MAPPA = R"(<MappaEsportazione>
       </Sezione>
       <Sezione nome="E0_PeriodoNelMese">
         <Sezione nome="NumeroPeriodo" record="20" campo="TRDATRET"/>
-        <Sezione nome="QualificaPeriodo" record="20" campo="TRUNIQUASEL"/>
+        <Sezione nome="QualificaPeriodo" record="20" campo="DM2_E0TIPOSERV4"/>
       </Sezione>
       <Sezione nome="V1_PeriodoPrecedente">
         <Sezione nome="NumeroPeriodo" record="20" campo="TRDATRET"/>
-        <Sezione nome="QualificaPeriodo" record="20" campo="TRUNIQUASEL"/>
+        <Sezione nome="QualificaPeriodo" record="20" campo="DM2_E0TIPOSERV4"/>
       </Sezione>
       <Sezione nome="PreavvisoFS">
         <Sezione nome="Retribuzione177" record="7" campo="TS_IMPORTO_F" decimali="0"/>
@@ -768,7 +768,8 @@ TEST_F(InvioRetributivi, PreavvisiDelTeleSPerFamiglia) {
 
 // A public-sector worker: one E0_PeriodoNelMese per period "I" + month letter of the month, in
 // pay-date order; afterwards the pay-data record and the engine's record 20 hold the first period
-// with a pay date (the probe loads it and writes nothing); with no period both are cleared.
+// with a pay date (the probe loads it and writes nothing); with no period both are cleared. The
+// periods are told apart by their kind of service.
 class PeriodiPubblici : public InvioRetributivi {
   protected:
     void SetUp() override {
@@ -788,7 +789,7 @@ class PeriodiPubblici : public InvioRetributivi {
         r->Campo("TRCFDIP")->ImpostaValore(CF);
         r->Campo("TRNUMELE")->ImpostaIntero(1);
         r->Campo("TRDATRET")->ImpostaIntero(numero);
-        r->Campo("TRUNIQUASEL")->ImpostaValore(qualifica);
+        r->Campo("DM2_E0TIPOSERV4")->ImpostaValore(qualifica);
         ASSERT_EQ(r->Save(1), 0);
     }
 };
@@ -808,8 +809,9 @@ TEST_F(PeriodiPubblici, UnPeriodoPerRecordDelMese) {
 }
 
 // The earlier periods the declaration carries ("IP" of the worker's month and element): one
-// V1_PeriodoPrecedente each in key order, with the selection kept from the month's periods; an
-// earlier period of the worker's second element is not his. Record 20 keeps the last one.
+// V1_PeriodoPrecedente each in key order, each with its own data (a public employee's record has
+// no selection of the month's to be written over them); an earlier period of the worker's second
+// element is not his. Record 20 keeps the last one.
 TEST_F(PeriodiPubblici, UnPeriodoPrecedentePerRecordIP) {
     periodo("IC", 1, "K");
     periodo("IP", 1, "A");
@@ -829,7 +831,7 @@ TEST_F(PeriodiPubblici, UnPeriodoPrecedentePerRecordIP) {
     const auto d = denuncia();
     EXPECT_EQ(testi(d, "V1_PeriodoPrecedente/NumeroPeriodo"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(testi(d, "V1_PeriodoPrecedente/QualificaPeriodo"),
-              (std::vector<std::string>{"K", "K"}));
+              (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(testi(d, "E0_PeriodoNelMese/NumeroPeriodo"), (std::vector<std::string>{"1"}));
     EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRDATRET")->Intero(), 2);
     EXPECT_FALSE(lettori_->InCorso("V1_PeriodoPrecedente"));
@@ -840,14 +842,16 @@ TEST_F(PeriodiPubblici, ProvaCaricaIlPrimoSenzaScrivere) {
     periodo("IC", 2, "B");
     lettori_->sbEsportaSezionePerRecordTeleR(nullptr, true);
     EXPECT_EQ(recTeleR_->Campo("TRDATRET")->Intero(), 1);
-    EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRUNIQUASEL")->Valore(), "A");
-    EXPECT_EQ(trUniQuaSel_, "A");
+    EXPECT_EQ(motore_.RecordMappa(20)->Campo("DM2_E0TIPOSERV4")->Valore(), "A");
+    // The relief rows own the bytes of an employee's selection: nothing is kept.
+    EXPECT_EQ(motore_.RecordMappa(20)->Campo("TRUNIQUASEL"), nullptr);
+    EXPECT_EQ(trUniQuaSel_, "");
     EXPECT_TRUE(motore_.Documento().document_element().child("E0_PeriodoNelMese").empty());
 }
 
 TEST_F(PeriodiPubblici, SenzaPeriodiRecordVuoti) {
     periodo("IB", 1, "X");
-    motore_.RecordMappa(20)->Campo("TRUNIQUASEL")->ImpostaValore("Q");
+    motore_.RecordMappa(20)->Campo("DM2_E0TIPOSERV4")->ImpostaValore("Q");
     lettori_->sbEsportaSezionePerRecordTeleR(nullptr, true);
     EXPECT_TRUE(recTeleR_->Campo("TRTR_PER")->Vuoto());
     EXPECT_TRUE(motore_.RecordMappa(20)->Campo("TRTR_PER")->Vuoto());

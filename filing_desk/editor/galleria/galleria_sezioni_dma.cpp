@@ -3,7 +3,7 @@
 // 1,250.00), the amounts put to adjustment "AC" (kind "002", 310.40) and Mario Rossi's
 // depreciation rows of his pay record 1: instalment 15 of 36 of plan 41 (2023-01-01 to
 // 2025-12-31), 250.00 paid, reference month February 2024, fund 2; his period of the month, his
-// classification and his managements.
+// classification and his managements, and a municipal clerk's end-of-service management.
 
 #include <QWidget>
 #include <functional>
@@ -186,8 +186,23 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
         desk::editor::ucDmaGestPens s;
         mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestPens"));
     }
-    desk::editor::ucDmaGestAltre s;
-    mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestAltre"));
+    {
+        desk::editor::ucDmaGestAltre s;
+        mostra(s, *gestioni, pds, fotografa, QStringLiteral("ucDmaGestAltre"));
+    }
+    // The end-of-service management of a municipal clerk paid 2,800.00 in March 2024: the TFS fund
+    // (code 6) on 80 % of his pay, 2,240.00, at 6.10 % = 136.64 (2.50 % = 56.00 his, 3.60 % = 80.64
+    // the body's); under the regime "001" the TFR amounts stay open and empty.
+    auto previdenza = pds.RecordVuoto(20);
+    if (previdenza == nullptr) return;
+    previdenza->ImpostaBuffer(gestioni->Buffer());
+    for (const auto& [campo, valore] : {std::pair{"DM2_D0FINESERV", "001"},
+                                        {"DM2_E0CASSAPREV", "6"},
+                                        {"DM2_E0IMPTFS", "2240.00"},
+                                        {"DM2_E0CONTRTFS", "136.64"}})
+        previdenza->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucDmaGestPrev s;
+    mostra(s, *previdenza, pds, fotografa, QStringLiteral("ucDmaGestPrev"));
 }
 
 }  // namespace kal::galleria

@@ -33,9 +33,9 @@ bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::s
 }
 
 bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const CampoCellaRiga& campo, int colonne,
-                            int righe, int riga) {
-    if (colonne < 1 || riga < 1 || riga > righe) return false;
-    const toolbox::RecordField* primo = record.Campo(campo(1, riga));
+                            int righe, int riga, int chiave) {
+    if (colonne < 1 || riga < 1 || riga > righe || chiave < 1 || chiave > colonne) return false;
+    const toolbox::RecordField* primo = record.Campo(campo(chiave, riga));
     if (primo == nullptr || !primo->Vuoto()) return false;
     for (int c = 1; c <= colonne; ++c) {
         for (int i = riga; i < righe; ++i) {
@@ -57,7 +57,8 @@ ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::stri
 
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo, int colonne,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,
-                                  const QStringList& intestazioni, std::function<void()> dopo) {
+                                  const QStringList& intestazioni, std::function<void()> dopo,
+                                  int chiave) {
     auto* griglia = new ui::KalSpread(riquadro);
     griglia->setObjectName("KalSpread");
     for (int r = 1; r <= righe; ++r)
@@ -67,9 +68,9 @@ ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo
     if (riquadro->layout() != nullptr) riquadro->layout()->addWidget(griglia);
     QObject::connect(
         griglia, &ui::KalSpread::KalChange, griglia,
-        [griglia, campo, colonne, righe, dopo = std::move(dopo)](int, int riga) {
+        [griglia, campo, colonne, righe, chiave, dopo = std::move(dopo)](int, int riga) {
             toolbox::AISRecord* r = griglia->RecordAgganciato();
-            if (r != nullptr && fnCompattaRigheGriglia(*r, campo, colonne, righe, riga))
+            if (r != nullptr && fnCompattaRigheGriglia(*r, campo, colonne, righe, riga, chiave))
                 griglia->Aggiorna();
             if (dopo) dopo();
         });

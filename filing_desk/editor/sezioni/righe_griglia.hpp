@@ -30,10 +30,11 @@ std::string fnCampoRiga(const std::string& radice, int riga);
 bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const std::vector<std::string>& radici,
                             int righe, int riga);
 // The same for rows whose fields are not all named by their row's number: the field of column c
-// (from 1) of row n is `campo(c, n)`; the row's first field is that of column 1.
+// (from 1) of row n is `campo(c, n)`; the row's first field is that of column `chiave` (1 unless
+// given: the column of the row's code).
 using CampoCellaRiga = std::function<std::string(int colonna, int riga)>;
 bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const CampoCellaRiga& campo, int colonne,
-                            int righe, int riga);
+                            int righe, int riga, int chiave = 1);
 
 // The grid of such rows in the frame `riquadro`: row n's cell of column c is `cella(c, n)`, bound
 // to the field of root c; after a cell of a row changed, the rows are closed up against the record
@@ -42,10 +43,12 @@ bool fnCompattaRigheGriglia(toolbox::AISRecord& record, const CampoCellaRiga& ca
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const std::vector<std::string>& radici,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,
                                   const QStringList& intestazioni, std::function<void()> dopo);
-// The same grid with the fields named by `campo(colonna, riga)`, `colonne` columns.
+// The same grid with the fields named by `campo(colonna, riga)`, `colonne` columns, its rows
+// closed up on the field of column `chiave`.
 ui::KalSpread* fnCreaGrigliaRighe(QWidget* riquadro, const CampoCellaRiga& campo, int colonne,
                                   int righe, const std::function<ui::CellaSpread(int, int)>& cella,
-                                  const QStringList& intestazioni, std::function<void()> dopo);
+                                  const QStringList& intestazioni, std::function<void()> dopo,
+                                  int chiave = 1);
 
 // F5 on a code cell: the code list `lista` of the declaration's fields, shown on the cell's value;
 // the code chosen is written into the cell's field, for the caller to show. False when the user

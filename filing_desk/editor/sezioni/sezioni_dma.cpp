@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "filing_desk/core/tabelle_dma.hpp"
+#include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_cf.hpp"
@@ -16,6 +20,7 @@
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
+#include "platform/ui/vista_tabella.hpp"
 
 namespace kal::desk::editor {
 
@@ -279,6 +284,100 @@ ucDmaAmmortamento::ucDmaAmmortamento()
 
 ucDmaPeriodMese::ucDmaPeriodMese() : SectionFrame(definizionePeriodoMese()) {}
 
+namespace {
+
+constexpr int INPUT_CASSA_PREVIDENZIALE = 0;
+
+DefinizioneSezione definizioneGestPrev() {
+    constexpr auto INPUT = ControlloDati::Tipo::Input;
+    DefinizioneSezione d = definizione("ucDmaGestPrev", "Gest. previdenziale");
+    d.riquadri = {""};
+    d.proprieta = {"RecordMTele"};
+    const auto importo = [](int indice, const char* campo, const char* etichetta,
+                            const char* aiuto) {
+        return ControlloDati{.tipo = ControlloDati::Tipo::Input,
+                             .indice = indice,
+                             .campo = campo,
+                             .etichetta = etichetta,
+                             .tipoInput = 7,
+                             .aiuto = aiuto};
+    };
+    d.controlli = {{.tipo = INPUT,
+                    .indice = INPUT_CASSA_PREVIDENZIALE,
+                    .campo = "DM2_E0CASSAPREV",
+                    .etichetta = "Codice gestione",
+                    .tipoInput = 1,
+                    .lunghezza = 2,
+                    .azioni = "F5;Lista per codice;F5;True|"},
+                   importo(1, "DM2_E0IMPTFREAQ", "Imponibile TFR", ""),
+                   importo(2, "DM2_E0CONTFREAQ", "Contributo TFR", ""),
+                   importo(6, "DM2_E0IMPTFS", "Imponibile TFS", "319"),
+                   importo(7, "DM2_E0CONTRTFS", "Contributo TFS", "320"),
+                   importo(9, "DM2_E0CONPRESOS",
+                           "Contributo previdenziale sospeso per eventi calamitosi", "321")};
+    return d;
+}
+
+}  // namespace
+
+ucDmaGestPrev::ucDmaGestPrev() : SectionFrame(definizioneGestPrev()) {
+    connect(KalInput(INPUT_CASSA_PREVIDENZIALE), &ui::KalInput::KalAzione, this,
+            [this](int, const QString& tasto) {
+                if (tasto == "F5") sbListaCasse();
+            });
+}
+
+void ucDmaGestPrev::sbAbilitaCampiSezione() {
+    const std::string regime = valore("DM2_D0FINESERV");
+    const bool tfr = regime == "001" || regime == "002";
+    KalInput(1)->setEnabled(tfr);
+    KalInput(2)->setEnabled(tfr);
+}
+
+bool ucDmaGestPrev::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    const long cassa = intero("DM2_E0CASSAPREV");
+    std::string descrizione;
+    if (cassa == 0) {
+        if (intero(recordProprieta("RecordMTele"), "DM1_PCCODTIP") == 1)
+            errore(cVal, valido, 1, "Codice gestione: campo obbligatorio",
+                   KalInput(INPUT_CASSA_PREVIDENZIALE), -1);
+    } else if (!fnLeggiDescrizioneTabDma("tabdma", "C", static_cast<int32_t>(cassa), descrizione,
+                                         "Previdenziale")) {
+        errore(cVal, valido, 2, "Codice gestione: valore non valido",
+               KalInput(INPUT_CASSA_PREVIDENZIALE), -1);
+    }
+    return valido;
+}
+
+void ucDmaGestPrev::sbListaCasse() {
+    ui::KalInput* in = KalInput(INPUT_CASSA_PREVIDENZIALE);
+    toolbox::RecordField* f =
+        IUCGest_Record() != nullptr ? IUCGest_Record()->Campo("DM2_E0CASSAPREV") : nullptr;
+    if (f == nullptr) return;
+    // The funds' rows ("C", the fixed column) from the code typed; only the end-of-service funds
+    // are listed.
+    std::string chiave(static_cast<std::size_t>(pds::tabdma::tracciato.lunghezza), ' ');
+    chiave[static_cast<std::size_t>(pds::tabdma::TBDMA_TREC.offset)] = 'C';
+    pds::setIntero(chiave.data(), pds::tabdma::TBDMA_CODICE, static_cast<int>(f->Intero()));
+    cFiltraVistaCassa filtro;
+    filtro.IdVista = 1;
+    filtro.TipoCassa = fnTipoGestioneDaCampoCassa("DM2_E0CASSAPREV");
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Tabella codici casse");
+    vista.ImpostaFiltro(&filtro);
+    vista.AggiungiColonna("Tipo", "Tipo", pds::tabdma::TBDMA_TREC.offset, 0, 1, 4, 1);
+    vista.AggiungiColonna("Codice", "Codice", pds::tabdma::TBDMA_CODICE.offset, 1, 2, 6);
+    vista.AggiungiColonna("Descrizione", "Descrizione", pds::tabdma::TBDMA_DESCR.offset, 0, 60, 40);
+    if (vista.Mostra("lavtdmv1", env::percorsoReale("/usr/lav/base/tabdma"), chiave, "", 1) == 0 &&
+        chiave.size() > static_cast<std::size_t>(pds::tabdma::TBDMA_CODICE.offset)) {
+        f->ImpostaIntero(pds::intero(chiave.data(), pds::tabdma::TBDMA_CODICE));
+        in->CampoAggiornato();
+        return;
+    }
+    in->setFocus();
+}
+
 bool ucDmaPeriodMese::fnControlliSezione(cValidate& cVal) {
     bool valido = true;
     const auto difetto = [&](const char* testo, ui::KalInput* in) {
@@ -311,6 +410,7 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
         return std::make_unique<ucDmaAmmortamento>();
     };
     fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
+    fabbriche["KalFilingDesk.ucDmaGestPrev"] = [] { return std::make_unique<ucDmaGestPrev>(); };
 }
 
 }  // namespace kal::desk::editor

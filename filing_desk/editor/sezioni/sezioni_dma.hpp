@@ -82,6 +82,25 @@ class ucDmaPeriodMese : public SectionFrame {
     bool fnControlliSezione(cValidate& cVal) override;
 };
 
+// "Gest. previdenziale": the end-of-service management of the public employee's period (the
+// month's, or the earlier period's on "DmaGestPrev_P"): the fund's code, the TFR taxable amount
+// and contribution (open only under the TFR regimes "001" and "002", their values kept when
+// closed), the TFS taxable amount and contribution and the contribution suspended for natural
+// disasters. Inputs 3 to 5 and 8 (the TFR amount over the ceiling and its further elements, the TFS
+// amount over the ceiling) have no place in the pay record and are not shown. Checks: the fund's
+// code among the end-of-service funds of "tabdma" (an error); an empty code is a warning, and a
+// fault, only for a worker enrolled in the end-of-service managements (DM1_PCCODTIP 1 in his
+// month's record). F5 on the code lists those funds.
+class ucDmaGestPrev : public SectionFrame {
+  public:
+    ucDmaGestPrev();
+    void sbListaCasse();
+
+  protected:
+    void sbAbilitaCampiSezione() override;
+    bool fnControlliSezione(cValidate& cVal) override;
+};
+
 // Registers the makers of these sections under their class identifiers.
 void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche);
 

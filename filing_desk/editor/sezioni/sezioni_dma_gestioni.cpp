@@ -13,6 +13,7 @@
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
+#include "filing_desk/jobs/c_vista_recupero.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -225,6 +226,23 @@ ui::CellaSpread cellaMaggiorazione(int colonna, int riga) {
     return c;
 }
 
+// The recoveries' columns: the year and month of reference, the recovery code (the row's key), the
+// other taxable amount and the amount.
+const std::vector<std::string> RADICI_RECUPERI = {"DM2_ANNORIF", "DM2_MESERIF", "DM2_CODREC",
+                                                  "DM2_ALTIMPRS", "DM2_IMPREC"};
+constexpr int COLONNA_CODICE_RECUPERO = 3;
+
+ui::CellaSpread cellaRecupero(int colonna, int riga) {
+    ui::CellaSpread c;
+    c.KalMacro = fnCampoRiga(RADICI_RECUPERI[static_cast<std::size_t>(colonna - 1)], riga);
+    static const char* const TIPI[] = {"1", "1", "0", "7", "7"};
+    static const char* const LUNGHEZZE[] = {"4", "2", "2", "9", "9"};
+    c.proprieta["KalTipo"] = TIPI[colonna - 1];
+    c.proprieta["KalLenL"] = LUNGHEZZE[colonna - 1];
+    if (colonna == COLONNA_CODICE_RECUPERO) c.proprieta["KalAzioni"] = LISTA_PER_CODICE;
+    return c;
+}
+
 }  // namespace
 
 ucDmaGestPens::ucDmaGestPens()
@@ -241,12 +259,29 @@ ucDmaGestPens::ucDmaGestPens()
     maggiorazioni_ = fnCreaGrigliaRighe(riquadro, RADICI_MAGGIORAZIONI, RIGHE_MAGGIORAZIONI,
                                         cellaMaggiorazione, {"Maggiorazioni", "N. giorni"},
                                         [this] { sbAbilitaRigheMaggiorazioni(); });
+    auto* sgravi = new QGroupBox("Recupero sgravi", fraTab(2));
+    new QVBoxLayout(sgravi);
+    static_cast<QFormLayout*>(fraTab(2)->layout())->addRow(sgravi);
+    recuperi_ = fnCreaGrigliaRighe(
+        sgravi,
+        [](int colonna, int riga) {
+            return fnCampoRiga(RADICI_RECUPERI[static_cast<std::size_t>(colonna - 1)], riga);
+        },
+        static_cast<int>(RADICI_RECUPERI.size()), RIGHE_RECUPERI, cellaRecupero,
+        {"Anno rif.", "Mese rif.", "Codice recupero", "Altro imponib.", "Importo"},
+        [this] { sbAbilitaRigheRecuperi(); }, COLONNA_CODICE_RECUPERO);
+    connect(recuperi_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int tasto) {
+        if (tasto == 5 && colonna == COLONNA_CODICE_RECUPERO) sbListaRecuperi(riga);
+    });
     collegaAiuto();
 }
 
 void ucDmaGestPens::IUCGest_sbAttachDetachCtls(bool bAttach) {
     SezioneSchedeDma::IUCGest_sbAttachDetachCtls(bAttach);
-    if (bAttach) maggiorazioni_->Aggancia(IUCGest_Record());
+    if (bAttach) {
+        maggiorazioni_->Aggancia(IUCGest_Record());
+        recuperi_->Aggancia(IUCGest_Record());
+    }
 }
 
 void ucDmaGestPens::IUCGest_sbAbilitaDisabilitaCampi() {
@@ -256,15 +291,19 @@ void ucDmaGestPens::IUCGest_sbAbilitaDisabilitaCampi() {
     sbAbilita(16, intero("DM2_E0TIPOIMP") == 2, false);
     sbAbilita(2, true, false);
     sbAbilitaRigheMaggiorazioni();
+    sbAbilitaRigheRecuperi();
 }
 
 void ucDmaGestPens::IUCGest_Refresh() {
     IUCGest_sbAbilitaDisabilitaCampi();
     maggiorazioni_->Aggiorna();
+    recuperi_->Aggiorna();
+    sbAbilitaRigheRecuperi();
 }
 
 void ucDmaGestPens::IUCGest_TerminaUSC() {
     maggiorazioni_->Aggancia(nullptr);
+    recuperi_->Aggancia(nullptr);
     SezioneSchedeDma::IUCGest_TerminaUSC();
 }
 
@@ -275,6 +314,32 @@ void ucDmaGestPens::sbAbilitaRigheMaggiorazioni() {
         maggiorazioni_->AbilitaCella(
             1, n, n == 1 || !vuoto(fnCampoRiga(RADICI_MAGGIORAZIONI[0], n - 1).c_str()));
         maggiorazioni_->AbilitaCella(2, n, codice);
+    }
+}
+
+// A row's code open below a filled row, its year and month with it; its amounts only beside a code.
+void ucDmaGestPens::sbAbilitaRigheRecuperi() {
+    if (recuperi_->RecordAgganciato() == nullptr) return;
+    const auto codice = [](int n) { return fnCampoRiga(RADICI_RECUPERI[2], n); };
+    for (int n = 1; n <= RIGHE_RECUPERI; ++n) {
+        const bool chiave = n == 1 || !vuoto(codice(n - 1).c_str());
+        const bool pieno = !vuoto(codice(n).c_str());
+        for (int c = 1; c <= static_cast<int>(RADICI_RECUPERI.size()); ++c)
+            recuperi_->AbilitaCella(c, n, c <= COLONNA_CODICE_RECUPERO ? chiave : pieno);
+    }
+}
+
+void ucDmaGestPens::sbListaRecuperi(int riga) {
+    toolbox::AISRecord* r = recuperi_->RecordAgganciato();
+    toolbox::RecordField* f =
+        r != nullptr ? r->Campo(fnCampoRiga(RADICI_RECUPERI[2], riga)) : nullptr;
+    if (f == nullptr) return;
+    cVistaRecupero vista;
+    std::string codice = f->Valore();
+    std::string descrizione;
+    if (vista.ShowVistaStatica(codice, descrizione) && f->ImpostaValore(codice)) {
+        recuperi_->Aggiorna();
+        sbAbilitaRigheRecuperi();
     }
 }
 
@@ -295,6 +360,30 @@ bool ucDmaGestPens::IUCGest_Validate(cValidate& cVal) {
         errore(cVal, valido, 2, "Maggiorazioni (riga " + std::to_string(n) + "): valore non valido",
                maggiorazioni_, 2);
         if (primo) cVal.Macro(campo);
+    }
+    // Every recovery row.
+    const auto difetto = [&](int n, const char* etichetta, const char* stato, std::size_t radice) {
+        const bool primo = cVal.ctl() == nullptr;
+        errore(cVal, valido, 2,
+               std::string(etichetta) + " (Recupero sgravi - riga " + std::to_string(n) +
+                   "): " + stato,
+               recuperi_, 2);
+        if (primo) cVal.Macro(fnCampoRiga(RADICI_RECUPERI[radice], n));
+    };
+    for (int n = 1; n <= RIGHE_RECUPERI; ++n) {
+        const std::string codice =
+            valoreCodice(IUCGest_Record(), fnCampoRiga(RADICI_RECUPERI[2], n).c_str());
+        if (codice.empty()) {
+            if (!vuoto(fnCampoRiga(RADICI_RECUPERI[0], n).c_str()) ||
+                !vuoto(fnCampoRiga(RADICI_RECUPERI[1], n).c_str()))
+                difetto(n, "Codice recupero", "campo obbligatorio", 2);
+            continue;
+        }
+        std::string descrizione;
+        if (!fnValidaCodiceRecupero(codice, descrizione))
+            difetto(n, "Codice recupero", "valore non valido", 2);
+        if (codice != "57" && vuoto(fnCampoRiga(RADICI_RECUPERI[4], n).c_str()))
+            difetto(n, "Importo", "campo obbligatorio", 4);
     }
     return valido;
 }

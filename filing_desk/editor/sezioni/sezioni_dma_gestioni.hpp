@@ -66,13 +66,16 @@ class ucDmaInquadramento : public SezioneSchedeDma {
 };
 
 // "Gest. pensionistica". The flight indemnity is open only with a flight code, the useful days
-// only for employment kind 2; the four pension increases are rows filled from the top, a code
-// open only below a filled row, its days only beside its code. Checks: the management code among
-// the pension managements of "tabdma", the flight code in its list, each increase code down to
-// the first empty row among the increases of "\base\tmag".
+// only for employment kind 2; the four pension increases and the ten relief recoveries are rows
+// filled from the top, a code open only below a filled row (a recovery's year and month with it),
+// an increase's days and a recovery's amounts only beside its code. Checks: the management code
+// among the pension managements of "tabdma", the flight code in its list, each increase code down
+// to the first empty row among the increases of "\base\tmag"; each recovery: its code when it
+// has a year or month, the code among the recovery codes, and its amount unless the code is "57".
 class ucDmaGestPens : public SezioneSchedeDma {
   public:
     static constexpr int RIGHE_MAGGIORAZIONI = 4;
+    static constexpr int RIGHE_RECUPERI = 10;
 
     ucDmaGestPens();
     void IUCGest_sbAttachDetachCtls(bool bAttach) override;
@@ -81,10 +84,15 @@ class ucDmaGestPens : public SezioneSchedeDma {
     void IUCGest_TerminaUSC() override;
     bool IUCGest_Validate(cValidate& cVal) override;
     ui::KalSpread* Maggiorazioni() const { return maggiorazioni_; }
+    ui::KalSpread* Recuperi() const { return recuperi_; }
+    // F5 on a recovery's code: the list of the recovery codes, the one chosen written into the row.
+    void sbListaRecuperi(int riga);
 
   private:
     void sbAbilitaRigheMaggiorazioni();
+    void sbAbilitaRigheRecuperi();
     ui::KalSpread* maggiorazioni_ = nullptr;
+    ui::KalSpread* recuperi_ = nullptr;
 };
 
 // "Altre gestioni". Checks: each management code among its own management's codes of "tabdma"

@@ -1343,13 +1343,80 @@ inline constexpr Campo campiGestioniI[] = {
     DM2_E0CASSAPREV, DM2_E0IMPTFREAQ, DM2_E0CONTFREAQ, DM2_E0IMPTFS,    DM2_E0CONTRTFS,
     DM2_E0CONPRESOS};
 
+// The public employee's relief recoveries as the pension management's section edits them and
+// the file declares them (RecuperoSgravi): rows 1 to 10 are the relief rows the monthly
+// computation writes, each with its reference year and month, its recovery code, the other
+// taxable amount (the row's second amount) and the amount recovered (its first amount). Row 9's
+// year lies on the bytes the employee's layout calls TRUNIQUASEL: the computation writes the
+// year there, so the public employee's layout has no TRUNIQUASEL (its empty record has a zero
+// year there, not the blanks of an empty text, and nothing writes a selection over the year).
+namespace dettaglioRecuperi {
+inline constexpr int RIGHE = 10;
+inline constexpr std::string_view radici[] = {"DM2_ANNORIF", "DM2_MESERIF", "DM2_CODREC",
+                                              "DM2_ALTIMPRS", "DM2_IMPREC"};
+inline constexpr int NUMERO_CAMPI = RIGHE * static_cast<int>(std::size(radici));
+struct Nomi {
+    std::array<std::array<char, 16>, NUMERO_CAMPI> testo{};
+    std::array<uint8_t, NUMERO_CAMPI> lunghezza{};
+};
+consteval Nomi costruisciNomi() {
+    Nomi n{};
+    for (int i = 0; i < NUMERO_CAMPI; ++i) {
+        const std::string_view radice = radici[i / RIGHE];
+        const int riga = i % RIGHE + 1;
+        std::size_t k = 0;
+        for (char c : radice) n.testo[i][k++] = c;
+        if (riga >= 10) n.testo[i][k++] = static_cast<char>('0' + riga / 10);
+        n.testo[i][k++] = static_cast<char>('0' + riga % 10);
+        n.lunghezza[i] = static_cast<uint8_t>(k);
+    }
+    return n;
+}
+inline constexpr Nomi nomi = costruisciNomi();
+consteval Campo campo(int i) {
+    const int riga = i % RIGHE;
+    const std::string_view nome(nomi.testo[i].data(), nomi.lunghezza[i]);
+    const auto a = [](int offset) { return static_cast<uint16_t>(offset); };
+    switch (i / RIGHE) {
+        case 0:
+            return Campo{nome, a(TRI_ANNO_AGEVOLAZIONE.offsetDi(riga)), 2, TipoCampo::Intero, 0};
+        case 1:
+            return Campo{nome, a(TRI_MESE_AGEVOLAZIONE.offsetDi(riga)), 2, TipoCampo::Intero, 0};
+        case 2:
+            return Campo{nome, a(TRI_CODICE_AGEVOLAZIONE.offsetDi(riga)), 2, TipoCampo::Testo, 0};
+        case 3:
+            return Campo{nome, a(TRI_SECONDO_IMPORTO.offsetDi(riga)), 7, TipoCampo::Decimale, 5};
+        default: {
+            const int primi = TRI_PRIMO_IMPORTO.ripetizioni;
+            const int offset = riga < primi ? TRI_PRIMO_IMPORTO.offsetDi(riga)
+                                            : TRI_PRIMO_IMPORTO_2.offsetDi(riga - primi);
+            return Campo{nome, a(offset), 7, TipoCampo::Decimale, 5};
+        }
+    }
+}
+consteval std::array<Campo, NUMERO_CAMPI> costruisciCampi() {
+    std::array<Campo, NUMERO_CAMPI> c{};
+    for (int i = 0; i < NUMERO_CAMPI; ++i) c[i] = campo(i);
+    return c;
+}
+}  // namespace dettaglioRecuperi
+// DM2_ANNORIF1 to 10, DM2_MESERIF1 to 10, DM2_CODREC1 to 10, DM2_ALTIMPRS1 to 10, DM2_IMPREC1 to 10.
+inline constexpr std::array<Campo, dettaglioRecuperi::NUMERO_CAMPI> campiRecuperiI =
+    dettaglioRecuperi::costruisciCampi();
+
 namespace dettaglioI {
 // True when an employee's field (every occurrence) shares a byte with the public employee's.
 constexpr bool sovrapposto(const Campo& c) {
-    for (const Campo& g : campiGestioniI)
+    const auto tocca = [&c](const Campo& g) {
         for (int k = 0; k < c.ripetizioni; ++k)
             if (c.offsetDi(k) < g.offset + g.lunghezza && g.offset < c.offsetDi(k) + c.lunghezza)
                 return true;
+        return false;
+    };
+    for (const Campo& g : campiGestioniI)
+        if (tocca(g)) return true;
+    for (const Campo& g : campiRecuperiI)
+        if (tocca(g)) return true;
     return false;
 }
 // Left out of the public employee's layout: an overlapping field, and whatever overlays one.
@@ -1367,20 +1434,22 @@ constexpr std::size_t numeroCampiDipendente = [] {
 }();
 }  // namespace dettaglioI
 
-// The public employee's layout: the employee's fields, then his period's, classification's and
-// managements'. A kind I record gives the employee's bytes 73-115 and the week groups at 110-469
-// the meaning of its own fields, so the employee's fields that share a byte with them (category,
-// taxable amount, weeks, domestic work, the week groups and what overlays them) are not part of
-// it; every other employee's field keeps its place.
+// The public employee's layout: the employee's fields, then his period's, classification's,
+// managements' and relief recoveries'. A kind I record gives the employee's bytes 73-115, the
+// week groups at 110-469 and the relief rows the meaning of its own fields, so the employee's
+// fields that share a byte with them (category, taxable amount, weeks, domestic work, the week
+// groups and what overlays them, the pay amounts at 919-993, TRUNIQUASEL and the credited
+// events' marks) are not part of it; every other employee's field keeps its place.
 inline constexpr auto campiI = [] {
     std::array<Campo, dettaglioI::numeroCampiDipendente + std::size(campiPeriodoI) +
-                          std::size(campiGestioniI)>
+                          std::size(campiGestioniI) + std::size(campiRecuperiI)>
         tutti{};
     std::size_t n = 0;
     for (const Campo& c : campi)
         if (!dettaglioI::escluso(c)) tutti[n++] = c;
     for (const Campo& c : campiPeriodoI) tutti[n++] = c;
     for (const Campo& c : campiGestioniI) tutti[n++] = c;
+    for (const Campo& c : campiRecuperiI) tutti[n++] = c;
     return tutti;
 }();
 

@@ -565,7 +565,8 @@ DECIMALI_PER_NOME.update({nome: 2 for nome in (
 DECIMALI_PER_NOME['PercRetribuzione'] = 0
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
-OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5'}
+OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5',
+              'RecuperoSgravi': '10'}
 
 # Decimali degli importi per tipo dello schema: euro interi, o al piu' due decimali.
 DECIMALI_PER_TIPO = {'Importo': 0, 'ImportoConDec': 2}

@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma_gestioni.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
@@ -28,7 +30,7 @@ namespace tr = pds::tele_r;
 
 // "tabdma": kinds of employment "I" 1 and 2, kinds of service "S" "4", "9" and "42" (their code in
 // the alphanumeric field, read by the second key), and management codes "C" of each management:
-// 7 pension ("1"), 20 credit ("3"), 30 ENPDEP ("4"), 40 ENAM ("5").
+// 7 pension ("1"), 6 end-of-service ("2"), 20 credit ("3"), 30 ENPDEP ("4"), 40 ENAM ("5").
 void tabelleDma() {
     constexpr int lunghezza = 2048;
     constexpr std::size_t posAlfa = 2038;
@@ -56,6 +58,7 @@ void tabelleDma() {
     voce("S", 2, "9 ", " ");
     voce("S", 3, "42", " ");
     voce("C", 7, "07", "1");
+    voce("C", 6, "06", "2");
     voce("C", 20, "20", "3");
     voce("C", 30, "30", "4");
     voce("C", 40, "40", "5");
@@ -77,6 +80,13 @@ std::unique_ptr<toolbox::AISRecord> recordMarzo(const prova::Ambiente& a) {
     return r;
 }
 
+// The validation log's faults as level and text.
+std::vector<std::pair<int, std::string>> livelliETesti(cValidate& v) {
+    std::vector<std::pair<int, std::string>> m;
+    for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
+    return m;
+}
+
 struct Caso {
     const char* nome;
     std::vector<std::pair<const char*, const char*>> campi;
@@ -96,9 +106,7 @@ void verifica(const Caso& c) {
     a.ospita(s, *r);
     cValidate v;
     EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
-    std::vector<std::pair<int, std::string>> m;
-    for (const auto& riga : v.Log().messaggi()) m.emplace_back(riga.livello, riga.testo);
-    EXPECT_EQ(m, c.messaggi);
+    EXPECT_EQ(livelliETesti(v), c.messaggi);
     EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
     if (c.faulty >= 0) {
         EXPECT_EQ(v.nTab(), c.scheda);
@@ -288,6 +296,88 @@ TEST(GestionePensionisticaDma, Maggiorazioni) {
     EXPECT_FALSE(aperta(g, 2, 2));
 }
 
+// The ten relief recoveries: a row's code is asked for when it has a year or month, must be a
+// recovery code, and carries its amount unless it is "57" (the code of an amount declared as the
+// other taxable amount alone). The first fault names its row's field.
+TEST(GestionePensionisticaDma, RecuperiSgravi) {
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> campi;
+        std::vector<std::string> messaggi;
+        const char* macro;
+    } casi[] = {
+        {"riduzione 2024 completa",
+         {{"DM2_ANNORIF1", "2024"}, {"DM2_MESERIF1", "3"}, {"DM2_CODREC1", "48"},
+          {"DM2_ALTIMPRS1", "2100.00"}, {"DM2_IMPREC1", "126.00"}},
+         {}, ""},
+        {"57 senza importo", {{"DM2_CODREC1", "57"}, {"DM2_ALTIMPRS1", "50.00"}}, {}, ""},
+        {"anno senza codice", {{"DM2_ANNORIF1", "2024"}},
+         {"Codice recupero (Recupero sgravi - riga 1): campo obbligatorio"}, "DM2_CODREC1"},
+        {"codice ignoto senza importo", {{"DM2_CODREC1", "99"}},
+         {"Codice recupero (Recupero sgravi - riga 1): valore non valido",
+          "Importo (Recupero sgravi - riga 1): campo obbligatorio"},
+         "DM2_CODREC1"},
+        {"riga 10 senza importo",
+         {{"DM2_CODREC1", "48"}, {"DM2_IMPREC1", "126.00"}, {"DM2_MESERIF9", "2"},
+          {"DM2_CODREC10", "49"}},
+         {"Codice recupero (Recupero sgravi - riga 9): campo obbligatorio",
+          "Importo (Recupero sgravi - riga 10): campo obbligatorio"},
+         "DM2_CODREC9"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        for (const auto& [campo, valore] : c.campi)
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ucDmaGestPens s;
+        a.ospita(s, *r);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::pair<int, std::string>> attesi;
+        for (const std::string& testo : c.messaggi) attesi.emplace_back(2, testo);
+        EXPECT_EQ(livelliETesti(v), attesi);
+        if (!c.messaggi.empty()) {
+            EXPECT_EQ(v.ctl(), s.Recuperi());
+            EXPECT_EQ(v.nTab(), 2);
+            EXPECT_EQ(v.Macro(), c.macro);
+        }
+    }
+}
+
+// The recoveries' rows: a code opens the next row's code, year and month, and its own amounts;
+// emptying a code moves the rows below it up.
+TEST(GestionePensionisticaDma, RigheDeiRecuperi) {
+    const auto aperta = [](ui::KalSpread& g, int colonna, int riga) {
+        return (g.item(riga - 1, colonna - 1)->flags() & Qt::ItemIsEnabled) != 0;
+    };
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    for (const auto& [campo, valore] :
+         {std::pair{"DM2_ANNORIF1", "2024"}, {"DM2_MESERIF1", "3"}, {"DM2_CODREC1", "48"},
+          {"DM2_IMPREC1", "126.00"}, {"DM2_ANNORIF2", "2024"}, {"DM2_MESERIF2", "2"},
+          {"DM2_CODREC2", "49"}, {"DM2_IMPREC2", "98.50"}})
+        ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore));
+    ucDmaGestPens s;
+    a.ospita(s, *r);
+    ui::KalSpread& g = *s.Recuperi();
+    EXPECT_TRUE(aperta(g, 3, 3));
+    EXPECT_TRUE(aperta(g, 1, 3));
+    EXPECT_FALSE(aperta(g, 5, 3));
+    EXPECT_FALSE(aperta(g, 3, 4));
+    EXPECT_TRUE(aperta(g, 5, 2));
+    // Emptying row 1's code moves row 2 up with its year, month and amount.
+    g.item(0, 2)->setText("");
+    EXPECT_EQ(r->Campo("DM2_CODREC1")->Valore(), "49");
+    EXPECT_EQ(r->Campo("DM2_MESERIF1")->Intero(), 2);
+    EXPECT_EQ(r->Campo("DM2_IMPREC1")->Decimale(), *core::Dec::daTesto("98.50"));
+    EXPECT_TRUE(r->Campo("DM2_CODREC2")->Vuoto());
+    EXPECT_TRUE(r->Campo("DM2_ANNORIF2")->Vuoto());
+    EXPECT_FALSE(aperta(g, 5, 2));
+}
+
 TEST(AltreGestioniDma, Controlli) {
     const Caso casi[] = {
         {"tutto vuoto", {}, {}, -1, 0},
@@ -307,6 +397,78 @@ TEST(AltreGestioniDma, Controlli) {
          {{2, "Codice gestione (ENAM): valore non valido"}}, 4, 2},
     };
     for (const Caso& c : casi) verifica<ucDmaGestAltre>(c);
+}
+
+// "Gest. previdenziale": the fund's code among the end-of-service funds (6, the TFS fund of a
+// municipal clerk); an empty code is a fault only for a worker enrolled in the end-of-service
+// managements (enrolment code 1 in his month's record, a field this record gets for the test: the
+// catalogue gives it no place). The fault of an earlier section keeps the focus.
+TEST(GestionePrevidenzialeDma, Controlli) {
+    const struct {
+        const char* nome;
+        const char* cassa;
+        long iscrizione;  // 0: the month's record has no enrolment code
+        bool altroErrore;
+        std::vector<std::pair<int, std::string>> messaggi;
+    } casi[] = {
+        {"fondo TFS", "6", 1, false, {}},
+        {"vuoto, non iscritto", "", 2, false, {}},
+        {"vuoto, senza codice di iscrizione", "", 0, false, {}},
+        {"vuoto, iscritto", "", 1, false, {{1, "Codice gestione: campo obbligatorio"}}},
+        {"fondo pensionistico", "7", 1, false, {{2, "Codice gestione: valore non valido"}}},
+        {"fondo ignoto", "99", 2, false, {{2, "Codice gestione: valore non valido"}}},
+        {"dopo un'altra sezione", "20", 2, true, {{2, "Codice gestione: valore non valido"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        ASSERT_TRUE(r->Campo("DM2_E0CASSAPREV")->ImpostaValore(c.cassa));
+        auto mtele = a.vuoto(19);
+        if (c.iscrizione != 0) {
+            ASSERT_TRUE(mtele->AggiungiCampo("DM1_PCCODTIP", 1, mtele->Lunghezza(), 2, 0, 0));
+            mtele->Campo("DM1_PCCODTIP")->ImpostaIntero(c.iscrizione);
+        }
+        ucDmaGestPrev s;
+        s.ImpostaProprieta("RecordMTele", mtele.get());
+        a.ospita(s, *r);
+        cValidate v;
+        QWidget altro;
+        if (c.altroErrore) v.ctl(&altro);
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        EXPECT_EQ(livelliETesti(v), c.messaggi);
+        QWidget* atteso = c.altroErrore       ? &altro
+                          : c.messaggi.empty() ? nullptr
+                                               : static_cast<QWidget*>(s.KalInput(0));
+        EXPECT_EQ(v.ctl(), atteso);
+    }
+}
+
+// The TFR amounts are open only under the regimes "001" and "002" and keep their values when
+// closed; the TFS amounts and the suspended contribution stay open; showing changes nothing. The
+// section edits the record it is given, the earlier period's as well.
+TEST(GestionePrevidenzialeDma, ImportiTfrSoloNeiRegimiTfr) {
+    for (const auto& [regime, aperti] :
+         {std::pair{"001", true}, {"002", true}, {"003", false}, {"", false}}) {
+        SCOPED_TRACE(regime);
+        prova::Ambiente a;
+        tabelleDma();
+        auto r = recordMarzo(a);
+        ASSERT_TRUE(r->Campo("TRTR_PER")->ImpostaValore("IP"));
+        ASSERT_TRUE(r->Campo("DM2_D0FINESERV")->ImpostaValore(regime));
+        ASSERT_TRUE(r->Campo("DM2_E0IMPTFREAQ")->ImpostaValore("1500.00"));
+        ucDmaGestPrev s;
+        a.ospita(s, *r);
+        EXPECT_EQ(s.KalInput(1)->isEnabled(), aperti);
+        EXPECT_EQ(s.KalInput(2)->isEnabled(), aperti);
+        EXPECT_TRUE(s.KalInput(6)->isEnabled());
+        EXPECT_TRUE(s.KalInput(9)->isEnabled());
+        EXPECT_EQ(r->Campo("DM2_E0IMPTFREAQ")->Decimale(), core::Dec::daIntero(1500));
+        EXPECT_FALSE(r->IsChanged());
+        digita(s.KalInput(6), "2240.00");
+        EXPECT_EQ(r->Campo("DM2_E0IMPTFS")->Decimale(), core::Dec::daIntero(2240));
+    }
 }
 
 // What the sections edit is what the monthly computation keeps: the same bytes, kinds and lengths.
@@ -335,6 +497,14 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
         {tr::DM2_E0CASSAENAM, tr::TRI_354},
         {tr::DM2_ENAIMP, tr::TRI_ENAM},
         {tr::DM2_ENACON, tr::TRI_ENAM_2},
+        {tr::DM2_E0CASSAPREV, tr::TRI_283},
+        {tr::DM2_E0IMPTFS, tr::TRI_INADEL_TFS},
+        {tr::DM2_E0CONTRTFS, tr::TRI_INADEL_TFS_2},
+        {tr::campiRecuperiI[0], tr::TRI_ANNO_AGEVOLAZIONE},
+        {tr::campiRecuperiI[10], tr::TRI_MESE_AGEVOLAZIONE},
+        {tr::campiRecuperiI[20], tr::TRI_CODICE_AGEVOLAZIONE},
+        {tr::campiRecuperiI[30], tr::TRI_SECONDO_IMPORTO},
+        {tr::campiRecuperiI[40], tr::TRI_PRIMO_IMPORTO},
     };
     for (const auto& c : coppie) {
         SCOPED_TRACE(std::string(c.sezione.nome));
@@ -343,6 +513,13 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
         EXPECT_EQ(c.sezione.tipo, c.calcolo.tipo);
         EXPECT_NE(pds::trovaCampo(tr::tracciatoI, c.sezione.nome), nullptr);
     }
+    // Rows 3 to 10 of the amounts recovered and row 9's year, where an employee's record keeps its
+    // selection: the relief rows' bytes; the public employee's layout has no selection there.
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "DM2_IMPREC3")->offset, tr::TRI_PRIMO_IMPORTO_2.offset);
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "DM2_ANNORIF9")->offset,
+              tr::TRI_ANNO_AGEVOLAZIONE.offsetDi(8));
+    EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TRUNIQUASEL"), nullptr);
+    EXPECT_NE(pds::trovaCampo(tr::tracciato, "TRUNIQUASEL"), nullptr);
     // A public employee's record has no weeks: the employee's week groups are not in its layout.
     EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TR_SETTIMANA_NUMERO"), nullptr);
     EXPECT_NE(pds::trovaCampo(tr::tracciato, "TR_SETTIMANA_NUMERO"), nullptr);
