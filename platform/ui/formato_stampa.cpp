@@ -122,19 +122,24 @@ std::string rigaErrata(const std::string& percorso, int riga, std::string_view m
 
 // The value's digits with thousands separated by ".", the decimals after ",".
 std::string conSeparatori(const std::string& testo, bool migliaia) {
-    std::string segno, intera = testo, decimali;
-    if (!intera.empty() && intera[0] == '-') {
-        segno = "-";
-        intera.erase(0, 1);
+    std::string_view resto = testo;
+    std::string risultato;
+    if (!resto.empty() && resto.front() == '-') {
+        risultato.push_back('-');
+        resto.remove_prefix(1);
     }
-    if (const auto punto = intera.find('.'); punto != std::string::npos) {
-        decimali = "," + intera.substr(punto + 1);
-        intera.erase(punto);
+    const auto punto = resto.find('.');
+    const std::string_view intera = resto.substr(0, punto);
+    // Digits appended one by one, a "." before each group of three that has digits before it.
+    for (std::size_t i = 0; i < intera.size(); ++i) {
+        if (migliaia && i > 0 && (intera.size() - i) % 3 == 0) risultato.push_back('.');
+        risultato.push_back(intera[i]);
     }
-    if (migliaia)
-        for (int i = static_cast<int>(intera.size()) - 3; i > 0; i -= 3)
-            intera.insert(static_cast<std::size_t>(i), ".");
-    return segno + intera + decimali;
+    if (punto != std::string_view::npos) {
+        risultato.push_back(',');
+        risultato.append(resto.substr(punto + 1));
+    }
+    return risultato;
 }
 
 std::string numeroConMaschera(core::Dec valore, std::string_view maschera, int decimaliSenza,
