@@ -41,6 +41,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
@@ -211,6 +212,21 @@ bool gruppoScelto(Passata prima, Passata ultima) {
     return false;
 }
 
+// KAL_BENCH_COPIA_ARCHIVI names a folder that keeps the company's archives as the passes of
+// `gruppo` left them, one subfolder per size and group, to compare two builds record by record.
+void copiaArchivi(const kal::testing::RadiceTemporanea& radice, int dipendenti,
+                  const char* gruppo) {
+    const char* copia = std::getenv("KAL_BENCH_COPIA_ARCHIVI");
+    if (copia == nullptr || *copia == '\0') return;
+    const std::string destinazione =
+        std::string(copia) + "/" + std::to_string(dipendenti) + "_" + gruppo;
+    std::error_code e;
+    std::filesystem::remove_all(destinazione, e);
+    std::filesystem::create_directories(destinazione, e);
+    std::filesystem::copy(radice.cartella(), destinazione,
+                          std::filesystem::copy_options::recursive, e);
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
     if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
@@ -221,6 +237,7 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
             m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / dipendenti;
             if (!gruppoScelto(static_cast<Passata>(p + 1), Dip2Ricalcolo)) break;
         }
+        copiaArchivi(radice, dipendenti, "dip");
     }
     if (!gruppoScelto(Lotto, LottoRicalcolo)) return true;
     kal::testing::RadiceTemporanea radice;
@@ -230,6 +247,7 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
         m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
         if (!passataScelta(LottoRicalcolo)) break;
     }
+    copiaArchivi(radice, dipendenti, "lotto");
     return true;
 }
 
