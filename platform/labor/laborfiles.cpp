@@ -14,6 +14,7 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -134,9 +135,13 @@ constexpr std::size_t MASSIMO_DATI_C_LETTI = 4;
 // length, so that a stored length other than the caller's buffer never reads or writes past it.
 int accediRecord(const std::string& percorso, char* dati, int lunghezza, int operazione) {
     const bool lettura = operazione == MODO_LEGGI;
-    // Whatever archive a write goes to (the C data reach it by more than one name), the kept C
-    // data are read again after it.
-    if (!lettura) lettureDatiC.letti.clear();
+    // A write to the C or F data, under any of the names that reach them, has them read again.
+    if (!lettura && !lettureDatiC.letti.empty()) {
+        const std::string_view nome =
+            std::string_view(percorso).substr(percorso.find_last_of("/\\") + 1);
+        if (core::stessoNome(nome, "dipc") || core::stessoNome(nome, "dipf"))
+            lettureDatiC.letti.clear();
+    }
     isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
     // A caller's record of the archive's own length is read and written where it stands: a read

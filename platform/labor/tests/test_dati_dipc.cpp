@@ -120,6 +120,13 @@ TEST_F(DatiDipc, LettureDellaBustaVedonoOgniScrittura) {
         EXPECT_EQ(selettore(5, lf::MODO_LEGGI_ESTESO), "0:321");
         ASSERT_EQ(scrivi(7, "5", "31"), 0);
         EXPECT_EQ(selettore(7), "0:5");
+        // Written under the company's full name, read by the bare one.
+        std::vector<char> pieno(lf::LUNGHEZZA_RECORD_DIPC, ' ');
+        pds::setTesto(pieno.data(), dc::DC_SELETTORE_FSTA, "6");
+        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
+                      "/usr/pag/0001/DIPC", pieno.data(), 2024, 7, lf::MODO_SCRIVI_ESTESO, 0),
+                  0);
+        EXPECT_EQ(selettore(7), "0:6");
         // A bare name read in another company's folder is that company's record.
         radice_.cartellaDati("/usr/pag/0002");
         ASSERT_GT(base::MCopy("/usr/pag/idx/dipc.*", "/usr/pag/0002"), 0);
