@@ -223,8 +223,8 @@ void copiaArchivi(const kal::testing::RadiceTemporanea& radice, int dipendenti,
     std::error_code e;
     std::filesystem::remove_all(destinazione, e);
     std::filesystem::create_directories(destinazione, e);
-    std::filesystem::copy(radice.cartella(), destinazione,
-                          std::filesystem::copy_options::recursive, e);
+    std::filesystem::copy(radice.cartella(), destinazione, std::filesystem::copy_options::recursive,
+                          e);
 }
 
 // The engine's time of each pass, measured on a company of its own.

@@ -266,7 +266,8 @@ int accediDipc(const std::string& percorso, char* dati, int anno, int numero, in
                 return k.esito;
             }
         }
-        const int esito = accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
+        const int esito =
+            accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
         // Only a record read or one that is not there is kept: a failure is met again.
         if (esito != 0 && esito != isam::ENOREC) return esito;
         std::erase_if(l.letti, stesso);
