@@ -42,6 +42,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"

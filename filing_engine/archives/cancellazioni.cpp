@@ -107,6 +107,45 @@ std::span<const VoceSezione> vociSezione(int sezione) {
     }
 }
 
+// Whether the selected key (`chiave`, from 0) of the open archive begins with the year and the
+// month at the offsets the walk reads them from, both ascending.
+bool chiaveIniziaConPeriodo(const isam::ArchivioAperto& a, int chiave, const CampiArchivio& c) {
+    isam::DescrizioneChiave d{};
+    if (c.anno < 0 || c.mese < 0 || isam::ais_indexinfo(a.handle(), &d, chiave + 1) != 0 ||
+        d.numeroParti < 2)
+        return false;
+    const auto parte = [](const isam::ParteChiave& p, int inizio) {
+        return p.tipo == isam::PARTE_INTERO && p.inizio == inizio && p.lunghezza == 2;
+    };
+    return parte(d.parti[0], c.anno) && parte(d.parti[1], c.mese);
+}
+
+// A walk that deletes every record of the month from `record`, the first one it met, deletes
+// the month's whole key range when no record of the month comes before that first one: then the
+// walk and the range take the same records, and the range takes them in one statement instead of
+// one delete and one look-up each. 1 when the range was deleted (0 in `esito`, or -1 after the
+// failure was shown), 0 when the walk has to do it (it reads again from the start of the month).
+int cancellaMeseIntero(isam::ArchivioAperto& a, std::span<char> record, int chiave,
+                       const CampiArchivio& c, int anno, int mese, const std::string& percorso,
+                       int& esito) {
+    if (!chiaveIniziaConPeriodo(a, chiave, c)) return 0;
+    char* r = record.data();
+    const int rc = a.leggiPrecedente(record);
+    if (rc == 0 ? intero(r, c.anno) == anno && intero(r, c.mese) == mese
+                : rc != isam::ENOREC && rc != isam::ENOCURR)
+        return 0;
+    impostaIntero(r, c.anno, anno);
+    impostaIntero(r, c.mese, mese);
+    if (isam::cancellaIntervallo(a.handle(), r, 2) != 0) {
+        mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(),
+                             percorso);
+        esito = -1;
+    } else {
+        esito = 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int chiave,
@@ -143,7 +182,17 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
         std::memcpy(r + c.lavoratore, pds::posto(recordLavoratore, tr::TR_LAVORATORE),
                     tr::TR_LAVORATORE.lunghezza);
 
+    std::vector<char> inizio(buffer);
     int rc = a.leggiDaChiave(record);
+    // Every record of the month goes when neither a worker nor a position nor a kind narrows it.
+    if (rc == 0 && recordLavoratore == nullptr && !conFiltro && lettere == nullptr &&
+        intero(r, c.anno) == anno && intero(r, c.mese) == mese) {
+        int esito = 0;
+        if (cancellaMeseIntero(a, record, chiave, c, anno, mese, percorso, esito) != 0)
+            return esito;
+        std::memcpy(r, inizio.data(), record.size());
+        rc = a.leggiDaChiave(record);
+    }
     while (rc == 0) {
         if (intero(r, c.anno) != anno || intero(r, c.mese) != mese) break;
         if (recordLavoratore != nullptr) {

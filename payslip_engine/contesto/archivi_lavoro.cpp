@@ -1,6 +1,8 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::payslip {
 
@@ -31,7 +34,7 @@ namespace klb = pds::chiave_lavoro_busta;
 // folder the environment names relative to the working directory is made absolute: the record
 // manager resolves a relative name in the current company folder, the existence checks in the
 // working directory, and the work archives must be the same files for both.
-std::string cartellaTemp() {
+std::string cercaCartellaTemp() {
     std::error_code e;
     fs::path p = fs::temp_directory_path(e);
     if (e || p.empty()) return {};
@@ -40,6 +43,35 @@ std::string cartellaTemp() {
     std::string s = p.string();
     if (s.back() != '/') s += '/';
     return s;
+}
+
+// The variables the TEMP folder is taken from, in the order they are asked.
+std::string variabiliTemp() {
+    std::string v;
+    for (const char* nome : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* valore = std::getenv(nome)) v += valore;
+        v += '\0';
+    }
+    return v;
+}
+
+// The TEMP folder as the payslip found it first: a payslip names its work archives some twenty
+// times, and each look-up asks the file system whether the folder is there. Found again at the
+// next payslip, and whenever the variables that name it change.
+std::string cartellaTemp() {
+    struct Trovata {
+        std::uint64_t ambito = 0;  // 0: nothing kept
+        std::string variabili;
+        std::string cartella;
+    };
+    static Trovata trovata;
+    const std::uint64_t ambito = labor::numeroAmbitoLetture();
+    if (ambito == 0) return cercaCartellaTemp();
+    std::string variabili = variabiliTemp();
+    if (trovata.ambito != ambito || trovata.variabili != variabili) {
+        trovata = {ambito, std::move(variabili), cercaCartellaTemp()};
+    }
+    return trovata.cartella;
 }
 
 // Closes an archive on every path.

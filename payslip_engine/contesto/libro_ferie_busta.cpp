@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 
@@ -102,6 +104,23 @@ int meseInizioTipo(const char* ditta, char tipo) {
     }
 }
 
+// The contract record the ledger's totals read last within the payslip's scope of reads: the
+// totals of one payslip ask for it some thirty times, and no payslip writes the contract table.
+// Kept by the record's key bytes (contract code and level), so that a level changed within the
+// payslip reads its own record.
+struct ContrattoLetto {
+    std::uint64_t ambito = 0;  // 0: nothing kept
+    std::vector<char> record;
+};
+ContrattoLetto contrattoLetto;
+
+bool stessaChiaveContratto(const char* a, const char* b) {
+    return std::memcmp(pds::posto(a, tc::TC_CONTRATTO), pds::posto(b, tc::TC_CONTRATTO),
+                       tc::TC_CONTRATTO.lunghezza) == 0 &&
+           std::memcmp(pds::posto(a, tc::TC_LIVELLO), pds::posto(b, tc::TC_LIVELLO),
+                       tc::TC_LIVELLO.lunghezza) == 0;
+}
+
 // The employee's contract record (key '1', contract code and level); false when missing.
 bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
     contratto.assign(DIMENSIONE_RECORD, ' ');
@@ -109,7 +128,18 @@ bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
                 pds::posto(dipendente, di::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
     std::memcpy(pds::posto(contratto.data(), tc::TC_LIVELLO),
                 pds::posto(dipendente, di::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
-    return labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 0) == 1;
+    const std::uint64_t ambito = labor::numeroAmbitoLetture();
+    ContrattoLetto& k = contrattoLetto;
+    if (ambito != 0 && k.ambito == ambito &&
+        stessaChiaveContratto(k.record.data(), contratto.data())) {
+        contratto = k.record;
+        return true;
+    }
+    // Only a record found is kept: a missing one is looked for again.
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 0) != 1)
+        return false;
+    if (ambito != 0) k = {ambito, contratto};
+    return true;
 }
 
 Dec quantitaTipo(const char* r, const char* dipendente) {

@@ -34,6 +34,7 @@
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/blocco_azienda.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/os/finestra_testo.hpp"
 #include "platform/os/semaforo_azienda.hpp"
 
@@ -356,6 +357,8 @@ int fnElaborazioneCollettivaBuste(CalcoloBustaContext* ctx, char* hostRecord, ui
             break;
         }
         modello.ripristina();
+        // What the employee's payslip reads again and again is read once within it.
+        const labor::AmbitoLettureBusta letture;
 
         // Every employee gets a context of its own, loaded from the restored template.
         ContestoBustaPosseduto proprio = fnNuovoContestoBusta();

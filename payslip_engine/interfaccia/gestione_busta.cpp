@@ -37,6 +37,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_azienda.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::payslip {
 
@@ -269,6 +270,8 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     // operation that answers a failure keeps what it wrote, as the kinds that end without
     // completing ("CANC", the stored payslip deleted) need.
     isam::AmbitoModifica ambito(isam::cartelleAzienda(leggiParola(hostRecord, bh::BH_AZIENDA)));
+    // What the payslip reads again and again is read once within it, and afresh at the next one.
+    const labor::AmbitoLettureBusta letture;
     const int esito = gestioneBusta(ambiente, hostRecord);
     if (const int e = ambito.chiudi(); e != 0) {
         char testo[160];

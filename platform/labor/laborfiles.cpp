@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -20,8 +22,10 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::labor::files {
 
@@ -104,11 +108,40 @@ std::string percorsoPaghe(const char* archivio, int ditta, AreaPaghe area) {
     return percorso;
 }
 
+// The employee's C data (and F data, read by the same calls) as the last reads within the
+// payslip's scope of reads handed them out: the answer and the bytes the caller got, for the
+// archive name, the current company folder a bare name resolves in, the year, the employee and
+// the length read (a read of the first 2,048 bytes is the start of a read of the whole record,
+// found or not). A payslip reads them at a dozen of its steps; within one payslip only the
+// payslip itself writes them, through these calls, and every write of theirs drops the copies.
+struct DatiCLetti {
+    std::string percorso;
+    std::string cartella;
+    int anno = 0;
+    int numero = 0;
+    int lunghezza = 0;
+    int esito = 0;
+    std::vector<char> dati;
+};
+struct LettureDatiC {
+    std::uint64_t ambito = 0;  // the scope the copies belong to
+    std::vector<DatiCLetti> letti;
+};
+LettureDatiC lettureDatiC;
+constexpr std::size_t MASSIMO_DATI_C_LETTI = 4;
+
 // Reads, writes or deletes the record `lunghezza` bytes long whose key is `chiave` (the key
 // bytes already in place in a record image). Works on an image of the archive's own record
 // length, so that a stored length other than the caller's buffer never reads or writes past it.
 int accediRecord(const std::string& percorso, char* dati, int lunghezza, int operazione) {
     const bool lettura = operazione == MODO_LEGGI;
+    // A write to the C or F data, under any of the names that reach them, has them read again.
+    if (!lettura && !lettureDatiC.letti.empty()) {
+        const std::string_view nome =
+            std::string_view(percorso).substr(percorso.find_last_of("/\\") + 1);
+        if (core::stessoNome(nome, "dipc") || core::stessoNome(nome, "dipf"))
+            lettureDatiC.letti.clear();
+    }
     isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
     // A caller's record of the archive's own length is read and written where it stands: a read
@@ -213,9 +246,36 @@ int accediDipendente(const std::string& percorso, char* dati, int anno, int nume
 
 // The C data: modes 5 and 7 read and write the whole record, 1 and 3 its first 2,048 bytes.
 int accediDipc(const std::string& percorso, char* dati, int anno, int numero, int modo) {
-    if (modo == MODO_LEGGI_ESTESO)
-        return accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A',
-                                LUNGHEZZA_RECORD_DIPC);
+    if (modo == MODO_LEGGI || modo == MODO_LEGGI_ESTESO) {
+        const int lunghezza =
+            modo == MODO_LEGGI ? LUNGHEZZA_RECORD_DIPENDENTE : LUNGHEZZA_RECORD_DIPC;
+        if (dati == nullptr) return -1;
+        const std::uint64_t ambito = numeroAmbitoLetture();
+        if (ambito == 0)
+            return accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
+        LettureDatiC& l = lettureDatiC;
+        if (l.ambito != ambito) l = {ambito, {}};
+        const std::string cartella = env::cartellaCorrente();
+        const auto stesso = [&](const DatiCLetti& k) {
+            return k.anno == anno && k.numero == numero && k.percorso == percorso &&
+                   k.cartella == cartella;
+        };
+        for (const DatiCLetti& k : l.letti) {
+            if (stesso(k) && k.lunghezza >= lunghezza) {
+                std::memcpy(dati, k.dati.data(), static_cast<std::size_t>(lunghezza));
+                return k.esito;
+            }
+        }
+        const int esito =
+            accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
+        // Only a record read or one that is not there is kept: a failure is met again.
+        if (esito != 0 && esito != isam::ENOREC) return esito;
+        std::erase_if(l.letti, stesso);
+        if (l.letti.size() >= MASSIMO_DATI_C_LETTI) l.letti.erase(l.letti.begin());
+        l.letti.push_back({percorso, cartella, anno, numero, lunghezza, esito,
+                           std::vector<char>(dati, dati + lunghezza)});
+        return esito;
+    }
     if (modo == MODO_SCRIVI_ESTESO)
         return accediDipendente(percorso, dati, anno, numero, MODO_SCRIVI, 'A',
                                 LUNGHEZZA_RECORD_DIPC);

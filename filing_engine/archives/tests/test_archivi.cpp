@@ -23,6 +23,8 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -145,6 +147,16 @@ class CancellazioniPeriodo : public ArchiviAzienda {
             aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, mese, "P2", "W2"));
         }
     }
+    // The company's archive refuses every deletion from now on, as a damaged or read-only archive
+    // would; false when the sqlite3 command that sets it up is not there.
+    bool rifiutaCancellazioni(const char* archivio) {
+        const std::string dat = radice.cartellaDati("/usr/lav/0001") + "/" + archivio + ".dat";
+        const std::string comando =
+            "sqlite3 '" + dat +
+            "' \"CREATE TRIGGER guasto BEFORE DELETE ON rec BEGIN SELECT RAISE(ABORT, 'guasto'); "
+            "END;\" >/dev/null 2>&1";
+        return std::system(comando.c_str()) == 0;
+    }
     // The kind letters of the records of a month: every declaration archive keeps its kind and
     // month where tele_r does.
     static std::string lettere(const std::vector<std::string>& record, int mese) {
@@ -240,16 +252,46 @@ TEST_F(CancellazioniPeriodo, UnArchivioMancanteDaMenoUno) {
 }
 
 TEST_F(CancellazioniPeriodo, UnaCancellazioneRifiutataEDenunciata) {
-    // The record file refuses every deletion, as a damaged or read-only archive would.
-    const std::string dat = radice.cartellaDati("/usr/lav/0001") + "/tele_r.dat";
-    const std::string comando =
-        "sqlite3 '" + dat +
-        "' \"CREATE TRIGGER guasto BEFORE DELETE ON rec BEGIN SELECT RAISE(ABORT, 'guasto'); "
-        "END;\" >/dev/null 2>&1";
-    if (std::system(comando.c_str()) != 0) GTEST_SKIP() << "sqlite3 command not available";
+    if (!rifiutaCancellazioni("tele_r")) GTEST_SKIP() << "sqlite3 command not available";
     prompt.atteso(GenereMessaggio::Errore, "in cancellazione archivio: /usr/lav/0001/tele_r");
     const std::string p = parametri(2024, 5);
     EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_r", 1, "CDER", nullptr, 0), -1);
+}
+
+// With nothing to narrow it, the month goes as one range: both positions of May, April and June
+// kept. A record of May that sorts before where the walk starts (a position below blanks, never
+// written by a computation) stays, as the walk always left it; a delete the archive refuses is
+// told.
+TEST_F(CancellazioniPeriodo, IlMeseSenzaFiltriSiTogliePerIntero) {
+    const std::string p = parametri(2024, 5);
+    const auto mesi = [&] {
+        std::string m;
+        for (const std::string& r : tutti("/usr/lav/0001/tele_s"))
+            m += std::to_string(pds::intero(r.data(), pds::tele_s::TS_MESE));
+        return m;
+    };
+    std::string basso = recordTele("tele_s", "BC", 2024, 5, "", "W3");
+    std::memset(pds::posto(basso.data(), pds::tele_s::TS_POSIZIONE), 1,
+                pds::tele_s::TS_POSIZIONE.lunghezza);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_s", basso), 0);
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_s", 1, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(mesi(), "44566");
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, 5, "P1", "W1")), 0);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, 5, "P2", "W2")), 0);
+    {
+        isam::ArchivioAperto a("/usr/lav/0001/tele_s", 'u', 'm');
+        ASSERT_TRUE(a);
+        ASSERT_EQ(a.cancella(basso), 0);
+    }
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_s", 1, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(mesi(), "4466");
+
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_s", recordTele("tele_s", "BC", 2024, 5, "P1", "W1")), 0);
+    isam::rilasciaArchivio("/usr/lav/0001/tele_s");
+    if (!rifiutaCancellazioni("tele_s")) GTEST_SKIP() << "sqlite3 command not available";
+    prompt.atteso(GenereMessaggio::Errore, "in cancellazione archivio: /usr/lav/0001/tele_s");
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_s", 1, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(mesi(), "44566");
 }
 
 // ---- month reset ----

@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -110,6 +111,29 @@ TEST_F(ArchiviLavoro, PercorsiPerAzienda) {
         EXPECT_EQ(c.path(c.azienda, percorso), static_cast<int>(c.atteso.size())) << c.atteso;
         EXPECT_EQ(std::string(percorso), c.atteso);
     }
+}
+
+// Within a payslip the TEMP folder is looked for once; a folder named anew within it, and a
+// folder gone by the next payslip, are seen.
+TEST_F(ArchiviLavoro, LaCartellaTempDellaBustaSeguePoiLaSuccessiva) {
+    const std::string altra = radice_.cartella() + "/altra/";
+    fs::create_directories(altra);
+    char percorso[LUNGHEZZA_PERCORSO];
+    {
+        const labor::AmbitoLettureBusta busta;
+        ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
+        EXPECT_EQ(std::string(percorso), temp_ + "busanfp");
+        setenv("TMPDIR", altra.c_str(), 1);
+        ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
+        EXPECT_EQ(std::string(percorso), altra + "busanfp");
+    }
+    fs::remove_all(altra);
+    const labor::AmbitoLettureBusta successiva;
+    // The folder that is gone is no TEMP folder.
+    EXPECT_EQ(fnPathArchivioBusAnfp(0, percorso), 0);
+    setenv("TMPDIR", temp_.c_str(), 1);
+    ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
+    EXPECT_EQ(std::string(percorso), temp_ + "busanfp");
 }
 
 TEST_F(ArchiviLavoro, LaCreazioneSostituisceESvuota) {

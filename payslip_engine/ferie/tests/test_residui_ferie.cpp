@@ -25,6 +25,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -217,6 +218,47 @@ TEST_F(ResiduiFerie, GiorniPerAnnoDiMaturazioneEResiduoDellAnnoDObbligo) {
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     EXPECT_EQ(sbValorizzaResiduiFeriePermessi(ctx_.get(), 'F'), 0);
     EXPECT_TRUE(righe().empty());
+}
+
+// The obligation year of untaken holidays comes from the months of the employee's contract,
+// read once within a payslip: a level changed within it reads its own contract, and a contract
+// edited between two payslips is read again at the next one. 18 months: 2024 - 1 - 1 = 2022; 36
+// months: 2024 - 3 = 2021; 12 months: 2024 - 1 = 2023.
+TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
+    std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
+    pds::setTesto(c, tc::TC_TIPO, "1");
+    pds::setTesto(c, tc::TC_CONTRATTO, "07");
+    pds::setTesto(c, tc::TC_LIVELLO, "B");
+    pds::setIntero(c.data(), tc::TC_SCADENZA_FERIE, 36);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c), 0);
+    char* a = ctx_->anagraficaDipendente;
+    const auto annoObbligo = [&] {
+        return fnAnnoObbligoContributivo(ctx_->recordDitta, a, 2024, 3, 1, 'F');
+    };
+    {
+        const labor::AmbitoLettureBusta busta;
+        EXPECT_EQ(annoObbligo(), 2022);
+        const long letture = isam::lettureArchivi();
+        EXPECT_EQ(annoObbligo(), 2022);
+        EXPECT_EQ(isam::lettureArchivi(), letture) << "contract read again within the payslip";
+        pds::setTesto(a, di::DIP_LIVELLO, "B");
+        EXPECT_EQ(annoObbligo(), 2021);
+        pds::setTesto(a, di::DIP_LIVELLO, "A");
+        EXPECT_EQ(annoObbligo(), 2022);
+    }
+    {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        ASSERT_TRUE(tabco);
+        std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
+        pds::setTesto(r, tc::TC_TIPO, "1");
+        pds::setTesto(r, tc::TC_CONTRATTO, "07");
+        pds::setTesto(r, tc::TC_LIVELLO, "A");
+        ASSERT_EQ(tabco.leggiEsatto(r), 0);
+        pds::setIntero(r.data(), tc::TC_SCADENZA_FERIE, 12);
+        ASSERT_EQ(tabco.riscrivi(r), 0);
+    }
+    const labor::AmbitoLettureBusta successiva;
+    EXPECT_EQ(annoObbligo(), 2023);
 }
 
 // Hours: a half-timer (4 hours a day) takes 16 hours from earlier residue; the 2022 contributions

@@ -7,7 +7,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -72,6 +74,80 @@ TEST_F(DatiDipc, ScritturaCortaConservaLaCoda) {
               0);
     EXPECT_EQ(pds::testo(letto.data(), dc::DC_SELETTORE_FSTA), "k");
     EXPECT_EQ(pds::testo(letto.data(), dc::DC_CODICE_FONDO), "11");
+}
+
+// Within a payslip's scope of reads the C data are read from the archive once, and every write
+// of the payslip's own is seen by the reads after it; the next scope reads what was changed
+// between the two, whoever changed it.
+TEST_F(DatiDipc, LettureDellaBustaVedonoOgniScrittura) {
+    const auto scrivi = [](int numero, const char* selettore, const char* fondo) {
+        std::vector<char> dati(lf::LUNGHEZZA_RECORD_DIPC, ' ');
+        pds::setTesto(dati.data(), dc::DC_CODICE_FONDO, fondo);
+        pds::setTesto(dati.data(), dc::DC_SELETTORE_FSTA, selettore);
+        return lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dati.data(), 2024, numero,
+                                                                  lf::MODO_SCRIVI_ESTESO, 0);
+    };
+    // The selector in the first 2,048 bytes, the fund code past them.
+    const auto selettore = [](int numero, int modo = lf::MODO_LEGGI) {
+        std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPC, 'x');
+        const int rc =
+            lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(letto.data(), 2024, numero, modo, 0);
+        std::string esito = std::to_string(rc) + ":";
+        esito += pds::testo(letto.data(), dc::DC_SELETTORE_FSTA);
+        if (modo == lf::MODO_LEGGI_ESTESO) esito += pds::testo(letto.data(), dc::DC_CODICE_FONDO);
+        return esito;
+    };
+    ASSERT_EQ(scrivi(5, "1", "11"), 0);
+    ASSERT_EQ(scrivi(6, "2", "12"), 0);
+    {
+        const labor::AmbitoLettureBusta ambito;
+        EXPECT_EQ(selettore(5), "0:1");
+        const long letture = isam::lettureArchivi();
+        EXPECT_EQ(selettore(5), "0:1");
+        EXPECT_EQ(isam::lettureArchivi(), letture) << "read again within the payslip";
+        // Another employee, the long form, a missing record.
+        EXPECT_EQ(selettore(6), "0:2");
+        EXPECT_EQ(selettore(6, lf::MODO_LEGGI_ESTESO), "0:212");
+        // The first 2,048 bytes after the whole record, and the first employee still kept.
+        const long dopoIntero = isam::lettureArchivi();
+        EXPECT_EQ(selettore(6), "0:2");
+        EXPECT_EQ(selettore(5), "0:1");
+        EXPECT_EQ(isam::lettureArchivi(), dopoIntero);
+        EXPECT_EQ(selettore(7), std::to_string(isam::ENOREC) + ":" + std::string(1, '\0'));
+        // The payslip's own write is seen at once, in both forms.
+        ASSERT_EQ(scrivi(5, "3", "21"), 0);
+        EXPECT_EQ(selettore(5), "0:3");
+        EXPECT_EQ(selettore(5, lf::MODO_LEGGI_ESTESO), "0:321");
+        ASSERT_EQ(scrivi(7, "5", "31"), 0);
+        EXPECT_EQ(selettore(7), "0:5");
+        // Written under the company's full name, read by the bare one.
+        std::vector<char> pieno(lf::LUNGHEZZA_RECORD_DIPC, ' ');
+        pds::setTesto(pieno.data(), dc::DC_SELETTORE_FSTA, "6");
+        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiExW32(
+                      "/usr/pag/0001/DIPC", pieno.data(), 2024, 7, lf::MODO_SCRIVI_ESTESO, 0),
+                  0);
+        EXPECT_EQ(selettore(7), "0:6");
+        // A bare name read in another company's folder is that company's record.
+        radice_.cartellaDati("/usr/pag/0002");
+        ASSERT_GT(base::MCopy("/usr/pag/idx/dipc.*", "/usr/pag/0002"), 0);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+        EXPECT_EQ(selettore(5), std::to_string(isam::ENOREC) + ":" + std::string(1, '\0'));
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        EXPECT_EQ(selettore(5), "0:3");
+    }
+    // Changed between two payslips straight in the archive, as the desk's editor does.
+    {
+        isam::ArchivioAperto dipc("/usr/pag/0001/dipc", 'u', 'm');
+        ASSERT_TRUE(dipc);
+        std::vector<char> r(static_cast<std::size_t>(dipc.lunghezzaRecord()), 0);
+        ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(r.data(), 2024, 5,
+                                                                     lf::MODO_LEGGI_ESTESO, 0),
+                  0);
+        pds::setTesto(r.data(), dc::DC_SELETTORE_FSTA, "4");
+        ASSERT_EQ(dipc.riscrivi(r), 0);
+    }
+    const labor::AmbitoLettureBusta ambito;
+    EXPECT_EQ(selettore(5), "0:4");
 }
 
 }  // namespace
