@@ -413,12 +413,18 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
             sbDetrazioniConguaglioSub(ctx, r.giorni, 0, destinazione, altriDati, modo);
         if (esito != 0 || ctx->motivoRifiuto[0] != '\0') return 0;
     }
-    // 11. A payslip computed again takes the tax withheld from the numeric sheet.
+    // 11. An adjustment computed again takes the tax withheld of the year from the numeric sheet,
+    // which already holds the adjustment's own withholding (the previous year's sheet when that
+    // year is adjusted in January or February).
     if (ctx->codiceElaborazione == 1) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il ricalcolo del conguaglio fiscale del collaboratore non e' ancora "
-                            "disponibile");
-        return 0;
+        char* s = ctx->recordScambio;
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                s, pds::intero(b, sb::SB_ANNO) - (fnConguaglioAnnoPrecedente(b, ctx->ditta) ? 1 : 0),
+                pds::intero(b, sb::SB_COLLABORATORE), 1, 1) == 0)
+            pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                        val(s, ns::NS_RITENUTE_IRPEF_CONGUAGLIO) +
+                            (val(s, ns::NS_RITENUTE_RICALCOLO_CONGUAGLIO) -
+                             val(s, ns::NS_RITENUTE_413)));
     }
     if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X')
         sbAzzeraCampiConguaglioSub(e,

@@ -132,6 +132,11 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setIntero(ns::NS_GIORNI, giorni);
         n.setIntero(ns::NS_GIORNI_CREDITO, giorniCredito_);
         n.setDec(ns::NS_PERCENTUALE_CREDITO, dec(percentualeCredito_));
+        n.setDec(ns::NS_RITENUTE_IRPEF_CONGUAGLIO, dec(scheda_.ritenuteConguaglio));
+        n.setDec(ns::NS_RITENUTE_RICALCOLO_CONGUAGLIO, dec(scheda_.ritenuteRicalcolo));
+        n.setDec(ns::NS_RITENUTE_413, dec(scheda_.ritenute413));
+        n.setDec(ns::NS_ADDIZIONALE_REGIONALE_ALTRI, dec(scheda_.regionaleAltri));
+        n.setDec(ns::NS_ADDIZIONALE_COMUNALE_ALTRI, dec(scheda_.comunaleAltri));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);
@@ -251,6 +256,15 @@ class ConguaglioCollaboratore : public ::testing::Test {
     // The days and the percentage of the day-proportioned credit on her numeric sheet.
     int giorniCredito_ = 0;
     const char* percentualeCredito_ = "0";
+    // The sheet's figures that a recalculation of the adjustment takes again: the tax withheld
+    // of the year once adjusted (1498, 1505 less 413) and the surtaxes other employers withheld.
+    struct SchedaRicalcolo {
+        const char* ritenuteConguaglio = "0";
+        const char* ritenuteRicalcolo = "0";
+        const char* ritenute413 = "0";
+        const char* regionaleAltri = "0";
+        const char* comunaleAltri = "0";
+    } scheda_;
 };
 
 // Worked by hand, 365 days (335 of the sheet and December's 31, capped):
@@ -315,6 +329,47 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
         EXPECT_EQ(b(sbl::SBL_SALDO_REGIONALE_OPPOSTO), -dec(c.regionale));
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The December adjustment computed again (processing code 1): the tax withheld of the year is the
+// sheet's once adjusted, 1498 + (1505 - 413), not the running withholdings the loader gave
+// (3,000.00 here, which would leave 1,465.00 to withhold); the surtaxes are the year's less what
+// other employers withheld (sheet 1662 and 1484), their balances the whole remainder. 28,000.00
+// as in the first adjustment above: net tax 4,465.00, Lazio 484.40, Rome 252.00.
+//   4,100.00 + (0 - 0) = 4,100.00 withheld: 365.00 to withhold, net 2,333.33 - 365.00 = 1,968.33;
+//   4,100.00 + (150.00 - 50.00) = 4,200.00: 265.00 to withhold, net 2,068.33;
+//   with 100.00 of regional and 52.00 of municipal surtax withheld elsewhere: Lazio 484.40 -
+//   100.00 = 384.40, Rome 252.00 - 52.00 = 200.00, both left to withhold next year.
+TEST_F(ConguaglioCollaboratore, RicalcoloDelConguaglio) {
+    struct Caso {
+        SchedaRicalcolo scheda;
+        const char *ritenute, *irpef, *netto, *regionale, *comunale;
+    } casi[] = {
+        {{"4100", "0", "0", "0", "0"}, "4100", "365", "1968.33", "484.40", "252"},
+        {{"4100", "150", "50", "0", "0"}, "4200", "265", "2068.33", "484.40", "252"},
+        {{"4100", "0", "0", "100", "52"}, "4100", "365", "1968.33", "384.40", "200"},
+    };
+    for (const Caso& c : casi) {
+        scheda_ = c.scheda;
+        collaboratrice("25666.67", "3000", ' ');
+        dicembre("2333.33", "380.73");
+        ctx_->codiceElaborazione = 1;
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.ritenute;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.ritenute;
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec(c.comunale));
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec(c.comunale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_ALTRI), dec(c.scheda.regionaleAltri));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_ALTRI), dec(c.scheda.comunaleAltri));
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        ctx_->codiceElaborazione = 0;
     }
 }
 
