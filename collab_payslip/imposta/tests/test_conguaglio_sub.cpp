@@ -482,15 +482,6 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
          [](CalcoloBustaSubContext* c) {
              pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
          }},
-        {"oneri detraibili",
-         [](CalcoloBustaSubContext*) {
-             pds::Record altri(dd::tracciato);
-             altri.setIntero(dd::DD_ANNO, 2024);
-             altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
-             altri.setDec(dd::DD_ONERI_EROSAN, dec("850"));
-             testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-             ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
-         }},
     };
     for (const Caso& c : casi) {
         collaboratrice("25666.67", "4100", ' ');
@@ -504,6 +495,70 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
             << ctx_->motivoRifiuto;
         EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
         EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The charges that give a credit at 19 % (2024: medical expenses over the 129.11 franchise, the
+// main home's mortgage interest up to 4,000.00, funeral expenses up to 1,550.00 an event), from
+// the December payslip's items and her other data of the year; 28,000.00 as in the first
+// adjustment above (gross tax 6,440.00, work deduction 1,975.00, withheld 4,100.00, refunds kept
+// for the next payslips):
+//   medical 600.00 (item) + 379.11 = 979.11 - 129.11 = 850.00; interest 5,000.00 -> 4,000.00;
+//   funeral 2,000.00 -> 1,550.00: 6,400.00 x 19 % = 1,216.00; deductions 3,191.00, net tax
+//   3,249.00, 851.00 to give back;
+//   medical 100.00 below the franchise: the 29.11 left of it comes off the 529.11 spent for other
+//   persons: 500.00 x 19 % = 95.00; deductions 2,070.00, net tax 4,370.00, 270.00 to withhold,
+//   net 2,333.33 - 270.00 = 2,063.33.
+TEST_F(ConguaglioCollaboratore, OneriDetraibiliNelConguaglio) {
+    namespace rcb = pds::riga_causale_busta;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    prova::aggiungiDetrazioni2024();
+    pds::Record o(dz::tracciato);
+    o.setTesto(dz::DZ_TIPO, "O");
+    o.setIntero(dz::DZ_ANNO, 2024);
+    o.setDec(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI, dec("19"));
+    o.setDec(dz::DZ_FRANCHIGIA_SPESE_SANITARIE, dec("129.11"));
+    o.setDec(dz::DZ_LIMITE_INTERESSI_ABITAZIONE, dec("4000"));
+    o.setDec(dz::DZ_LIMITE_SPESE_FUNEBRI, dec("1550"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
+    struct Caso {
+        const char *voce, *mediche, *altrePersone, *interessi, *funerali;
+        const char *totale, *credito, *netta, *saldo, *irpef, *netto;
+    } casi[] = {
+        {"600", "379.11", "0", "5000", "2000", "6400", "1216", "3249", "851", "0", "2333.33"},
+        {"0", "100", "529.11", "0", "0", "500", "95", "4370", "-270", "270", "2063.33"},
+    };
+    for (const Caso& c : casi) {
+        pds::Record altri(dd::tracciato);
+        altri.setIntero(dd::DD_ANNO, 2024);
+        altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        altri.setDec(dd::DD_ONERI_EROSAN, dec(c.mediche));
+        altri.setDec(dd::DD_ONERI_SANITARI_1350, dec(c.altrePersone));
+        altri.setDec(dd::DD_ONERI_INTABI, dec(c.interessi));
+        altri.setDec(dd::DD_ONERI_SPEFUN, dec(c.funerali));
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        collaboratrice("25666.67", "4100", ' ');
+        dicembre("2333.33", "380.73");
+        std::memset(ctx_->righe, 0, sizeof ctx_->righe);
+        if (!dec(c.voce).zero()) {
+            char* r = ctx_->righe[0];
+            pds::setIntero(r, rcb::RCB_CODICE, 401);
+            pds::setTesto(r, rcb::RCB_TIPO, "C");
+            pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "EROSAN");
+            pds::setDec(r, rcb::RCB_IMPORTO, dec(c.voce));
+        }
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.totale;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.totale;
+        EXPECT_EQ(e(sc::SC_TOTALE_ONERI_DETRAIBILI), dec(c.totale));
+        EXPECT_EQ(e(sc::SC_CREDITO_ONERI), dec(c.credito));
+        EXPECT_EQ(e(sc::SC_TOTALE_DETRAZIONI_CREDITI), dec("1975") + dec(c.credito));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta)) << c.totale;
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.totale;
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.totale;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.totale;
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
