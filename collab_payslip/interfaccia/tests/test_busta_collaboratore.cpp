@@ -1717,6 +1717,41 @@ TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     EXPECT_EQ(righe_, righe);
 }
 
+// An amount paid and not due (the numeric sheet's amount to take back) is taken back by a "RECOM"
+// item off the director's March net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto;
+// the item neither taxable nor contributory, so the tax stays 548.76):
+//   500.00: net 2,114.04 - 500.00 = 1,614.04 -> 1,614.00, 500.00 taken back, nothing left;
+//   2,500.00: the net carries 2,114.04 of it, the net is 0 and 385.96 is left for the next
+//   payslips.
+TEST_F(BustaCollaboratore, RecuperoImportoNonDovuto) {
+    prova::definizioneVoceNetto(302, "RECUPERO COMPENSO NON DOVUTO", "RECOM", "-");
+    struct Caso {
+        const char *daRecuperare, *voce, *recuperato, *riporto, *netto;
+    } casi[] = {
+        {"500", "-500", "500", "0", "1614"},
+        {"2500", "-2500", "2114.04", "385.96", "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.daRecuperare);
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  1, 1),
+                  0);
+        pds::setDec(n.data(), ns::NS_DA_RECUPERARE, dec(c.daRecuperare));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  3, 1),
+                  0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("RECOM "), dec(c.voce));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(campo(sb::SB_RECUPERATO), dec(c.recuperato));
+        EXPECT_EQ(campo(sb::SB_DA_RIPORTARE), dec(c.riporto));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
 // The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
 // plan's start: the director's March 2024 payslip takes the month's instalment as a deduction
 // from the net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto). The instalment is
