@@ -43,6 +43,8 @@ namespace sa = pds::sub_abuste;
 namespace st = pds::sub_tabe;
 
 constexpr int CODICE_TABE = 49;
+// The log section of the payslip's own taxable income.
+constexpr int SEZIONE_FISCALE_BUSTA = 0;
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
@@ -259,11 +261,20 @@ void sbRedditiDiversiConguaglioSub(CalcoloBustaSubContext* ctx, char flag, char*
                      ctx->imponibileRedditiDiversi, "Imponibile fiscale redditi diversi");
         pds::setDec(b, sb::SB_REDDITI_DIVERSI, ctx->imponibileRedditiDiversi);
     }
+    // The sports allowance left for the year comes off the adjustment's taxable income and,
+    // as far as it goes, off the payslip's.
     if (ctx->residuoFranchigiaNetta.segno() > 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La franchigia dei compensi sportivi non e' ancora disponibile nel "
-                            "conguaglio del collaboratore");
-        return;
+        const Dec resto = ctx->residuoFranchigiaNetta < val(record, sc::SC_IMPONIBILE_FISCALE)
+                              ? ctx->residuoFranchigiaNetta
+                              : val(record, sc::SC_IMPONIBILE_FISCALE);
+        fnImpostaRigaCausaleSub(ctx, resto, "ESENSP");
+        sbSottraiLog(ctx, sez25, "", record, sc::SC_IMPONIBILE_FISCALE, resto,
+                     "Residuo franchigia netta");
+        const Dec busta = val(b, sb::SB_IMPONIBILE_FISCALE);
+        const Dec esente = resto < busta ? resto : busta;
+        if (flag != 'X') pds::setDec(b, sb::SB_ESENTE_SPORTIVI, esente);
+        sbSottraiLog(ctx, SEZIONE_FISCALE_BUSTA, "@", b, sb::SB_IMPONIBILE_FISCALE, esente,
+                     "Imponibile esente sportivi");
     }
     if (ctx->ritenuteRedditiDiversi.segno() > 0 && flag != 'X') {
         Dec ritenute = val(ctx->datiConguaglio, sc::SC_RITENUTE_ANNO) - ctx->ritenuteRedditiDiversi;

@@ -373,6 +373,35 @@ TEST_F(ConguaglioCollaboratore, RicalcoloDelConguaglio) {
     }
 }
 
+// A sports collaborator's December adjustment with 2,000.00 of the year's tax-free allowance
+// still unused (the earlier payslips' figures worked out by the IRPEF step): the allowance comes
+// off the year's taxable income (shown by an "ESENSP" item) and, up to December's 1,000.00, off
+// the payslip's. Worked by hand: 11,000.00 + 1,000.00 - 2,000.00 = 10,000.00; gross tax 23 % =
+// 2,300.00; work deduction 1,955.00 (up to 15,000.00, 365 days); net tax 345.00; withheld
+// 400.00: 55.00 to give back; Lazio 10,000.00 x 1.73 % = 173.00; Rome exempt (up to 12,000.00).
+TEST_F(ConguaglioCollaboratore, ResiduoFranchigiaSportiviNelConguaglio) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    prova::definizioneVoce(401, "COMPENSI SPORTIVI ESENTI", "ESENSP", "+", "2", "0", "0");
+    collaboratrice("11000", "400", ' ');
+    dicembre("1000", "0");
+    ctx_->residuoFranchigiaNetta = dec("2000");
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("10000"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("2300"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1955"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("345"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("55"));
+    EXPECT_EQ(b(sb::SB_ESENTE_SPORTIVI), dec("1000"));
+    EXPECT_EQ(b(sb::SB_IMPONIBILE_FISCALE), Dec{});
+    EXPECT_EQ(b(sb::SB_REDDITO_ADDIZIONALI), dec("10000"));
+    EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("173"));
+    EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), Dec{});
+    namespace rcb = pds::riga_causale_busta;
+    EXPECT_TRUE(pds::inizia(ctx_->righe[0], rcb::RCB_PERSONALIZZAZIONE, "ESENSP"));
+    EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO), dec("2000"));
+}
+
 // Her husband dependent all year (28,000.00, withheld 4,100.00, refunds kept for the next
 // payslips): spouse 690.00 (28,000 lies between 15,000 and 40,000, below the 29,000.01 bands);
 // deductions 1,975.00 + 690.00 = 2,665.00; net tax 6,440.00 - 2,665.00 = 3,775.00; 325.00 to
