@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QTreeWidget>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -57,25 +55,13 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
         e.show();
         prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
         if (::testing::Test::HasFatalFailure()) return;
-        // What the sample payroll does not give the worker's master data, the consultant types.
-        auto* anagrafica = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
-        ASSERT_NE(anagrafica, nullptr);
-        prova::digita(anagrafica->KalInput(2), "D");
-        prova::digita(anagrafica->KalInput(16), "000");
-        prova::digita(anagrafica->KalInput(37), "02");
-        e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
-
+        prova::completaAnagraficaEsempio(e);
+        if (::testing::Test::HasFatalFailure()) return;
         QTreeWidgetItem* nodo = e.NodoDaChiave("GestAppalti");
         ASSERT_NE(nodo, nullptr);
         nodo->setCheckState(0, Qt::Checked);
         QApplication::processEvents();
-        const ControlloSezione* prima = e.SezioneCorrente();
-        e.Albero()->setCurrentItem(nodo);
-        e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == prima; ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        prova::selezionaNodoNellEditor(e, "GestAppalti");
         auto* appalti = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
         ASSERT_NE(appalti, nullptr);
         ASSERT_EQ(appalti->NomeClasse(), "ucGestAppalti");
