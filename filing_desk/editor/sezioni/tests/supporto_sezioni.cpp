@@ -268,6 +268,14 @@ void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, co
     selezionaNodoNellEditor(e, nodo);
 }
 
+void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni) {
+    e.Record(&opzioni);
+    e.DitteSelezionate({1});
+    e.resize(1100, 700);
+    ASSERT_TRUE(e.Carica());
+    e.show();
+}
+
 void selezionaNodoNellEditor(frmLavMenTel& e, const char* nodo) {
     const ControlloSezione* prima = e.SezioneCorrente();
     e.Albero()->setCurrentItem(e.NodoDaChiave(nodo));

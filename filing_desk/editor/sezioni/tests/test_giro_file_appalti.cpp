@@ -48,11 +48,8 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        e.Record(&opzioni);
-        e.DitteSelezionate({1});
-        e.resize(1100, 700);
-        ASSERT_TRUE(e.Carica());
-        e.show();
+        prova::caricaEditorEsempio(e, opzioni);
+        if (::testing::Test::HasFatalFailure()) return;
         prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
         if (::testing::Test::HasFatalFailure()) return;
         prova::completaAnagraficaEsempio(e);
