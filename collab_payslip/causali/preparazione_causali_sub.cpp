@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/aliquote_2022_sub.hpp"
 #include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
@@ -134,10 +135,10 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
         motivo =
             "Le voci delle ritenute sospese del collaboratore (COMSOS, REGSOS, ACCSOS e "
             "il loro recupero) non sono ancora disponibili";
-    else if ((anno == 2017 && mese == 9) || (anno == 2022 && (mese == 3 || mese == 4)))
+    else if (anno == 2017 && mese == 9)
         motivo =
-            "Il recupero delle aliquote contributive del 2017 e del 2022 del collaboratore "
-            "non e' ancora disponibile";
+            "Il recupero delle aliquote contributive del 2017 del collaboratore non e' ancora "
+            "disponibile";
     if (motivo == nullptr) return false;
     sbRifiutaCalcoloSub(ctx, motivo);
     return true;
@@ -204,6 +205,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     vociAssistenzaFiscale(ctx, riga);
     if (passoNonDisponibile(ctx)) return 1;
+    sbCatchUpAliquota2022Sub(ctx, b);
     sbRimborsiForfetari2007Sub(ctx, b);
     sbInserisciCausaleIMCODESub(ctx, b);
     if (ctx->motivoRifiuto[0] != '\0') return 1;

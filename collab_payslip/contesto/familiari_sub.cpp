@@ -105,6 +105,23 @@ int fnFamiliareTipoACaricoMese(const char* familiari, const char* anagrafica, in
     return 0;
 }
 
+int fnFamiliariACaricoDicembreSub(const char* familiari, const char* anagrafica, bool coniuge,
+                                  bool soloFigli) {
+    constexpr int DICEMBRE = MESI - 1;
+    int n = 0;
+    if (coniuge && pds::lettera(anagrafica, sd::SD_CONIUGE_A_CARICO) == 'S' &&
+        segnato(pds::lettera(familiari, fa::FA_MESI_CONIUGE, DICEMBRE)))
+        ++n;
+    if (pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S' &&
+        segnato(pds::lettera(familiari, fa::FA_MESI_FIGLIO_CONIUGE, DICEMBRE)))
+        ++n;
+    for (int k = 0; k < fnNumeroFamiliariSub(anagrafica); ++k)
+        if ((!soloFigli || labor::fnParentelaFamiliare(anagrafica, familiari, k) == 'F') &&
+            segnato(pds::lettera(familiari, fa::FA_MESI_FAMILIARE, k * MESI + DICEMBRE)))
+            ++n;
+    return n;
+}
+
 int fnMassimoFigliACaricoMese(const char* familiari, const char* anagrafica) {
     const bool inLuogo = pds::lettera(anagrafica, sd::SD_FIGLIO_IN_LUOGO_CONIUGE) == 'S';
     int massimo = 0;

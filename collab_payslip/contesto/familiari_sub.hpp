@@ -33,6 +33,11 @@ int fnMassimoFigliACaricoMese(const char* familiari, const char* anagrafica);
 // 1 when a member with relationship `codice` ('F' or 'A') is dependent in month `mese` (0-11).
 int fnFamiliareTipoACaricoMese(const char* familiari, const char* anagrafica, int mese,
                                char codice);
+// The dependants of December in a loaded buffer: the spouse (only with `coniuge`, and when the
+// master marks the spouse dependent), the child in the spouse's place (when the master marks
+// him) and the members, only the children with `soloFigli`.
+int fnFamiliariACaricoDicembreSub(const char* familiari, const char* anagrafica, bool coniuge,
+                                  bool soloFigli);
 // The first month (1-12) marked in `mesi` (twelve month marks) in which a member of `tipo` is
 // dependent; 0 when there is none.
 int fnPrimoMeseACarico(const char* anagrafica, const char* familiari, const char* mesi,

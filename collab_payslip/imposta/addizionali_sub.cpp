@@ -23,6 +23,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -35,6 +36,7 @@ namespace sbl = pds::sub_buste_lavoro;
 namespace sc = pds::sub_dati_conguaglio;
 namespace sd = pds::sub_dip;
 namespace sdi = pds::sub_ditte;
+namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace rcb = pds::riga_causale_busta;
 namespace dd = pds::dipd;
@@ -45,6 +47,27 @@ Dec val(const char* r, const pds::Campo& c) {
 
 bool vuoto(std::string_view t) {
     return t.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+// The adjustment computed again: the surtaxes of the year less what other employers withheld
+// (the numeric sheet of the payslip year), kept on the payslip beside them.
+void addizionaliAltriDatori(CalcoloBustaSubContext* ctx) {
+    char* b = ctx->busta;
+    char* s = ctx->recordScambio;
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(s, pds::intero(b, sb::SB_ANNO),
+                                                        pds::intero(b, sb::SB_COLLABORATORE), 1,
+                                                        1) != 0)
+        return;
+    const Dec regionale = val(s, ns::NS_ADDIZIONALE_REGIONALE_ALTRI);
+    const Dec comunale = val(s, ns::NS_ADDIZIONALE_COMUNALE_ALTRI);
+    if (!regionale.zero())
+        pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
+                    val(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA) - regionale);
+    if (!comunale.zero())
+        pds::setDec(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA,
+                    val(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA) - comunale);
+    pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_ALTRI, regionale);
+    pds::setDec(b, sb::SB_ADDIZIONALE_COMUNALE_ALTRI, comunale);
 }
 
 }  // namespace
@@ -181,12 +204,7 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
                         &sbl::SBL_SALDO_REGIONALE_OPPOSTO, &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA,
                         &sb::SB_SALDO_ADDIZIONALE_COMUNALE, &sbl::SBL_SALDO_COMUNALE_OPPOSTO});
             }
-            if (ctx->codiceElaborazione == 1) {
-                sbRifiutaCalcoloSub(ctx,
-                                    "Il ricalcolo delle addizionali del collaboratore non e' "
-                                    "ancora disponibile");
-                return 0;
-            }
+            if (ctx->codiceElaborazione == 1) addizionaliAltriDatori(ctx);
         } else {
             sbAzzeraCampiConguaglioSub(
                 b, {&sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_SALDO_ADDIZIONALE_REGIONALE,

@@ -44,6 +44,8 @@ namespace sa = pds::sub_abuste;
 namespace st = pds::sub_tabe;
 
 constexpr int CODICE_TABE = 49;
+// The log section of the payslip's own taxable income.
+constexpr int SEZIONE_FISCALE_BUSTA = 0;
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
@@ -256,11 +258,20 @@ void sbRedditiDiversiConguaglioSub(CalcoloBustaSubContext* ctx, char flag, char*
                      ctx->imponibileRedditiDiversi, "Imponibile fiscale redditi diversi");
         pds::setDec(b, sb::SB_REDDITI_DIVERSI, ctx->imponibileRedditiDiversi);
     }
+    // The sports allowance left for the year comes off the adjustment's taxable income and,
+    // as far as it goes, off the payslip's.
     if (ctx->residuoFranchigiaNetta.segno() > 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La franchigia dei compensi sportivi non e' ancora disponibile nel "
-                            "conguaglio del collaboratore");
-        return;
+        const Dec resto = ctx->residuoFranchigiaNetta < val(record, sc::SC_IMPONIBILE_FISCALE)
+                              ? ctx->residuoFranchigiaNetta
+                              : val(record, sc::SC_IMPONIBILE_FISCALE);
+        fnImpostaRigaCausaleSub(ctx, resto, "ESENSP");
+        sbSottraiLog(ctx, sez25, "", record, sc::SC_IMPONIBILE_FISCALE, resto,
+                     "Residuo franchigia netta");
+        const Dec busta = val(b, sb::SB_IMPONIBILE_FISCALE);
+        const Dec esente = resto < busta ? resto : busta;
+        if (flag != 'X') pds::setDec(b, sb::SB_ESENTE_SPORTIVI, esente);
+        sbSottraiLog(ctx, SEZIONE_FISCALE_BUSTA, "@", b, sb::SB_IMPONIBILE_FISCALE, esente,
+                     "Imponibile esente sportivi");
     }
     if (ctx->ritenuteRedditiDiversi.segno() > 0 && flag != 'X') {
         Dec ritenute = val(ctx->datiConguaglio, sc::SC_RITENUTE_ANNO) - ctx->ritenuteRedditiDiversi;
@@ -410,12 +421,18 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
             sbDetrazioniConguaglioSub(ctx, r.giorni, 0, destinazione, altriDati, modo);
         if (esito != 0 || ctx->motivoRifiuto[0] != '\0') return 0;
     }
-    // 11. A payslip computed again takes the tax withheld from the numeric sheet.
+    // 11. An adjustment computed again takes the tax withheld of the year from the numeric sheet,
+    // which already holds the adjustment's own withholding (the previous year's sheet when that
+    // year is adjusted in January or February).
     if (ctx->codiceElaborazione == 1) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il ricalcolo del conguaglio fiscale del collaboratore non e' ancora "
-                            "disponibile");
-        return 0;
+        char* s = ctx->recordScambio;
+        if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                s, pds::intero(b, sb::SB_ANNO) - (fnConguaglioAnnoPrecedente(b, ctx->ditta) ? 1 : 0),
+                pds::intero(b, sb::SB_COLLABORATORE), 1, 1) == 0)
+            pds::setDec(e, sc::SC_RITENUTE_ANNO,
+                        val(s, ns::NS_RITENUTE_IRPEF_CONGUAGLIO) +
+                            (val(s, ns::NS_RITENUTE_RICALCOLO_CONGUAGLIO) -
+                             val(s, ns::NS_RITENUTE_413)));
     }
     if (pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO) == 'X')
         sbAzzeraCampiConguaglioSub(e,

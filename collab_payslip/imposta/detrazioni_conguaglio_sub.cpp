@@ -1,5 +1,6 @@
 #include "collab_payslip/imposta/detrazioni_conguaglio_sub.hpp"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/limite_condiviso.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -82,21 +84,96 @@ std::string testoLungo(const CodiceDeducibile& c) {
     return std::string(c.testo) + ", da tabella Deduz.,Detraz e scaglioni di Red.";
 }
 
-// The charges of the other data that give a credit: the amounts of the table of credits.
-bool caricaOneriDetraibili(const char* altri) {
-    static constexpr const pds::Campo* fonti[] = {
-        &dd::DD_ONERI_EROSAN, &dd::DD_ONERI_SPEDEA,    &dd::DD_ONERI_INTABI,
-        &dd::DD_ONERI_INTIMM, &dd::DD_ONERI_INTEDI,    &dd::DD_ONERI_INTPRE,
-        &dd::DD_ONERI_PREASS, &dd::DD_ONERI_PREMI_240, &dd::DD_ONERI_SPECOR,
-        &dd::DD_ONERI_SPEFUN, &dd::DD_ONERI_ALTONE,    &dd::DD_ONERI_275,
-        &dd::DD_ONERI_282,    &dd::DD_ONERI_289,       &dd::DD_ONERI_296,
-        &dd::DD_ONERI_775,    &dd::DD_ONERI_782,       &dd::DD_ONERI_SANITARI_1350,
-        &dd::DD_ONERI_SPEVET, &dd::DD_ONERI_1371,      &dd::DD_ONERI_1378,
-        &dd::DD_ONERI_1385,   &dd::DD_ONERI_1392,      &dd::DD_ONERI_SPECAN,
-        &dd::DD_ONERI_SPERAT, &dd::DD_ONERI_SPEINT};
-    for (const pds::Campo* c : fonti)
-        if (!pds::dec(altri, *c).zero()) return true;
-    return false;
+// The medical expenses of other persons are taken up to this amount.
+const Dec LIMITE_SPESE_SANITARIE_ALTRI = Dec::daScalato(619'748'000);
+
+Dec entro(Dec importo, Dec limite) {
+    return importo > limite ? limite : importo;
+}
+
+// A limit that a count of the other data multiplies (once when the count is 0).
+Dec perNumero(Dec limite, int numero) {
+    return numero > 0 ? limite * Dec::daIntero(numero) : limite;
+}
+
+// The total of the charges that give a credit: each figure of the year, from the payslip's items
+// (`voci`, in the order of `causaliDetraibili`) and the collaborator's other data, within its own
+// limit, franchise or multiplier of the charges table.
+Dec totaleOneriDetraibili(const Dec* voci, const char* altri, const char* tabella) {
+    auto od = [altri](const pds::Campo& c) { return pds::dec(altri, c); };
+    auto lim = [tabella](const pds::Campo& c) { return pds::dec(tabella, c); };
+    enum { EROSAN, SPEDEA, PREASS, INTABI, INTIMM, INTEDI, INTPRE, SPECOR, SPEFUN, ALTONE, SPECAN,
+           SPEVET, SPERAT, SPEINT };
+    const Dec franchigia = lim(dz::DZ_FRANCHIGIA_SPESE_SANITARIE);
+    const Dec sanitarie = voci[EROSAN] + od(dd::DD_ONERI_EROSAN);
+    const Dec mediche = sanitarie > franchigia ? sanitarie - franchigia : Dec{};
+    Dec altrePersone = entro(od(dd::DD_ONERI_SANITARI_1350), LIMITE_SPESE_SANITARIE_ALTRI);
+    if (mediche.zero()) altrePersone = altrePersone - (franchigia - sanitarie);
+    if (altrePersone.segno() < 0) altrePersone = Dec{};
+    const Dec premi = entro(voci[PREASS] + od(dd::DD_ONERI_PREASS),
+                            lim(dz::DZ_LIMITE_PREMI_ASSICURATIVI));
+    const Dec spazioPremi = lim(dz::DZ_LIMITE_PREMI_COMPLESSIVO) - premi;
+    const Dec altriPremi =
+        spazioPremi.segno() > 0 ? entro(od(dd::DD_ONERI_PREMI_240), spazioPremi) : Dec{};
+    const Dec veterinarie = voci[SPEVET] + od(dd::DD_ONERI_SPEVET);
+    const Dec sogliaVeterinarie = lim(dz::DZ_SOGLIA_SPESE_VETERINARIE);
+    const Dec spesaVeterinaria =
+        veterinarie < sogliaVeterinarie
+            ? Dec{}
+            : entro(veterinarie, lim(dz::DZ_LIMITE_SPESE_VETERINARIE)) - sogliaVeterinarie;
+    char primo[7], secondo[7], condivisa[7];
+    od(dd::DD_ONERI_289).salva(primo, 7);
+    od(dd::DD_SUB_ONERI_35).salva(secondo, 7);
+    labor::sbImportoConLimiteCondiviso(primo, secondo, tabella, condivisa, 0);
+    const Dec figure[] = {
+        mediche,
+        altrePersone,
+        voci[SPEDEA] + od(dd::DD_ONERI_SPEDEA),
+        entro(voci[INTABI] + od(dd::DD_ONERI_INTABI), lim(dz::DZ_LIMITE_INTERESSI_ABITAZIONE)),
+        entro(voci[INTIMM] + od(dd::DD_ONERI_INTIMM), lim(dz::DZ_LIMITE_ONERI_94)),
+        entro(voci[INTEDI] + od(dd::DD_ONERI_INTEDI), lim(dz::DZ_LIMITE_ONERI_108)),
+        voci[INTPRE] + od(dd::DD_ONERI_INTPRE),
+        premi,
+        altriPremi,
+        voci[SPECOR] + od(dd::DD_ONERI_SPECOR),
+        entro(voci[SPEFUN] + od(dd::DD_ONERI_SPEFUN),
+              perNumero(lim(dz::DZ_LIMITE_SPESE_FUNEBRI),
+                        pds::intero(altri, dd::DD_MOLTIPLICATORE_361))),
+        voci[ALTONE] + od(dd::DD_ONERI_ALTONE),
+        entro(od(dd::DD_ONERI_296), lim(dz::DZ_LIMITE_ONERI_248)),
+        od(dd::DD_ONERI_1371),
+        od(dd::DD_ONERI_1378),
+        od(dd::DD_ONERI_1385),
+        od(dd::DD_ONERI_1392),
+        entro(od(dd::DD_ONERI_275), lim(dz::DZ_LIMITE_ONERI_66)),
+        entro(od(dd::DD_ONERI_282), lim(dz::DZ_LIMITE_ONERI_122)),
+        Dec::carica(condivisa, 7),
+        entro(od(dd::DD_ONERI_775), lim(dz::DZ_LIMITE_ONERI_234)),
+        od(dd::DD_ONERI_782),
+        voci[SPECAN] + od(dd::DD_ONERI_SPECAN),
+        voci[SPERAT] + od(dd::DD_ONERI_SPERAT),
+        voci[SPEINT] + od(dd::DD_ONERI_SPEINT),
+        spesaVeterinaria,
+        entro(od(dd::DD_SUB_ONERI_49), lim(dz::DZ_LIMITE_ONERI_192)),
+        entro(od(dd::DD_SUB_ONERI_56), lim(dz::DZ_LIMITE_ONERI_164)),
+        entro(od(dd::DD_SUB_ONERI_63), perNumero(lim(dz::DZ_LIMITE_ONERI_178),
+                                                 pds::intero(altri, dd::DD_SUB_MOLTIPLICATORE_70))),
+        entro(od(dd::DD_SUB_ONERI_78), lim(dz::DZ_LIMITE_ONERI_206)),
+        od(dd::DD_SUB_ONERI_85),
+        entro(od(dd::DD_SUB_ONERI_1525), perNumero(lim(dz::DZ_LIMITE_ONERI_136),
+                                                   pds::intero(altri, dd::DD_MOLTIPLICATORE_1581))),
+        od(dd::DD_SUB_ONERI_21),
+        od(dd::DD_SUB_ONERI_106),
+        entro(od(dd::DD_ONERI_389), perNumero(lim(dz::DZ_LIMITE_ONERI_290),
+                                              pds::intero(altri, dd::DD_SUB_MOLTIPLICATORE_72))),
+        entro(od(dd::DD_SUB_ONERI_1553), lim(dz::DZ_LIMITE_ONERI_696)),
+        od(dd::DD_SUB_ONERI_1560),
+        od(dd::DD_SUB_ONERI_1609),
+    };
+    Dec totale;
+    for (const Dec& f : figure)
+        totale = totale + f;
+    return totale;
 }
 
 // The year whose other data and tables the credit figures read.
@@ -141,6 +218,7 @@ int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* t, int /*m
         if (tipo == 0) sbSottraiLog(ctx, sez25, "", t, sc::SC_IMPONIBILE_FISCALE, importo, testo);
         sbSommaLog(ctx, sez24, "", t, sc::SC_ONERI_DEDUCIBILI, importo, testo);
     };
+    Dec voci[std::size(causaliDetraibili)];
     if (causali) {
         const OneriBustePrecedenti precedenti = fnOneriDeducibiliBustePrecedenti(ctx);
         if (precedenti.illeggibili) {
@@ -156,13 +234,9 @@ int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* t, int /*m
             for (std::string_view p : causaliDeducibili)
                 if (personalizzazioneE(riga, p))
                     deduci(importoRiga(riga), "Causale oneri deducibili " + std::string(p));
-            for (std::string_view p : causaliDetraibili)
-                if (personalizzazioneE(riga, p)) {
-                    sbRifiutaCalcoloSub(ctx,
-                                        "Gli oneri detraibili del conguaglio del collaboratore "
-                                        "non sono ancora disponibili");
-                    return 0;
-                }
+            for (size_t i = 0; i < std::size(causaliDetraibili); ++i)
+                if (personalizzazioneE(riga, causaliDetraibili[i]))
+                    voci[i] = voci[i] + importoRiga(riga);
         }
     }
     pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI,
@@ -173,16 +247,25 @@ int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* t, int /*m
                                             tabella.data(), 1) <= 0)
         return 1;
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), pds::intero(b, sb::SB_ANNO),
-                                                         pds::intero(b, sb::SB_COLLABORATORE), 1,
-                                                         1) != 0)
+    // The previous year's adjustment made in January or February takes that year's charges.
+    const int annoAltri = pds::intero(b, sb::SB_ANNO) -
+                          (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
+                                   pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S'
+                               ? 1
+                               : 0);
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(
+            altri.data(), annoAltri, pds::intero(b, sb::SB_COLLABORATORE), 1, 1) != 0)
         return 1;
-    if (caricaOneriDetraibili(altri.data())) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Gli oneri detraibili del conguaglio del collaboratore non sono "
-                            "ancora disponibili");
-        return 0;
-    }
+    // The credit for the charges: their total at the table's rate, and the fixed credit when the
+    // other data ask for it.
+    pds::setDec(t, sc::SC_TOTALE_ONERI_DETRAIBILI,
+                val(t, sc::SC_TOTALE_ONERI_DETRAIBILI) +
+                    totaleOneriDetraibili(voci, altri.data(), tabella.data()));
+    Dec credito = fnPercentualeSub(val(t, sc::SC_TOTALE_ONERI_DETRAIBILI),
+                                   val(tabella.data(), dz::DZ_ALIQUOTA_ONERI_DETRAIBILI));
+    if (pds::lettera(altri.data(), dd::DD_SUB_DETRAZIONE_FISSA_ONERI) == 'S')
+        credito = credito + val(tabella.data(), dz::DZ_DETRAZIONE_FISSA_ONERI);
+    pds::setDec(t, sc::SC_CREDITO_ONERI, credito);
     const bool dal2018 = pds::intero(b, sb::SB_ANNO) >= 2018;
     for (const CodiceDeducibile& c : codici) {
         if (c.dal2018 && !dal2018) continue;

@@ -20,6 +20,7 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/recupero_netto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -628,12 +629,7 @@ void sbIncapienzaConguaglioSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     auto v = [b](const pds::Campo& c) { return val(b, c); };
     sbRateizzaAssistenzaFiscale730Sub(ctx);
-    if (!ctx->importoDaRecuperare.zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il recupero dell'importo non dovuto del collaboratore non e' "
-                            "ancora disponibile");
-        return;
-    }
+    if (!ctx->importoDaRecuperare.zero()) sbRecuperoNettoSub(ctx);
     bool bonus = false;
     for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
         const char* r = ctx->righe[k];

@@ -10,6 +10,7 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "collab_payslip/imposta/busta_secondaria_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
@@ -131,11 +132,16 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                             "collaboratore non sono ancora disponibili");
         return;
     }
+    // A second payslip of the month is taxed on the month's whole taxable, less the tax the
+    // earlier payslip bore.
+    BustaPrecedenteMeseSub precedente;
     if (pds::intero(b, sb::SB_NUMERO) != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'imposta della seconda busta del mese del collaboratore non e' "
-                            "ancora disponibile");
-        return;
+        precedente = fnBustaPrecedenteMeseSub(ctx);
+        if (!precedente.imponibile.zero()) {
+            sbSommaLog(ctx, SEZIONE_FISCALE, "&", b, sb::SB_IMPONIBILE_FISCALE,
+                       precedente.imponibile, "Imponibile IRPEF buste precedenti");
+            ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + precedente.imponibile;
+        }
     }
     const bool riforma = fnSportivoRiformaSub(ctx) != 0;
     if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' ||
@@ -172,7 +178,8 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         lorda = perc(imponibile, ctx->importiDetrazioniI[10]);
     else
         lorda = impostaProgressiva(ctx, imponibile, mesi);
-    pds::setDec(b, sb::SB_IRPEF_LORDA, arrotondato(lorda));
+    lorda = arrotondato(lorda) - precedente.imposta;
+    pds::setDec(b, sb::SB_IRPEF_LORDA, lorda.segno() < 0 ? Dec{} : lorda);
     sbArrotondaTotaliBustaSub(ctx);
     const Dec detrazioni =
         fnTotaleCampiGruppoBustaSub(b, ctx->datiConguaglio, GruppoDetrazioniSub::Mese);

@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/imposta/recupero_netto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -281,12 +282,8 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
         }
     }
     sbRateizzaAssistenzaFiscale730Sub(ctx);
-    if (!ctx->importoDaRecuperare.zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il recupero dell'importo non dovuto del collaboratore non e' "
-                            "ancora disponibile");
-        return;
-    }
+    if (!ctx->importoDaRecuperare.zero() || !ctx->importoRecuperoBusta.zero())
+        sbRecuperoNettoSub(ctx);
     if (!fnSenzaPrestitiSub(ctx)) return;
     if (!val(b, sb::SB_NETTO).zero()) {
         if (pds::lettera(ctx->ditta, sdi::DS_ARROTONDA_NETTO) == 'S') {

@@ -8,10 +8,12 @@
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -56,6 +58,22 @@ std::vector<char> chiave(const isam::ArchivioAperto& a, std::string_view comune,
 }
 
 // The answer byte of the payslip: asked once ("S" yes, "N" no) and kept for the calculation.
+// The family rows of the municipal table's family-unit rule.
+constexpr int RIGHE_NUCLEO = 6;
+constexpr auto DIMENSIONE_FAMILIARI =
+    static_cast<std::size_t>(pds::familiari_carico::tracciato.lunghezza);
+
+// The collaborator's dependants of the master's family year (those of the year-end adjustment on
+// an adjustment payslip). False when the family archive cannot be read.
+bool familiariDelConguaglio(CalcoloBustaSubContext* ctx, char* familiari) {
+    return fnLeggiFamiliariACaricoSub(ctx->anagrafica, ctx->busta,
+                                      pds::intero(ctx->busta, sb::SB_COLLABORATORE),
+                                      pds::intero(ctx->anagrafica, sd::SD_ANNO_FAMILIARI),
+                                      familiari,
+                                      pds::lettera(ctx->busta, sb::SB_CONGUAGLIO) == 'C' ? 3 : 1) ==
+           0;
+}
+
 bool risposta(CalcoloBustaSubContext* ctx, const std::string& domanda) {
     char& r = *pds::posto(ctx->busta, sb::SB_RISPOSTA_ADDIZIONALE_COMUNALE);
     if (r != 'S' && r != 'N') r = fnMessaggioSub(0, 0, 0, 72, domanda) == 0 ? 'S' : 'N';
@@ -220,12 +238,43 @@ int calcolaAddComunale(CalcoloBustaSubContext* ctx, isam::ArchivioAperto& taddco
                     reddito <= val(r, ta::TA_SOGLIA_TIPO))
                     esente = true;
                 break;
-            case REGOLA_TIPO_REDDITO:
-            case REGOLA_NUCLEO:
-                sbRifiutaCalcoloSub(ctx,
-                                    "L'esenzione dell'addizionale comunale per i familiari a "
-                                    "carico del collaboratore non e' ancora disponibile");
-                return 0;
+            case REGOLA_TIPO_REDDITO: {
+                if (!risposta(ctx, domandaRegola(nomeComune,
+                                                 "con esenzione in base alla tipologia di "
+                                                 "reddito.")))
+                    break;
+                applicata = 1;
+                Dec limite = val(r, ta::TA_SOGLIA_TIPO);
+                if (limite.zero()) limite = val(r, ta::TA_SOGLIA_TIPO_ALTERNATIVA);
+                if (reddito > limite) break;
+                // Within the limit: exempt, or with the mark only when someone is dependent in
+                // December (also when the family cannot be read).
+                std::vector<char> familiari(DIMENSIONE_FAMILIARI, '\0');
+                esente = !x || !familiariDelConguaglio(ctx, familiari.data()) ||
+                         fnFamiliariACaricoDicembreSub(familiari.data(), ctx->anagrafica, true,
+                                                       false) == 0;
+                break;
+            }
+            case REGOLA_NUCLEO: {
+                if (!risposta(ctx, domandaRegola(nomeComune,
+                                                 "con esenzione in base al nucleo familiare.")))
+                    break;
+                applicata = 1;
+                std::vector<char> familiari(DIMENSIONE_FAMILIARI, '\0');
+                if (!familiariDelConguaglio(ctx, familiari.data())) break;
+                // The family's size: the collaborator himself and the spouse with the mark, and
+                // the dependants of December (only the children without it).
+                const int membri = (x ? 1 : 0) + fnFamiliariACaricoDicembreSub(
+                                                     familiari.data(), ctx->anagrafica, x, !x);
+                for (int n = 0; n < RIGHE_NUCLEO; ++n) {
+                    if (n + 1 != membri) continue;
+                    if (reddito > val(r, ta::TA_LIMITE_NUCLEO, n)) break;
+                    aliquota = val(r, ta::TA_ALIQUOTA_TIPO, n);
+                    if (aliquota.zero()) esente = true;
+                    break;
+                }
+                break;
+            }
             case REGOLA_FASCE:
                 if (scaglioniFasce(ctx, nomeComune, principale, r, reddito, addizionale, aliquota,
                                    esente) == 0)

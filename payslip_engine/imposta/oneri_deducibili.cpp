@@ -12,7 +12,6 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondi/fondi_tabae.hpp"
-#include "payslip_engine/imposta/limite_condiviso.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -30,6 +29,7 @@
 #include "platform/labor/conversione_euro.hpp"
 #include "platform/labor/enti_bilaterali.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/limite_condiviso.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -376,7 +376,7 @@ void sbOneriDetraibili(ConteggioOneri& x) {
         char secondo[7];
         valori::scrivi(primo, x.od(dd::DD_ONERI_289));
         valori::scrivi(secondo, x.sd(da::DA_ONERI_319));
-        sbImportoConLimiteCondiviso(primo, secondo, x.tabella.data(), condivisa, 0);
+        labor::sbImportoConLimiteCondiviso(primo, secondo, x.tabella.data(), condivisa, 0);
     }
     const Dec righe[] = {
         riga1,

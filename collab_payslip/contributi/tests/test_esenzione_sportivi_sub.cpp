@@ -182,7 +182,8 @@ TEST_F(EsenzioneContributiSportivi, BustaPrecedenteIlleggibileRifiutata) {
 // - no earlier payslip: 14,000.00 left, the whole 800.00 exempt ("ESENSP" 800.00), taxable 0;
 // - January's and February's "ESENSP" of 7,000.00 and 6,500.00: 15,000.00 - 1,000.00 -
 //   13,500.00 = 500.00 left: 500.00 exempt, taxable 300.00;
-// - an adjustment payslip is refused (its path is not computed).
+// - on an adjustment payslip the same 500.00 is kept for the year-end step (which takes it off
+//   the year's taxable income), the payslip's taxable and items left as they are.
 TEST_F(EsenzioneContributiSportivi, FranchigiaFiscaleAnnua) {
     struct Caso {
         const char *gennaio, *febbraio, *esente, *imponibile;
@@ -203,9 +204,77 @@ TEST_F(EsenzioneContributiSportivi, FranchigiaFiscaleAnnua) {
         EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO), -dec(c.esente));
     }
     pds::setTesto(ctx_->busta, sb::SB_CONGUAGLIO_RICHIESTO, "S");
-    prompt_.atteso(base::GenereMessaggio::Errore, "conguaglio");
-    EXPECT_EQ(sbEsenzioneFiscaleSportiviSub(ctx_.get()), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    pds::setDec(ctx_->busta, sb::SB_IMPONIBILE_FISCALE, dec("800"));
+    ASSERT_EQ(sbEsenzioneFiscaleSportiviSub(ctx_.get()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(ctx_->residuoFranchigiaNetta, dec("500"));
+    EXPECT_EQ(ctx_->imponibileRedditiDiversi, Dec{});
+    EXPECT_EQ(pds::dec(ctx_->busta, sb::SB_IMPONIBILE_FISCALE), dec("800"));
+    EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO), Dec{});
+}
+
+// The adjustment of December 2023 after payslips of the old franchise, paid up to 30 June 2023
+// (their taxable and tax set apart for the year-end step; their exempt part counted against the
+// allowance up to 10,000.00, the surplus paid back once with "ECCRED"), the 2023 allowance
+// 15,000.00 (the collaborators' table), the withholding on the surplus 20 % (master's own rate,
+// switched on by the table):
+//   January to June exempted 12,000.00 (gross 15,000.00 less taxable 3,000.00; tax 690.00):
+//   10,000.00 counts, 2,000.00 surplus; 15,000.00 - 1,000.00 elsewhere - 10,000.00 = 4,000.00
+//   left; "ECCRED" 2,000.00, "RITECC" 2,000.00 x 20 % = 400.00.
+TEST_F(EsenzioneContributiSportivi, ConguaglioConLaFranchigiaPrecedente) {
+    pds::Record d(pds::causa::tracciato);
+    d.setTesto(pds::causa::CA_TIPO, " ");
+    d.setTesto(pds::causa::CA_SEGNO, "+");
+    d.setIntero(pds::causa::CA_CODICE, 312);
+    d.setTesto(pds::causa::CA_CLASSE, "ECCRED");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    d.setIntero(pds::causa::CA_CODICE, 313);
+    d.setTesto(pds::causa::CA_CLASSE, "RITECC");
+    d.setTesto(pds::causa::CA_SEGNO, "-");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", d.immagine()), 0);
+    pds::Record y(pds::sub_tabe::tracciato);
+    y.setTesto(pds::sub_tabe::ST_TIPO, "1");
+    y.setIntero(pds::sub_tabe::ST_CODICE, 1);
+    y.setDec(pds::sub_tabe::ST_FRANCHIGIA_FISCALE_SPORTIVI, dec("15000"));
+    y.setDec(pds::sub_tabe::ST_RITENUTA_ECCEDENZA_SPORTIVI, dec("1"));
+    testing::creaArchivio("sub_tabe", "/usr/sub/base/tabe");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/tabe", y.immagine()), 0);
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    pds::Record p(sb::tracciato);
+    p.setTesto(sb::SB_TIPO, "B");
+    p.setIntero(sb::SB_ANNO, 2023);
+    p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    p.setIntero(sb::SB_MESE, 6);
+    p.setTesto(sb::SB_GENERE, "B");
+    p.setData(sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2023, 6, 30));
+    p.setDec(sb::SB_TOTALE_LORDO, dec("15000"));
+    p.setDec(sb::SB_IMPONIBILE_FISCALE, dec("3000"));
+    p.setDec(sb::SB_IRPEF_NETTA, dec("690"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+    pds::Record c(scb::tracciato);  // its pay items: none of the allowance's
+    c.setTesto(scb::SCB_TIPO, "C");
+    c.setIntero(scb::SCB_ANNO, 2023);
+    c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
+    c.setIntero(scb::SCB_MESE, 6);
+    c.setTesto(scb::SCB_GENERE, "B");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+    pds::setIntero(ctx_->busta, sb::SB_ANNO, 2023);
+    pds::setIntero(ctx_->busta, sb::SB_MESE, 12);
+    pds::setData(ctx_->busta, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2023, 12, 20));
+    pds::setTesto(ctx_->busta, sb::SB_CONGUAGLIO_RICHIESTO, "S");
+    pds::setTesto(ctx_->anagrafica, pds::sub_dip::SD_FRANCHIGIA_LORDA, "S");
+    pds::setDec(ctx_->anagrafica, pds::sub_dip::SD_ESENTE_SPORTIVI_ALTROVE, dec("1000"));
+    pds::setDec(ctx_->anagrafica, pds::sub_dip::SD_ALIQUOTA_PROPRIA, dec("20"));
+    ASSERT_EQ(sbEsenzioneFiscaleSportiviSub(ctx_.get()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(ctx_->imponibileRedditiDiversi, dec("3000"));
+    EXPECT_EQ(ctx_->ritenuteRedditiDiversi, dec("690"));
+    EXPECT_EQ(ctx_->residuoFranchigiaNetta, dec("4000"));
+    EXPECT_TRUE(pds::inizia(ctx_->righe[0], rcb::RCB_PERSONALIZZAZIONE, "ECCRED"));
+    EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO_UNITARIO), dec("2000"));
+    EXPECT_TRUE(pds::inizia(ctx_->righe[1], rcb::RCB_PERSONALIZZAZIONE, "RITECC"));
+    EXPECT_EQ(pds::dec(ctx_->righe[1], rcb::RCB_IMPORTO_UNITARIO), dec("400"));
 }
 
 }  // namespace

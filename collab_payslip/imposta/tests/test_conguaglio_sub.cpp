@@ -139,6 +139,11 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setIntero(ns::NS_GIORNI, giorni);
         n.setIntero(ns::NS_GIORNI_CREDITO, giorniCredito_);
         n.setDec(ns::NS_PERCENTUALE_CREDITO, dec(percentualeCredito_));
+        n.setDec(ns::NS_RITENUTE_IRPEF_CONGUAGLIO, dec(scheda_.ritenuteConguaglio));
+        n.setDec(ns::NS_RITENUTE_RICALCOLO_CONGUAGLIO, dec(scheda_.ritenuteRicalcolo));
+        n.setDec(ns::NS_RITENUTE_413, dec(scheda_.ritenute413));
+        n.setDec(ns::NS_ADDIZIONALE_REGIONALE_ALTRI, dec(scheda_.regionaleAltri));
+        n.setDec(ns::NS_ADDIZIONALE_COMUNALE_ALTRI, dec(scheda_.comunaleAltri));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);
@@ -259,6 +264,15 @@ class ConguaglioCollaboratore : public ::testing::Test {
     // The days and the percentage of the day-proportioned credit on her numeric sheet.
     int giorniCredito_ = 0;
     const char* percentualeCredito_ = "0";
+    // The sheet's figures that a recalculation of the adjustment takes again: the tax withheld
+    // of the year once adjusted (1498, 1505 less 413) and the surtaxes other employers withheld.
+    struct SchedaRicalcolo {
+        const char* ritenuteConguaglio = "0";
+        const char* ritenuteRicalcolo = "0";
+        const char* ritenute413 = "0";
+        const char* regionaleAltri = "0";
+        const char* comunaleAltri = "0";
+    } scheda_;
 };
 
 // Worked by hand, 365 days (335 of the sheet and December's 31, capped):
@@ -324,6 +338,76 @@ TEST_F(ConguaglioCollaboratore, DicembreConAddizionali) {
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }
+}
+
+// The December adjustment computed again (processing code 1): the tax withheld of the year is the
+// sheet's once adjusted, 1498 + (1505 - 413), not the running withholdings the loader gave
+// (3,000.00 here, which would leave 1,465.00 to withhold); the surtaxes are the year's less what
+// other employers withheld (sheet 1662 and 1484), their balances the whole remainder. 28,000.00
+// as in the first adjustment above: net tax 4,465.00, Lazio 484.40, Rome 252.00.
+//   4,100.00 + (0 - 0) = 4,100.00 withheld: 365.00 to withhold, net 2,333.33 - 365.00 = 1,968.33;
+//   4,100.00 + (150.00 - 50.00) = 4,200.00: 265.00 to withhold, net 2,068.33;
+//   with 100.00 of regional and 52.00 of municipal surtax withheld elsewhere: Lazio 484.40 -
+//   100.00 = 384.40, Rome 252.00 - 52.00 = 200.00, both left to withhold next year.
+TEST_F(ConguaglioCollaboratore, RicalcoloDelConguaglio) {
+    struct Caso {
+        SchedaRicalcolo scheda;
+        const char *ritenute, *irpef, *netto, *regionale, *comunale;
+    } casi[] = {
+        {{"4100", "0", "0", "0", "0"}, "4100", "365", "1968.33", "484.40", "252"},
+        {{"4100", "150", "50", "0", "0"}, "4200", "265", "2068.33", "484.40", "252"},
+        {{"4100", "0", "0", "100", "52"}, "4100", "365", "1968.33", "384.40", "200"},
+    };
+    for (const Caso& c : casi) {
+        scheda_ = c.scheda;
+        collaboratrice("25666.67", "3000", ' ');
+        dicembre("2333.33", "380.73");
+        ctx_->codiceElaborazione = 1;
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.ritenute;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.ritenute;
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("4465"));
+        EXPECT_EQ(e(sc::SC_RITENUTE_ANNO), dec(c.ritenute));
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.ritenute;
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec(c.comunale));
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec(c.comunale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_ALTRI), dec(c.scheda.regionaleAltri));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_ALTRI), dec(c.scheda.comunaleAltri));
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+        ctx_->codiceElaborazione = 0;
+    }
+}
+
+// A sports collaborator's December adjustment with 2,000.00 of the year's tax-free allowance
+// still unused (the earlier payslips' figures worked out by the IRPEF step): the allowance comes
+// off the year's taxable income (shown by an "ESENSP" item) and, up to December's 1,000.00, off
+// the payslip's. Worked by hand: 11,000.00 + 1,000.00 - 2,000.00 = 10,000.00; gross tax 23 % =
+// 2,300.00; work deduction 1,955.00 (up to 15,000.00, 365 days); net tax 345.00; withheld
+// 400.00: 55.00 to give back; Lazio 10,000.00 x 1.73 % = 173.00; Rome exempt (up to 12,000.00).
+TEST_F(ConguaglioCollaboratore, ResiduoFranchigiaSportiviNelConguaglio) {
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    prova::definizioneVoce(401, "COMPENSI SPORTIVI ESENTI", "ESENSP", "+", "2", "0", "0");
+    collaboratrice("11000", "400", ' ');
+    dicembre("1000", "0");
+    ctx_->residuoFranchigiaNetta = dec("2000");
+    ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0);
+    ASSERT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec("10000"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec("2300"));
+    EXPECT_EQ(e(sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec("1955"));
+    EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec("345"));
+    EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec("55"));
+    EXPECT_EQ(b(sb::SB_ESENTE_SPORTIVI), dec("1000"));
+    EXPECT_EQ(b(sb::SB_IMPONIBILE_FISCALE), Dec{});
+    EXPECT_EQ(b(sb::SB_REDDITO_ADDIZIONALI), dec("10000"));
+    EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("173"));
+    EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), Dec{});
+    namespace rcb = pds::riga_causale_busta;
+    EXPECT_TRUE(pds::inizia(ctx_->righe[0], rcb::RCB_PERSONALIZZAZIONE, "ESENSP"));
+    EXPECT_EQ(pds::dec(ctx_->righe[0], rcb::RCB_IMPORTO), dec("2000"));
 }
 
 // Her husband dependent all year (28,000.00, withheld 4,100.00, refunds kept for the next
@@ -428,15 +512,6 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
          [](CalcoloBustaSubContext* c) {
              pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
          }},
-        {"oneri detraibili",
-         [](CalcoloBustaSubContext*) {
-             pds::Record altri(dd::tracciato);
-             altri.setIntero(dd::DD_ANNO, 2024);
-             altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
-             altri.setDec(dd::DD_ONERI_EROSAN, dec("850"));
-             testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-             ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
-         }},
     };
     for (const Caso& c : casi) {
         collaboratrice("25666.67", "4100", ' ');
@@ -450,6 +525,70 @@ TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
             << ctx_->motivoRifiuto;
         EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
         EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        busta_.assign(busta_.size(), '\0');
+        conguaglio_.assign(conguaglio_.size(), '\0');
+    }
+}
+
+// The charges that give a credit at 19 % (2024: medical expenses over the 129.11 franchise, the
+// main home's mortgage interest up to 4,000.00, funeral expenses up to 1,550.00 an event), from
+// the December payslip's items and her other data of the year; 28,000.00 as in the first
+// adjustment above (gross tax 6,440.00, work deduction 1,975.00, withheld 4,100.00, refunds kept
+// for the next payslips):
+//   medical 600.00 (item) + 379.11 = 979.11 - 129.11 = 850.00; interest 5,000.00 -> 4,000.00;
+//   funeral 2,000.00 -> 1,550.00: 6,400.00 x 19 % = 1,216.00; deductions 3,191.00, net tax
+//   3,249.00, 851.00 to give back;
+//   medical 100.00 below the franchise: the 29.11 left of it comes off the 529.11 spent for other
+//   persons: 500.00 x 19 % = 95.00; deductions 2,070.00, net tax 4,370.00, 270.00 to withhold,
+//   net 2,333.33 - 270.00 = 2,063.33.
+TEST_F(ConguaglioCollaboratore, OneriDetraibiliNelConguaglio) {
+    namespace rcb = pds::riga_causale_busta;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    prova::aggiungiDetrazioni2024();
+    pds::Record o(dz::tracciato);
+    o.setTesto(dz::DZ_TIPO, "O");
+    o.setIntero(dz::DZ_ANNO, 2024);
+    o.setDec(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI, dec("19"));
+    o.setDec(dz::DZ_FRANCHIGIA_SPESE_SANITARIE, dec("129.11"));
+    o.setDec(dz::DZ_LIMITE_INTERESSI_ABITAZIONE, dec("4000"));
+    o.setDec(dz::DZ_LIMITE_SPESE_FUNEBRI, dec("1550"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
+    struct Caso {
+        const char *voce, *mediche, *altrePersone, *interessi, *funerali;
+        const char *totale, *credito, *netta, *saldo, *irpef, *netto;
+    } casi[] = {
+        {"600", "379.11", "0", "5000", "2000", "6400", "1216", "3249", "851", "0", "2333.33"},
+        {"0", "100", "529.11", "0", "0", "500", "95", "4370", "-270", "270", "2063.33"},
+    };
+    for (const Caso& c : casi) {
+        pds::Record altri(dd::tracciato);
+        altri.setIntero(dd::DD_ANNO, 2024);
+        altri.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        altri.setDec(dd::DD_ONERI_EROSAN, dec(c.mediche));
+        altri.setDec(dd::DD_ONERI_SANITARI_1350, dec(c.altrePersone));
+        altri.setDec(dd::DD_ONERI_INTABI, dec(c.interessi));
+        altri.setDec(dd::DD_ONERI_SPEFUN, dec(c.funerali));
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        collaboratrice("25666.67", "4100", ' ');
+        dicembre("2333.33", "380.73");
+        std::memset(ctx_->righe, 0, sizeof ctx_->righe);
+        if (!dec(c.voce).zero()) {
+            char* r = ctx_->righe[0];
+            pds::setIntero(r, rcb::RCB_CODICE, 401);
+            pds::setTesto(r, rcb::RCB_TIPO, "C");
+            pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "EROSAN");
+            pds::setDec(r, rcb::RCB_IMPORTO, dec(c.voce));
+        }
+        ASSERT_EQ(fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data()), 0) << c.totale;
+        ASSERT_STREQ(ctx_->motivoRifiuto, "") << c.totale;
+        EXPECT_EQ(e(sc::SC_TOTALE_ONERI_DETRAIBILI), dec(c.totale));
+        EXPECT_EQ(e(sc::SC_CREDITO_ONERI), dec(c.credito));
+        EXPECT_EQ(e(sc::SC_TOTALE_DETRAZIONI_CREDITI), dec("1975") + dec(c.credito));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta)) << c.totale;
+        EXPECT_EQ(b(sb::SB_SALDO_CONGUAGLIO), dec(c.saldo)) << c.totale;
+        EXPECT_EQ(b(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.totale;
+        EXPECT_EQ(b(sb::SB_NETTO_EURO), dec(c.netto)) << c.totale;
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }

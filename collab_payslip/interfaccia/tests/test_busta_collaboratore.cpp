@@ -1701,6 +1701,50 @@ TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
     EXPECT_EQ(pds::host_busta::leggiParola(righe_.data(), rcb::RCB_CODICE), 0);
 }
 
+// A second payslip of March (number 1) after the first one of 3,000.00 (taxable 2,662.80, gross
+// tax 651.98, not yet on the numeric sheet): the tax is worked out on the month's whole taxable
+// and the first payslip's tax comes off it. Worked by hand (2024 monthly bands 2,333.33 at 23 %,
+// 1,833.34 at 35 %, the rest at 43 %):
+//   contributions 3,000.00 x 11.24 % = 337.20; taxable 2,662.80 + 2,662.80 = 5,325.60;
+//   tax 536.6659 + 641.669 + (5,325.60 - 4,166.67) x 43 % = 498.3399 -> 1,676.67, less 651.98 =
+//   1,024.69; March's work deduction went to the first payslip: net IRPEF 1,024.69;
+//   net 3,000.00 - 337.20 - 1,024.69 = 1,638.11, to the euro 1,638.00.
+// The first payslip is marked as taken into this one.
+TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
+    pds::Record prima(sb::tracciato);
+    prima.setTesto(sb::SB_TIPO, "B");
+    prima.setIntero(sb::SB_ANNO, 2024);
+    prima.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    prima.setIntero(sb::SB_MESE, 3);
+    prima.setTesto(sb::SB_GENERE, "B");
+    prima.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    prima.setTesto(sb::SB_AGGIORNATA, "N");
+    prima.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
+    prima.setDec(sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
+    prima.setDec(sb::SB_IRPEF_LORDA, dec("651.98"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
+    prompt_.atteso(GenereMessaggio::Domanda, "considerate non ricalcolabili", 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("337.20"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("5325.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("1024.69"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), Dec{});
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("1024.69"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1638"));
+    pds::Record letta(sb::tracciato);
+    letta.setTesto(sb::SB_TIPO, "B");
+    letta.setIntero(sb::SB_ANNO, 2024);
+    letta.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    letta.setIntero(sb::SB_MESE, 3);
+    letta.setTesto(sb::SB_GENERE, "B");
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    std::vector<char> r(letta.immagine().begin(), letta.immagine().end());
+    ASSERT_EQ(buste.leggiEsatto(r), 0);
+    EXPECT_EQ(pds::lettera(r.data(), sb::SB_PRESA_IN_BUSTA_SUCCESSIVA), 'S');
+}
+
 // The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
 // again:
 //   director 4,000.00 x 11.24 % = 449.60, company 4,000.00 x 22.48 % = 899.20;
@@ -1933,6 +1977,41 @@ TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
     EXPECT_EQ(righe_, righe);
+}
+
+// An amount paid and not due (the numeric sheet's amount to take back) is taken back by a "RECOM"
+// item off the director's March net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto;
+// the item neither taxable nor contributory, so the tax stays 548.76):
+//   500.00: net 2,114.04 - 500.00 = 1,614.04 -> 1,614.00, 500.00 taken back, nothing left;
+//   2,500.00: the net carries 2,114.04 of it, the net is 0 and 385.96 is left for the next
+//   payslips.
+TEST_F(BustaCollaboratore, RecuperoImportoNonDovuto) {
+    prova::definizioneVoceNetto(302, "RECUPERO COMPENSO NON DOVUTO", "RECOM", "-");
+    struct Caso {
+        const char *daRecuperare, *voce, *recuperato, *riporto, *netto;
+    } casi[] = {
+        {"500", "-500", "500", "0", "1614"},
+        {"2500", "-2500", "2114.04", "385.96", "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.daRecuperare);
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  1, 1),
+                  0);
+        pds::setDec(n.data(), ns::NS_DA_RECUPERARE, dec(c.daRecuperare));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  3, 1),
+                  0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("RECOM "), dec(c.voce));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(campo(sb::SB_RECUPERATO), dec(c.recuperato));
+        EXPECT_EQ(campo(sb::SB_DA_RIPORTARE), dec(c.riporto));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
 }
 
 // The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -15,6 +17,7 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -73,10 +76,11 @@ class AddizionaleComunale : public ::testing::Test {
     void aggiungi(const pds::Record& r) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", r.immagine()), 0);
     }
-    Dec calcola(const char* comune, const char* reddito, bool& esente, int* esito = nullptr) {
+    Dec calcola(const char* comune, const char* reddito, bool& esente, int* esito = nullptr,
+                int regola = 0) {
         Dec addizionale;
-        const int e = fnAddizionaleComunaleDelComuneSub(ctx_.get(), ctx_->altriDati, comune, 0,
-                                                        addizionale, esente, dec(reddito), true);
+        const int e = fnAddizionaleComunaleDelComuneSub(
+            ctx_.get(), ctx_->altriDati, comune, regola, addizionale, esente, dec(reddito), true);
         if (esito != nullptr) *esito = e;
         return addizionale;
     }
@@ -122,6 +126,77 @@ TEST_F(AddizionaleComunale, TabellaPrecedenteAScaglioni) {
     EXPECT_EQ(calcola("Z999", "20000", esente), dec("115"));
     EXPECT_FALSE(esente);
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// Two towns of the sample (0.8 %, no threshold) whose rules look at the collaborator's family in
+// December, income 18,000.00, the user accepting the rule:
+// - by the family unit (rule 5, marked: the collaborator counts himself and his spouse): alone up
+//   to 10,000.00, two up to 20,000.00 exempt, three up to 25,000.00 at 0.4 %: alone 18,000.00 x
+//   0.8 % = 144.00; with the spouse dependent in December exempt; with the spouse and a son of 24
+//   72.00; with the spouse dependent from January to June only (alone in December) 144.00;
+// - by the kind of income (rule 3, marked), up to 20,000.00: exempt when nobody is dependent in
+//   December, 144.00 with the spouse.
+TEST_F(AddizionaleComunale, EsenzioneSecondoIFamiliariACarico) {
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+    constexpr int COLLABORATORE = 7;
+    const auto comune = [this](const char* codice, const char* nome, int regola) {
+        aggiungi(principale(codice, 2024, nome, "0.8", "0"));
+        pds::Record r(ta::tracciato);
+        r.setTesto(ta::TA_COMUNE, codice);
+        r.setIntero(ta::TA_ANNO, 2024);
+        r.setTesto(ta::TA_TIPO, "2");
+        r.setIntero(ta::TA_PROGRESSIVO, regola);
+        r.setTesto(ta::TA_FLAG_TIPO, "X");
+        return r;
+    };
+    pds::Record nucleo = comune("Z998", "PAESE DI PROVA", 5);
+    const char* limiti[] = {"10000", "20000", "25000"};
+    const char* aliquote[] = {"0", "0", "0.4"};
+    for (int n = 0; n < 3; ++n) {
+        nucleo.setDec(ta::TA_LIMITE_NUCLEO, dec(limiti[n]), n);
+        nucleo.setDec(ta::TA_ALIQUOTA_TIPO, dec(aliquote[n]), n);
+    }
+    aggiungi(nucleo);
+    pds::Record tipo = comune("Z997", "VILLA DI PROVA", 3);
+    tipo.setDec(ta::TA_SOGLIA_TIPO, dec("20000"));
+    aggiungi(tipo);
+    struct Caso {
+        const char* comune;
+        int regola;
+        bool coniuge, figlio;
+        int coniugeFinoA;
+        const char* attesa;
+        bool esente;
+    } casi[] = {
+        {"Z998", 5, false, false, 12, "144", false}, {"Z998", 5, true, false, 12, "0", true},
+        {"Z998", 5, true, true, 12, "72", false},    {"Z998", 5, true, false, 6, "144", false},
+        {"Z997", 3, false, false, 12, "0", true},    {"Z997", 3, true, false, 12, "144", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.comune) + (c.coniuge ? " coniuge" : "") +
+                     (c.figlio ? " figlio" : "") + std::to_string(c.coniugeFinoA));
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        if (c.coniuge)
+            prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCMRC80A01H501C", 0, "100",
+                                     1, c.coniugeFinoA);
+        if (c.figlio)
+            prova::aggiungiFamiliare(COLLABORATORE, 2024, 2, "F", "NREMRC00E10H501W",
+                                     core::numeroGiorno(2000, 5, 10), "50");
+        std::memset(ctx_->anagrafica, 0, sizeof ctx_->anagrafica);
+        pds::setIntero(ctx_->anagrafica, sd::SD_CODICE, COLLABORATORE);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2024);
+        pds::setIntero(ctx_->anagrafica, sd::SD_ANNO_FAMILIARI, 2024);
+        pds::setTesto(ctx_->anagrafica, sd::SD_COMUNE_ADDIZIONALE, c.comune);
+        pds::setIntero(ctx_->busta, sb::SB_COLLABORATORE, COLLABORATORE);
+        pds::setTesto(ctx_->busta, sb::SB_CONGUAGLIO, "C");
+        pds::setTesto(ctx_->busta, sb::SB_RISPOSTA_ADDIZIONALE_COMUNALE, " ");
+        prompt_.atteso(base::GenereMessaggio::Domanda, "in base a", 0);
+        bool esente = false;
+        EXPECT_EQ(calcola(c.comune, "18000", esente, nullptr, c.regola), dec(c.attesa));
+        EXPECT_EQ(esente, c.esente);
+        EXPECT_TRUE(prompt_.esaurito());
+    }
+    env::impostaCartellaCorrente("");
 }
 
 }  // namespace

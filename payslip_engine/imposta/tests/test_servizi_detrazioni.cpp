@@ -6,11 +6,11 @@
 #include <string>
 
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
-#include "payslip_engine/imposta/limite_condiviso.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/labor/limite_condiviso.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::payslip {
@@ -44,8 +44,8 @@ TEST(LimiteCondiviso, QuotaDiCiascunOnere) {
         char a[7], b[7], r0[7], r1[7];
         dec(c.primo).salva(a, 7);
         dec(c.secondo).salva(b, 7);
-        sbImportoConLimiteCondiviso(a, b, o.dati(), r0, 0);
-        sbImportoConLimiteCondiviso(a, b, o.dati(), r1, 1);
+        labor::sbImportoConLimiteCondiviso(a, b, o.dati(), r0, 0);
+        labor::sbImportoConLimiteCondiviso(a, b, o.dati(), r1, 1);
         EXPECT_EQ(Dec::carica(r0, 7).testo(2), c.quotaPrimo) << c.primo << " " << c.secondo;
         EXPECT_EQ(Dec::carica(r1, 7).testo(2), c.quotaSecondo) << c.primo << " " << c.secondo;
     }

@@ -187,6 +187,27 @@ inline constexpr Campo DD_MOLTIPLICATORE_1823{"DD_MOLTIPLICATORE_1823", 1823, 2,
                                               0};
 inline constexpr Campo DD_DETRAZIONE_FISSA_ONERI{"DD_DETRAZIONE_FISSA_ONERI", 1598, 1,
                                                  TipoCampo::Testo, 0};
+// The collaborators' other data: further charges that give a credit (each taken up to the limit of
+// the deduction table that the adjustment pairs with it), the counts that multiply three of those
+// limits and the mark of the fixed credit. They lie over the employees' fields at the same places.
+inline constexpr Campo DD_SUB_ONERI_21{"DD_SUB_ONERI_21", 21, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_35{"DD_SUB_ONERI_35", 35, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_49{"DD_SUB_ONERI_49", 49, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_56{"DD_SUB_ONERI_56", 56, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_63{"DD_SUB_ONERI_63", 63, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_78{"DD_SUB_ONERI_78", 78, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_85{"DD_SUB_ONERI_85", 85, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_106{"DD_SUB_ONERI_106", 106, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_1525{"DD_SUB_ONERI_1525", 1525, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_1553{"DD_SUB_ONERI_1553", 1553, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_1560{"DD_SUB_ONERI_1560", 1560, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_ONERI_1609{"DD_SUB_ONERI_1609", 1609, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DD_SUB_MOLTIPLICATORE_70{"DD_SUB_MOLTIPLICATORE_70", 70, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DD_SUB_MOLTIPLICATORE_72{"DD_SUB_MOLTIPLICATORE_72", 72, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo DD_SUB_DETRAZIONE_FISSA_ONERI{"DD_SUB_DETRAZIONE_FISSA_ONERI", 74, 1,
+                                                     TipoCampo::Testo, 0};
 inline constexpr Campo DD_DEDUCIBILI_01{"DD_DEDUCIBILI_01", 303, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_DEDUCIBILI_02{"DD_DEDUCIBILI_02", 331, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DD_DEDUCIBILI_04{"DD_DEDUCIBILI_04", 310, 7, TipoCampo::Decimale, 5};

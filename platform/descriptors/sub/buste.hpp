@@ -344,6 +344,15 @@ inline constexpr Campo SB_ADDIZIONALE_COMUNALE_DOVUTA{"SB_ADDIZIONALE_COMUNALE_D
                                                       TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ADDIZIONALE_COMUNALE_TRATTENUTA{"SB_ADDIZIONALE_COMUNALE_TRATTENUTA", 405,
                                                           7, TipoCampo::Decimale, 5};
+// 'S' once a later payslip of the month has taken this payslip's taxable into its tax.
+inline constexpr Campo SB_PRESA_IN_BUSTA_SUCCESSIVA{"SB_PRESA_IN_BUSTA_SUCCESSIVA", 164, 1,
+                                                    TipoCampo::Testo, 0};
+// The regional and municipal surtaxes withheld by other employers, taken from the numeric sheet
+// when the adjustment is recalculated.
+inline constexpr Campo SB_ADDIZIONALE_REGIONALE_ALTRI{"SB_ADDIZIONALE_REGIONALE_ALTRI", 1875, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ADDIZIONALE_COMUNALE_ALTRI{"SB_ADDIZIONALE_COMUNALE_ALTRI", 1882, 7,
+                                                     TipoCampo::Decimale, 5};
 // The income option of the deductions ('N' none, 'F' the master's fixed amount, other projected).
 inline constexpr Campo SB_OPZIONE_REDDITO{"SB_OPZIONE_REDDITO", 221, 1, TipoCampo::Testo, 0};
 
@@ -627,6 +636,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_SALDO_NON_REGOLATO,
                                   SB_ACCONTO_COMUNALE_TRATTENUTO,
                                   SB_RIMBORSO_SUCCESSIVE,
+                                  SB_PRESA_IN_BUSTA_SUCCESSIVA,
+                                  SB_ADDIZIONALE_REGIONALE_ALTRI,
+                                  SB_ADDIZIONALE_COMUNALE_ALTRI,
                                   SB_SALDO_COMUNALE_TRATTENUTO,
                                   SB_ESENTE_SPORTIVI,
                                   SB_REDDITI_DIVERSI,

@@ -144,6 +144,16 @@ inline constexpr Campo NS_COMUNALE_ALTRI_DATORI{"NS_COMUNALE_ALTRI_DATORI", 1484
                                                 TipoCampo::Decimale, 5};
 // Withheld amounts the adjustment adds to the tax withheld of the year.
 inline constexpr Campo NS_RITENUTE_413{"NS_RITENUTE_413", 413, 7, TipoCampo::Decimale, 5};
+// The withholdings of the adjustment a recalculation of the adjustment payslip takes again with
+// 1498, less those at 413.
+inline constexpr Campo NS_RITENUTE_RICALCOLO_CONGUAGLIO{"NS_RITENUTE_RICALCOLO_CONGUAGLIO", 1505, 7,
+                                                        TipoCampo::Decimale, 5};
+// The regional and municipal surtaxes withheld by other employers, which a recalculation of the
+// adjustment takes off the surtaxes of the year.
+inline constexpr Campo NS_ADDIZIONALE_REGIONALE_ALTRI{"NS_ADDIZIONALE_REGIONALE_ALTRI", 1662, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo NS_ADDIZIONALE_COMUNALE_ALTRI{"NS_ADDIZIONALE_COMUNALE_ALTRI", 1484, 7,
+                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo NS_RITENUTE_938{"NS_RITENUTE_938", 938, 7, TipoCampo::Decimale, 5};
 // The tax withheld on the previous December's pay.
 inline constexpr Campo NS_RITENUTE_DICEMBRE_PRECEDENTE{"NS_RITENUTE_DICEMBRE_PRECEDENTE", 705, 7,
@@ -219,6 +229,9 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_REGIONALE_ALTRI_DATORI,
                                   NS_COMUNALE_ALTRI_DATORI,
                                   NS_RITENUTE_413,
+                                  NS_RITENUTE_RICALCOLO_CONGUAGLIO,
+                                  NS_ADDIZIONALE_REGIONALE_ALTRI,
+                                  NS_ADDIZIONALE_COMUNALE_ALTRI,
                                   NS_RITENUTE_938,
                                   NS_RITENUTE_DICEMBRE_PRECEDENTE,
                                   NS_GIORNI_AGGIUNTIVI,

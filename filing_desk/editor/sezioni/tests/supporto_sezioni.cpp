@@ -265,6 +265,18 @@ void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, co
     ASSERT_TRUE(e.fnControllaChiave());
     ASSERT_EQ(e.ImVar(), 1);
     // The worker opens on the sender data; wait until the node's own section replaced it.
+    selezionaNodoNellEditor(e, nodo);
+}
+
+void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni) {
+    e.Record(&opzioni);
+    e.DitteSelezionate({1});
+    e.resize(1100, 700);
+    ASSERT_TRUE(e.Carica());
+    e.show();
+}
+
+void selezionaNodoNellEditor(frmLavMenTel& e, const char* nodo) {
     const ControlloSezione* prima = e.SezioneCorrente();
     e.Albero()->setCurrentItem(e.NodoDaChiave(nodo));
     e.tmrTreeView().start();
@@ -273,6 +285,15 @@ void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, co
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+void completaAnagraficaEsempio(frmLavMenTel& e) {
+    auto* anagrafica = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
+    ASSERT_NE(anagrafica, nullptr);
+    digita(anagrafica->KalInput(2), "D");
+    digita(anagrafica->KalInput(16), "000");
+    digita(anagrafica->KalInput(37), "02");
+    e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
 }
 
 }  // namespace kal::desk::editor::prova

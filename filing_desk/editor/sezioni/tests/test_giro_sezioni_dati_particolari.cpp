@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <chrono>
-#include <thread>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -43,20 +41,12 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     // A section without a property its node hands over is a diagnostic, which fails the test.
     testing::PromptScriptato prompt;
     frmLavMenTel e;
-    e.Record(&opzioni);
-    e.DitteSelezionate({1});
-    e.resize(1100, 700);
-    ASSERT_TRUE(e.Carica());
-    e.show();
+    prova::caricaEditorEsempio(e, opzioni);
+    if (::testing::Test::HasFatalFailure()) return;
     prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
     if (::testing::Test::HasFatalFailure()) return;
-    // What the sample payroll does not give the worker's master data, the consultant types.
-    auto* anagrafica = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
-    ASSERT_NE(anagrafica, nullptr);
-    prova::digita(anagrafica->KalInput(2), "D");
-    prova::digita(anagrafica->KalInput(16), "000");
-    prova::digita(anagrafica->KalInput(37), "02");
-    e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
+    prova::completaAnagraficaEsempio(e);
+    if (::testing::Test::HasFatalFailure()) return;
     struct Caso {
         const char* nodo;
         const char* sezione;
@@ -78,13 +68,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
         ASSERT_NE(nodo, nullptr);
         nodo->setCheckState(0, Qt::Checked);
         QApplication::processEvents();
-        const ControlloSezione* prima = e.SezioneCorrente();
-        e.Albero()->setCurrentItem(nodo);
-        e.tmrTreeView().start();
-        for (int i = 0; i < 40 && e.SezioneCorrente() == prima; ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        prova::selezionaNodoNellEditor(e, c.nodo);
         auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
         ASSERT_NE(sezione, nullptr);
         EXPECT_EQ(sezione->NomeClasse(), c.sezione);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QTabWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
@@ -141,6 +145,52 @@ TEST_F(SezioneMalattiaMaternita, IndennitaPerTastoDaOgniScheda) {
     s->Schede()->setCurrentIndex(1);
     finestreSezioni().eseguiDialogo = [](DialogoRiga&) { ADD_FAILURE() << "no row to change"; };
     EXPECT_TRUE(s->KeyUp(118, Qt::ShiftModifier));
+}
+
+// A cause already in a list of the worker's month is refused on a new row of that list only: the
+// four lists keep their causes at the same place of the row, told apart by the row's kind.
+TEST_F(SezioneMalattiaMaternita, CausaleGiaPresenteSoloNellaStessaLista) {
+    struct Caso {
+        const char* descrizione;
+        int scheda;
+        Qt::KeyboardModifiers tasti;
+        int elenco;
+        bool rifiutata;
+    };
+    auto s = sezione();
+    const Caso casi[] = {
+        {"prima riga della malattia a debito", 0, Qt::ControlModifier, ELENCO_MALATTIA_DEBITO,
+         false},
+        {"seconda M100 della malattia a debito", 0, Qt::ControlModifier, ELENCO_MALATTIA_DEBITO,
+         true},
+        {"M100 della malattia a credito", 0, Qt::ShiftModifier, ELENCO_MALATTIA_CREDITO, false},
+        {"M100 della maternita' a debito", 1, Qt::ControlModifier, ELENCO_MATERNITA_DEBITO,
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        s->Schede()->setCurrentIndex(c.scheda);
+        const int righe = s->Elenco(c.elenco).lista->RowCount();
+        std::vector<std::string> messaggi;
+        finestreSezioni().eseguiDialogo = [&messaggi](DialogoRiga& d) {
+            prova::digita(d.Input(0), "M100");
+            prova::digita(d.Input(1), "80.00");
+            desk::prova::LogRegistrato log;
+            d.Conferma();
+            for (const auto& l : log.mostrati)
+                for (const auto& m : l)
+                    messaggi.push_back(std::to_string(m.livello) + " " + m.testo);
+            if (d.result() != QDialog::Accepted) d.Annulla();
+        };
+        s->KeyUp(119, c.tasti);
+        const bool doppia =
+            std::find(messaggi.begin(), messaggi.end(),
+                      "2 Causale: gi\xE0 presente in archivio") != messaggi.end();
+        EXPECT_EQ(doppia, c.rifiutata);
+        EXPECT_EQ(s->Elenco(c.elenco).lista->RowCount(), righe + (c.rifiutata ? 0 : 1));
+    }
+    EXPECT_EQ(a.conta("tele_rv"), 3);
+    EXPECT_EQ(a.ospite->poste.size(), 3u);
 }
 
 }  // namespace

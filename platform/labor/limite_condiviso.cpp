@@ -1,11 +1,11 @@
-#include "payslip_engine/imposta/limite_condiviso.hpp"
+#include "platform/labor/limite_condiviso.hpp"
 
 #include <algorithm>
 
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 
-namespace kal::payslip {
+namespace kal::labor {
 
 void sbImportoConLimiteCondiviso(const char* primo, const char* secondo, const char* detraz,
                                  char* risultato, int selettore) {
@@ -31,4 +31,4 @@ void sbImportoConLimiteCondiviso(const char* primo, const char* secondo, const c
     esito.salva(risultato, 7);
 }
 
-}  // namespace kal::payslip
+}  // namespace kal::labor

@@ -4,7 +4,7 @@
 
 #include "platform/core/decimale.hpp"
 
-namespace kal::payslip {
+namespace kal::labor {
 
 // (first amount, second amount, the table's "O" record, result out, selector): the share of the
 // first (selector 0) or of the second charge (1) that the limits admit; 0 when the selected
@@ -13,4 +13,4 @@ namespace kal::payslip {
 void sbImportoConLimiteCondiviso(const char* primo, const char* secondo, const char* detraz,
                                  char* risultato, int selettore);
 
-}  // namespace kal::payslip
+}  // namespace kal::labor

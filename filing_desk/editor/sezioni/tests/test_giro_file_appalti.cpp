@@ -1,0 +1,110 @@
+// The sample installation's month, computed, a contract award the worker works under entered in
+// his contract-award section with its dialog, saved and sent: the UniEmens file carries the award
+// with its identifier and contractors and is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <string>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    desk::prova::LogRegistrato log;
+    prova::tabelleDelLavoratore(lavoratore);
+    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
+
+    RoutineEditor routine;
+    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    impostaRoutineEditor(&routine);
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        prova::caricaEditorEsempio(e, opzioni);
+        if (::testing::Test::HasFatalFailure()) return;
+        prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
+        if (::testing::Test::HasFatalFailure()) return;
+        prova::completaAnagraficaEsempio(e);
+        if (::testing::Test::HasFatalFailure()) return;
+        QTreeWidgetItem* nodo = e.NodoDaChiave("GestAppalti");
+        ASSERT_NE(nodo, nullptr);
+        nodo->setCheckState(0, Qt::Checked);
+        QApplication::processEvents();
+        prova::selezionaNodoNellEditor(e, "GestAppalti");
+        auto* appalti = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
+        ASSERT_NE(appalti, nullptr);
+        ASSERT_EQ(appalti->NomeClasse(), "ucGestAppalti");
+        // The award "AP000123" with two contractors, through Shift+F8 and its dialog.
+        int dialoghi = 0;
+        finestreSezioni().eseguiDialogo = [&dialoghi](DialogoRiga& d) {
+            ++dialoghi;
+            prova::digita(d.Input(0), "AP000123");
+            prova::digita(d.Input(1), "01234567890");
+            prova::digita(d.Input(2), "RSSMRA80A01H501U");
+            d.Conferma();
+        };
+        appalti->KeyUp(119, Qt::ShiftModifier);
+        finestreSezioni().eseguiDialogo = {};
+        EXPECT_EQ(dialoghi, 1);
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l)
+                ADD_FAILURE() << m.testo;
+    }
+    impostaRoutineEditor(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const auto inizio = xml.find("<GestioneAppalti>", lav);
+    ASSERT_NE(inizio, std::string::npos) << "the award is in the worker's declaration";
+    const auto fine = xml.find("</GestioneAppalti>", inizio);
+    ASSERT_NE(fine, std::string::npos);
+    const std::string gestione = xml.substr(inizio, fine - inizio);
+    EXPECT_NE(gestione.find("<IdentAppalto>AP000123</IdentAppalto>"), std::string::npos)
+        << gestione;
+    const auto primo = gestione.find("<CFAppaltatore>01234567890</CFAppaltatore>");
+    const auto secondo = gestione.find("<CFAppaltatore>RSSMRA80A01H501U</CFAppaltatore>");
+    EXPECT_NE(primo, std::string::npos) << gestione;
+    EXPECT_NE(secondo, std::string::npos) << gestione;
+    EXPECT_LT(primo, secondo) << "the contractors in the dialog's order";
+    // One award only, and it belongs to this worker.
+    EXPECT_EQ(gestione.find("<Appalto>", gestione.find("<Appalto>") + 1), std::string::npos);
+    EXPECT_EQ(xml.find("<GestioneAppalti>", fine), std::string::npos);
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
