@@ -42,7 +42,8 @@ build-test: deps
 # year, below); the engine's run over each company's employees (company 0001, the attendance
 # company 0002, then the building company 0003 with its site workers on the building workers'
 # fund, the concert company 0004 with its orchestra player on the entertainment workers' fund,
-# the lyric company 0006 that keeps attendance, with its player insured with that fund before 1996)
+# the municipal consortium 0005 with its clerk on the local authorities' public funds, the lyric
+# company 0006 that keeps attendance, with its player insured with that fund before 1996)
 # computes and registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
@@ -60,7 +61,9 @@ build-test: deps
 # (a failure fails the target); with no contribution base in March he has nothing to declare.
 # The monthly declaration job, unattended ("OPK"), computes March 2024 for the companies, its
 # employees and then its collaborators (company 0001's director is declared under the company's
-# collaborators' INPS position, which her payslip took from her contract), and
+# collaborators' INPS position, which her payslip took from her contract), then, for the
+# public bodies alone (which the employees' and collaborators' runs leave out: their staff is
+# declared in the public-sector list), their public-sector staff ("I"), and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
@@ -74,7 +77,8 @@ build-test: deps
 # every archive of the sample data root with its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
-DITTE_ESEMPIO := 1 2 3 4 6
+DITTE_ESEMPIO := 1 2 3 4 5 6
+ENTI_ESEMPIO := 5
 run: build-run
 	rm -rf $(SAMPLE_TMP)
 	mkdir -p $(SAMPLE_TMP)
@@ -93,7 +97,8 @@ run: build-run
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --riporta-numerica-impiegata 3
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3
-	printf '%s\n' $(DITTE_ESEMPIO) > $(SAMPLE)/home/ditte_esempio.lst
+	printf '%s\n' $(filter-out $(ENTI_ESEMPIO),$(DITTE_ESEMPIO)) > $(SAMPLE)/home/ditte_esempio.lst
+	printf '%s\n' $(ENTI_ESEMPIO) > $(SAMPLE)/home/enti_esempio.lst
 	rm -f $(SAMPLE)/home/cReport.log
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
@@ -101,6 +106,9 @@ run: build-run
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=C --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/enti_esempio.lst \
+	  --campo TMPSESS=C --campo TMPTIPCE=I --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
 	  --radice $(SAMPLE) --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \

@@ -63,9 +63,7 @@ int progressivoLivello(const char* livello) {
 }
 
 int contrattoNumerico() {
-    Record c(pds::tabco::tracciato);
-    c.setTesto(pds::tabco::TC_CONTRATTO, CONTRATTO_EDILE);
-    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+    return codiceNumericoContratto(CONTRATTO_EDILE);
 }
 
 // The contract's record: paid by the hour (kind '3', which marks a building contract), 40 hours

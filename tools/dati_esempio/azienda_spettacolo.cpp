@@ -65,9 +65,7 @@ Dec importo(const char* testo) {
 }
 
 int contrattoNumerico() {
-    Record c(pds::tabco::tracciato);
-    c.setTesto(pds::tabco::TC_CONTRATTO, CONTRATTO_SPETTACOLO);
-    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+    return codiceNumericoContratto(CONTRATTO_SPETTACOLO);
 }
 
 // The contract's record: paid by the month, 38 hours a week and 165 a month.
@@ -93,26 +91,6 @@ Record livello() {
 Record minimo() {
     return minimoLivello(contrattoNumerico(), LETTERA_ORCHESTRALI, 1, 1,
                          core::numeroGiorno(2024, 1, 1), importo(MINIMO_FILA), Dec{});
-}
-
-// The orchestra players' INPS rates on the qualification, without the pension, which they pay to
-// the fund (the fund's row of the sector): the worker owes INPS nothing, the company 3.23 % of
-// the pay, the qualification's total.
-int aliquoteOrchestrali(int codiceQualifica) {
-    namespace tq = pds::tabqu;
-    isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
-    if (!tabqu) return 1;
-    Record chiave(tq::tracciato);
-    chiave.setTesto(tq::TQ_TIPO, "2");
-    chiave.setIntero(tq::TQ_CODICE, codiceQualifica);
-    std::string r = chiave.immagine();
-    if (tabqu.leggiEsatto(r) != 0) return 1;
-    char* q = r.data();
-    pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, aziendaSpettacolo().aliquotaTotale);
-    pds::setDec(q, tq::TQ_ALIQUOTA_1_BASE, Dec{});
-    pds::setDec(q, tq::TQ_ALIQUOTA_2_BASE, Dec{});
-    pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, Dec{});
-    return tabqu.riscrivi(r) == 0 ? 0 : 1;
 }
 
 // The orchestra player's level and his part in the fund: the entertainment sector's row of the
@@ -196,6 +174,23 @@ generatore::Dipendente assuntoAMarzo(const generatore::Persona& p, const char* m
 }
 
 }  // namespace
+
+int aliquoteSenzaPensione(int codiceQualifica, Dec totale) {
+    namespace tq = pds::tabqu;
+    isam::ArchivioAperto tabqu("/usr/pag/base/tabqu", 'u', 'm');
+    if (!tabqu) return 1;
+    Record chiave(tq::tracciato);
+    chiave.setTesto(tq::TQ_TIPO, "2");
+    chiave.setIntero(tq::TQ_CODICE, codiceQualifica);
+    std::string r = chiave.immagine();
+    if (tabqu.leggiEsatto(r) != 0) return 1;
+    char* q = r.data();
+    pds::setDec(q, tq::TQ_RIFERIMENTO_PRIMO, totale);
+    pds::setDec(q, tq::TQ_ALIQUOTA_1_BASE, Dec{});
+    pds::setDec(q, tq::TQ_ALIQUOTA_2_BASE, Dec{});
+    pds::setDec(q, tq::TQ_ALIQUOTA_LAVORATORE, Dec{});
+    return tabqu.riscrivi(r) == 0 ? 0 : 1;
+}
 
 generatore::Azienda aziendaSpettacolo() {
     using generatore::Persona;
@@ -313,10 +308,14 @@ int scriviSpettacolo2024() {
     primaParte.posizioneFondo = 1;
     esito |= anagraficheOrchestrali(aziendaLirica(), primaParte);
     esito |= calendarioOrchestrali(aziendaLirica());
-    esito |= aliquoteOrchestrali(QUALIFICA_ORCHESTRALI_LIRICA);
+    // The orchestra players pay their pension to the fund: INPS's 3.23 % alone on each company's
+    // qualification.
+    esito |= aliquoteSenzaPensione(QUALIFICA_ORCHESTRALI_LIRICA,
+                                   aziendaSpettacolo().aliquotaTotale);
     esito |= anagraficheOrchestrali(aziendaSpettacolo(), {LIVELLO_FILA, "SC", true, REDDITO_PRESUNTO});
     esito |= calendarioOrchestrali(aziendaSpettacolo());
-    esito |= aliquoteOrchestrali(QUALIFICA_ORCHESTRALI);
+    esito |= aliquoteSenzaPensione(QUALIFICA_ORCHESTRALI,
+                                   aziendaSpettacolo().aliquotaTotale);
     return esito == 0 ? 0 : 1;
 }
 

@@ -19,6 +19,11 @@ generatore::Azienda aziendaLirica();
 // worker's master names.
 inline constexpr int SETTORE_SPETTACOLO = 40;
 
+// Rewrites the qualification's INPS rates for workers whose pension goes to a fund of the
+// sector's rows: the qualification's total `totale` and no pension rate of INPS's own (the
+// worker owes INPS nothing). 0 done, 1 on failure.
+int aliquoteSenzaPensione(int codiceQualifica, core::Dec totale);
+
 // Writes the company into the installation made current, after the other companies: its master
 // records and folders and its contract. 0 done, 1 on failure.
 int scriviAziendaSpettacolo();

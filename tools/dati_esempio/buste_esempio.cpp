@@ -31,6 +31,7 @@
 #include "tools/dati_esempio/azienda_esempio.hpp"
 #include "tools/dati_esempio/azienda_presenze.hpp"
 #include "tools/dati_esempio/azienda_spettacolo.hpp"
+#include "tools/dati_esempio/ente_pubblico.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace kal::strumenti {
@@ -265,7 +266,7 @@ std::vector<generatore::Azienda> ditteInstallazione(int soloDitta) {
         if (soloDitta > 0 && codice != soloDitta) continue;
         for (generatore::Azienda a :
              {aziendaInstallazione(), aziendaPresenze(), aziendaEdile(), aziendaSpettacolo(),
-              aziendaLirica()})
+              aziendaLirica(), aziendaEntePubblico()})
             if (a.codice == codice) ditte.push_back(std::move(a));
     }
     return ditte;

@@ -42,9 +42,7 @@ int scrivi(const char* archivio, const Record& r) {
 }
 
 int contrattoNumerico() {
-    Record c(pds::tabco::tracciato);
-    c.setTesto(pds::tabco::TC_CONTRATTO, CONTRATTO_DIRIGENTI);
-    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+    return codiceNumericoContratto(CONTRATTO_DIRIGENTI);
 }
 
 // The contract: monthly pay on 40 hours a week, 173 a month (the 13th month is the manager's

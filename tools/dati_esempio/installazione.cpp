@@ -24,6 +24,7 @@
 #include "tools/dati_esempio/detrazioni_dipendenti_2024.hpp"
 #include "tools/dati_esempio/dicembre_esempio.hpp"
 #include "tools/dati_esempio/dirigente_esempio.hpp"
+#include "tools/dati_esempio/ente_pubblico.hpp"
 #include "tools/dati_esempio/ferie_2024.hpp"
 #include "tools/dati_esempio/festivita_2024.hpp"
 #include "tools/dati_esempio/fondo_pensione_2024.hpp"
@@ -133,6 +134,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         if (int esito = scriviAziendaSpettacolo(); esito != 0) return esito;
         // The lyric company, whose orchestra player first insured before 1996 keeps attendance.
         if (int esito = scriviAziendaLirica(); esito != 0) return esito;
+        // The municipal consortium, whose clerk is declared in the public-sector list.
+        if (int esito = scriviEntePubblico(); esito != 0) return esito;
     }
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The pay items of the attendance events next to the other pay items.
@@ -169,6 +172,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (conPresenze) {
         if (int esito = scriviContrattoEdile2024(); esito != 0) return esito;
         if (int esito = scriviSpettacolo2024(); esito != 0) return esito;
+        if (int esito = scriviEntePubblico2024(); esito != 0) return esito;
     }
     // The sample company's manager: his contract, qualification and funds.
     if (lavoratori == 0) {
@@ -181,6 +185,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         aziende.push_back(aziendaEdile().codice);
         aziende.push_back(aziendaSpettacolo().codice);
         aziende.push_back(aziendaLirica().codice);
+        aziende.push_back(aziendaEntePubblico().codice);
     }
     if (int esito = scriviPersonalizzazioneStudio(aziende); esito != 0) return esito;
     // The attendance company's clerk of the year: her other months, surcharges and 730.

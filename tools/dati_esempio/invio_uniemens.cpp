@@ -56,14 +56,16 @@ std::vector<DittaInvio> ditteDellInstallazione(int soloDitta) {
     return ditte;
 }
 
-// Whether the monthly job computed declarations of the month for the company.
+// Whether the monthly job computed declarations of the month for the company: its employees'
+// ("DC") or its public-sector staff's ("IC").
 bool haDenunceDelMese(int ditta, int anno, int mese) {
     namespace mt = pds::mtele;
     isam::ArchivioAperto denunce(fmt::format("/usr/lav/{:04d}/mtele", ditta), 'r', 'm');
     if (!denunce) return false;
     std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
     for (int rc = denunce.leggiPrimo(r); rc == 0; rc = denunce.leggiSuccessivo(r))
-        if (pds::inizia(r, mt::MTTR_PER, "DC") && pds::intero(r.data(), mt::MTANNO) == anno &&
+        if ((pds::inizia(r, mt::MTTR_PER, "DC") || pds::inizia(r, mt::MTTR_PER, "IC")) &&
+            pds::intero(r.data(), mt::MTANNO) == anno &&
             pds::intero(r.data(), mt::MTMESE) == mese)
             return true;
     return false;

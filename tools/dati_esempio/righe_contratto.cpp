@@ -1,9 +1,16 @@
 #include "tools/dati_esempio/righe_contratto.hpp"
 
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
 
 namespace kal::strumenti {
+
+int codiceNumericoContratto(const char* contratto) {
+    pds::Record c(pds::tabco::tracciato);
+    c.setTesto(pds::tabco::TC_CONTRATTO, contratto);
+    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+}
 
 pds::Record livelloContratto(int contratto, const char* variante, int progressivo,
                              const char* livello, const char* descrizione) {

@@ -9,6 +9,10 @@
 
 namespace kal::strumenti {
 
+// The numeric code the contract table keys the contract's levels and minimums by, of the
+// payroll's two-character contract code `contratto`.
+int codiceNumericoContratto(const char* contratto);
+
 // A level of the contract `contratto` (numeric code) and variant letter `variante` in the levels'
 // table, at its position `progressivo` among the contract's levels.
 pds::Record livelloContratto(int contratto, const char* variante, int progressivo,

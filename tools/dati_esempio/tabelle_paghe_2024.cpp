@@ -282,9 +282,7 @@ constexpr const char* CONTRATTO_METALMECCANICO = "01";
 constexpr const char* LETTERA_METALMECCANICO = "5";
 
 int codiceContrattoNumerico() {
-    Record c(pds::tabco::tracciato);
-    c.setTesto(pds::tabco::TC_CONTRATTO, CONTRATTO_METALMECCANICO);
-    return pds::intero(c.dati(), pds::tabco::TC_CONTRATTO_NUMERO);
+    return codiceNumericoContratto(CONTRATTO_METALMECCANICO);
 }
 
 std::vector<Record> livelliContratto() {

@@ -28,21 +28,8 @@ QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
   --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/ditte_esempio.lst" \
   --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 \
   --campo TMPALMES=3 > "$radice/mensile.txt" 2>&1 || { cat "$radice/mensile.txt"; exit 1; }
-esito=0
-QT_QPA_PLATFORM=offscreen "$dati_esempio" --radice "$radice" --uniemens 2024 3 --ditta "$ditta" \
-  > "$radice/home/uniemens_esempio.txt" 2>&1 || esito=$?
-file=$(sed -n 's/^File UniEmens: //p' "$radice/home/uniemens_esempio.txt")
-if [ "$esito" -ne 0 ] || [ ! -s "$file" ]; then
-  echo "file UniEmens della ditta $ditta non scritto (esito $esito):"
-  cat "$radice/home/uniemens_esempio.txt"
-  exit 1
-fi
-schema=$(dirname "$0")/../../schemas/uniemens/UniEMENSind.xsd
-if ! xmllint --noout --nonet --schema "$schema" "$file" 2> "$radice/home/validazione.txt"; then
-  echo "file UniEmens non valido:"
-  cat "$radice/home/validazione.txt"
-  exit 1
-fi
+. "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
+file_uniemens_valido "$dati_esempio" "$radice" "$ditta"
 
 . "$(dirname "$0")/../../testing/verifica_xml.sh"
 if [ "$ditta" -eq 6 ]; then

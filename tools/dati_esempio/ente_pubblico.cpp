@@ -1,0 +1,260 @@
+#include "tools/dati_esempio/ente_pubblico.hpp"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/base/codici_fiscali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/unica.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmadip.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "tools/dati_esempio/azienda_spettacolo.hpp"
+#include "tools/dati_esempio/righe_contratto.hpp"
+#include "tools/generatore/archivi.hpp"
+
+namespace kal::strumenti {
+
+namespace {
+
+using core::Dec;
+using pds::Record;
+
+constexpr int CODICE = 5;
+// The consortium's own qualification of its staff (of no INPS private rate).
+constexpr int QUALIFICA_COMUNALI = 50;
+// The local authorities' contract in the payroll's contract table, its letter of the staff
+// below management.
+constexpr const char* CONTRATTO_FUNZIONI_LOCALI = "11";
+constexpr const char* LETTERA_COMUNALI = "E";
+// The clerk's level, paid 2,800.00 a month from 1 January 2024 (the sample's figure).
+constexpr const char* LIVELLO_ISTRUTTORE = "C1";
+constexpr const char* MINIMO_ISTRUTTORE = "2800.00";
+// His presumed taxable income of 2024 for the work deduction: thirteen monthly pays of
+// 2,800.00 less his own contributions of 313.60 a month, 13 x 2,486.40 = 32,323.20.
+constexpr const char* REDDITO_PRESUNTO = "32323.20";
+// The public funds' codes the declaration gives his managements: the local authorities' pension
+// fund (CPDEL, 2), the severance fund of the local authorities' staff hired before 2001 (TFS, 6)
+// and the credit fund (9); his end-of-service regime the TFS ("001").
+constexpr int GESTIONE_CPDEL = 2;
+constexpr int GESTIONE_TFS = 6;
+constexpr int GESTIONE_CREDITO = 9;
+constexpr const char* REGIME_TFS = "001";
+// His contract and qualification in INPS's tables of the public sector: the local authorities'
+// staff below management, an administrative clerk of category C.
+constexpr const char* CONTRATTO_INPS = "RALN";
+constexpr const char* QUALIFICA_INPS = "032000";
+// The consortium's progressive in INPS's register of the public bodies, and the town of its
+// offices (Tivoli), the clerk's place of work.
+constexpr const char* COMUNE_SEDE = "L182";
+constexpr const char* PROGRESSIVO_ENTE = "00001";
+
+Dec importo(const char* testo) {
+    return *Dec::daTesto(testo);
+}
+
+// The contract's record: paid by the month, 36 hours a week and 156 a month.
+Record contrattoFunzioniLocali() {
+    namespace t = pds::tabco;
+    Record r(t::tracciato);
+    r.setTesto(t::TC_TIPO, "1");
+    r.setTesto(t::TC_CONTRATTO, CONTRATTO_FUNZIONI_LOCALI);
+    r.setTesto(t::TC_LIVELLO, LETTERA_COMUNALI);
+    r.setTesto(t::TC_CODICE_CONTRATTO, "011");
+    r.setTesto(t::TC_DESCRIZIONE, "Funzioni locali - personale non dirigente");
+    r.setDec(t::TC_ORE_SETTIMANALI, Dec::daIntero(36));
+    r.setDec(t::TC_ORE_MESE_CONTRATTO, Dec::daIntero(156));
+    return r;
+}
+
+// A row of the public funds in the sector (entity "0003"), on the pay base, rates per cent: the
+// fund's whole rate and the worker's share of it.
+void rigaFondoPubblico(Record& r, int riga, const char* descrizione, const char* totale,
+                       const char* lavoratore) {
+    namespace tb = pds::tabae;
+    r.setTesto(tb::TB_DESCRIZIONE_ENTE, descrizione, riga);
+    r.setTesto(tb::TB_CODICE_ENTE_MAPPATO, "0003", riga);
+    r.setDec(tb::TB_ALIQUOTA_ENTE, importo(totale), riga);
+    r.setDec(tb::TB_ALIQUOTA_LAVORATORE, importo(lavoratore), riga);
+    r.setTesto(tb::TB_RIGA_TIPO_IMPONIBILE, "0", riga);
+    r.setTesto(tb::TB_RIGA_PAGA_BASE, "1", riga);
+    r.setTesto(tb::TB_RIGA_TIPO_ALIQUOTA, "P", riga);
+}
+
+// The local authority staff's sector, with the 2024 rates of the public funds: the pension fund
+// CPDEL 32.65 % (8.85 % the worker's, 23.80 % the body's), the credit fund 0.35 % (the worker's),
+// and the TFS fund 6.10 % on 80 % of the pay (2.50 % the worker's, 3.60 % the body's).
+std::vector<Record> settoreEntePubblico() {
+    namespace tb = pds::tabae;
+    Record a(tb::tracciato);
+    a.setTesto(tb::TB_TIPO, "A");
+    a.setIntero(tb::TB_SETTORE, SETTORE_ENTE_PUBBLICO);
+    rigaFondoPubblico(a, 0, "CPDEL INPDAP", "32.65", "8.85");
+    rigaFondoPubblico(a, 1, "FONDO CREDITO", "0.35", "0.35");
+    rigaFondoPubblico(a, 2, "INADEL TFS", "6.10", "2.50");
+    Record b(tb::tracciato);
+    b.setTesto(tb::TB_TIPO, "B");
+    b.setIntero(tb::TB_SETTORE, SETTORE_ENTE_PUBBLICO);
+    return {a, b};
+}
+
+// The consortium's record of the public-sector declarants.
+Record dittaPubblica(const generatore::Azienda& a) {
+    namespace dt = pds::dmaditte;
+    Record r(dt::tracciato);
+    r.setTesto(dt::DT_TIPO, "A");
+    r.setIntero(dt::DT_AZIENDA, a.codice);
+    r.setTesto(dt::DT_CODICE_ENTE, a.codiceFiscale);
+    r.setTesto(dt::DT_NOME, a.ragioneSociale);
+    r.setTesto(dt::DT_CODICE_FISCALE, a.codiceFiscale);
+    r.setTesto(dt::DT_PROGRESSIVO, PROGRESSIVO_ENTE);
+    return r;
+}
+
+// The clerk's public-sector data: his contract and qualification, his end-of-service regime and
+// the codes of his pension, severance and credit managements.
+Record dipendentePubblico(const generatore::Persona& p) {
+    namespace dd = pds::dmadip;
+    Record r(dd::tracciato);
+    r.setTesto(dd::DD_TIPO, "A");
+    r.setIntero(dd::DD_GENERE, 0);
+    r.setTesto(dd::DD_LAVORATORE, p.codiceFiscale);
+    r.setTesto(dd::DD_COGNOME, p.cognome);
+    r.setTesto(dd::DD_NOME, p.nome);
+    r.setIntero(dd::DD_DIPENDENTE, p.numero);
+    r.setIntero(dd::DD_ENTE, 0);
+    r.setIntero(dd::DD_SEDE, 0);
+    r.setTesto(dd::DD_270, REGIME_TFS);
+    r.setIntero(dd::DD_279, GESTIONE_CPDEL);
+    r.setIntero(dd::DD_281, GESTIONE_TFS);
+    r.setIntero(dd::DD_283, GESTIONE_CREDITO);
+    r.setTesto(dd::DD_314, CONTRATTO_INPS);
+    r.setTesto(dd::DD_318, QUALIFICA_INPS);
+    r.setTesto(dd::DD_COMUNE, COMUNE_SEDE);
+    return r;
+}
+
+// The signatory of the consortium's declarations (its president) on its unified registry record.
+int firmatario(const generatore::Azienda& a, const std::string& codiceFiscale) {
+    namespace u = pds::unica;
+    isam::ArchivioAperto unica("/usr/base/unica", 'u', 'm');
+    if (!unica) return 1;
+    Record chiave(u::tracciato);
+    chiave.setTesto(u::AUTR, "A");
+    chiave.setIntero(u::AUCODNO, a.codice);
+    std::string r = chiave.immagine();
+    if (unica.leggiEsatto(r) != 0) return 1;
+    pds::setTesto(r.data(), u::AU_CF_FIRMATARIO, codiceFiscale);
+    return unica.riscrivi(r) == 0 ? 0 : 1;
+}
+
+// The clerk's level, sector and presumed income on his master record.
+int anagraficaComunale(const generatore::Azienda& a) {
+    namespace dp = pds::dip;
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/pag/%04d/dip", a.codice);
+    isam::ArchivioAperto dip(archivio, 'u', 'm');
+    if (!dip) return 1;
+    int esito = 0;
+    std::string r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+        char* d = r.data();
+        if (pds::lettera(d, dp::DIP_TIPO) != 'A') continue;
+        pds::setTesto(d, dp::DIP_LIVELLO_QUALIFICA, LIVELLO_ISTRUTTORE);
+        pds::setIntero(d, dp::DIP_PROGRESSIVO_LIVELLO, 1);
+        pds::setIntero(d, dp::DIP_SETTORE, SETTORE_ENTE_PUBBLICO);
+        pds::setDec(d, dp::DIP_REDDITO_PRESUNTO, importo(REDDITO_PRESUNTO));
+        if (dip.riscrivi(r) != 0) esito = 1;
+    }
+    return esito;
+}
+
+}  // namespace
+
+generatore::Azienda aziendaEntePubblico() {
+    using generatore::Persona;
+    generatore::Azienda a;
+    a.codice = CODICE;
+    a.ragioneSociale = "CONSORZIO SERVIZI COMUNALI TIBURTINI";
+    a.codiceFiscale = base::completaPartitaIva("8002147105");
+    a.matricolaInps = "7000724681";
+    a.descrizionePosizione = "CONSORZIO SERVIZI COMUNALI TIBURTINI";
+    a.responsabileInvio = base::completaCodiceFiscale("FRNGPP66H21H501");
+    a.softwareHouse = base::completaPartitaIva("0379215015");
+    a.contratto.codice = CONTRATTO_FUNZIONI_LOCALI;
+    a.contratto.livello = LETTERA_COMUNALI;
+    a.contratto.codiceProprio = "011";
+    a.contratto.oreSettimanali = Dec::daIntero(36);
+    a.contratto.oreMensili = Dec::daIntero(156);
+    a.contratto.tredicesima = true;
+    // The permanent staff of a local authority pays no contribution of INPS's private management:
+    // their pension, severance and credit contributions are the public funds' rows of the sector.
+    a.aliquotaLavoratore = Dec{};
+    a.aliquotaTotale = Dec{};
+    a.qualifica = QUALIFICA_COMUNALI;
+    a.unitaOperative = {"TIVOLI - VIA DEL PLEBISCITO 8"};
+    // MARINI PAOLO, born in Rome on 10 March 1972, an administrative clerk of the consortium
+    // since 1 February 1999.
+    const Persona marini{1, "MARINI", "PAOLO", base::completaCodiceFiscale("MRNPLA72C10H501")};
+    generatore::Dipendente d{marini, 3};
+    d.assunzione = core::numeroGiorno(1999, 2, 1);
+    d.retribuzione = importo(MINIMO_ISTRUTTORE);
+    d.bustaDalMotore = true;
+    a.dipendenti.push_back(d);
+    a.schede.push_back(marini);
+    return a;
+}
+
+int scriviEntePubblico() {
+    const generatore::Azienda a = aziendaEntePubblico();
+    if (int esito = generatore::aggiungiAzienda(a); esito != 0) return esito;
+    int esito = 0;
+    {
+        generatore::Scrittore s("/usr/pag/base/tabco");
+        s.aggiungi(contrattoFunzioniLocali());
+        esito |= s.esito();
+    }
+    esito |= generatore::scriviArchivio("/usr/lav/base/dmaditte", pds::dmaditte::tracciato,
+                                        {dittaPubblica(a)});
+    std::vector<Record> pubblici;
+    for (const generatore::Dipendente& d : a.dipendenti)
+        pubblici.push_back(dipendentePubblico(d.persona));
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/lav/%04d/dmadip", a.codice);
+    esito |= generatore::scriviArchivio(archivio, pds::dmadip::tracciato, pubblici);
+    esito |= firmatario(a, a.responsabileInvio);
+    return esito == 0 ? 0 : 1;
+}
+
+int scriviEntePubblico2024() {
+    const generatore::Azienda a = aziendaEntePubblico();
+    int esito = 0;
+    {
+        generatore::Scrittore livelli("/usr/pag/base/tabcoliv");
+        livelli.aggiungi(livelloContratto(codiceNumericoContratto(CONTRATTO_FUNZIONI_LOCALI),
+                                          LETTERA_COMUNALI, 1, LIVELLO_ISTRUTTORE,
+                                          "Istruttore amministrativo"));
+        esito |= livelli.esito();
+        generatore::Scrittore minimi("/usr/pag/base/tabcoper");
+        minimi.aggiungi(minimoLivello(codiceNumericoContratto(CONTRATTO_FUNZIONI_LOCALI),
+                                      LETTERA_COMUNALI, 1, 1, core::numeroGiorno(2024, 1, 1),
+                                      importo(MINIMO_ISTRUTTORE), Dec{}));
+        esito |= minimi.esito();
+        generatore::Scrittore settori("/usr/pag/base/tabae");
+        for (const Record& r : settoreEntePubblico())
+            if (!settori.aggiungi(r)) break;
+        esito |= settori.esito();
+    }
+    esito |= anagraficaComunale(a);
+    esito |= aliquoteSenzaPensione(QUALIFICA_COMUNALI, Dec{});
+    return esito == 0 ? 0 : 1;
+}
+
+}  // namespace kal::strumenti

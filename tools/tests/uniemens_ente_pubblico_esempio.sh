@@ -1,0 +1,100 @@
+#!/bin/sh
+# The March 2024 payslip and UniEmens declaration of the sample's public body (0005 CONSORZIO
+# SERVIZI COMUNALI TIBURTINI), made as `make run` makes them: the sample without the engine's
+# payslips, the payslip engine's run over the body, the monthly declaration job unattended on its
+# public-sector staff ("I"), then the job's file run of that body alone. The payslip must carry
+# the figures worked below; the file must be valid against INPS's schema and declare the clerk in
+# the public-sector list with his classification and his pension, severance and credit
+# managements as the month computed them.
+#
+#     uniemens_ente_pubblico_esempio.sh <kal_dati_esempio> <kal_busta_mese> <kal_desk> <folder>
+set -eu
+dati_esempio=$1
+busta_mese=$2
+desk=$3
+radice=$4
+
+rm -rf "$radice"
+mkdir -p "$radice/tmp"
+# The engine's work archives of the system's temporary folder stay inside the working folder.
+TMPDIR=$(cd "$radice/tmp" && pwd)
+export TMPDIR
+"$dati_esempio" --radice "$radice" --senza-buste-calcolate > /dev/null
+"$busta_mese" --radice "$radice" --ditta 5 --anno 2024 --mese 3 --lotto 2 \
+  > "$radice/lotto.txt" 2>&1 || { cat "$radice/lotto.txt"; exit 1; }
+
+errori=0
+# MARINI PAOLO, administrative clerk, 2,800.00 a month in March 2024. His own contributions, all
+# to the public funds of his sector's rows (none to INPS's private management):
+#   CPDEL pension 8.85 % of 2,800.00 = 247.80 (the body's 23.80 % = 666.40, 32.65 % = 914.20);
+#   credit fund 0.35 % of 2,800.00 = 9.80;
+#   TFS on 80 % of the pay, 2,240.00, 2.50 % = 56.00 (the body's 3.60 % = 80.64, 6.10 % = 136.64);
+#   together 313.60. At 2,800.00 he is above 2,692.00 a month: no 2024 cut of his pension share.
+# Taxable income 2,800.00 - 313.60 = 2,486.40. IRPEF 2024 on the month's share of the yearly
+# bands: 28,000 / 12 = 2,333.33 at 23 % = 536.67, the rest 153.07 at 35 % = 53.57: 590.24.
+# Work deduction on his presumed income of 32,323.20 (13 x 2,486.40): 1,910 x (50,000 -
+# 32,323.20) / 22,000, the ratio taken to its first four decimals, 0.8034, = 1,534.49, plus the
+# 65.00 of incomes between 25,000 and 35,000, 1,599.49 a year; for March's 31 days of 365,
+# 135.85. Net tax 590.24 - 135.85 = 454.39. Net pay 2,800.00 - 313.60 - 454.39 = 2,032.01.
+riga=$(grep -E '^ +1 +2800\.00' "$radice/lotto.txt" || true)
+if [ "$(echo "$riga" | awk '{print $2, $3, $4, $5, $6}')" != "2800.00 0.00 2486.40 454.39 2032.01" ]
+then
+  echo "busta di MARINI: <$riga>, attesi lordo 2800.00, INPS 0.00, imponibile 2486.40," \
+    "imposta 454.39, netto 2032.01"
+  errori=$((errori + 1))
+fi
+
+printf '5\n' > "$radice/home/enti_esempio.lst"
+QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
+  --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/enti_esempio.lst" \
+  --campo TMPSESS=C --campo TMPTIPCE=I --campo TMPANNO=2024 --campo TMPMESE=3 \
+  --campo TMPALMES=3 > "$radice/mensile.txt" 2>&1 || { cat "$radice/mensile.txt"; exit 1; }
+. "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
+file_uniemens_valido "$dati_esempio" "$radice" 5
+
+. "$(dirname "$0")/../../testing/verifica_xml.sh"
+lista="//Azienda[CFAzienda='80021471059']/ListaPosPA"
+marini="$lista/PosPA/D0_DenunciaIndividuale[CFLavoratore='MRNPLA72C10H501Q']"
+periodo="$marini/E0_PeriodoNelMese"
+inquadramento="$periodo/InquadramentoLavPA"
+gestioni="$periodo/Gestioni"
+# The body declares no private employee; its list carries its progressive and its signatory.
+atteso "posizioni private" "$(valore "count(//Azienda/PosContributiva)")" 0
+atteso "PRGAZIENDA" "$(valore "$lista/PRGAZIENDA")" 00001
+atteso "firmatario" "$(valore "$lista/CFRappresentanteFirmatario")" FRNGPP66H21H501E
+atteso "denunce individuali" "$(valore "count($lista/PosPA/D0_DenunciaIndividuale)")" 1
+atteso "cognome" "$(valore "$marini/Cognome")" MARINI
+# His place of work, the body's offices in Tivoli.
+atteso "comune della sede di lavoro" "$(valore "$marini/DatiSedeLavoro/CodiceComune")" L182
+atteso "CAP della sede di lavoro" "$(valore "$marini/DatiSedeLavoro/CAP")" 00019
+# The whole month, open-ended full time (1), the ordinary service (4), the local authorities'
+# contract and his qualification, on the TFS end-of-service regime (1, hired in 1999).
+atteso "inizio" "$(valore "$periodo/GiornoInizio")" 2024-03-01
+atteso "fine" "$(valore "$periodo/GiornoFine")" 2024-03-31
+atteso "tipo impiego" "$(valore "$inquadramento/TipoImpiego")" 1
+atteso "tipo servizio" "$(valore "$inquadramento/TipoServizio")" 4
+atteso "contratto" "$(valore "$inquadramento/Contratto")" RALN
+atteso "qualifica" "$(valore "$inquadramento/Qualifica")" 032000
+atteso "regime fine servizio" "$(valore "$inquadramento/RegimeFineServizio")" 1
+# The managements, in the schema's order: CPDEL (2) on 2,800.00 with 914.20 (247.80 + 666.40),
+# TFS (6) on 2,240.00 with 136.64 (56.00 + 80.64), credit (9) on 2,800.00 with 9.80.
+atteso "ordine delle gestioni" \
+  "$(valore "concat(name($gestioni/*[1]), ' ', name($gestioni/*[2]), ' ', name($gestioni/*[3]))")" \
+  "GestPensionistica GestPrevidenziale GestCredito"
+atteso "codice pensione" "$(valore "$gestioni/GestPensionistica/CodGestione")" 2
+atteso "imponibile pensione" "$(valore "$gestioni/GestPensionistica/Imponibile")" "2800,00"
+atteso "contributo pensione" "$(valore "$gestioni/GestPensionistica/Contributo")" "914,20"
+atteso "stipendio tabellare" "$(valore "$gestioni/GestPensionistica/StipendioTabellare")" "2800,00"
+atteso "codice TFS" "$(valore "$gestioni/GestPrevidenziale/CodGestione")" 6
+atteso "imponibile TFS" "$(valore "$gestioni/GestPrevidenziale/ImponibileTFS")" "2240,00"
+atteso "contributo TFS" "$(valore "$gestioni/GestPrevidenziale/ContributoTFS")" "136,64"
+atteso "TFR" "$(valore "count($gestioni/GestPrevidenziale/ImponibileTFR)")" 0
+atteso "codice credito" "$(valore "$gestioni/GestCredito/CodGestione")" 9
+atteso "imponibile credito" "$(valore "$gestioni/GestCredito/Imponibile")" "2800,00"
+atteso "contributo credito" "$(valore "$gestioni/GestCredito/Contributo")" "9,80"
+# No 2024 cut above 2,692.00: nothing to recover.
+atteso "recuperi" "$(valore "count($gestioni//RecuperoSgravi)")" 0
+if [ "$errori" -ne 0 ]; then
+  echo "$errori dati errati nel file $file"
+  exit 1
+fi
