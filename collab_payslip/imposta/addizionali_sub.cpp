@@ -58,8 +58,8 @@ void addizionaliAltriDatori(CalcoloBustaSubContext* ctx) {
                                                         pds::intero(b, sb::SB_COLLABORATORE), 1,
                                                         1) != 0)
         return;
-    const Dec regionale = val(s, ns::NS_ADDIZIONALE_REGIONALE_ALTRI);
-    const Dec comunale = val(s, ns::NS_ADDIZIONALE_COMUNALE_ALTRI);
+    const Dec regionale = val(s, ns::NS_REGIONALE_ALTRI_DATORI);
+    const Dec comunale = val(s, ns::NS_COMUNALE_ALTRI_DATORI);
     if (!regionale.zero())
         pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
                     val(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA) - regionale);

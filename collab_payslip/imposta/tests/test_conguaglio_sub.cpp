@@ -142,8 +142,8 @@ class ConguaglioCollaboratore : public ::testing::Test {
         n.setDec(ns::NS_RITENUTE_IRPEF_CONGUAGLIO, dec(scheda_.ritenuteConguaglio));
         n.setDec(ns::NS_RITENUTE_RICALCOLO_CONGUAGLIO, dec(scheda_.ritenuteRicalcolo));
         n.setDec(ns::NS_RITENUTE_413, dec(scheda_.ritenute413));
-        n.setDec(ns::NS_ADDIZIONALE_REGIONALE_ALTRI, dec(scheda_.regionaleAltri));
-        n.setDec(ns::NS_ADDIZIONALE_COMUNALE_ALTRI, dec(scheda_.comunaleAltri));
+        n.setDec(ns::NS_REGIONALE_ALTRI_DATORI, dec(scheda_.regionaleAltri));
+        n.setDec(ns::NS_COMUNALE_ALTRI_DATORI, dec(scheda_.comunaleAltri));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
         ctx_->imponibileFiscaleNumerica = dec(imponibileNumerica);
         ctx_->progressivoConguaglioA = dec(ritenute);

@@ -133,7 +133,8 @@ inline constexpr Campo NS_ALTRA_FORFETARIA_RECUPERATA{"NS_ALTRA_FORFETARIA_RECUP
 inline constexpr Campo NS_RITENUTE_IRPEF_CONGUAGLIO{"NS_RITENUTE_IRPEF_CONGUAGLIO", 1498, 7,
                                                     TipoCampo::Decimale, 5};
 // The regional and municipal surtaxes the adjustment counts as withheld in the year, and those
-// withheld by other employers, which stand in when the first are negative.
+// withheld by other employers, which stand in when the first are negative and which a
+// recalculation of the adjustment takes off the surtaxes of the year.
 inline constexpr Campo NS_REGIONALE_TRATTENUTA_CONGUAGLIO{"NS_REGIONALE_TRATTENUTA_CONGUAGLIO", 1190,
                                                           7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_COMUNALE_TRATTENUTA_CONGUAGLIO{"NS_COMUNALE_TRATTENUTA_CONGUAGLIO", 1204,
@@ -148,12 +149,6 @@ inline constexpr Campo NS_RITENUTE_413{"NS_RITENUTE_413", 413, 7, TipoCampo::Dec
 // 1498, less those at 413.
 inline constexpr Campo NS_RITENUTE_RICALCOLO_CONGUAGLIO{"NS_RITENUTE_RICALCOLO_CONGUAGLIO", 1505, 7,
                                                         TipoCampo::Decimale, 5};
-// The regional and municipal surtaxes withheld by other employers, which a recalculation of the
-// adjustment takes off the surtaxes of the year.
-inline constexpr Campo NS_ADDIZIONALE_REGIONALE_ALTRI{"NS_ADDIZIONALE_REGIONALE_ALTRI", 1662, 7,
-                                                      TipoCampo::Decimale, 5};
-inline constexpr Campo NS_ADDIZIONALE_COMUNALE_ALTRI{"NS_ADDIZIONALE_COMUNALE_ALTRI", 1484, 7,
-                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo NS_RITENUTE_938{"NS_RITENUTE_938", 938, 7, TipoCampo::Decimale, 5};
 // The tax withheld on the previous December's pay.
 inline constexpr Campo NS_RITENUTE_DICEMBRE_PRECEDENTE{"NS_RITENUTE_DICEMBRE_PRECEDENTE", 705, 7,
@@ -230,8 +225,6 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_COMUNALE_ALTRI_DATORI,
                                   NS_RITENUTE_413,
                                   NS_RITENUTE_RICALCOLO_CONGUAGLIO,
-                                  NS_ADDIZIONALE_REGIONALE_ALTRI,
-                                  NS_ADDIZIONALE_COMUNALE_ALTRI,
                                   NS_RITENUTE_938,
                                   NS_RITENUTE_DICEMBRE_PRECEDENTE,
                                   NS_GIORNI_AGGIUNTIVI,
