@@ -328,8 +328,8 @@ TEST_F(StampaQuadraturaAziendale, PerCollegamentoLaDittaNonSiRicostruisce) {
     EXPECT_EQ(ditta.Campo("LD_RAGIONE_SOCIALE")->Valore(), "ALFA SRL");
 }
 
-// An unattended run for no company hands the engine a count of 0: nothing is printed, and no
-// message stops the caller.
+// An unattended run for no company hands the engine a count of 0: nothing is printed, the report
+// is closed and no message stops the caller.
 TEST_F(StampaQuadraturaAziendale, NonPresidiataSenzaAziendeNonStampaNulla) {
     const shell::ClsClientApplication contesto;
     ASSERT_TRUE(fnScriviListaDitte(contesto.CartellaWizard() + "/scelte.lst", {}));
@@ -340,9 +340,9 @@ TEST_F(StampaQuadraturaAziendale, NonPresidiataSenzaAziendeNonStampaNulla) {
     EXPECT_EQ(pds::intero(StampaParametri().data(), sp::SP_NUMERO_DITTE), 0);
     EXPECT_TRUE(prompt.mostrati().empty());
     EXPECT_TRUE(consegna.documenti.empty());
-    if (job.Motore() != nullptr) {
-        EXPECT_TRUE(aree(job).empty());
-    }
+    ASSERT_NE(job.Motore(), nullptr);
+    EXPECT_TRUE(aree(job).empty());
+    EXPECT_FALSE(job.Motore()->Aperto()) << "the report is closed";
 }
 
 TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {

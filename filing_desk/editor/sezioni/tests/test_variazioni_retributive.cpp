@@ -17,6 +17,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
@@ -417,6 +418,40 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
                                                       "Anno: campo obbligatorio",
                                                       "Mese: campo obbligatorio",
                                                       "Importo: campo obbligatorio"}));
+}
+
+// A row of an earlier month shows that month's exemption columns of the pay record: November's
+// ("_11") for a November 2023 row, not March's ("_M"). The employer's contributions 330.00 (33%
+// of 1,000.00) against a theoretical exemption of 275.00: 275.00 exempted, 55.00 in excess.
+TEST_F(VariazioniRetributive, UnaRigaDiNovembreMostraLeColonneDiNovembre) {
+    // The monthly columns the catalogue does not place: laid after the record, by name.
+    int dopo = rtele->Lunghezza();
+    const std::pair<const char*, const char*> colonne[] = {
+        {"TRESO190TEO_11", "275.00"}, {"TRESO190AZI_11", "330.00"}, {"TRESO190ESO_11", "275.00"},
+        {"TRESO190COMP_11", "55.00"}, {"TRESO190TEO_M", "999.00"},  {"TRESO190AZI_M", "999.00"},
+        {"TRESO190ESO_M", "999.00"},  {"TRESO190COMP_M", "999.00"}};
+    for (const auto& [campo, valore] : colonne) {
+        rtele->AggiungiCampo(campo, 5, dopo, 7, 12, 2);
+        dopo += 7;
+        rtele->Campo(campo)->ImpostaValore(valore);
+    }
+    auto r = riga("KC", 1);
+    r->Campo("TRVKINFOCAUS")->ImpostaValore("GI36");
+    r->Campo("TRVKINFOANNO")->ImpostaIntero(2023);
+    r->Campo("TRVKINFOMESE")->ImpostaIntero(11);
+    frmInsModInfoAgg d;
+    d.Record(r.get());
+    d.RecordTeleR(rtele.get());
+    d.ImVar(1);
+    d.Form_Load();
+    ASSERT_FALSE(d.fraEsoIncVari()->isHidden());
+    // Importo teorico, Contributi azienda, Importo esonero, Ecced.complessiva, in the frame's
+    // whole euros.
+    const std::pair<int, const char*> figure[] = {{0, "275"}, {2, "330"}, {3, "275"}, {12, "55"}};
+    for (const auto& [display, atteso] : figure) {
+        ASSERT_NE(d.KalDisplay(display), nullptr) << display;
+        EXPECT_EQ(d.KalDisplay(display)->text().toStdString(), atteso) << display;
+    }
 }
 
 }  // namespace
