@@ -154,6 +154,26 @@ class StampaQuadraturaAziendale : public ::testing::Test {
         r.Campo("TMPLICEN")->ImpostaValore("N");
         return r.Buffer();
     }
+    // The payroll renames company 1 ALFA SPA.
+    static void rinominaNellePaghe() {
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                           .testo("DT_TIPO", "A")
+                                                           .intero("DT_DITTA", 1)
+                                                           .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
+                                                           .dati());
+    }
+    // Company 1's name in the declaration area's company card; empty when it cannot be read.
+    static std::string nomeNelLavoro() {
+        toolbox::AISArchivio lavoro;
+        if (!lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0)) return {};
+        toolbox::AISRecord ditta(pds::lavditte::tracciato);
+        ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
+        ditta.Campo("LD_TIPO")->ImpostaValore("A");
+        ditta.Campo("LD_DITTA")->ImpostaIntero(1);
+        if (ditta.Refresh() != 0) return {};
+        return ditta.Campo("LD_RAGIONE_SOCIALE")->Valore();
+    }
     // The texts of the areas placed, as "name: text|text".
     std::vector<std::string> aree(const cJobStampa& job) const {
         std::vector<std::string> esito;
@@ -304,12 +324,7 @@ TEST_F(StampaQuadraturaAziendale, UnErroreNelGiroSiDiceEFinisceIlJob) {
 // A by-link run prints the company as the declaration area holds it: the payroll's new name
 // waits for an interactive run.
 TEST_F(StampaQuadraturaAziendale, PerCollegamentoLaDittaNonSiRicostruisce) {
-    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
-    testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
-                                                       .testo("DT_TIPO", "A")
-                                                       .intero("DT_DITTA", 1)
-                                                       .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
-                                                       .dati());
+    rinominaNellePaghe();
     cQuaAziSt job;
     job.ImpostaDialogo(std::make_unique<DialogoPdf>());
     job.setBuffer(opzioni("1"));
@@ -318,14 +333,7 @@ TEST_F(StampaQuadraturaAziendale, PerCollegamentoLaDittaNonSiRicostruisce) {
     const std::vector<std::string> righe = aree(job);
     ASSERT_FALSE(righe.empty());
     EXPECT_NE(righe[0].find("|ALFA SRL|"), std::string::npos) << righe[0];
-    toolbox::AISArchivio lavoro;
-    ASSERT_TRUE(lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0));
-    toolbox::AISRecord ditta(pds::lavditte::tracciato);
-    ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
-    ditta.Campo("LD_TIPO")->ImpostaValore("A");
-    ditta.Campo("LD_DITTA")->ImpostaIntero(1);
-    ASSERT_EQ(ditta.Refresh(), 0);
-    EXPECT_EQ(ditta.Campo("LD_RAGIONE_SOCIALE")->Valore(), "ALFA SRL");
+    EXPECT_EQ(nomeNelLavoro(), "ALFA SRL");
 }
 
 // An unattended run for no company hands the engine a count of 0: nothing is printed, the report
@@ -388,23 +396,11 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
 // Before an interactive run the declaration area's company card is brought up to date from the
 // payroll's: ALFA SRL, renamed ALFA SPA in the payroll, is ALFA SPA as soon as the wizard opens.
 TEST_F(StampaQuadraturaAziendale, IlWizardSiApreConLAziendaAggiornataDallePaghe) {
-    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
-    testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
-                                                       .testo("DT_TIPO", "A")
-                                                       .intero("DT_DITTA", 1)
-                                                       .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
-                                                       .dati());
+    rinominaNellePaghe();
     std::string nome;
     cQuaAziSt job;
     GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int) {
-        toolbox::AISArchivio lavoro;
-        ASSERT_TRUE(lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0));
-        toolbox::AISRecord ditta(pds::lavditte::tracciato);
-        ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
-        ditta.Campo("LD_TIPO")->ImpostaValore("A");
-        ditta.Campo("LD_DITTA")->ImpostaIntero(1);
-        ASSERT_EQ(ditta.Refresh(), 0);
-        nome = ditta.Campo("LD_RAGIONE_SOCIALE")->Valore();
+        nome = nomeNelLavoro();
         finestra.Annulla();
     });
     job.Show(0, {int32_t{0}, false});

@@ -210,7 +210,8 @@ TEST_F(DialoghiAgricoli, ControlliDellaRigaNellOrdineConIlPrimoInputGuasto) {
 // and the row is not written with an unchecked contract.
 TEST_F(DialoghiAgricoli, TabellaDeiContrattiNonLeggibileRifiutaIlContratto) {
     for (const char* estensione : {".dat", ".idx"})
-        std::filesystem::remove(env::percorsoReale(std::string("/usr/lav/base/qdmag") + estensione));
+        std::filesystem::remove(
+            env::percorsoReale(std::string("/usr/lav/base/qdmag") + estensione));
     prompt.atteso(base::GenereMessaggio::Errore, "> in apertura archivio: /usr/lav/base/qdmag");
     auto r = riga();
     auto d = apri(*r, 1);

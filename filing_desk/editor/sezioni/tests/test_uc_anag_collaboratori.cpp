@@ -25,8 +25,8 @@ using testing::digita;
 
 // The work of all March 2024.
 void completa(toolbox::AISRecord& r) {
-    for (const auto& [n, v] : {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"},
-                               {"MTCALIQ", "3503"}})
+    for (const auto& [n, v] :
+         {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"}, {"MTCALIQ", "3503"}})
         ASSERT_TRUE(r.Campo(n)->ImpostaValore(v)) << n;
     r.Campo("MTCDAL")->ImpostaIntero(testing::giorno(2024, 3, 1));
     r.Campo("MTCAL")->ImpostaIntero(testing::giorno(2024, 3, 31));

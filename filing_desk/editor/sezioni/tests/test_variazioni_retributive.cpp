@@ -66,6 +66,14 @@ class VariazioniRetributive : public ::testing::Test {
         a.ospita(s, *rtele, 1);
     }
 
+    // The additional-information dialog of the row loaded as its section opens it: 0 a new row,
+    // 1 a change.
+    void carica(frmInsModInfoAgg& d, toolbox::AISRecord& r, int32_t imVar) const {
+        d.Record(&r);
+        d.RecordTeleR(rtele.get());
+        d.ImVar(imVar);
+        d.Form_Load();
+    }
     // A row of tele_rv of the worker: kind letter, period, progressive.
     std::unique_ptr<toolbox::AISRecord> riga(const char* tipo, int progressivo, int anno = 2024,
                                              int mese = 3, int elemento = 1) const {
@@ -361,19 +369,13 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
     r->Campo("TRVKINFOMESE")->ImpostaIntero(3);
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(0);
-        d.Form_Load();
+        carica(d, *r, 0);
         EXPECT_TRUE(d.fraEsoIncVari()->isHidden());
     }
     // A change of the declaration's month shows them with its running totals.
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(1);
-        d.Form_Load();
+        carica(d, *r, 1);
         EXPECT_FALSE(d.fraEsoIncVari()->isHidden());
         EXPECT_FALSE(d.fraProgressivi()->isHidden());
         EXPECT_FALSE(d.cmdDettaglio()->isHidden());
@@ -384,10 +386,7 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
     r->Campo("TRVKINFOMESE")->ImpostaIntero(2);
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(1);
-        d.Form_Load();
+        carica(d, *r, 1);
         EXPECT_FALSE(d.fraEsoIncVari()->isHidden());
         EXPECT_TRUE(d.fraProgressivi()->isHidden());
         EXPECT_TRUE(d.cmdDettaglio()->isHidden());
@@ -440,10 +439,7 @@ TEST_F(VariazioniRetributive, UnaRigaDiNovembreMostraLeColonneDiNovembre) {
     r->Campo("TRVKINFOANNO")->ImpostaIntero(2023);
     r->Campo("TRVKINFOMESE")->ImpostaIntero(11);
     frmInsModInfoAgg d;
-    d.Record(r.get());
-    d.RecordTeleR(rtele.get());
-    d.ImVar(1);
-    d.Form_Load();
+    carica(d, *r, 1);
     ASSERT_FALSE(d.fraEsoIncVari()->isHidden());
     // Importo teorico, Contributi azienda, Importo esonero, Ecced.complessiva, in the frame's
     // whole euros.
