@@ -17,7 +17,6 @@ namespace {
 
 
 constexpr int TIPO_NUMERO = 5;
-constexpr int TIPO_DATA = 6;
 constexpr int TIPO_IMPORTO = 7;
 // The most decimals a stored amount holds.
 constexpr int DECIMALI_MASSIMI = 5;

@@ -24,6 +24,8 @@ class KalInput : public QLineEdit, public ControlloCampo {
     explicit KalInput(QWidget* genitore = nullptr);
 
     // Kind: 0 text, 1 whole number, 5 number, 6 date, 7 amount; the input's length in characters.
+    // A date is shown and typed as dd/mm/yyyy and stored as the day's number.
+    static constexpr int TIPO_DATA = 6;
     void KalTipo(int tipo);
     int KalTipo() const { return tipo_; }
     // Decimals a number (kind 5) or an amount (kind 7) is shown with; 2 unless set.

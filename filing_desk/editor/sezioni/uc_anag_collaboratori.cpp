@@ -39,8 +39,9 @@ ucAnagCollaboratori::ucAnagCollaboratori() : SezioneLavoratore("ucAnagCollaborat
     aggiungiInput(dati, 35, "MTCIMPONIB", "Imponibile");
     aggiungiInput(dati, 38, "MTCALIQ", "Aliquota", F5);
     aggiungiInput(dati, 34, "MTCALTASS", "Altra assicurazione", F5);
-    aggiungiInput(dati, 33, "MTCDAL", "Dal", F5);
-    aggiungiInput(dati, 43, "MTCAL", "Al");
+    // The period of the work is typed and shown as dates.
+    aggiungiInput(dati, 33, "MTCDAL", "Dal", F5)->KalTipo(ui::KalInput::TIPO_DATA);
+    aggiungiInput(dati, 43, "MTCAL", "Al")->KalTipo(ui::KalInput::TIPO_DATA);
     aggiungiInput(dati, 0, "MTCCODCAL", "Codice calamit\xE0", F5);
     aggiungiInput(dati, 1, "MTCCODCOMUNE", "Codice comune",
                   "F5;Lista per comune;F5;True|F6;Lista paesi esteri;F6;False|");

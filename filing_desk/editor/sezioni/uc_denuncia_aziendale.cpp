@@ -230,7 +230,7 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
             fnApriDettaglioRegolarizzazione(*r, MACRO_REGOLARIZZAZIONE, codiceAzienda(),
                                             IUCGest_HtmlHelp());
     });
-    aggiungiInput(tab0, 1, "ATDADATESE", "Data esecutivit\xE0");
+    aggiungiInput(tab0, 1, "ATDADATESE", "Data esecutivit\xE0")->KalTipo(ui::KalInput::TIPO_DATA);
     aggiungiCheck(tab0, 1, "ATDATRQUOLAV", "&Quota trattenuta");
     ui::KalInput* lavoratori = aggiungiInput(tab0, 2, "ATDANUMLAV", "Numero lavoratori");
     lavoratori->KalTipo(1);

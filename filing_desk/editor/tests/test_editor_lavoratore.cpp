@@ -106,6 +106,8 @@ TEST_F(EditorLavoratore, ChiaveTipiEMessaggi) {
         {"tipo mancante", "", POSIZIONE, CF_DIPENDENTE, "Tipo: campo obbligatorio"},
         {"tipo E dopo il 2014", "E", POSIZIONE, CF_DIPENDENTE, "Tipo: valore non valido"},
         {"matricola mancante", "D", "", CF_DIPENDENTE, "Matricola INPS: campo obbligatorio"},
+        // A farm worker's position is the CIDA, and its fault is told under that name.
+        {"CIDA mancante", "M", "", CF_DIPENDENTE, "CIDA: campo obbligatorio"},
         {"codice fiscale mancante", "D", POSIZIONE, "", "Codice fiscale: campo obbligatorio"},
         {"codice fiscale estraneo", "D", POSIZIONE, "ZMPRST72P14F205L",
          "Codice fiscale: non figura tra quelli dei dipendenti/collaboratori/percipienti in forza "

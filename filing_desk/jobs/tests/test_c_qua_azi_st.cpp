@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,26 @@ class StampaQuadraturaAziendale : public ::testing::Test {
         r.Campo("TMPLICEN")->ImpostaValore("N");
         return r.Buffer();
     }
+    // The payroll renames company 1 ALFA SPA.
+    static void rinominaNellePaghe() {
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                           .testo("DT_TIPO", "A")
+                                                           .intero("DT_DITTA", 1)
+                                                           .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
+                                                           .dati());
+    }
+    // Company 1's name in the declaration area's company card; empty when it cannot be read.
+    static std::string nomeNelLavoro() {
+        toolbox::AISArchivio lavoro;
+        if (!lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0)) return {};
+        toolbox::AISRecord ditta(pds::lavditte::tracciato);
+        ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
+        ditta.Campo("LD_TIPO")->ImpostaValore("A");
+        ditta.Campo("LD_DITTA")->ImpostaIntero(1);
+        if (ditta.Refresh() != 0) return {};
+        return ditta.Campo("LD_RAGIONE_SOCIALE")->Valore();
+    }
     // The texts of the areas placed, as "name: text|text".
     std::vector<std::string> aree(const cJobStampa& job) const {
         std::vector<std::string> esito;
@@ -278,6 +299,60 @@ TEST_F(StampaQuadraturaAziendale, UnDescrittoreCheNonSiApreFinisceIlJobSenzaRegi
         std::filesystem::exists(env::percorsoReale(contesto.CartellaWizard() + "/QuaAziSt_A")));
 }
 
+// A job whose company archives fail to come up to date with an error of their own.
+class QuadraturaConArchiviGuasti : public cQuaAziSt {
+  protected:
+    bool fnPreparaArchivi() override { throw std::runtime_error("archivio ditte danneggiato"); }
+};
+
+// An error inside the run is told and ends the job: nothing stays registered as running and
+// nothing is printed.
+TEST_F(StampaQuadraturaAziendale, UnErroreNelGiroSiDiceEFinisceIlJob) {
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Errore nella procedura Stampa quadratura: archivio ditte danneggiato");
+    QuadraturaConArchiviGuasti job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    job.setBuffer(opzioni("3"));
+    EXPECT_NO_THROW(job.Show(0, {int32_t{0}, false, std::string("BYLINK")}));
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_FALSE(job.IsActive());
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_EQ(job.Motore(), nullptr);
+    EXPECT_TRUE(consegna.documenti.empty());
+}
+
+// A by-link run prints the company as the declaration area holds it: the payroll's new name
+// waits for an interactive run.
+TEST_F(StampaQuadraturaAziendale, PerCollegamentoLaDittaNonSiRicostruisce) {
+    rinominaNellePaghe();
+    cQuaAziSt job;
+    job.ImpostaDialogo(std::make_unique<DialogoPdf>());
+    job.setBuffer(opzioni("1"));
+    job.Show(0, {int32_t{0}, false, std::string("bylink")});
+    ASSERT_NE(job.Motore(), nullptr);
+    const std::vector<std::string> righe = aree(job);
+    ASSERT_FALSE(righe.empty());
+    EXPECT_NE(righe[0].find("|ALFA SRL|"), std::string::npos) << righe[0];
+    EXPECT_EQ(nomeNelLavoro(), "ALFA SRL");
+}
+
+// An unattended run for no company hands the engine a count of 0: nothing is printed, the report
+// is closed and no message stops the caller.
+TEST_F(StampaQuadraturaAziendale, NonPresidiataSenzaAziendeNonStampaNulla) {
+    const shell::ClsClientApplication contesto;
+    ASSERT_TRUE(fnScriviListaDitte(contesto.CartellaWizard() + "/scelte.lst", {}));
+    cQuaAziSt job;
+    job.setBuffer(opzioni("1"));
+    job.Show(0, {int32_t{0}, false, std::string("opk"), int32_t{0}, int32_t{1},
+                 std::string("scelte.lst")});
+    EXPECT_EQ(pds::intero(StampaParametri().data(), sp::SP_NUMERO_DITTE), 0);
+    EXPECT_TRUE(prompt.mostrati().empty());
+    EXPECT_TRUE(consegna.documenti.empty());
+    ASSERT_NE(job.Motore(), nullptr);
+    EXPECT_TRUE(aree(job).empty());
+    EXPECT_FALSE(job.Motore()->Aperto()) << "the report is closed";
+}
+
 TEST_F(StampaQuadraturaAziendale, SenzaLaStampaDelMotoreLaStampaSiRifiuta) {
     routine.sbStampaQuadraturaAziW32 = nullptr;
     prompt.atteso(base::GenereMessaggio::Errore, "Stampa non disponibile");
@@ -321,23 +396,11 @@ TEST_F(StampaQuadraturaAziendale, ConIlWizardStampaEPoiLoMostraDiNuovo) {
 // Before an interactive run the declaration area's company card is brought up to date from the
 // payroll's: ALFA SRL, renamed ALFA SPA in the payroll, is ALFA SPA as soon as the wizard opens.
 TEST_F(StampaQuadraturaAziendale, IlWizardSiApreConLAziendaAggiornataDallePaghe) {
-    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
-    testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
-                                                       .testo("DT_TIPO", "A")
-                                                       .intero("DT_DITTA", 1)
-                                                       .testo("DT_RAGIONE_SOCIALE", "ALFA SPA")
-                                                       .dati());
+    rinominaNellePaghe();
     std::string nome;
     cQuaAziSt job;
     GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int) {
-        toolbox::AISArchivio lavoro;
-        ASSERT_TRUE(lavoro.OpenTable("/usr/lav/base/lavditte", 1, 1, 0));
-        toolbox::AISRecord ditta(pds::lavditte::tracciato);
-        ditta.ImpostaNumeroArchivio(lavoro.NumeroArchivio());
-        ditta.Campo("LD_TIPO")->ImpostaValore("A");
-        ditta.Campo("LD_DITTA")->ImpostaIntero(1);
-        ASSERT_EQ(ditta.Refresh(), 0);
-        nome = ditta.Campo("LD_RAGIONE_SOCIALE")->Valore();
+        nome = nomeNelLavoro();
         finestra.Annulla();
     });
     job.Show(0, {int32_t{0}, false});

@@ -223,6 +223,19 @@ TEST_F(AperturaStampa, FormatoOStampanteNonUsabiliSiDicono) {
     EXPECT_EQ(prompt.mostrati()[0].titolo, "Errore!!");
 }
 
+// The copies asked in the printer dialog are those the report prints, not the one it starts with.
+TEST_F(AperturaStampa, LeCopieDelDialogoVannoAllaStampa) {
+    dialogo.NomeDispositivo = ui::STAMPANTE_PDF;
+    dialogo.TipoUscita = ui::USCITA_STAMPANTE;
+    dialogo.Copie = 3;
+    ASSERT_TRUE(fnApriFormatoStampa(dialogo, formatoValido, 0, false, ""));
+    EXPECT_EQ(dialogo.mostrato, 1);
+    EXPECT_EQ(motore->Destinazione().copie, 1) << "the report starts with one copy";
+    fnInizializzaStampante(nullptr, 0);
+    EXPECT_EQ(motore->Destinazione().copie, 3);
+    EXPECT_EQ(motore->Destinazione().tipoUscita, ui::USCITA_STAMPANTE);
+}
+
 TEST_F(AperturaStampa, SenzaImpostazioniLaStampaNonPresidiataNonParte) {
     prompt.atteso(base::GenereMessaggio::Errore, "Impostazioni di stampa non trovate");
     EXPECT_FALSE(fnApriFormatoStampa(dialogo, formatoValido, 0, true, "UNI_QUA"));

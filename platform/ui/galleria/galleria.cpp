@@ -73,6 +73,9 @@ void fotografaSezioniGestioniIndividuali(
 void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The entertainment company data with its reconciliation, and the agricultural worker list.
 void fotografaQuadraturaEnpals(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The company declaration's workforce detail and the agricultural company declaration.
+void fotografaForzaEAziendeAgricole(
+    const std::function<void(QWidget&, const QString&)>& fotografa);
 }  // namespace kal::galleria
 
 namespace {
@@ -262,6 +265,7 @@ int main(int argc, char** argv) {
     galleria::fotografaSezioniGestioniIndividuali(fotografa);
     galleria::fotografaSezioniDma(fotografa);
     galleria::fotografaQuadraturaEnpals(fotografa);
+    galleria::fotografaForzaEAziendeAgricole(fotografa);
 
     // The F5 list of the INPS positions declared in the month, as the options page opens it.
     ui::VistaTabella posizioni;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <filesystem>
 #include <memory>
 
 #include "filing_desk/editor/sezioni/frm_ins_mod_dat_ret_ex_dmag.hpp"
@@ -13,6 +14,7 @@
 #include "filing_desk/editor/sezioni/zone_tariffarie.hpp"
 #include "platform/descriptors/lav/dmag_evf.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -202,6 +204,21 @@ TEST_F(DialoghiAgricoli, ControlliDellaRigaNellOrdineConIlPrimoInputGuasto) {
     ASSERT_EQ(letta->Refresh(), 0);
     EXPECT_EQ(letta->Campo("DMAGR_PARTTIME")->Valore(), "3");
     EXPECT_TRUE(letta->Campo("DMAGR_PERAL12")->Vuoto());
+}
+
+// A contract table that cannot be read proves nothing about the code: the consultant is told why
+// and the row is not written with an unchecked contract.
+TEST_F(DialoghiAgricoli, TabellaDeiContrattiNonLeggibileRifiutaIlContratto) {
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(
+            env::percorsoReale(std::string("/usr/lav/base/qdmag") + estensione));
+    prompt.atteso(base::GenereMessaggio::Errore, "> in apertura archivio: /usr/lav/base/qdmag");
+    auto r = riga();
+    auto d = apri(*r, 1);
+    EXPECT_EQ(conferma(*d), std::vector<std::string>{"2 Codice contratto: valore non valido"});
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_EQ(d->focusWidget(), d->KalInput(2));
 }
 
 TEST_F(DialoghiAgricoli, AbilitazioniDallaManodoperaDalPartTimeEDallAgevolazione) {

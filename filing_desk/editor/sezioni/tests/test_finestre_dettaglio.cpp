@@ -41,6 +41,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/codici_dm10_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
 
@@ -498,12 +499,20 @@ TEST_F(DettaglioMappaturaFinestra, DallaSezioneModificaEConferma) {
 }
 
 TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
+    // The collaborators' reconciliation holds a line of Rossi's too: neither archive is touched.
+    testing::aggiungiRecord("/usr/lav/0001/tsub_ril", riepilogo({{"M100", "7.50"}}));
+    const std::vector<std::string> dipendenti = testing::recordArchivio("/usr/lav/0001/tele_ril");
+    const std::vector<std::string> collaboratori =
+        testing::recordArchivio("/usr/lav/0001/tsub_ril");
     frmGestioneTeleRil f;
     carica(f, true);
-    // Removing asks first; No keeps the line.
+    const std::string lavoro = f.PercorsoLavoro();
+    // Removing asks first, with No as the default answer; No keeps the line.
     f.Elenco().lista->SelectRow(1);
     prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 1);
     f.sbCancellaCausale();
+    ASSERT_FALSE(prompt.mostrati().empty());
+    EXPECT_EQ(prompt.mostrati().back().stile & (256 | 512), 256) << "No is the default";
     EXPECT_EQ(f.Elenco().lista->RowCount(), 1);
     prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
     f.Elenco().lista->SelectRow(1);
@@ -515,6 +524,11 @@ TEST_F(DettaglioMappaturaFinestra, CancellazioneEAnnulla) {
     f.Annulla();
     EXPECT_FALSE(f.Changed());
     EXPECT_EQ(debiti(), (std::map<std::string, std::string>{{"M100", "15.00"}, {"M200", "40.00"}}));
+    EXPECT_EQ(testing::recordArchivio("/usr/lav/0001/tele_ril"), dipendenti);
+    EXPECT_EQ(testing::recordArchivio("/usr/lav/0001/tsub_ril"), collaboratori);
+    EXPECT_FALSE(lavoro.empty());
+    EXPECT_FALSE(std::filesystem::exists(env::percorsoReale(lavoro + ".dat")))
+        << "the work archive goes with the window";
 }
 
 // Rossi is also a collaborator of the company on the same position, with 7.50 under "M100" in

@@ -14,6 +14,7 @@
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/lista_scriptata.hpp"
 #include "testing/maschere_prova.hpp"
 
@@ -22,10 +23,13 @@ namespace {
 
 using testing::digita;
 
+// The work of all March 2024.
 void completa(toolbox::AISRecord& r) {
-    for (const auto& [n, v] : {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"},
-                               {"MTCALIQ", "3503"}, {"MTCDAL", "20240301"}, {"MTCAL", "20240331"}})
+    for (const auto& [n, v] :
+         {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"}, {"MTCALIQ", "3503"}})
         ASSERT_TRUE(r.Campo(n)->ImpostaValore(v)) << n;
+    r.Campo("MTCDAL")->ImpostaIntero(testing::giorno(2024, 3, 1));
+    r.Campo("MTCAL")->ImpostaIntero(testing::giorno(2024, 3, 31));
 }
 
 TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
@@ -40,6 +44,8 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
     };
     const std::string c = " (Denunce collaboratori)";
     const std::string p = " (Denunce percipienti)";
+    const std::string fineMarzo = std::to_string(testing::giorno(2024, 3, 31));
+    const std::string primoAprile = std::to_string(testing::giorno(2024, 4, 1));
     const Caso casi[] = {
         {"tutto valido", "C", {}, {}, -1},
         {"tipo 18 senza attivita'",
@@ -65,8 +71,8 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
          {{1, "Aliquota" + c + ": codice inesistente"},
           {1, "Tipo rapporto" + c + ": campo obbligatorio"}},
          38},
-        {"dal uguale ad al", "C", {{"MTCDAL", "20240331"}}, {}, -1},
-        {"dal dopo al", "C", {{"MTCDAL", "20240401"}}, {{2, "Al: data non valida"}}, 43},
+        {"dal uguale ad al", "C", {{"MTCDAL", fineMarzo.c_str()}}, {}, -1},
+        {"dal dopo al", "C", {{"MTCDAL", primoAprile.c_str()}}, {{2, "Al: data non valida"}}, 43},
         {"dal senza al", "C", {{"MTCAL", ""}}, {{1, "Al" + c + ": campo obbligatorio"}}, 43},
         {"elimina: imponibile e periodo possono mancare",
          "P",
@@ -98,6 +104,22 @@ TEST(SezioneCollaboratori, ControlliNeiDueTipi) {
         EXPECT_EQ(v.ctl(), k.input >= 0 ? s.KalInput(k.input) : nullptr);
     }
     EXPECT_TRUE(prompt.mostrati().empty());
+}
+
+// The period of the work is shown as dates and typed as dates: 1 to 31 March 2024, then the end
+// typed as 15 March.
+TEST(SezioneCollaboratori, IlPeriodoSiMostraESiDigitaComeDate) {
+    prova::Ambiente a;
+    auto r = a.mtele("CC");
+    completa(*r);
+    ucAnagCollaboratori s;
+    s.ImpostaProprieta("Tipo", std::string("C"));
+    a.ospita(s, *r);
+    EXPECT_EQ(s.KalInput(33)->text().toStdString(), "01/03/2024");
+    EXPECT_EQ(s.KalInput(43)->text().toStdString(), "31/03/2024");
+    digita(s.KalInput(43), "15/03/2024");
+    EXPECT_EQ(r->Campo("MTCAL")->Intero(), testing::giorno(2024, 3, 15));
+    EXPECT_EQ(r->Campo("MTCDAL")->Intero(), testing::giorno(2024, 3, 1));
 }
 
 TEST(SezioneCollaboratori, AgevolazioniDelMese) {

@@ -31,6 +31,7 @@
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
@@ -189,6 +190,16 @@ TEST(SezioneDenunciaAziendale, ControlliDellaRegolarizzazione) {
     EXPECT_FALSE(f.s->IUCGest_Validate(v));
     EXPECT_EQ(v.ctl(), &altro);
     EXPECT_EQ(v.nTab(), 3);
+}
+
+// "Data esecutività" is a date: shown as the day it holds and typed as one.
+TEST(SezioneDenunciaAziendale, DataEsecutivitaComeData) {
+    Fixture f;
+    f.azienda->Campo("ATDADATESE")->ImpostaIntero(testing::giorno(2024, 2, 20));
+    f.mostra();
+    EXPECT_EQ(f.s->KalInput(1)->text().toStdString(), "20/02/2024");
+    prova::digita(f.s->KalInput(1), "15/03/2024");
+    EXPECT_EQ(f.azienda->Campo("ATDADATESE")->Intero(), testing::giorno(2024, 3, 15));
 }
 
 TEST(SezioneDenunciaAziendale, TipoRegolarizzazioneSvuotatoCancellaIDettagli) {

@@ -275,5 +275,30 @@ TEST_F(DatiAziendaEnpals, QuadraturaPerLavoratoreETotali) {
     EXPECT_EQ(std::get<std::string>(stampa.parametri[2]), "BYLINK");
 }
 
+// The archive's path and its NUL must fit the room after the print parameters: a path that fills
+// it is printed, one a character longer is refused before the job starts, since the print would
+// read a cut name.
+TEST_F(DatiAziendaEnpals, UnPercorsoOltreIlSuoPostoNonSiStampa) {
+    testing::PromptScriptato prompt;
+    desk::prova::StampaRegistrata stampa;
+    desk::prova::registraStampa(PROGID_STAMPA_QUADRATURA_ENPALS, stampa);
+    QWidget finestra;
+    finestra.setWindowTitle("Quadratura");
+    const auto posto = static_cast<std::size_t>(
+        pds::opzioni_stampa::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza);
+    const std::string pieno = "/tmp/" + std::string(posto - 1 - 5, 'q');
+    EXPECT_TRUE(sbStampaQuadraturaCollegata(finestra, PROGID_STAMPA_QUADRATURA_ENPALS, &opzioni,
+                                            azienda.get(), 1, pieno));
+    ASSERT_EQ(stampa.mostrate, 1);
+    const auto inizio =
+        static_cast<std::size_t>(pds::opzioni_stampa::OS_PERCORSO_QUADRATURA_ENPALS.offset);
+    EXPECT_EQ(stampa.buffer.substr(inizio), pieno + '\0');
+    prompt.atteso(base::GenereMessaggio::Errore, "Errore nella stampa Quadratura");
+    EXPECT_FALSE(sbStampaQuadraturaCollegata(finestra, PROGID_STAMPA_QUADRATURA_ENPALS, &opzioni,
+                                             azienda.get(), 1, pieno + "q"));
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(stampa.mostrate, 1) << "no print of a cut path";
+}
+
 }  // namespace
 }  // namespace kal::desk::editor

@@ -17,6 +17,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
@@ -65,6 +66,14 @@ class VariazioniRetributive : public ::testing::Test {
         a.ospita(s, *rtele, 1);
     }
 
+    // The additional-information dialog of the row loaded as its section opens it: 0 a new row,
+    // 1 a change.
+    void carica(frmInsModInfoAgg& d, toolbox::AISRecord& r, int32_t imVar) const {
+        d.Record(&r);
+        d.RecordTeleR(rtele.get());
+        d.ImVar(imVar);
+        d.Form_Load();
+    }
     // A row of tele_rv of the worker: kind letter, period, progressive.
     std::unique_ptr<toolbox::AISRecord> riga(const char* tipo, int progressivo, int anno = 2024,
                                              int mese = 3, int elemento = 1) const {
@@ -360,19 +369,13 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
     r->Campo("TRVKINFOMESE")->ImpostaIntero(3);
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(0);
-        d.Form_Load();
+        carica(d, *r, 0);
         EXPECT_TRUE(d.fraEsoIncVari()->isHidden());
     }
     // A change of the declaration's month shows them with its running totals.
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(1);
-        d.Form_Load();
+        carica(d, *r, 1);
         EXPECT_FALSE(d.fraEsoIncVari()->isHidden());
         EXPECT_FALSE(d.fraProgressivi()->isHidden());
         EXPECT_FALSE(d.cmdDettaglio()->isHidden());
@@ -383,10 +386,7 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
     r->Campo("TRVKINFOMESE")->ImpostaIntero(2);
     {
         frmInsModInfoAgg d;
-        d.Record(r.get());
-        d.RecordTeleR(rtele.get());
-        d.ImVar(1);
-        d.Form_Load();
+        carica(d, *r, 1);
         EXPECT_FALSE(d.fraEsoIncVari()->isHidden());
         EXPECT_TRUE(d.fraProgressivi()->isHidden());
         EXPECT_TRUE(d.cmdDettaglio()->isHidden());
@@ -417,6 +417,37 @@ TEST_F(VariazioniRetributive, DialogoInformazioniEEsoneri) {
                                                       "Anno: campo obbligatorio",
                                                       "Mese: campo obbligatorio",
                                                       "Importo: campo obbligatorio"}));
+}
+
+// A row of an earlier month shows that month's exemption columns of the pay record: November's
+// ("_11") for a November 2023 row, not March's ("_M"). The employer's contributions 330.00 (33%
+// of 1,000.00) against a theoretical exemption of 275.00: 275.00 exempted, 55.00 in excess.
+TEST_F(VariazioniRetributive, UnaRigaDiNovembreMostraLeColonneDiNovembre) {
+    // The monthly columns the catalogue does not place: laid after the record, by name.
+    int dopo = rtele->Lunghezza();
+    const std::pair<const char*, const char*> colonne[] = {
+        {"TRESO190TEO_11", "275.00"}, {"TRESO190AZI_11", "330.00"}, {"TRESO190ESO_11", "275.00"},
+        {"TRESO190COMP_11", "55.00"}, {"TRESO190TEO_M", "999.00"},  {"TRESO190AZI_M", "999.00"},
+        {"TRESO190ESO_M", "999.00"},  {"TRESO190COMP_M", "999.00"}};
+    for (const auto& [campo, valore] : colonne) {
+        rtele->AggiungiCampo(campo, 5, dopo, 7, 12, 2);
+        dopo += 7;
+        rtele->Campo(campo)->ImpostaValore(valore);
+    }
+    auto r = riga("KC", 1);
+    r->Campo("TRVKINFOCAUS")->ImpostaValore("GI36");
+    r->Campo("TRVKINFOANNO")->ImpostaIntero(2023);
+    r->Campo("TRVKINFOMESE")->ImpostaIntero(11);
+    frmInsModInfoAgg d;
+    carica(d, *r, 1);
+    ASSERT_FALSE(d.fraEsoIncVari()->isHidden());
+    // Importo teorico, Contributi azienda, Importo esonero, Ecced.complessiva, in the frame's
+    // whole euros.
+    const std::pair<int, const char*> figure[] = {{0, "275"}, {2, "330"}, {3, "275"}, {12, "55"}};
+    for (const auto& [display, atteso] : figure) {
+        ASSERT_NE(d.KalDisplay(display), nullptr) << display;
+        EXPECT_EQ(d.KalDisplay(display)->text().toStdString(), atteso) << display;
+    }
 }
 
 }  // namespace
