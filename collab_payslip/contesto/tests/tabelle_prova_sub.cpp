@@ -1,5 +1,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/decimale.hpp"
@@ -68,7 +70,8 @@ void aggiungiDetrazioni2024() {
 }
 
 void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
-                       const char* cf, int32_t nascita, const char* quota, int dal, int al) {
+                       const char* cf, int32_t nascita, const char* quota, int dal, int al,
+                       char condizione) {
     namespace df = pds::detrfam;
     pds::Record r(df::tracciato);
     r.setTesto(df::DF_TIPO, "A");
@@ -80,8 +83,9 @@ void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char*
     r.setData(df::DF_DATA_NASCITA, nascita);
     r.setTesto(df::DF_STATO, "S");
     r.setDec(df::DF_PERCENTUALE, dec(quota));
+    r.setTesto(df::DF_FLAG_148, std::string(1, condizione));
     for (int m = 0; m < 12; ++m)
-        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : " ", m);
+        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : "N", m);
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
 }
 
