@@ -110,8 +110,8 @@ int fnAnnullaConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* busta, char* 
         sbRifiutaCalcoloSub(ctx, "Errore in lettura archivio: scheda numerica del collaboratore");
         return 1;
     }
-    for (const pds::Campo* c : {&sb::SB_CONGUAGLIO, &sb::SB_FLAG_HOST,
-                                &sb::SB_RIPROPORZIONE_NO_TAX_AREA})
+    for (const pds::Campo* c :
+         {&sb::SB_CONGUAGLIO, &sb::SB_FLAG_HOST, &sb::SB_RIPROPORZIONE_NO_TAX_AREA})
         pds::setLettera(b, *c, ' ');
     pds::setLettera(b, sb::SB_108, 'N');
     pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'N');
@@ -184,9 +184,8 @@ int fnControllaConguaglioPrecedenteSub(CalcoloBustaSubContext* ctx, char* /*altr
                                "proseguire con l'inserimento \xe8 consigliabile modificare il "
                                "valore della casella \"Calcoli manuali\" della busta precedente.");
         }
-        if (ricalcolabile &&
-            (fnAnnullaConguaglioBustaSub(ctx, r.data(), e.data(), d.data()) != 0 ||
-             riscriviBusta(buste, r, e.data(), d.data()) != 0))
+        if (ricalcolabile && (fnAnnullaConguaglioBustaSub(ctx, r.data(), e.data(), d.data()) != 0 ||
+                              riscriviBusta(buste, r, e.data(), d.data()) != 0))
             esito = 1;
         break;
     }

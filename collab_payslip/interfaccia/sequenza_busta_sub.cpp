@@ -289,16 +289,16 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         ctx->flagCalcolo = 0;
         if (precedente != 0 || fnRicaricaAnagraficaSub(ctx) != 0) return rifiuta();
     }
-    if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0)
-        return rifiuta();
+    if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0) return rifiuta();
     ctx->flagSalvataggio = ctx->conguaglioDifferito = ctx->conguaglioDifferitoFase = 0;
     pds::setLettera(b, sb::SB_FLAG_HOST, ctx->flagHost2);
     if (sbCalcoloBustaSub(ctx, altriDati) != 0) return rifiuta();
     if (ambito) {
         if (const int e = ambito->chiudi(); e != 0) {
-            sbErroreSub(fmt::format("Errore <{}> nella registrazione degli archivi durante il "
-                                    "calcolo della busta: operazione non riuscita.",
-                                    e));
+            sbErroreSub(
+                fmt::format("Errore <{}> nella registrazione degli archivi durante il "
+                            "calcolo della busta: operazione non riuscita.",
+                            e));
             return 0;
         }
     }

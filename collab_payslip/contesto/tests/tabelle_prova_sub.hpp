@@ -37,8 +37,8 @@ void definizioneVoceNetto(int codice, const char* descrizione, const char* perso
 // month `dal` to `al` (1-12; the other months marked 'N'), with the regional tables' condition
 // mark `condizione` ('S' for a member the table's special reliefs go to).
 void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
-                       const char* cf, int32_t nascita, const char* quota, int dal = 1,
-                       int al = 12, char condizione = ' ');
+                       const char* cf, int32_t nascita, const char* quota, int dal = 1, int al = 12,
+                       char condizione = ' ');
 
 // "/usr/base/detraz", records 'I' and 'O' of `anno` (2015 to 2021; the archive must exist): the
 // IRPEF brackets (23 % to 15,000, 27 % to 28,000, 38 % to 55,000, 41 % to 75,000, 43 % above),
