@@ -89,6 +89,20 @@ void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char*
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
 }
 
+void fasceAddizionaleRegionale(pds::Record& r, std::initializer_list<FasciaRegionale> fasce) {
+    namespace ar = pds::addreg;
+    Dec da;
+    int i = 0;
+    for (const FasciaRegionale& f : fasce) {
+        r.setDec(ar::AR_FASCIA_DA, da, i);
+        r.setDec(ar::AR_FASCIA_A, dec(f.limite), i);
+        r.setDec(ar::AR_AMPIEZZA, dec(f.limite) - da, i);
+        r.setDec(ar::AR_ALIQUOTA, dec(f.aliquota), i);
+        da = dec(f.limite);
+        ++i;
+    }
+}
+
 void creaAddizionaleLazio2024() {
     namespace ar = pds::addreg;
     pds::Record r(ar::tracciato);
@@ -96,16 +110,8 @@ void creaAddizionaleLazio2024() {
     r.setIntero(ar::AR_REGIONE, LAZIO);
     r.setIntero(ar::AR_ANNO, 2024);
     r.setIntero(ar::AR_TIPO, 1);
-    const char* limiti[] = {"15000", "28000", "50000", "999999999"};
-    const char* aliquote[] = {"1.73", "3.33", "3.33", "3.33"};
-    Dec da;
-    for (int i = 0; i < 4; ++i) {
-        r.setDec(ar::AR_FASCIA_DA, da, i);
-        r.setDec(ar::AR_FASCIA_A, dec(limiti[i]), i);
-        r.setDec(ar::AR_AMPIEZZA, dec(limiti[i]) - da, i);
-        r.setDec(ar::AR_ALIQUOTA, dec(aliquote[i]), i);
-        da = dec(limiti[i]);
-    }
+    fasceAddizionaleRegionale(
+        r, {{"15000", "1.73"}, {"28000", "3.33"}, {"50000", "3.33"}, {"999999999", "3.33"}});
     r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.73"));
     r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
     r.setDec(ar::AR_RIDUZIONE_DA, dec("28000"));

@@ -3,6 +3,9 @@
 // table's income brackets and work deduction, Lazio's regional surtax and Rome's municipal one.
 
 #include <cstdint>
+#include <initializer_list>
+
+#include "platform/descriptors/record.hpp"
 
 namespace kal::collab::prova {
 
@@ -16,6 +19,12 @@ void aggiungiDetrazioni2024();
 // "/usr/base/addreg" with Lazio's 2024 table (region 8, ordinary): 1.73 % up to 15,000.00, 3.33 %
 // above; 1.73 % on the whole income up to 28,000.00; 60.00 less from 28,000.00 to 35,000.00.
 void creaAddizionaleLazio2024();
+// The brackets of a regional surtax table ("/usr/base/addreg" record): each upper limit with its
+// rate, the first from zero, each width from the limit before.
+struct FasciaRegionale {
+    const char *limite, *aliquota;
+};
+void fasceAddizionaleRegionale(pds::Record& r, std::initializer_list<FasciaRegionale> fasce);
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
 // Bolzano's 2024 table (region 3, ordinary) added to "/usr/base/addreg" (the archive must

@@ -140,7 +140,7 @@ TEST_F(AddizionaleRegionaleFamiliari, RiduzionePerFigliBolzano2024) {
 
 // Region 9's table of 2024: brackets of 1.23 % to 15,000.00, 1.79 % to 28,000.00 and 2.31 %
 // above, with the rate of 1.23 % on the whole income up to 28,000.00; with `perFigli` that limit
-// grows by 5,000.00 a child once there are two children, and without them the reduced rate goes.
+// grows by 5,000.00 a child once there are two children, and with fewer region 9 has none.
 void tabellaRegione9(bool perFigli) {
     namespace ar = pds::addreg;
     pds::Record r(ar::tracciato);
@@ -148,16 +148,8 @@ void tabellaRegione9(bool perFigli) {
     r.setIntero(ar::AR_REGIONE, 9);
     r.setIntero(ar::AR_ANNO, 2024);
     r.setIntero(ar::AR_TIPO, ORDINARIO);
-    const char* limiti[] = {"15000", "28000", "999999999"};
-    const char* aliquote[] = {"1.23", "1.79", "2.31"};
-    Dec da;
-    for (int i = 0; i < 3; ++i) {
-        r.setDec(ar::AR_FASCIA_DA, da, i);
-        r.setDec(ar::AR_FASCIA_A, dec(limiti[i]), i);
-        r.setDec(ar::AR_AMPIEZZA, dec(limiti[i]) - da, i);
-        r.setDec(ar::AR_ALIQUOTA, dec(aliquote[i]), i);
-        da = dec(limiti[i]);
-    }
+    prova::fasceAddizionaleRegionale(r,
+                                     {{"15000", "1.23"}, {"28000", "1.79"}, {"999999999", "2.31"}});
     r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.23"));
     r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
     if (perFigli) {
@@ -223,9 +215,7 @@ TEST_F(AddizionaleRegionaleFamiliari, AgevolazioniPerIFamiliariDelTipoDellaTabel
         r.setIntero(ar::AR_REGIONE, VENETO);
         r.setIntero(ar::AR_ANNO, 2024);
         r.setIntero(ar::AR_TIPO, ORDINARIO);
-        r.setDec(ar::AR_FASCIA_A, dec("999999999"), 0);
-        r.setDec(ar::AR_AMPIEZZA, dec("999999999"), 0);
-        r.setDec(ar::AR_ALIQUOTA, dec("1.23"), 0);
+        prova::fasceAddizionaleRegionale(r, {{"999999999", "1.23"}});
         r.setTesto(ar::AR_GRUPPO_SPECIALE, std::string(1, c.gruppo));
         r.setDec(ar::AR_ALIQUOTA_SPECIALE, dec("0.9"));
         r.setDec(ar::AR_TETTO_SPECIALE, dec("50000"));
