@@ -2190,6 +2190,8 @@ class Conguaglio2020 : public BustaCollaboratore {
 };
 
 TEST_F(Conguaglio2020, DicembreConLUlterioreDetrazione) {
+    // The missing regional table is told once while the library is loaded: as if just loaded.
+    valoriModuloSub().avvisoTabellaRegionale = true;
     prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
