@@ -51,6 +51,15 @@ int fnLeggiFamiliariACaricoSub(char* anagrafica, const char* busta, int collabor
                                           buffer, modo == 3, erroreFamiliari);
 }
 
+labor::FamigliaAddReg fnFamigliaAddRegSub(const char* anagrafica) {
+    labor::FamigliaAddReg famiglia;
+    famiglia.detrazioniFamiliari = pds::lettera(anagrafica, sd::SD_DETRAZIONI_FAMILIARI);
+    famiglia.anno = pds::intero(anagrafica, sd::SD_ANNO_FAMILIARI);
+    famiglia.lavoratore = pds::intero(anagrafica, sd::SD_CODICE);
+    famiglia.errore = erroreFamiliari;
+    return famiglia;
+}
+
 int fnContaFamiliariACaricoSub(char* busta, const char* anagrafica, int* totale, int* figli,
                                int* altri, int scrivi) {
     labor::FamiliariDelMese n;

@@ -4,6 +4,8 @@
 // a loaded buffer: how many children in the busiest month, whether a kind of member is dependent
 // in a month, and the first month of a payslip in which one is.
 
+#include "platform/labor/addizionale_regionale_familiari.hpp"
+
 namespace kal::collab {
 
 // The kinds of dependant the deductions count apart.
@@ -15,6 +17,10 @@ enum class TipoFamiliareSub { Coniuge = 0, FiglioInLuogo = 1, Figli = 3, Altri =
 // adjustment (`modo` 3). 0 loaded (also with no member); 1 when the archive cannot be read.
 int fnLeggiFamiliariACaricoSub(char* anagrafica, const char* busta, int collaboratore, int anno,
                                char* buffer, int modo);
+// The collaborator's family as the regional surtax reads its members from the family archive:
+// his family-deductions choice, family year and code from the master, failures shown in the
+// engine's error box.
+labor::FamigliaAddReg fnFamigliaAddRegSub(const char* anagrafica);
 // The collaborator's dependants of the payslip's month from the family archive (those of the
 // year-end adjustment on an adjustment payslip): `totale` all of them, `figli` the children (the
 // child in the spouse's place among them), `altri` the other members; a master that refuses the

@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
@@ -16,6 +17,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/addizionale_regionale_familiari.hpp"
 #include "platform/labor/familiari_carico.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -36,8 +38,6 @@ constexpr int REGIONE_FASCE_PER_FIGLI = 21;
 constexpr int FIGLI_SENZA_SPOSTAMENTO = 3;
 // The region whose reliefs depend on the family members and the age of the collaborator.
 constexpr int REGIONE_AGEVOLAZIONI_FAMILIARI = 9;
-// The number of children of a table's family reduction that means "any number".
-constexpr int FAMILIARI_QUALSIASI = 999;
 constexpr int MESI = 12;
 
 Dec val(const char* r, const pds::Campo& c, int k = 0) {
@@ -49,37 +49,6 @@ Dec perc(Dec base, Dec aliquota) { return fnPercentualeSub(base, aliquota); }
 // Rounded to four decimals, as the quotients of the reductions are.
 Dec quattroDecimali(Dec v) {
     return v.arrotondato(4);
-}
-
-// The bands of a table with an amount per child, for enough children: each limit grows by it.
-void sbAdeguaScaglioniAddRegionale(int anno, char* r, int figli) {
-    const Dec aumento = val(r, ar::AR_AUMENTO_FASCE);
-    if (anno <= 2016 || aumento.zero() || figli < pds::intero(r, ar::AR_FAMILIARI_AUMENTO)) return;
-    for (int i = 0; i < FASCE && !val(r, ar::AR_FASCIA_A, i).zero(); ++i) {
-        if (i > 0) pds::setDec(r, ar::AR_FASCIA_DA, val(r, ar::AR_FASCIA_DA, i) + aumento, i);
-        pds::setDec(r, ar::AR_FASCIA_A, val(r, ar::AR_FASCIA_A, i) + aumento, i);
-        pds::setDec(r, ar::AR_AMPIEZZA, val(r, ar::AR_FASCIA_A, i) - val(r, ar::AR_FASCIA_DA, i),
-                    i);
-    }
-}
-
-// A disabled collaborator: the region's disabled workers' table (type 2) replaces the table when
-// the user wants it (asked once, the answer kept for the operation).
-void sbAddRegionaleDisabili(CalcoloBustaSubContext* ctx, isam::ArchivioAperto& addreg,
-                            std::vector<char>& r) {
-    std::vector<char> disabili = r;
-    pds::setIntero(disabili.data(), ar::AR_TIPO, TIPO_DISABILI);
-    if (addreg.leggiEsatto(disabili) != 0) return;
-    constexpr int32_t SI = 'S', NO = 'N';
-    if (ctx->statoRiportoB != SI && ctx->statoRiportoB != NO) {
-        const int risposta = fnMessaggioSub(
-            0, 0, 0, 68,
-            "La regione associata all'anagrafica del dipendente per il calcolo della relativa "
-            "addizionale, prevede aliquote pi\xf9 favorevoli per i lavoratori disabili.\nSi "
-            "desidera applicare tale tipologia di calcolo?");
-        ctx->statoRiportoB = risposta == 0 ? SI : NO;
-    }
-    if (ctx->statoRiportoB == SI) r = disabili;
 }
 
 Dec perFascia(const char* r, Dec reddito, int tipo) {
@@ -164,38 +133,6 @@ Dec ridottaPerFamiliari(CalcoloBustaSubContext* ctx, Dec imposta, Dec annua) {
     return imposta.segno() < 0 ? Dec{} : imposta;
 }
 
-// The reliefs of the tables from 2017: the reduced rate up to a threshold, the family reduction
-// per child. The rate and the reduction by members of the table's own kind stop the payslip: no
-// one says which members that kind takes in.
-Dec agevolazioni(CalcoloBustaSubContext* ctx, const char* r, int regione, Dec reddito, Dec imposta,
-                 Dec soglia) {
-    const int figli = pds::intero(ctx->busta, sb::SB_NUMERO_FIGLI);
-    const int altri = pds::intero(ctx->busta, sb::SB_FAMILIARI_580) +
-                      pds::intero(ctx->busta, sb::SB_FAMILIARI_584);
-    if (!soglia.zero()) {
-        const int numero = pds::intero(r, ar::AR_NUMERO_AUMENTO_LIMITE);
-        bool cresciuta = false;
-        if (numero != 0 && soglia == val(r, ar::AR_LIMITE_ALIQUOTA_RIDOTTA) && figli >= numero) {
-            soglia += Dec::daIntero(figli) * val(r, ar::AR_AUMENTO_LIMITE);
-            cresciuta = true;
-        }
-        if (reddito <= soglia && (regione != REGIONE_AGEVOLAZIONI_FAMILIARI || cresciuta))
-            imposta = perc(reddito, val(r, ar::AR_ALIQUOTA_RIDOTTA));
-    }
-    const int minimo = pds::intero(r, ar::AR_SOGLIA_FAMILIARI);
-    const int secondo = pds::intero(r, ar::AR_LIMITE_FAMILIARI);
-    if ((figli + altri) > 0 && !val(r, ar::AR_DETRAZIONE_FIGLI).zero() &&
-        !val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI).zero() && figli >= minimo &&
-        (figli >= secondo || secondo == FAMILIARI_QUALSIASI) &&
-        reddito <= val(r, ar::AR_LIMITE_DETRAZIONE_FIGLI))
-        imposta = ridottaPerFamiliari(ctx, imposta, val(r, ar::AR_DETRAZIONE_FIGLI));
-    const Dec tetto = val(r, ar::AR_TETTO_SPECIALE);
-    if ((tetto.zero() || reddito <= tetto) &&
-        (!val(r, ar::AR_ALIQUOTA_SPECIALE).zero() || !val(r, ar::AR_DETRAZIONE_SPECIALE).zero()))
-        nonDisponibile(ctx, "La riduzione per i familiari a carico");
-    return imposta;
-}
-
 }  // namespace
 
 Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, Dec annua) {
@@ -263,11 +200,11 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
         const int figli = pds::intero(b, sb::SB_NUMERO_FIGLI);
         if (annoImposta >= 2017) {
             if (pds::intero(a, sd::SD_INDICATORE_DISABILITA) != 0 && tipo != TIPO_DISABILI) {
-                sbAddRegionaleDisabili(ctx, addreg, r);
+                labor::sbTabellaAddRegDisabili(r.data(), &ctx->statoRiportoB, base::KalMessaggio);
                 tipo = pds::intero(r.data(), ar::AR_TIPO);
                 pds::setIntero(b, sb::SB_CODICE_1481, tipo);
             }
-            sbAdeguaScaglioniAddRegionale(annoImposta, r.data(), figli);
+            labor::sbSpostaScaglioniAddReg(annoImposta, r.data(), figli);
         }
         const char* t = r.data();
         const bool regione9 = regione == REGIONE_AGEVOLAZIONI_FAMILIARI && (tipo == 1 || tipo == 2);
@@ -291,16 +228,25 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
             pds::setIntero(altri, pds::sub_abuste::SA_ANNO_SENZA_ALIQUOTA_REGIONALE,
                            conAliquota ? 0 : annoImposta);
         if (annoImposta >= 2017) {
-            if (regione9 && !val(t, ar::AR_LIMITE_ALTERNATIVO).zero()) {
-                nonDisponibile(ctx, "La soglia per i familiari dell'anno");
-                return;
+            const labor::FamigliaAddReg famiglia = fnFamigliaAddRegSub(a);
+            // In region 9, from 2018, a child born in the year gives the table's other limit of
+            // the reduced rate to an income within it.
+            Dec soglia = val(t, ar::AR_LIMITE_ALIQUOTA_RIDOTTA);
+            bool sogliaNati = false;
+            const Dec alternativa = val(t, ar::AR_LIMITE_ALTERNATIVO);
+            if (regione9 && annoImposta >= 2018 && !alternativa.zero() && reddito <= alternativa &&
+                labor::fnFigliNatiNellAnno(famiglia, t, annoImposta) != 0) {
+                soglia = alternativa;
+                sogliaNati = true;
             }
             const bool ridotta = !val(t, ar::AR_ALIQUOTA_RIDOTTA).zero() &&
                                  !val(t, ar::AR_LIMITE_ALIQUOTA_RIDOTTA).zero();
-            if (tipo == 2 && ridotta && altri != nullptr)
+            if ((tipo == 2 || sogliaNati) && ridotta && altri != nullptr)
                 pds::setIntero(altri, pds::sub_abuste::SA_ANNO_SENZA_ALIQUOTA_REGIONALE, 0);
-            imposta = agevolazioni(ctx, t, regione, reddito, imposta,
-                                   val(t, ar::AR_LIMITE_ALIQUOTA_RIDOTTA));
+            labor::sbDetrazioniAddReg(
+                annoImposta, famiglia, t, reddito, imposta, figli,
+                pds::intero(b, sb::SB_FAMILIARI_580) + pds::intero(b, sb::SB_FAMILIARI_584),
+                soglia);
             if (annoImposta >= 2022 && (tipo == 1 || tipo == 2) &&
                 reddito > val(t, ar::AR_RIDUZIONE_DA) && reddito <= val(t, ar::AR_RIDUZIONE_A) &&
                 !val(t, ar::AR_RIDUZIONE).zero()) {

@@ -1,13 +1,26 @@
 #pragma once
-// A further base payslip of a month whose earlier base payslip made the year-end adjustment: that
-// adjustment has to be withdrawn (and its payslip computed again) before this one is computed.
+// A further base payslip of a month whose earlier base payslip made the year-end adjustment: the
+// earlier payslip gives its adjustment up and is computed again as a plain payslip of the month,
+// so that the adjustment is made once, by the later payslip.
 
 namespace kal::collab {
 
 struct CalcoloBustaSubContext;
 
-// 1 when an earlier base payslip of the month, not closed by a later one (108 not 'S'), is an
-// adjustment payslip (109 'C'), 0 when none is, -1 when "buste" cannot be opened (told).
-int fnBustaPrecedenteConConguaglioSub(const CalcoloBustaSubContext* ctx);
+// The check at the entry of a further base payslip of the month: an earlier adjustment payslip
+// already carried onto the numeric sheet refuses it (1, told); one still recalculable gives its
+// adjustment up (told) and is rewritten with its companions. 0 the payslip may be entered (also
+// when "buste" cannot be opened, told), 1 not. The context and the caller's records come back as
+// they were, the earlier tax withheld (`totaleA`) kept as `totaleB` for a further payslip.
+int fnControllaConguaglioPrecedenteSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The earlier payslip `busta` with its records 'E' and 'D' gives its adjustment up: its stored
+// records copied into the variation archive, its adjustment marks and amounts cleared with their
+// log sections, the payslip computed again, its log carried over. The three records are changed
+// in place (the caller writes them). 0 done, 1 the numeric sheet cannot be read or the
+// computation stopped (the reason is in the context).
+int fnAnnullaConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
+                                char* altriDati);
+// The payslip's stored log sections of the adjustment deleted.
+void sbCancellaLogConguaglioBustaSub(CalcoloBustaSubContext* ctx, const char* busta);
 
 }  // namespace kal::collab

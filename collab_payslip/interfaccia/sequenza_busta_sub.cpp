@@ -8,7 +8,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
@@ -147,14 +151,13 @@ int fnControllaTestataBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             sbAzzeraDatiConguaglio(ctx);
         }
     }
-    // A further base payslip of the month after an adjustment payslip would withdraw that
-    // adjustment first, which is not done yet.
-    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) > 0 &&
-        fnBustaPrecedenteConConguaglioSub(ctx) == 1) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'annullamento del conguaglio della busta precedente del mese del "
-                            "collaboratore non e' ancora disponibile");
-        return 1;
+    // A further base payslip of the month: an earlier adjustment payslip of the month gives its
+    // adjustment up (or, carried onto the numeric sheet, refuses this payslip).
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) > 0) {
+        ctx->flagCalcolo = 1;
+        const int precedente = fnControllaConguaglioPrecedenteSub(ctx, altriDati);
+        ctx->flagCalcolo = 0;
+        if (precedente != 0) return 1;
     }
     // The municipal surtax of the municipality of residence.
     const char* a = ctx->anagrafica;
@@ -265,10 +268,41 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         pds::setLettera(b, sb::SB_FLAG_HOST, ' ');
         pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 0);
     }
-    if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0) return 0;
+    // A further base payslip of the month may take the adjustment from an earlier one, which is
+    // rewritten without it: that and this payslip's computation are one change, so that a
+    // payslip refused leaves the earlier one with its adjustment.
+    std::optional<isam::AmbitoModifica> ambito;
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::intero(b, sb::SB_NUMERO) > 0) {
+        char cartella[32];
+        std::snprintf(cartella, sizeof cartella, "/usr/sub/%04d",
+                      pds::intero(ctx->ditta, sdi::DS_DITTA));
+        ambito.emplace(std::vector<std::string>{cartella});
+    }
+    const auto rifiuta = [&ambito] {
+        if (ambito) ambito->annulla();
+        return 0;
+    };
+    if (pds::lettera(b, sb::SB_GENERE) == 'B' && pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' &&
+        pds::intero(b, sb::SB_NUMERO) > 0) {
+        ctx->flagCalcolo = 1;
+        const int precedente = fnControllaConguaglioPrecedenteSub(ctx, altriDati);
+        ctx->flagCalcolo = 0;
+        if (precedente != 0 || fnRicaricaAnagraficaSub(ctx) != 0) return rifiuta();
+    }
+    if (fnCaricaDatiCalcoloSub(ctx, valoriModuloSub().annoBusta, altriDati) != 0) return rifiuta();
     ctx->flagSalvataggio = ctx->conguaglioDifferito = ctx->conguaglioDifferitoFase = 0;
     pds::setLettera(b, sb::SB_FLAG_HOST, ctx->flagHost2);
-    return sbCalcoloBustaSub(ctx, altriDati) == 0 ? 1 : 0;
+    if (sbCalcoloBustaSub(ctx, altriDati) != 0) return rifiuta();
+    if (ambito) {
+        if (const int e = ambito->chiudi(); e != 0) {
+            sbErroreSub(
+                fmt::format("Errore <{}> nella registrazione degli archivi durante il "
+                            "calcolo della busta: operazione non riuscita.",
+                            e));
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int fnGestioneBustaNuovaSub(CalcoloBustaSubContext* ctx) {

@@ -304,10 +304,12 @@ void sbCalcolaAddizionaleRegionale(CalcoloBustaContext* ctx, int anno) {
         }
     }
     if (anno >= 2017 && pds::intero(anagrafica, dip::DIP_DISABILE) != 0 && tipo != 2) {
-        if (sbTabellaAddRegDisabili(t.data(), &ctx->addizionaleComunale.rispostaDisabili)) tipo = 2;
+        if (labor::sbTabellaAddRegDisabili(t.data(), &ctx->addizionaleComunale.rispostaDisabili,
+                                           fnMessaggioBusta))
+            tipo = 2;
         pds::setIntero(busta, bu::BU_TIPO_CALCOLO_REGIONALE, tipo);
     }
-    sbSpostaScaglioniAddReg(anno, t.data(), pds::intero(busta, bu::BU_NUMERO_FIGLI));
+    labor::sbSpostaScaglioniAddReg(anno, t.data(), pds::intero(busta, bu::BU_NUMERO_FIGLI));
     Dec addizionale = perFasce(ctx, t.data(), tipo, reddito, anno);
 
     bool senzaAliquote = true;
@@ -331,7 +333,8 @@ void sbCalcolaAddizionaleRegionale(CalcoloBustaContext* ctx, int anno) {
         bool regola9 = false;
         const Dec alternativo = pds::dec(t.data(), ar::AR_LIMITE_ALTERNATIVO);
         if (regioneTabella == 9 && anno >= 2018 && (tipo == 1 || tipo == 2) &&
-            !alternativo.zero() && fnFigliNatiNellAnno(anagrafica, t.data(), anno) != 0 &&
+            !alternativo.zero() &&
+            labor::fnFigliNatiNellAnno(fnFamigliaAddReg(anagrafica), t.data(), anno) != 0 &&
             reddito <= alternativo) {
             limite = alternativo;
             regola9 = true;
@@ -340,11 +343,11 @@ void sbCalcolaAddizionaleRegionale(CalcoloBustaContext* ctx, int anno) {
             !pds::dec(t.data(), ar::AR_LIMITE_ALIQUOTA_RIDOTTA).zero() && (tipo == 2 || regola9) &&
             altriDati != nullptr)
             pds::setIntero(altriDati, ab::AB_ANNO_SENZA_ALIQUOTE_REGIONALI, 0);
-        sbDetrazioniAddReg(anno, anagrafica, t.data(), reddito, addizionale,
-                           pds::intero(busta, bu::BU_NUMERO_FIGLI),
-                           pds::intero(busta, bu::BU_NUMERO_CONIUGE) +
-                               pds::intero(busta, bu::BU_NUMERO_ALTRI_FAMILIARI),
-                           limite);
+        labor::sbDetrazioniAddReg(anno, fnFamigliaAddReg(anagrafica), t.data(), reddito,
+                                  addizionale, pds::intero(busta, bu::BU_NUMERO_FIGLI),
+                                  pds::intero(busta, bu::BU_NUMERO_CONIUGE) +
+                                      pds::intero(busta, bu::BU_NUMERO_ALTRI_FAMILIARI),
+                                  limite);
     }
     if (anno >= 2022) {
         const Dec da = pds::dec(t.data(), ar::AR_RIDUZIONE_DA),

@@ -1,5 +1,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/decimale.hpp"
@@ -68,7 +70,8 @@ void aggiungiDetrazioni2024() {
 }
 
 void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
-                       const char* cf, int32_t nascita, const char* quota, int dal, int al) {
+                       const char* cf, int32_t nascita, const char* quota, int dal, int al,
+                       char condizione) {
     namespace df = pds::detrfam;
     pds::Record r(df::tracciato);
     r.setTesto(df::DF_TIPO, "A");
@@ -80,9 +83,24 @@ void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char*
     r.setData(df::DF_DATA_NASCITA, nascita);
     r.setTesto(df::DF_STATO, "S");
     r.setDec(df::DF_PERCENTUALE, dec(quota));
+    r.setTesto(df::DF_FLAG_148, std::string(1, condizione));
     for (int m = 0; m < 12; ++m)
-        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : " ", m);
+        r.setTesto(df::DF_MESI, m + 1 >= dal && m + 1 <= al ? "S" : "N", m);
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detrfam", r.immagine()), 0);
+}
+
+void fasceAddizionaleRegionale(pds::Record& r, std::initializer_list<FasciaRegionale> fasce) {
+    namespace ar = pds::addreg;
+    Dec da;
+    int i = 0;
+    for (const FasciaRegionale& f : fasce) {
+        r.setDec(ar::AR_FASCIA_DA, da, i);
+        r.setDec(ar::AR_FASCIA_A, dec(f.limite), i);
+        r.setDec(ar::AR_AMPIEZZA, dec(f.limite) - da, i);
+        r.setDec(ar::AR_ALIQUOTA, dec(f.aliquota), i);
+        da = dec(f.limite);
+        ++i;
+    }
 }
 
 void creaAddizionaleLazio2024() {
@@ -92,16 +110,8 @@ void creaAddizionaleLazio2024() {
     r.setIntero(ar::AR_REGIONE, LAZIO);
     r.setIntero(ar::AR_ANNO, 2024);
     r.setIntero(ar::AR_TIPO, 1);
-    const char* limiti[] = {"15000", "28000", "50000", "999999999"};
-    const char* aliquote[] = {"1.73", "3.33", "3.33", "3.33"};
-    Dec da;
-    for (int i = 0; i < 4; ++i) {
-        r.setDec(ar::AR_FASCIA_DA, da, i);
-        r.setDec(ar::AR_FASCIA_A, dec(limiti[i]), i);
-        r.setDec(ar::AR_AMPIEZZA, dec(limiti[i]) - da, i);
-        r.setDec(ar::AR_ALIQUOTA, dec(aliquote[i]), i);
-        da = dec(limiti[i]);
-    }
+    fasceAddizionaleRegionale(
+        r, {{"15000", "1.73"}, {"28000", "3.33"}, {"50000", "3.33"}, {"999999999", "3.33"}});
     r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.73"));
     r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
     r.setDec(ar::AR_RIDUZIONE_DA, dec("28000"));

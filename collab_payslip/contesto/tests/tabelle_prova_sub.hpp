@@ -3,6 +3,9 @@
 // table's income brackets and work deduction, Lazio's regional surtax and Rome's municipal one.
 
 #include <cstdint>
+#include <initializer_list>
+
+#include "platform/descriptors/record.hpp"
 
 namespace kal::collab::prova {
 
@@ -16,6 +19,12 @@ void aggiungiDetrazioni2024();
 // "/usr/base/addreg" with Lazio's 2024 table (region 8, ordinary): 1.73 % up to 15,000.00, 3.33 %
 // above; 1.73 % on the whole income up to 28,000.00; 60.00 less from 28,000.00 to 35,000.00.
 void creaAddizionaleLazio2024();
+// The brackets of a regional surtax table ("/usr/base/addreg" record): each upper limit with its
+// rate, the first from zero, each width from the limit before.
+struct FasciaRegionale {
+    const char *limite, *aliquota;
+};
+void fasceAddizionaleRegionale(pds::Record& r, std::initializer_list<FasciaRegionale> fasce);
 // "/usr/base/taddcom" with Rome's 2024 table (H501): 0.9 %, nothing up to 12,000.00.
 void creaAddizionaleRoma2024();
 // Bolzano's 2024 table (region 3, ordinary) added to "/usr/base/addreg" (the archive must
@@ -34,10 +43,11 @@ void definizioneVoceNetto(int codice, const char* descrizione, const char* perso
                           const char* segno);
 // A dependant of `collaboratore` in "/usr/sub/0001/detrfam" (the archive must exist) for `anno`:
 // relationship, tax code, birth date (day number, 0 none), share in percent, dependent from
-// month `dal` to `al` (1-12).
+// month `dal` to `al` (1-12; the other months marked 'N'), with the regional tables' condition
+// mark `condizione` ('S' for a member the table's special reliefs go to).
 void aggiungiFamiliare(int collaboratore, int anno, int progressivo, const char* parentela,
-                       const char* cf, int32_t nascita, const char* quota, int dal = 1,
-                       int al = 12);
+                       const char* cf, int32_t nascita, const char* quota, int dal = 1, int al = 12,
+                       char condizione = ' ');
 
 // "/usr/base/detraz", records 'I' and 'O' of `anno` (2015 to 2021; the archive must exist): the
 // IRPEF brackets (23 % to 15,000, 27 % to 28,000, 38 % to 55,000, 41 % to 75,000, 43 % above),

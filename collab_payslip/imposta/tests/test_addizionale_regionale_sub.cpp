@@ -11,6 +11,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -87,8 +88,8 @@ TEST_F(AddizionaleRegionale, TabellaAssenteDettaUnaVolta) {
 // The Province of Bolzano's table of 2024 (progressive: 1.23 % up to 50,000.00, 1.73 % above)
 // with its reduction of 252.00 a year for each dependent child, by the months and share of
 // dependency, up to an income of 70,000.00 (the general deductions of the province are left out
-// of the table), and a collaborator of Bolzano with one child, a student of 21 (from March 2022
-// the family archive gives children of 21 or more only, for the surtaxes too).
+// of the table), and a collaborator of Bolzano with one child on his payslip, whose members
+// the reduction reads from the family archive.
 class AddizionaleRegionaleFamiliari : public AddizionaleRegionale {
   protected:
     static constexpr int BOLZANO = prova::BOLZANO;
@@ -133,6 +134,100 @@ TEST_F(AddizionaleRegionaleFamiliari, RiduzionePerFigliBolzano2024) {
         prova::aggiungiFamiliare(COLLABORATORE, 2024, c.progressivo, "F", "RSSLCU02E10A952P",
                                  core::numeroGiorno(2002, 5, 10), c.quota, c.dal);
         EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.reddito << " " << c.quota;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    }
+}
+
+// Region 9's table of 2024: brackets of 1.23 % to 15,000.00, 1.79 % to 28,000.00 and 2.31 %
+// above, with the rate of 1.23 % on the whole income up to 28,000.00; with `perFigli` that limit
+// grows by 5,000.00 a child once there are two children, and with fewer region 9 has none.
+void tabellaRegione9(bool perFigli) {
+    namespace ar = pds::addreg;
+    pds::Record r(ar::tracciato);
+    r.setTesto(ar::AR_VALUTA, "E");
+    r.setIntero(ar::AR_REGIONE, 9);
+    r.setIntero(ar::AR_ANNO, 2024);
+    r.setIntero(ar::AR_TIPO, ORDINARIO);
+    prova::fasceAddizionaleRegionale(r,
+                                     {{"15000", "1.23"}, {"28000", "1.79"}, {"999999999", "2.31"}});
+    r.setDec(ar::AR_ALIQUOTA_RIDOTTA, dec("1.23"));
+    r.setDec(ar::AR_LIMITE_ALIQUOTA_RIDOTTA, dec("28000"));
+    if (perFigli) {
+        r.setIntero(ar::AR_NUMERO_AUMENTO_LIMITE, 2);
+        r.setDec(ar::AR_AUMENTO_LIMITE, dec("5000"));
+    }
+    testing::creaArchivio("addreg", "/usr/base/addreg");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+}
+
+// Region 9 takes the reduced rate like every region when its table does not raise the limit:
+//   25,000.00 x 1.23 % = 307.50 (by the brackets 15,000 x 1.23 % = 184.50 + 10,000 x 1.79 % =
+//   179.00 -> 363.50); 30,000.00, above the limit: 184.50 + 13,000 x 1.79 % = 232.70 + 2,000 x
+//   2.31 % = 46.20 -> 463.40.
+// With the limit raised by children, region 9 takes it only once the children reach the table's
+// number: two children, 28,000 + 2 x 5,000 = 38,000.00, 30,000.00 x 1.23 % = 369.00; one child,
+// 25,000.00 by the brackets, 363.50 (no reduced rate at all).
+TEST_F(AddizionaleRegionaleFamiliari, Regione9AliquotaRidotta2024) {
+    struct Caso {
+        bool perFigli;
+        int figli;
+        const char *reddito, *attesa;
+    } casi[] = {
+        {false, 0, "25000", "307.50"},
+        {false, 0, "30000", "463.40"},
+        {true, 2, "30000", "369"},
+        {true, 1, "25000", "363.50"},
+    };
+    pds::setIntero(ctx_->busta, sb::SB_CODICE_168, 9);
+    for (const Caso& c : casi) {
+        tabellaRegione9(c.perFigli);
+        pds::setIntero(ctx_->busta, sb::SB_NUMERO_FIGLI, c.figli);
+        EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.reddito << " " << c.figli;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    }
+}
+
+// A flat 1.23 % table (region 21's of 2024) whose reliefs go to the members marked with its
+// condition: 0.9 % on incomes up to 50,000.00 when the collaborator has such a member, and
+// 120.00 a year for each such member of the table's kind (group letter 'F' children, 'A' spouse
+// and others, blank every kind). A daughter so marked all year and his wife so marked from July,
+// both at 100 %:
+//   30,000.00 x 0.9 % = 270.00; 'F': less the daughter's 12 x 10.00 = 120.00 -> 150.00;
+//   'A': less the wife's 6 x 10.00 = 60.00 -> 210.00; blank: less both, 180.00 -> 90.00;
+//   60,000.00, above the ceiling: 60,000.00 x 1.23 % = 738.00, no relief;
+//   nobody marked: 30,000.00 x 1.23 % = 369.00.
+TEST_F(AddizionaleRegionaleFamiliari, AgevolazioniPerIFamiliariDelTipoDellaTabella) {
+    constexpr int VENETO = 21;
+    struct Caso {
+        char gruppo, condizione;
+        const char *reddito, *attesa;
+    } casi[] = {
+        {'F', 'S', "30000", "150"}, {'A', 'S', "30000", "210"}, {' ', 'S', "30000", "90"},
+        {'F', 'S', "60000", "738"}, {'F', ' ', "30000", "369"},
+    };
+    pds::setIntero(ctx_->busta, sb::SB_CODICE_168, VENETO);
+    pds::setIntero(ctx_->busta, sb::SB_NUMERO_FIGLI, 1);
+    pds::setIntero(ctx_->busta, sb::SB_FAMILIARI_580, 1);
+    for (const Caso& c : casi) {
+        namespace ar = pds::addreg;
+        pds::Record r(ar::tracciato);
+        r.setTesto(ar::AR_VALUTA, "E");
+        r.setIntero(ar::AR_REGIONE, VENETO);
+        r.setIntero(ar::AR_ANNO, 2024);
+        r.setIntero(ar::AR_TIPO, ORDINARIO);
+        prova::fasceAddizionaleRegionale(r, {{"999999999", "1.23"}});
+        r.setTesto(ar::AR_GRUPPO_SPECIALE, std::string(1, c.gruppo));
+        r.setDec(ar::AR_ALIQUOTA_SPECIALE, dec("0.9"));
+        r.setDec(ar::AR_TETTO_SPECIALE, dec("50000"));
+        r.setDec(ar::AR_DETRAZIONE_SPECIALE, dec("120"));
+        testing::creaArchivio("addreg", "/usr/base/addreg");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "F", "FRNMRA12A41L736T",
+                                 core::numeroGiorno(2012, 1, 1), "100", 1, 12, c.condizione);
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, 2, "C", "FRNGNN80C45L736U",
+                                 core::numeroGiorno(1980, 3, 5), "100", 7, 12, c.condizione);
+        EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.gruppo << " " << c.reddito;
         EXPECT_STREQ(ctx_->motivoRifiuto, "");
     }
 }

@@ -23,6 +23,7 @@
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
+#include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "platform/core/codifiche.hpp"
@@ -52,6 +53,7 @@
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
@@ -99,6 +101,9 @@ int32_t rispostaHost(char* /*record*/, int32_t azione) {
     return 1;
 }
 BustaHostCallbackSub callbackHost = rispostaHost;
+
+// Every record of the company's archives a payslip is made of, and the contract, by archive.
+std::map<std::string, std::vector<std::string>> archiviBusta();
 
 class BustaCollaboratore : public ::testing::Test {
   protected:
@@ -372,6 +377,47 @@ class BustaCollaboratore : public ::testing::Test {
         r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
         r.setTesto(sb::SB_STATO_PAGAMENTO, "P");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+    }
+    // The director's December 2024 adjustment payslip (ConguaglioDiDicembre: 155.82 withheld)
+    // computed and saved; the host's request as it was before the computation.
+    std::string conguaglioDiDicembreRegistrato() {
+        dicembreConConguaglio("6036.36");
+        std::string richiesta = record_;
+        EXPECT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("155.82"));
+        EXPECT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+        return richiesta;
+    }
+    // The saved December adjustment payslip with its mark `marca` set to `valore`, then the check
+    // of a second payslip of the month asked by the host's operation `operazione`: the notice
+    // `avviso`, the answer `risposta`, and no archive changed.
+    void conguaglioPrecedenteTenuto(const pds::Campo& marca, char valore, const char* operazione,
+                                    const char* avviso, int risposta) {
+        conguaglioDiDicembreRegistrato();
+        {
+            isam::ArchivioAperto buste("/usr/sub/0001/buste", 'u', 'm');
+            std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+            ASSERT_EQ(buste.leggiPrimo(r), 0);
+            pds::setLettera(r.data(), marca, valore);
+            ASSERT_EQ(buste.riscrivi(r), 0);
+        }
+        const auto prima = archiviBusta();
+        std::memcpy(pds::posto(host::operazione(record_.data()), bho::BHO_TIPO_OPERAZIONE),
+                    operazione, 3);
+        auto ctx = contestoSecondaBusta();
+        ASSERT_NE(ctx, nullptr);
+        prompt_.atteso(GenereMessaggio::Avviso, avviso);
+        EXPECT_EQ(fnControllaConguaglioPrecedenteSub(ctx.get(), ctx->altriDati), risposta);
+        EXPECT_TRUE(prompt_.esaurito());
+        EXPECT_EQ(archiviBusta(), prima);
+    }
+    // The context of a second base payslip of that December (number 1) being entered.
+    std::unique_ptr<CalcoloBustaSubContext> contestoSecondaBusta() {
+        pds::setIntero(busta(), sb::SB_NUMERO, 1);
+        auto ctx = std::make_unique<CalcoloBustaSubContext>();
+        if (fnInizializzaContestoSub(ctx.get(), record_.data(), 1) == 0) return nullptr;
+        return ctx;
     }
     char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
@@ -1388,17 +1434,6 @@ TEST_F(BustaCollaboratore, ConguaglioChiestoRicaricaIProgressivi) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("187.58"));
 }
 
-// A second base payslip of March after March's adjustment payslip (stored, 109 'C') would have to
-// withdraw that adjustment first: the payslip is refused with its reason.
-TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioDelMese) {
-    bustaPagataRegistrata(3, 'C');
-    pds::setIntero(busta(), sb::SB_NUMERO, 1);
-    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
-    prompt_.atteso(GenereMessaggio::Errore, "conguaglio della busta precedente del mese");
-    EXPECT_NE(chiama(), 0);
-    EXPECT_TRUE(prompt_.esaurito());
-}
-
 // The two refund amounts the host shows for a January 2024 payslip of a company adjusting the
 // previous year in January, the director paid refunds in the payslip (1884 'N'): the gross tax
 // 536.67 less the month's work deduction 166.04 = 370.63, not below the month's tax 370.63.
@@ -1655,6 +1690,96 @@ std::vector<Dec> cifreBusta(const char* b) {
           &sb::SB_DIFFERENZA_ARROTONDAMENTO, &sb::SB_NETTO})
         cifre.push_back(pds::dec(b, *c));
     return cifre;
+}
+
+// A second base payslip of December 2024 entered after the December adjustment payslip was
+// saved (ConguaglioDiDicembre: tax due 6,192.18, 155.82 withheld, net 2,507.00, Lazio 764.05 and
+// Rome 287.58 to withhold next year): the earlier payslip gives its adjustment up (told) and is
+// computed again as a plain December payslip, as March's: 337.20 of contributions, 2,662.80
+// taxable, 651.98 gross IRPEF, December's 31 days of the work deduction 1,215.33 / 365 x 31 =
+// 103.22, net IRPEF 548.76, net 2,114.04 -> 2,114.00. Its records are then those of the same
+// payslip computed without the adjustment, byte for byte but for the mark the withdrawal sets
+// (108 'N'), and its stored records before the change are in the variation archive.
+TEST_F(BustaCollaboratore, SecondaBustaDelMeseAnnullaIlConguaglioDellaPrima) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    auto ctx = contestoSecondaBusta();
+    ASSERT_NE(ctx, nullptr);
+    const std::string nuova(ctx->busta, LUNGHEZZA_RECORD);
+    prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
+    ASSERT_EQ(fnControllaConguaglioPrecedenteSub(ctx.get(), ctx->altriDati), 0)
+        << ctx->motivoRifiuto;
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(std::string(ctx->busta, LUNGHEZZA_RECORD), nuova);
+    const auto annullato = archiviBusta();
+    const char* b = annullato.at("buste").at(0).data();
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), ' ');
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), 'N');
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_DOVUTA), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_SALDO_CONGUAGLIO), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), Dec{});
+    EXPECT_EQ(cifreBusta(b),
+              (std::vector<Dec>{dec("3000"), dec("3000"), dec("337.20"), dec("674.40"),
+                                dec("2662.80"), dec("651.98"), dec("103.22"), dec("548.76"),
+                                dec("2114"), dec("-0.04"), dec("4093275")}));
+    // The variation archive holds the payslip's records as they were stored with the adjustment.
+    {
+        isam::ArchivioAperto varbu(radice_.home() + "/varbu", 'r', 'm');
+        ASSERT_TRUE(varbu);
+        std::vector<char> r(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+        ASSERT_EQ(varbu.leggiPrimo(r), 0);
+        EXPECT_EQ(pds::dec(r.data(), sb::SB_IRPEF_NETTA), dec("155.82"));
+    }
+
+    // The same December payslip computed and saved without the adjustment, on empty archives.
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        testing::creaArchivio(std::string("sub_") + nome, std::string("/usr/sub/0001/") + nome);
+    contratto();
+    record_ = richiesta;
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = ' ';
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    auto senza = archiviBusta();
+    // What the withdrawal leaves apart from a payslip that never had the adjustment: blanks in
+    // its marks where the plain payslip wrote none, the No Tax marks and the year of the
+    // municipal surtax table the adjustment set, and its taxable income after the deductible
+    // charges (31,953.60), which only an adjustment reads and computes afresh.
+    char* s = senza.at("buste").at(0).data();
+    for (const pds::Campo* c :
+         {&sb::SB_FLAG_HOST, &sb::SB_RIPROPORZIONE_NO_TAX_AREA, &sb::SB_SALDI_TRATTENUTI})
+        pds::setLettera(s, *c, ' ');
+    for (const pds::Campo* c : {&sb::SB_MARCA_NO_TAX_AREA, &sb::SB_MARCA_NO_TAX_FAMILY})
+        pds::setLettera(s, *c, 'N');
+    pds::setIntero(senza.at("abuste").at(0).data(), pds::sub_abuste::SA_ANNO_ADDIZIONALE, 2024);
+    pds::setDec(senza.at("abuste").at(1).data(), pds::sub_dati_conguaglio::SC_IMPONIBILE_DOPO_ONERI,
+                dec("31953.60"));
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_EQ(annullato.at(nome), senza.at(nome)) << nome;
+}
+
+// A second December payslip entered through the host and refused (a benefit in kind among the
+// director's standing items, whose yearly limit is not computed yet): the earlier payslip's
+// withdrawn adjustment goes with it, every archive stays as the adjustment payslip left it.
+TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
+    conguaglioDiDicembreRegistrato();
+    const auto prima = archiviBusta();
+    definizioneCausale(203, "FRINGE BENEFIT", "1", "1", "FRIBEN");
+    vociFisseAnagrafica({{203, "100"}});
+    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
+    prompt_.atteso(GenereMessaggio::Errore, "FRIBEN) non e' ancora disponibile");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), prima);
+}
+
+// The earlier December adjustment payslip kept as it is: carried onto the numeric sheet (120 'S'),
+// the second payslip is refused; registered as not recalculable (106 'N'), the user is told to
+// change its "Calcoli manuali" first and the second payslip goes on. No archive changes.
+TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioAggiornato) {
+    conguaglioPrecedenteTenuto(sb::SB_AGGIORNATA, 'S', "IMM", "Non \xe8 pi\xf9 possibile", 1);
+}
+TEST_F(BustaCollaboratore, SecondaBustaDopoIlConguaglioNonRicalcolabile) {
+    conguaglioPrecedenteTenuto(sb::SB_RICALCOLABILE, 'N', "   ", "Calcoli manuali", 0);
 }
 
 // The pay item the user types into row n of the grid: its code and unit amount in the entry
@@ -2144,6 +2269,8 @@ class Conguaglio2020 : public BustaCollaboratore {
 };
 
 TEST_F(Conguaglio2020, DicembreConLUlterioreDetrazione) {
+    // The missing regional table is told once while the library is loaded: as if just loaded.
+    valoriModuloSub().avvisoTabellaRegionale = true;
     prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));

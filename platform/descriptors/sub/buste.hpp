@@ -445,6 +445,9 @@ inline constexpr Campo SB_RIMBORSO_SUCCESSIVE{"SB_RIMBORSO_SUCCESSIVE", 1861, 7,
 // The municipal surtax balance this payslip withholds.
 inline constexpr Campo SB_SALDO_COMUNALE_TRATTENUTO{"SB_SALDO_COMUNALE_TRATTENUTO", 2001, 7,
                                                     TipoCampo::Decimale, 5};
+// The No Tax Area proration choice of the adjustments of 2003 to 2006 ('S', 'N').
+inline constexpr Campo SB_RIPROPORZIONE_NO_TAX_AREA{"SB_RIPROPORZIONE_NO_TAX_AREA", 171, 1,
+                                                    TipoCampo::Testo, 0};
 
 // The sportsmen's exempt allowance, the other income and its withholdings that the adjustment
 // took off.
@@ -497,6 +500,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_CODICE_168,
                                   SB_CODICE_172,
                                   SB_CODICE_1481,
+                                  SB_RIPROPORZIONE_NO_TAX_AREA,
 
                                   SB_ANNO,
                                   SB_COLLABORATORE,
