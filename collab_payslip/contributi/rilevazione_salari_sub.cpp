@@ -1,5 +1,7 @@
 #include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
 
+#include <vector>
+
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -7,7 +9,9 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/labor/contributi_minimi.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -17,11 +21,31 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sa = pds::sub_abuste;
 namespace sr = pds::sub_rbuste;
+namespace cm = pds::sub_contrmin;
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
 Dec assoluto(Dec v) {
     return v.segno() < 0 ? -v : v;
+}
+
+// The contributions the contract's minimum-contribution table adds to the survey: each of its
+// codes, while one is given, at its rate of the payslip's INPS taxable ('1') or of its second
+// contribution base ('2'). A table missing from the archive adds nothing; an archive that cannot
+// be opened stops the payslip, whose contribution cost would otherwise be short.
+bool contributiMinimi(CalcoloBustaSubContext* ctx, Dec& minimi) {
+    std::vector<char> m(static_cast<std::size_t>(cm::tracciato.lunghezza), '\0');
+    const int letto = labor::fnLeggiContributiMinimali(ctx->datiContratto.codiceMinimali, m.data());
+    if (letto < 0) {
+        sbRifiutaCalcoloSub(ctx, "Errore in apertura archivio: contrmin");
+        return false;
+    }
+    if (letto == 0) return true;
+    for (int i = 0; i < labor::fnNumeroCodiciMinimali(m.data()); ++i)
+        minimi += Dec::dividi(labor::fnBaseCodiceMinimali(m.data(), i, ctx->busta) *
+                                  pds::dec(m.data(), cm::CM_ALIQUOTA, i),
+                              Dec::daIntero(100));
+    return true;
 }
 
 }  // namespace
@@ -36,12 +60,10 @@ void sbRilevazioneSalariSub(CalcoloBustaSubContext* ctx, int /*modo*/) {
     }
     pds::setDec(r, sr::SR_TOTALE_COSTI, Dec{});
     pds::setDec(r, sr::SR_COSTO_INAIL, Dec{});
-    if (ctx->datiContratto.presente && ctx->datiContratto.codiceMinimali > 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "I contributi minimi del contratto nella rilevazione salari del "
-                            "collaboratore non sono ancora disponibili");
+    Dec minimi;
+    if (ctx->datiContratto.presente && ctx->datiContratto.codiceMinimali > 0 &&
+        !contributiMinimi(ctx, minimi))
         return;
-    }
     int posto = 0;
     auto metti = [&](int codice, Dec importo) {
         pds::setIntero(r, sr::SR_CODICE_COSTO, codice, posto);
@@ -51,7 +73,7 @@ void sbRilevazioneSalariSub(CalcoloBustaSubContext* ctx, int /*modo*/) {
     const Dec paga = arrotondato(pds::dec(b, sb::SB_TOTALE_LORDO) -
                                  pds::dec(b, sb::SB_TOTALE_INDENNITA_FINE_MANDATO));
     if (!paga.zero()) metti(1, paga);
-    Dec contributi = pds::dec(b, sb::SB_IMPORTO_A, 0) + pds::dec(b, sb::SB_IMPORTO_A, 1);
+    Dec contributi = pds::dec(b, sb::SB_IMPORTO_A, 0) + pds::dec(b, sb::SB_IMPORTO_A, 1) + minimi;
     for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0; ++k) {
         if (personalizzazioneE(ctx->righe[k], "DIFCOD"))
             contributi = contributi + assoluto(importoRiga(ctx->righe[k]));

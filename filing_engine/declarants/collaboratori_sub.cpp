@@ -42,12 +42,12 @@
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
-#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/contributi_minimi.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -56,7 +56,6 @@ namespace kal::filing {
 namespace {
 
 namespace at = pds::atele;
-namespace cm = pds::sub_contrmin;
 namespace co = pds::contratt;
 namespace in = pds::inps;
 namespace mt = pds::mtele;
@@ -169,19 +168,6 @@ bool leggiTeleR(int azienda, const char* mtele, char* teleR) {
 }
 
 }  // namespace
-
-int fnLeggiContributiMinimali(int codice, char* record) {
-    isam::ArchivioAperto a("/usr/sub/base/contrmin", 'r', 'm');
-    if (!a) return -1;
-    Buffer r = buffer(a.lunghezzaRecord());
-    pds::setTesto(r.data(), cm::CM_TIPO, "A");
-    pds::setIntero(r.data(), cm::CM_CODICE, codice);
-    if (a.leggiEsatto(std::span<char>(r.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) !=
-        0)
-        return 0;
-    if (record != nullptr) std::memcpy(record, r.data(), cm::tracciato.lunghezza);
-    return 1;
-}
 
 int fnIsContrattoDaDichiarare(const char* contratto) {
     return pds::inizia(contratto, co::CO_DA_DICHIARARE, "S") ? 1 : 0;
@@ -442,7 +428,8 @@ int fnElaboraBusteCollaboratore(char* parametri, const char* dittaPaghe, int arc
             return esito;
         esito = 1;
         const int codiceMinimali = pds::intero(contratto.data(), co::CO_CODICE_MINIMALI);
-        const bool conMinimali = fnLeggiContributiMinimali(codiceMinimali, minimali.data()) == 1;
+        const bool conMinimali =
+            labor::fnLeggiContributiMinimali(codiceMinimali, minimali.data()) == 1;
         if (anno < PRIMO_ANNO_SPETTACOLO &&
             (fnIsContrattoDaDichiarare(contratto.data()) == 0 ||
              pds::intero(busta.data(), sb::SB_GIORNI) == 0 || !conMinimali))

@@ -47,10 +47,6 @@ int fnScriviRecordAteleCollaboratori(const char* parametri, const char* posizion
 // four code pairs that is blank the next pair of the position record not yet taken.
 void sbCompletaRecordAteleDaPosizione(int archivioAtele, char* recordAtele, const char* posizione);
 
-// The contribution-minimum record of `codice` ("/usr/sub/base/contrmin"): 1 found (copied into
-// `record` when given), 0 not found, -1 when the archive cannot be opened.
-int fnLeggiContributiMinimali(int codice, char* record);
-
 // 1 when the contract is one that a declaration before 2015 reports ('S' at 289).
 int fnIsContrattoDaDichiarare(const char* contratto);
 

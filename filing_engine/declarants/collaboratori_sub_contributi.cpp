@@ -42,6 +42,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/categoria_spettacolo.hpp"
+#include "platform/labor/contributi_minimi.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -71,22 +72,11 @@ Dec percentuale(Dec base, Dec aliquota) {
     return Dec::dividi(base * aliquota, CENTO);
 }
 
-// The codes of the minimums record, up to the first blank one.
-int numeroCodici(const char* minimali) {
-    int n = 0;
-    while (n < cm::NUMERO_CODICI) {
-        const std::string_view codice = pds::testo(minimali, cm::CM_CODICE_CONTRIBUTO, n);
-        if (codice.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) break;
-        ++n;
-    }
-    return n;
-}
-
 // The sum of the rates of the record's code `codice`; of all its codes when null.
 Dec sommaAliquote(const char* minimali, const char* codice) {
     Dec somma;
     if (minimali == nullptr) return somma;
-    for (int i = 0; i < numeroCodici(minimali); ++i)
+    for (int i = 0; i < labor::fnNumeroCodiciMinimali(minimali); ++i)
         if (codice == nullptr || pds::inizia(minimali, cm::CM_CODICE_CONTRIBUTO, codice, i))
             somma += pds::dec(minimali, cm::CM_ALIQUOTA, i);
     return somma;
@@ -268,16 +258,14 @@ int sbPostaVoceImponibileImporto(const char* parametri, const char* recordMtele,
 void sbPostaContributiMinimaliAnte2015(const char* parametri, const char* recordMtele,
                                        const char* busta, const char* contratto) {
     std::vector<char> m(LUNGHEZZA_RECORD, '\0');
-    if (fnLeggiContributiMinimali(pds::intero(contratto, co::CO_CODICE_MINIMALI), m.data()) != 1)
+    if (labor::fnLeggiContributiMinimali(pds::intero(contratto, co::CO_CODICE_MINIMALI),
+                                         m.data()) != 1)
         return;
     const int mesi = pds::intero(busta, sb::SB_GIORNI);
     const Dec minimo = pds::dec(m.data(), cm::CM_MINIMO),
               massimo = pds::dec(m.data(), cm::CM_MASSIMO);
-    for (int i = 0; i < numeroCodici(m.data()); ++i) {
-        const char selettore = pds::lettera(m.data(), cm::CM_BASE, i);
-        const Dec importo = selettore == '1'   ? pds::dec(busta, sb::SB_IMPONIBILE_INPS)
-                            : selettore == '2' ? pds::dec(busta, sb::SB_SECONDA_BASE_CONTRIBUTIVA)
-                                               : Dec();
+    for (int i = 0; i < labor::fnNumeroCodiciMinimali(m.data()); ++i) {
+        const Dec importo = labor::fnBaseCodiceMinimali(m.data(), i, busta);
         const Dec mensile = Dec::dividi(importo, Dec::daIntero(mesi));
         const char tipo = pds::lettera(m.data(), cm::CM_MASSIMALE, i);
         Dec base;
@@ -428,7 +416,7 @@ void sbPostaVociM219M220(int codiceAzienda, const char* parametri, const char* r
     if (minimali == nullptr) return;
     Dec aliquotaM219;
     char selettore = ' ';
-    for (int i = 0; i < numeroCodici(minimali); ++i)
+    for (int i = 0; i < labor::fnNumeroCodiciMinimali(minimali); ++i)
         if (pds::inizia(minimali, cm::CM_CODICE_CONTRIBUTO, "M219", i)) {
             aliquotaM219 = pds::dec(minimali, cm::CM_ALIQUOTA, i);
             selettore = pds::lettera(minimali, cm::CM_BASE, i);
@@ -562,7 +550,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     pds::setDec(r, tr::TR_QUOTA_RIPARTITA, pds::dec(r, tr::TR_QUOTA_RIPARTITA) + quota);
     Dec aumento = fasce.fascia[0];
     if (c.minimali != nullptr)
-        for (int i = 0; i < numeroCodici(c.minimali); ++i) {
+        for (int i = 0; i < labor::fnNumeroCodiciMinimali(c.minimali); ++i) {
             const Dec aliquota = pds::dec(c.minimali, cm::CM_ALIQUOTA, i);
             if (!aliquota.zero())
                 aumento += arrotondatoValuta(

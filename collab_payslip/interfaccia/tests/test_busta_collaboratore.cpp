@@ -52,12 +52,14 @@
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
+#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -73,6 +75,7 @@ namespace {
 
 namespace bh = pds::busta_host;
 namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
 namespace sb = pds::sub_buste;
 namespace sbl = pds::sub_buste_lavoro;
 namespace sd = pds::sub_dip;
@@ -533,6 +536,54 @@ TEST_F(BustaCollaboratore, MassimaleAnnuo) {
         EXPECT_EQ(campo(sb::SB_IMPORTO_A, 0), dec(c.azienda)) << c.giaRaggiunto;
         EXPECT_EQ(campo(sb::SB_SECONDA_BASE_CONTRIBUTIVA), dec("3000")) << c.giaRaggiunto;
     }
+}
+
+// The wage-cost survey of a contract with a minimum-contribution table (code 7): "P300" at 1.5 %
+// of the INPS taxable, "M219" at 0.5 % of the second contribution base. With 118,000.00 reached
+// the base is 1,650.00 (company 1,650.00 x 22.48 % = 370.92) and the second base 3,000.00:
+//   pay 3,000.00 (kind 1); contributions 370.92 + 1,650.00 x 1.5 % = 24.75 + 3,000.00 x 0.5 %
+//   = 15.00 -> 410.67 (kind 2); total 3,410.67.
+// A code the archive does not hold adds nothing (370.92); an archive that cannot be opened stops
+// the payslip.
+TEST_F(BustaCollaboratore, RilevazioneSalariConContributiMinimi) {
+    namespace cm = pds::sub_contrmin;
+    namespace sr = pds::sub_rbuste;
+    struct Caso {
+        int tabella;
+        const char *contributi, *totale;
+    } casi[] = {{7, "410.67", "3410.67"}, {8, "370.92", "3370.92"}};
+    for (const Caso& c : casi) {
+        collaboratore(dec("118000"));
+        cambiaContratto([&](char* r) { pds::setIntero(r, co::CO_CODICE_MINIMALI, c.tabella); });
+        testing::creaArchivio("sub_contrmin", "/usr/sub/base/contrmin");
+        pds::Record m(cm::tracciato);
+        m.setTesto(cm::CM_TIPO, "A");
+        m.setIntero(cm::CM_CODICE, 7);
+        m.setTesto(cm::CM_CODICE_CONTRIBUTO, "P300", 0);
+        m.setDec(cm::CM_ALIQUOTA, dec("1.5"), 0);
+        m.setTesto(cm::CM_BASE, "1", 0);
+        m.setTesto(cm::CM_CODICE_CONTRIBUTO, "M219", 1);
+        m.setDec(cm::CM_ALIQUOTA, dec("0.5"), 1);
+        m.setTesto(cm::CM_BASE, "2", 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/contrmin", m.immagine()), 0);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << c.tabella;
+        const char* r = pds::posto(host::archivi(record_.data()), bha::BHA_RBUSTE);
+        EXPECT_EQ(pds::intero(r, sr::SR_CODICE_COSTO, 0), 1) << c.tabella;
+        EXPECT_EQ(pds::dec(r, sr::SR_IMPORTO_COSTO, 0), dec("3000")) << c.tabella;
+        EXPECT_EQ(pds::intero(r, sr::SR_CODICE_COSTO, 1), 2) << c.tabella;
+        EXPECT_EQ(pds::dec(r, sr::SR_IMPORTO_COSTO, 1), dec(c.contributi)) << c.tabella;
+        EXPECT_EQ(pds::intero(r, sr::SR_CODICE_COSTO, 2), 0) << c.tabella;
+        EXPECT_EQ(pds::dec(r, sr::SR_TOTALE_COSTI), dec(c.totale)) << c.tabella;
+        for (const auto& voce :
+             std::filesystem::directory_iterator(radice_.cartellaDati("/usr/sub/base")))
+            if (voce.path().filename().string().rfind("contrmin", 0) == 0)
+                std::filesystem::remove(voce.path());
+    }
+    richiesta();
+    prompt_.atteso(GenereMessaggio::Errore, "Errore in apertura archivio: contrmin");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
 }
 
 // A set-up that cannot read the company archive, the company or the collaborator fails (1, never
