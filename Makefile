@@ -169,6 +169,27 @@ stampa-quadratura:
 	  --campo TMPSESS=1 2> $(SAMPLE)/home/stampa_quadratura_individuale.txt; esito=$$?; \
 	  cat $(SAMPLE)/home/stampa_quadratura_individuale.txt; test $$esito -eq 0 && \
 	  grep -q '^.*Stampa salvata nel file: .*\.pdf' $(SAMPLE)/home/stampa_quadratura_individuale.txt
+	$(MAKE) --no-print-directory stampe-esempio
+
+# The sample's further prints of March 2024, unattended like the reconciliations above and over
+# the same companies, each into a PDF file of the work folder (each run prints where its file is,
+# and a run without its file fails the target): the virtual DM10 of each INPS position, which
+# takes its print date from the options (today, as a day number: 1 January 1900 is day 1), then
+# the company reconciliation in detail by cause.
+define stampa_esempio
+	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
+	  --opk KalFilingDesk.$(1) --ditte $(SAMPLE)/home/wizard/quadratura_esempio.lst \
+	  --descrittore lavmente_stampa --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPSESS=1 $(3) \
+	  2> $(SAMPLE)/home/$(2).txt; esito=$$?; cat $(SAMPLE)/home/$(2).txt; \
+	  test $$esito -eq 0 && grep -q '^.*Stampa salvata nel file: .*\.pdf' $(SAMPLE)/home/$(2).txt
+endef
+.PHONY: stampe-esempio
+stampe-esempio:
+	grep -q '^\[UNI_VIR\]' $(SAMPLE)/dati/opk_stampanti.ini || \
+	  printf '[UNI_VIR]\nDEVICENAME=File PDF\nVIDEO=N\nCOPIES=1\n' >> $(SAMPLE)/dati/opk_stampanti.ini
+	$(call stampa_esempio,cDm10VirtSt,stampa_dm10_virtuale,\
+	  --campo TMPDATSTA=$$(( $$(date +%s) / 86400 + 25568 )))
+	$(call stampa_esempio,cQuaAziCauSt,stampa_quadratura_causali)
 
 # The year of company 0002's clerk FERRARI GIULIA (employee 1): the engine's run over the
 # employees of a selection file that names her alone ("calccc_seldip", her code in 4 bytes, low
