@@ -232,7 +232,7 @@ int fnScriviMovimentoPrestito(const std::string& percorso, char* movimento, cons
 }
 
 int fnCancellaMovimentiPrestiti(const std::string& percorso, const BustaPrestiti& busta,
-                                MostraErrorePrestiti errore) {
+                                MostraErrorePrestiti errore, bool* fallita) {
     ArchivioPrestiti archivio(percorso, 'u', errore);
     if (!archivio.aperto()) {
         const int codice = isam::get_iserrno();
@@ -245,6 +245,7 @@ int fnCancellaMovimentiPrestiti(const std::string& percorso, const BustaPrestiti
     while (esito == 0 && stessaBusta(r.data(), busta)) {
         if (isam::isamdr(archivio.fd(), r.data()) != 0) {
             archivio.errore("Errore <%d> in cancellazione archivio: %s");
+            if (fallita != nullptr) *fallita = true;
             esito = isam::isamrn(archivio.fd(), r.data(), 0);
         } else {
             esito = isam::isamrg(archivio.fd(), r.data(), 0);

@@ -75,11 +75,11 @@ void sbSommaRatePrestitiMese(const std::string& percorso, const char* prestito,
 int fnScriviMovimentoPrestito(const std::string& percorso, char* movimento, const char* prestito,
                               const BustaPrestiti& busta, MostraErrorePrestiti errore);
 
-// Deletes the payslip's movements (a failed delete is shown and the walk goes on): 0 done, else
-// the error met opening the archive (nothing shown: the caller knows whether a missing archive
-// matters).
+// Deletes the payslip's movements (a failed delete is shown, marked in `fallita` when given, and
+// the walk goes on): 0 done, else the error met opening the archive (nothing shown: the caller
+// knows whether a missing archive matters).
 int fnCancellaMovimentiPrestiti(const std::string& percorso, const BustaPrestiti& busta,
-                                MostraErrorePrestiti errore);
+                                MostraErrorePrestiti errore, bool* fallita = nullptr);
 
 // The payslip's movements: their total deducted; `trovato` whether there is one.
 core::Dec fnTotaleMovimentiPrestiti(const std::string& percorso, const BustaPrestiti& busta,
