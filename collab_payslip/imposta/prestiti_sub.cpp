@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -98,38 +99,25 @@ struct BustePrecedentiPrestito {
 
 BustePrecedentiPrestito sbScorriBustePrestito(const char* busta, const char* prestito) {
     BustePrecedentiPrestito s;
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) return s;
-    const int anno = pds::intero(busta, sb::SB_ANNO);
-    const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
     const int mese = pds::intero(busta, sb::SB_MESE);
     const char tipo = pds::lettera(prestito, pr::PR_TIPO);
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), sb::SB_TIPO, 'B');
-    pds::setIntero(r.data(), sb::SB_ANNO, anno);
-    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
-    pds::setIntero(r.data(), sb::SB_MESE, 1);
-    // The payslip's key ends at its number: every earlier payslip of the year sorts before it.
-    const std::size_t lunghezzaChiave = sb::SB_NUMERO.offset + sb::SB_NUMERO.lunghezza;
-    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::lettera(x, sb::SB_TIPO) != 'B' || pds::intero(x, sb::SB_ANNO) != anno ||
-            pds::intero(x, sb::SB_COLLABORATORE) != collaboratore ||
-            pds::intero(x, sb::SB_MESE) > mese)
-            break;
-        if (std::memcmp(x, busta, lunghezzaChiave) == 0) break;
-        const labor::BustaPrestiti chiave = chiaveBusta(x);
-        Dec questo;
-        Dec altri;
-        labor::sbSommaMovimentiPrestitiBusta(ARCHIVIO_PRESTITI, prestito, chiave, &questo, &altri,
-                                             mostraErrore);
-        s.rimborsato += questo;
-        if (pds::intero(x, sb::SB_MESE) != mese) continue;
-        s.nettoAltre += pds::dec(x, sb::SB_NETTO_EURO);
-        if (labor::fnPrestitoCessione(tipo)) s.nettoAltre += sbBaseCessioneRegistrataSub(x, tipo);
-        s.rateQuesto += questo;
-        s.rateAltri += altri;
-    }
+    sbScorriBustePrecedentiSub(
+        busta,
+        [&](const char* x) {
+            Dec questo;
+            Dec altri;
+            labor::sbSommaMovimentiPrestitiBusta(ARCHIVIO_PRESTITI, prestito, chiaveBusta(x),
+                                                 &questo, &altri, mostraErrore);
+            s.rimborsato += questo;
+            if (pds::intero(x, sb::SB_MESE) != mese) return true;
+            s.nettoAltre += pds::dec(x, sb::SB_NETTO_EURO);
+            if (labor::fnPrestitoCessione(tipo))
+                s.nettoAltre += sbBaseCessioneRegistrataSub(x, tipo);
+            s.rateQuesto += questo;
+            s.rateAltri += altri;
+            return true;
+        },
+        true);
     return s;
 }
 

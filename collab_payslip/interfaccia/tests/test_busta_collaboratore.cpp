@@ -62,6 +62,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/prestiti_rate.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -2585,6 +2586,35 @@ TEST_F(BustaCollaboratore, TrattenutaRatePrestiti) {
         EXPECT_EQ(pds::intero(m.data(), pr::PR_ANNO_RIFERIMENTO), 2024);
         EXPECT_EQ(pds::intero(m.data(), pr::PR_MESE_RIFERIMENTO), 3);
     }
+}
+
+// The year's earlier payslips count against the loan: February's payslip repaid 900.00 of the
+// 1,000.00 loan, so March takes the 100.00 left instead of its 200.00 instalment:
+// 2,114.04 - 100.00 = 2,014.04 -> 2,014.00.
+TEST_F(BustaCollaboratore, RataPrestitoDopoLeBusteDellAnno) {
+    namespace pr = pds::prestiti;
+    bustaPagataRegistrata(2, ' ');
+    testing::creaArchivio("prestiti", "/usr/sub/0001/prestiti");
+    pds::Record p(pr::tracciato);
+    p.setIntero(pr::PR_ANNO, 2024);
+    p.setIntero(pr::PR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pr::PR_NUMERO, 1);
+    p.setTesto(pr::PR_TIPO, "1");
+    p.setDec(pr::PR_RATA, dec("200"));
+    p.setDec(pr::PR_RESIDUO_INIZIO_ANNO, dec("1000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/prestiti", p.immagine()), 0);
+    p.setIntero(pr::PR_MESE, 2);
+    p.setTesto(pr::PR_GENERE, "B");
+    p.setDec(pr::PR_RATA, dec("900"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/prestiti", p.immagine()), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2014"));
+    bool trovato = false;
+    EXPECT_EQ(labor::fnTotaleMovimentiPrestiti("prestiti", {2024, COLLABORATORE, 3, 'B', 0},
+                                               &trovato),
+              dec("100"));
+    EXPECT_TRUE(trovato);
 }
 
 }  // namespace
