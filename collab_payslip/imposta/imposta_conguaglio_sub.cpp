@@ -20,6 +20,7 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/netto_sub.hpp"
+#include "collab_payslip/imposta/prestiti_sub.hpp"
 #include "collab_payslip/imposta/recupero_netto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
@@ -709,7 +710,7 @@ void sbIncapienzaConguaglioSub(CalcoloBustaSubContext* ctx) {
                                v(sb::SB_SALDO_ADDIZIONALE_REGIONALE) <= ctx->importoTabe108))))
             imposta(b, sb::SB_DA_RIPORTARE, v(sb::SB_DA_RIPORTARE) + ctx->conguaglioIncapiente);
     }
-    if (!fnSenzaPrestitiSub(ctx)) return;
+    sbTrattenutaPrestitiSub(ctx);
     if (!v(sb::SB_NETTO).zero()) {
         if (pds::lettera(ctx->ditta, sdi::DS_ARROTONDA_NETTO) == 'S') {
             const char m = pds::lettera(ctx->ditta, sdi::DS_MODO_ARROTONDAMENTO);

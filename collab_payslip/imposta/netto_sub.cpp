@@ -9,11 +9,11 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/imposta/prestiti_sub.hpp"
 #include "collab_payslip/imposta/recupero_netto_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
-#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
@@ -48,28 +48,6 @@ Dec ritenute(const CalcoloBustaSubContext* ctx, const char* altriDati) {
            val(b, sb::SB_RITENUTE_INAIL) + val(b, sb::SB_IRPEF_NETTA) +
            val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA) + val(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA);
 }
-
-}  // namespace
-
-bool fnSenzaPrestitiSub(CalcoloBustaSubContext* ctx) {
-    isam::ArchivioAperto prestiti("prestiti", 'r', 'm');
-    if (!prestiti) return true;
-    namespace pr = pds::prestiti;
-    std::vector<char> r(static_cast<std::size_t>(prestiti.lunghezzaRecord()), '\0');
-    const int anno = pds::intero(ctx->busta, sb::SB_ANNO);
-    const int collaboratore = pds::intero(ctx->busta, sb::SB_COLLABORATORE);
-    pds::setIntero(r.data(), pr::PR_ANNO, anno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, collaboratore);
-    if (prestiti.leggiDaChiave(r) != 0 || pds::intero(r.data(), pr::PR_ANNO) != anno ||
-        pds::intero(r.data(), pr::PR_DIPENDENTE) != collaboratore)
-        return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "La trattenuta delle rate dei prestiti del collaboratore non e' "
-                        "ancora disponibile");
-    return false;
-}
-
-namespace {
 
 // The pay items' effect on the net: the items valued on the gross, and the items outside the
 // gross ('1') added to the net. False when the payslip stops (a formula row, whose evaluation is
@@ -284,7 +262,7 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
     sbRateizzaAssistenzaFiscale730Sub(ctx);
     if (!ctx->importoDaRecuperare.zero() || !ctx->importoRecuperoBusta.zero())
         sbRecuperoNettoSub(ctx);
-    if (!fnSenzaPrestitiSub(ctx)) return;
+    sbTrattenutaPrestitiSub(ctx);
     if (!val(b, sb::SB_NETTO).zero()) {
         if (pds::lettera(ctx->ditta, sdi::DS_ARROTONDA_NETTO) == 'S') {
             const char m = pds::lettera(ctx->ditta, sdi::DS_MODO_ARROTONDAMENTO);

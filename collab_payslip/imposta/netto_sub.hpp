@@ -16,9 +16,6 @@ int sbTotaliCausaliSospeseSub(CalcoloBustaSubContext* ctx);
 // The pay items' contribution bases (at 1055 and 1062) of a base payslip with a positive gross.
 void sbImponibiliCausaliSub(CalcoloBustaSubContext* ctx);
 int sbNettoValutaSub(CalcoloBustaSubContext* ctx);
-// The loans the collaborator repays through the payslip: not deducted yet, so a payslip of a
-// collaborator with a loan is refused. True when there is none.
-bool fnSenzaPrestitiSub(CalcoloBustaSubContext* ctx);
 // The company's rounding of the net, modes 1 to 4.
 void sbArrotondaNettoSub(CalcoloBustaSubContext* ctx, int modo);
 

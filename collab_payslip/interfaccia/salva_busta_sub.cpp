@@ -12,6 +12,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/prestiti_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "platform/base/messaggi.hpp"
@@ -23,7 +24,6 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
-#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
@@ -529,33 +529,6 @@ int fnSalvaBustaPagaSub(CalcoloBustaSubContext* ctx, const char* hostRecord) {
 }
 
 namespace {
-
-// The movements of the payslip's loans. 0 done, 1 the archive cannot be opened.
-int fnCancellaPrestitiBustaSub(const char* busta) {
-    namespace pr = pds::prestiti;
-    isam::ArchivioAperto prestiti("prestiti", 'u', 'a');
-    if (!prestiti) {
-        if (prestiti.errore() == isam::ENOENT_ARCHIVIO) return 0;  // a company without loans
-        erroreArchivio("Errore <%d> in apertura archivio: prestiti", prestiti.errore());
-        return 1;
-    }
-    std::vector<char> r(static_cast<std::size_t>(prestiti.lunghezzaRecord()), '\0');
-    pds::setIntero(r.data(), pr::PR_ANNO, pds::intero(busta, sb::SB_ANNO));
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, pds::intero(busta, sb::SB_COLLABORATORE));
-    pds::setIntero(r.data(), pr::PR_MESE, pds::intero(busta, sb::SB_MESE));
-    pds::setLettera(r.data(), pr::PR_GENERE, pds::lettera(busta, sb::SB_GENERE));
-    pds::setIntero(r.data(), pr::PR_NUMERO_BUSTA, pds::intero(busta, sb::SB_NUMERO));
-    const std::vector<char> chiave(r.begin(), r.begin() + pr::PR_NUMERO.offset);
-    int esito = 0;
-    for (int rc = prestiti.leggiDaChiave(r);
-         rc == 0 && std::equal(chiave.begin(), chiave.end(), r.begin());
-         rc = prestiti.leggiSuccessivo(r))
-        if (prestiti.cancella(r) != 0) {
-            erroreArchivio("Errore <%d> in cancellazione archivio: prestiti", prestiti.errore());
-            esito = 1;
-        }
-    return esito;
-}
 
 // The five records of the payslip. 0 done, 1 an archive could not be opened or a record could
 // not be deleted.

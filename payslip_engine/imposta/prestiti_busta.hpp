@@ -6,12 +6,13 @@
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/labor/prestiti_rate.hpp"
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-inline constexpr int LUNGHEZZA_RECORD_PRESTITO = 2048;
+inline constexpr int LUNGHEZZA_RECORD_PRESTITO = labor::LUNGHEZZA_RECORD_PRESTITI;
 
 // The whole deduction of one payslip: the old movements deleted, every loan of the year that
 // applies deducted within its limits, and the payslip's amount to be paid (`importo`, the euro or

@@ -43,6 +43,7 @@
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -65,6 +66,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/prestiti_rate.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -2673,6 +2675,124 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
         EXPECT_EQ(importo(c.voce), dec(c.recuperato)) << c.voce;
         EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.voce;
     }
+}
+
+// Loans repaid through the director's March 2024 payslip (net 2,114.04 before the company's
+// rounding to the euro, NuovaBustaCalcolataFinoAlNetto). Each loan of the year leaves one
+// movement with what it took:
+//   fixed instalment 200.00 of a 1,000.00 loan: 2,114.04 - 200.00 = 1,914.04 -> 1,914.00; the
+//     movement also keeps 20 % of the instalment, 40.00;
+//   the same instalment with 150.00 left to repay takes 150.00: 1,964.04 -> 1,964.00;
+//   a pay assignment of 1,500.00 a month limited to 20 % of the pay: half of 2,114.04 (1,057.02)
+//     stays free, 20 % is 422.808 -> 422.81: 1,691.23 -> 1,691.00, the movement keeping the
+//     2,114.04 available;
+//   the same at 100 % with 1,900.00 protected by the master: only 2,114.04 - 1,900.00 = 214.04
+//     can go, net 1,900.00;
+//   a suspended loan, and one whose last month was February, take nothing: 2,114.00, no movement.
+TEST_F(BustaCollaboratore, TrattenutaRatePrestiti) {
+    namespace pr = pds::prestiti;
+    struct Caso {
+        const char* nome;
+        char tipo;
+        const char *rata, *importo, *percentuale, *protetto;
+        bool sospeso, scaduto;
+        const char *trattenuto, *disponibile, *quinto, *netto;
+    } casi[] = {
+        {"rata fissa", '1', "200", "1000", "0", "0", false, false, "200", "0", "40", "1914"},
+        {"residuo minore", '1', "200", "150", "0", "0", false, false, "150", "0", "30", "1964"},
+        {"cessione al 20 %", '2', "1500", "5000", "20", "0", false, false, "422.81", "2114.04",
+         "84.56", "1691"},
+        {"netto protetto", '2', "500", "5000", "100", "1900", false, false, "214.04", "2114.04",
+         "42.81", "1900"},
+        {"sospeso", '1', "200", "1000", "0", "0", true, false, nullptr, nullptr, nullptr, "2114"},
+        {"finito a febbraio", '1', "200", "1000", "0", "0", false, true, nullptr, nullptr, nullptr,
+         "2114"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            isam::ArchivioAperto dip("dip", 'u', 'm');
+            ASSERT_TRUE(dip);
+            std::vector<char> a(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+            pds::setTesto(a.data(), sd::SD_TIPO, "A");
+            pds::setIntero(a.data(), sd::SD_CODICE, COLLABORATORE);
+            ASSERT_EQ(dip.leggiDaChiave(a), 0);
+            ASSERT_EQ(pds::testo(a.data(), sd::SD_TIPO), "A");
+            pds::setDec(a.data(), sd::SD_NETTO_PROTETTO, dec(c.protetto));
+            ASSERT_EQ(dip.riscrivi(a), 0);
+        }
+        testing::creaArchivio("prestiti", "/usr/sub/0001/prestiti");
+        pds::Record p(pr::tracciato);
+        p.setIntero(pr::PR_ANNO, 2024);
+        p.setIntero(pr::PR_DIPENDENTE, COLLABORATORE);
+        p.setIntero(pr::PR_NUMERO, 1);
+        p.setTesto(pr::PR_TIPO, std::string(1, c.tipo));
+        p.setDec(pr::PR_RATA, dec(c.rata));
+        p.setDec(pr::PR_RESIDUO_INIZIO_ANNO, dec(c.importo));
+        p.setDec(pr::PR_PERCENTUALE, dec(c.percentuale));
+        p.setTesto(pr::PR_LIMITA_A_QUOTA, "S");
+        p.setTesto(pr::PR_CON_QUINTO, "S");
+        if (c.sospeso) p.setTesto(pr::PR_ESCLUSO, "S");
+        if (c.scaduto) {
+            p.setIntero(pr::PR_MESE_FINE, 2);
+            p.setIntero(pr::PR_ANNO_FINE, 2024);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/prestiti", p.immagine()), 0);
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        isam::ArchivioAperto prestiti("prestiti", 'r', 'm');
+        ASSERT_TRUE(prestiti);
+        std::vector<char> m(static_cast<std::size_t>(prestiti.lunghezzaRecord()), '\0');
+        pds::setIntero(m.data(), pr::PR_ANNO, 2024);
+        pds::setIntero(m.data(), pr::PR_DIPENDENTE, COLLABORATORE);
+        pds::setIntero(m.data(), pr::PR_MESE, 3);
+        pds::setTesto(m.data(), pr::PR_GENERE, "B");
+        pds::setIntero(m.data(), pr::PR_NUMERO_BUSTA, 0);
+        pds::setIntero(m.data(), pr::PR_NUMERO, 1);
+        if (c.trattenuto == nullptr) {
+            EXPECT_NE(prestiti.leggiEsatto(m), 0);
+            continue;
+        }
+        ASSERT_EQ(prestiti.leggiEsatto(m), 0);
+        EXPECT_EQ(pds::dec(m.data(), pr::PR_RATA), dec(c.trattenuto));
+        EXPECT_EQ(pds::dec(m.data(), pr::PR_RATA_PREVISTA), dec(c.rata));
+        EXPECT_EQ(pds::dec(m.data(), pr::PR_DISPONIBILE), dec(c.disponibile));
+        EXPECT_EQ(pds::dec(m.data(), pr::PR_QUINTO), dec(c.quinto));
+        EXPECT_EQ(pds::intero(m.data(), pr::PR_ANNO_RIFERIMENTO), 2024);
+        EXPECT_EQ(pds::intero(m.data(), pr::PR_MESE_RIFERIMENTO), 3);
+    }
+}
+
+// The year's earlier payslips count against the loan: February's payslip repaid 900.00 of the
+// 1,000.00 loan, so March takes the 100.00 left instead of its 200.00 instalment:
+// 2,114.04 - 100.00 = 2,014.04 -> 2,014.00.
+TEST_F(BustaCollaboratore, RataPrestitoDopoLeBusteDellAnno) {
+    namespace pr = pds::prestiti;
+    bustaPagataRegistrata(2, ' ');
+    testing::creaArchivio("prestiti", "/usr/sub/0001/prestiti");
+    pds::Record p(pr::tracciato);
+    p.setIntero(pr::PR_ANNO, 2024);
+    p.setIntero(pr::PR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pr::PR_NUMERO, 1);
+    p.setTesto(pr::PR_TIPO, "1");
+    p.setDec(pr::PR_RATA, dec("200"));
+    p.setDec(pr::PR_RESIDUO_INIZIO_ANNO, dec("1000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/prestiti", p.immagine()), 0);
+    p.setIntero(pr::PR_MESE, 2);
+    p.setTesto(pr::PR_GENERE, "B");
+    p.setDec(pr::PR_RATA, dec("900"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/prestiti", p.immagine()), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2014"));
+    bool trovato = false;
+    EXPECT_EQ(labor::fnTotaleMovimentiPrestiti("prestiti", {2024, COLLABORATORE, 3, 'B', 0},
+                                               &trovato),
+              dec("100"));
+    EXPECT_TRUE(trovato);
 }
 
 }  // namespace

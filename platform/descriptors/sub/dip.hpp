@@ -78,6 +78,8 @@ inline constexpr Campo SD_ALTRI_COMPENSI{"SD_ALTRI_COMPENSI", 582, 7, TipoCampo:
 // The sports compensation already received exempt elsewhere in the year.
 inline constexpr Campo SD_ESENTE_SPORTIVI_ALTROVE{"SD_ESENTE_SPORTIVI_ALTROVE", 1592, 7,
                                                   TipoCampo::Decimale, 5};
+// The net pay a loan's instalment never takes away (0 = half of the month's pay only).
+inline constexpr Campo SD_NETTO_PROTETTO{"SD_NETTO_PROTETTO", 1613, 7, TipoCampo::Decimale, 5};
 // The collaborator's own tax rate (sports workers).
 inline constexpr Campo SD_ALIQUOTA_PROPRIA{"SD_ALIQUOTA_PROPRIA", 635, 7, TipoCampo::Decimale, 5};
 // The second deduction switch: with the one at 574 both 'N', no deduction days.
@@ -256,6 +258,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_REDDITO_DETRAZIONI,
                                   SD_ALTRI_COMPENSI,
                                   SD_ESENTE_SPORTIVI_ALTROVE,
+                                  SD_NETTO_PROTETTO,
                                   SD_ALIQUOTA_PROPRIA,
                                   SD_DETRAZIONI_GIORNI,
                                   SD_USA_REDDITO_ANAGRAFICA,
