@@ -6,6 +6,7 @@
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/campo_record.hpp"
 
 namespace kal::desk {
 
@@ -41,6 +42,12 @@ bool sbCalcolaDifferenzaDebitoCredito(int32_t azienda, toolbox::AISRecord& atele
     const std::string& a = atele.Buffer();
     calcola(azienda, pds::intero(a, at::ATANNO), pds::posto(a.data(), at::ATDADATQUADEB),
             pds::posto(a.data(), at::ATDADATQUACRE), pds::posto(atele.Dati(), at::ATDIFDEBCRE));
+    // The controls that show the difference are told of it; the record's changed flag stays as
+    // it was, since the difference follows from the totals and is no change of its own.
+    const bool cambiato = atele.IsChanged();
+    if (toolbox::RecordField* f = atele.Campo(at::ATDIFDEBCRE.nome))
+        f->ImpostaDecimale(pds::dec(a.data(), at::ATDIFDEBCRE));
+    atele.IsChanged(cambiato);
     return true;
 }
 

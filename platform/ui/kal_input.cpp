@@ -4,11 +4,11 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/testo_campo.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::ui {
@@ -40,23 +40,9 @@ bool offreTasto(const std::string& azioni, const std::string& tasto) {
 }
 
 std::string KalInput::testoDelCampo(const toolbox::RecordField& f) const {
-    if (tipo_ == TIPO_DATA) {
-        const core::DataCivile d = core::dataDaNumero(static_cast<int32_t>(f.Intero()));
-        if (d.anno == 0) return {};
-        char testo[16];
-        std::snprintf(testo, sizeof testo, "%02d/%02d/%04d", d.giorno, d.mese, d.anno);
-        return testo;
-    }
-    if (numerico(tipo_) && f.Decimali() > 0) {
-        // The value with the input's decimals, unless it holds more: then every one it holds.
-        const core::Dec v = f.Decimale();
-        const int decimali = decimali_ < 0 ? 0 : decimali_;
-        if (v.arrotondato(decimali) == v) return v.testo(decimali);
-        std::string t = v.testo(f.Decimali());
-        while (t.back() == '0')
-            t.pop_back();
-        return t;
-    }
+    const int tipo = tipoVisto(tipo_, f);
+    if (tipo == TIPO_DATA || numerico(tipo))
+        return testoCampo(f, tipo, decimaliVisti(tipo_, decimali_, f));
     std::string valore = f.Valore();
     if (tipo_ == 1 && valore == "0") valore.clear();
     return valore;
@@ -117,14 +103,16 @@ int KalInput::Conferma() {
     if (f == nullptr) return 0;
     QString testo = text();
     if (maiuscolo_) testo = testo.toUpper();
-    const bool ritaglia = tipo_ == 1 || tipo_ == TIPO_DATA || numerico(tipo_);
+    // A decimal field under a text input is typed as an amount.
+    const int tipo = tipoVisto(tipo_, *f);
+    const bool ritaglia = tipo == 1 || tipo == TIPO_DATA || numerico(tipo);
     const std::string scritto = inAnsi(ritaglia ? testo.trimmed() : testo);
     // The text the input shows for the stored value changes nothing.
     if (scritto == testoDelCampo(*f)) return 0;
     std::string valore;
     if (!valoreDelTesto(scritto, valore)) return -1;
     if ((valore.empty() && tipo_ == 1 ? std::string("0") : valore) == f->Valore()) return 0;
-    if (numerico(tipo_) && f->Decimali() > 0 && !valore.empty()) {
+    if (numerico(tipo) && f->Decimali() > 0 && !valore.empty()) {
         const auto nuovo = core::Dec::daTesto(valore);
         if (nuovo && *nuovo == f->Decimale()) return 0;
     }

@@ -5,7 +5,7 @@
 // the action string ("F5;Lista;F5;True|") raise KalAzione. A date is shown and typed as
 // "gg/mm/aaaa" (or the eight digits "ggmmaaaa"); a number or an amount is shown with its KalDec
 // decimals, or with all the decimals it holds when it has more, so that showing a value never
-// changes it.
+// changes it. A decimal field bound to a text input is shown and typed as an amount.
 
 #include <QLineEdit>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_campo.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::ui {
@@ -89,7 +90,12 @@ void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
 
 std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo) {
     if (campo.Vuoto()) return {};
-    if (cella.KalControlProperty("KalTipo") == "7") return campo.Decimale().testo(2);
+    // An amount cell, or a text cell over a decimal field, shows the amount as the inputs do.
+    const std::string tipo = cella.KalControlProperty("KalTipo");
+    const int dichiarato =
+        tipo == "7" ? TIPO_CONTROLLO_IMPORTO : (tipo.empty() || tipo == "0" ? 0 : -1);
+    if (tipoVisto(dichiarato, campo) == TIPO_CONTROLLO_IMPORTO)
+        return testoCampo(campo, TIPO_CONTROLLO_IMPORTO, decimaliVisti(dichiarato, 2, campo));
     return campo.Valore();
 }
 

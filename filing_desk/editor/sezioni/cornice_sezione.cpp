@@ -49,7 +49,9 @@ SectionFrame::SectionFrame(DefinizioneSezione definizione, bool conTmpBrowse)
                 break;
             }
             case ControlloDati::Tipo::Display: {
-                aggiungiDisplay(dove, c.indice, c.campo, c.etichetta);
+                ui::KalDisplay* d = aggiungiDisplay(dove, c.indice, c.campo, c.etichetta);
+                d->KalTipo(c.tipoInput);
+                d->KalDec(c.decimali);
                 if (c.mappatura > 0) {
                     auto* pulsante = new QPushButton("...", dove);
                     pulsante->setObjectName("cmdDettaglio");

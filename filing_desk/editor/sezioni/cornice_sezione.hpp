@@ -28,7 +28,7 @@ struct ControlloDati {
     const char* campo = "";
     const char* etichetta = "";
     int riquadro = 0;   // the frame it stands in, by its place in the section's frames
-    int tipoInput = 0;  // of an input: 0 text, 1 whole number, 7 amount
+    int tipoInput = 0;  // of an input or a display: 0 text, 1 whole number, 7 amount
     int lunghezza = 0;  // of an input: its maximum length
     int decimali = 2;   // of an amount: the decimals shown
     const char* azioni = "";

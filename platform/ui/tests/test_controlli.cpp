@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_check.hpp"
@@ -111,6 +112,57 @@ TEST_F(ControlliCampo, DateEImportiSiMostranoESiScrivonoComeLiLeggeLUtente) {
     EXPECT_EQ(record.Campo("IMPORTO")->Valore(), "87.30000");
     EXPECT_EQ(importo.text().toStdString(), "87.30");
     EXPECT_EQ(cambi.count(), 1);
+}
+
+// A decimal field shows as an amount under an input or a display of any kind but a date: with
+// the control's decimals where the layout gives only the stored precision, with the layout's own
+// where it gives fewer (a rate of 4, a whole-euro total of 0), and never rounded. What the user
+// types into a text input over it is stored as typed, byte for byte.
+TEST_F(ControlliCampo, UnDecimaleSiMostraComeImportoInOgniControllo) {
+    record.AggiungiCampo("ALIQUOTA", 5, 19, 7, 7, 4);
+    record.AggiungiCampo("EURO", 5, 26, 7, 12, 0);
+    struct {
+        const char* campo;
+        int tipo, decimali;
+        const char* valore;
+        const char* visto;
+    } casi[] = {
+        {"IMPORTO", 0, 2, "1850", "1850.00"}, {"IMPORTO", 0, 2, "0", "0.00"},
+        {"IMPORTO", 0, 2, "-12.5", "-12.50"}, {"IMPORTO", 0, 2, "185.12345", "185.12345"},
+        {"IMPORTO", 0, 0, "276", "276"},      {"IMPORTO", 7, 0, "276", "276"},
+        {"ALIQUOTA", 0, 2, "33", "33.0000"},  {"ALIQUOTA", 7, 2, "33", "33.00"},
+        {"EURO", 0, 2, "12480", "12480"},     {"TESTO", 0, 2, "ab", "ab"},
+    };
+    for (const auto& c : casi) {
+        KalInput in;
+        KalDisplay d;
+        in.KalMacro(c.campo);
+        d.KalMacro(c.campo);
+        in.KalTipo(c.tipo);
+        d.KalTipo(c.tipo);
+        in.KalDec(c.decimali);
+        d.KalDec(c.decimali);
+        ASSERT_TRUE(in.Aggancia(&record));
+        ASSERT_TRUE(d.Aggancia(&record));
+        record.Campo(c.campo)->ImpostaValore(c.valore);
+        EXPECT_EQ(in.text().toStdString(), c.visto) << c.campo << " " << c.valore;
+        EXPECT_EQ(d.text().toStdString(), c.visto) << c.campo << " " << c.valore;
+        EXPECT_EQ(in.Conferma(), 0) << "showing changes nothing: " << c.campo << " " << c.valore;
+    }
+    KalInput in;
+    in.KalMacro("IMPORTO");
+    ASSERT_TRUE(in.Aggancia(&record));
+    QSignalSpy cambi(&in, &KalInput::KalChange);
+    in.setText(" 1850.125 ");
+    EXPECT_EQ(in.Conferma(), 0);
+    EXPECT_EQ(cambi.count(), 1);
+    char atteso[7];
+    ASSERT_TRUE(core::Dec::daScalato(185012500).salva(atteso, 7));
+    EXPECT_EQ(record.Campo("IMPORTO")->Testo(), std::string_view(atteso, 7));
+    EXPECT_EQ(in.text().toStdString(), "1850.125");
+    in.setText("18,50");
+    EXPECT_EQ(in.Conferma(), -1) << "no number: refused, the field kept";
+    EXPECT_EQ(record.Campo("IMPORTO")->Valore(), "1850.12500");
 }
 
 TEST_F(ControlliCampo, InputMostraIlCampoESeguitaIlRecord) {

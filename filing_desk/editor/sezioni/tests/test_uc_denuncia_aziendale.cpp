@@ -9,16 +9,15 @@
 #include <QAction>
 #include <QGroupBox>
 
+#include <QLabel>
+#include <filesystem>
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/frm_dettaglio_num_forza.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
-#include "filing_desk/editor/sezioni/kal_list_view.hpp"
-#include "platform/env/ambiente.hpp"
-#include <QLabel>
-#include <filesystem>
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
 #include "filing_desk/editor/toolbar_dettaglio_esoneri.hpp"
@@ -26,8 +25,10 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -222,6 +223,11 @@ TEST(SezioneDenunciaAziendale, ModificaManualeDeiTotali) {
     f.mostra();
     // Each total rounded to the euro, as the declaration carries them.
     EXPECT_EQ(dec(f.campo("ATDIFDEBCRE")), dec("10649.00"));
+    // The totals read as amounts, with their cents.
+    EXPECT_EQ(f.s->KalInput(5)->text().toStdString(), "12480.00");
+    EXPECT_EQ(f.s->KalInput(6)->text().toStdString(), "1830.50");
+    EXPECT_EQ(f.s->KalDisplay(1)->text().toStdString(), "1830.50");
+    EXPECT_EQ(f.s->KalDisplay(2)->text().toStdString(), "10649.00");
     EXPECT_FALSE(f.s->KalInput(5)->isEnabled());
     // Ticking only enables the two totals.
     f.s->KalCheck(2)->click();
@@ -229,6 +235,8 @@ TEST(SezioneDenunciaAziendale, ModificaManualeDeiTotali) {
     EXPECT_TRUE(f.s->KalInput(5)->isEnabled());
     prova::digita(f.s->KalInput(6), "2000.00");
     EXPECT_EQ(dec(f.campo("ATDIFDEBCRE")), dec("10480.00"));
+    EXPECT_EQ(f.s->KalDisplay(2)->text().toStdString(), "10480.00")
+        << "the difference shown follows";
     // Unticking puts the computed totals back, and the difference with them.
     f.s->KalCheck(2)->click();
     EXPECT_EQ(dec(f.campo("ATDADATQUACRE")), dec("1830.50"));
