@@ -23,6 +23,8 @@
 #include <tuple>
 
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_retr_sport_spet.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
@@ -300,6 +302,47 @@ void fotografaSezioniDatiParticolari(
     }
     fotografaElenco(*desk::editor::fnNuovaSezionePremiRis(),
                     QStringLiteral("ucDatiPart_PremiRis"));
+    // The lyric company's orchestra player's March as the file declares it: his ordinary pay of
+    // 1 to 31 March, 26 days worked, 26 useful days, 2,380.00, and a bonus of 150.00; his
+    // ordinary pay row in its dialog.
+    {
+        toolbox::AISArchivio teleS;
+        if (!teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0)) return;
+        const std::string primo = std::to_string(core::numeroGiorno(2024, 3, 1));
+        const std::string ultimo = std::to_string(core::numeroGiorno(2024, 3, 31));
+        auto ordinaria = pds.RecordVuoto(7);
+        auto speciale = pds.RecordVuoto(7);
+        if (ordinaria == nullptr || speciale == nullptr) return;
+        ordinaria->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+        chiaveTeleS(*ordinaria, "OC", 1);
+        for (const auto& [campo, valore] : {std::pair{"TSTIPRET", std::string("RN")},
+                                            {"TSORDGGLAV", "26"},
+                                            {"TSORDGGUTI", "2600"},
+                                            {"TSORDDATINI", primo},
+                                            {"TSORDDATFIN", ultimo},
+                                            {"TSORDIMPRET", "2380.00"}})
+            ordinaria->Campo(campo)->ImpostaValore(valore);
+        ordinaria->Save(2);
+        speciale->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+        chiaveTeleS(*speciale, "PC", 1);
+        for (const auto& [campo, valore] : {std::pair{"TSSPECCAUS", std::string("GR")},
+                                            {"TSSPECIMP", "150.00"},
+                                            {"TSSPECDATINI", primo},
+                                            {"TSSPECDATFIN", ultimo}})
+            speciale->Campo(campo)->ImpostaValore(valore);
+        speciale->Save(2);
+        desk::editor::frmInsModRetrOrd d;
+        d.Record(ordinaria.get());
+        d.Form_Load();
+        d.resize(460, d.sizeHint().height());
+        d.show();
+        fotografa(d, QStringLiteral("riga_retribuzione_ordinaria"));
+        d.Record(nullptr);
+    }
+    {
+        desk::editor::ucDatiPart_SportSpet sportSpet;
+        fotografaElenco(sportSpet, QStringLiteral("ucDatiPart_SportSpet"));
+    }
 
     testing::creaArchivio("unicig_r", "/usr/lav/0001/unicig_r");
     {

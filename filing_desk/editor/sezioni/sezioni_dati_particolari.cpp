@@ -10,6 +10,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_ind_volo50.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 
@@ -203,6 +204,10 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucDatiPart_Ante95"] = [] { return fnNuovaSezioneAnte95(); };
     // The result bonuses recovered for 2011, rows "L" of tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_PremiRis"] = [] { return fnNuovaSezionePremiRis(); };
+    // The sport and entertainment worker's ordinary and special pay, rows "O" and "P" of tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_SportSpet"] = [] {
+        return std::make_unique<ucDatiPart_SportSpet>();
+    };
 }
 
 }  // namespace kal::desk::editor

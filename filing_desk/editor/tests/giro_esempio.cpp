@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,9 +33,11 @@ std::string contenuto(const std::string& percorso) {
 
 }  // namespace
 
-void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
-    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
-    { std::ofstream(esempio + "/home/ditte.lst") << "1\n"; }
+namespace {
+
+// The desk's computation of March 2024 for the company, then its first employee record.
+void calcolaMese(const std::string& esempio, int ditta, std::string& lavoratore) {
+    { std::ofstream(esempio + "/home/ditte.lst") << ditta << "\n"; }
     ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
                      " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
                      "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
@@ -43,7 +47,9 @@ void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
     env::ricaricaImpostazioni();
     lavoratore.clear();
     toolbox::AISArchivio mtele;
-    ASSERT_TRUE(mtele.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
+    char cartella[8];
+    std::snprintf(cartella, sizeof cartella, "%04d", ditta);
+    ASSERT_TRUE(mtele.OpenTable("/usr/lav/" + std::string(cartella) + "/mtele", 1, 1, 0));
     toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
     r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
     pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
@@ -52,10 +58,35 @@ void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
     ASSERT_FALSE(lavoratore.empty());
 }
 
-void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml) {
+}  // namespace
+
+void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
+    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
+    calcolaMese(esempio, 1, lavoratore);
+}
+
+#if defined(KAL_BUSTA_MESE)
+void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::string& lavoratore) {
+    ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio +
+                     " --senza-buste-calcolate > /dev/null"),
+              0);
+    // The engine's work archives stay inside the sample's folder.
+    std::filesystem::create_directories(esempio + "/tmp");
+    ASSERT_EQ(esegui("TMPDIR=" + esempio + "/tmp " + std::string(KAL_BUSTA_MESE) + " --radice " +
+                     esempio + " --ditta " + std::to_string(ditta) +
+                     " --anno 2024 --mese 3 --lotto 2 > " + esempio + "/lotto.txt 2>&1"),
+              0)
+        << contenuto(esempio + "/lotto.txt");
+    calcolaMese(esempio, ditta, lavoratore);
+}
+#endif
+
+void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml,
+                       int ditta) {
     const std::string uscita = esempio + "/home/uniemens.txt";
+    const std::string soloDitta = ditta > 0 ? " --ditta " + std::to_string(ditta) : "";
     ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DATI_ESEMPIO) + " --radice " +
-                     esempio + " --uniemens 2024 3 > " + uscita),
+                     esempio + " --uniemens 2024 3" + soloDitta + " > " + uscita),
               0);
     const std::string testo = contenuto(uscita);
     const auto inizio = testo.find("File UniEmens: ");

@@ -11,8 +11,15 @@ namespace kal::desk::editor::prova {
 // record ("DC") as the computation wrote it.
 void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore);
 
-// The sample's March 2024 UniEmens file: its path in `file` and its text in `xml`.
-void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml);
+// The sample under `esempio` without the clerks' payslips, the payslip engine's run of March 2024
+// over company `ditta` alone, then the desk's computation of that company's month; `lavoratore`
+// gets its first employee record ("DC").
+void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::string& lavoratore);
+
+// The sample's March 2024 UniEmens file (of company `ditta` alone, or 0: of every company the
+// month was computed for): its path in `file` and its text in `xml`.
+void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml,
+                       int ditta = 0);
 
 // The file passes INPS's schema (xmllint); otherwise the test fails with its messages.
 void verificaSchemaUniemens(const std::string& esempio, const std::string& file);

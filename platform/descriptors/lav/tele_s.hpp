@@ -112,6 +112,35 @@ inline constexpr Campo TSO_CENTESIMI_GIORNI{"TSO_CENTESIMI_GIORNI", 226, 2,
 inline constexpr Campo TSP_CAUSALE{"TSP_CAUSALE", 243, 2, TipoCampo::Testo, 0, "TS_243"};
 inline constexpr Campo TSP_IMPORTO{"TSP_IMPORTO", 245, 7, TipoCampo::Decimale, 5, "TS_245"};
 
+// The sport and entertainment pay rows under the editor's names, over the bytes the monthly
+// computation writes: the ordinary pay ('O': pay type, days worked, hundredths of useful days, the
+// period and the pay) and the special pay ('P': cause, amount, period, the entity's group code and
+// the activity number).
+inline constexpr Campo TSTIPRET{"TSTIPRET", 277, 2, TipoCampo::Testo, 0, "TS_277"};
+inline constexpr Campo TSORDGGLAV{"TSORDGGLAV", 224, 2, TipoCampo::Intero, 0, "TS_GIORNI_PERIODO"};
+inline constexpr Campo TSORDGGUTI{"TSORDGGUTI", 226, 2, TipoCampo::Intero, 0, "TS_226"};
+inline constexpr Campo TSORDDATINI{"TSORDDATINI", 228, 4, TipoCampo::Data, 0, "TS_DATA_INIZIO"};
+inline constexpr Campo TSORDDATFIN{"TSORDDATFIN", 232, 4, TipoCampo::Data, 0, "TS_DATA_FINE"};
+inline constexpr Campo TSORDIMPRET{"TSORDIMPRET", 236, 7, TipoCampo::Decimale, 5, "TS_IMPORTO"};
+inline constexpr Campo TSSPECCAUS{"TSSPECCAUS", 243, 2, TipoCampo::Testo, 0, "TS_243"};
+inline constexpr Campo TSSPECIMP{"TSSPECIMP", 245, 7, TipoCampo::Decimale, 5, "TS_245"};
+inline constexpr Campo TSSPECDATINI{"TSSPECDATINI", 252, 4, TipoCampo::Data, 0, "TS_DATA_INIZIO_P"};
+inline constexpr Campo TSSPECDATFIN{"TSSPECDATFIN", 256, 4, TipoCampo::Data, 0, "TS_DATA_FINE_P"};
+inline constexpr Campo TSCODGRU{"TSCODGRU", 193, 6, TipoCampo::Testo, 0, "TS_193"};
+inline constexpr Campo TSNUMATT{"TSNUMATT", 199, 3, TipoCampo::Testo, 0, "TS_199"};
+// Each name holds exactly the bytes, the kind and the decimals of the computation's field.
+constexpr bool stessiByte(const Campo& a, const Campo& b) {
+    return a.offset == b.offset && a.lunghezza == b.lunghezza && a.tipo == b.tipo &&
+           a.decimali == b.decimali && a.ridefinisce == b.nome;
+}
+static_assert(stessiByte(TSTIPRET, TS_277) && stessiByte(TSORDGGLAV, TS_GIORNI_PERIODO) &&
+              stessiByte(TSORDGGUTI, TS_226) && stessiByte(TSORDDATINI, TS_DATA_INIZIO) &&
+              stessiByte(TSORDDATFIN, TS_DATA_FINE) && stessiByte(TSORDIMPRET, TS_IMPORTO) &&
+              stessiByte(TSSPECCAUS, TS_243) && stessiByte(TSSPECIMP, TS_245) &&
+              stessiByte(TSSPECDATINI, TS_DATA_INIZIO_P) &&
+              stessiByte(TSSPECDATFIN, TS_DATA_FINE_P) && stessiByte(TSCODGRU, TS_193) &&
+              stessiByte(TSNUMATT, TS_199));
+
 // The arrears and union rows of kinds 'D', 'E' and 'B' under the editor's and the file's names:
 // the year the row refers to, its first and last month, the pensionable and the additional pay.
 // They are the bytes where the payslip's pre-1995 fund items are written as 'E' and 'B' rows (year
@@ -196,7 +225,19 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSCSRETPEN,
                                   TSCSMESE,
                                   TSCSMESEA,
-                                  TSCSRETACC};
+                                  TSCSRETACC,
+                                  TSTIPRET,
+                                  TSORDGGLAV,
+                                  TSORDGGUTI,
+                                  TSORDDATINI,
+                                  TSORDDATFIN,
+                                  TSORDIMPRET,
+                                  TSSPECCAUS,
+                                  TSSPECIMP,
+                                  TSSPECDATINI,
+                                  TSSPECDATFIN,
+                                  TSCODGRU,
+                                  TSNUMATT};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

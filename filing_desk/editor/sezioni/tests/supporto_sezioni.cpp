@@ -268,9 +268,9 @@ void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, co
     selezionaNodoNellEditor(e, nodo);
 }
 
-void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni) {
+void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni, int32_t ditta) {
     e.Record(&opzioni);
-    e.DitteSelezionate({1});
+    e.DitteSelezionate({ditta});
     e.resize(1100, 700);
     ASSERT_TRUE(e.Carica());
     e.show();

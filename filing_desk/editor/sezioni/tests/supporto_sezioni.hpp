@@ -108,8 +108,9 @@ std::vector<std::pair<int, std::string>> confermaConLog(DialogoRiga& dialogo);
 // tax code and element, period 1) typed and checked, his declaration open for a change, and the
 // node of the key selected until the editor hosts its section.
 void apriLavoratoreNellEditor(frmLavMenTel& e, const std::string& lavoratore, const char* nodo);
-// The editor loaded on the sample's company 1 with the options given (year and month), shown.
-void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni);
+// The editor loaded on the sample's company (1 unless given) with the options given (year and
+// month), shown.
+void caricaEditorEsempio(frmLavMenTel& e, toolbox::AISRecord& opzioni, int32_t ditta = 1);
 // In the loaded editor, the node of the key selected until the editor hosts its section.
 void selezionaNodoNellEditor(frmLavMenTel& e, const char* nodo);
 // On the sample worker's master-data section, what the sample payroll does not give typed as the

@@ -1,11 +1,14 @@
 // The editor opened on a worker of the sample installation's March 2024 hosts the table-built
 // special-data sections, the foreign-work grid, the bilateral agreements, the notice periods, the
-// flight allowance, the home work, the pensioner and the UniEmens-CIG sections on their nodes,
-// each with the records its node hands over.
+// flight allowance, the home work, the sport and entertainment pay, the pensioner and the
+// UniEmens-CIG sections on their nodes, each with the records its node hands over; a node without
+// a section shows an empty data area.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -16,6 +19,7 @@
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -62,6 +66,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
           Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
           Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
+          Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
           Caso{"LavPensionato", "ucLavPensionato"}, Caso{"UniemensCig", "ucUniemensCig"}}) {
         SCOPED_TRACE(c.nodo);
         QTreeWidgetItem* nodo = e.NodoDaChiave(c.nodo);
@@ -74,6 +79,25 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
         EXPECT_EQ(sezione->NomeClasse(), c.sezione);
         EXPECT_NE(sezione->IUCGest_Record(), nullptr);
     }
+    // A node whose section the editor has none for shows an empty data area: no section, no
+    // input to type in, and the tree still leads to the other nodes.
+    for (const char* k :
+         {"LavDivAbile", "DatiPart_TipSpoSpet_C", "DatiPart_Atipica_C", "DatiPart_Sindac_C"}) {
+        SCOPED_TRACE(k);
+        QTreeWidgetItem* nodo = e.NodoDaChiave(k);
+        ASSERT_NE(nodo, nullptr);
+        nodo->setCheckState(0, Qt::Checked);
+        QApplication::processEvents();
+        prova::selezionaNodoNellEditor(e, k);
+        EXPECT_EQ(e.SezioneCorrente(), nullptr);
+        EXPECT_FALSE(e.EtichettaSezioneDisabilitata()->isVisible());
+        int scrivibili = 0;
+        for (const ui::KalInput* in : e.FrameDati()->findChildren<ui::KalInput*>())
+            if (in->isVisible() && in->isEnabled()) ++scrivibili;
+        EXPECT_EQ(scrivibili, 0);
+    }
+    prova::selezionaNodoNellEditor(e, "DatiPart_Bonus_C");
+    EXPECT_NE(e.SezioneCorrente(), nullptr);
     impostaRoutineEditor(nullptr);
 }
 
