@@ -16,7 +16,8 @@
 // The limit is the statements the engine stepped in the same pass of an identical company,
 // recorded, then replayed straight on SQLite over a copy of the archives as they were before the
 // pass, in one transaction per archive, with the record manager's settings and every statement
-// prepared once. Each pass is printed with its time per payslip, its ratio to the limit, its
+// prepared once. Each pass is printed with its time per payslip (of the clock and of the
+// processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
 // own employee's records, so that ratio should stay near 1) and the queries per payslip that it
 // stepped on SQLite, reads and writes apart, with the rows the reads went on to past their first
@@ -75,6 +76,8 @@ constexpr const char* nomiPassate[NumeroPassate] = {"DIP (nuova)",
 struct Misura {
     double msBusta = 0;    // the engine, per payslip
     double msLimite = 0;   // its statements straight on SQLite, per payslip
+    double cpuBusta = 0;   // the same in processor time, which a loaded machine leaves as it is
+    double cpuLimite = 0;
     double letture = 0;    // queries per payslip stepped on SQLite: reads
     double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
@@ -130,17 +133,19 @@ double millisecondi(std::chrono::steady_clock::time_point inizio) {
         .count();
 }
 
-// One operation over every employee: milliseconds in all, with the payslips the engine did not
-// compute to their end in `incomplete`.
-double calcolaTutte(int dipendenti, const char* operazione, int& incomplete) {
+// One operation over every employee: milliseconds in all (of the processor in `cpu`), with the
+// payslips the engine did not compute to their end in `incomplete`.
+double calcolaTutte(int dipendenti, const char* operazione, int& incomplete, double& cpu) {
     const Silenzio silenzio;
     incomplete = 0;
     const auto inizio = std::chrono::steady_clock::now();
+    const double inizioCpu = bench::secondiProcessore();
     for (int n = 1; n <= dipendenti; ++n) {
         app::RichiestaBusta r{1, n, 2024, 3};
         r.operazione = operazione;
         if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
     }
+    cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
     return millisecondi(inizio);
 }
 
@@ -149,7 +154,7 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete) {
 // registered and the employees left without one in `m`. False, with the reason on the standard
 // error, when the run's answer is not 0 or it did not register exactly one payslip for each
 // employee whose payslip the company left to the engine.
-bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms) {
+bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms, double& cpu) {
     std::set<int> attesi;
     for (const generatore::Dipendente& d :
          generatore::aziendaGenerata(dipendenti, 0, true).dipendenti)
@@ -158,9 +163,11 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms) {
     {
         const Silenzio silenzio;
         const auto inizio = std::chrono::steady_clock::now();
+        const double inizioCpu = bench::secondiProcessore();
         app::RichiestaLotto richiesta{1, 2024, 3, 2};
         richiesta.ricalcolo = ricalcolo;
         esito = app::elaboraLottoMese(richiesta, silenzio.nulla());
+        cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
         ms = millisecondi(inizio);
     }
     std::set<int> registrati;
@@ -178,16 +185,17 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms) {
     return true;
 }
 
-// Runs one pass over the company of the current installation; milliseconds in all.
-double esegui(Passata p, int dipendenti, Misura& m, bool& lottoCompleto) {
+// Runs one pass over the company of the current installation; milliseconds in all (of the
+// processor in `cpu`).
+double esegui(Passata p, int dipendenti, Misura& m, bool& lottoCompleto, double& cpu) {
     ::setenv("KAL_KALWEBMODE", "KALWEBMODE", 1);
     double ms = 0;
     if (p == Lotto || p == LottoRicalcolo) {
-        lottoCompleto = elaboraLotto(dipendenti, p == LottoRicalcolo, m, ms) && lottoCompleto;
+        lottoCompleto = elaboraLotto(dipendenti, p == LottoRicalcolo, m, ms, cpu) && lottoCompleto;
     } else {
         m.buste = dipendenti;
         ms = calcolaTutte(dipendenti, p == Dip2Nuova || p == Dip2Ricalcolo ? "DIP2" : "DIP",
-                          m.incomplete);
+                          m.incomplete, cpu);
     }
     ::unsetenv("KAL_KALWEBMODE");
     return ms;
@@ -212,6 +220,21 @@ bool gruppoScelto(Passata prima, Passata ultima) {
     return false;
 }
 
+// KAL_BENCH_COPIA_ARCHIVI names a folder that keeps the company's archives as the passes left
+// them, one subfolder per size and group of passes, to compare two builds record by record.
+void copiaArchivi(const kal::testing::RadiceTemporanea& radice, int dipendenti,
+                  const char* gruppo) {
+    const char* copia = std::getenv("KAL_BENCH_COPIA_ARCHIVI");
+    if (copia == nullptr || *copia == '\0') return;
+    namespace fs = std::filesystem;
+    const std::string destinazione =
+        std::string(copia) + "/" + std::to_string(dipendenti) + "_" + gruppo;
+    std::error_code e;
+    fs::remove_all(destinazione, e);
+    fs::create_directories(destinazione, e);
+    fs::copy(radice.cartella(), destinazione, fs::copy_options::recursive, e);
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
     if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
@@ -219,18 +242,24 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
             Misura& m = a.passate[p];
-            m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / dipendenti;
+            double cpu = 0;
+            m.msBusta = esegui(p, dipendenti, m, lottoCompleto, cpu) / dipendenti;
+            m.cpuBusta = cpu / dipendenti;
             if (!gruppoScelto(static_cast<Passata>(p + 1), Dip2Ricalcolo)) break;
         }
+        copiaArchivi(radice, dipendenti, "dip");
     }
     if (!gruppoScelto(Lotto, LottoRicalcolo)) return true;
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, dipendenti, true)) return false;
     for (Passata p : {Lotto, LottoRicalcolo}) {
         Misura& m = a.passate[p];
-        m.msBusta = esegui(p, dipendenti, m, lottoCompleto) / std::max(m.buste, 1);
+        double cpu = 0;
+        m.msBusta = esegui(p, dipendenti, m, lottoCompleto, cpu) / std::max(m.buste, 1);
+        m.cpuBusta = cpu / std::max(m.buste, 1);
         if (!passataScelta(LottoRicalcolo)) break;
     }
+    copiaArchivi(radice, dipendenti, "lotto");
     return true;
 }
 
@@ -246,8 +275,9 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     bench::RegistroIstruzioni registro;
     Misura registrata;
     bool completo = true;
+    double cpu = 0;
     registro.avvia();
-    esegui(p, dipendenti, registrata, completo);
+    esegui(p, dipendenti, registrata, completo, cpu);
     registro.ferma();
     // With KAL_BENCH_DETTAGLIO the statements the pass stepped most are printed.
     if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) {
@@ -283,6 +313,7 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
         m.scritti += testo;
     }
     m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
+    m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
     fs::remove_all(copia, e);
 }
 
@@ -312,7 +343,8 @@ bool primaBusta() {
     if (!preparaAzienda(radice, 10)) return false;
     Misura m;
     bool completo = true;
-    esegui(DipNuova, 1, m, completo);
+    double cpu = 0;
+    esegui(DipNuova, 1, m, completo, cpu);
     return true;
 }
 
@@ -354,18 +386,22 @@ int main() {
     const Azienda& base = aziende.front();
     for (int p = 0; p < NumeroPassate; ++p) {
         if (!passataScelta(static_cast<Passata>(p))) continue;
-        std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s\n", nomiPassate[p],
-                    "dipendenti", "ms/busta", "SQLite ms", "motore/", "rapporto", "letture",
-                    "righe", "scritture", "falliti", "incomplete");
-        std::printf("%10s %10s %10s %8s %8s %9s %9s %10s %8s\n", "", "", "", "SQLite", "dimens.",
-                    "/busta", "/busta", "/busta", "");
+        std::printf("\n%s\n%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s %9s %9s %8s\n",
+                    nomiPassate[p], "dipendenti", "ms/busta", "SQLite ms", "motore/", "rapporto",
+                    "letture", "righe", "scritture", "falliti", "incomplete", "CPU ms", "CPU SQL",
+                    "CPU");
+        std::printf("%10s %10s %10s %8s %8s %9s %9s %10s %8s %12s %9s %9s %8s\n", "", "", "",
+                    "SQLite", "dimens.", "/busta", "/busta", "/busta", "", "", "/busta", "/busta",
+                    "rapporto");
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
-            std::printf("%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d\n",
-                        a.dipendenti, m.msBusta, m.msLimite,
-                        m.msLimite > 0 ? m.msBusta / m.msLimite : 0.0,
-                        m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture,
-                        m.falliti, m.incomplete, m.buste);
+            std::printf(
+                "%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d %9.3f %9.3f "
+                "%8.2f\n",
+                a.dipendenti, m.msBusta, m.msLimite, m.msLimite > 0 ? m.msBusta / m.msLimite : 0.0,
+                m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture, m.falliti,
+                m.incomplete, m.buste, m.cpuBusta, m.cpuLimite,
+                m.cpuLimite > 0 ? m.cpuBusta / m.cpuLimite : 0.0);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()

@@ -1,6 +1,7 @@
 #include "bench/comune/limite_sqlite.hpp"
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -149,6 +150,12 @@ void RegistroIstruzioni::ferma() {
     attivo = nullptr;
 }
 
+double secondiProcessore() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::string& radiceCopia,
                                      bool unaTransazione, long& falliti) const {
     namespace fs = std::filesystem;
@@ -198,6 +205,7 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
     const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
     std::map<std::string, long> perCausa;
     const auto inizio = std::chrono::steady_clock::now();
+    const double inizioCpu = secondiProcessore();
     if (unaTransazione)
         for (auto& d : db)
             if (d) sqlite3_exec(d.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -247,6 +255,7 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
             if (d) sqlite3_exec(d.get(), "COMMIT", nullptr, nullptr, nullptr);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    secondiCpu = secondiProcessore() - inizioCpu;
     for (auto& [chiave, s] : preparate)
         sqlite3_finalize(s);
     for (const auto& [causa, n] : perCausa)

@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 
 namespace kal::bench {
 
+// The processor time of the process so far, in seconds.
+double secondiProcessore();
+
 struct ValoreRegistrato {
     int numero = 0;  // the parameter's number (?N)
     bool blob = false;
@@ -46,6 +49,8 @@ class RegistroIstruzioni {
     // steps that failed are counted in `falliti`.
     double riproduci(const std::string& radiceRun, const std::string& radiceCopia,
                      bool unaTransazione, long& falliti) const;
+    // The processor time of the last replay, in seconds (on a loaded machine the one to trust).
+    mutable double secondiCpu = 0;
 
     // Prints on the standard error the `quanti` statements stepped most, each with its archive
     // and its steps (queries and the rows they went on to).

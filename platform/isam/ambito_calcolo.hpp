@@ -9,6 +9,12 @@
 //   The archive taken back is known to be the file under its name by the kernel's reports of
 //   the changes of the folders on its path (or, where they cannot be watched, by looking the
 //   path up): one replaced outside the record manager is opened afresh.
+// When the scope ends (also one of the scopes below), the archives it kept stay kept asleep:
+// their lock files open but holding no lock, no transaction open, their connections in the
+// process's pool, so that between two scopes (two actions of the user) another process may take
+// an archive alone, rebuild, replace or delete it. The next open takes the shared lock again, and
+// fails, as a fresh open would, and takes the archive back only while its name still stands for
+// the file kept (else it opens the one there afresh).
 // The commit writes the transactions archive by archive: SQLite makes each archive's commit
 // atomic, not the set, unless the scope asks for its writes to be committed as one set. A run
 // that must not look complete before all of them are written keeps its own marker until the
@@ -36,6 +42,10 @@ int chiudiAmbitoCalcolo();
 int annullaAmbitoCalcolo();
 // The data files (".dat") of the archives the scope holds writes of, which its next commit writes.
 std::vector<std::string> archiviDaConsegnare();
+// How many archives closed stay kept, in a scope and asleep after it (the ones kept longest ago
+// go first): from 64 to 256, as many as the process's limit of open files leaves room for (one
+// kept in a scope holds its lock file and its connection, about four descriptors).
+int massimoArchiviParcheggiati();
 
 // A scope of reads for a walk over one company's archives (the UniEmens file of a company): while
 // the object lasts the archives the process closes stay open for the next open and plain reads

@@ -42,6 +42,15 @@ bool cediEsclusivo(int fd, long long byte) {
 void sblocca(int fd, long long byte) {
     poni(fd, F_UNLCK, byte);
 }
+void sbloccaTutto(int fd) {
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // to the end of the file, however far it grows
+    fl.l_pid = 0;
+    fcntl(fd, F_OFD_SETLK, &fl);
+}
 namespace {
 EsitoBlocco provaSpan(int fd, long long primo, long long lunghezza) {
     struct flock fl {};

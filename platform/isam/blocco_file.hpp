@@ -25,6 +25,8 @@ enum class EsitoBlocco { Preso, Occupato, Errore };
 EsitoBlocco bloccaCondiviso(int fd, long long byte);
 EsitoBlocco bloccaEsclusivo(int fd, long long byte);
 void sblocca(int fd, long long byte);
+// Lets go of every lock the open file description holds, the archive's byte and every record's.
+void sbloccaTutto(int fd);
 // Turns the exclusive lock of the byte into a shared one; false when the kernel refuses, and the
 // caller then lets the lock go by closing the file (nothing is lost but the file kept open).
 bool cediEsclusivo(int fd, long long byte);

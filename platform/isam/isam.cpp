@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,7 +65,10 @@ struct Anticipo {
 };
 
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
-// and its connection held, for the next open of the archive by the process.
+// and its connection held, for the next open of the archive by the process. When the scope ends
+// the archive stays parked asleep: its lock file open but holding no lock, its connection given
+// back to the pool, so that another process may take the archive alone, rebuild, replace or
+// delete it meanwhile, and the next open takes the lock again as a fresh open would.
 struct Parcheggiato {
     std::string base;
     uint64_t ordine = 0;  // when it was parked: past the bound the oldest goes first
@@ -74,6 +78,7 @@ struct Parcheggiato {
     bool soloLettura = false;  // the lock file is open for reading only
     Connessione* connessione = nullptr;
     bool verificato = false;  // as the handle's, kept while it is parked
+    bool dormiente = false;   // parked by an earlier scope: no lock, no connection held
 };
 struct Handle {
     bool usato = false;
@@ -149,8 +154,6 @@ void azzeraHandle(Handle& h) {
 // added there too.
 static_assert(sizeof(Handle) == 296, "azzeraHandle resets every field of Handle");
 
-// More than that many archives closed during a run give back their lock files, oldest first.
-constexpr size_t MAX_PARCHEGGIATI = 64;
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
 // At most that many missing archives are remembered in a run scope.
@@ -178,6 +181,9 @@ struct Stato {
     // The archives the run scope asked for and found missing while their folders were watched:
     // still missing until a change of their path is reported.
     std::unordered_set<std::string> mancanti;
+    // The folders, watched, whose diary of a set cut short (consegna_insieme.hpp) was looked for
+    // and not found: still without one until a change of its name or of the folder is reported.
+    std::unordered_set<std::string, env::HashPercorso, std::equal_to<>> senzaDiario;
     // The path of the archive being opened, mapped under the lock into the room of the last one.
     std::string nomeAperto;
     // Texts of the reads and writes, used under the lock and kept with their room: the question
@@ -188,6 +194,7 @@ struct Stato {
     std::vector<std::string> chiaviScritte;
     std::string chiaveRecord, chiaveCorrente;
     std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
+    std::vector<uint64_t> ordiniParcheggiati;  // when each was parked, for the bound
 };
 
 thread_local int iserrno = 0;
@@ -295,23 +302,35 @@ int preparaScrittura(Stato& s, Connessione& c) {
 }
 
 void chiudiParcheggiato(Parcheggiato& p) {
-    rilasciaConnessione(p.connessione);
+    if (p.connessione != nullptr) rilasciaConnessione(p.connessione);
     close(p.fdIndice);
 }
 
-// Parks a closed handle in the list of its path; past the bound the archive parked first gives
-// back its lock file.
+// Parks a closed handle in the list of its path. Past the bound the archives parked longest ago
+// give back their lock files, an eighth of the bound at once, so that a run over more archives
+// than the bound looks the parked ones over once every so many closes, not at each.
 void parcheggia(Stato& s, std::vector<Parcheggiato>& v, Parcheggiato p) {
     p.ordine = ++s.ordineParcheggio;
     v.push_back(std::move(p));
-    if (++s.parcheggiati <= MAX_PARCHEGGIATI) return;
-    std::vector<Parcheggiato>* vecchio = nullptr;
+    const size_t massimo = static_cast<size_t>(massimoArchiviParcheggiati());
+    if (++s.parcheggiati <= massimo) return;
+    std::vector<uint64_t>& ordini = s.ordiniParcheggiati;
+    ordini.clear();
     for (auto& [base, w] : s.parcheggio)
-        if (!w.empty() && (vecchio == nullptr || w.front().ordine < vecchio->front().ordine))
-            vecchio = &w;
-    chiudiParcheggiato(vecchio->front());
-    vecchio->erase(vecchio->begin());
-    --s.parcheggiati;
+        for (const Parcheggiato& q : w)
+            ordini.push_back(q.ordine);
+    const size_t via = ordini.size() - (massimo - massimo / 8);
+    std::nth_element(ordini.begin(), ordini.begin() + static_cast<ptrdiff_t>(via - 1),
+                     ordini.end());
+    const uint64_t ultimo = ordini[via - 1];
+    for (auto& [base, w] : s.parcheggio) {
+        std::erase_if(w, [&](Parcheggiato& q) {
+            if (q.ordine > ultimo) return false;
+            chiudiParcheggiato(q);
+            --s.parcheggiati;
+            return true;
+        });
+    }
 }
 
 // Lets go of the parked handles of an archive (all of them when `base` is empty).
@@ -340,6 +359,33 @@ void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t 
     }
 }
 
+// At the end of a scope, whose transactions are committed: the archive parked last of each path
+// stays parked asleep, giving back its locks and its connection (which stays in the pool); the
+// others go.
+void addormentaParcheggiati(Stato& s) {
+    for (auto it = s.parcheggio.begin(); it != s.parcheggio.end();) {
+        std::vector<Parcheggiato>& v = it->second;
+        if (v.empty()) {
+            it = s.parcheggio.erase(it);
+            continue;
+        }
+        for (size_t i = 0; i + 1 < v.size(); ++i)
+            chiudiParcheggiato(v[i]);
+        s.parcheggiati -= v.size() - 1;
+        v.erase(v.begin(), v.end() - 1);
+        Parcheggiato& p = v.back();
+        if (!p.dormiente) {
+            sbloccaTutto(p.fdIndice);
+            rilasciaConnessione(p.connessione);
+            p.connessione = nullptr;
+            p.dormiente = true;
+        }
+        ++it;
+    }
+    for (Handle& h : s.handle)
+        h.parcheggio = nullptr;
+}
+
 // Whether a change of `cambiato` can have given the archive `base` another file: its .dat or .idx
 // file, or a folder on its path.
 bool toccaArchivio(const std::string& base, std::string_view cambiato) {
@@ -353,12 +399,42 @@ bool toccaArchivio(const std::string& base, std::string_view cambiato) {
     return coda == ".dat" || coda == ".idx";
 }
 
+// Whether a change of `cambiato` can have put a diary into the folder `cartella`: the diary's name
+// in it, or the folder or one above it moved or deleted.
+bool toccaDiario(const std::string& cartella, std::string_view cambiato) {
+    if (cambiato.size() <= cartella.size())
+        return cambiato == "/" ||
+               (cartella.compare(0, cambiato.size(), cambiato) == 0 &&
+                (cambiato.size() == cartella.size() || cartella[cambiato.size()] == '/'));
+    return cambiato.compare(0, cartella.size(), cartella) == 0 &&
+           cambiato[cartella.size()] == '/' && cambiato.substr(cartella.size() + 1) == NOME_DIARIO;
+}
+
+// Every archive parked or open is looked up again at its next open (the watch lost reports or
+// stopped).
+void nessunoVerificato(Stato& s) {
+    for (auto& [base, v] : s.parcheggio)
+        for (Parcheggiato& p : v)
+            p.verificato = false;
+    for (Handle& h : s.handle)
+        h.verificato = false;
+}
+
 // The changes of the watched folders so far: the archives they touch are looked up again at
 // their next open.
 void leggiCambiamenti(Stato& s) {
     // Asked at every open of a parked archive: most of the time nothing came.
     if (s.sorveglianza.senzaNovita()) return;
     const bool completi = s.sorveglianza.eventi([&](std::string_view cambiato) {
+        // A diary, made and removed at each commit of a set, names no archive: only its folder
+        // is to be looked at again.
+        const size_t barra = cambiato.rfind('/');
+        if (barra != std::string_view::npos && cambiato.substr(barra + 1) == NOME_DIARIO) {
+            if (const auto it = s.senzaDiario.find(cambiato.substr(0, barra));
+                it != s.senzaDiario.end())
+                s.senzaDiario.erase(it);
+            return;
+        }
         for (auto& [base, v] : s.parcheggio)
             for (Parcheggiato& p : v)
                 if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
@@ -366,14 +442,22 @@ void leggiCambiamenti(Stato& s) {
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
         std::erase_if(s.mancanti,
                       [&](const std::string& m) { return toccaArchivio(m, cambiato); });
+        if (!s.senzaDiario.empty())
+            std::erase_if(s.senzaDiario,
+                          [&](const std::string& c) { return toccaDiario(c, cambiato); });
     });
     if (completi) return;
     s.mancanti.clear();
-    for (auto& [base, v] : s.parcheggio)
-        for (Parcheggiato& p : v)
-            p.verificato = false;
-    for (Handle& h : s.handle)
-        h.verificato = false;
+    s.senzaDiario.clear();
+    nessunoVerificato(s);
+}
+
+// Whether the descriptor is open on the file that the path names now.
+bool stessoFile(int fd, const std::string& percorso) {
+    struct stat aperto {};
+    struct stat nome {};
+    return fstat(fd, &aperto) == 0 && stat(percorso.c_str(), &nome) == 0 &&
+           aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
 }
 
 // Whether the parked archive is still the file under its name: no change of its path was
@@ -384,17 +468,25 @@ bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
     const bool sorvegliato = s.sorveglianza.sorveglia(p.base);
     struct stat st {};
     const std::string dat = p.base + ".dat";
-    const bool stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == p.dev && st.st_ino == p.ino;
+    bool stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == p.dev && st.st_ino == p.ino;
+    // Asleep, the archive held no lock: its sidecar may have been replaced too, and a lock taken
+    // on the one kept open would keep nobody out.
+    if (stesso && p.dormiente) stesso = stessoFile(p.fdIndice, p.base + ".idx");
     p.verificato = stesso && sorvegliato;
     return stesso;
 }
 
+int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string& base,
+                      bool aggiornamento, int blocco);
+
 // The open of an archive parked by this process: the same file still under its name, its lock
-// file and lock kept. -1 when there is none to take.
+// file and lock kept. -1 when there is none to take; -2 when the archive parked asleep could not
+// be taken (the reason in iserrno, as a fresh open would give it).
 int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, int blocco) {
     const auto trovati = s.parcheggio.find(base);
     if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
     std::vector<Parcheggiato>& v = trovati->second;
+    if (v.back().dormiente) return riprendiDormiente(s, v, base, aggiornamento, blocco);
     // An archive replaced outside the record manager (another file renamed onto its name, or
     // its folder moved) must not be taken for the one parked: either no change of its path was
     // reported since its name was last looked up under watch, or the name is looked up now.
@@ -434,6 +526,9 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     const auto trovati = s.parcheggio.find(base);
     if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
     std::vector<Parcheggiato>& v = trovati->second;
+    // An archive asleep holds no lock to turn into the exclusive one: the exclusive open lets it
+    // go and opens afresh.
+    if (v.back().dormiente) return -1;
     leggiCambiamenti(s);
     if (!ancoraSuoNome(s, v.back()) ||
         (aggiornamento && (v.back().soloLettura || !v.back().connessione->conContatore())))
@@ -1080,20 +1175,122 @@ void ripristinaInsieme(Stato& s, const std::string& cartella) {
     if (fatto) diario.concludi();
 }
 
-// Before an archive of the folder is opened afresh: a set cut short in it is undone first.
-void controllaDiario(Stato& s, const std::string& base) {
+// Before an archive of the folder is opened afresh: a set cut short in it is undone first. With
+// `sorvegliato` (the folders of the archive are watched, in a run scope) a folder found without a
+// diary is known to stay so until a change of the diary's name is reported.
+void controllaDiario(Stato& s, const std::string& base, bool sorvegliato) {
     if (s.inRipristino) return;
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos) return;
-    const std::string cartella = base.substr(0, barra);
-    if (esisteDiario(cartella)) ripristinaInsieme(s, cartella);
+    const std::string_view cartella(base.data(), barra);
+    if (sorvegliato && !s.senzaDiario.empty()) {
+        leggiCambiamenti(s);
+        if (s.senzaDiario.contains(cartella)) return;
+    }
+    std::string c(cartella);
+    if (esisteDiario(c)) {
+        ripristinaInsieme(s, c);
+    } else if (sorvegliato) {
+        s.senzaDiario.insert(std::move(c));
+    }
+}
+
+// The handle of the archive file (dev, ino) whose lock file `fdIndice` holds the lock the open
+// asked for, with the connection of the file. The lock file is the handle's from here: a failure
+// closes it. The handle, or -1 with the error.
+int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fdIndice,
+                 bool indiceSoloLettura, bool aggiornamento, int blocco, bool verificato) {
+    auto chiudi = [&](int e) {
+        close(fdIndice);
+        return fallisce(e);
+    };
+    // A connection that handles of this process hold cannot have changed its keys: adding a key
+    // needs the exclusive open. Otherwise the sidecar is read and checked.
+    Connessione* c = trovaConnessione(dev, ino);
+    std::string grezza;
+    if (c == nullptr || riferimentiConnessione(c) == 0) {
+        if (int e = leggiFileIndice(fdIndice, grezza)) return chiudi(e);
+    } else {
+        grezza = c->intestazioneGrezza();
+    }
+    if (int e = apriConnessione(base, dev, ino, grezza, fdIndice, c)) return chiudi(e);
+    // A handle that writes must be able to tell the others' read-ahead that the records changed.
+    if (aggiornamento && !c->conContatore()) {
+        rilasciaConnessione(c);
+        return chiudi(EDISCO);
+    }
+    const int fd = nuovoHandle(s);
+    if (fd < 0) {
+        rilasciaConnessione(c);
+        return chiudi(ETROPPIHANDLE);
+    }
+    // A free slot is as azzeraHandle left it.
+    Handle& h = s.handle[fd];
+    h.usato = true;
+    h.base = base;
+    h.connessione = c;
+    h.fdIndice = fdIndice;
+    h.indiceSoloLettura = indiceSoloLettura;
+    h.aggiornamento = aggiornamento;
+    h.blocco = static_cast<char>(blocco);
+    h.verificato = verificato;
+    return fd;
+}
+
+// The open of an archive asleep, as a fresh open takes it: a set cut short in its folder undone
+// first, the lock taken (142 while another handle holds the archive alone), then the file under
+// its name found to be still the one kept, by the watch of its folders or by looking it up. What
+// is saved is the lock file's open and close and, while the folders are watched, the look-ups of
+// the names. -1 when the archive is to be opened afresh (the one kept is let go), -2 when the
+// open failed (the reason in iserrno). The archive stays in `v` until it is taken, so that the
+// changes reported meanwhile reach it.
+int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string& base,
+                      bool aggiornamento, int blocco) {
+    const auto lascia = [&] {
+        close(v.back().fdIndice);  // and its lock with it
+        v.pop_back();
+        --s.parcheggiati;
+    };
+    if (aggiornamento && v.back().soloLettura) {
+        lascia();
+        return -1;
+    }
+    controllaDiario(s, base, s.ambito && s.sorveglianza.sorveglia(base));
+    // The undoing of a set cut short opens its archives: this one may have been taken meanwhile.
+    if (v.empty() || !v.back().dormiente) return -1;
+    switch (bloccaCondiviso(v.back().fdIndice, BYTE_ARCHIVIO)) {
+        case EsitoBlocco::Preso:
+            break;
+        case EsitoBlocco::Occupato:
+            // Whoever holds it alone may be rebuilding it: the next open looks again.
+            fallisce(EFLOCKED);
+            return -2;
+        case EsitoBlocco::Errore:
+            lascia();
+            fallisce(EDISCO);
+            return -2;
+    }
+    // Read after the lock: a change made by whoever held the archive alone is reported by now.
+    leggiCambiamenti(s);
+    if (!ancoraSuoNome(s, v.back())) {
+        lascia();
+        return -1;
+    }
+    Parcheggiato p = std::move(v.back());
+    v.pop_back();
+    --s.parcheggiati;
+    const int fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento,
+                                blocco, p.verificato);
+    return fd >= 0 ? fd : -2;
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.
 int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     const bool aggiornamento = accesso == 'u';
     if (s.parcheggiati != 0 && blocco != 'x') {
-        if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
+        const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco);
+        if (fd >= 0) return fd;
+        if (fd == -2) return -1;
     }
     if (s.parcheggiati != 0 && blocco == 'x') {
         int errore = 0;
@@ -1110,8 +1307,8 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
         leggiCambiamenti(s);
         if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
     }
-    controllaDiario(s, base);
     const bool sorvegliato = s.ambito && blocco != 'x' && s.sorveglianza.sorveglia(base);
+    controllaDiario(s, base, sorvegliato);
     struct stat st {};
     const std::string dat = base + ".dat";
     if (stat(dat.c_str(), &st) != 0) {
@@ -1140,37 +1337,8 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     if (b == EsitoBlocco::Occupato) return chiudi(EFLOCKED);
     if (b == EsitoBlocco::Errore) return chiudi(EDISCO);
 
-    // A connection that handles of this process hold cannot have changed its keys: adding a key
-    // needs the exclusive open. Otherwise the sidecar is read and checked.
-    Connessione* c = trovaConnessione(st.st_dev, st.st_ino);
-    std::string grezza;
-    if (c == nullptr || riferimentiConnessione(c) == 0) {
-        if (int e = leggiFileIndice(fdIndice, grezza)) return chiudi(e);
-    } else {
-        grezza = c->intestazioneGrezza();
-    }
-    if (int e = apriConnessione(base, st.st_dev, st.st_ino, grezza, fdIndice, c)) return chiudi(e);
-    // A handle that writes must be able to tell the others' read-ahead that the records changed.
-    if (aggiornamento && !c->conContatore()) {
-        rilasciaConnessione(c);
-        return chiudi(EDISCO);
-    }
-    const int fd = nuovoHandle(s);
-    if (fd < 0) {
-        rilasciaConnessione(c);
-        return chiudi(ETROPPIHANDLE);
-    }
-    // A free slot is as azzeraHandle left it.
-    Handle& h = s.handle[fd];
-    h.usato = true;
-    h.base = base;
-    h.connessione = c;
-    h.fdIndice = fdIndice;
-    h.indiceSoloLettura = indiceSoloLettura;
-    h.aggiornamento = aggiornamento;
-    h.blocco = static_cast<char>(blocco);
-    h.verificato = sorvegliato;
-    return fd;
+    return apriSuIndice(s, base, st.st_dev, st.st_ino, fdIndice, indiceSoloLettura, aggiornamento,
+                        blocco, sorvegliato);
 }
 
 }  // namespace
@@ -1631,6 +1799,16 @@ int rilasciaArchivio(const char* percorso) {
 
 namespace kal::isam {
 
+int massimoArchiviParcheggiati() {
+    static const int massimo = [] {
+        struct rlimit limite {};
+        if (getrlimit(RLIMIT_NOFILE, &limite) != 0) return 64;
+        if (limite.rlim_cur == RLIM_INFINITY) return 256;
+        return static_cast<int>(std::clamp(static_cast<long>(limite.rlim_cur) / 16, 64L, 256L));
+    }();
+    return massimo;
+}
+
 int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -1728,11 +1906,18 @@ int chiudiAmbitoCalcolo() {
     const int e = consegnaTutte();
     if (const long n = puntiDiUccisione(); n >= 0)
         std::fprintf(stderr, "KAL_PROVA_UCCIDI_A: %ld scritture e consegne\n", n);
-    lasciaParcheggiati(s, "");
+    // After a failed commit nothing is kept.
+    if (e == 0)
+        addormentaParcheggiati(s);
+    else
+        lasciaParcheggiati(s, "");
     s.mancanti.clear();
     // The folders stay watched for the next run (the data root and the base folders are the
-    // same for every company), up to a bound.
-    s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE);
+    // same for every company), up to a bound; past it the archives asleep are looked up again.
+    if (s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE)) {
+        s.senzaDiario.clear();
+        nessunoVerificato(s);
+    }
     s.ambito = false;
     s.insieme = false;
     s.cartelle.clear();

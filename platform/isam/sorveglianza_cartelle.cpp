@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/isam/consegna_insieme.hpp"
+
 namespace kal::isam {
 
 namespace {
@@ -27,13 +29,14 @@ constexpr uint32_t EVENTI_PERCORSO = IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr uint32_t EVENTI_CARTELLA =
     EVENTI_PERCORSO | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 
-// The names of an archive's files: the others created and deleted in its folder (the logs of
-// SQLite beside them) do not change which file the archive's name stands for.
+// The names of an archive's files, and the diary of a set of archives committed as one, whose
+// presence an open looks for: the others created and deleted in its folder (the logs of SQLite
+// beside them) do not change which file the archive's name stands for.
 bool fileArchivio(std::string_view nome) {
     const auto finisce = [&](std::string_view coda) {
         return nome.size() >= coda.size() && nome.substr(nome.size() - coda.size()) == coda;
     };
-    return finisce(".dat") || finisce(".idx");
+    return finisce(".dat") || finisce(".idx") || nome == NOME_DIARIO;
 }
 
 // The file systems whose changes the kernel of this machine sees all of.
@@ -105,14 +108,17 @@ bool gestoreInstallato() {
 }  // namespace
 
 bool SorveglianzaCartelle::attivaSegnale() {
+    const bool giaQui = segnalato_ && pthread_equal(proprietario_, pthread_self()) != 0;
     segnalato_ = false;
     if (fd_ < 0) return false;
-    const int flag = fcntl(fd_, F_GETFL);
-    if (flag < 0) return false;
     sigset_t bloccati;
     const bool possibile = gestoreInstallato() &&
                            pthread_sigmask(SIG_BLOCK, nullptr, &bloccati) == 0 &&
                            sigismember(&bloccati, SEGNALE) == 0;
+    // The kernel signals this thread already, and its handler is still ours.
+    if (possibile && giaQui) return segnalato_ = true;
+    const int flag = fcntl(fd_, F_GETFL);
+    if (flag < 0) return false;
     if (!possibile) {
         // The signal would reach a handler that is not ours: none is sent.
         if ((flag & O_ASYNC) != 0) fcntl(fd_, F_SETFL, flag & ~O_ASYNC);

@@ -1,10 +1,11 @@
 #pragma once
 // The folders of the archives a run keeps open between its look-ups, watched through the kernel:
-// every name created, deleted or renamed in one of them, and every one of them moved or deleted,
-// is reported, so that an archive reopened by the run needs no look-up of its path to know that
-// its name still stands for the file it holds. Only folders on a local file system whose path
-// has no symbolic link are watched (a change made by another machine on a network share is not
-// reported); for the others the caller looks the path up every time.
+// every archive's file (and diary of a set of archives, consegna_insieme.hpp) created, deleted or
+// renamed in one of them, and every one of them moved or deleted, is reported, so that an archive
+// reopened by the run needs no look-up of its path to know that its name still stands for the
+// file it holds, nor of its folder's diary to know that none is there. Only folders on a local
+// file system whose path has no symbolic link are watched (a change made by another machine on a
+// network share is not reported); for the others the caller looks the path up every time.
 //
 // The kernel also signals the thread that watches (SIGURG, whose default is to be ignored) each
 // time it queues a report, so that asking for the reports costs nothing while none came: the
@@ -52,9 +53,11 @@ class SorveglianzaCartelle {
 
     // Stops watching.
     void chiudi();
-    // Stops watching when more than `massimo` folders are watched.
-    void limita(size_t massimo) {
-        if (perCartella_.size() > massimo) chiudi();
+    // Stops watching when more than `massimo` folders are watched: true when it stopped.
+    bool limita(size_t massimo) {
+        if (perCartella_.size() <= massimo) return false;
+        chiudi();
+        return true;
     }
     // In a child process after fork: the descriptor is let go; the parent keeps its own.
     void abbandona();

@@ -76,6 +76,17 @@ inline std::string nota(const Record& r) {
     return c;
 }
 
+// The code of the first record of the archive, opened and closed ("vuoto" when it has none,
+// "errore N" when it does not open).
+inline std::string primoCodice(const std::string& percorso) {
+    const int fd = isamoo(percorso.c_str(), 'r', 'm');
+    if (fd < 0) return "errore " + std::to_string(get_iserrno());
+    Record r;
+    const std::string c = isamrf(fd, r.b, 0) == 0 ? codice(r) : "vuoto";
+    isamcl(fd);
+    return c;
+}
+
 inline void costruisci(const std::string& percorso) {
     const DescrizioneChiave chiavi[] = {
         chiave(false, {{PARTE_CARATTERI, 0, 8}}),

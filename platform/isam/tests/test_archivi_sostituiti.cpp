@@ -20,22 +20,12 @@ namespace kal::isam {
 namespace {
 
 namespace fs = std::filesystem;
-using prova::Record;
+using prova::primoCodice;
 using prova::record;
 
 // An archive at `percorso` holding the one record `codice`, closed, with its log folded in.
 void archivioCon(const std::string& percorso, const char* codice) {
     prova::costruisciCon(percorso, record(codice));
-}
-
-// The code of the first record of the archive, opened as a run opens it.
-std::string primoCodice(const std::string& percorso) {
-    const int fd = isamoo(percorso.c_str(), 'r', 'm');
-    if (fd < 0) return "errore " + std::to_string(get_iserrno());
-    Record r;
-    const std::string codice = isamrf(fd, r.b, 0) == 0 ? prova::codice(r) : "vuoto";
-    isamcl(fd);
-    return codice;
 }
 
 struct Sostituzione {

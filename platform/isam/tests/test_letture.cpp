@@ -609,7 +609,7 @@ TEST(Apertura, HandlePiccoliERiusati) {
 }
 
 // An archive opened again and again in a run scope is opened once and connected to once; after
-// the scope its next open takes the sidecar afresh but the connection kept by the process. The
+// the scope its next open takes again the sidecar and the connection kept by the process. The
 // counts are what the benches report as a run's fixed cost.
 TEST(Apertura, LaCorsaApreUnaVoltaEIlProcessoTieneLaConnessione) {
     prova::CartellaProva cartella;
@@ -631,7 +631,7 @@ TEST(Apertura, LaCorsaApreUnaVoltaEIlProcessoTieneLaConnessione) {
     ASSERT_GE(fd, 0) << get_iserrno();
     isamcl(fd);
     const ContiAperture dopo = contiAperture();
-    EXPECT_EQ(dopo.apertureNuove - corsa.apertureNuove, 1);
+    EXPECT_EQ(dopo.apertureNuove - corsa.apertureNuove, 0);
     EXPECT_EQ(dopo.connessioniNuove - corsa.connessioniNuove, 0);
     rilasciaArchivio(arch.c_str());
 }

@@ -1,0 +1,263 @@
+// The archives a scope kept open stay kept after it holding no lock, so that between two actions
+// of the user (two payslips) another process may take an archive alone, rebuild, replace or
+// delete it; the next open of ours takes the archive that then stands under the name, and holds
+// it as a fresh open would.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archivio_prova.hpp"
+#include "figlio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/connessione.hpp"
+#include "platform/isam/conti_aperture.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::isam {
+namespace {
+
+namespace fs = std::filesystem;
+using prova::Figlio;
+using prova::primoCodice;
+using prova::Record;
+using prova::record;
+
+// A scope that opens and closes the archive twice, as a payslip reads its tables.
+std::string letturaInUnAmbito(const std::string& percorso) {
+    if (iniziaAmbitoCalcolo({}) != 0) return "ambito " + std::to_string(get_iserrno());
+    primoCodice(percorso);
+    const std::string codice = primoCodice(percorso);
+    chiudiAmbitoCalcolo();
+    return codice;
+}
+
+// The answer of an open of the archive by another process: 0 or the error.
+int aperturaAltrove(const std::string& percorso, int accesso, int blocco) {
+    Figlio f([&](Figlio&) {
+        const int fd = isamoo(percorso.c_str(), accesso, blocco);
+        return fd >= 0 ? 0 : get_iserrno();
+    });
+    return f.attendi();
+}
+
+// The descriptors of this process open on the file.
+int descrittoriSu(const std::string& file) {
+    int n = 0;
+    for (const auto& voce : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code e;
+        if (fs::read_symlink(voce.path(), e) == fs::path(file)) ++n;
+    }
+    return n;
+}
+
+// Another process opens the archive alone while ours kept it after a scope, adds a key, then
+// rebuilds it with another record: every open of ours meanwhile is refused as a fresh open would
+// be, and the next reads the rebuilt archive and knows its new key.
+TEST(ArchiviTraDueAmbiti, UnAltroProcessoLoTieneDaSoloLoRicostruisceEQuestoLeggeIlNuovo) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("tabella");
+    prova::costruisciCon(arch, record("VECCHIO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "VECCHIO");
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 1) << "the lock file stays open";
+
+    Figlio altro([&](Figlio& f) {
+        const int x = isamoo(arch.c_str(), 'u', 'x');
+        f.diAlPadre(x >= 0 ? 0 : get_iserrno());
+        if (x < 0) return 1;
+        if (f.aspettaDalPadre() != 'k') return 2;
+        DescrizioneChiave nota = prova::chiave(true, {{PARTE_CARATTERI, 21, 11}});
+        if (ais_addindex(x, &nota) != 0) return 3;
+        isamcl(x);
+        f.diAlPadre('k');
+        if (f.aspettaDalPadre() != 'r') return 4;
+        prova::costruisci(arch);
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        Record r = record("NUOVO", 0, "00000000", "0", "rifatto");
+        if (fd < 0 || isamwa(fd, r.b) != 0) return 6;
+        isamcl(fd);
+        return 0;
+    });
+    int esito = -1;
+    ASSERT_TRUE(altro.numeroDalFiglio(esito));
+    ASSERT_EQ(esito, 0) << "the exclusive open of another process is refused";
+    EXPECT_EQ(letturaInUnAmbito(arch), "errore " + std::to_string(EFLOCKED));
+    EXPECT_EQ(primoCodice(arch), "errore " + std::to_string(EFLOCKED)) << "out of a scope";
+    altro.diAlFiglio('k');
+    ASSERT_EQ(altro.aspettaDalFiglio(), 'k');
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    EXPECT_EQ(isamkey(fd, 4), 0) << "the key added meanwhile is known";
+    Record r = record("");  // a blank note, as the record's
+    EXPECT_EQ(isamrk(fd, r.b, 0), 0) << get_iserrno();
+    EXPECT_EQ(prova::codice(r), "VECCHIO");
+    isamcl(fd);
+    chiudiAmbitoCalcolo();
+
+    altro.diAlFiglio('r');
+    ASSERT_EQ(altro.attendi(), 0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(primoCodice(arch), "NUOVO");
+    fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), EFLOCKED) << "an open handle holds the archive";
+    isamcl(fd);
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), EFLOCKED) << "kept in the scope";
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0) << "after the scope";
+
+    // A release lets it go, with its log folded in, for a copy of its files.
+    ASSERT_EQ(rilasciaArchivio(arch.c_str()), 0);
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 0);
+    EXPECT_FALSE(fs::exists(arch + ".dat-wal"));
+}
+
+struct Sostituzione {
+    const char* nome;
+    bool collegamento;  // the path goes through a symbolic link: its folders are not watched
+    bool soloIndice;    // the sidecar alone is replaced by a copy (the .dat file stays)
+};
+
+class ArchivioSostituitoTraDueAmbiti : public ::testing::TestWithParam<Sostituzione> {};
+
+// Another process deletes the archive and builds it again under its name, or replaces its
+// sidecar with a copy, while ours kept it after a scope: the next open reads the archive there
+// and holds its lock file, so that another exclusive open is refused while ours is open.
+TEST_P(ArchivioSostituitoTraDueAmbiti, LaProssimaAperturaPrendeQuelloCheCE) {
+    const Sostituzione& caso = GetParam();
+    prova::CartellaProva cartella;
+    fs::create_directories(cartella.percorso("vera"));
+    fs::create_symlink(cartella.percorso("vera"), cartella.percorso("via"));
+    const std::string arch = cartella.percorso(caso.collegamento ? "via/anagr" : "vera/anagr");
+    prova::costruisciCon(arch, record("VECCHIO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "VECCHIO");
+
+    Figlio altro([&](Figlio&) {
+        if (caso.soloIndice) {
+            fs::copy_file(arch + ".idx", arch + ".idx.copia");
+            fs::rename(arch + ".idx.copia", arch + ".idx");
+            return 0;
+        }
+        for (const char* coda : {".dat", ".idx", ".dat-wal", ".dat-shm"})
+            fs::remove(arch + coda);
+        prova::costruisciCon(arch, record("RIFATTO"));
+        return 0;
+    });
+    ASSERT_EQ(altro.attendi(), 0);
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(primoCodice(arch), caso.soloIndice ? "VECCHIO" : "RIFATTO");
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), EFLOCKED);
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0);
+    EXPECT_EQ(descrittoriSu(fs::canonical(arch + ".idx")), 1) << "one lock file kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ArchivioSostituitoTraDueAmbiti,
+    ::testing::Values(Sostituzione{"rifatto", false, false},
+                      Sostituzione{"rifatto_senza_sorveglianza", true, false},
+                      Sostituzione{"indice_copiato", false, true},
+                      Sostituzione{"indice_copiato_senza_sorveglianza", true, true}),
+    [](const ::testing::TestParamInfo<Sostituzione>& i) { return std::string(i.param.nome); });
+
+// Another process dies committing a set of two archives of a folder where ours kept both after a
+// scope, and found no diary: the diary it leaves is seen, and the next open takes both archives
+// back as they were before the set.
+TEST(ArchiviTraDueAmbiti, UnInsiemeInterrottoAltroveSiDisfaPrimaDellaRipresa) {
+    // Killed after both commits, before its diary goes: two writes, two commits, then the end.
+    // The setting is read once per process, at the first end of a scope; this process only
+    // reads, and passes no point.
+    setenv("KAL_PROVA_UCCIDI_A", "5", 1);
+    prova::CartellaProva cartella;
+    const std::string a = cartella.percorso("prima"), b = cartella.percorso("seconda");
+    for (const std::string& arch : {a, b})
+        prova::costruisciCon(arch, record("X", 0, "00000000", "0", "prima"));
+    const auto nota = [](const std::string& arch) {
+        const int fd = isamoo(arch.c_str(), 'r', 'm');
+        Record r = record("X");
+        const bool letto = fd >= 0 && isamrk(fd, r.b, 0) == 0;
+        if (fd >= 0) isamcl(fd);
+        return letto ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(nota(a), "prima");
+    EXPECT_EQ(nota(b), "prima");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio altro([&](Figlio& f) {
+        if (puntiDiUccisione() != 0) {
+            f.diAlPadre('n');  // the setting was read before this test
+            return 0;
+        }
+        f.diAlPadre('s');
+        if (iniziaAmbitoCalcolo({cartella.percorso("")}, true) != 0) return 1;
+        for (const std::string& arch : {a, b}) {
+            const int fd = isamoo(arch.c_str(), 'u', 'm');
+            Record r = record("X", 0, "00000000", "0", "dopo");
+            if (fd < 0 || isamrw(fd, r.b) != 0) return 2;
+            isamcl(fd);
+        }
+        chiudiAmbitoCalcolo();
+        return 3;
+    });
+    const char ucciso = altro.aspettaDalFiglio();
+    if (ucciso == 'n') GTEST_SKIP() << "the kill setting is read once per process";
+    ASSERT_EQ(ucciso, 's');
+    ASSERT_EQ(altro.attendi(), -1) << "killed";
+    ASSERT_TRUE(fs::exists(cartella.percorso("consegna.diario")));
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(nota(a), "prima");
+    EXPECT_EQ(nota(b), "prima");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_FALSE(fs::exists(cartella.percorso("consegna.diario")));
+    EXPECT_EQ(puntiDiUccisione(), 0);
+    unsetenv("KAL_PROVA_UCCIDI_A");
+}
+
+// Past the bound the archives kept longest ago go: the process keeps few lock files open, and
+// those of the archives used last are taken again without opening them afresh.
+TEST(ArchiviTraDueAmbiti, OltreIlLimiteVannoQuelliTenutiDaPiuTempo) {
+    prova::CartellaProva cartella;
+    const int massimo = massimoArchiviParcheggiati();
+    const int numero = massimo + massimo / 4;
+    std::vector<std::string> archivi;
+    for (int i = 0; i < numero; ++i) {
+        archivi.push_back(cartella.percorso("a" + std::to_string(i)));
+        prova::costruisci(archivi.back());
+    }
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    for (const std::string& a : archivi)
+        ASSERT_EQ(primoCodice(a), "vuoto");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    int aperti = 0;
+    for (const std::string& a : archivi)
+        aperti += descrittoriSu(a + ".idx");
+    EXPECT_LE(aperti, massimo);
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    const ContiAperture prima = contiAperture();
+    // The last seven eighths of the bound were kept.
+    for (int i = numero - 1; i >= numero - (massimo - massimo / 8); --i)
+        ASSERT_EQ(primoCodice(archivi[static_cast<size_t>(i)]), "vuoto");
+    const ContiAperture ultimi = contiAperture();
+    EXPECT_EQ(ultimi.apertureNuove - prima.apertureNuove, 0);
+    EXPECT_EQ(primoCodice(archivi[0]), "vuoto");
+    EXPECT_EQ(contiAperture().apertureNuove - ultimi.apertureNuove, 1) << "the first one went";
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    for (const std::string& a : archivi)
+        rilasciaArchivio(a.c_str());
+}
+
+}  // namespace
+}  // namespace kal::isam
