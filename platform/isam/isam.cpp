@@ -464,15 +464,20 @@ bool stessoFile(int fd, const std::string& percorso) {
 // reported since its name was last looked up under watch, or the name is looked up now. The
 // changes reported must have been read first.
 bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
-    if (p.verificato) return true;
-    const bool sorvegliato = s.sorveglianza.sorveglia(p.base);
+    if (p.verificato) {
+        // A folder deleted while something held it open is reported only when it is let go.
+        s.sorveglianza.conferma(p.base);
+        leggiCambiamenti(s);
+        if (p.verificato) return true;
+    }
+    const VegliaPercorso veglia(s.sorveglianza, p.base, true);
     struct stat st {};
     const std::string dat = p.base + ".dat";
     bool stesso = stat(dat.c_str(), &st) == 0 && st.st_dev == p.dev && st.st_ino == p.ino;
     // Asleep, the archive held no lock: its sidecar may have been replaced too, and a lock taken
     // on the one kept open would keep nobody out.
     if (stesso && p.dormiente) stesso = stessoFile(p.fdIndice, p.base + ".idx");
-    p.verificato = stesso && sorvegliato;
+    p.verificato = stesso && veglia.regge();
     return stesso;
 }
 
@@ -1175,22 +1180,22 @@ void ripristinaInsieme(Stato& s, const std::string& cartella) {
     if (fatto) diario.concludi();
 }
 
-// Before an archive of the folder is opened afresh: a set cut short in it is undone first. With
-// `sorvegliato` (the folders of the archive are watched, in a run scope) a folder found without a
-// diary is known to stay so until a change of the diary's name is reported.
-void controllaDiario(Stato& s, const std::string& base, bool sorvegliato) {
+// Before an archive of the folder is opened afresh: a set cut short in it is undone first. While
+// `veglia` holds (the folders of the archive are watched, in a run scope) a folder found without
+// a diary is known to stay so until a change of the diary's name is reported.
+void controllaDiario(Stato& s, const std::string& base, const VegliaPercorso& veglia) {
     if (s.inRipristino) return;
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos) return;
     const std::string_view cartella(base.data(), barra);
-    if (sorvegliato && !s.senzaDiario.empty()) {
+    if (veglia.regge() && !s.senzaDiario.empty()) {
         leggiCambiamenti(s);
         if (s.senzaDiario.contains(cartella)) return;
     }
     std::string c(cartella);
     if (esisteDiario(c)) {
         ripristinaInsieme(s, c);
-    } else if (sorvegliato) {
+    } else if (veglia.regge()) {
         s.senzaDiario.insert(std::move(c));
     }
 }
@@ -1255,7 +1260,7 @@ int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string&
         lascia();
         return -1;
     }
-    controllaDiario(s, base, s.ambito && s.sorveglianza.sorveglia(base));
+    controllaDiario(s, base, VegliaPercorso(s.sorveglianza, base, s.ambito));
     // The undoing of a set cut short opens its archives: this one may have been taken meanwhile.
     if (v.empty() || !v.back().dormiente) return -1;
     switch (bloccaCondiviso(v.back().fdIndice, BYTE_ARCHIVIO)) {
@@ -1307,13 +1312,14 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
         leggiCambiamenti(s);
         if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
     }
-    const bool sorvegliato = s.ambito && blocco != 'x' && s.sorveglianza.sorveglia(base);
-    controllaDiario(s, base, sorvegliato);
+    const VegliaPercorso veglia(s.sorveglianza, base, s.ambito && blocco != 'x');
+    controllaDiario(s, base, veglia);
     struct stat st {};
     const std::string dat = base + ".dat";
     if (stat(dat.c_str(), &st) != 0) {
         const int e = errno;
-        if (e == ENOENT && sorvegliato && s.mancanti.size() < MAX_MANCANTI) s.mancanti.insert(base);
+        if (e == ENOENT && veglia.regge() && s.mancanti.size() < MAX_MANCANTI)
+            s.mancanti.insert(base);
         return fallisce(erroreDaErrno(e));
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
@@ -1338,7 +1344,7 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     if (b == EsitoBlocco::Errore) return chiudi(EDISCO);
 
     return apriSuIndice(s, base, st.st_dev, st.st_ino, fdIndice, indiceSoloLettura, aggiornamento,
-                        blocco, sorvegliato);
+                        blocco, veglia.regge());
 }
 
 }  // namespace
@@ -1906,6 +1912,7 @@ int chiudiAmbitoCalcolo() {
     const int e = consegnaTutte();
     if (const long n = puntiDiUccisione(); n >= 0)
         std::fprintf(stderr, "KAL_PROVA_UCCIDI_A: %ld scritture e consegne\n", n);
+    s.sorveglianza.fineGiro();
     // After a failed commit nothing is kept.
     if (e == 0)
         addormentaParcheggiati(s);

@@ -136,11 +136,14 @@ bool SorveglianzaCartelle::attivaSegnale() {
 }
 
 bool SorveglianzaCartelle::nessunArrivo() const {
-    return segnalato_ && pthread_equal(proprietario_, pthread_self()) != 0 &&
+    return sostituite_.empty() && segnalato_ &&
+           pthread_equal(proprietario_, pthread_self()) != 0 &&
            arrivi.load(std::memory_order_acquire) == arriviLetti_;
 }
 
 void SorveglianzaCartelle::riverifica() {
+    ++giro_;
+    inGiro_ = true;
     if (fd_ < 0) return;
     attivaSegnale();
     arriviLetti_ = 0;
@@ -169,11 +172,36 @@ bool SorveglianzaCartelle::sorvegliaCartella(const std::string& cartella, bool f
     return true;
 }
 
+bool SorveglianzaCartelle::confermata(const std::string& cartella) {
+    const auto it = perCartella_.find(cartella);
+    if (it == perCartella_.end() || !it->second.foglia) return false;
+    if (inGiro_ && it->second.giro == giro_) return true;
+    // The watch's descriptor is the one of the folder under the path now.
+    const int wd = inotify_add_watch(fd_, cartella.c_str(), EVENTI_CARTELLA);
+    if (wd >= 0 && wd == it->second.wd) {
+        it->second.giro = giro_;
+        return true;
+    }
+    // A watch of the folder there now that nobody asked for yet: asked for again when it is.
+    if (wd >= 0 && perDescrittore_.count(wd) == 0) inotify_rm_watch(fd_, wd);
+    sostituite_.push_back(cartella);
+    dimentica(cartella);
+    return false;
+}
+
+void SorveglianzaCartelle::conferma(const std::string& base) {
+    if (fd_ < 0) return;
+    const size_t barra = base.rfind('/');
+    if (barra == std::string::npos || barra == 0) return;
+    cartellaConferma_.assign(base, 0, barra);
+    if (complete_.count(cartellaConferma_) != 0) confermata(cartellaConferma_);
+}
+
 bool SorveglianzaCartelle::sorveglia(const std::string& base) {
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos || base.empty() || base.front() != '/') return false;
     const std::string cartella = barra == 0 ? std::string("/") : base.substr(0, barra);
-    if (complete_.count(cartella) != 0) return true;
+    if (complete_.count(cartella) != 0 && confermata(cartella)) return true;
     if (escluse_.count(cartella) != 0) return false;
     if (!fileSystemLocale(cartella) || !senzaCollegamenti(cartella)) {
         escluse_.insert(cartella);
@@ -203,6 +231,7 @@ bool SorveglianzaCartelle::sorveglia(const std::string& base) {
 }
 
 void SorveglianzaCartelle::dimentica(const std::string& cartella) {
+    ++lasciate_;
     for (auto it = perCartella_.begin(); it != perCartella_.end();) {
         if (it->first == cartella || sotto(it->first, cartella)) {
             inotify_rm_watch(fd_, it->second.wd);
@@ -223,6 +252,12 @@ void SorveglianzaCartelle::dimentica(const std::string& cartella) {
 bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& cambiato) {
     if (fd_ < 0) return true;
     if (nessunArrivo()) return true;
+    if (!sostituite_.empty()) {
+        std::vector<std::string> sostituite;
+        sostituite.swap(sostituite_);
+        for (const std::string& c : sostituite)
+            cambiato(c);
+    }
     // Asked from another thread: the signal goes to this one from now on.
     if (segnalato_ && pthread_equal(proprietario_, pthread_self()) == 0) attivaSegnale();
     // Taken before the reads: a report queued while they go on is signalled after it.
@@ -271,9 +306,11 @@ bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& c
 }
 
 void SorveglianzaCartelle::chiudi() {
+    ++lasciate_;
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     segnalato_ = false;
+    sostituite_.clear();
     perDescrittore_.clear();
     perCartella_.clear();
     complete_.clear();

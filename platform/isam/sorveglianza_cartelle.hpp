@@ -23,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace kal::isam {
 
@@ -35,8 +36,20 @@ class SorveglianzaCartelle {
 
     // Watches every folder of the path of the archive `base` ("/a/b/name": "/", "/a", "/a/b").
     // True when all of them are watched: a look-up of the path made after this call stays true
-    // until `eventi` reports a change that touches it.
+    // until `eventi` reports a change that touches it. A folder deleted or replaced since its
+    // watch began is still taken for watched until its report is read, and the report then
+    // names the folder that was there: a look-up made under this answer is to be trusted only
+    // while no watch was let go before it was recorded (see `VegliaPercorso`). The archive's own
+    // folder is looked up again once per run (see `conferma`).
     bool sorveglia(const std::string& base);
+    // Before a look-up of the archive `base` made earlier is trusted: its folder, watched, is
+    // looked up again once per run, and every time out of one. The kernel reports a folder
+    // deleted only once nothing holds it open any more (a process's current folder, an open
+    // descriptor): a folder that the path no longer names, or names another one made since, is
+    // let go and reported by the next `eventi` as if it had moved.
+    void conferma(const std::string& base);
+    // How many times watched folders were let go (moved, deleted, or the watch stopped).
+    uint64_t cartelleLasciate() const { return lasciate_; }
 
     // Hands each change reported since the last call to `cambiato`: the path of a name created,
     // deleted or renamed in a watched folder, or of a watched folder moved or deleted. False when
@@ -50,6 +63,11 @@ class SorveglianzaCartelle {
     // (another handler may have taken it, or the run is on another thread), and the reports are
     // read at the next question whatever the answer.
     void riverifica();
+    // At the end of a run: until the next one, every `conferma` looks the folder up.
+    void fineGiro() {
+        ++giro_;
+        inGiro_ = false;
+    }
 
     // Stops watching.
     void chiudi();
@@ -66,6 +84,9 @@ class SorveglianzaCartelle {
     // Stops watching `cartella` and every folder below it.
     void dimentica(const std::string& cartella);
     bool sorvegliaCartella(const std::string& cartella, bool foglia);
+    // Whether the archive folder `cartella`, watched, is still the folder under its path (see
+    // `conferma`); when it is not, it is let go and its change is kept for `eventi`.
+    bool confermata(const std::string& cartella);
     // Has the kernel signal this thread at each report: false when it cannot be had.
     bool attivaSegnale();
     // Whether no report can have come since the last read (the signal is on, asked from the
@@ -76,15 +97,45 @@ class SorveglianzaCartelle {
     bool segnalato_ = false;  // the kernel signals `proprietario_` at each report
     pthread_t proprietario_{};
     uint64_t arriviLetti_ = 0;  // the count of signals when the reports were last read
+    uint64_t lasciate_ = 0;
+    // The runs, and whether one is going on: each watched archive folder is looked up again
+    // once per run.
+    uint64_t giro_ = 1;
+    bool inGiro_ = false;
+    // The folders found replaced by `confermata`, to be handed over by the next `eventi`.
+    std::vector<std::string> sostituite_;
+    std::string cartellaConferma_;  // keeps its room between the look-ups
     std::unordered_map<int, std::string> perDescrittore_;
     struct Sorvegliata {
         int wd = -1;
         bool foglia = false;  // an archive's own folder: its names are reported too
+        uint64_t giro = 0;    // the run in which the path was last found to name it
     };
     std::unordered_map<std::string, Sorvegliata> perCartella_;
     // The archive folders whose whole path is watched, and those that cannot be.
     std::unordered_set<std::string> complete_;
     std::unordered_set<std::string> escluse_;
+};
+
+// The watch of an archive's folders, asked for before its names are looked up: the look-up may be
+// trusted as long as the watch lasts only when no watched folder was let go between the two. A
+// folder deleted or moved (and perhaps made again under its name) kept its place among the
+// watched ones until its report was read: when that report is read before the look-up is
+// recorded, the archives it touches are not known yet, and the folder that the path names now,
+// the one looked up, is watched by nobody.
+class VegliaPercorso {
+  public:
+    // `chiesta`: whether the caller wants the path watched at all.
+    VegliaPercorso(SorveglianzaCartelle& s, const std::string& base, bool chiesta)
+        : s_(s), sorvegliato_(chiesta && s.sorveglia(base)), lasciate_(s.cartelleLasciate()) {}
+    // Whether a look-up of the path made since the watch was asked for stays true until a change
+    // of it is reported.
+    bool regge() const { return sorvegliato_ && s_.cartelleLasciate() == lasciate_; }
+
+  private:
+    const SorveglianzaCartelle& s_;
+    bool sorvegliato_;
+    uint64_t lasciate_;  // read after the watch was asked for, which may let go of a folder
 };
 
 }  // namespace kal::isam

@@ -4,9 +4,11 @@
 // it as a fresh open would.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/conti_aperture.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::isam {
@@ -169,6 +172,71 @@ INSTANTIATE_TEST_SUITE_P(
                       Sostituzione{"indice_copiato", false, true},
                       Sostituzione{"indice_copiato_senza_sorveglianza", true, true}),
     [](const ::testing::TestParamInfo<Sostituzione>& i) { return std::string(i.param.nome); });
+
+struct CartellaTolta {
+    const char* nome;
+    bool rifatta;      // a folder of the same name is made again
+    bool ricostruito;  // and another process builds the archive again in it
+    bool tenuta;       // the folder is held open while it is deleted (a current folder)
+};
+
+class CartellaToltaTraDueAmbiti : public ::testing::TestWithParam<CartellaTolta> {};
+
+// The company's folder is deleted, and made again with the archive built anew, between two
+// scopes: the archive is opened afresh in the new folder while the deletion of the old one is
+// still to be read, or is not reported at all while the folder is held open. The folder is then
+// deleted again, and perhaps made again with or without the archive: the archive kept after the
+// second scope must not be taken for the one under the name, which is missing or another file.
+TEST_P(CartellaToltaTraDueAmbiti, LArchivioTenutoNonSopravviveAllaSuaCartella) {
+    const CartellaTolta& caso = GetParam();
+    prova::CartellaProva radice;
+    const std::string cartella = radice.percorso("0007");
+    const std::string arch = cartella + "/dip";
+    prova::costruisciCon(arch, record("PRIMO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "PRIMO");
+    // Each folder made is held open until the end, when the case asks for it.
+    std::vector<int> tenute;
+    const auto tieni = [&] {
+        if (caso.tenuta) tenute.push_back(open(cartella.c_str(), O_RDONLY | O_DIRECTORY));
+    };
+
+    tieni();
+    fs::remove_all(cartella);
+    prova::costruisciCon(arch, record("SECONDO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "SECONDO");
+    tieni();
+
+    Figlio altro([&](Figlio&) {
+        fs::remove_all(cartella);
+        if (caso.rifatta) fs::create_directory(cartella);
+        if (caso.ricostruito) prova::costruisciCon(arch, record("TERZO"));
+        return 0;
+    });
+    ASSERT_EQ(altro.attendi(), 0);
+    const std::string atteso =
+        caso.ricostruito ? "TERZO" : "errore " + std::to_string(erroreDaErrno(ENOENT));
+    EXPECT_EQ(letturaInUnAmbito(arch), atteso);
+    EXPECT_EQ(primoCodice(arch), atteso) << "out of a scope";
+
+    // Made again afterwards, it is found.
+    if (!caso.ricostruito) {
+        prova::costruisciCon(arch, record("QUARTO"));
+        EXPECT_EQ(letturaInUnAmbito(arch), "QUARTO");
+    }
+    rilasciaArchivio(arch.c_str());
+    for (const int fd : tenute)
+        close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CartellaToltaTraDueAmbiti,
+    ::testing::Values(CartellaTolta{"senza_cartella", false, false, false},
+                      CartellaTolta{"cartella_vuota", true, false, false},
+                      CartellaTolta{"archivio_ricostruito", true, true, false},
+                      CartellaTolta{"senza_cartella_tenuta", false, false, true},
+                      CartellaTolta{"cartella_vuota_tenuta", true, false, true},
+                      CartellaTolta{"archivio_ricostruito_tenuta", true, true, true}),
+    [](const ::testing::TestParamInfo<CartellaTolta>& i) { return std::string(i.param.nome); });
 
 // Another process dies committing a set of two archives of a folder where ours kept both after a
 // scope, and found no diary: the diary it leaves is seen, and the next open takes both archives
