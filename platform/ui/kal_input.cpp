@@ -16,8 +16,8 @@ namespace kal::ui {
 namespace {
 
 
-constexpr int TIPO_NUMERO = 5;
-constexpr int TIPO_IMPORTO = 7;
+constexpr int TIPO_NUMERO = TIPO_CONTROLLO_NUMERO;
+constexpr int TIPO_IMPORTO = TIPO_CONTROLLO_IMPORTO;
 // The most decimals a stored amount holds.
 constexpr int DECIMALI_MASSIMI = 5;
 

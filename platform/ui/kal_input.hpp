@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/controllo_campo.hpp"
+#include "platform/ui/testo_campo.hpp"
 
 namespace kal::ui {
 
@@ -25,7 +26,7 @@ class KalInput : public QLineEdit, public ControlloCampo {
 
     // Kind: 0 text, 1 whole number, 5 number, 6 date, 7 amount; the input's length in characters.
     // A date is shown and typed as dd/mm/yyyy and stored as the day's number.
-    static constexpr int TIPO_DATA = 6;
+    static constexpr int TIPO_DATA = TIPO_CONTROLLO_DATA;
     void KalTipo(int tipo);
     int KalTipo() const { return tipo_; }
     // Decimals a number (kind 5) or an amount (kind 7) is shown with; 2 unless set.

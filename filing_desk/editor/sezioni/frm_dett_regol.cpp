@@ -17,7 +17,7 @@ namespace {
 
 constexpr int NUMERO_CAMPI = 4;
 // Input types and lengths: text, date, text, text.
-constexpr int TIPO_DATA = 6;
+constexpr int TIPO_DATA = ui::KalInput::TIPO_DATA;
 constexpr std::array<int, NUMERO_CAMPI> LUNGHEZZE = {2, 8, 50, 30};
 
 bool tra(const std::string& valore, std::initializer_list<const char*> codici) {

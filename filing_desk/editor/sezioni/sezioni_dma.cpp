@@ -35,7 +35,7 @@ struct InputAmmortamento {
     const char* aiuto;
 };
 // The inputs' kind of a date: shown and typed as dd/mm/yyyy, stored as the day's number.
-constexpr int TIPO_DATA = 6;
+constexpr int TIPO_DATA = ui::KalInput::TIPO_DATA;
 constexpr InputAmmortamento INPUT_AMMORTAMENTO[] = {
     {"Anno versamento non dichiarato", "DMB_F1ANNOVER", 1, 4, "342"},
     {"Anno di riferimento", "DMB_F1ANNORIF", 1, 4, ""},

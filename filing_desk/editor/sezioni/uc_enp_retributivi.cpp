@@ -78,7 +78,7 @@ std::vector<ElencoRighe> elenchi() {
 }
 
 // The input kind of a date.
-constexpr int TIPO_DATA = 6;
+constexpr int TIPO_DATA = ui::KalInput::TIPO_DATA;
 
 // The four amounts summed, in the order of their displays.
 constexpr const char* IMPORTI[] = {"EXE_CONBASE", "EXE_CONAGG", "EXE_CONSOL", "EXE_TRATPENS"};
