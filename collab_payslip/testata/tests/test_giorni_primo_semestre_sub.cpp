@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -147,7 +146,7 @@ TEST_F(GiorniPrimoSemestre, DaiSuoiElementi) {
     struct Caso {
         const char* descrizione;
         int giorniAnno, conRapporti;
-        std::function<void(GiorniPrimoSemestre&)> prepara;
+        void (*prepara)(GiorniPrimoSemestre&);
         int atteso;
     } casi[] = {
         {"anagrafica 365", 365, 1,

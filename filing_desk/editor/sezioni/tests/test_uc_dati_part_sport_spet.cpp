@@ -120,13 +120,13 @@ TEST_F(SportSpettacolo, ElenchiDelMeseERigheNuoveDoveLeLeggeIlFile) {
     finestreSezioni().eseguiDialogo = [&](DialogoRiga& d) {
         ++aperti;
         EXPECT_EQ(d.windowTitle().toStdString(), "Retribuzione speciale");
-        auto* spec = dynamic_cast<frmInsModRetrSpec*>(&d);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(spec->RecordMTele(), mtele.get());
+        auto* speciale = dynamic_cast<frmInsModRetrSpec*>(&d);
+        ASSERT_NE(speciale, nullptr);
+        EXPECT_EQ(speciale->RecordMTele(), mtele.get());
         EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "PC");
         EXPECT_EQ(d.Record()->Campo("TSPROREC")->Intero(), 2);
         prova::digita(d.KalInput(2), "GR");
-        EXPECT_EQ(spec->Label(2)->text().toStdString(), "Gratificazioni varie");
+        EXPECT_EQ(speciale->Label(2)->text().toStdString(), "Gratificazioni varie");
         prova::digita(d.KalInput(3), "500.00");
         prova::digita(d.KalInput(4), "01/03/2024");
         prova::digita(d.KalInput(5), "31/03/2024");
