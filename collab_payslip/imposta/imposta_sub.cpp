@@ -13,6 +13,7 @@
 #include "collab_payslip/imposta/busta_secondaria_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
+#include "collab_payslip/imposta/no_tax_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -150,6 +151,11 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
                             "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
                             "collaboratore non sono ancora disponibili");
         return;
+    }
+    // The No Tax deductions of the years up to 2006.
+    if (fnNoTaxFamilyAmmessaSub(ctx) && pds::lettera(b, sb::SB_TIPO_COLLABORATORE) != '5') {
+        sbVociNoTaxSub(ctx);
+        if (ctx->motivoRifiuto[0] != '\0') return;
     }
     // The income-tax bonuses of the month are paid through their items; the adjustment settles
     // the year's.
