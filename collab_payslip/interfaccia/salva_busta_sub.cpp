@@ -13,6 +13,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/prestiti_sub.hpp"
+#include "collab_payslip/interfaccia/riporto_no_tax_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "platform/base/messaggi.hpp"
@@ -509,16 +510,20 @@ int fnSalvaBustaPagaSub(CalcoloBustaSubContext* ctx, const char* hostRecord) {
         pds::setLettera(b, sb::SB_CAMPO_ARCHIVIATO_222,
                         pds::lettera(memorizzata.data(), sb::SB_CAMPO_ARCHIVIATO_222));
     }
-    if (pds::intero(b, sb::SB_ANNO) < 2007) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il riporto sulla scheda numerica delle buste anteriori al 2007 non "
-                            "e' ancora disponibile");
-        return 0;
-    }
     if (pds::lettera(ctx->datiConguaglio, sc::SC_CESSATO_RICHIESTO) == 'S')
         pds::setLettera(ctx->datiConguaglio, sc::SC_CESSATO_SEGNATO, 'X');
     sbArrotondaTotaliBustaSub(ctx);
-    if (fnRiportaDetrazioniSuDatiDipendenteSub(ctx, b) != 0) {
+    // Up to 2006 the payslip carries its No Tax deductions onto the numeric sheet, from 2007 its
+    // deductions from tax.
+    if (pds::intero(b, sb::SB_ANNO) < 2007) {
+        if (fnAggiornaNumericaBustaSub(ctx, b) != 0 ||
+            fnRiportaNoTaxFamilySuNumericaSub(ctx) != 0) {
+            sbErroreSub(
+                "Errore nel riporto delle deduzioni No Tax sulla scheda numerica del "
+                "collaboratore");
+            return 0;
+        }
+    } else if (fnRiportaDetrazioniSuDatiDipendenteSub(ctx, b) != 0) {
         sbErroreSub("Errore nel riporto delle detrazioni sulla scheda numerica del collaboratore");
         return 0;
     }

@@ -82,6 +82,7 @@ namespace sb = pds::sub_buste;
 namespace sbl = pds::sub_buste_lavoro;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
+namespace sc = pds::sub_dati_conguaglio;
 namespace co = pds::contratt;
 namespace cb = pds::sub_contrib;
 namespace st = pds::sub_tabe;
@@ -2793,6 +2794,248 @@ TEST_F(BustaCollaboratore, RataPrestitoDopoLeBusteDellAnno) {
                                                &trovato),
               dec("100"));
     EXPECT_TRUE(trovato);
+}
+
+// The save of the director's payslip of 2006, when the No Tax deductions lowered the taxable
+// income: the payslip's yearly No Tax Area figures and the year's No Tax Family set go onto his
+// numeric sheet of the year and the income they were worked on into his master. The figures are
+// those of the 2006 law, worked by hand below, as the calculation leaves them on the payslip and
+// in its new-adjustment record (the computation of such a payslip is refused for now).
+//
+// In 2006 he has 20,000.00 of income for the deductions, his wife and a son of ten dependent all
+// year, 365 deduction days.
+// No Tax Area (art. 11 TUIR as in force in 2005 and 2006): base 3,000.00, 4,500.00 more for income
+// like an employee's, reference income 26,000.00:
+//   (26,000 + 7,500 - 20,000) / 26,000 = 0.519230... -> 51.9230 % (cut at four decimals);
+//   deduction 7,500 x 51.9230 % = 3,894.225 -> 3,894.23; its share for the kind of income
+//   4,500 x 51.9230 % = 2,336.535 -> 2,336.54; the base share 3,894.23 - 2,336.54 = 1,557.69.
+// No Tax Family (art. 12 TUIR as then): spouse 3,200.00, child 2,900.00, income base 78,000.00:
+//   (78,000 + 6,100 - 20,000) / 78,000 = 0.821794... -> 82.17 % (cut at two decimals);
+//   spouse 3,200 x 82.17 % = 2,629.44, child 2,900 x 82.17 % = 2,382.93, total 5,012.37.
+class RiportoNoTax : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        // The dependants' archive of the masters asking for the family deductions.
+        testing::creaArchivio("detra", "/usr/sub/0001/detra");
+        for (const int anno : {2006, 2007}) {
+            for (const char* tipo : {"D", "E"}) {
+                pds::Record r(dz::tracciato);
+                r.setTesto(dz::DZ_TIPO, tipo);
+                r.setIntero(dz::DZ_ANNO, anno);
+                ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+            }
+            collaboratoreAnno(anno);
+            cambiaContratto(
+                [anno](char* c) {
+                    pds::setIntero(c, co::CO_ANNO, anno);
+                    pds::setData(c, co::CO_DATA_INIZIO, core::numeroGiorno(anno, 1, 1));
+                    pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(anno, 12, 31));
+                },
+                true);
+        }
+        bustaNoTax(2006);
+    }
+
+    // His master of the year, asking for the family deductions, with 18,000.00 of income for the
+    // deductions entered by hand and not in use, and his numeric sheet carrying January and
+    // February: 4,000.00 of taxable income, the No Tax Area's base going by the days ('S' not),
+    // and the figures of an earlier No Tax Area and No Tax Family that the save replaces.
+    void collaboratoreAnno(int anno) {
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setIntero(a.data(), sd::SD_ANNO, anno);
+        pds::setTesto(a.data(), sd::SD_DETRAZIONI_FAMILIARI, "S");
+        pds::setTesto(a.data(), sd::SD_USA_REDDITO_ANAGRAFICA, "N");
+        pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("18000"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, COLLABORATORE);
+        n.setIntero(ns::NS_ANNO, anno);
+        n.setTesto(ns::NS_MESI_AGGIORNATI, "XX");
+        n.setDec(ns::NS_IMPONIBILE_FISCALE, dec("4000"));
+        n.setTesto(ns::NS_NO_TAX_AREA_BASE_PER_GIORNI, "S");
+        n.setDec(ns::NS_NO_TAX_AREA_DEDUZIONE, dec("1000"));
+        n.setDec(ns::NS_NO_TAX_FAMILY_TOTALE, dec("500"));
+        n.setDec(ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA, dec("300"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+
+    // The host's new payslip of March of `anno` as the calculation left it: 2,000.00 of pay and
+    // the No Tax figures of the year above.
+    void bustaNoTax(int anno) {
+        richiesta();
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, anno);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, anno);
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(anno, 3, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(anno, 3, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(anno, 3, 31));
+        pds::setDec(b, sb::SB_IMPORTO_517, dec("2000"));
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, 365);
+        pds::setDec(b, sb::SB_NO_TAX_AREA_PERCENTUALE, dec("51.9230"));
+        pds::setDec(b, sb::SB_NO_TAX_AREA_DEDUZIONE, dec("3894.23"));
+        pds::setDec(b, sb::SB_NO_TAX_AREA_QUOTA_BASE, dec("1557.69"));
+        pds::setDec(b, sb::SB_NO_TAX_AREA_QUOTA_REDDITO, dec("2336.54"));
+        pds::setDec(b, sb::SB_REDDITO_DETRAZIONI, dec("20000"));
+        char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+        pds::setDec(e, sc::SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE, dec("82.17"));
+        pds::setDec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE, dec("5012.37"));
+        pds::setDec(e, sc::SC_DETRAZIONE_CONIUGE, dec("2629.44"));
+        pds::setDec(e, sc::SC_DETRAZIONE_FIGLI, dec("2382.93"));
+    }
+
+    std::string scheda(int anno) {
+        std::string s(LUNGHEZZA_RECORD, '\0');
+        EXPECT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), anno, COLLABORATORE, 1, 1),
+            0);
+        return s;
+    }
+    std::string anagrafica(int anno) {
+        std::string a(LUNGHEZZA_RECORD, '\0');
+        EXPECT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), anno, COLLABORATORE, 1, 1),
+            0);
+        return a;
+    }
+    // The payslip's archives with the masters and the numeric sheets.
+    std::map<std::string, std::vector<std::string>> archiviConDip() {
+        auto tutti = archiviBusta();
+        isam::ArchivioAperto dip("/usr/sub/0001/dip", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r))
+            tutti["dip"].emplace_back(r.begin(), r.end());
+        return tutti;
+    }
+    int salva() { return fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()); }
+};
+
+// The figures of the year on the numeric sheet of 2006, each read back by its name, the sheet's
+// other figures and its own mark of the base left alone; the income into the master, now in use.
+TEST_F(RiportoNoTax, BustaDel2006SullaSchedaNumerica) {
+    ASSERT_EQ(salva(), -1);
+    ASSERT_EQ(archiviBusta()["buste"].size(), 1U);
+    const std::string s = scheda(2006);
+    EXPECT_EQ(pds::intero(s.data(), ns::NS_GIORNI_DETRAZIONE), 365);
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_PERCENTUALE), dec("51.9230"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_DEDUZIONE), dec("3894.23"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_QUOTA_BASE), dec("1557.69"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_QUOTA_REDDITO), dec("2336.54"));
+    EXPECT_EQ(pds::lettera(s.data(), ns::NS_NO_TAX_AREA_BASE_PER_GIORNI), 'S');
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_PERCENTUALE), dec("82.17"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_TOTALE), dec("5012.37"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_CONIUGE), dec("2629.44"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_FIGLI), dec("2382.93"));
+    for (const pds::Campo* c :
+         {&ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA, &ns::NS_NO_TAX_FAMILY_FIGLIO_IN_LUOGO,
+          &ns::NS_NO_TAX_FAMILY_FIGLI_DISABILI, &ns::NS_NO_TAX_FAMILY_ALTRI})
+        EXPECT_EQ(pds::dec(s.data(), *c), Dec{}) << c->nome;
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_IMPONIBILE_FISCALE), dec("4000"));
+    EXPECT_EQ(pds::testo(s.data(), ns::NS_MESI_AGGIORNATI).substr(0, 2), "XX");
+    const std::string a = anagrafica(2006);
+    EXPECT_EQ(pds::lettera(a.data(), sd::SD_USA_REDDITO_ANAGRAFICA), 'S');
+    EXPECT_EQ(pds::dec(a.data(), sd::SD_REDDITO_DETRAZIONI), dec("20000"));
+    // The sheet and the master of 2007 are not touched.
+    EXPECT_EQ(pds::dec(scheda(2007).data(), ns::NS_NO_TAX_AREA_DEDUZIONE), dec("1000"));
+    EXPECT_EQ(pds::dec(anagrafica(2007).data(), sd::SD_REDDITO_DETRAZIONI), dec("18000"));
+}
+
+// What each kind of payslip carries: a payslip's own mark of the base replaces the sheet's; an
+// adjustment payslip carries nothing; one already on the sheet, or without an income, leaves the
+// master alone; a payslip of 2007 carries its deductions from tax and no No Tax figure.
+TEST_F(RiportoNoTax, RiportoPerGenereDiBusta) {
+    struct Caso {
+        const char* nome;
+        int anno;
+        const pds::Campo* campo;
+        const char* valore;
+        const char* deduzione;  // the No Tax Area's on the sheet after the save
+        const char* family;     // the No Tax Family's total on the sheet after the save
+        char marca;
+        const char* reddito;  // in the master after the save
+    } casi[] = {
+        {"marca della busta", 2006, &sb::SB_NO_TAX_AREA_BASE_PER_GIORNI, "N", "3894.23", "5012.37",
+         'N', "20000"},
+        {"busta di conguaglio", 2006, &sb::SB_CONGUAGLIO, "C", "1000", "500", 'S', "18000"},
+        {"gia' aggiornata", 2006, &sb::SB_AGGIORNATA, "S", "3894.23", "5012.37", 'S', "18000"},
+        {"senza reddito", 2006, &sb::SB_REDDITO_DETRAZIONI, "0", "3894.23", "5012.37", 'S',
+         "18000"},
+        {"busta del 2007", 2007, nullptr, "", "1000", "500", 'S', "20000"},
+    };
+    for (const Caso& c : casi) {
+        SetUp();
+        bustaNoTax(c.anno);
+        if (c.campo != nullptr && c.campo->tipo == pds::TipoCampo::Decimale)
+            pds::setDec(busta(), *c.campo, dec(c.valore));
+        else if (c.campo != nullptr)
+            pds::setTesto(busta(), *c.campo, c.valore);
+        ASSERT_EQ(salva(), -1) << c.nome;
+        const std::string s = scheda(c.anno);
+        EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_DEDUZIONE), dec(c.deduzione)) << c.nome;
+        EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_TOTALE), dec(c.family)) << c.nome;
+        EXPECT_EQ(pds::lettera(s.data(), ns::NS_NO_TAX_AREA_BASE_PER_GIORNI), c.marca) << c.nome;
+        EXPECT_EQ(pds::dec(anagrafica(c.anno).data(), sd::SD_REDDITO_DETRAZIONI), dec(c.reddito))
+            << c.nome;
+    }
+}
+
+// A saved payslip of 2006 deleted after the confirmation leaves none of its records.
+TEST_F(RiportoNoTax, SalvataggioPoiCancellazioneNonLasciaRecord) {
+    ASSERT_EQ(salva(), -1);
+    auto salvati = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "rbuste"})
+        EXPECT_EQ(salvati[nome].size(), 1U) << nome;
+    EXPECT_EQ(salvati["abuste"].size(), 2U);
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    ASSERT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+    auto cancellati = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(cancellati[nome].empty()) << nome;
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A save refused, because another user saved the payslip meanwhile or because the numeric sheet
+// of the year is missing, changes no byte of the payslip's archives, of the sheets or of the
+// masters.
+TEST_F(RiportoNoTax, SalvataggioRifiutatoNonCambiaNulla) {
+    ASSERT_EQ(salva(), -1);
+    pds::setDec(busta(), sb::SB_NO_TAX_AREA_DEDUZIONE, dec("2000"));
+    pds::setDec(busta(), sb::SB_REDDITO_DETRAZIONI, dec("25000"));
+    auto prima = archiviConDip();
+    prompt_.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
+    EXPECT_EQ(salva(), 0);
+    EXPECT_EQ(archiviConDip(), prima);
+    EXPECT_TRUE(prompt_.esaurito());
+
+    SetUp();
+    {
+        isam::ArchivioAperto dip("/usr/sub/0001/dip", 'u', 'm');
+        std::string s = scheda(2006);
+        ASSERT_EQ(dip.leggiEsatto(std::span<char>(s.data(), s.size())), 0);
+        ASSERT_EQ(dip.cancella(std::span<char>(s.data(), s.size())), 0);
+    }
+    prima = archiviConDip();
+    prompt_.atteso(GenereMessaggio::Errore, "deduzioni No Tax sulla scheda numerica");
+    EXPECT_EQ(salva(), 0);
+    EXPECT_EQ(archiviConDip(), prima);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// His March 2006 computed: the income tax stops at the No Tax deductions due to him, before any
+// tax is worked out, with its reason, and nothing is stored.
+TEST_F(RiportoNoTax, CalcoloFermatoDalleDeduzioniNoTax) {
+    const auto prima = archiviConDip();
+    prompt_.atteso(GenereMessaggio::Errore, "deduzioni No Tax Area e No Tax Family");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), Dec{});
+    EXPECT_EQ(archiviConDip(), prima);
 }
 
 }  // namespace

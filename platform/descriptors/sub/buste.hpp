@@ -143,6 +143,21 @@ inline constexpr Campo SB_PRESENZA_219{"SB_PRESENZA_219", 219, 1, TipoCampo::Tes
 // "Detrazione lavoro dipendente spettante": the work deduction of the year's days.
 inline constexpr Campo SB_DETRAZIONE_LAVORO_SPETTANTE{"SB_DETRAZIONE_LAVORO_SPETTANTE", 321, 7,
                                                       TipoCampo::Decimale, 5};
+// The No Tax Area of the years up to 2006, the payslip's yearly figures: the percentage of the
+// deduction due, the deduction of the year (in the bytes of the work deduction that took its
+// place from 2007), its base part and its part for the kind of income; and 'N' when the base
+// part goes by the days of the year whatever the numeric sheet says ('S' not, blank the sheet's).
+inline constexpr Campo SB_NO_TAX_AREA_PERCENTUALE{"SB_NO_TAX_AREA_PERCENTUALE", 314, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NO_TAX_AREA_DEDUZIONE{"SB_NO_TAX_AREA_DEDUZIONE", 321, 7,
+                                                TipoCampo::Decimale, 5,
+                                                "SB_DETRAZIONE_LAVORO_SPETTANTE"};
+inline constexpr Campo SB_NO_TAX_AREA_QUOTA_BASE{"SB_NO_TAX_AREA_QUOTA_BASE", 433, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NO_TAX_AREA_QUOTA_REDDITO{"SB_NO_TAX_AREA_QUOTA_REDDITO", 440, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NO_TAX_AREA_BASE_PER_GIORNI{"SB_NO_TAX_AREA_BASE_PER_GIORNI", 198, 1,
+                                                      TipoCampo::Testo, 0};
 // The payslip's contribution base in the first and in the second band.
 inline constexpr Campo SB_BASE_FASCIA{"SB_BASE_FASCIA", 349, 7, TipoCampo::Decimale, 5, "", 2, 7};
 // The net pay in euro.
@@ -559,6 +574,11 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_TIPO_COLLABORATORE,
                                   SB_PRESENZA_219,
                                   SB_DETRAZIONE_LAVORO_SPETTANTE,
+                                  SB_NO_TAX_AREA_PERCENTUALE,
+                                  SB_NO_TAX_AREA_DEDUZIONE,
+                                  SB_NO_TAX_AREA_QUOTA_BASE,
+                                  SB_NO_TAX_AREA_QUOTA_REDDITO,
+                                  SB_NO_TAX_AREA_BASE_PER_GIORNI,
                                   SB_BASE_FASCIA,
                                   SB_NETTO_EURO,
                                   SB_IMPORTI_COMPENSO,

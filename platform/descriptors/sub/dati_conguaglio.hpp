@@ -50,6 +50,19 @@ inline constexpr Campo SC_DETRAZIONE_FIGLIO_IN_LUOGO{"SC_DETRAZIONE_FIGLIO_IN_LU
 // The other family members' deduction of the year.
 inline constexpr Campo SC_DETRAZIONE_ALTRI_FAMILIARI{"SC_DETRAZIONE_ALTRI_FAMILIARI", 1889, 7,
                                                      TipoCampo::Decimale, 5};
+// The No Tax Family of 2005 and 2006, the year's set the payslips work with (the adjustment's
+// own lies at 1958 and after): the income coefficient (a percentage), the total deduction, and
+// the parts for the children under the age threshold and for the disabled children. The
+// spouse, the children, the child in place of the spouse and the other members take the bytes
+// of their deductions from 2007 (1854, 1861, 1875, 1889).
+inline constexpr Campo SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE{"SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE",
+                                                          1840, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_ANNUA_TOTALE{"SC_NO_TAX_FAMILY_ANNUA_TOTALE", 1847, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_ANNUA_FIGLI_SOGLIA{"SC_NO_TAX_FAMILY_ANNUA_FIGLI_SOGLIA",
+                                                           1868, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SC_NO_TAX_FAMILY_ANNUA_FIGLI_DISABILI{
+    "SC_NO_TAX_FAMILY_ANNUA_FIGLI_DISABILI", 1882, 7, TipoCampo::Decimale, 5};
 // The annual bonus of the year.
 inline constexpr Campo SC_BONUS_ANNUALE{"SC_BONUS_ANNUALE", 209, 7, TipoCampo::Decimale, 5};
 // The integrative treatment of the year.
@@ -196,6 +209,10 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_DETRAZIONE_FIGLI,
                                   SC_DETRAZIONE_FIGLIO_IN_LUOGO,
                                   SC_DETRAZIONE_ALTRI_FAMILIARI,
+                                  SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE,
+                                  SC_NO_TAX_FAMILY_ANNUA_TOTALE,
+                                  SC_NO_TAX_FAMILY_ANNUA_FIGLI_SOGLIA,
+                                  SC_NO_TAX_FAMILY_ANNUA_FIGLI_DISABILI,
                                   SC_BONUS_ANNUALE,
                                   SC_TRATTAMENTO_INTEGRATIVO,
                                   SC_ULTERIORE_DETRAZIONE_ANNO,

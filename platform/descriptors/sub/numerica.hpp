@@ -158,6 +158,39 @@ inline constexpr Campo NS_GIORNI_AGGIUNTIVI{"NS_GIORNI_AGGIUNTIVI", 1329, 2, Tip
 // The No Tax Area and No Tax Family deductions already granted.
 inline constexpr Campo NS_NO_TAX_AREA{"NS_NO_TAX_AREA", 1260, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_NO_TAX_FAMILY{"NS_NO_TAX_FAMILY", 195, 7, TipoCampo::Decimale, 5};
+// The No Tax Area of the years up to 2006 as the payslips carried it: the yearly percentage,
+// deduction, base part and part for the kind of income ('N' at 783: the base part goes by the
+// days of the year). The days are those at 1631.
+inline constexpr Campo NS_NO_TAX_AREA_PERCENTUALE{"NS_NO_TAX_AREA_PERCENTUALE", 1246, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_AREA_DEDUZIONE{"NS_NO_TAX_AREA_DEDUZIONE", 1253, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_AREA_QUOTA_BASE{"NS_NO_TAX_AREA_QUOTA_BASE", 125, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_AREA_QUOTA_REDDITO{"NS_NO_TAX_AREA_QUOTA_REDDITO", 132, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_AREA_BASE_PER_GIORNI{"NS_NO_TAX_AREA_BASE_PER_GIORNI", 783, 1,
+                                                      TipoCampo::Testo, 0};
+// The No Tax Family of 2005 and 2006 as the payslips carried it: the income coefficient (a
+// percentage), the total deduction of the year and its parts for the spouse, the children, the
+// children under the age threshold, the child in place of the spouse, the disabled children
+// and the other members.
+inline constexpr Campo NS_NO_TAX_FAMILY_PERCENTUALE{"NS_NO_TAX_FAMILY_PERCENTUALE", 188, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_TOTALE{"NS_NO_TAX_FAMILY_TOTALE", 216, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_CONIUGE{"NS_NO_TAX_FAMILY_CONIUGE", 223, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_FIGLI{"NS_NO_TAX_FAMILY_FIGLI", 230, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_FIGLI_SOGLIA{"NS_NO_TAX_FAMILY_FIGLI_SOGLIA", 328, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_FIGLIO_IN_LUOGO{"NS_NO_TAX_FAMILY_FIGLIO_IN_LUOGO", 371,
+                                                        7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_FIGLI_DISABILI{"NS_NO_TAX_FAMILY_FIGLI_DISABILI", 378, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo NS_NO_TAX_FAMILY_ALTRI{"NS_NO_TAX_FAMILY_ALTRI", 385, 7,
+                                              TipoCampo::Decimale, 5};
 // The days and the percentage of the day-proportioned credit.
 inline constexpr Campo NS_GIORNI_CREDITO{"NS_GIORNI_CREDITO", 1335, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NS_PERCENTUALE_CREDITO{"NS_PERCENTUALE_CREDITO", 300, 7, TipoCampo::Decimale,
@@ -230,6 +263,19 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_GIORNI_AGGIUNTIVI,
                                   NS_NO_TAX_AREA,
                                   NS_NO_TAX_FAMILY,
+                                  NS_NO_TAX_AREA_PERCENTUALE,
+                                  NS_NO_TAX_AREA_DEDUZIONE,
+                                  NS_NO_TAX_AREA_QUOTA_BASE,
+                                  NS_NO_TAX_AREA_QUOTA_REDDITO,
+                                  NS_NO_TAX_AREA_BASE_PER_GIORNI,
+                                  NS_NO_TAX_FAMILY_PERCENTUALE,
+                                  NS_NO_TAX_FAMILY_TOTALE,
+                                  NS_NO_TAX_FAMILY_CONIUGE,
+                                  NS_NO_TAX_FAMILY_FIGLI,
+                                  NS_NO_TAX_FAMILY_FIGLI_SOGLIA,
+                                  NS_NO_TAX_FAMILY_FIGLIO_IN_LUOGO,
+                                  NS_NO_TAX_FAMILY_FIGLI_DISABILI,
+                                  NS_NO_TAX_FAMILY_ALTRI,
                                   NS_GIORNI_CREDITO,
                                   NS_PERCENTUALE_CREDITO};
 
