@@ -2848,6 +2848,8 @@ class RiportoNoTax : public BustaCollaboratore {
             0);
         pds::setIntero(a.data(), sd::SD_ANNO, anno);
         pds::setTesto(a.data(), sd::SD_DETRAZIONI_FAMILIARI, "S");
+        // Up to 2006 his income is like an employee's for the No Tax Area.
+        if (anno < 2007) pds::setTesto(a.data(), sd::SD_NO_TAX_AREA, "D");
         pds::setTesto(a.data(), sd::SD_USA_REDDITO_ANAGRAFICA, "N");
         pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("18000"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);

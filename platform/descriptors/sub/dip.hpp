@@ -84,7 +84,8 @@ inline constexpr Campo SD_NETTO_PROTETTO{"SD_NETTO_PROTETTO", 1613, 7, TipoCampo
 inline constexpr Campo SD_ALIQUOTA_PROPRIA{"SD_ALIQUOTA_PROPRIA", 635, 7, TipoCampo::Decimale, 5};
 // The second deduction switch: with the one at 574 both 'N', no deduction days.
 inline constexpr Campo SD_DETRAZIONI_GIORNI{"SD_DETRAZIONI_GIORNI", 665, 1, TipoCampo::Testo, 0};
-// Up to 2006 the same byte: 'N', the collaborator has no No Tax Area.
+// Up to 2006 the same byte is the kind of income of the No Tax Area ('D' like an employee's,
+// 'P' a pension, 'A' self-employed); 'N': the collaborator has no No Tax Area.
 inline constexpr Campo SD_NO_TAX_AREA{"SD_NO_TAX_AREA", 665, 1, TipoCampo::Testo, 0,
                                       "SD_DETRAZIONI_GIORNI"};
 // 'S': the income at 575 is the income for the deductions.
