@@ -417,6 +417,7 @@ class BustaCollaboratore : public ::testing::Test {
         EXPECT_TRUE(prompt_.esaurito());
         EXPECT_EQ(archiviBusta(), prima);
     }
+    void secondaBustaConConguaglio(const std::string& richiesta);
     // The context of a second base payslip of that December (number 1) being entered.
     std::unique_ptr<CalcoloBustaSubContext> contestoSecondaBusta() {
         pds::setIntero(busta(), sb::SB_NUMERO, 1);
@@ -1031,6 +1032,45 @@ TEST_F(BustaCollaboratore, CancellazioneDelConguaglioDifferitoRiapreIlContratto)
         } else {
             EXPECT_EQ(dopo, prima);
         }
+    }
+}
+
+// The director's second March payslip (number 1, after a first one closed by it, 108 'S')
+// saved and deleted: the first payslip is open again (108 blank), also when the deleted payslip
+// was the archive's last record or another collaborator's payslip follows it.
+TEST_F(BustaCollaboratore, CancellazioneDellaSecondaBustaRiapreLaPrima) {
+    for (const bool altroCollaboratore : {false, true}) {
+        if (altroCollaboratore) {
+            TearDown();
+            SetUp();
+        }
+        pds::Record prima(sb::tracciato);
+        prima.setTesto(sb::SB_TIPO, "B");
+        prima.setIntero(sb::SB_ANNO, 2024);
+        prima.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        prima.setIntero(sb::SB_MESE, 3);
+        prima.setTesto(sb::SB_GENERE, "B");
+        prima.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+        prima.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
+        prima.setTesto(sb::SB_108, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
+        if (altroCollaboratore) {
+            pds::Record altro(prima);
+            altro.setIntero(sb::SB_COLLABORATORE, COLLABORATORE + 1);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", altro.immagine()), 0);
+        }
+        prompt_.atteso(GenereMessaggio::Domanda, "considerate non ricalcolabili", 0);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        ASSERT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+        EXPECT_TRUE(prompt_.esaurito());
+        const auto dopo = archiviBusta();
+        ASSERT_EQ(dopo.at("buste").size(), altroCollaboratore ? 2U : 1U);
+        const char* r = dopo.at("buste").at(0).data();
+        EXPECT_EQ(pds::intero(r, sb::SB_NUMERO), 0);
+        EXPECT_EQ(pds::lettera(r, sb::SB_108), ' ') << altroCollaboratore;
     }
 }
 
@@ -1823,6 +1863,92 @@ TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(archiviBusta(), prima);
+}
+
+// After the December adjustment payslip was saved (ConguaglioDiDicembre: 155.82 withheld, net
+// 2,507.00, Lazio 764.05 and Rome 287.58), a second base payslip of December (number 1) is
+// entered from the host's request `richiesta` and takes the adjustment: the earlier payslip is
+// rewritten as a plain December payslip (548.76 net IRPEF, net 2,114.00).
+void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta) {
+    record_ = richiesta;
+    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+    ASSERT_EQ(pds::lettera(busta(), sb::SB_CONGUAGLIO), 'C');
+    const auto archivi = archiviBusta();
+    const char* prima = archivi.at("buste").at(0).data();
+    ASSERT_EQ(pds::lettera(prima, sb::SB_CONGUAGLIO), ' ');
+    ASSERT_EQ(pds::dec(prima, sb::SB_IRPEF_NETTA), dec("548.76"));
+    ASSERT_EQ(pds::dec(prima, sb::SB_NETTO_EURO), dec("2114"));
+}
+
+// The later payslip saved, then deleted (opened by the host): the user is told, and the earlier
+// payslip is the adjustment payslip again, computed as it was (tax due 6,192.18 on 31,953.60,
+// 155.82 withheld, net 2,507.00, the surtaxes' balances 764.05 and 287.58): every record of
+// the company's payslip archives and the contract's months are byte for byte those before the
+// second payslip was entered.
+TEST_F(BustaCollaboratore, CancellazioneDellaBustaSuccessivaRidaIlConguaglio) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    const auto prima = archiviBusta();
+    secondaBustaConConguaglio(richiesta);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    ASSERT_EQ(archiviBusta().at("buste").size(), 2U);
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 effettuato sulla busta precedente");
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_TRUE(prompt_.esaurito());
+    const auto dopo = archiviBusta();
+    const char* b = dopo.at("buste").at(0).data();
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("155.82"));
+    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2507"));
+    EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
+    EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+    for (const auto& [nome, righe] : prima) EXPECT_EQ(dopo.at(nome), righe) << nome;
+}
+
+// The later payslip abandoned before it is saved (a new payslip: nothing to tell): the earlier
+// payslip takes the adjustment back and every archive is as before the second payslip.
+TEST_F(BustaCollaboratore, AbbandonoDellaBustaSuccessivaRidaIlConguaglio) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    const auto prima = archiviBusta();
+    secondaBustaConConguaglio(richiesta);
+    ASSERT_NE(archiviBusta(), prima);
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), prima);
+}
+
+// The earlier payslip cannot be computed again (its summary record is gone): the deletion of the
+// later payslip is refused and no archive changes; nor does the abandon, which fails.
+TEST_F(BustaCollaboratore, RitornoDelConguaglioFallitoNonCambiaNulla) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    secondaBustaConConguaglio(richiesta);
+    {
+        isam::ArchivioAperto rbuste("/usr/sub/0001/rbuste", 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(rbuste.lunghezzaRecord()), '\0');
+        ASSERT_EQ(rbuste.leggiPrimo(r), 0);
+        ASSERT_EQ(pds::intero(r.data(), sb::SB_NUMERO), 0);
+        ASSERT_EQ(rbuste.cancella(r), 0);
+    }
+    const auto abbandono = archiviBusta();
+    prompt_.atteso(GenereMessaggio::Errore, "il conguaglio non pu\xf2 esservi ricalcolato");
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), abbandono);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvate = archiviBusta();
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "effettuato sulla busta precedente");
+    prompt_.atteso(GenereMessaggio::Errore, "il conguaglio non pu\xf2 esservi ricalcolato");
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), salvate);
 }
 
 // The earlier December adjustment payslip kept as it is: carried onto the numeric sheet (120 'S'),
