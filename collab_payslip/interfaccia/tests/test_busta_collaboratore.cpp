@@ -373,15 +373,27 @@ class BustaCollaboratore : public ::testing::Test {
     // The director's paid base payslip of month m of 2024 stored in "buste", with the adjustment
     // payslip's mark `conguaglio`.
     void bustaPagataRegistrata(int m, char conguaglio) {
+        pds::Record r = bustaPagata(m);
+        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+    }
+    // The director's first base payslip of month m of 2024 (number 0), paid: the record a case
+    // completes and stores.
+    static pds::Record bustaPagata(int m) {
         pds::Record r(sb::tracciato);
         r.setTesto(sb::SB_TIPO, "B");
         r.setIntero(sb::SB_ANNO, 2024);
         r.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
         r.setIntero(sb::SB_MESE, m);
         r.setTesto(sb::SB_GENERE, "B");
-        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
         r.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        return r;
+    }
+    // Its March, counting for the deductions.
+    static pds::Record primaBustaDiMarzo() {
+        pds::Record r = bustaPagata(3);
+        r.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
+        return r;
     }
     // The director's December 2024 adjustment payslip (ConguaglioDiDicembre: 155.82 withheld)
     // computed and saved; the host's request as it was before the computation.
@@ -1044,14 +1056,7 @@ TEST_F(BustaCollaboratore, CancellazioneDellaSecondaBustaRiapreLaPrima) {
             TearDown();
             SetUp();
         }
-        pds::Record prima(sb::tracciato);
-        prima.setTesto(sb::SB_TIPO, "B");
-        prima.setIntero(sb::SB_ANNO, 2024);
-        prima.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        prima.setIntero(sb::SB_MESE, 3);
-        prima.setTesto(sb::SB_GENERE, "B");
-        prima.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        prima.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
+        pds::Record prima = primaBustaDiMarzo();
         prima.setTesto(sb::SB_108, "S");
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
         if (altroCollaboratore) {
@@ -2015,15 +2020,8 @@ TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
 //   net 3,000.00 - 337.20 - 1,024.69 = 1,638.11, to the euro 1,638.00.
 // The first payslip is marked as taken into this one.
 TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
-    pds::Record prima(sb::tracciato);
-    prima.setTesto(sb::SB_TIPO, "B");
-    prima.setIntero(sb::SB_ANNO, 2024);
-    prima.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-    prima.setIntero(sb::SB_MESE, 3);
-    prima.setTesto(sb::SB_GENERE, "B");
-    prima.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    pds::Record prima = primaBustaDiMarzo();
     prima.setTesto(sb::SB_AGGIORNATA, "N");
-    prima.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
     prima.setDec(sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
     prima.setDec(sb::SB_IRPEF_LORDA, dec("651.98"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
