@@ -1873,7 +1873,17 @@ TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
 // After the December adjustment payslip was saved (ConguaglioDiDicembre: 155.82 withheld, net
 // 2,507.00, Lazio 764.05 and Rome 287.58), a second base payslip of December (number 1) is
 // entered from the host's request `richiesta` and takes the adjustment: the earlier payslip is
-// rewritten as a plain December payslip (548.76 net IRPEF, net 2,114.00).
+// rewritten as a plain December payslip (548.76 net IRPEF, net 2,114.00) and closed by the
+// later one, which takes its taxable into the month's. Worked by hand for the later payslip:
+//   3,000.00 - 337.20 = 2,662.80 of its own, 5,325.60 with the earlier payslip's;
+//   year 29,290.80 (sheet) + 5,325.60 = 34,616.40 (the earlier payslip counted once);
+//   gross tax 28,000 x 23 % = 6,440.00 + 6,616.40 x 35 % = 2,315.74 -> 8,755.74; work
+//   deduction 1,910 x trunc4(15,383.60 / 22,000 = 0.6992) = 1,335.472 + 65 = 1,400.472 over
+//   365 days (335 + 31 + 31 capped) -> 1,400.47; tax due 7,355.27;
+//   withheld 6,036.36 (sheet) + 548.76 (the earlier payslip) = 6,585.12: 770.15 to withhold;
+//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, to the euro 1,893.00 (difference 0.35);
+//   Lazio 15,000 x 1.73 % = 259.50 + 19,616.40 x 3.33 % = 653.23, less 60.00 up to 35,000:
+//   852.73; Rome 34,616.40 x 0.9 % = 311.55 (both for the next year).
 void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta) {
     record_ = richiesta;
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
@@ -1882,11 +1892,21 @@ void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta)
     ASSERT_TRUE(prompt_.esaurito());
     ASSERT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
     ASSERT_EQ(pds::lettera(busta(), sb::SB_CONGUAGLIO), 'C');
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("5325.60"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("34616.40"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("7355.27"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("770.15"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1893"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.35"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("852.73"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("311.55"));
     const auto archivi = archiviBusta();
     const char* prima = archivi.at("buste").at(0).data();
     ASSERT_EQ(pds::lettera(prima, sb::SB_CONGUAGLIO), ' ');
     ASSERT_EQ(pds::dec(prima, sb::SB_IRPEF_NETTA), dec("548.76"));
     ASSERT_EQ(pds::dec(prima, sb::SB_NETTO_EURO), dec("2114"));
+    // Closed by the later payslip, which took its taxable in.
+    EXPECT_EQ(pds::lettera(prima, sb::SB_108), 'S');
 }
 
 // The later payslip saved, then deleted (opened by the host): the user is told, and the earlier
@@ -2018,7 +2038,7 @@ TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
 //   tax 536.6659 + 641.669 + (5,325.60 - 4,166.67) x 43 % = 498.3399 -> 1,676.67, less 651.98 =
 //   1,024.69; March's work deduction went to the first payslip: net IRPEF 1,024.69;
 //   net 3,000.00 - 337.20 - 1,024.69 = 1,638.11, to the euro 1,638.00.
-// The first payslip is marked as taken into this one.
+// The first payslip is marked as taken into this one, and closed by it.
 TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
     pds::Record prima = primaBustaDiMarzo();
     prima.setTesto(sb::SB_AGGIORNATA, "N");
@@ -2045,6 +2065,7 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
     std::vector<char> r(letta.immagine().begin(), letta.immagine().end());
     ASSERT_EQ(buste.leggiEsatto(r), 0);
     EXPECT_EQ(pds::lettera(r.data(), sb::SB_PRESA_IN_BUSTA_SUCCESSIVA), 'S');
+    EXPECT_EQ(pds::lettera(r.data(), sb::SB_108), 'S');
 }
 
 // The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
