@@ -221,13 +221,16 @@ int fnSpostaConguaglioBustaPrecedenteSub(CalcoloBustaSubContext* ctx, char* /*al
     pds::setLettera(b, sb::SB_RIPROPORZIONE_NO_TAX_AREA, proporzione);
     // It is the latest payslip of the month again: no later one takes its taxable in.
     pds::setLettera(b, sb::SB_PRESA_IN_BUSTA_SUCCESSIVA, '\0');
-    const bool soloBusta = ctx->flagHost3 == 'S';
-    if (!soloBusta && ctx->modo != 0)
+    // With the host's third adjustment mark 'S' the user is not told, as at the payslip's entry.
+    if (ctx->flagHost3 != 'S' && ctx->modo != 0)
         fnMessaggioSub(12, 15, 0, 12,
                        "Cancellando la busta il conguaglio fiscale verr\xe0 effettuato sulla "
                        "busta precedente.");
     if (fnRicalcolaBustaConguaglioSub(ctx, marcaHost, ctx->altriDati) != 0) return 1;
-    if (!soloBusta && fnScriviRecordCausaliBustaSub(ctx, 1) != 0) {
+    // The payslip goes back whole, with the pay items and the adjustment data it was computed
+    // with, whoever asked: a payslip rewritten without them would carry an adjustment its
+    // stored data do not have.
+    if (fnScriviRecordCausaliBustaSub(ctx, 1) != 0) {
         sbFermaGiaMostratoSub(ctx, "Errore in scrittura archivio: cbuste");
         return 1;
     }
@@ -239,7 +242,6 @@ int fnSpostaConguaglioBustaPrecedenteSub(CalcoloBustaSubContext* ctx, char* /*al
             return 1;
         }
     }
-    if (soloBusta) return 0;
     if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b, ctx->datiConguaglio, 3, 1) != 0) {
         sbRifiutaCalcoloSub(ctx, "Errore in aggiornamento archivio: abuste");
         return 1;

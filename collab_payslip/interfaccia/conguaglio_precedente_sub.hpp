@@ -23,8 +23,8 @@ int fnAnnullaConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* busta, char* 
 // The deletion or the abandon of the month's adjustment payslip: the nearest earlier base payslip
 // of the month becomes the adjustment payslip again, with the deleted one's host mark (+107) and
 // No Tax choice (+171), is computed again and rewritten with its pay items, its adjustment data
-// and its log (with `flagHost3` 'S' the payslip alone, as a plain one). The context and the
-// caller's records come back as they were. 0 done or no earlier payslip, 1 a step failed (the
+// and its log (the user told unless `flagHost3` is 'S'). The context and the caller's records
+// come back as they were. 0 done or no earlier payslip, 1 a step failed (the
 // reason is in the context).
 int fnSpostaConguaglioBustaPrecedenteSub(CalcoloBustaSubContext* ctx, char* altriDati);
 // The payslip in the context computed again as the month's adjustment payslip from its stored

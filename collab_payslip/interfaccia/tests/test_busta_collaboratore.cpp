@@ -1909,31 +1909,40 @@ void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta)
     EXPECT_EQ(pds::lettera(prima, sb::SB_108), 'S');
 }
 
-// The later payslip saved, then deleted (opened by the host): the user is told, and the earlier
-// payslip is the adjustment payslip again, computed as it was (tax due 6,192.18 on 31,953.60,
-// 155.82 withheld, net 2,507.00, the surtaxes' balances 764.05 and 287.58): every record of
-// the company's payslip archives and the contract's months are byte for byte those before the
-// second payslip was entered.
+// The later payslip saved, then deleted (opened by the host): the user is told (not with the
+// host's third adjustment mark 'S'), and the earlier payslip is the adjustment payslip again,
+// computed as it was (tax due 6,192.18 on 31,953.60, 155.82 withheld, net 2,507.00, the
+// surtaxes' balances 764.05 and 287.58): every record of the company's payslip archives and the
+// contract's months are byte for byte those before the second payslip was entered.
 TEST_F(BustaCollaboratore, CancellazioneDellaBustaSuccessivaRidaIlConguaglio) {
-    const std::string richiesta = conguaglioDiDicembreRegistrato();
-    const auto prima = archiviBusta();
-    secondaBustaConConguaglio(richiesta);
-    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
-    ASSERT_EQ(archiviBusta().at("buste").size(), 2U);
-    scriviParola(record_.data(), bh::BH_MODO, 1);
-    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
-    prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 effettuato sulla busta precedente");
-    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
-    EXPECT_TRUE(prompt_.esaurito());
-    const auto dopo = archiviBusta();
-    const char* b = dopo.at("buste").at(0).data();
-    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
-    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_DOVUTA), dec("6192.18"));
-    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("155.82"));
-    EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2507"));
-    EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
-    EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
-    for (const auto& [nome, righe] : prima) EXPECT_EQ(dopo.at(nome), righe) << nome;
+    for (const char terzoSegno : {' ', 'S'}) {
+        if (terzoSegno == 'S') {
+            TearDown();
+            SetUp();
+        }
+        const std::string richiesta = conguaglioDiDicembreRegistrato();
+        const auto prima = archiviBusta();
+        secondaBustaConConguaglio(richiesta);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        ASSERT_EQ(archiviBusta().at("buste").size(), 2U);
+        scriviParola(record_.data(), bh::BH_MODO, 1);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_TERZO_SEGNO_CONGUAGLIO) =
+            terzoSegno;
+        prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        if (terzoSegno != 'S')
+            prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 effettuato sulla busta precedente");
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+        EXPECT_TRUE(prompt_.esaurito());
+        const auto dopo = archiviBusta();
+        const char* b = dopo.at("buste").at(0).data();
+        EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("155.82"));
+        EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2507"));
+        EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
+        EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+        for (const auto& [nome, righe] : prima) EXPECT_EQ(dopo.at(nome), righe) << nome;
+    }
 }
 
 // The later payslip abandoned before it is saved (a new payslip: nothing to tell): the earlier
