@@ -21,4 +21,9 @@ void sbRifiutaCalcoloSub(CalcoloBustaSubContext* ctx, const std::string& testo) 
     base::errdisp(99, testo.c_str());
 }
 
+void sbFermaGiaMostratoSub(CalcoloBustaSubContext* ctx, const char* testo) {
+    if (ctx->motivoRifiuto[0] == '\0')
+        std::snprintf(ctx->motivoRifiuto, sizeof ctx->motivoRifiuto, "%s", testo);
+}
+
 }  // namespace kal::collab

@@ -13,5 +13,8 @@ int fnMessaggioSub(int riga, int colonna, int riservato, int stile, const std::s
 // The refusal of a step that this engine does not compute yet, or of one whose data are missing:
 // the message is shown, kept in the context for the front, and the operation stops there.
 void sbRifiutaCalcoloSub(CalcoloBustaSubContext* ctx, const std::string& testo);
+// A failure its step has already shown: the operation stops with that reason (unless one is
+// kept already), not shown again.
+void sbFermaGiaMostratoSub(CalcoloBustaSubContext* ctx, const char* testo);
 
 }  // namespace kal::collab

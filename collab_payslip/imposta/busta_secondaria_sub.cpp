@@ -50,6 +50,10 @@ BustaPrecedenteMeseSub fnBustaPrecedenteMeseSub(CalcoloBustaSubContext* ctx) {
             pds::dec(x, sb::SB_IMPONIBILE_FISCALE),
             pds::lettera(x, sb::SB_CONGUAGLIO) == 'C' ? Dec{} : pds::dec(x, sb::SB_IRPEF_LORDA)};
         pds::setLettera(r.data(), sb::SB_PRESA_IN_BUSTA_SUCCESSIVA, 'S');
+        // Its taxable is now this payslip's: the month's other walks (the adjustment's, the
+        // projection's) leave it out while it stays closed, and a deletion of this payslip
+        // opens it again.
+        pds::setLettera(r.data(), sb::SB_108, 'S');
         if (buste.riscrivi(r) != 0)
             sbErroreSub(
                 fmt::format("Errore <{}> in aggiornamento archivio: buste", buste.errore()));

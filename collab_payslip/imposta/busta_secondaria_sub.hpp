@@ -15,7 +15,8 @@ struct BustaPrecedenteMeseSub {
 };
 
 // The first earlier base payslip of the month not yet on the numeric sheet that counts one of
-// this payslip's deduction months: it is marked as taken into a later payslip and written back;
+// this payslip's deduction months: it is marked as taken into a later payslip and closed by it
+// (+108 'S'), and written back;
 // its taxable and its gross tax are returned (no tax when it is an adjustment payslip; both 0
 // when none is found).
 BustaPrecedenteMeseSub fnBustaPrecedenteMeseSub(CalcoloBustaSubContext* ctx);

@@ -3,16 +3,25 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
+#include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contributi/contributi_inps_sub.hpp"
+#include "collab_payslip/contributi/imponibili_sub.hpp"
+#include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/imposta/marche_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -131,6 +140,113 @@ int fnAnnullaConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* busta, char* 
     std::memcpy(busta, b, LUNGHEZZA_RECORD);
     std::memcpy(datiConguaglio, e, LUNGHEZZA_RECORD);
     std::memcpy(altriDati, ctx->altriDati, LUNGHEZZA_RECORD);
+    return 0;
+}
+
+namespace {
+
+bool fermato(const CalcoloBustaSubContext* ctx) {
+    return ctx->motivoRifiuto[0] != '\0';
+}
+
+}  // namespace
+
+int fnRicalcolaBustaConguaglioSub(CalcoloBustaSubContext* ctx, char marcaHost, char* altriDati) {
+    char* b = ctx->busta;
+    ctx->totaleCausaliImponibilePrev = Dec{};
+    if (fnCaricaDatiCalcoloSub(ctx, pds::intero(b, sb::SB_ANNO), altriDati) != 0) {
+        sbFermaGiaMostratoSub(ctx, "Errore nel caricamento dei dati di calcolo del collaboratore");
+        return 1;
+    }
+    const char tipo = pds::lettera(b, sb::SB_TIPO_COLLABORATORE);
+    pds::setLettera(ctx->anagrafica, sd::SD_STATO, tipo);
+    for (const pds::Campo* c :
+         {&sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE, &sb::SB_CONTRIBUTI_QUOTE_CAUSALI,
+          &sb::SB_LIMITE_QUOTE_CAUSALI, &sb::SB_NETTO_QUOTE_CAUSALI, &sb::SB_ESENTE_PER_UNITA})
+        pds::setDec(b, *c, Dec{});
+    if (const int rc = fnLeggiCompagniBustaSub(ctx, altriDati, 1); rc != 0) {
+        if (!fermato(ctx))
+            sbRifiutaCalcoloSub(
+                ctx, fmt::format("Errore <{}> in lettura dei dati della busta del collaboratore: "
+                                 "il conguaglio non pu\xf2 esservi ricalcolato",
+                                 rc));
+        return 1;
+    }
+    sbInizializzaImponibiliBustaSub(ctx);
+    if (tipo != '4' && tipo != '2') {
+        fnCalcolaCausaliBustaSub(ctx, altriDati, 0);
+        if (fermato(ctx)) return 1;
+        sbCalcolaContributiBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbCalcolaIndennitaFineMandatoSub(ctx);
+        // The payslip is the month's adjustment payslip again, open and recalculable.
+        if (tipo != '5') pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, 'S');
+        pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+        ctx->tipoConguaglio = 'C';
+        pds::setLettera(b, sb::SB_FLAG_HOST, marcaHost);
+        pds::setLettera(b, sb::SB_108, ' ');
+        pds::setLettera(b, sb::SB_RICALCOLABILE, 'S');
+        sbCalcolaImpostaBustaSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbCalcolaCausaliRitenuteAddizionaliSub(ctx, altriDati);
+        if (fermato(ctx)) return 1;
+        sbArrotondaTotaliBustaSub(ctx);
+    }
+    sbTotaliCausaliSospeseSub(ctx);
+    return fermato(ctx) ? 1 : 0;
+}
+
+int fnSpostaConguaglioBustaPrecedenteSub(CalcoloBustaSubContext* ctx, char* /*altriDati*/) {
+    const char marcaHost = pds::lettera(ctx->busta, sb::SB_FLAG_HOST);
+    const char proporzione = pds::lettera(ctx->busta, sb::SB_RIPROPORZIONE_NO_TAX_AREA);
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    {
+        isam::ArchivioAperto buste("buste", 'u', 'm');
+        if (!buste) {
+            sbRifiutaCalcoloSub(
+                ctx, fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
+            return 1;
+        }
+        const int rc = fnBustaBasePrecedenteSub(buste, ctx->busta, r);
+        // No earlier base payslip of the month: the adjustment has nowhere to go back to.
+        if (rc == isam::ENOREC) return 0;
+        if (rc != 0) {
+            sbRifiutaCalcoloSub(ctx, fmt::format("Errore <{}> in lettura archivio: buste", rc));
+            return 1;
+        }
+    }
+    const ContestoSalvato salvato(ctx);
+    char* b = ctx->busta;
+    std::memcpy(b, r.data(), LUNGHEZZA_RECORD);
+    pds::setLettera(b, sb::SB_RIPROPORZIONE_NO_TAX_AREA, proporzione);
+    // It is the latest payslip of the month again: no later one takes its taxable in.
+    pds::setLettera(b, sb::SB_PRESA_IN_BUSTA_SUCCESSIVA, '\0');
+    // With the host's third adjustment mark 'S' the user is not told, as at the payslip's entry.
+    if (ctx->flagHost3 != 'S' && ctx->modo != 0)
+        fnMessaggioSub(12, 15, 0, 12,
+                       "Cancellando la busta il conguaglio fiscale verr\xe0 effettuato sulla "
+                       "busta precedente.");
+    if (fnRicalcolaBustaConguaglioSub(ctx, marcaHost, ctx->altriDati) != 0) return 1;
+    // The payslip goes back whole, with the pay items and the adjustment data it was computed
+    // with, whoever asked: a payslip rewritten without them would carry an adjustment its
+    // stored data do not have.
+    if (fnScriviRecordCausaliBustaSub(ctx, 1) != 0) {
+        sbFermaGiaMostratoSub(ctx, "Errore in scrittura archivio: cbuste");
+        return 1;
+    }
+    {
+        isam::ArchivioAperto buste("buste", 'u', 'm');
+        if (!buste || buste.riscrivi(std::span<const char>(b, LUNGHEZZA_RECORD)) != 0) {
+            sbRifiutaCalcoloSub(
+                ctx, fmt::format("Errore <{}> in aggiornamento archivio: buste", buste.errore()));
+            return 1;
+        }
+    }
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b, ctx->datiConguaglio, 3, 1) != 0) {
+        sbRifiutaCalcoloSub(ctx, "Errore in aggiornamento archivio: abuste");
+        return 1;
+    }
+    calclog::riporta_db_log(ctx->log, b, 1, 1, pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA));
     return 0;
 }
 

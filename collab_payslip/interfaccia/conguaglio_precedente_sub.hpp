@@ -20,6 +20,17 @@ int fnControllaConguaglioPrecedenteSub(CalcoloBustaSubContext* ctx, char* altriD
 // computation stopped (the reason is in the context).
 int fnAnnullaConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
                                 char* altriDati);
+// The deletion or the abandon of the month's adjustment payslip: the nearest earlier base payslip
+// of the month becomes the adjustment payslip again, with the deleted one's host mark (+107) and
+// No Tax choice (+171), is computed again and rewritten with its pay items, its adjustment data
+// and its log (the user told unless `flagHost3` is 'S'). The context and the caller's records
+// come back as they were. 0 done or no earlier payslip, 1 a step failed (the
+// reason is in the context).
+int fnSpostaConguaglioBustaPrecedenteSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The payslip in the context computed again as the month's adjustment payslip from its stored
+// companions and rows, with the host mark `marcaHost`. 0 done, 1 stopped (the reason is in the
+// context).
+int fnRicalcolaBustaConguaglioSub(CalcoloBustaSubContext* ctx, char marcaHost, char* altriDati);
 // The payslip's stored log sections of the adjustment deleted.
 void sbCancellaLogConguaglioBustaSub(CalcoloBustaSubContext* ctx, const char* busta);
 

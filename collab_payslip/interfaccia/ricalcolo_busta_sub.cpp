@@ -1,6 +1,5 @@
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 
-#include <cstdio>
 #include <cstring>
 
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
@@ -92,11 +91,6 @@ constexpr int SEZIONE_TRATTAMENTO_MESE = 47;
 // The log section of the contribution taxable.
 constexpr int SEZIONE_IMPONIBILE_INPS = 2;
 
-// A failure its reader has already shown: the payslip stops with that reason, not shown again.
-void fermaGiaMostrato(CalcoloBustaSubContext* ctx, const char* testo) {
-    if (!fermato(ctx)) std::snprintf(ctx->motivoRifiuto, sizeof ctx->motivoRifiuto, "%s", testo);
-}
-
 bool usataPersonalizzazione(const CalcoloBustaSubContext* ctx, std::string_view codice) {
     for (int k = 0; k < NUMERO_RIGHE; ++k) {
         if (pds::intero(ctx->righe[k], rcb::RCB_CODICE) == 0) break;
@@ -118,7 +112,7 @@ void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati)
           &sb::SB_LIMITE_QUOTE_CAUSALI, &sb::SB_NETTO_QUOTE_CAUSALI, &sb::SB_ESENTE_PER_UNITA})
         pds::setDec(b, *c, Dec{});
     if (fnLeggiCompagniBustaSub(ctx, altriDati, 0) != 0) {
-        fermaGiaMostrato(ctx, "Errore in lettura archivio: cbuste");
+        sbFermaGiaMostratoSub(ctx, "Errore in lettura archivio: cbuste");
         return;
     }
     // The bonus items the adjustment settles again leave the payslip with their stored log.
@@ -142,7 +136,7 @@ void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati)
     sbTotaliCausaliSospeseSub(ctx);
     if (ctx->flagCalcolo != 0) sbAdeguamentoFringeBenefitSub(ctx);
     if (fnScriviRecordCausaliBustaSub(ctx, 1) != 0)
-        fermaGiaMostrato(ctx, "Errore in scrittura archivio: cbuste");
+        sbFermaGiaMostratoSub(ctx, "Errore in scrittura archivio: cbuste");
 }
 
 void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati) {

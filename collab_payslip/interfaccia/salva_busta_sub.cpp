@@ -13,6 +13,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/prestiti_sub.hpp"
+#include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/riporto_no_tax_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
@@ -249,6 +250,25 @@ int sbMarcaBustePrecedentiSub(CalcoloBustaSubContext* ctx) {
         }
     }
     return 0;
+}
+
+int fnBustaBasePrecedenteSub(isam::ArchivioAperto& buste, const char* busta,
+                             std::vector<char>& r) {
+    std::memcpy(r.data(), busta, LUNGHEZZA_CHIAVE);
+    // Nothing at or after the key: the walk back starts from the archive's last record.
+    int rc = buste.leggiDaChiave(r);
+    if (rc == isam::ENOREC) rc = buste.leggiUltimo(r);
+    // The collaborator's month: letter, year, collaborator and month of the key.
+    constexpr std::size_t MESE = LUNGHEZZA_CHIAVE - 3;
+    for (; rc == 0; rc = buste.leggiPrecedente(r)) {
+        const int ordine = std::memcmp(r.data(), busta, MESE);
+        if (ordine < 0) break;
+        if (ordine > 0 || pds::lettera(r.data(), sb::SB_GENERE) != 'B' ||
+            pds::intero(r.data(), sb::SB_NUMERO) >= pds::intero(busta, sb::SB_NUMERO))
+            continue;
+        return 0;
+    }
+    return rc == 0 || rc == isam::ENOCURR ? isam::ENOREC : rc;
 }
 
 int sbAggiornaMesiContrattoSub(CalcoloBustaSubContext* ctx, const char* busta, int rilascia) {
@@ -573,18 +593,12 @@ int sbRiapriBustaPrecedenteSub(CalcoloBustaSubContext* ctx, const char* busta) {
     if (ctx->codiceElaborazione == 1 || pds::intero(busta, sb::SB_NUMERO) == 0) return 0;
     isam::ArchivioAperto buste("buste", 'u', 'a');
     if (!apri(buste, "buste")) return 1;
-    std::vector<char> r(busta, busta + LUNGHEZZA_RECORD);
-    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiPrecedente(r)) {
-        if (std::memcmp(r.data(), busta, LUNGHEZZA_CHIAVE - 3) != 0) return 0;
-        if (pds::lettera(r.data(), sb::SB_GENERE) != 'B' ||
-            pds::intero(r.data(), sb::SB_NUMERO) >= pds::intero(busta, sb::SB_NUMERO))
-            continue;
-        pds::setLettera(r.data(), sb::SB_108, ' ');
-        if (buste.riscrivi(r) != 0) {
-            base::DisplayErrorMessage(12, "Scrittura Busta Paga", 0);
-            return 1;
-        }
-        return 0;
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    if (fnBustaBasePrecedenteSub(buste, busta, r) != 0) return 0;
+    pds::setLettera(r.data(), sb::SB_108, ' ');
+    if (buste.riscrivi(r) != 0) {
+        base::DisplayErrorMessage(12, "Scrittura Busta Paga", 0);
+        return 1;
     }
     return 0;
 }
@@ -636,17 +650,14 @@ int fnCancellaBustaSub(CalcoloBustaSubContext* ctx) {
           pds::lettera(b, sb::SB_GENERE) == 'B' && pds::lettera(b, sb::SB_108) != 'S') ||
          ctx->codiceElaborazione == 1) &&
         (pds::intero(b, sb::SB_NUMERO) > 0 || ctx->codiceElaborazione == 1);
-    if (spostaConguaglio) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Il ritorno del conguaglio alla busta precedente del collaboratore "
-                            "non e' ancora disponibile");
-        return 0;
-    }
     if (fnMessaggioSub(9, 23, 0, 140, "Conferma cancellazione?") != 0) return 0;
     if (fnCancellaPrestitiBustaSub(b) != 0) return 0;
     if (fnCaricaDatiCalcoloSub(ctx, pds::intero(b, sb::SB_ANNO), ctx->altriDati) != 0) return 0;
     if (eliminaTutto(ctx, b) != 0) return 0;
     std::memcpy(ctx->busta, b, LUNGHEZZA_RECORD);
+    // The month's adjustment goes back to the earlier payslip, computed again without this one.
+    if (spostaConguaglio && fnSpostaConguaglioBustaPrecedenteSub(ctx, ctx->altriDati) != 0)
+        return 0;
     if (!principale && sbRiapriBustaPrecedenteSub(ctx, b) != 0) return 0;
     return -1;
 }
@@ -752,15 +763,13 @@ int fnAnnullaModificheBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     const char* b = ctx->busta;
     const bool successiva = pds::intero(b, sb::SB_NUMERO) > 0 || ctx->codiceElaborazione == 1;
     if (ctx->modo == 0) {
-        if (successiva &&
-            (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' || ctx->codiceElaborazione == 1)) {
-            sbRifiutaCalcoloSub(ctx,
-                                "Il ritorno del conguaglio alla busta precedente del collaboratore "
-                                "non e' ancora disponibile");
-            return 1;
-        }
         if (successiva && sbRiapriBustaPrecedenteSub(ctx, b) != 0) return 1;
-        return fnCancellaPrestitiBustaSub(b);
+        if (fnCancellaPrestitiBustaSub(b) != 0) return 1;
+        // The adjustment this payslip took from the earlier one of the month goes back to it.
+        if (successiva &&
+            (pds::lettera(b, sb::SB_CONGUAGLIO) == 'C' || ctx->codiceElaborazione == 1))
+            return fnSpostaConguaglioBustaPrecedenteSub(ctx, altriDati);
+        return 0;
     }
     if (fnRipristinaVariazioneBustaSub(ctx, altriDati) != 0) return 1;
     calclog::restore_db_log(ctx->log, ctx->busta);

@@ -6,6 +6,10 @@
 // The exported operations run these inside one change of the company's archives: a step that
 // fails leaves every archive as it was.
 
+#include <vector>
+
+#include "platform/isam/archivio_aperto.hpp"
+
 namespace kal::collab {
 
 struct CalcoloBustaSubContext;
@@ -17,6 +21,10 @@ int fnScriviRecordCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna);
 int sbScriviCompagniBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int riscrivi);
 // The earlier payslips of the same month and kind lose their recalculable mark. 0 done, 1 failure.
 int sbMarcaBustePrecedentiSub(CalcoloBustaSubContext* ctx);
+// The nearest earlier base payslip of the collaborator's month of `busta` (a lower number),
+// read backwards from its key into `r`: 0 found, ENOREC when there is none, else the error.
+int fnBustaBasePrecedenteSub(isam::ArchivioAperto& buste, const char* busta,
+                             std::vector<char>& r);
 // The contract's marks of the months of the payslip's period: the payslip's payment state, or
 // released ('X') with `rilascia`. 0 done or nothing to do, 1 failure (shown).
 int sbAggiornaMesiContrattoSub(CalcoloBustaSubContext* ctx, const char* busta, int rilascia);

@@ -374,15 +374,27 @@ class BustaCollaboratore : public ::testing::Test {
     // The director's paid base payslip of month m of 2024 stored in "buste", with the adjustment
     // payslip's mark `conguaglio`.
     void bustaPagataRegistrata(int m, char conguaglio) {
+        pds::Record r = bustaPagata(m);
+        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+    }
+    // The director's first base payslip of month m of 2024 (number 0), paid: the record a case
+    // completes and stores.
+    static pds::Record bustaPagata(int m) {
         pds::Record r(sb::tracciato);
         r.setTesto(sb::SB_TIPO, "B");
         r.setIntero(sb::SB_ANNO, 2024);
         r.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
         r.setIntero(sb::SB_MESE, m);
         r.setTesto(sb::SB_GENERE, "B");
-        r.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
         r.setTesto(sb::SB_STATO_PAGAMENTO, "P");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        return r;
+    }
+    // Its March, counting for the deductions.
+    static pds::Record primaBustaDiMarzo() {
+        pds::Record r = bustaPagata(3);
+        r.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
+        return r;
     }
     // The director's December 2024 adjustment payslip (ConguaglioDiDicembre: 155.82 withheld)
     // computed and saved; the host's request as it was before the computation.
@@ -418,6 +430,7 @@ class BustaCollaboratore : public ::testing::Test {
         EXPECT_TRUE(prompt_.esaurito());
         EXPECT_EQ(archiviBusta(), prima);
     }
+    void secondaBustaConConguaglio(const std::string& richiesta);
     // The context of a second base payslip of that December (number 1) being entered.
     std::unique_ptr<CalcoloBustaSubContext> contestoSecondaBusta() {
         pds::setIntero(busta(), sb::SB_NUMERO, 1);
@@ -1032,6 +1045,38 @@ TEST_F(BustaCollaboratore, CancellazioneDelConguaglioDifferitoRiapreIlContratto)
         } else {
             EXPECT_EQ(dopo, prima);
         }
+    }
+}
+
+// The director's second March payslip (number 1, after a first one closed by it, 108 'S')
+// saved and deleted: the first payslip is open again (108 blank), also when the deleted payslip
+// was the archive's last record or another collaborator's payslip follows it.
+TEST_F(BustaCollaboratore, CancellazioneDellaSecondaBustaRiapreLaPrima) {
+    for (const bool altroCollaboratore : {false, true}) {
+        if (altroCollaboratore) {
+            TearDown();
+            SetUp();
+        }
+        pds::Record prima = primaBustaDiMarzo();
+        prima.setTesto(sb::SB_108, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
+        if (altroCollaboratore) {
+            pds::Record altro(prima);
+            altro.setIntero(sb::SB_COLLABORATORE, COLLABORATORE + 1);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", altro.immagine()), 0);
+        }
+        prompt_.atteso(GenereMessaggio::Domanda, "considerate non ricalcolabili", 0);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        ASSERT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+        EXPECT_TRUE(prompt_.esaurito());
+        const auto dopo = archiviBusta();
+        ASSERT_EQ(dopo.at("buste").size(), altroCollaboratore ? 2U : 1U);
+        const char* r = dopo.at("buste").at(0).data();
+        EXPECT_EQ(pds::intero(r, sb::SB_NUMERO), 0);
+        EXPECT_EQ(pds::lettera(r, sb::SB_108), ' ') << altroCollaboratore;
     }
 }
 
@@ -1826,6 +1871,121 @@ TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     EXPECT_EQ(archiviBusta(), prima);
 }
 
+// After the December adjustment payslip was saved (ConguaglioDiDicembre: 155.82 withheld, net
+// 2,507.00, Lazio 764.05 and Rome 287.58), a second base payslip of December (number 1) is
+// entered from the host's request `richiesta` and takes the adjustment: the earlier payslip is
+// rewritten as a plain December payslip (548.76 net IRPEF, net 2,114.00) and closed by the
+// later one, which takes its taxable into the month's. Worked by hand for the later payslip:
+//   3,000.00 - 337.20 = 2,662.80 of its own, 5,325.60 with the earlier payslip's;
+//   year 29,290.80 (sheet) + 5,325.60 = 34,616.40 (the earlier payslip counted once);
+//   gross tax 28,000 x 23 % = 6,440.00 + 6,616.40 x 35 % = 2,315.74 -> 8,755.74; work
+//   deduction 1,910 x trunc4(15,383.60 / 22,000 = 0.6992) = 1,335.472 + 65 = 1,400.472 over
+//   365 days (335 + 31 + 31 capped) -> 1,400.47; tax due 7,355.27;
+//   withheld 6,036.36 (sheet) + 548.76 (the earlier payslip) = 6,585.12: 770.15 to withhold;
+//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, to the euro 1,893.00 (difference 0.35);
+//   Lazio 15,000 x 1.73 % = 259.50 + 19,616.40 x 3.33 % = 653.23, less 60.00 up to 35,000:
+//   852.73; Rome 34,616.40 x 0.9 % = 311.55 (both for the next year).
+void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta) {
+    record_ = richiesta;
+    prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+    ASSERT_EQ(pds::lettera(busta(), sb::SB_CONGUAGLIO), 'C');
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("5325.60"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("34616.40"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("7355.27"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("770.15"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1893"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.35"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("852.73"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("311.55"));
+    const auto archivi = archiviBusta();
+    const char* prima = archivi.at("buste").at(0).data();
+    ASSERT_EQ(pds::lettera(prima, sb::SB_CONGUAGLIO), ' ');
+    ASSERT_EQ(pds::dec(prima, sb::SB_IRPEF_NETTA), dec("548.76"));
+    ASSERT_EQ(pds::dec(prima, sb::SB_NETTO_EURO), dec("2114"));
+    // Closed by the later payslip, which took its taxable in.
+    EXPECT_EQ(pds::lettera(prima, sb::SB_108), 'S');
+}
+
+// The later payslip saved, then deleted (opened by the host): the user is told (not with the
+// host's third adjustment mark 'S'), and the earlier payslip is the adjustment payslip again,
+// computed as it was (tax due 6,192.18 on 31,953.60, 155.82 withheld, net 2,507.00, the
+// surtaxes' balances 764.05 and 287.58): every record of the company's payslip archives and the
+// contract's months are byte for byte those before the second payslip was entered.
+TEST_F(BustaCollaboratore, CancellazioneDellaBustaSuccessivaRidaIlConguaglio) {
+    for (const char terzoSegno : {' ', 'S'}) {
+        if (terzoSegno == 'S') {
+            TearDown();
+            SetUp();
+        }
+        const std::string richiesta = conguaglioDiDicembreRegistrato();
+        const auto prima = archiviBusta();
+        secondaBustaConConguaglio(richiesta);
+        ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        ASSERT_EQ(archiviBusta().at("buste").size(), 2U);
+        scriviParola(record_.data(), bh::BH_MODO, 1);
+        *pds::posto(host::operazione(record_.data()), bho::BHO_TERZO_SEGNO_CONGUAGLIO) =
+            terzoSegno;
+        prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        if (terzoSegno != 'S')
+            prompt_.atteso(GenereMessaggio::Avviso, "verr\xe0 effettuato sulla busta precedente");
+        EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), -1);
+        EXPECT_TRUE(prompt_.esaurito());
+        const auto dopo = archiviBusta();
+        const char* b = dopo.at("buste").at(0).data();
+        EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_DOVUTA), dec("6192.18"));
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), dec("155.82"));
+        EXPECT_EQ(pds::dec(b, sb::SB_NETTO_EURO), dec("2507"));
+        EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
+        EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+        for (const auto& [nome, righe] : prima) EXPECT_EQ(dopo.at(nome), righe) << nome;
+    }
+}
+
+// The later payslip abandoned before it is saved (a new payslip: nothing to tell): the earlier
+// payslip takes the adjustment back and every archive is as before the second payslip.
+TEST_F(BustaCollaboratore, AbbandonoDellaBustaSuccessivaRidaIlConguaglio) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    const auto prima = archiviBusta();
+    secondaBustaConConguaglio(richiesta);
+    ASSERT_NE(archiviBusta(), prima);
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), prima);
+}
+
+// The earlier payslip cannot be computed again (its summary record is gone): the deletion of the
+// later payslip is refused and no archive changes; nor does the abandon, which fails.
+TEST_F(BustaCollaboratore, RitornoDelConguaglioFallitoNonCambiaNulla) {
+    const std::string richiesta = conguaglioDiDicembreRegistrato();
+    secondaBustaConConguaglio(richiesta);
+    {
+        isam::ArchivioAperto rbuste("/usr/sub/0001/rbuste", 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(rbuste.lunghezzaRecord()), '\0');
+        ASSERT_EQ(rbuste.leggiPrimo(r), 0);
+        ASSERT_EQ(pds::intero(r.data(), sb::SB_NUMERO), 0);
+        ASSERT_EQ(rbuste.cancella(r), 0);
+    }
+    const auto abbandono = archiviBusta();
+    prompt_.atteso(GenereMessaggio::Errore, "il conguaglio non pu\xf2 esservi ricalcolato");
+    EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), abbandono);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvate = archiviBusta();
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    prompt_.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    prompt_.atteso(GenereMessaggio::Avviso, "effettuato sulla busta precedente");
+    prompt_.atteso(GenereMessaggio::Errore, "il conguaglio non pu\xf2 esservi ricalcolato");
+    EXPECT_EQ(fnCancellaBusta(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(archiviBusta(), salvate);
+}
+
 // The earlier December adjustment payslip kept as it is: carried onto the numeric sheet (120 'S'),
 // the second payslip is refused; registered as not recalculable (106 'N'), the user is told to
 // change its "Calcoli manuali" first and the second payslip goes on. No archive changes.
@@ -1888,17 +2048,10 @@ TEST_F(BustaCollaboratore, VoceAggiuntaPoiToltaRidaLaBustaDiPrima) {
 //   tax 536.6659 + 641.669 + (5,325.60 - 4,166.67) x 43 % = 498.3399 -> 1,676.67, less 651.98 =
 //   1,024.69; March's work deduction went to the first payslip: net IRPEF 1,024.69;
 //   net 3,000.00 - 337.20 - 1,024.69 = 1,638.11, to the euro 1,638.00.
-// The first payslip is marked as taken into this one.
+// The first payslip is marked as taken into this one, and closed by it.
 TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
-    pds::Record prima(sb::tracciato);
-    prima.setTesto(sb::SB_TIPO, "B");
-    prima.setIntero(sb::SB_ANNO, 2024);
-    prima.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-    prima.setIntero(sb::SB_MESE, 3);
-    prima.setTesto(sb::SB_GENERE, "B");
-    prima.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    pds::Record prima = primaBustaDiMarzo();
     prima.setTesto(sb::SB_AGGIORNATA, "N");
-    prima.setTesto(sb::SB_DETRAZIONE_MARZO, "X");
     prima.setDec(sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
     prima.setDec(sb::SB_IRPEF_LORDA, dec("651.98"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
@@ -1922,6 +2075,7 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMese) {
     std::vector<char> r(letta.immagine().begin(), letta.immagine().end());
     ASSERT_EQ(buste.leggiEsatto(r), 0);
     EXPECT_EQ(pds::lettera(r.data(), sb::SB_PRESA_IN_BUSTA_SUCCESSIVA), 'S');
+    EXPECT_EQ(pds::lettera(r.data(), sb::SB_108), 'S');
 }
 
 // The fee of the director's March payslip raised from 3,000.00 to 4,000.00 and the amounts asked
