@@ -16,7 +16,6 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
-#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
@@ -29,7 +28,6 @@ namespace kal::filing {
 namespace {
 
 namespace ts = pds::tele_s;
-namespace tp = pds::tele_p;
 namespace rv = pds::tele_rv;
 namespace tr = pds::tele_r;
 namespace mt = pds::mtele;
@@ -41,13 +39,6 @@ void mostra(const char* formato, int errore, const std::string& archivio) {
     mostraErroreArchivio(formato, errore, archivio);
 }
 
-// The worker key of a payslip event record (month to the progressive at 34) into a tele_s record,
-// whose key has the same layout.
-void copiaChiaveLavoratore(char* teleS, const char* teleP) {
-    std::memcpy(pds::posto(teleS, ts::TS_MESE), pds::posto(teleP, tp::TP_MESE),
-                ts::TS_PROGRESSIVO_3.offset - ts::TS_MESE.offset);
-}
-
 }  // namespace
 
 int fnScriviTeleSQ(const char* parametri, const char* lavoratore, int mese, int anno,
@@ -56,9 +47,7 @@ int fnScriviTeleSQ(const char* parametri, const char* lavoratore, int mese, int 
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), ts::tracciato.lunghezza,
                                                    LAYOUT_TELE_S) != 0)
         return 1;
-    pds::posto(record.data(), ts::TS_TIPO)[0] = 'Q';
-    pds::posto(record.data(), ts::TS_TIPO)[1] = pds::posto(lavoratore, tp::TP_TIPO)[1];
-    copiaChiaveLavoratore(record.data(), lavoratore);
+    sbChiaveRigaTeleS(record.data(), 'Q', lavoratore, 0);
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_s");
     const int progressivo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
     if (progressivo < 0) {
@@ -86,10 +75,7 @@ void sbAggiornaTeleSO(int azienda, const char* teleR, const char* lavoratore) {
     }
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     char chiave[ts::TS_PROGRESSIVO_3.fine()];
-    pds::posto(chiave, ts::TS_TIPO)[0] = 'O';
-    pds::posto(chiave, ts::TS_TIPO)[1] = pds::posto(lavoratore, tp::TP_TIPO)[1];
-    copiaChiaveLavoratore(chiave, lavoratore);
-    pds::setIntero(chiave, ts::TS_PROGRESSIVO_3, 1);
+    sbChiaveRigaTeleS(chiave, 'O', lavoratore, 1);
     std::memcpy(r.data(), chiave, sizeof chiave);
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         // Same worker key up to the record's own progressive.

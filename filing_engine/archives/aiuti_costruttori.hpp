@@ -14,8 +14,9 @@ namespace kal::filing {
 int fnScriviTeleSQ(const char* parametri, const char* lavoratore, int mese, int anno,
                    const char* importo);
 
-// The worker's first tele_s 'O' record of a regular pay type ("RN", "P1"-"P8") takes the
-// integer at 89 of the worker's tele_r record `teleR` at 224 when its own is greater.
+// The worker's first tele_s 'O' record of a regular pay type ("RN", "P1"-"P8"), under the key of
+// his pay-data record `lavoratore` (sbChiaveRigaTeleS), takes the integer at 89 of the worker's
+// tele_r record `teleR` at 224 when its own is greater.
 void sbAggiornaTeleSO(int azienda, const char* teleR, const char* lavoratore);
 
 // Moves the run month's "L810" items of tele_rv from the worker's fixed-term record

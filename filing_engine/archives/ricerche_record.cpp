@@ -13,6 +13,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -24,6 +25,7 @@ namespace kal::filing {
 namespace {
 
 namespace mt = pds::mtele;
+namespace tp = pds::tele_p;
 namespace tr = pds::tele_r;
 namespace ts = pds::tele_s;
 namespace exd = pds::exdmag;
@@ -260,6 +262,20 @@ int fnCercaRecordTeleS(int azienda, char lettera, const char* recordChiave, char
         }
     }
     return 0;
+}
+
+void sbChiaveRigaTeleS(char* record, char lettera, const char* teleP, int progressivo) {
+    // The pay-data record's key lies at the same places as the rows' key up to the row's own
+    // number.
+    static_assert(tp::TP_MESE.offset == ts::TS_MESE.offset &&
+                  tp::TP_LAVORATORE.offset == ts::TS_LAVORATORE.offset &&
+                  tp::TP_PROGRESSIVO_2.fine() == ts::TS_PROGRESSIVO_3.offset);
+    char* tipo = pds::posto(record, ts::TS_TIPO);
+    tipo[0] = lettera;
+    tipo[1] = pds::posto(teleP, tp::TP_TIPO)[1];
+    std::memcpy(pds::posto(record, ts::TS_MESE), pds::posto(teleP, tp::TP_MESE),
+                static_cast<std::size_t>(tp::TP_PROGRESSIVO_2.fine() - tp::TP_MESE.offset));
+    pds::setIntero(record, ts::TS_PROGRESSIVO_3, progressivo);
 }
 
 int fnScriviRecordTeleS(int azienda, const char* record) {

@@ -71,6 +71,12 @@ int fnCercaRecordExDmag(int azienda, char letteraTipo, int anno, int mese, const
 int fnCercaRecordTeleS(int azienda, char lettera, const char* recordChiave, char* record,
                        int settimana, int evento, int* progressivo);
 
+// Gives `record` the key of a row of kind letter `lettera` among the worker's tele_s rows of the
+// month: the letter followed by the second letter of the worker's pay-data record `teleP`, then
+// its period, position, worker, element and pay-data number (the key the declaration editor lists
+// the rows by and the UniEmens file reads them from), and `progressivo` as the row's own number.
+void sbChiaveRigaTeleS(char* record, char lettera, const char* teleP, int progressivo);
+
 // Writes a tele_s record (add, else rewrite). 0 done, 1 on failure.
 int fnScriviRecordTeleS(int azienda, const char* record);
 

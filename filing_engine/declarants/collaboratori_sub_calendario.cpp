@@ -126,17 +126,6 @@ bool recordVuotoGiorno(char* r) {
     return labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_TELE_CG, LAYOUT_TELE_CG) == 0;
 }
 
-// The key of a period record "O" of the worker of the pay record, with its own progressive.
-void chiavePeriodo(char* r, const char* recordTeleP, int progressivo) {
-    std::string tipo = "O";
-    tipo += pds::testo(recordTeleP, tp::TP_TIPO).substr(1, 1);
-    pds::setTesto(r, ts::TS_TIPO, tipo);
-    for (const pds::Campo* campo : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
-                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
-        pds::copia(r, recordTeleP, *campo);
-    pds::setIntero(r, ts::TS_PROGRESSIVO_3, progressivo);
-}
-
 }  // namespace
 
 int fnEsisteGiornoLavoratoRBuste(int codiceAzienda, const char* collaboratore, const char* busta) {
@@ -312,7 +301,7 @@ int fnScriviPeriodiTeleS(const char* parametri, const char* collaboratore, const
             continue;
         }
         if (inizio == 0) continue;
-        chiavePeriodo(r, recordTeleP, 1);
+        sbChiaveRigaTeleS(r, 'O', recordTeleP, 1);
         pds::setData(r, ts::TS_DATA_INIZIO, inizio);
         pds::setData(r, ts::TS_DATA_FINE, fine);
         // A stored period that holds the run is updated; otherwise the run takes the progressive
@@ -325,7 +314,7 @@ int fnScriviPeriodiTeleS(const char* parametri, const char* collaboratore, const
             std::memcpy(r, trovato.data(), LUNGHEZZA_TELE_S);
         } else {
             periodo = vuoto;
-            chiavePeriodo(r, recordTeleP, progressivo > 0 ? progressivo + 1 : 1);
+            sbChiaveRigaTeleS(r, 'O', recordTeleP, progressivo > 0 ? progressivo + 1 : 1);
         }
         pds::copia(r, collaboratore, sd::SD_TIPO_RETRIBUZIONE);
         pds::setData(r, ts::TS_DATA_INIZIO, inizio);

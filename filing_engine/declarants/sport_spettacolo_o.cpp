@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -68,7 +67,7 @@ int centesimiGiorni(const char* busta, const char* altriDati, bool partTime) {
 }  // namespace
 
 int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
-                          const char* chiaveLavoratore, const char* /*teleP*/,
+                          const char* /*chiaveLavoratore*/, const char* teleP,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
@@ -80,19 +79,13 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_S,
                                                    LAYOUT_TELE_S) != 0)
         return 0;
+    // The row lies under the worker's pay-data record, as the editor and the file read it.
     int progressivo = 0;
     if (fnCercaRecordTeleS(
-            azienda, 'O', chiaveLavoratore, record.data(),
+            azienda, 'O', teleP, record.data(),
             core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
             &progressivo) != 1) {
-        // Kind 'O' with the key's second letter, then the key's period, position, worker and
-        // progressives.
-        char* tipo = pds::posto(record.data(), ts::TS_TIPO);
-        tipo[0] = 'O';
-        tipo[1] = pds::posto(chiaveLavoratore, ts::TS_TIPO)[1];
-        for (const pds::Campo* k : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
-                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
-            pds::copia(record.data(), chiaveLavoratore, *k);
+        sbChiaveRigaTeleS(record.data(), 'O', teleP, 0);
         const std::string percorso = percorsoArchivioLav(azienda, "tele_s");
         const int prossimo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
         pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,8 +92,9 @@ bool aggiuntivaDelCodice(const char* busta, std::string_view codice) {
 }
 
 // Finds the worker's 'P' record of `codice` (by the code at 243, or for "IN" by `codice277` at
-// 277) or prepares a new one with the next progressive; sets 243 and 277.
-bool preparaRecord(int azienda, const char* chiave, const char* codice, const char* codice277,
+// 277) under his pay-data record `teleP` or prepares a new one with the next progressive; sets 243
+// and 277.
+bool preparaRecord(int azienda, const char* teleP, const char* codice, const char* codice277,
                    std::vector<char>& record) {
     std::fill(record.begin(), record.end(), 0);
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_S,
@@ -105,23 +105,16 @@ bool preparaRecord(int azienda, const char* chiave, const char* codice, const ch
     bool trovato = false;
     if (in) {
         // Several "IN" records, one per entry code at 277: the one of this code.
-        trovato = fnCercaRecordTeleS(azienda, 'P', chiave, record.data(),
+        trovato = fnCercaRecordTeleS(azienda, 'P', teleP, record.data(),
                                      core::caricaInt16(codice277), -1, &progressivo) == 1 &&
                   pds::inizia(record.data(), ts::TS_243, "IN");
     } else {
-        trovato = fnCercaRecordTeleS(azienda, 'P', chiave, record.data(), -1,
+        trovato = fnCercaRecordTeleS(azienda, 'P', teleP, record.data(), -1,
                                      core::caricaInt16(codice), &progressivo) == 1;
     }
     if (!trovato) {
         labor::svc4::fnLAVAzzeraBufferConLimiteW32(record.data(), LUNGHEZZA_TELE_S, LAYOUT_TELE_S);
-        // Kind 'P' with the key's second letter, then the key's period, position, worker and
-        // progressives.
-        char* tipo = pds::posto(record.data(), ts::TS_TIPO);
-        tipo[0] = 'P';
-        tipo[1] = pds::posto(chiave, ts::TS_TIPO)[1];
-        for (const pds::Campo* k : {&ts::TS_MESE, &ts::TS_ANNO, &ts::TS_POSIZIONE,
-                                    &ts::TS_LAVORATORE, &ts::TS_PROGRESSIVO, &ts::TS_PROGRESSIVO_2})
-            pds::copia(record.data(), chiave, *k);
+        sbChiaveRigaTeleS(record.data(), 'P', teleP, 0);
         const std::string percorso = percorsoArchivioLav(azienda, "tele_s");
         const int prossimo = fnProssimoProgressivoTele(record.data(), percorso.c_str());
         pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);
@@ -152,7 +145,7 @@ int annoDi(int32_t giorno) {
 }  // namespace
 
 int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiaveLavoratore,
-                          const char* /*teleP*/, const char* parametri, const char* azienda,
+                          const char* teleP, const char* parametri, const char* azienda,
                           const char* dipendente, const char* busta, const char* altriDati,
                           const char* voci, int indiceEnte) {
     const int ditta = aziendaParametri(parametri);
@@ -168,7 +161,7 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
         if (fnCercaBustaLicenziamento(chiaveLavoratore, azienda, dipendente,
                                       licenziamento.data()) == 1 &&
             pds::data(licenziamento.data(), bu::BU_DATA_CESSAZIONE) != 0) {
-            if (!preparaRecord(ditta, chiaveLavoratore, "CL", tipoRetribuzione, record)) return 0;
+            if (!preparaRecord(ditta, teleP, "CL", tipoRetribuzione, record)) return 0;
             pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + imponibile);
             allargaPeriodo(r, pds::data(busta, bu::BU_PERIODO_INIZIO),
                            pds::data(busta, bu::BU_PERIODO_FINE));
@@ -205,7 +198,7 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
             }
         }
         if (inizio == 0 || fine == 0 || importo.zero()) continue;
-        if (!preparaRecord(ditta, chiaveLavoratore, c->codice, tipoRetribuzione, record)) return 0;
+        if (!preparaRecord(ditta, teleP, c->codice, tipoRetribuzione, record)) return 0;
         pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + importo);
         allargaPeriodo(r, inizio, fine);
         // Pay of the years up to 2014 carries the codes of the entity position.
@@ -231,8 +224,7 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
         if (fnIsVoceSpettacoloLibera(voce)) break;
         const Dec importo = pds::dec(voce, vs::VS_IMPORTO);
         if (importo.zero()) continue;
-        if (!preparaRecord(ditta, chiaveLavoratore, "IN", pds::posto(voce, vs::VS_CODICE), record))
-            return 0;
+        if (!preparaRecord(ditta, teleP, "IN", pds::posto(voce, vs::VS_CODICE), record)) return 0;
         pds::setDec(r, ts::TS_245, pds::dec(r, ts::TS_245) + importo);
         allargaPeriodo(r, pds::data(voce, vs::VS_INIZIO), pds::data(voce, vs::VS_FINE));
         if (const int esito = scrivi(ditta, r); esito != 0) return esito;

@@ -239,7 +239,8 @@ void avvisoMemoriaInsufficiente(const char* parametri, const char* persona) {
 
 // From 2015 the week groups of a sports or entertainment worker's week-data records are
 // cleared: his weeks are declared in the entertainment sections, whose days of the period may
-// not exceed the days his pay record declares.
+// not exceed the days his pay record declares. His ordinary-pay row lies under his pay-data
+// record, so that record gives the row's key.
 void azzeraSettimaneSportSpettacolo(const char* parametri, const char* record) {
     const int azienda = aziendaParametri(parametri);
     Buffer teleR = buffer();
@@ -248,7 +249,7 @@ void azzeraSettimaneSportSpettacolo(const char* parametri, const char* record) {
         fnAccessoRecordTeleR(azienda, record, teleR.data(), 'C', ACCESSO_SCRIVI);
         Buffer teleP = buffer();
         if (fnAccessoRecordTeleP(azienda, record, teleP.data(), 'C', ACCESSO_LEGGI) == 0)
-            sbAggiornaTeleSO(azienda, teleR.data(), record);
+            sbAggiornaTeleSO(azienda, teleR.data(), teleP.data());
     }
     for (int n = 1; fnEsisteRecordTeleR(azienda, record, "RP", n, teleR.data()) == 1; ++n) {
         sbAzzeraSettimaneRecord(teleR.data());

@@ -16,6 +16,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -215,7 +216,7 @@ class RecordSpettacoloO : public ::testing::Test {
     }
 
     int scrivi(const std::string& b, const std::string& a) {
-        return fnScriviRecordTeleS_O(tabella.data(), seconda.data(), chiave.data(), nullptr,
+        return fnScriviRecordTeleS_O(tabella.data(), seconda.data(), chiave.data(), teleP.data(),
                                      parametri.data(), nullptr, dipendente.data(), b.data(),
                                      a.data(), voci.data(), 2);
     }
@@ -226,7 +227,14 @@ class RecordSpettacoloO : public ::testing::Test {
     testing::PromptScriptato prompt;
     std::string tabella = std::string(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, ' ');
     std::string seconda = tabella;
-    std::string chiave = prova::recordTele("tele_r", "RC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1);
+    // The worker's month record, whose surname lies where the rows keep the pay-data number,
+    // and his pay-data record.
+    std::string chiave = [] {
+        std::string r = prova::recordTele("mtele", "DC", 2024, 3, POSIZIONE, LAVORATORE, 1);
+        pds::setTesto(r.data(), pds::mtele::MT_COGNOME, "GALLI");
+        return r;
+    }();
+    std::string teleP = prova::recordTele("tele_p", "PC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1);
     std::string parametri = prova::parametri(2024, 3);
     std::string dipendente = std::string(2048, ' ');
     std::string voci;
@@ -238,6 +246,8 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_TIPO), "OC");
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_277), "RN");
+    // Under the pay-data record, where the editor lists the row.
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TSDATRET), 1);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_PROGRESSIVO_3), 1);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_GIORNI_PERIODO), 10);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 1200);

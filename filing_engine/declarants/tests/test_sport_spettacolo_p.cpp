@@ -106,7 +106,7 @@ class RecordSpettacoloP : public ::testing::Test {
     }
 
     int scrivi() {
-        return fnScriviRecordTeleS_P(tabella.data(), seconda.data(), chiave.data(), nullptr,
+        return fnScriviRecordTeleS_P(tabella.data(), seconda.data(), chiave.data(), teleP.data(),
                                      parametri.data(), azienda.data(), dipendente.data(),
                                      busta.data(), altriDati.data(), voci.data(), 2);
     }
@@ -126,7 +126,8 @@ class RecordSpettacoloP : public ::testing::Test {
     testing::PromptScriptato prompt;
     std::string tabella = std::string(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, ' ');
     std::string seconda = tabella;
-    std::string chiave = prova::recordTele("tele_r", "RC", 2024, 12, POSIZIONE, LAVORATORE, 1, 1);
+    std::string chiave = prova::recordTele("mtele", "DC", 2024, 12, POSIZIONE, LAVORATORE, 1);
+    std::string teleP = prova::recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE, 1, 1);
     std::string parametri = prova::parametri(2024, 12);
     std::string azienda = std::string(2048, '\0');
     std::string dipendente = std::string(2048, ' ');

@@ -559,7 +559,9 @@ TEST_F(MeseCompleto, ImponibileNegativoDellaBustaCompensatoNelRecord) {
 // An entertainment worker of the fund's sector with a payslip for the whole of March, in a company
 // that declares the 26 conventional days of a month: his entertainment section ('O' record of
 // tele_s) carries the payslip's 31 days of the period, which the person loop lowers to the 26
-// days his pay record declares.
+// days his pay record declares. The row lies under his pay-data record (its pay-data number, 1),
+// where the declaration editor lists it, whatever his month record holds at those bytes (the
+// surname).
 TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
     constexpr int SETTORE_SPETTACOLO = 4;
     kal::testing::creaArchivio("ditte", "/usr/pag/base/ditte");
@@ -626,6 +628,10 @@ TEST_F(MeseCompleto, GiorniDellaSezioneSpettacoloAiGiorniRetribuiti) {
         ASSERT_NE(o, nullptr) << testoReport(registro_);
         EXPECT_EQ(pds::intero(rc->data(), tr::TR_GIORNI_RETRIBUITI), 26);
         EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TS_GIORNI_PERIODO), attesi);
+        const std::string* p = recordTipo(archivi["tele_p"], "PC");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(pds::intero(p->data(), pds::tele_p::TPDATRET), 1);
+        EXPECT_EQ(pds::intero(o->data(), pds::tele_s::TSDATRET), 1);
     }
 }
 

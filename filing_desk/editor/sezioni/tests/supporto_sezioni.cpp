@@ -13,6 +13,7 @@
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -244,6 +245,15 @@ void digita(ui::KalInput* in, const std::string& testo) {
     in->setFocus();
     in->setText(QString::fromStdString(testo));
     in->Conferma();
+}
+
+std::vector<std::string> celleRiga(const KalListView& lista, int riga) {
+    std::vector<std::string> celle;
+    for (int c = 0; c < lista.columnCount(); ++c) {
+        const QTableWidgetItem* cella = lista.item(riga, c);
+        celle.push_back(cella != nullptr ? cella->text().toStdString() : std::string());
+    }
+    return celle;
 }
 
 std::vector<std::pair<int, std::string>> confermaConLog(DialogoRiga& dialogo) {

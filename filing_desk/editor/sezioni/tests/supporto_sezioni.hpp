@@ -20,6 +20,7 @@
 
 namespace kal::desk::editor {
 class frmLavMenTel;
+class KalListView;
 }
 namespace kal::ui {
 class KalInput;
@@ -101,6 +102,8 @@ void tabelleInquadramento();
 
 // A value typed in an input and confirmed, as the consultant does.
 void digita(ui::KalInput* in, const std::string& testo);
+// The texts of the cells of row `riga` (from 0) of a section's list, as the consultant reads them.
+std::vector<std::string> celleRiga(const KalListView& lista, int riga);
 // "Conferma" on a row dialog with its validation log recorded: the level and text of each fault
 // of the log it showed, none when it showed no log.
 std::vector<std::pair<int, std::string>> confermaConLog(DialogoRiga& dialogo);

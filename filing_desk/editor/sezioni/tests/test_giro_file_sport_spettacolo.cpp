@@ -1,17 +1,20 @@
-// The sample's lyric company (0006) with its March 2024 computed: a special pay entered in its
-// orchestra player's sport and entertainment section with its dialog is saved and sent, and the
-// UniEmens file carries it with its values beside the ordinary pay the month computed (1 to 31
-// March, the 26 days of the attendance sheet, 2,380.00), and is valid against INPS's schema.
+// The sample's lyric company (0006) with its March 2024 computed: its orchestra player's sport and
+// entertainment section lists the ordinary pay the month computed (1 to 31 March, the 26 days of
+// the attendance sheet, 2,380.00); a special pay entered there with its dialog is saved and sent,
+// and the UniEmens file carries it with its values beside that ordinary pay, and is valid against
+// INPS's schema.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTreeWidget>
 #include <string>
+#include <vector>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
@@ -74,6 +77,14 @@ TEST(GiroFileSportSpettacolo, LaRetribuzioneSpecialeInseritaArrivaNelFileValido)
         auto* sezione = dynamic_cast<ucDatiPart_SportSpet*>(e.SezioneCorrente());
         ASSERT_NE(sezione, nullptr);
         EXPECT_NE(sezione->RecordMTele(), nullptr) << "the node hands the worker's month over";
+        // The ordinary pay the month computed is listed: the period's 31 days lowered to the 26
+        // of his attendance, his 2,380.00.
+        const KalListView& ordinaria = *sezione->Elenco(0).lista;
+        ASSERT_EQ(ordinaria.RowCount(), 1);
+        EXPECT_EQ(
+            prova::celleRiga(ordinaria, 0),
+            (std::vector<std::string>{"RN", "26", "0", "01/03/2024", "31/03/2024", "2380.00"}));
+        EXPECT_EQ(sezione->fnCercaUltimoRigo(0), 2) << "a row keyed in takes the next number";
         // A bonus of 150.00 for March ("GR", "Gratificazioni varie"), through Shift+F8 and its
         // dialog.
         const int speciali = sezione->Elenco(1).lista->RowCount();

@@ -103,11 +103,9 @@ TEST_F(SportSpettacolo, ElenchiDelMeseERigheNuoveDoveLeLeggeIlFile) {
     ASSERT_EQ(s.NumeroElenchi(), 2);
     KalListView& ordinaria = *s.Elenco(0).lista;
     ASSERT_EQ(ordinaria.RowCount(), 1);
-    std::vector<std::string> celle;
-    for (int c = 0; c < 6; ++c)
-        celle.push_back(ordinaria.item(0, c)->text().toStdString());
-    EXPECT_EQ(celle, (std::vector<std::string>{"RN", "26", "2600", "01/03/2024", "31/03/2024",
-                                               "2380.00"}));
+    EXPECT_EQ(
+        prova::celleRiga(ordinaria, 0),
+        (std::vector<std::string>{"RN", "26", "2600", "01/03/2024", "31/03/2024", "2380.00"}));
     KalListView& speciale = *s.Elenco(1).lista;
     ASSERT_EQ(speciale.RowCount(), 1);
     EXPECT_EQ(speciale.item(0, 0)->text().toStdString(), "TR");
