@@ -1638,22 +1638,20 @@ namespace kal::desk {
 namespace {
 
 // The solidarity funds' credit adjustments of the position's month: one ASOCredApprovata per
-// approval row "CA", with the side that has an amount (the additional contribution to pay 10.10,
-// the benefit to recover 300.20).
+// approval row "CA", its approval number whole (16 characters, "0120" and 12 digits), with the side
+// that has an amount (the additional contribution to pay 10.10, the benefit to recover 300.20);
+// the file passes INPS's schema.
 TEST_F(InvioFile, ConguagliDeiFondiDiSolidarietaDelleRighe) {
     mappaDelProdotto();
-    // The rows, not INPS's schema: the approval number keeps 15 characters, INPS's has 16
-    // ("0120" and 12 digits).
-    schemaDiProva();
     mittente();
     ditte({1});
     posizione(1, "1111111111");
     nomeLavoratori_ = "MARIO";
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
     rigaAziendale(1, "CA", 1, "1111111111",
-                  {{"TDAASONUM", "012012345678901"}, {"TDAASODEBIMP", "10.10"}});
+                  {{"TDAASONUM", "0120123456789011"}, {"TDAASODEBIMP", "10.10"}});
     rigaAziendale(1, "CA", 2, "1111111111",
-                  {{"TDAASONUM", "012012345678902"}, {"TDAASOCREIMP", "300.20"}});
+                  {{"TDAASONUM", "0120123456789012"}, {"TDAASOCREIMP", "300.20"}});
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -1661,13 +1659,14 @@ TEST_F(InvioFile, ConguagliDeiFondiDiSolidarietaDelleRighe) {
         "Azienda/PosContributiva/DenunciaAziendale/ConguagliASOCred/ASOCredApprovata");
     ASSERT_EQ(approvate.size(), 2u) << prova::contenutoFile(fileSalvato_);
     const auto prima = approvate[0].node();
-    EXPECT_STREQ(prima.child_value("NumApprovazioneASOCred"), "012012345678901");
+    EXPECT_STREQ(prima.child_value("NumApprovazioneASOCred"), "0120123456789011");
     EXPECT_STREQ(prima.child("CongASOCredADebito").child_value("CongASOCredImpAdd"), "10,10");
     EXPECT_FALSE(prima.child("CongASOCredACredito"));
     const auto seconda = approvate[1].node();
-    EXPECT_STREQ(seconda.child_value("NumApprovazioneASOCred"), "012012345678902");
+    EXPECT_STREQ(seconda.child_value("NumApprovazioneASOCred"), "0120123456789012");
     EXPECT_FALSE(seconda.child("CongASOCredADebito"));
     EXPECT_STREQ(seconda.child("CongASOCredACredito").child_value("CongASOCredImporto"), "300,20");
+    passaLoSchema();
 }
 
 // The company's items are written only when the amount of their kind is there: a contractual

@@ -49,7 +49,7 @@ void fotografaFinestreDenunciaAziendale(
          "riga_altre_partite_a_debito"},
         {11,
          "CA",
-         {{"TDAASONUM", "2024000123"}, {"TDAASOCREIMP", "318.40"}},
+         {{"TDAASONUM", "0120240000012345"}, {"TDAASOCREIMP", "318.40"}},
          "riga_conguagli_fondo_solidarieta"},
         {12,
          "SN",

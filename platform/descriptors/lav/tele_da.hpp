@@ -49,7 +49,11 @@ inline constexpr Campo DA_CODICE_QV{"DA_CODICE_QV", 121, 4, TipoCampo::Testo, 0}
 inline constexpr Campo DA_IMPORTO_QV{"DA_IMPORTO_QV", 125, 7, TipoCampo::Decimale, 5};
 // Section 9 (AD): the hours of the code.
 inline constexpr Campo DA_ORE_AD{"DA_ORE_AD", 132, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DA_CC_139{"DA_CC_139", 139, 15, TipoCampo::Testo, 0};
+// The text at 139: a "CA" row's solidarity-fund approval number, 16 characters ("0120" and 12
+// digits, as the declaration carries it); a "CC" row keeps there its authorisation number (15)
+// and, at 154, the kind of the supplement.
+inline constexpr Campo DA_CA_139{"DA_CA_139", 139, 16, TipoCampo::Testo, 0};
+inline constexpr Campo DA_CC_139{"DA_CC_139", 139, 15, TipoCampo::Testo, 0, "DA_CA_139"};
 // 'X' when marked.
 inline constexpr Campo DA_QV_246{"DA_QV_246", 246, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_CC_230{"DA_CC_230", 230, 16, TipoCampo::Testo, 0};
@@ -95,8 +99,8 @@ inline constexpr Campo TDADEBSOM{"TDADEBSOM", 92, 7, TipoCampo::Decimale, 5, "DA
 inline constexpr Campo TDACRESOM{"TDACRESOM", 103, 7, TipoCampo::Decimale, 5, "DA_IMPORTO_AC"};
 // CIG authorisations "CC": the authorisation number, the kind of supplement ("1" ordinary,
 // "2" extraordinary, "3" in derogation, "4" solidarity fund) and the amount authorised.
-inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
-inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TDACIGAUT{"TDACIGAUT", 139, 15, TipoCampo::Testo, 0, "DA_CA_139"};
+inline constexpr Campo TDACIGTIP{"TDACIGTIP", 154, 1, TipoCampo::Testo, 0, "DA_CA_139"};
 inline constexpr Campo TDACIGIMP{"TDACIGIMP", 155, 7, TipoCampo::Decimale, 5};
 // "CA": the debit and the credit amount the reconciliation totals add. Not in campi[].
 inline constexpr Campo DA_IMPORTO_CA{"DA_IMPORTO_CA", 178, 7, TipoCampo::Decimale, 5};
@@ -139,7 +143,7 @@ inline constexpr Campo TDAVERFTCAU{"TDAVERFTCAU", 110, 4, TipoCampo::Testo, 0, "
 inline constexpr Campo TDACONASSCOD{"TDACONASSCOD", 121, 4, TipoCampo::Testo, 0, "DA_CODICE_QV"};
 inline constexpr Campo TDACIGCAU{"TDACIGCAU", 192, 4, TipoCampo::Testo, 0, "DA_CC_CODICE"};
 inline constexpr Campo TDACIGTCK{"TDACIGTCK", 230, 16, TipoCampo::Testo, 0, "DA_CC_230"};
-inline constexpr Campo TDAASONUM{"TDAASONUM", 139, 15, TipoCampo::Testo, 0, "DA_CC_139"};
+inline constexpr Campo TDAASONUM{"TDAASONUM", 139, 16, TipoCampo::Testo, 0, "DA_CA_139"};
 // The two totals are the bytes of DA_IMPORTO_CA and DA_IMPORTO_CA_CREDITO, which stay out of
 // the field list.
 inline constexpr Campo TDAASODEBIMP{"TDAASODEBIMP", 178, 7, TipoCampo::Decimale, 5};
@@ -180,6 +184,7 @@ inline constexpr Campo campi[] = {DA_TIPO,
                                   DA_CODICE_QV,
                                   DA_IMPORTO_QV,
                                   DA_ORE_AD,
+                                  DA_CA_139,
                                   DA_CC_139,
                                   DA_QV_246,
                                   DA_CC_230,

@@ -306,4 +306,15 @@ void completaAnagraficaEsempio(frmLavMenTel& e) {
     e.RecordDenuncia(RecordEditor::RTele).Campo("TRRTIPLAV")->ImpostaValore("0");
 }
 
+void apriMarzoEsempioNellEditor(frmLavMenTel& e, toolbox::AISRecord& opzioni,
+                                const std::string& lavoratore) {
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    caricaEditorEsempio(e, opzioni);
+    if (::testing::Test::HasFatalFailure()) return;
+    apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
+    if (::testing::Test::HasFatalFailure()) return;
+    completaAnagraficaEsempio(e);
+}
+
 }  // namespace kal::desk::editor::prova

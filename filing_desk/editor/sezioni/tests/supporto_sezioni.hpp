@@ -120,6 +120,11 @@ void selezionaNodoNellEditor(frmLavMenTel& e, const char* nodo);
 // consultant does: the fixed-term contract, the Italian citizenship, the coding of the contract
 // code and the ordinary worker type.
 void completaAnagraficaEsempio(frmLavMenTel& e);
+// The editor loaded on the sample's company 1 for March 2024 (the options record, which must outlive
+// the editor, gets the year and the month), the sample worker's declaration open on his master data
+// and completed as above.
+void apriMarzoEsempioNellEditor(frmLavMenTel& e, toolbox::AISRecord& opzioni,
+                                const std::string& lavoratore);
 
 class Ambiente {
   public:

@@ -43,16 +43,10 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
     routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
     impostaRoutineEditor(&routine);
     toolbox::AISRecord opzioni(pds::lavmente::tracciato);
-    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
-    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        prova::caricaEditorEsempio(e, opzioni);
-        if (::testing::Test::HasFatalFailure()) return;
-        prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
-        if (::testing::Test::HasFatalFailure()) return;
-        prova::completaAnagraficaEsempio(e);
+        prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
         if (::testing::Test::HasFatalFailure()) return;
         QTreeWidgetItem* nodo = e.NodoDaChiave("GestAppalti");
         ASSERT_NE(nodo, nullptr);

@@ -1,10 +1,13 @@
 // The sample installation's month, computed, a credit item added in the company declaration
 // section and sent: the UniEmens file carries the item as entered and is valid against INPS's
-// schema.
+// schema. Likewise a solidarity-fund adjustment entered in the editor and saved.
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 #include "filing_desk/editor/c_validate.hpp"
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/routine_esoneri.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -15,11 +18,14 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 #if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
@@ -100,6 +106,100 @@ TEST(GiroFileDenunciaAziendale, LaPartitaACreditoInseritaArrivaNelFileValido) {
         EXPECT_NE(apertura.find(attributo), std::string::npos) << apertura;
     EXPECT_EQ(apertura.find("Elimina"), std::string::npos) << apertura;
     EXPECT_NE(xml.find("<DataEsecutivita>2024-03-15</DataEsecutivita>", inizio), std::string::npos);
+    prova::verificaSchemaUniemens(esempio, file);
+}
+
+// A solidarity-fund adjustment of March 2024 entered in the editor: the fund approved the ordinary
+// allowance under number 0120240000012345 (the 16 characters INPS wants), the company advanced
+// 1,240.50 of it to its workers and owes the 4 % additional contribution, 1,240.50 x 4 % = 49.62.
+// Saved, the position's totals grow by the two amounts; the file declares the approval with both
+// sides and the new totals, and passes INPS's schema.
+TEST(GiroFileDenunciaAziendale, IlConguaglioDelFondoDiSolidarietaArrivaNelFileValido) {
+    desk::prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    const std::string esempio = radice.cartella() + "/esempio";
+    std::string lavoratore;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
+    toolbox::PdsDescrittore pds;
+    ASSERT_TRUE(pds.ApriDescrittore("lavmente"));
+    const auto prima = prova::denunciaAziendaleEsempio(pds);
+    ASSERT_NE(prima, nullptr) << "the computation wrote the company declaration";
+    const core::Dec debitoPrima = pds::dec(prima->Buffer(), pds::atele::ATDADATQUADEB);
+    const core::Dec creditoPrima = pds::dec(prima->Buffer(), pds::atele::ATDADATQUACRE);
+    desk::prova::LogRegistrato log;
+    prova::tabelleDelLavoratore(lavoratore);
+
+    // The editor's balancing is the engine's.
+    prova::MotoreDenunciaAziendale motore;
+    motore.differenza.fnCercaUltimoW32 = &fnCercaUltimoW32;
+    motore.differenza.sbQuadratura_RicalcoloW32 = &sbQuadratura_RicalcoloW32;
+    motore.differenza.fnSezioneUniEmens_AggiornaFileRilSalW32 =
+        &fnSezioneUniEmens_AggiornaFileRilSalW32;
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
+        if (::testing::Test::HasFatalFailure()) return;
+        prova::selezionaNodoNellEditor(e, "DenunciaAziendale");
+        auto* s = dynamic_cast<ucDenunciaAziendale*>(e.SezioneCorrente());
+        ASSERT_NE(s, nullptr);
+        int dialoghi = 0;
+        finestreSezioni().eseguiDialogo = [&dialoghi](DialogoRiga& d) {
+            ++dialoghi;
+            prova::digita(d.Input(0), "0120240000012345");
+            prova::digita(d.Input(1), "49.62");
+            prova::digita(d.Input(2), "1240.50");
+            d.Conferma();
+        };
+        s->Schede()->setCurrentIndex(6);
+        s->Elenco(11).ButtonClick("Nuovo");
+        finestreSezioni() = FinestreSezioni{};
+        EXPECT_EQ(dialoghi, 1);
+        ASSERT_EQ(s->Elenco(11).lista->RowCount(), 1);
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l)
+                ADD_FAILURE() << m.testo;
+    }
+    impostaRoutineDenunciaAziendale(nullptr);
+    impostaRoutineEditor(nullptr);
+    impostaRoutineEsoneri(nullptr);
+
+    // The saved month: the position's totals with the adjustment's two sides.
+    const auto dopo = prova::denunciaAziendaleEsempio(pds);
+    ASSERT_NE(dopo, nullptr);
+    const core::Dec debito = pds::dec(dopo->Buffer(), pds::atele::ATDADATQUADEB);
+    const core::Dec credito = pds::dec(dopo->Buffer(), pds::atele::ATDADATQUACRE);
+    EXPECT_EQ(debito, debitoPrima + *core::Dec::daTesto("49.62")) << debito.testo(2);
+    EXPECT_EQ(credito, creditoPrima + *core::Dec::daTesto("1240.50")) << credito.testo(2);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
+    const auto inizio = xml.find("<ConguagliASOCred>");
+    ASSERT_NE(inizio, std::string::npos) << "the adjustment is in the company declaration";
+    const std::string conguagli =
+        xml.substr(inizio, xml.find("</ConguagliASOCred>", inizio) - inizio);
+    for (const char* elemento : {"<NumApprovazioneASOCred>0120240000012345</NumApprovazioneASOCred>",
+                                 "<CongASOCredImpAdd>49,62</CongASOCredImpAdd>",
+                                 "<CongASOCredImporto>1240,50</CongASOCredImporto>"})
+        EXPECT_NE(conguagli.find(elemento), std::string::npos) << elemento << "\n" << conguagli;
+    EXPECT_EQ(conguagli.find("<ASOCredApprovata>", conguagli.find("<ASOCredApprovata>") + 1),
+              std::string::npos)
+        << "one approval";
+    // The totals in whole euros: on the sample's month 4,817.40 + 49.62 = 4,867.02, so 4867, and
+    // 272.50 + 1,240.50 = 1513.
+    const auto quadratura = xml.find("<DatiQuadraturaRetrContr>", inizio);
+    ASSERT_NE(quadratura, std::string::npos);
+    const std::string totali =
+        xml.substr(quadratura, xml.find("</DatiQuadraturaRetrContr>", quadratura) - quadratura);
+    EXPECT_NE(totali.find("<TotaleADebito>" + debito.testo(0) + "</TotaleADebito>"),
+              std::string::npos)
+        << totali;
+    EXPECT_NE(totali.find("<TotaleACredito>" + credito.testo(0) + "</TotaleACredito>"),
+              std::string::npos)
+        << totali;
     prova::verificaSchemaUniemens(esempio, file);
 }
 

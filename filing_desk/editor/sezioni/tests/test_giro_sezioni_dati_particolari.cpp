@@ -40,16 +40,10 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     impostaRoutineEditor(&routine);
     desk::prova::LogRegistrato log;
     toolbox::AISRecord opzioni(pds::lavmente::tracciato);
-    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
-    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
     // A section without a property its node hands over is a diagnostic, which fails the test.
     testing::PromptScriptato prompt;
     frmLavMenTel e;
-    prova::caricaEditorEsempio(e, opzioni);
-    if (::testing::Test::HasFatalFailure()) return;
-    prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
-    if (::testing::Test::HasFatalFailure()) return;
-    prova::completaAnagraficaEsempio(e);
+    prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
     if (::testing::Test::HasFatalFailure()) return;
     struct Caso {
         const char* nodo;
