@@ -133,6 +133,8 @@ struct CalcoloBustaSubContext {
     // The sports compensation of the payslip exempt from contributions (the "ESECSP" item).
     Dec esenteContributiSportivi;
     int32_t flagFribenComnat = 0, altriRapportiSegnalati = 0, statoRiportoB = 0;
+    // The warning that the year's fringe benefits passed their limit: 1 still to show, 2 shown.
+    int32_t statoAvvisoBenefit = 0;
     // The "RECOM" rows of the payslip (the entry checks); the year-2000 tax refund item: 'R' in
     // this payslip, 'G' paid by an earlier one, 'N' removed.
     Dec totaleRecuperiBusta;
