@@ -9,7 +9,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
-#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/detrfam_membri.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::labor {
@@ -40,25 +41,17 @@ bool altroSostituto(const TotaliBenefit& t, const char* rapporto) {
 // 1 when a dependent child (or a member in a child's place) is marked in any month of the year.
 bool figliACarico(int anno, int dipendente) {
     namespace df = pds::detrfam;
-    isam::ArchivioAperto detrfam("detrfam", 'r', 'm');
-    if (!detrfam || detrfam.lunghezzaRecord() < df::tracciato.lunghezza) return false;
-    std::vector<char> immagine(static_cast<std::size_t>(detrfam.lunghezzaRecord()), 0);
-    char* r = immagine.data();
-    pds::setLettera(r, df::DF_TIPO, 'A');
-    pds::setIntero(r, df::DF_ANNO, anno);
-    pds::setIntero(r, df::DF_DIPENDENTE, dipendente);
-    pds::setIntero(r, df::DF_PROGRESSIVO, 0);
-    for (int rc = detrfam.leggiDaChiave(immagine); rc == 0;
-         rc = detrfam.leggiSuccessivo(immagine)) {
-        if (pds::lettera(r, df::DF_TIPO) != 'A' || pds::intero(r, df::DF_ANNO) != anno ||
-            pds::intero(r, df::DF_DIPENDENTE) != dipendente)
-            break;
-        const char parentela = pds::lettera(r, df::DF_PARENTELA);
+    int handle = -1;
+    std::vector<char> r(static_cast<std::size_t>(df::tracciato.lunghezza), 0);
+    bool figli = false;
+    while (!figli && fnLeggiDetrfamSuccessivo("detrfam", &handle, anno, dipendente, r.data()) == 1) {
+        const char parentela = pds::lettera(r.data(), df::DF_PARENTELA);
         if (parentela != 'P' && parentela != 'F') continue;
-        for (int m = 0; m < df::DF_MESI.ripetizioni; ++m)
-            if (pds::lettera(r, df::DF_MESI, m) != 'N') return true;
+        for (int m = 0; m < df::DF_MESI.ripetizioni && !figli; ++m)
+            figli = pds::lettera(r.data(), df::DF_MESI, m) != 'N';
     }
-    return false;
+    if (handle >= 0) isam::isamcl(handle);
+    return figli;
 }
 
 Dec positivo(Dec v) { return v < Dec{} ? Dec{} : v; }
