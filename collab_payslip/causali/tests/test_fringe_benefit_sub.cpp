@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/fringe_benefit_sub.hpp"
 #include "collab_payslip/causali/tests/preparazione_prova.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -55,11 +56,14 @@ class FringeBenefitCollaboratore : public prova::PreparazioneVoci {
         testing::creaArchivio("detraz", "/usr/base/detraz");
         testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
         testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+        // The benefits and their adjustments are figures of the taxable bases, paid in neither the
+        // gross nor the net: the benefit in kind an informative row that keeps its amount ('2'),
+        // the others with no share in the gross (blank).
         prova::definizioneVoce(FRIBEN, "FRINGE BENEFIT", "FRIBEN", "+", "2", "0", "0");
-        prova::definizioneVoce(COMNAT, "AUTO AZIENDALE", "COMNAT", "+", "2", "1", "1");
-        prova::definizioneVoce(FRBECO_PIU, "CONGUAGLIO BENEFIT", "FRBECO", "+", "2", "1", "1");
-        prova::definizioneVoce(FRBECO_MENO, "RESTITUZIONE BENEFIT", "FRBECO", "-", "2", "1", "1");
-        prova::definizioneVoce(FRBEAZ, "BENEFIT ALTRI RAPPORTI", "FRBEAZ", "+", "2", "1", "1");
+        prova::definizioneVoce(COMNAT, "AUTO AZIENDALE", "COMNAT", "+", "0", "1", "1");
+        prova::definizioneVoce(FRBECO_PIU, "CONGUAGLIO BENEFIT", "FRBECO", "+", " ", "1", "1");
+        prova::definizioneVoce(FRBECO_MENO, "RESTITUZIONE BENEFIT", "FRBECO", "-", " ", "1", "1");
+        prova::definizioneVoce(FRBEAZ, "BENEFIT ALTRI RAPPORTI", "FRBEAZ", "+", " ", "1", "1");
         prova::definizioneVoce(BONBEN_ESENTE, "BONUS CARBURANTE", "BONBEN", "+", "2", "0", "0");
         prova::definizioneVoce(BONBEN_TASSATO, "BONUS CARBURANTE TASSATO", "BONBEN", "+", "2", "1",
                                "1");
@@ -206,7 +210,8 @@ TEST_F(FringeBenefitCollaboratore, LimiteDellAnno) {
 
 // March 2024, 600.00 of benefits in kind in the payslip: the year's benefits, the earlier
 // payslips' and the same employer's earlier employments' included, against 1,000.00 (2,000.00
-// with a child). Past it the row is taxed whole, not for the excess.
+// with a child). Past it the row is taxed whole, not for the excess. In 2021 the limit is 516.46:
+// 200.00 earlier and 300.00 now stay within, 220.00 and 300.00 pass it.
 TEST_F(FringeBenefitCollaboratore, ControlloDelMese) {
     struct Caso {
         const char* nome;
@@ -214,6 +219,9 @@ TEST_F(FringeBenefitCollaboratore, ControlloDelMese) {
         const char *importoPrima, *esentiAltroRapporto, *cfAltroRapporto;
         bool figlio;
         const char* atteso;
+        int anno = 2024;
+        const char* importo = "600";
+        const char* limite = "1.000,00";
     } casi[] = {
         // 300.00 + 600.00 = 900.00: within.
         {"entro", FRIBEN, "300", "0", "", false, " 00"},
@@ -227,11 +235,13 @@ TEST_F(FringeBenefitCollaboratore, ControlloDelMese) {
         {"stesso datore", 0, "0", "500", CF_DITTA, false, "Y11"},
         // Another employer's are left to the year-end step: 600.00.
         {"altro datore", 0, "0", "500", "98765432109     ", false, " 00"},
+        {"2021 entro", FRIBEN, "200", "0", "", false, " 00", 2021, "300", "516,46"},
+        {"2021 oltre", FRIBEN, "220", "0", "", false, "Y11", 2021, "300", "516,46"},
     };
     int collaboratore = 20;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        anno(2024, 3, 'B', ++collaboratore);
+        anno(c.anno, 3, 'B', ++collaboratore);
         if (c.figlio)
             prova::aggiungiFamiliare(collaboratore, 2024, 1, "F", "RSSGNN15C10H501X",
                                      core::numeroGiorno(2015, 3, 10), "100");
@@ -241,16 +251,16 @@ TEST_F(FringeBenefitCollaboratore, ControlloDelMese) {
         for (int n = 0; n < NUMERO_RIGHE; ++n)
             fnEliminaRigaCausaleSub(ctx_.get(), n);
         riga(0, COMPENSO, "3000");
-        riga(1, FRIBEN, "600");
+        riga(1, FRIBEN, c.importo);
         ctx_->statoAvvisoBenefit = 1;
         const bool oltre = std::string(c.atteso) == "Y11";
         if (oltre)
-            prompt_.atteso(GenereMessaggio::Avviso,
-                           "risulta superato il limite di 1.000,00 euro e pertanto i benefit");
+            prompt_.atteso(GenereMessaggio::Avviso, std::string("risulta superato il limite di ") +
+                                                        c.limite + " euro e pertanto i benefit");
         controlla();
         EXPECT_EQ(assoggettamento(1), c.atteso);
         EXPECT_EQ(assoggettamento(0).substr(1), "11");
-        EXPECT_EQ(conguaglio(sc::SC_BENEFIT_ESENTI_BUSTA), dec("600"));
+        EXPECT_EQ(conguaglio(sc::SC_BENEFIT_ESENTI_BUSTA), dec(c.importo));
         EXPECT_EQ(ctx_->statoAvvisoBenefit, oltre ? 2 : 1);
         EXPECT_TRUE(prompt_.esaurito());
     }
@@ -347,6 +357,49 @@ TEST_F(FringeBenefitCollaboratore, FineAnnoSoloInDicembreOAFineCollaborazione) {
     fineAnno();
     EXPECT_EQ(righe(), "701:300.00 703:1200.00");
     EXPECT_EQ(conguaglio(sc::SC_BENEFIT_ESENTI_ANNO), dec("1200"));
+}
+
+// The pay items' valuation holds the benefits to the limit with the amounts the rows end with,
+// whatever their order. A standing item comes unvalued (its unit amount only):
+// - March: 600.00 of benefits in kind, then 450.00 of conventional benefits: 1,050.00 passes
+//   1,000.00, so the 600.00 is taxed with the 450.00: taxable 3,000.00 + 600.00 + 450.00 =
+//   4,050.00, gross 3,000.00 + 450.00 (the benefit in kind stays outside it).
+// - December, 400.00 and 400.00 earlier and 300.00 now: the year's 1,100.00 taxed whole by the
+//   "FRBECO" row the valuation adds and values: taxable 3,000.00 + 1,100.00 = 4,100.00.
+TEST_F(FringeBenefitCollaboratore, ValorizzazioneDelleVoci) {
+    struct Caso {
+        int mese;
+        std::vector<std::pair<int, const char*>> righe, precedenti;
+        const char *dopo, *imponibile, *lordo;
+    } casi[] = {
+        {3, {{COMPENSO, "3000"}, {FRIBEN, "600"}, {COMNAT, "450"}}, {},
+         "708:3000.00 701:600.00 702:450.00", "4050", "3450"},
+        {12, {{COMPENSO, "3000"}, {FRIBEN, "300"}}, {{FRIBEN, "400"}, {FRIBEN, "400"}},
+         "708:3000.00 701:300.00 703:1100.00", "4100", "3000"},
+    };
+    int collaboratore = 60;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.mese);
+        anno(2024, c.mese, 'B', ++collaboratore);
+        int mese = 0;
+        for (const auto& [codice, importo] : c.precedenti)
+            prima(++mese, codice, importo);
+        for (int n = 0; n < NUMERO_RIGHE; ++n)
+            fnEliminaRigaCausaleSub(ctx_.get(), n);
+        int n = 0;
+        for (const auto& [codice, importo] : c.righe) {
+            riga(n, codice, importo);
+            pds::setDec(ctx_->righe[n++], rcb::RCB_IMPORTO, Dec{});
+        }
+        for (const pds::Campo* f : {&sb::SB_IMPONIBILE_FISCALE, &sb::SB_TOTALE_LORDO})
+            pds::setDec(busta_.data(), *f, Dec{});
+        ctx_->statoAvvisoBenefit = 0;
+        std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+        fnCalcolaCausaliBustaSub(ctx_.get(), altri.data(), 0);
+        EXPECT_EQ(righe(), c.dopo);
+        EXPECT_EQ(pds::dec(busta_.data(), sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(pds::dec(busta_.data(), sb::SB_TOTALE_LORDO), dec(c.lordo));
+    }
 }
 
 }  // namespace
