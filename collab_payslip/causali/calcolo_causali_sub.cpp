@@ -207,7 +207,8 @@ int limiteBenefitDopoRiga(CalcoloBustaSubContext* ctx, int n) {
         const char segno = pds::lettera(r, rcb::RCB_SEGNO);
         sbLimiteFringeBenefitSub(ctx);
         for (int k = std::min(n, NUMERO_RIGHE - 1); k >= 0; --k)
-            if (codiceRiga(ctx, k) == codice && pds::lettera(ctx->righe[k], rcb::RCB_SEGNO) == segno)
+            if (codiceRiga(ctx, k) == codice &&
+                pds::lettera(ctx->righe[k], rcb::RCB_SEGNO) == segno)
                 return k;
         return -1;
     }

@@ -167,8 +167,8 @@ void fnLimiteFringeBenefitSub(CalcoloBustaSubContext* ctx, char* limite) {
     const int collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     Dec valore;
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore,
-                                                          1, 1) == 0)
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore, 1,
+                                                          1) == 0)
         valore = labor::fnLimiteFringeBenefitAnno(
             anno, pds::lettera(anagrafica.data(), sd::SD_LIMITE_BENEFIT), collaboratore);
     valore.salva(limite, 7);

@@ -110,17 +110,17 @@ void impostaRigaFissa(CalcoloBustaSubContext* ctx, Dec importo, std::string_view
     if (n < 0) return;
     fnEliminaRigaCausaleSub(ctx, n);
     std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
-    const int letta = segno == '\0'
-                          ? fnLeggiCausalePersonalizzazioneSub(codice, definizione.data())
-                          : fnLeggiCausalePersonalizzazioneTipoSub(codice, segno, definizione.data());
+    const int letta =
+        segno == '\0' ? fnLeggiCausalePersonalizzazioneSub(codice, definizione.data())
+                      : fnLeggiCausalePersonalizzazioneTipoSub(codice, segno, definizione.data());
     if (letta == 1) {
         sbIntestaRigaCausaleSub(ctx, n, definizione.data());
         const Dec arrotondato = fnArrotondatoSub(importo, 0);
         char* riga = ctx->righe[n];
         pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, arrotondato);
-        pds::setDec(riga, rcb::RCB_IMPORTO,
-                    pds::lettera(definizione.data(), ca::CA_SEGNO) == '-' ? -arrotondato
-                                                                          : arrotondato);
+        pds::setDec(
+            riga, rcb::RCB_IMPORTO,
+            pds::lettera(definizione.data(), ca::CA_SEGNO) == '-' ? -arrotondato : arrotondato);
         *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
     }
     sbCompattaRigheCausaliSub(ctx);
@@ -356,8 +356,7 @@ bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegis
     return letti;
 }
 
-bool fnImportoCausaliBustaRegistrataSub(const char* busta,
-                                        std::span<const std::string_view> classi,
+bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::string_view> classi,
                                         bool assoluti, Dec& totale, char segno) {
     struct Somma {
         std::span<const std::string_view> classi;

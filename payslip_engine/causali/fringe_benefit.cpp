@@ -97,7 +97,8 @@ void leggiBusteAnno(const char* busta, int flag, labor::files::VisitatoreBusta v
 
 // The previous employments of the worker the numeric card names, through the visitor.
 void leggiRapportiPrecedenti(const char* ditta, const char* scheda,
-                             labor::svc5::VisitatoreDipPrec visitatore, labor::TotaliBenefit& totali) {
+                             labor::svc5::VisitatoreDipPrec visitatore,
+                             labor::TotaliBenefit& totali) {
     labor::svc5::StrutturaArchDipPrec richiesta;
     labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&richiesta);
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
@@ -215,8 +216,8 @@ int fnControllaLimiteFringeBenefit(CalcoloBustaContext* ctx, const char* ditta,
         leggiBusteAnno(busta, -1, fnSommaBenefitBustaControllo, totali);
         benefit += totali.benefit;
         tassati += totali.tassati;
-        leggiRapportiPrecedenti(ditta, scheda.data(), labor::fnSommaBenefitRapportoPrecedenteControllo,
-                                totali);
+        leggiRapportiPrecedenti(ditta, scheda.data(),
+                                labor::fnSommaBenefitRapportoPrecedenteControllo, totali);
         const Dec precedenti = totali.sx + totali.pe + totali.sc;
         if (benefit + tassati + precedenti > limite) {
             for (int n = 0; n <= ultima; ++n) {
@@ -295,8 +296,8 @@ void sbCalcolaFringeBenefitSoglia(CalcoloBustaContext* ctx, const char* ditta,
         if (esito.restituzione > Dec{}) {
             esito.restituzione.salva(valore, 7);
             if (pds::lettera(ditta, pds::ditte::DT_OPZIONE_BENEFIT) == 'X' || anno >= 2023)
-                fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_RESTITUZIONE_BENEFIT, 'C',
-                                             nullptr, valore, valore, 1);
+                fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_RESTITUZIONE_BENEFIT, 'C', nullptr,
+                                             valore, valore, 1);
             else
                 fnImpostaRigaPersonalizzazioneSegnoImporto(ctx, valore, "FRBECO", '-');
         }

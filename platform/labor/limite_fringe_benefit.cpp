@@ -44,7 +44,8 @@ bool figliACarico(int anno, int dipendente) {
     int handle = -1;
     std::vector<char> r(static_cast<std::size_t>(df::tracciato.lunghezza), 0);
     bool figli = false;
-    while (!figli && fnLeggiDetrfamSuccessivo("detrfam", &handle, anno, dipendente, r.data()) == 1) {
+    while (!figli &&
+           fnLeggiDetrfamSuccessivo("detrfam", &handle, anno, dipendente, r.data()) == 1) {
         const char parentela = pds::lettera(r.data(), df::DF_PARENTELA);
         if (parentela != 'P' && parentela != 'F') continue;
         for (int m = 0; m < df::DF_MESI.ripetizioni && !figli; ++m)
@@ -54,7 +55,9 @@ bool figliACarico(int anno, int dipendente) {
     return figli;
 }
 
-Dec positivo(Dec v) { return v < Dec{} ? Dec{} : v; }
+Dec positivo(Dec v) {
+    return v < Dec{} ? Dec{} : v;
+}
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace kal::labor {
 // the limit (`da`, `db`, `dc`), FRBECO already paid (`co`), FRBEAZ already paid (`az`) and the
 // give-back corrections (`ng`).
 struct TotaliBenefit {
-    const char* anagrafica = nullptr;  // the worker's master
+    const char* anagrafica = nullptr;     // the worker's master
     std::string_view codiceFiscaleDitta;  // the employer's tax code (16 characters)
     core::Dec limite;
     bool riaperta = false;  // the year worked again (calculation mode 1)

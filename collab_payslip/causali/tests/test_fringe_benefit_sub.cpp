@@ -97,8 +97,8 @@ class FringeBenefitCollaboratore : public prova::PreparazioneVoci {
         pds::setLettera(b, sb::SB_GENERE, genere);
         std::vector<char> m(LUNGHEZZA_RECORD, '\0');
         pds::setLettera(m.data(), sd::SD_LIMITE_BENEFIT, scelta);
-        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(m.data(), a, collaboratore, 3, 0),
-                  0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(m.data(), a, collaboratore, 3, 0), 0);
         ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx_->anagrafica, a,
                                                                     collaboratore, 1, 1),
                   0);
@@ -169,8 +169,7 @@ class FringeBenefitCollaboratore : public prova::PreparazioneVoci {
     }
     Dec conguaglio(const pds::Campo& c) const { return pds::dec(conguaglio_.data(), c); }
     void controlla() {
-        fnControllaLimiteFringeBenefitSub(ctx_.get(), ctx_->ditta, ctx_->anagrafica,
-                                          busta_.data());
+        fnControllaLimiteFringeBenefitSub(ctx_.get(), ctx_->ditta, ctx_->anagrafica, busta_.data());
     }
     void fineAnno() {
         sbCalcolaFringeBenefitSogliaSub(ctx_.get(), ctx_->ditta, ctx_->anagrafica, busta_.data());
@@ -191,12 +190,17 @@ TEST_F(FringeBenefitCollaboratore, LimiteDellAnno) {
         char scelta;
         const char* atteso;
     } casi[] = {
-        {2019, COLLABORATORE, ' ', "258.23"}, {2020, COLLABORATORE, ' ', "516.46"},
-        {2021, COLLABORATORE, ' ', "516.46"}, {2022, COLLABORATORE, ' ', "3000.00"},
+        {2019, COLLABORATORE, ' ', "258.23"},
+        {2020, COLLABORATORE, ' ', "516.46"},
+        {2021, COLLABORATORE, ' ', "516.46"},
+        {2022, COLLABORATORE, ' ', "3000.00"},
         // 2023: no limit of its own without children in the table: 258.23 stays.
-        {2023, COLLABORATORE, ' ', "258.23"}, {2023, COLLABORATORE, '2', "3000.00"},
-        {2024, COLLABORATORE, ' ', "1000.00"}, {2024, COLLABORATORE, '2', "2000.00"},
-        {2024, 8, ' ', "2000.00"},             {2024, 8, '3', "1000.00"},
+        {2023, COLLABORATORE, ' ', "258.23"},
+        {2023, COLLABORATORE, '2', "3000.00"},
+        {2024, COLLABORATORE, ' ', "1000.00"},
+        {2024, COLLABORATORE, '2', "2000.00"},
+        {2024, 8, ' ', "2000.00"},
+        {2024, 8, '3', "1000.00"},
         {2024, 9, ' ', "1000.00"},
     };
     for (const Caso& c : casi) {
@@ -296,28 +300,70 @@ TEST_F(FringeBenefitCollaboratore, FineAnno) {
         const char *righe, *esentiAnno, *rapporti, *tassatiAnno;
     } casi[] = {
         // 400.00 + 400.00 earlier, 300.00 now: 1,100.00 taxed whole.
-        {"oltre", {{FRIBEN, "400"}, {FRIBEN, "400"}}, "0", "", "701:300.00 703:1100.00",
-         "1100.00", "0.00", "0.00"},
+        {"oltre",
+         {{FRIBEN, "400"}, {FRIBEN, "400"}},
+         "0",
+         "",
+         "701:300.00 703:1100.00",
+         "1100.00",
+         "0.00",
+         "0.00"},
         // 300.00 of the year already taxed by an earlier adjustment: 800.00 left.
-        {"gia tassati", {{FRIBEN, "400"}, {FRIBEN, "400"}, {FRBECO_PIU, "300"}}, "0", "",
-         "701:300.00 703:800.00", "1100.00", "0.00", "0.00"},
+        {"gia tassati",
+         {{FRIBEN, "400"}, {FRIBEN, "400"}, {FRBECO_PIU, "300"}},
+         "0",
+         "",
+         "701:300.00 703:800.00",
+         "1100.00",
+         "0.00",
+         "0.00"},
         // 200.00 of conventional benefits taxed in the year, 300.00 exempt: 500.00 within the
         // limit, the 200.00 given back.
-        {"restituzione", {{COMNAT, "200"}}, "0", "", "701:300.00 704:-200.00", "300.00", "0.00",
+        {"restituzione",
+         {{COMNAT, "200"}},
+         "0",
+         "",
+         "701:300.00 704:-200.00",
+         "300.00",
+         "0.00",
          "200.00"},
         // 300.00 of another employer's benefits: 800.00 + 300.00 passes 1,000.00, both taxed.
-        {"altro datore", {{FRIBEN, "500"}}, "300", "98765432109     ",
-         "701:300.00 703:800.00 705:300.00", "800.00", "300.00", "0.00"},
+        {"altro datore",
+         {{FRIBEN, "500"}},
+         "300",
+         "98765432109     ",
+         "701:300.00 703:800.00 705:300.00",
+         "800.00",
+         "300.00",
+         "0.00"},
         // An earlier employment of another employer that alone passed the limit (1,200.00) was
         // taxed there: nothing of it here.
-        {"altro datore oltre", {{FRIBEN, "500"}}, "1200", "98765432109     ",
-         "701:300.00 703:800.00", "800.00", "1200.00", "0.00"},
+        {"altro datore oltre",
+         {{FRIBEN, "500"}},
+         "1200",
+         "98765432109     ",
+         "701:300.00 703:800.00",
+         "800.00",
+         "1200.00",
+         "0.00"},
         // Fuel bonuses of 250.00 exempt: the 50.00 beyond 200.00 counts, 960.00 + 50.00 > 1,000.
-        {"bonus carburante", {{FRIBEN, "660"}, {BONBEN_ESENTE, "250"}}, "0", "",
-         "701:300.00 703:1010.00", "1010.00", "0.00", "0.00"},
+        {"bonus carburante",
+         {{FRIBEN, "660"}, {BONBEN_ESENTE, "250"}},
+         "0",
+         "",
+         "701:300.00 703:1010.00",
+         "1010.00",
+         "0.00",
+         "0.00"},
         // 150.00 add nothing: 960.00 stays within, nothing taxed to give back.
-        {"bonus carburante entro", {{FRIBEN, "660"}, {BONBEN_ESENTE, "150"}}, "0", "",
-         "701:300.00", "960.00", "0.00", "0.00"},
+        {"bonus carburante entro",
+         {{FRIBEN, "660"}, {BONBEN_ESENTE, "150"}},
+         "0",
+         "",
+         "701:300.00",
+         "960.00",
+         "0.00",
+         "0.00"},
     };
     int collaboratore = 40;
     for (const Caso& c : casi) {
@@ -372,10 +418,18 @@ TEST_F(FringeBenefitCollaboratore, ValorizzazioneDelleVoci) {
         std::vector<std::pair<int, const char*>> righe, precedenti;
         const char *dopo, *imponibile, *lordo;
     } casi[] = {
-        {3, {{COMPENSO, "3000"}, {FRIBEN, "600"}, {COMNAT, "450"}}, {},
-         "708:3000.00 701:600.00 702:450.00", "4050", "3450"},
-        {12, {{COMPENSO, "3000"}, {FRIBEN, "300"}}, {{FRIBEN, "400"}, {FRIBEN, "400"}},
-         "708:3000.00 701:300.00 703:1100.00", "4100", "3000"},
+        {3,
+         {{COMPENSO, "3000"}, {FRIBEN, "600"}, {COMNAT, "450"}},
+         {},
+         "708:3000.00 701:600.00 702:450.00",
+         "4050",
+         "3450"},
+        {12,
+         {{COMPENSO, "3000"}, {FRIBEN, "300"}},
+         {{FRIBEN, "400"}, {FRIBEN, "400"}},
+         "708:3000.00 701:300.00 703:1100.00",
+         "4100",
+         "3000"},
     };
     int collaboratore = 60;
     for (const Caso& c : casi) {

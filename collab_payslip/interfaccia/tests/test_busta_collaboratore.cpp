@@ -743,8 +743,7 @@ TEST_F(BustaCollaboratore, FringeBenefitOltreIlLimiteTassatiPerIntero) {
         v.setDec(pds::sub_cbuste::SCB_IMPORTO, dec(c.febbraio), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", v.immagine()), 0);
         richiesta();
-        if (c.oltre)
-            prompt_.atteso(GenereMessaggio::Avviso, "superato il limite di 1.000,00 euro");
+        if (c.oltre) prompt_.atteso(GenereMessaggio::Avviso, "superato il limite di 1.000,00 euro");
         ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
         EXPECT_TRUE(prompt_.esaurito());
         EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3000"));
@@ -752,10 +751,10 @@ TEST_F(BustaCollaboratore, FringeBenefitOltreIlLimiteTassatiPerIntero) {
         EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibileFiscale));
         EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpefNetta));
         EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
-        EXPECT_EQ(pds::dec(pds::posto(host::operazione(record_.data()),
-                                      bho::BHO_SLOT_NUOVO_CONGUAGLIO),
-                          pds::sub_dati_conguaglio::SC_BENEFIT_ESENTI_BUSTA),
-                  dec("600"));
+        EXPECT_EQ(
+            pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+                     pds::sub_dati_conguaglio::SC_BENEFIT_ESENTI_BUSTA),
+            dec("600"));
     }
 }
 
