@@ -236,6 +236,7 @@ void valorizza(CalcoloBustaSubContext* ctx, char* r) {
 // found taxable by a later row's amount. The adjustment rows, which the limit itself sets, are
 // valued at their turn.
 void primoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati) {
+    const LettureBenefitInUsoSub letture(ctx);
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
         char* r = ctx->righe[n];
         if (!daValorizzare(r)) continue;

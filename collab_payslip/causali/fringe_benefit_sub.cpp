@@ -159,7 +159,67 @@ void righeFineAnno(CalcoloBustaSubContext* ctx, const EsitoBenefitAnno& esito) {
         fnImpostaRigaCausaleSub(ctx, esito.conguaglioAzienda, "FRBEAZ");
 }
 
+// The check's figures from the archives: the limit, the earlier payslips' benefits and those of
+// the same employer's earlier employments. False when the numeric sheet cannot be read.
+bool leggiControllo(CalcoloBustaSubContext* ctx, const char* ditta, const char* anagrafica,
+                    const char* busta, Dec& limite, TotaliBenefit& t) {
+    std::vector<char> scheda;
+    if (!leggiScheda(anagrafica, scheda)) return false;
+    limite = limiteDellAnno(ctx);
+    t.anagrafica = anagrafica;
+    t.codiceFiscaleDitta = pds::testo(ditta, pds::sub_ditte::DS_CODICE_FISCALE);
+    leggiBusteAnno(busta, fnSommaBenefitBustaControlloSub, &t);
+    leggiRapportiPrecedenti(ditta, scheda.data(), labor::fnSommaBenefitRapportoPrecedenteControllo,
+                            t);
+    return true;
+}
+
+// The year-end step's figures from the archives: the limit, the amount settled, the sheet's
+// benefits (unless the year is worked again), the earlier payslips' items and the earlier
+// employments'. False when the numeric sheet cannot be read.
+bool leggiFineAnno(CalcoloBustaSubContext* ctx, const char* ditta, const char* anagrafica,
+                   const char* busta, Dec& regolato, TotaliBenefit& t) {
+    std::vector<char> scheda;
+    if (!leggiScheda(anagrafica, scheda)) return false;
+    t.anagrafica = anagrafica;
+    t.codiceFiscaleDitta = pds::testo(ditta, pds::sub_ditte::DS_CODICE_FISCALE);
+    t.riaperta = ctx->codiceElaborazione == 1;
+    t.limite = limiteDellAnno(ctx);
+    regolato = pds::dec(scheda.data(), ns::NS_BENEFIT_REGOLATI);
+    if (!t.riaperta) {
+        t.ex = pds::dec(scheda.data(), ns::NS_BENEFIT_ESENTI);
+        t.tx = pds::dec(scheda.data(), ns::NS_BENEFIT_CONVENZIONALI);
+    }
+    leggiBusteAnno(busta, fnSommaBenefitBustaAnnoSub, &t);
+    leggiRapportiPrecedenti(ditta, scheda.data(), labor::fnSommaBenefitRapportoPrecedente, t);
+    return true;
+}
+
+// The archives' figures of one step (`quali` of the readings), read once while a valuation keeps
+// the readings in the context, every time otherwise.
+template <typename Leggi>
+bool figure(CalcoloBustaSubContext* ctx, LettureBenefitSub::Figure LettureBenefitSub::*quali,
+            Dec& valore, TotaliBenefit& t, Leggi leggi) {
+    if (ctx->lettureBenefit == nullptr) return leggi(valore, t);
+    LettureBenefitSub::Figure& f = ctx->lettureBenefit->*quali;
+    if (!f.lette) {
+        f.leggibili = leggi(f.valore, f.totali);
+        f.lette = true;
+    }
+    valore = f.valore;
+    t = f.totali;
+    return f.leggibili;
+}
+
 }  // namespace
+
+LettureBenefitInUsoSub::LettureBenefitInUsoSub(CalcoloBustaSubContext* ctx) : ctx_(ctx) {
+    ctx_->lettureBenefit = &letture_;
+}
+
+LettureBenefitInUsoSub::~LettureBenefitInUsoSub() {
+    ctx_->lettureBenefit = nullptr;
+}
 
 void fnLimiteFringeBenefitSub(CalcoloBustaSubContext* ctx, char* limite) {
     const char* b = ctx->busta;
@@ -182,9 +242,13 @@ int fnControllaLimiteFringeBenefitSub(CalcoloBustaSubContext* ctx, const char* d
     bool conBenefit = false;
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0 && !conBenefit; ++n)
         conBenefit = personalizzazioneE(ctx->righe[n], "FRIBEN");
-    std::vector<char> scheda;
-    if (!conBenefit || !leggiScheda(anagrafica, scheda)) return 0;
-    const Dec limite = limiteDellAnno(ctx);
+    if (!conBenefit) return 0;
+    Dec limite;
+    TotaliBenefit totali;
+    const auto leggi = [&](Dec& v, TotaliBenefit& t) {
+        return leggiControllo(ctx, ditta, anagrafica, busta, v, t);
+    };
+    if (!figure(ctx, &LettureBenefitSub::controllo, limite, totali, leggi)) return 0;
 
     Dec bustaBenefit, convenzionali;
     int ultima = -1;
@@ -205,12 +269,6 @@ int fnControllaLimiteFringeBenefitSub(CalcoloBustaSubContext* ctx, const char* d
     if (bustaBenefit.zero()) return 0;
     // The benefits the collaborator had elsewhere in the year would lie past the numeric sheet's
     // 2,048 bytes: no sheet of this payroll holds them, so they count as none.
-    TotaliBenefit totali;
-    totali.anagrafica = anagrafica;
-    totali.codiceFiscaleDitta = pds::testo(ditta, pds::sub_ditte::DS_CODICE_FISCALE);
-    leggiBusteAnno(busta, fnSommaBenefitBustaControlloSub, &totali);
-    leggiRapportiPrecedenti(ditta, scheda.data(), labor::fnSommaBenefitRapportoPrecedenteControllo,
-                            totali);
     const Dec anno = bustaBenefit + totali.benefit + convenzionali + totali.tassati + totali.sx +
                      totali.pe + totali.sc;
     if (anno > limite) {
@@ -232,21 +290,15 @@ void sbCalcolaFringeBenefitSogliaSub(CalcoloBustaSubContext* ctx, const char* di
     char* e = ctx->datiConguaglio;
     pds::setDec(e, sc::SC_BENEFIT_ESENTI_ANNO, Dec{});
     pds::setDec(e, sc::SC_BENEFIT_RAPPORTI_PRECEDENTI, Dec{});
-    TotaliBenefit totali;
-    totali.anagrafica = anagrafica;
-    totali.codiceFiscaleDitta = pds::testo(ditta, pds::sub_ditte::DS_CODICE_FISCALE);
-    totali.riaperta = ctx->codiceElaborazione == 1;
     // Outside the year-end payslip the limit and the settled amount stay zero: the totals are
     // then zero and the adjustment rows go.
+    TotaliBenefit totali;
     Dec regolato;
-    std::vector<char> scheda;
-    if (bustaDiFineAnno(busta) && leggiScheda(anagrafica, scheda)) {
-        totali.limite = limiteDellAnno(ctx);
-        regolato = pds::dec(scheda.data(), ns::NS_BENEFIT_REGOLATI);
-        if (!totali.riaperta) {
-            totali.ex = pds::dec(scheda.data(), ns::NS_BENEFIT_ESENTI);
-            totali.tx = pds::dec(scheda.data(), ns::NS_BENEFIT_CONVENZIONALI);
-        }
+    const auto leggi = [&](Dec& v, TotaliBenefit& t) {
+        return leggiFineAnno(ctx, ditta, anagrafica, busta, v, t);
+    };
+    if (bustaDiFineAnno(busta) &&
+        figure(ctx, &LettureBenefitSub::fineAnno, regolato, totali, leggi)) {
         for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
             const char* r = ctx->righe[n];
             const Dec importo = pds::dec(r, rcb::RCB_IMPORTO);
@@ -259,9 +311,6 @@ void sbCalcolaFringeBenefitSogliaSub(CalcoloBustaSubContext* ctx, const char* di
                 if (assoggettamentoFiscale(r) == '1') totali.bt += importo;
             }
         }
-        leggiBusteAnno(busta, fnSommaBenefitBustaAnnoSub, &totali);
-        leggiRapportiPrecedenti(ditta, scheda.data(), labor::fnSommaBenefitRapportoPrecedente,
-                                totali);
     }
     const EsitoBenefitAnno esito = labor::fnEsitoBenefitAnno(totali, regolato);
     pds::setDec(e, sc::SC_BENEFIT_ESENTI_ANNO, esito.esentiAnno);

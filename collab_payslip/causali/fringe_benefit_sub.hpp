@@ -9,8 +9,34 @@
 // give-back "FRBECO" '-' when the year ends within the limit.
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "platform/labor/limite_fringe_benefit.hpp"
 
 namespace kal::collab {
+
+// What the benefits' limit reads from the archives for the payslip in work (the numeric sheet,
+// the master's limit, the year's earlier payslips and the earlier employments), kept while the pay
+// items are valued: the limit's steps run at every row, and nothing they read changes meanwhile.
+struct LettureBenefitSub {
+    struct Figure {
+        bool lette = false, leggibili = false;
+        Dec valore;  // the check's limit, the year-end step's amount settled
+        labor::TotaliBenefit totali;
+    };
+    Figure controllo, fineAnno;
+};
+
+// Keeps the limit's readings in the context for its own life (one valuation of the pay items).
+class LettureBenefitInUsoSub {
+  public:
+    explicit LettureBenefitInUsoSub(CalcoloBustaSubContext* ctx);
+    ~LettureBenefitInUsoSub();
+    LettureBenefitInUsoSub(const LettureBenefitInUsoSub&) = delete;
+    LettureBenefitInUsoSub& operator=(const LettureBenefitInUsoSub&) = delete;
+
+  private:
+    CalcoloBustaSubContext* ctx_;
+    LettureBenefitSub letture_;
+};
 
 // The limit of the payslip's year into `limite` (7-byte decimal): zero when the collaborator's
 // master of the year cannot be read.

@@ -412,6 +412,8 @@ TEST_F(FringeBenefitCollaboratore, FineAnnoSoloInDicembreOAFineCollaborazione) {
 //   4,050.00, gross 3,000.00 + 450.00 (the benefit in kind stays outside it).
 // - December, 400.00 and 400.00 earlier and 300.00 now: the year's 1,100.00 taxed whole by the
 //   "FRBECO" row the valuation adds and values: taxable 3,000.00 + 1,100.00 = 4,100.00.
+// - The same with a give-back row of 200.00 left first from an earlier computation: it goes, and
+//   the fee that moves into its place is still valued (taxable 4,100.00, gross 3,000.00).
 TEST_F(FringeBenefitCollaboratore, ValorizzazioneDelleVoci) {
     struct Caso {
         int mese;
@@ -426,6 +428,12 @@ TEST_F(FringeBenefitCollaboratore, ValorizzazioneDelleVoci) {
          "3450"},
         {12,
          {{COMPENSO, "3000"}, {FRIBEN, "300"}},
+         {{FRIBEN, "400"}, {FRIBEN, "400"}},
+         "708:3000.00 701:300.00 703:1100.00",
+         "4100",
+         "3000"},
+        {12,
+         {{FRBECO_MENO, "200"}, {COMPENSO, "3000"}, {FRIBEN, "300"}},
          {{FRIBEN, "400"}, {FRIBEN, "400"}},
          "708:3000.00 701:300.00 703:1100.00",
          "4100",
