@@ -1,8 +1,10 @@
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "collab_payslip/causali/assoggettamento_causale_sub.hpp"
+#include "collab_payslip/causali/fringe_benefit_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -46,10 +48,8 @@ const pds::Campo* const totaliCausali[] = {&sb::SB_REDDITO_ESENTE,
                                            &sb::SB_DA_RIPORTARE,
                                            &sb::SB_TOTALE_INDENNITA_FINE_MANDATO};
 
-// The items whose amount stays when they are only shown ('2'), and the benefit items whose
-// yearly limit is checked row by row.
+// The items whose amount stays when they are only shown ('2').
 constexpr std::string_view conservati[] = {"DIFCOD", "BONBEN", "BENWEL", "FRIBEN"};
-constexpr std::string_view benefici[] = {"FRIBEN", "COMNAT", "BONBEN", "BENWEL"};
 
 Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
@@ -182,26 +182,77 @@ void completaRiga(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
     }
 }
 
-// A benefit item needs its yearly limit, whose check is not built: the payslip stops.
-bool beneficioSenzaLimite(CalcoloBustaSubContext* ctx, const char* r) {
-    for (std::string_view c : benefici)
-        if (personalizzazioneE(r, c)) {
-            sbRifiutaCalcoloSub(ctx, "Il limite annuo dei fringe benefit del collaboratore (voce " +
-                                         std::string(c) + ") non e' ancora disponibile");
-            return true;
-        }
-    return false;
+// A welfare benefit keeps its detail record for the host, whose entry is not built: the payslip
+// stops.
+bool welfareSenzaDettaglio(CalcoloBustaSubContext* ctx, const char* r) {
+    if (!personalizzazioneE(r, "BENWEL")) return false;
+    sbRifiutaCalcoloSub(ctx,
+                        "Il dettaglio del welfare del collaboratore (voce BENWEL) non e' ancora "
+                        "disponibile");
+    return true;
 }
 
+// The adjustment rows of the benefits' limit, which the limit's steps add and remove: they are
+// the only rows those steps move.
+bool rigaConguaglioBenefit(const char* r) {
+    return personalizzazioneE(r, "FRBECO") || personalizzazioneE(r, "FRBEAZ");
+}
+
+// The benefits' limit at row n. Its steps may remove or add adjustment rows, the other rows
+// keeping their order: the row's index afterwards, or -1 when the row itself went.
+int limiteBenefitDopoRiga(CalcoloBustaSubContext* ctx, int n) {
+    const char* r = ctx->righe[n];
+    if (rigaConguaglioBenefit(r)) {
+        const int codice = codiceRiga(ctx, n);
+        const char segno = pds::lettera(r, rcb::RCB_SEGNO);
+        sbLimiteFringeBenefitSub(ctx);
+        for (int k = std::min(n, NUMERO_RIGHE - 1); k >= 0; --k)
+            if (codiceRiga(ctx, k) == codice &&
+                pds::lettera(ctx->righe[k], rcb::RCB_SEGNO) == segno)
+                return k;
+        return -1;
+    }
+    int altre = 0;
+    for (int k = 0; k <= n; ++k)
+        if (!rigaConguaglioBenefit(ctx->righe[k])) ++altre;
+    sbLimiteFringeBenefitSub(ctx);
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0; ++k)
+        if (!rigaConguaglioBenefit(ctx->righe[k]) && --altre == 0) return k;
+    return n;
+}
+
+bool daValorizzare(const char* r) {
+    return !personalizzazioneE(r, "ESENSP") && !personalizzazioneE(r, "ESECSP") &&
+           valorizzabile(r) && pds::lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P';
+}
+
+void valorizza(CalcoloBustaSubContext* ctx, char* r) {
+    importoPrimoPassaggio(ctx, r);
+    segnoEArrotondamento(r);
+}
+
+// Every row is valued before the benefits' limit is looked at, so that the limit sees the
+// payslip's final amounts from the first row on: a benefit row completed as exempt is never
+// found taxable by a later row's amount. The adjustment rows, which the limit itself sets, are
+// valued at their turn.
 void primoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati) {
+    const LettureBenefitInUsoSub letture(ctx);
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
         char* r = ctx->righe[n];
-        if (personalizzazioneE(r, "ESENSP") || personalizzazioneE(r, "ESECSP") ||
-            !valorizzabile(r) || pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P')
+        if (!daValorizzare(r)) continue;
+        if (welfareSenzaDettaglio(ctx, r)) return;
+        if (!rigaConguaglioBenefit(r)) valorizza(ctx, r);
+    }
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = ctx->righe[n];
+        if (!daValorizzare(r)) continue;
+        if (rigaConguaglioBenefit(r)) valorizza(ctx, r);
+        const int m = limiteBenefitDopoRiga(ctx, n);
+        if (m < 0) {
+            --n;
             continue;
-        importoPrimoPassaggio(ctx, r);
-        segnoEArrotondamento(r);
-        if (beneficioSenzaLimite(ctx, r)) return;
+        }
+        n = m;
         completaRiga(ctx, n, altriDati);
         if (fermato(ctx)) return;
     }

@@ -7,6 +7,7 @@
 
 #include "collab_payslip/causali/aliquote_2022_sub.hpp"
 #include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
+#include "collab_payslip/causali/fringe_benefit_sub.hpp"
 #include "collab_payslip/causali/rate_addizionali_sub.hpp"
 #include "collab_payslip/causali/recuperi_sospesi_sub.hpp"
 #include "collab_payslip/causali/riduzione_acconto_2011_sub.hpp"
@@ -212,6 +213,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     bonusFamiglia(ctx);
     sbRecuperoRitenuteSospeseSub(ctx, b);
     if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);
+    sbLimiteFringeBenefitSub(ctx);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
 }
 

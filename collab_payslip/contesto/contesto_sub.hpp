@@ -38,6 +38,8 @@ struct DatiContratto {
     int32_t dataInizio = 0, dataFine = 0;
 };
 
+struct LettureBenefitSub;
+
 struct CalcoloBustaSubContext {
     int32_t codiceElaborazione = 0;
     int32_t modo = 0;
@@ -133,6 +135,10 @@ struct CalcoloBustaSubContext {
     // The sports compensation of the payslip exempt from contributions (the "ESECSP" item).
     Dec esenteContributiSportivi;
     int32_t flagFribenComnat = 0, altriRapportiSegnalati = 0, statoRiportoB = 0;
+    // The warning that the year's fringe benefits passed their limit: 1 still to show, 2 shown;
+    // what the limit read from the archives, while the pay items are valued.
+    int32_t statoAvvisoBenefit = 0;
+    LettureBenefitSub* lettureBenefit = nullptr;
     // The "RECOM" rows of the payslip (the entry checks); the year-2000 tax refund item: 'R' in
     // this payslip, 'G' paid by an earlier one, 'N' removed.
     Dec totaleRecuperiBusta;

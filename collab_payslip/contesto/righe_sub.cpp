@@ -95,6 +95,37 @@ int leggiPerPersonalizzazione(std::string_view codice, char* definizione, Prende
     return 1;
 }
 
+// The row of a personalisation (of that sign, unless the sign is '\0'), or the first free row,
+// set afresh from the definition with the amount rounded, negated for a '-' item, and fixed.
+void impostaRigaFissa(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice,
+                      char segno) {
+    const auto delSegno = [&](const char* r) {
+        return segno == '\0' || pds::lettera(r, rcb::RCB_SEGNO) == segno;
+    };
+    int n = -1;
+    for (int k = 0; k < NUMERO_RIGHE && n < 0; ++k)
+        if (inUso(ctx, k) && personalizzazioneE(ctx->righe[k], codice) && delSegno(ctx->righe[k]))
+            n = k;
+    if (n < 0) n = fnPrimaRigaLiberaSub(ctx);
+    if (n < 0) return;
+    fnEliminaRigaCausaleSub(ctx, n);
+    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
+    const int letta =
+        segno == '\0' ? fnLeggiCausalePersonalizzazioneSub(codice, definizione.data())
+                      : fnLeggiCausalePersonalizzazioneTipoSub(codice, segno, definizione.data());
+    if (letta == 1) {
+        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
+        const Dec arrotondato = fnArrotondatoSub(importo, 0);
+        char* riga = ctx->righe[n];
+        pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, arrotondato);
+        pds::setDec(
+            riga, rcb::RCB_IMPORTO,
+            pds::lettera(definizione.data(), ca::CA_SEGNO) == '-' ? -arrotondato : arrotondato);
+        *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
+    }
+    sbCompattaRigheCausaliSub(ctx);
+}
+
 }  // namespace
 
 int codiceRiga(const CalcoloBustaSubContext* ctx, int k) {
@@ -291,29 +322,16 @@ void fnImpostaImportoCausaleSub(CalcoloBustaSubContext* ctx, std::string_view co
 }
 
 void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice) {
-    int n = -1;
-    for (int k = 0; k < NUMERO_RIGHE && n < 0; ++k)
-        if (inUso(ctx, k) && personalizzazioneE(ctx->righe[k], codice)) n = k;
-    if (n < 0) n = fnPrimaRigaLiberaSub(ctx);
-    if (n < 0) return;
-    fnEliminaRigaCausaleSub(ctx, n);
-    std::vector<char> definizione(LUNGHEZZA_RECORD, '\0');
-    if (fnLeggiCausalePersonalizzazioneSub(codice, definizione.data()) == 1) {
-        sbIntestaRigaCausaleSub(ctx, n, definizione.data());
-        const Dec arrotondato = fnArrotondatoSub(importo, 0);
-        char* riga = ctx->righe[n];
-        pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, arrotondato);
-        pds::setDec(riga, rcb::RCB_IMPORTO,
-                    pds::lettera(definizione.data(), ca::CA_SEGNO) == '-' ? -arrotondato
-                                                                          : arrotondato);
-        *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
-    }
-    sbCompattaRigheCausaliSub(ctx);
+    impostaRigaFissa(ctx, importo, codice, '\0');
 }
 
-bool fnImportoCausaliBustaRegistrataSub(const char* busta,
-                                        std::span<const std::string_view> classi,
-                                        bool assoluti, Dec& totale, char segno) {
+void fnImpostaRigaImportoSegnoSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice,
+                                  char segno) {
+    impostaRigaFissa(ctx, importo, codice, segno);
+}
+
+bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegistrata voce,
+                                       void* dati) {
     namespace scb = pds::sub_cbuste;
     // The payslip's key: its record kind and the 9 bytes after it, which the pay-item record
     // shares under its own kind 'C'.
@@ -333,15 +351,31 @@ bool fnImportoCausaliBustaRegistrataSub(const char* busta,
             letti = false;
             continue;
         }
-        std::string_view classe = pds::testo(causa.data(), ca::CA_CLASSE);
-        while (!classe.empty() && (classe.back() == ' ' || classe.back() == '\0'))
-            classe.remove_suffix(1);
-        if (std::find(classi.begin(), classi.end(), classe) == classi.end()) continue;
-        if (segno != ' ' && pds::lettera(causa.data(), ca::CA_SEGNO) != segno) continue;
-        const Dec importo = pds::dec(r.data(), scb::SCB_IMPORTO, k);
-        totale += assoluti && importo.segno() < 0 ? -importo : importo;
+        voce(causa.data(), pds::dec(r.data(), scb::SCB_IMPORTO, k), dati);
     }
     return letti;
+}
+
+bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::string_view> classi,
+                                        bool assoluti, Dec& totale, char segno) {
+    struct Somma {
+        std::span<const std::string_view> classi;
+        bool assoluti;
+        char segno;
+        Dec& totale;
+    } somma{classi, assoluti, segno, totale};
+    return sbScorriCausaliBustaRegistrataSub(
+        busta,
+        [](const char* causa, Dec importo, void* dati) {
+            auto& s = *static_cast<Somma*>(dati);
+            std::string_view classe = pds::testo(causa, ca::CA_CLASSE);
+            while (!classe.empty() && (classe.back() == ' ' || classe.back() == '\0'))
+                classe.remove_suffix(1);
+            if (std::find(s.classi.begin(), s.classi.end(), classe) == s.classi.end()) return;
+            if (s.segno != ' ' && pds::lettera(causa, ca::CA_SEGNO) != s.segno) return;
+            s.totale += s.assoluti && importo.segno() < 0 ? -importo : importo;
+        },
+        &somma);
 }
 
 }  // namespace kal::collab

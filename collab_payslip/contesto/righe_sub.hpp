@@ -57,6 +57,17 @@ int fnPrimaRigaLiberaSub(const CalcoloBustaSubContext* ctx);
 // personalisation's definition with the amount rounded, negated for a '-' item, and fixed; the
 // rows compacted. Nothing is set when the personalisation has no definition.
 void fnImpostaRigaCausaleSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice);
+// Sets the row of a personalisation and sign (the first free row when there is none) afresh
+// from the definition of that personalisation and sign, as `fnImpostaRigaCausaleSub` does.
+void fnImpostaRigaImportoSegnoSub(CalcoloBustaSubContext* ctx, Dec importo, std::string_view codice,
+                                  char segno);
+// Visitor of a stored payslip's pay items: the item's definition and its stored amount.
+using VisitatoreCausaleRegistrata = void (*)(const char* definizione, Dec importo, void* dati);
+// Hands each pay item of a stored payslip (its "cbuste" record in the current folder) to `voce`:
+// false when the record or the definition of one of its items cannot be read (that item is
+// passed over).
+bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegistrata voce,
+                                       void* dati);
 // Adds into `totale` the amounts of a stored payslip's pay items (its "cbuste" record in the
 // current folder) whose personalisation is one of `classi`, each made positive when `assoluti`:
 // false when the record or the definition of one of its items cannot be read. With a sign other

@@ -278,7 +278,7 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
     ctx->crediti730 = {};
     ctx->totaleInteressiIncapienzaPrecedente730 = Dec{};
     ctx->rateAddCom = ctx->rateAddReg = ctx->rateAccCom = {};
-    ctx->altriRapportiSegnalati = ctx->statoRiportoB = 1;
+    ctx->altriRapportiSegnalati = ctx->statoRiportoB = ctx->statoAvvisoBenefit = 1;
     std::vector<char> scheda(LUNGHEZZA_RECORD, '\0');
     progressiviNumerica(ctx, scheda);
     ctx->importoRiferimentoAnagrafica = pds::dec(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI);

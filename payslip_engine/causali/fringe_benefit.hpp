@@ -12,30 +12,11 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The block of totals the benefit visitors add to. The check of an ordinary payslip gathers the
-// earlier payslips' exempt benefits and benefits in kind (`benefit`, `tassati`) and the
-// same-employer previous employments' three amounts (`sx`, `pe`, `sc`). The year-end step
-// gathers: exempt benefits (`ex`), taxed benefits in kind (`tx`), previous-employment benefits
-// for FRBEAZ (`pe`), the fuel bonus's exempt and taxed parts (`be`, `bt`), the same employer's
-// exempt and taxed amounts (`sx`, `sc`), the amounts of previous employments that alone passed
-// the limit (`da`, `db`, `dc`), FRBECO already paid (`co`), FRBEAZ already paid (`az`) and the
-// give-back corrections (`ng`).
-struct TotaliBenefit {
-    const char* anagrafica = nullptr;  // the employee master: its hiring date names the employment
-    const char* ditta = nullptr;       // the company record: its tax code names the employer
-    core::Dec limite;
-    bool riaperta = false;  // the year worked again (calculation mode 1)
-    core::Dec benefit, tassati;
-    core::Dec ex, tx, pe, be, bt, sx, sc, da, db, dc, co, az, ng;
-};
-
-// The payslip visitors of the check and of the year-end step, and the previous-employment
-// visitors of the two: each adds one stored payslip or one dipprec record to the block of totals
-// and answers 1 (go on).
+// The payslip visitors of the check and of the year-end step: each adds one stored payslip to
+// the block of totals (a `labor::TotaliBenefit`) and answers 1 (go on); the previous-employment
+// visitors of the two are the labour library's (platform/labor/limite_fringe_benefit.hpp).
 int fnSommaBenefitBustaControllo(char* busta, void* totali);
 int fnSommaBenefitBustaAnno(char* busta, void* totali);
-int fnSommaBenefitRapportoPrecedenteControllo(char* rapporto, void* totali);
-int fnSommaBenefitRapportoPrecedente(char* rapporto, void* totali);
 
 inline constexpr int CAUSALE_RESTITUZIONE_BENEFIT = 10527;
 inline constexpr int CAUSALE_RETTIFICA_RESTITUZIONE_BENEFIT = 10525;

@@ -664,13 +664,13 @@ void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci
 }
 
 // A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a benefit in kind among the standing items, whose yearly limit is not built. A row the host
+// a welfare benefit among the standing items, whose detail record is not built. A row the host
 // hands in gives way to the month's prepared table.
 TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    definizioneCausale(203, "FRINGE BENEFIT", "1", "1", "FRIBEN");
+    definizioneCausale(203, "WELFARE AZIENDALE", "0", "0", "BENWEL");
     vociFisseAnagrafica({{203, "100"}});
     pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "FRIBEN) non e' ancora disponibile");
+    prompt_.atteso(GenereMessaggio::Errore, "BENWEL) non e' ancora disponibile");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }
@@ -707,6 +707,69 @@ TEST_F(BustaCollaboratore, VociFisseValorizzateEAssoggettate) {
     EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 202);
     EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("120"));
     EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+}
+
+// The director's March 2024 with 600.00 of benefits in kind among his standing items (outside
+// the gross, exempt by their definition) and February's payslip, on the numeric sheet, with
+// benefits of its own. The limit of 2024 for a collaborator without dependent children is
+// 1,000.00 (L. 213/2023):
+// - February 300.00: 900.00 within the limit, nothing taxed: contribution base 3,000.00, director
+//   337.20; IRPEF taxable 2,662.80: 536.6659 + 329.47 x 35 % = 115.3145 -> 651.98, less 103.22 =
+//   548.76; net 3,000.00 - 337.20 - 548.76 = 2,114.04 -> 2,114.00.
+// - February 500.00: 1,100.00 passes the limit and the whole 600.00 is taxed, not the 100.00
+//   beyond it: contribution base 3,600.00, director 3,600.00 x 11.24 % = 404.64; IRPEF taxable
+//   3,195.36: 536.6659 + 862.03 x 35 % = 301.7105 -> 838.38, less 103.22 = 735.16; net
+//   3,000.00 - 404.64 - 735.16 = 1,860.20 -> 1,860.00 (difference -0.20). The user is told.
+TEST_F(BustaCollaboratore, FringeBenefitOltreIlLimiteTassatiPerIntero) {
+    pds::Record o(dz::tracciato);
+    o.setTesto(dz::DZ_TIPO, "O");
+    o.setIntero(dz::DZ_ANNO, 2024);
+    o.setDec(dz::DZ_LIMITE_BENEFIT, dec("1000"));
+    o.setDec(dz::DZ_LIMITE_BENEFIT_FIGLI, dec("2000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", o.immagine()), 0);
+    prova::definizioneVoce(203, "FRINGE BENEFIT", "FRIBEN", "+", "2", "0", "0");
+    vociFisseAnagrafica({{203, "600"}});
+    struct Caso {
+        const char *febbraio, *imponibileInps, *imponibileFiscale, *irpefNetta, *netto;
+        bool oltre;
+    } casi[] = {{"300", "3000", "2662.80", "548.76", "2114", false},
+                {"500", "3600", "3195.36", "735.16", "1860", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.febbraio);
+        for (const char* nome : {"buste", "cbuste"})
+            testing::creaArchivio(std::string("sub_") + nome, std::string("/usr/sub/0001/") + nome);
+        pds::Record f(sb::tracciato);
+        f.setTesto(sb::SB_TIPO, "B");
+        f.setIntero(sb::SB_ANNO, 2024);
+        f.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        f.setIntero(sb::SB_MESE, 2);
+        f.setTesto(sb::SB_GENERE, "B");
+        f.setTesto(sb::SB_AGGIORNATA, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", f.immagine()), 0);
+        pds::Record v(pds::sub_cbuste::tracciato);
+        v.setTesto(pds::sub_cbuste::SCB_TIPO, "C");
+        v.setIntero(pds::sub_cbuste::SCB_ANNO, 2024);
+        v.setIntero(pds::sub_cbuste::SCB_COLLABORATORE, COLLABORATORE);
+        v.setIntero(pds::sub_cbuste::SCB_MESE, 2);
+        v.setTesto(pds::sub_cbuste::SCB_GENERE, "B");
+        v.setIntero(pds::sub_cbuste::SCB_CODICE, 203, 0);
+        v.setTesto(pds::sub_cbuste::SCB_TIPO_RIGA, "C", 0);
+        v.setDec(pds::sub_cbuste::SCB_IMPORTO, dec(c.febbraio), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", v.immagine()), 0);
+        richiesta();
+        if (c.oltre) prompt_.atteso(GenereMessaggio::Avviso, "superato il limite di 1.000,00 euro");
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito());
+        EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3000"));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec(c.imponibileInps));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibileFiscale));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpefNetta));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        EXPECT_EQ(
+            pds::dec(pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+                     pds::sub_dati_conguaglio::SC_BENEFIT_ESENTI_BUSTA),
+            dec("600"));
+    }
 }
 
 // Every record of the company's archives a payslip is made of, and the contract, by archive.
@@ -1855,17 +1918,17 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMeseAnnullaIlConguaglioDellaPrima) {
         EXPECT_EQ(annullato.at(nome), senza.at(nome)) << nome;
 }
 
-// A second December payslip entered through the host and refused (a benefit in kind among the
-// director's standing items, whose yearly limit is not computed yet): the earlier payslip's
+// A second December payslip entered through the host and refused (a welfare benefit among the
+// director's standing items, whose detail record is not built yet): the earlier payslip's
 // withdrawn adjustment goes with it, every archive stays as the adjustment payslip left it.
 TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     conguaglioDiDicembreRegistrato();
     const auto prima = archiviBusta();
-    definizioneCausale(203, "FRINGE BENEFIT", "1", "1", "FRIBEN");
+    definizioneCausale(203, "WELFARE AZIENDALE", "0", "0", "BENWEL");
     vociFisseAnagrafica({{203, "100"}});
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
     prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
-    prompt_.atteso(GenereMessaggio::Errore, "FRIBEN) non e' ancora disponibile");
+    prompt_.atteso(GenereMessaggio::Errore, "BENWEL) non e' ancora disponibile");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(archiviBusta(), prima);

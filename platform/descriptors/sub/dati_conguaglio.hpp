@@ -192,6 +192,18 @@ inline constexpr Campo SC_NO_TAX_FAMILY_COEFFICIENTE{"SC_NO_TAX_FAMILY_COEFFICIE
 inline constexpr Campo SC_BONUS_CONGUAGLIO{"SC_BONUS_CONGUAGLIO", 391, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SC_TRATTAMENTO_CONGUAGLIO{"SC_TRATTAMENTO_CONGUAGLIO", 1625, 7, TipoCampo::Decimale, 5};
 
+// The fringe benefits against their yearly limit: the year's taxed benefits in kind (the same
+// employer's earlier employments included), the year's exempt benefits, the exempt benefits of
+// this payslip, and the benefits of the earlier employments.
+inline constexpr Campo SC_BENEFIT_TASSATI_ANNO{"SC_BENEFIT_TASSATI_ANNO", 545, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SC_BENEFIT_ESENTI_ANNO{"SC_BENEFIT_ESENTI_ANNO", 552, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo SC_BENEFIT_ESENTI_BUSTA{"SC_BENEFIT_ESENTI_BUSTA", 559, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SC_BENEFIT_RAPPORTI_PRECEDENTI{"SC_BENEFIT_RAPPORTI_PRECEDENTI", 566, 7,
+                                                      TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_CODICE_2028,
                                   SC_CONTRIBUTO_AGGIUNTIVO,
@@ -271,7 +283,11 @@ inline constexpr Campo campi[] = {SC_TIPO,
                                   SC_NO_TAX_FAMILY_ALTRI,
                                   SC_NO_TAX_FAMILY_COEFFICIENTE,
                                   SC_BONUS_CONGUAGLIO,
-                                  SC_TRATTAMENTO_CONGUAGLIO};
+                                  SC_TRATTAMENTO_CONGUAGLIO,
+                                  SC_BENEFIT_TASSATI_ANNO,
+                                  SC_BENEFIT_ESENTI_ANNO,
+                                  SC_BENEFIT_ESENTI_BUSTA,
+                                  SC_BENEFIT_RAPPORTI_PRECEDENTI};
 
 inline constexpr Tracciato tracciato{"sub_dati_conguaglio", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

@@ -227,6 +227,10 @@ inline constexpr Campo SD_ALIQUOTA_FISSA_NUMERICA{"SD_ALIQUOTA_FISSA_NUMERICA", 
 // The name of the municipality of the collaborator's surtax.
 inline constexpr Campo SD_NOME_COMUNE{"SD_NOME_COMUNE", 138, 25, TipoCampo::Testo, 0};
 
+// The collaborator's own choice of the fringe benefits' yearly limit: '2' the limit with
+// dependent children, '3' the one without; otherwise the family members decide.
+inline constexpr Campo SD_LIMITE_BENEFIT{"SD_LIMITE_BENEFIT", 259, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_QUALIFICA_ENPALS,
                                   SD_DATA_NASCITA,
@@ -320,7 +324,8 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_RIMBORSI_IN_BUSTA,
                                   SD_RIMBORSI_NEL_RICALCOLO,
                                   SD_ALIQUOTA_FISSA_NUMERICA,
-                                  SD_NOME_COMUNE};
+                                  SD_NOME_COMUNE,
+                                  SD_LIMITE_BENEFIT};
 
 // The index of the walk by year, letter and tax code (the people archives' second key).
 inline constexpr int CHIAVE_ANNO_CODICE_FISCALE = 1;

@@ -196,6 +196,13 @@ inline constexpr Campo NS_GIORNI_CREDITO{"NS_GIORNI_CREDITO", 1335, 2, TipoCampo
 inline constexpr Campo NS_PERCENTUALE_CREDITO{"NS_PERCENTUALE_CREDITO", 300, 7, TipoCampo::Decimale,
                                               5};
 
+// The benefits of the year carried onto the sheet: the conventional benefits and the benefits in
+// kind; and a benefit amount already settled outside the payslips.
+inline constexpr Campo NS_BENEFIT_CONVENZIONALI{"NS_BENEFIT_CONVENZIONALI", 518, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_BENEFIT_ESENTI{"NS_BENEFIT_ESENTI", 525, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_BENEFIT_REGOLATI{"NS_BENEFIT_REGOLATI", 567, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
                                   NS_IMPONIBILE_INPS,
@@ -277,7 +284,10 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_NO_TAX_FAMILY_FIGLI_DISABILI,
                                   NS_NO_TAX_FAMILY_ALTRI,
                                   NS_GIORNI_CREDITO,
-                                  NS_PERCENTUALE_CREDITO};
+                                  NS_PERCENTUALE_CREDITO,
+                                  NS_BENEFIT_CONVENZIONALI,
+                                  NS_BENEFIT_ESENTI,
+                                  NS_BENEFIT_REGOLATI};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
