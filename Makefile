@@ -232,8 +232,12 @@ test: build-test
 fuzz: deps
 	scripts/fuzz.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# The gallery's pictures; when `make run` has made the sample installation, also the UniEmens-CIG
+# sections on its own month (company 0007's March) in build/gallery/esempio.
 gallery: build
 	$(BUILD)/bin/kal_galleria build/gallery
+	if [ -d $(SAMPLE)/dati ]; then \
+	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_galleria build/gallery/esempio $(SAMPLE); fi
 
 bench: build
 	$(BUILD)/bench/bench_archivi
