@@ -1,7 +1,8 @@
 // The gallery's pictures of the UniEmens-CIG sections on the sample installation's own month, as
 // `make run` leaves it: the foundry 0007's clerk MARINI LUCA in March 2024, on ordinary CIG paid
 // directly by INPS from Monday 4 to Friday 15 March (ticket 2024CIGO00041293), with the element
-// the monthly computation wrote for him, its weeks, its daily calendar and its payment data.
+// the monthly computation wrote for him, its weeks, its daily calendar and its payment data; and
+// the photographs of those sections, which the pictures on the tests' month take too.
 
 #include <QTabWidget>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
@@ -50,6 +52,58 @@ bool leggiDelMese(toolbox::AISArchivio& archivio, const std::string& nome, toolb
 
 }  // namespace
 
+void fotografaSezioneUniemensCig(toolbox::AISRecord& teleR, toolbox::AISRecord& mtele,
+                                 toolbox::PdsDescrittore& pds, int ditta,
+                                 const Fotografa& fotografa, const QString& nome) {
+    desk::editor::ucUniemensCig cig;
+    cig.IUCGest_ImVar(1);
+    cig.IUCGest_Record(&teleR);
+    cig.ImpostaProprieta("RecordMTele", &mtele);
+    cig.IUCGest_myPds(&pds);
+    cig.CodiceAzienda(ditta);
+    cig.IUCGest_sbAttachDetachCtls(true);
+    cig.resize(820, 560);
+    cig.show();
+    fotografa(cig, nome);
+    cig.IUCGest_sbAttachDetachCtls(false);
+    cig.IUCGest_TerminaUSC();
+}
+
+void fotografaElementoUniemensCig(toolbox::AISRecord& elemento, toolbox::AISRecord& teleR,
+                                  toolbox::AISRecord& mtele, toolbox::PdsDescrittore& pds,
+                                  int ditta, const Fotografa& fotografa, const QString& prefisso) {
+    desk::editor::frmInsModUniemensCig d;
+    d.RecordMTele(&mtele);
+    d.RecordTeleR(&teleR);
+    d.Pds(&pds);
+    d.CodiceAzienda(ditta);
+    d.Record(&elemento);
+    d.NuovaRiga(false);
+    d.ImVar(1);
+    d.Form_Load();
+    d.resize(980, 640);
+    d.show();
+    const char* pagine[] = {"settimane", "calendario", "pagamento", "info"};
+    for (int p = 0; p < 4; ++p) {
+        d.SSTab()->setCurrentIndex(p);
+        fotografa(d, prefisso + pagine[p]);
+    }
+    d.Annulla();
+}
+
+void fotografaInfoAggiuntivaUniemensCig(toolbox::AISRecord& info, toolbox::AISRecord& elemento,
+                                        int modo, const Fotografa& fotografa, const QString& nome) {
+    desk::editor::frmUniemensCigInfoAgg d;
+    d.Record(&info);
+    d.ImVar(modo);
+    d.RecordTeleR(&elemento);
+    d.Form_Load();
+    d.resize(460, d.sizeHint().height());
+    d.show();
+    fotografa(d, nome);
+    d.Record(nullptr);
+}
+
 bool fotografaUniemensCigEsempio(const std::function<void(QWidget&, const QString&)>& fotografa) {
     toolbox::PdsDescrittore pds;
     if (!pds.ApriDescrittore("lavmente")) return false;
@@ -68,53 +122,16 @@ bool fotografaUniemensCigEsempio(const std::function<void(QWidget&, const QStrin
         return false;
     }
 
-    {
-        desk::editor::ucUniemensCig cig;
-        cig.IUCGest_ImVar(1);
-        cig.IUCGest_Record(teleR.get());
-        cig.ImpostaProprieta("RecordMTele", mtele.get());
-        cig.IUCGest_myPds(&pds);
-        cig.CodiceAzienda(DITTA);
-        cig.IUCGest_sbAttachDetachCtls(true);
-        cig.resize(820, 560);
-        cig.show();
-        fotografa(cig, QStringLiteral("esempio_ucUniemensCig"));
-        cig.IUCGest_sbAttachDetachCtls(false);
-        cig.IUCGest_TerminaUSC();
-    }
-    {
-        desk::editor::frmInsModUniemensCig d;
-        d.RecordMTele(mtele.get());
-        d.RecordTeleR(teleR.get());
-        d.Pds(&pds);
-        d.CodiceAzienda(DITTA);
-        d.Record(&elemento);
-        d.NuovaRiga(false);
-        d.ImVar(1);
-        d.Form_Load();
-        d.resize(980, 640);
-        d.show();
-        const char* pagine[] = {"settimane", "calendario", "pagamento", "info"};
-        for (int p = 0; p < 4; ++p) {
-            d.SSTab()->setCurrentIndex(p);
-            fotografa(d, QStringLiteral("esempio_riga_elemento_uniemens_cig_") + pagine[p]);
-        }
-        d.Annulla();
-    }
+    fotografaSezioneUniemensCig(*teleR, *mtele, pds, DITTA, fotografa,
+                                QStringLiteral("esempio_ucUniemensCig"));
+    fotografaElementoUniemensCig(elemento, *teleR, *mtele, pds, DITTA, fotografa,
+                                 QStringLiteral("esempio_riga_elemento_uniemens_cig_"));
     // A new additional-information row of the element, as its page opens it.
-    {
-        auto info = pds.RecordVuoto(36);
-        if (info == nullptr) return false;
-        desk::editor::frmUniemensCigInfoAgg d;
-        d.Record(info.get());
-        d.ImVar(0);
-        d.RecordTeleR(&elemento);
-        d.Form_Load();
-        d.resize(460, d.sizeHint().height());
-        d.show();
-        fotografa(d, QStringLiteral("esempio_riga_informazioni_aggiuntive_uniemens_cig"));
-        d.Record(nullptr);
-    }
+    auto info = pds.RecordVuoto(36);
+    if (info == nullptr) return false;
+    fotografaInfoAggiuntivaUniemensCig(
+        *info, elemento, 0, fotografa,
+        QStringLiteral("esempio_riga_informazioni_aggiuntive_uniemens_cig"));
     return true;
 }
 
