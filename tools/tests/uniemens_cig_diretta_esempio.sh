@@ -75,6 +75,11 @@ giorni="$marini/Giorno/EventoGiorn[CodiceEventoGiorn='COR'][NumOreEvento=800]"
 atteso "giorni COR del calendario" "$(valore "count($giorni[IdentEventoCIG='$ticket'])")" 10
 atteso "4 marzo" "$(valore "$marini/Giorno[@GG=4]/EventoGiorn/CodiceEventoGiorn")" COR
 atteso "16 marzo" "$(valore "count($marini/Giorno[@GG=16]/EventoGiorn)")" 0
+# The UniEmens-CIG element the month's computation wrote for the event paid directly: one, in
+# the foundry's archive of the elements.
+elementi=$("$dati_esempio" --radice "$radice" --riepilogo |
+  awk '$1 == "lav/0007/unicig_r" {print $4}')
+atteso "elementi UniEmens-CIG" "$elementi" 1
 quadratura="$posizione/DenunciaAziendale/DatiQuadraturaRetrContr"
 atteso "totale a debito" "$(valore "$quadratura/TotaleADebito")" 413
 atteso "totale a credito" "$(valore "$quadratura/TotaleACredito")" 77

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -78,10 +80,10 @@ constexpr int FERRARI = 1;
 constexpr int COLOMBO = 2;
 constexpr int RICCI = 3;
 
-// The pay items of the employee's stored March 2024 base payslip of company 2, one "code
-// quantity amount" text each, in their order; empty when the record cannot be read.
-std::vector<std::string> vociBustaDiMarzo(int dipendente) {
-    isam::ArchivioAperto cbuste("/usr/pag/0002/cbuste", 'r', 'm');
+// The pay items of the employee's stored March 2024 base payslip of the company (2 unless said),
+// one "code quantity amount" text each, in their order; empty when the record cannot be read.
+std::vector<std::string> vociBustaDiMarzo(int dipendente, int ditta = DITTA) {
+    isam::ArchivioAperto cbuste(fmt::format("/usr/pag/{:04d}/cbuste", ditta), 'r', 'm');
     if (!cbuste) return {};
     pds::Record chiave(cb::tracciato);
     chiave.setTesto(cb::CB_TIPO, "C");
@@ -204,6 +206,45 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
         registrate.push_back(b.dipendente);
     std::sort(registrate.begin(), registrate.end());
     EXPECT_EQ(registrate, (std::vector<int>{FERRARI, RICCI})) << testo;
+}
+
+// The March 2024 payslip of the sample's foundry (0007 FONDERIE PRENESTINE SRL, metalworking
+// industry, 12 employees, keeps attendance). Its clerk MARINI LUCA, 2,050.00 a month, was on
+// ordinary CIG paid directly by INPS (type 6) from Monday 4 to Friday 15 March, zero hours: INPS
+// pays the allowance, the company pays only the days he worked.
+//   the two CIG weeks, Monday to Saturday, are twelve 26ths: 2,050.00 x 14 / 26 = 1,103.85; the
+//   80 CIG hours stand on the payslip without amount (68, the "CIGFI" item);
+//   INPS on 1,104 at 9.19 % (no extraordinary-supplement share up to 15 employees) = 101.46, less
+//   the 2024 cut of 7 % (1,104 x 7 % = 77.28) = 24.18;
+//   IRPEF taxable 1,103.85 - 24.18 = 1,079.67, at 23 % = 248.32; the employee deduction on the
+//   declared 24,500.00 a year is 2,230.35, for the 21 days the company pays (31 less the 10
+//   working days of the CIG, on whose allowance INPS applies it): x 21 / 365 = 128.32;
+//   net tax 248.32 - 128.32 = 120.00; net 1,103.85 - 24.18 - 120.00 = 959.67.
+TEST(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
+    constexpr int FONDERIA = 7;
+    constexpr int MARINI = 1;
+    kal::testing::RadiceTemporanea radice;
+    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                  strumenti::BusteEsempio::DaCalcolare),
+              0);
+    app::EsitoLotto esito;
+    const std::string testo = app::prova::eseguiCatturando([&] {
+                                  esito = app::elaboraLottoMese({FONDERIA, 2024, 3, 2}, stdout);
+                                  return esito.risposta;
+                              }).testo;
+    ASSERT_EQ(esito.risposta, 0) << testo;
+    ASSERT_EQ(esito.registrate.size(), 1u) << testo;
+    const app::BustaRegistrata& b = esito.registrate[0];
+    EXPECT_EQ(b.dipendente, MARINI);
+    EXPECT_EQ(b.lordo, "1103.85");
+    EXPECT_EQ(b.inps, "24.18");
+    EXPECT_EQ(b.imponibileIrpef, "1079.67");
+    EXPECT_EQ(b.impostaNetta, "120.00");
+    EXPECT_EQ(b.netto, "959.67");
+    std::vector<std::string> voci;
+    for (const std::string& v : vociBustaDiMarzo(MARINI, FONDERIA))
+        if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
+    EXPECT_EQ(voci, (std::vector<std::string>{"68 80.00 0.00"})) << testo;
 }
 
 }  // namespace
