@@ -30,9 +30,10 @@ errori=0
 # 9.19 % (no extraordinary-supplement share up to 15 employees) = 101.46, less the 2024 cut of
 # 7 % (1,104 x 7 % = 77.28) = 24.18. IRPEF taxable 1,103.85 - 24.18 = 1,079.67, at 23 % = 248.32;
 # the employee deduction on the declared yearly income of 24,500.00 is 2,230.35 a year, for the
-# 21 days the company pays (March's 31 less the 10 working days of the CIG, whose deduction INPS
-# applies to the allowance): 2,230.35 x 21 / 365 = 128.32. Net tax 248.32 - 128.32 = 120.00. Net
-# pay 1,103.85 - 24.18 - 120.00 = 959.67.
+# days of the pay the company pays (INPS applies it to the allowance for the rest): the 14 paid
+# days and the month's 10 rest days in their proportion, 14 x 10 / 21 = 6.67, up to 7: 21 days,
+# 2,230.35 x 21 / 365 = 128.32. Net tax 248.32 - 128.32 = 120.00. Net pay 1,103.85 - 24.18 -
+# 120.00 = 959.67.
 riga=$(grep -E '^ +1 +1103\.85' "$radice/lotto.txt" || true)
 if [ "$(echo "$riga" | awk '{print $2, $3, $4, $5, $6}')" != "1103.85 24.18 1079.67 120.00 959.67" ]
 then

@@ -217,8 +217,9 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
 //   INPS on 1,104 at 9.19 % (no extraordinary-supplement share up to 15 employees) = 101.46, less
 //   the 2024 cut of 7 % (1,104 x 7 % = 77.28) = 24.18;
 //   IRPEF taxable 1,103.85 - 24.18 = 1,079.67, at 23 % = 248.32; the employee deduction on the
-//   declared 24,500.00 a year is 2,230.35, for the 21 days the company pays (31 less the 10
-//   working days of the CIG, on whose allowance INPS applies it): x 21 / 365 = 128.32;
+//   declared 24,500.00 a year is 2,230.35, for the days of the pay the company pays (INPS applies
+//   it to the allowance for the rest): the 14 paid days and the month's 10 rest days in their
+//   proportion, 14 x 10 / 21 = 6.67, up to 7: 21 days, x 21 / 365 = 128.32;
 //   net tax 248.32 - 128.32 = 120.00; net 1,103.85 - 24.18 - 120.00 = 959.67.
 TEST(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
     constexpr int FONDERIA = 7;
