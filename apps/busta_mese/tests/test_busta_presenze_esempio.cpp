@@ -103,6 +103,17 @@ std::vector<std::string> vociBustaDiMarzo(int dipendente, int ditta = DITTA) {
     return voci;
 }
 
+// The engine's run over the company's employees for March 2024 (the sample installation made
+// first): its outcome, with the front's output in `testo`.
+app::EsitoLotto lottoDiMarzo(int ditta, std::string& testo) {
+    app::EsitoLotto esito;
+    testo = app::prova::eseguiCatturando([&] {
+                esito = app::elaboraLottoMese({ditta, 2024, 3, 2}, stdout);
+                return esito.risposta;
+            }).testo;
+    return esito;
+}
+
 struct AttesaBusta {
     int dipendente;
     const char* lordo;
@@ -113,16 +124,31 @@ struct AttesaBusta {
     std::vector<std::string> voci;  // every item but the IVS cut, in the payslip's order
 };
 
+// The employee's registered payslip of the run has the figures and items expected.
+void verificaBusta(const app::EsitoLotto& esito, const AttesaBusta& a, int ditta,
+                   const std::string& testo) {
+    const app::BustaRegistrata* busta = nullptr;
+    for (const app::BustaRegistrata& b : esito.registrate)
+        if (b.dipendente == a.dipendente) busta = &b;
+    ASSERT_NE(busta, nullptr) << "dipendente " << a.dipendente << "\n" << testo;
+    EXPECT_EQ(busta->lordo, a.lordo) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->inps, a.inps) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->imponibileIrpef, a.imponibileIrpef) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->impostaNetta, a.impostaNetta) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->netto, a.netto) << "dipendente " << a.dipendente;
+    std::vector<std::string> voci;
+    for (const std::string& v : vociBustaDiMarzo(a.dipendente, ditta))
+        if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
+    EXPECT_EQ(voci, a.voci) << "dipendente " << a.dipendente;
+}
+
 TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                   strumenti::BusteEsempio::DaCalcolare),
               0);
-    app::EsitoLotto esito;
-    const std::string testo = app::prova::eseguiCatturando([&] {
-                                  esito = app::elaboraLottoMese({DITTA, 2024, 3, 2}, stdout);
-                                  return esito.risposta;
-                              }).testo;
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(DITTA, testo);
     ASSERT_EQ(esito.risposta, 0) << testo;
     EXPECT_TRUE(esito.rifiutate.empty()) << testo;
     // The sickness is paid by the company's own items, not handed to an INPS statement.
@@ -157,21 +183,8 @@ TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
          "1658.79",
          {"65 84.00 -1068.21", "62 84.00 804.66"}},
     };
-    for (const AttesaBusta& a : attese) {
-        const app::BustaRegistrata* busta = nullptr;
-        for (const app::BustaRegistrata& b : esito.registrate)
-            if (b.dipendente == a.dipendente) busta = &b;
-        ASSERT_NE(busta, nullptr) << "dipendente " << a.dipendente << "\n" << testo;
-        EXPECT_EQ(busta->lordo, a.lordo) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->inps, a.inps) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->imponibileIrpef, a.imponibileIrpef) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->impostaNetta, a.impostaNetta) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->netto, a.netto) << "dipendente " << a.dipendente;
-        std::vector<std::string> voci;
-        for (const std::string& v : vociBustaDiMarzo(a.dipendente))
-            if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
-        EXPECT_EQ(voci, a.voci) << "dipendente " << a.dipendente;
-    }
+    for (const AttesaBusta& a : attese)
+        verificaBusta(esito, a, DITTA, testo);
 }
 
 // Without the company's authorised CIG event of the week, COLOMBO's CIG row finds no event to be
@@ -191,11 +204,8 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
                 ASSERT_EQ(evcig.cancella(e), 0);
             }
     }
-    app::EsitoLotto esito;
-    const std::string testo = app::prova::eseguiCatturando([&] {
-                                  esito = app::elaboraLottoMese({DITTA, 2024, 3, 2}, stdout);
-                                  return esito.risposta;
-                              }).testo;
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(DITTA, testo);
     ASSERT_EQ(esito.rifiutate.size(), 1u) << testo;
     EXPECT_EQ(esito.rifiutate[0].dipendente, COLOMBO);
     EXPECT_EQ(esito.rifiutate[0].azione, 11);
@@ -228,24 +238,14 @@ TEST(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
                                                   strumenti::BusteEsempio::DaCalcolare),
               0);
-    app::EsitoLotto esito;
-    const std::string testo = app::prova::eseguiCatturando([&] {
-                                  esito = app::elaboraLottoMese({FONDERIA, 2024, 3, 2}, stdout);
-                                  return esito.risposta;
-                              }).testo;
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(FONDERIA, testo);
     ASSERT_EQ(esito.risposta, 0) << testo;
-    ASSERT_EQ(esito.registrate.size(), 1u) << testo;
-    const app::BustaRegistrata& b = esito.registrate[0];
-    EXPECT_EQ(b.dipendente, MARINI);
-    EXPECT_EQ(b.lordo, "1103.85");
-    EXPECT_EQ(b.inps, "24.18");
-    EXPECT_EQ(b.imponibileIrpef, "1079.67");
-    EXPECT_EQ(b.impostaNetta, "120.00");
-    EXPECT_EQ(b.netto, "959.67");
-    std::vector<std::string> voci;
-    for (const std::string& v : vociBustaDiMarzo(MARINI, FONDERIA))
-        if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
-    EXPECT_EQ(voci, (std::vector<std::string>{"68 80.00 0.00"})) << testo;
+    EXPECT_EQ(esito.registrate.size(), 1u) << testo;
+    // The CIG hours (68) without amount.
+    verificaBusta(esito,
+                  {MARINI, "1103.85", "24.18", "1079.67", "120.00", "959.67", {"68 80.00 0.00"}},
+                  FONDERIA, testo);
 }
 
 }  // namespace
