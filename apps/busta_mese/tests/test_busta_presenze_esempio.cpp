@@ -124,6 +124,17 @@ struct AttesaBusta {
     std::vector<std::string> voci;  // every item but the IVS cut, in the payslip's order
 };
 
+// The sample installation without the engine's payslips, in a root of its own.
+class BustaPresenzeEsempio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                      strumenti::BusteEsempio::DaCalcolare),
+                  0);
+    }
+    kal::testing::RadiceTemporanea radice;
+};
+
 // The employee's registered payslip of the run has the figures and items expected.
 void verificaBusta(const app::EsitoLotto& esito, const AttesaBusta& a, int ditta,
                    const std::string& testo) {
@@ -142,11 +153,7 @@ void verificaBusta(const app::EsitoLotto& esito, const AttesaBusta& a, int ditta
     EXPECT_EQ(voci, a.voci) << "dipendente " << a.dipendente;
 }
 
-TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
-    kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
+TEST_F(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
     std::string testo;
     const app::EsitoLotto esito = lottoDiMarzo(DITTA, testo);
     ASSERT_EQ(esito.risposta, 0) << testo;
@@ -190,11 +197,7 @@ TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
 // Without the company's authorised CIG event of the week, COLOMBO's CIG row finds no event to be
 // linked to: the front cannot confirm the item's window, his payslip is refused naming it and
 // nothing of it is registered, while the other clerks' payslips are.
-TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
-    kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
+TEST_F(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
     {
         isam::ArchivioAperto evcig("/usr/pag/0002/evcig", 'u', 'm');
         ASSERT_TRUE(evcig);
@@ -231,13 +234,9 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
 //   it to the allowance for the rest): the 14 paid days and the month's 10 rest days in their
 //   proportion, 14 x 10 / 21 = 6.67, up to 7: 21 days, x 21 / 365 = 128.32;
 //   net tax 248.32 - 128.32 = 120.00; net 1,103.85 - 24.18 - 120.00 = 959.67.
-TEST(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
+TEST_F(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
     constexpr int FONDERIA = 7;
     constexpr int MARINI = 1;
-    kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
     std::string testo;
     const app::EsitoLotto esito = lottoDiMarzo(FONDERIA, testo);
     ASSERT_EQ(esito.risposta, 0) << testo;
