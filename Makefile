@@ -43,7 +43,8 @@ build-test: deps
 # company 0002, then the building company 0003 with its site workers on the building workers'
 # fund, the concert company 0004 with its orchestra player on the entertainment workers' fund,
 # the municipal consortium 0005 with its clerk on the local authorities' public funds, the lyric
-# company 0006 that keeps attendance, with its player insured with that fund before 1996)
+# company 0006 that keeps attendance, with its player insured with that fund before 1996, the
+# foundry 0007 whose clerk's ordinary CIG INPS pays directly)
 # computes and registers March 2024's payslips and prints their table (a failed run fails the
 # target). The engine and the tools run with the temporary folder in the sample root, made
 # empty at every run, so that the engine's work archives of an earlier run never reach this one.
@@ -77,7 +78,7 @@ build-test: deps
 # every archive of the sample data root with its number of records.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
-DITTE_ESEMPIO := 1 2 3 4 5 6
+DITTE_ESEMPIO := 1 2 3 4 5 6 7
 ENTI_ESEMPIO := 5
 run: build-run
 	rm -rf $(SAMPLE_TMP)
@@ -231,8 +232,12 @@ test: build-test
 fuzz: deps
 	scripts/fuzz.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# The gallery's pictures; when `make run` has made the sample installation, also the UniEmens-CIG
+# sections on its own month (company 0007's March) in build/gallery/esempio.
 gallery: build
 	$(BUILD)/bin/kal_galleria build/gallery
+	if [ -d $(SAMPLE)/dati ]; then \
+	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_galleria build/gallery/esempio $(SAMPLE); fi
 
 bench: build
 	$(BUILD)/bench/bench_archivi

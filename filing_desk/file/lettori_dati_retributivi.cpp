@@ -913,8 +913,18 @@ void LettoriDatiRetributivi::sbEsportaDifferenzeAccredito(
     auto copia = recordVuoto(5);
     if (copia == nullptr) return;
     copia->ImpostaBuffer(sorgente->Buffer());
-    desk::sbEsportaDifferenzeAccredito(s_.motore, oSezione, *copia,
-                                       fnIsLavoratoreSportSpettacolo());
+    for (const std::string& codice : desk::sbEsportaDifferenzeAccredito(
+             s_.motore, oSezione, *copia, fnIsLavoratoreSportSpettacolo())) {
+        base::Messaggio m;
+        m.genere = base::GenereMessaggio::Errore;
+        m.testo = fmt::format(
+            "Differenze accredito: evento {} senza importo, elemento non esportato.", codice);
+        base::servizioMessaggi().mostra(m);
+        // The worker's declaration lacks the element: he is not marked as sent, and the report
+        // says the file is incomplete.
+        s_.sorgenteIlleggibile = true;
+        s_.sorgentiIlleggibiliNelGiro = true;
+    }
 }
 
 void LettoriDatiRetributivi::sbEsportaPartite(const xml::SezioneEsportazione& oSezione) {

@@ -106,14 +106,16 @@ bool fnCodiceDifferenzaAccredito(std::string_view codice) {
              codice == "XB3");
 }
 
-void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
-                                  const xml::SezioneEsportazione& sezione,
-                                  const toolbox::AISRecord& sorgente, bool sportivo) {
+std::vector<std::string> sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
+                                                      const xml::SezioneEsportazione& sezione,
+                                                      const toolbox::AISRecord& sorgente,
+                                                      bool sportivo) {
     constexpr std::string_view radice = "DifferenzeAccredito";
     const std::string& nome = sezione.Nome();
     const std::string suffisso = nome.size() > radice.size() ? nome.substr(radice.size()) : "";
+    std::vector<std::string> senzaImporto;
     auto* paga = motore.RecordMappa(5);
-    if (paga == nullptr) return;
+    if (paga == nullptr) return senzaImporto;
     // The working record's fields stay the same for every occurrence.
     toolbox::RecordField* evento = paga->Campo("TRACCEVE1");
     toolbox::RecordField* diff = paga->Campo("TRACCDIF1");
@@ -129,6 +131,10 @@ void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
         else
             copiaCampo(settimane, sorgente, nomeOccorrenza("TRACCSET", i));
         if (motore.SezioneVuota(sezione)) continue;
+        if (differenza && (diff == nullptr || diff->Vuoto() || diff->Decimale().zero())) {
+            senzaImporto.push_back(testo(sorgente, campoEvento));
+            continue;
+        }
         esporta(motore, nome, 0);
         esporta(motore, "CodiceEventoDiff" + suffisso, 0);
         if (differenza)
@@ -138,6 +144,7 @@ void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
         else
             esporta(motore, "SettAccredito" + suffisso, 0);
     }
+    return senzaImporto;
 }
 
 void sbEsportaPartite(xml::MotoreEsportazioneXml& motore, const xml::SezioneEsportazione& sezione,

@@ -31,10 +31,13 @@ bool fnCodiceDifferenzaAccredito(std::string_view codice);
 
 // Exports the credited differences of `sorgente` for the section "DifferenzeAccredito" + suffix:
 // one element per non-empty repetition, up to the section's occurrences. `sportivo`: the worker
-// is a sports or entertainment worker, whose pay-data weeks are credited as days.
-void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
-                                  const xml::SezioneEsportazione& sezione,
-                                  const toolbox::AISRecord& sorgente, bool sportivo);
+// is a sports or entertainment worker, whose pay-data weeks are credited as days. A code that
+// credits a difference but carries no amount is not written (the element would have no
+// content): the codes left out are returned, for the caller to report.
+std::vector<std::string> sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
+                                                      const xml::SezioneEsportazione& sezione,
+                                                      const toolbox::AISRecord& sorgente,
+                                                      bool sportivo);
 
 // Exports the contributions paid abroad of the tele_p record `sorgente` ("Partita" or
 // "PartitaMP"), one element per non-empty repetition.

@@ -359,6 +359,19 @@ TEST_F(InvioRetributivi, DifferenzeAccreditoPerTipoDiCodice) {
     EXPECT_TRUE(fnCodiceDifferenzaAccredito("QB4"));
 }
 
+// A code that credits a difference without its amount would leave an element INPS refuses: it
+// is not written, and the worker's declaration counts as incomplete (not marked as sent).
+TEST_F(InvioRetributivi, DifferenzaSenzaImportoNonScrittaESegnalata) {
+    teleR("RC", 1, {{{"TRACCEVE1", "COR"}, {"TRACCEVE2", "CGO"}, {"TRACCDIF2", "513"}}});
+    const auto d = denuncia();
+    const auto diff = d.select_nodes("DatiRetributivi/DifferenzeAccredito");
+    ASSERT_EQ(diff.size(), 1u);
+    EXPECT_STREQ(diff.begin()->node().child_value("CodiceEvento"), "CGO");
+    EXPECT_STREQ(diff.begin()->node().child_value("DiffAccredito"), "513");
+    EXPECT_TRUE(illeggibile_);
+    EXPECT_TRUE(illeggibileNelGiro_);
+}
+
 TEST_F(InvioRetributivi, LavoroADomicilioDelProprioRecord) {
     teleR("RC", 1, {{{"TRUNIQUASEL", "Q1"}}});
     teleR("RC", 2, {{{"TRUNIQUASEL", "Q2"}}});

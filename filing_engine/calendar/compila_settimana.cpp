@@ -258,13 +258,7 @@ bool rigaConteggiata(const RigaEvento& r) {
            (r.qualificatoriBassi & (bit(27) | bit(28)));
 }
 
-bool soloFondoCig(const RigaEvento& r) {
-    for (int t : {COR, CSR, CDR, AOR, ASR})
-        if (soloTipo(r, t)) return true;
-    return soloTipo(r, 23);  // "CGD"
-}
-
-void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z, bool dal2017) {
+void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z) {
     const int i = voceAccredito(elenco, codice);
     if (i < 0) return;
     if (rigaConteggiata(r)) {
@@ -276,13 +270,11 @@ void accreditaRiga(char* elenco, const RigaEvento& r, const char* codice, Dec z,
         pds::setTesto(elenco, pds::tele_r::TR_MARCA_CONTEGGIO, "X", i);
         return;
     }
-    Dec importo;
-    if (soloTipo(r, MC1))
-        importo = z;
-    else if (dal2017 && (r.qualificatoriBassi & bit(8)) && soloFondoCig(r))
-        return;
-    else
-        importo = arrotondatoValuta(r.pagaGiorno) - arrotondatoValuta(r.pagaEvento);
+    // The pay lost on the day, also for a wage supplement the institute or a fund pays (from
+    // March 2017 the amount the month's event archive gives such an event replaces it, when the
+    // archive is there): a credited difference never goes without its amount.
+    const Dec importo =
+        soloTipo(r, MC1) ? z : arrotondatoValuta(r.pagaGiorno) - arrotondatoValuta(r.pagaEvento);
     pds::setDec(elenco, pds::tele_r::TR_EVENTO_IMPORTO,
                 pds::dec(elenco, pds::tele_r::TR_EVENTO_IMPORTO, i) + importo, i);
 }
@@ -655,7 +647,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
         const bool conDifferenza = !z.zero() || tipoMB(r);
         if (copertura != 'X' && conDifferenza)
             inserisciCodiceGruppo(record, n, tipoRecord == 'C', codice);
-        if (conDifferenza) accreditaRiga(elenco, r, codice, z, dal2017);
+        if (conDifferenza) accreditaRiga(elenco, r, codice, z);
     }
     return SETTIMANA_COMPILATA;
 }

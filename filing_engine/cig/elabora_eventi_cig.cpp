@@ -85,16 +85,10 @@ int visitaBusta(char* b, void* dati) {
     if ((lettera == 'B' || lettera == 'I') &&
         pds::intero(b, bu::BU_POSIZIONE_INPS) != pds::intero(e.evento, ec::EC_POSIZIONE))
         return 3;
-    if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) == 0) {
-        const int32_t inizio = pds::intero(b, bu::BU_PERIODO_INIZIO);
-        const int32_t fine = pds::intero(b, bu::BU_PERIODO_FINE);
-        char* dal = pds::posto(e.evento, ec::EC_PERIODO_INIZIO);
-        char* al = pds::posto(e.evento, ec::EC_PERIODO_FINE);
-        if (inizio > 0 && inizio < core::caricaInt32(dal)) core::salvaInt32(dal, inizio);
-        if (fine > core::caricaInt32(al)) core::salvaInt32(al, fine);
-    } else if (e.modo != 1 && !principale(b, aziendaParametri(e.parametri))) {
+    // The current payslip is taken alone; of another period, only the month's main payslip.
+    if (std::memcmp(b, e.busta, LUNGHEZZA_CHIAVE_BUSTA) != 0 && e.modo != 1 &&
+        !principale(b, aziendaParametri(e.parametri)))
         return 1;
-    }
     std::vector<char> altri(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     std::vector<char> nuovi(static_cast<std::size_t>(lf::LUNGHEZZA_RECORD_BUSTA), 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(b, altri.data(), lf::MODO_LEGGI, 0) != 0 ||

@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -13,6 +16,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
@@ -45,6 +49,9 @@ constexpr int UNITA_OPERATIVA = 1;
 constexpr int FERRARI = 1;
 constexpr int COLOMBO = 2;
 constexpr int RICCI = 3;
+// The foundry's clerk, and the account of his bank the allowance INPS pays goes to.
+constexpr int MARINI = 1;
+constexpr const char* IBAN_MARINI = "IT61V0306903205100000012345";
 
 // The pay items of the attendance events: the daytime overtime of the metalworking contract, the
 // holidays of the payroll tables, the sickness at the company's charge (its first days and the
@@ -56,6 +63,9 @@ constexpr int VOCE_CARENZA_MALATTIA = 63;
 constexpr int VOCE_CIG_ORDINARIA = 61;
 constexpr int VOCE_SOLIDARIETA = 62;
 constexpr int VOCE_RIDUZIONE_SOLIDARIETA = 65;
+// The ordinary CIG that INPS pays the worker directly: the hours stand on the payslip, with no
+// amount, for the declaration to find the event by.
+constexpr int VOCE_CIG_PAGAMENTO_DIRETTO = 68;
 // The company's adjustments of authorised ordinary CIG in the declaration.
 constexpr int SEZIONE_CIGO_ANTICIPATA = 16;
 
@@ -117,6 +127,18 @@ Giornata giornata(int dipendente, int g) {
     return d;
 }
 
+// The day of the foundry's clerk MARINI: on ordinary CIG from Monday 4 to Friday 15 March (zero
+// hours, paid directly by INPS), at work the other working days.
+Giornata giornataCigDiretta(int g) {
+    Giornata d;
+    if (giornoSettimana(g) >= 5) return d;
+    if (g >= 4 && g <= 15)
+        d.eventi.push_back({EVENTO_CIG_PAGAMENTO_DIRETTO, 8});
+    else
+        d.ordinarie = 8;
+    return d;
+}
+
 // The weekday names of the sheet, Monday first.
 constexpr const char* NOMI_GIORNI[] = {"LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
 
@@ -130,6 +152,7 @@ const char* classeEvento(int codice) {
         case EVENTO_MALATTIA:
             return "COP";
         case EVENTO_CIG_ORDINARIA:
+        case EVENTO_CIG_PAGAMENTO_DIRETTO:
             return "CIG";
         default:
             return "SOL";
@@ -156,7 +179,7 @@ Record giornoFoglio(int dipendente, int g, const Giornata& giorno, bool riposo) 
         pds::setDec(d, pr::PR_ORE_EVENTO, ore(giorno.eventi[k].ore), slot);
         pds::setIntero(d, pr::PR_EVENTO, giorno.eventi[k].codice, slot);
         pds::setTesto(d, pr::PR_MARCA_EVENTO, classeEvento(giorno.eventi[k].codice), slot);
-        cig |= giorno.eventi[k].codice == EVENTO_CIG_ORDINARIA;
+        cig |= classeEvento(giorno.eventi[k].codice) == std::string_view("CIG");
     }
     if (cig) pds::setTesto(d, pr::PR_MARCA_GIORNO, "X");
     return r;
@@ -220,7 +243,10 @@ std::vector<Record> tabellaEventi() {
     Record solidarieta = eventoTabella(EVENTO_SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, true);
     pds::setIntero(solidarieta.dati(), pds::eventi::EV_CAUSALI, VOCE_RIDUZIONE_SOLIDARIETA, 0);
     return {straordinario, ferie, eventoTabella(EVENTO_MALATTIA, "COP", VOCE_MALATTIA, true),
-            eventoTabella(EVENTO_CIG_ORDINARIA, "CIG", VOCE_CIG_ORDINARIA, true), solidarieta};
+            eventoTabella(EVENTO_CIG_ORDINARIA, "CIG", VOCE_CIG_ORDINARIA, true), solidarieta,
+            // The days of a CIG paid directly by INPS are an absence the company does not pay:
+            // the month's pay is due on the days not absent.
+            eventoTabella(EVENTO_CIG_PAGAMENTO_DIRETTO, "CIG", VOCE_CIG_PAGAMENTO_DIRETTO, true)};
 }
 
 // The 30-character description of a wage-supplement event's type.
@@ -320,6 +346,32 @@ Record lavoratoreEvento(int evento, int dipendente) {
     return r;
 }
 
+// The foundry's ordinary CIG for a breakdown of its melting furnace, Monday 4 to Friday 15 March
+// (two weeks at zero hours), asked for with the request's ticket and authorised by INPS on 27
+// March; INPS pays the allowance to the clerk directly.
+Record eventoCigDiretta() {
+    return eventoCig({EVENTO_CIG_SETTIMANA, TIPO_CIGO_PAGAMENTO_DIRETTO, "CIG Ordinaria figurativa",
+                      "202450041293", core::numeroGiorno(2024, 3, 27), "2024CIGO00041293",
+                      giorno(4), giorno(15), "1", false});
+}
+
+// The foundry's clerk on CIG paid directly: his supplementary data ask the declaration for the
+// daily calendar and wage-supplement steps of his months, and give INPS the account it pays the
+// allowance into.
+int pagamentoDirettoMarini(int codice) {
+    namespace da = pds::dipa;
+    isam::ArchivioAperto dipa(fmt::format("/usr/pag/{:04d}/dipa", codice), 'u', 'm');
+    if (!dipa) return 1;
+    int esito = 0;
+    std::string r(static_cast<std::size_t>(dipa.lunghezzaRecord()), '\0');
+    for (int rc = dipa.leggiPrimo(r); rc == 0; rc = dipa.leggiSuccessivo(r)) {
+        if (pds::intero(r.data(), da::DA_NUMERO) != MARINI) continue;
+        pds::setLettera(r.data(), da::DA_RICALCOLO, 'S');
+        pds::setTesto(r.data(), da::DA_IBAN, IBAN_MARINI);
+        if (dipa.riscrivi(r) != 0) esito = 1;
+    }
+    return esito;
+}
 
 // The solidarity contract's table of the clerks' office: INPS integrates 80 % of the pay lost to
 // the reduced hours, paid net of the 5.84 % contribution the allowance bears; holidays, leave and
@@ -409,6 +461,15 @@ Record voceIntegrazione(int codice, const char* descrizione, const char* persona
     pds::setTesto(r.dati(), ca::CA_CODICE_TFR, "0");
     pds::setTesto(r.dati(), ca::CA_TIPO_VALORIZZAZIONE, "0");
     pds::setTesto(r.dati(), ca::CA_CATEGORIA, "0");
+    return r;
+}
+
+// The hours of ordinary CIG that INPS pays the worker directly stand on the payslip for what they
+// are, with no amount (category '4'): the company advances nothing and reclaims nothing, INPS
+// pays the allowance on the flow of the event.
+Record voceCigPagamentoDiretto() {
+    Record r = voceIntegrazione(VOCE_CIG_PAGAMENTO_DIRETTO, "CIG ordinaria pag. diretto", "CIGFI");
+    pds::setTesto(r.dati(), pds::causa::CA_CATEGORIA, "4");
     return r;
 }
 
@@ -518,6 +579,35 @@ int scriviAziendaPresenze() {
     return esito == 0 ? 0 : 1;
 }
 
+generatore::Azienda aziendaCigDiretta() {
+    return generatore::aziendaCigDirettaEsempio();
+}
+
+int scriviAziendaCigDiretta() {
+    const generatore::Azienda a = aziendaCigDiretta();
+    if (int esito = generatore::aggiungiAzienda(a); esito != 0) return esito;
+    // The foundry counts 12 employees.
+    int esito = segnaPresenzeDitta(a.codice, 12) | orarioDipendenti(a.codice) |
+                pagamentoDirettoMarini(a.codice);
+    const std::string cartella = fmt::format("/usr/pag/{:04d}/", a.codice);
+    std::vector<Record> foglio;
+    int lavorate = 0;
+    for (int g = 1; g <= GIORNI_MESE; ++g) {
+        const Giornata giorno = giornataCigDiretta(g);
+        foglio.push_back(giornoFoglio(MARINI, g, giorno, giornoSettimana(g) >= 5));
+        lavorate += giorno.ordinarie;
+    }
+    esito |= generatore::scriviArchivio(cartella + "pres", pds::pres::tracciato, foglio);
+    esito |= generatore::scriviArchivio(
+        cartella + "ripres", pds::ripres::tracciato,
+        {riepilogoMarzo2024(MARINI, ORARIO_CINQUE_GIORNI, ore(lavorate))});
+    esito |=
+        generatore::scriviArchivio(cartella + "evcig", pds::evcig::tracciato, {eventoCigDiretta()});
+    esito |= generatore::scriviArchivio(cartella + "evcigdip", pds::evcigdip::tracciato,
+                                        {lavoratoreEvento(EVENTO_CIG_SETTIMANA, MARINI)});
+    return esito == 0 ? 0 : 1;
+}
+
 int scriviVociPresenze2024() {
     // Sickness of a clerk of the metalworking industry is paid in full by the company (INPS pays
     // no sickness allowance to industry clerks), by the day at the whole daily pay: the working
@@ -534,10 +624,11 @@ int scriviVociPresenze2024() {
          // The daytime overtime of the metalworking contract: the first two hours of a working
          // day with 25 % on top of the hourly pay.
          voceQuantitaEvento(VOCE_STRAORDINARIO, "Straordinario diurno 25%", "STRAOR", "125", "H"),
-         riduzioneSolidarieta()});
+         riduzioneSolidarieta(), voceCigPagamentoDiretto()});
     std::vector<Record> personalizzazioni;
     const char* codici[][2] = {{"CMCDTM", "Malattia a carico ditta"},
                                {"CIGOR ", "CIG ordinaria"},
+                               {"CIGFI ", "CIG a pagamento diretto"},
                                {"SOLID1", "Contratto di solidarieta'"},
                                {"CMCINM", "Carenza malattia a carico ditta"}};
     for (const auto& c : codici) {

@@ -266,7 +266,7 @@ std::vector<generatore::Azienda> ditteInstallazione(int soloDitta) {
         if (soloDitta > 0 && codice != soloDitta) continue;
         for (generatore::Azienda a :
              {aziendaInstallazione(), aziendaPresenze(), aziendaEdile(), aziendaSpettacolo(),
-              aziendaLirica(), aziendaEntePubblico()})
+              aziendaLirica(), aziendaEntePubblico(), aziendaCigDiretta()})
             if (a.codice == codice) ditte.push_back(std::move(a));
     }
     return ditte;

@@ -136,6 +136,8 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         if (int esito = scriviAziendaLirica(); esito != 0) return esito;
         // The municipal consortium, whose clerk is declared in the public-sector list.
         if (int esito = scriviEntePubblico(); esito != 0) return esito;
+        // The foundry, whose clerk's ordinary CIG INPS pays directly.
+        if (int esito = scriviAziendaCigDiretta(); esito != 0) return esito;
     }
     if (int esito = scriviTabellePaghe2024(); esito != 0) return esito;
     // The pay items of the attendance events next to the other pay items.
@@ -160,6 +162,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     if (int esito = scriviSuperminimi2024(azienda); esito != 0) return esito;
     if (conPresenze) {
         if (int esito = scriviSuperminimi2024(aziendaPresenze()); esito != 0) return esito;
+        if (int esito = scriviSuperminimi2024(aziendaCigDiretta()); esito != 0) return esito;
     }
     // The employees' deductions of 2024.
     if (int esito = scriviDetrazioniDipendenti2024(); esito != 0) return esito;
@@ -186,6 +189,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
         aziende.push_back(aziendaSpettacolo().codice);
         aziende.push_back(aziendaLirica().codice);
         aziende.push_back(aziendaEntePubblico().codice);
+        aziende.push_back(aziendaCigDiretta().codice);
     }
     if (int esito = scriviPersonalizzazioneStudio(aziende); esito != 0) return esito;
     // The attendance company's clerk of the year: her other months, surcharges and 730.

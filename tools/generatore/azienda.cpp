@@ -1058,6 +1058,30 @@ Azienda aziendaPresenzeEsempio() {
     return a;
 }
 
+Azienda aziendaCigDirettaEsempio() {
+    Azienda a;
+    a.codice = 7;
+    a.ragioneSociale = "FONDERIE PRENESTINE SRL";
+    a.codiceFiscale = base::completaPartitaIva("1692573100");
+    a.matricolaInps = "7000924617";
+    a.descrizionePosizione = "FONDERIE PRENESTINE SRL IMPIEGATI";
+    a.responsabileInvio = base::completaCodiceFiscale("SNTGNN66M21H501");
+    a.softwareHouse = base::completaPartitaIva("0379215015");
+    a.contratto = contrattoMetalmeccanico();
+    aliquoteIndustriaImpiegati(a, 12);
+    a.qualifica = 70;
+    a.tipoContribuzione = "00";
+    a.unitaOperative = {"ROMA - VIA PRENESTINA 1340"};
+    const Persona marini{1, "MARINI", "LUCA", base::completaCodiceFiscale("MRNLCU82H15H501")};
+    Dipendente d{marini, 3};
+    d.assunzione = core::numeroGiorno(2019, 4, 1);
+    d.retribuzione = importo("2050.00");
+    d.bustaDalMotore = true;
+    a.dipendenti.push_back(d);
+    a.schede.push_back(marini);
+    return a;
+}
+
 Azienda aziendaGenerata(int lavoratori, int partTime, bool busteDalMotore) {
     Azienda a;
     a.ragioneSociale = "BETA MECCANICA SRL";

@@ -165,6 +165,12 @@ Azienda aziendaEsempio();
 // its band.
 Azienda aziendaPresenzeEsempio();
 
+// The sample's foundry, company 0007: a metalworking company in Rome of 12 employees (the band up
+// to 15, which pays the ordinary wage supplement) on the same contract, whose clerk of the
+// attendance sheet is on ordinary CIG paid directly by INPS in March 2024; his payslip is left to
+// the payslip engine. Its own qualification (code 70) names its band.
+Azienda aziendaCigDirettaEsempio();
+
 // A generated company of the sample's kind with `lavoratori` clerks (numbers 1 to `lavoratori`),
 // the last `partTime` of them part-time at percentages from 30 % to 80 %, one full-time clerk
 // leaving in the month when there are more than ten; the rates of a company of more than 50

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -78,10 +80,10 @@ constexpr int FERRARI = 1;
 constexpr int COLOMBO = 2;
 constexpr int RICCI = 3;
 
-// The pay items of the employee's stored March 2024 base payslip of company 2, one "code
-// quantity amount" text each, in their order; empty when the record cannot be read.
-std::vector<std::string> vociBustaDiMarzo(int dipendente) {
-    isam::ArchivioAperto cbuste("/usr/pag/0002/cbuste", 'r', 'm');
+// The pay items of the employee's stored March 2024 base payslip of the company (2 unless said),
+// one "code quantity amount" text each, in their order; empty when the record cannot be read.
+std::vector<std::string> vociBustaDiMarzo(int dipendente, int ditta = DITTA) {
+    isam::ArchivioAperto cbuste(fmt::format("/usr/pag/{:04d}/cbuste", ditta), 'r', 'm');
     if (!cbuste) return {};
     pds::Record chiave(cb::tracciato);
     chiave.setTesto(cb::CB_TIPO, "C");
@@ -101,6 +103,17 @@ std::vector<std::string> vociBustaDiMarzo(int dipendente) {
     return voci;
 }
 
+// The engine's run over the company's employees for March 2024 (the sample installation made
+// first): its outcome, with the front's output in `testo`.
+app::EsitoLotto lottoDiMarzo(int ditta, std::string& testo) {
+    app::EsitoLotto esito;
+    testo = app::prova::eseguiCatturando([&] {
+                esito = app::elaboraLottoMese({ditta, 2024, 3, 2}, stdout);
+                return esito.risposta;
+            }).testo;
+    return esito;
+}
+
 struct AttesaBusta {
     int dipendente;
     const char* lordo;
@@ -111,16 +124,38 @@ struct AttesaBusta {
     std::vector<std::string> voci;  // every item but the IVS cut, in the payslip's order
 };
 
-TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
+// The sample installation without the engine's payslips, in a root of its own.
+class BustaPresenzeEsempio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
+                                                      strumenti::BusteEsempio::DaCalcolare),
+                  0);
+    }
     kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
-    app::EsitoLotto esito;
-    const std::string testo = app::prova::eseguiCatturando([&] {
-                                  esito = app::elaboraLottoMese({DITTA, 2024, 3, 2}, stdout);
-                                  return esito.risposta;
-                              }).testo;
+};
+
+// The employee's registered payslip of the run has the figures and items expected.
+void verificaBusta(const app::EsitoLotto& esito, const AttesaBusta& a, int ditta,
+                   const std::string& testo) {
+    const app::BustaRegistrata* busta = nullptr;
+    for (const app::BustaRegistrata& b : esito.registrate)
+        if (b.dipendente == a.dipendente) busta = &b;
+    ASSERT_NE(busta, nullptr) << "dipendente " << a.dipendente << "\n" << testo;
+    EXPECT_EQ(busta->lordo, a.lordo) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->inps, a.inps) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->imponibileIrpef, a.imponibileIrpef) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->impostaNetta, a.impostaNetta) << "dipendente " << a.dipendente;
+    EXPECT_EQ(busta->netto, a.netto) << "dipendente " << a.dipendente;
+    std::vector<std::string> voci;
+    for (const std::string& v : vociBustaDiMarzo(a.dipendente, ditta))
+        if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
+    EXPECT_EQ(voci, a.voci) << "dipendente " << a.dipendente;
+}
+
+TEST_F(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(DITTA, testo);
     ASSERT_EQ(esito.risposta, 0) << testo;
     EXPECT_TRUE(esito.rifiutate.empty()) << testo;
     // The sickness is paid by the company's own items, not handed to an INPS statement.
@@ -155,31 +190,14 @@ TEST(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
          "1658.79",
          {"65 84.00 -1068.21", "62 84.00 804.66"}},
     };
-    for (const AttesaBusta& a : attese) {
-        const app::BustaRegistrata* busta = nullptr;
-        for (const app::BustaRegistrata& b : esito.registrate)
-            if (b.dipendente == a.dipendente) busta = &b;
-        ASSERT_NE(busta, nullptr) << "dipendente " << a.dipendente << "\n" << testo;
-        EXPECT_EQ(busta->lordo, a.lordo) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->inps, a.inps) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->imponibileIrpef, a.imponibileIrpef) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->impostaNetta, a.impostaNetta) << "dipendente " << a.dipendente;
-        EXPECT_EQ(busta->netto, a.netto) << "dipendente " << a.dipendente;
-        std::vector<std::string> voci;
-        for (const std::string& v : vociBustaDiMarzo(a.dipendente))
-            if (v.rfind("10465 ", 0) != 0) voci.push_back(v);
-        EXPECT_EQ(voci, a.voci) << "dipendente " << a.dipendente;
-    }
+    for (const AttesaBusta& a : attese)
+        verificaBusta(esito, a, DITTA, testo);
 }
 
 // Without the company's authorised CIG event of the week, COLOMBO's CIG row finds no event to be
 // linked to: the front cannot confirm the item's window, his payslip is refused naming it and
 // nothing of it is registered, while the other clerks' payslips are.
-TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
-    kal::testing::RadiceTemporanea radice;
-    ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione", 0, 0,
-                                                  strumenti::BusteEsempio::DaCalcolare),
-              0);
+TEST_F(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
     {
         isam::ArchivioAperto evcig("/usr/pag/0002/evcig", 'u', 'm');
         ASSERT_TRUE(evcig);
@@ -189,11 +207,8 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
                 ASSERT_EQ(evcig.cancella(e), 0);
             }
     }
-    app::EsitoLotto esito;
-    const std::string testo = app::prova::eseguiCatturando([&] {
-                                  esito = app::elaboraLottoMese({DITTA, 2024, 3, 2}, stdout);
-                                  return esito.risposta;
-                              }).testo;
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(DITTA, testo);
     ASSERT_EQ(esito.rifiutate.size(), 1u) << testo;
     EXPECT_EQ(esito.rifiutate[0].dipendente, COLOMBO);
     EXPECT_EQ(esito.rifiutate[0].azione, 11);
@@ -204,6 +219,32 @@ TEST(BustaPresenzeEsempio, SenzaEventoAutorizzatoLaBustaDellaCigERifiutata) {
         registrate.push_back(b.dipendente);
     std::sort(registrate.begin(), registrate.end());
     EXPECT_EQ(registrate, (std::vector<int>{FERRARI, RICCI})) << testo;
+}
+
+// The March 2024 payslip of the sample's foundry (0007 FONDERIE PRENESTINE SRL, metalworking
+// industry, 12 employees, keeps attendance). Its clerk MARINI LUCA, 2,050.00 a month, was on
+// ordinary CIG paid directly by INPS (type 6) from Monday 4 to Friday 15 March, zero hours: INPS
+// pays the allowance, the company pays only the days he worked.
+//   the two CIG weeks, Monday to Saturday, are twelve 26ths: 2,050.00 x 14 / 26 = 1,103.85; the
+//   80 CIG hours stand on the payslip without amount (68, the "CIGFI" item);
+//   INPS on 1,104 at 9.19 % (no extraordinary-supplement share up to 15 employees) = 101.46, less
+//   the 2024 cut of 7 % (1,104 x 7 % = 77.28) = 24.18;
+//   IRPEF taxable 1,103.85 - 24.18 = 1,079.67, at 23 % = 248.32; the employee deduction on the
+//   declared 24,500.00 a year is 2,230.35, for the days of the pay the company pays (INPS applies
+//   it to the allowance for the rest): the 14 paid days and the month's 10 rest days in their
+//   proportion, 14 x 10 / 21 = 6.67, up to 7: 21 days, x 21 / 365 = 128.32;
+//   net tax 248.32 - 128.32 = 120.00; net 1,103.85 - 24.18 - 120.00 = 959.67.
+TEST_F(BustaPresenzeEsempio, CigAPagamentoDirettoNonPagataDallAzienda) {
+    constexpr int FONDERIA = 7;
+    constexpr int MARINI = 1;
+    std::string testo;
+    const app::EsitoLotto esito = lottoDiMarzo(FONDERIA, testo);
+    ASSERT_EQ(esito.risposta, 0) << testo;
+    EXPECT_EQ(esito.registrate.size(), 1u) << testo;
+    // The CIG hours (68) without amount.
+    verificaBusta(esito,
+                  {MARINI, "1103.85", "24.18", "1079.67", "120.00", "959.67", {"68 80.00 0.00"}},
+                  FONDERIA, testo);
 }
 
 }  // namespace

@@ -16,27 +16,24 @@
 // contribution of 2023.
 
 #include <QListWidget>
-#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <tuple>
 
+#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_retr_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
-#include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
-#include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
-#include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/core/codifiche.hpp"
@@ -429,18 +426,7 @@ void fotografaSezioniDatiParticolari(
         pensionato->IUCGest_sbAttachDetachCtls(false);
         pensionato->IUCGest_TerminaUSC();
     }
-    desk::editor::ucUniemensCig cig;
-    cig.IUCGest_ImVar(1);
-    cig.IUCGest_Record(teleR.get());
-    cig.ImpostaProprieta("RecordMTele", mtele.get());
-    cig.IUCGest_myPds(&pds);
-    cig.CodiceAzienda(1);
-    cig.IUCGest_sbAttachDetachCtls(true);
-    cig.resize(820, 560);
-    cig.show();
-    fotografa(cig, QStringLiteral("ucUniemensCig"));
-    cig.IUCGest_sbAttachDetachCtls(false);
-    cig.IUCGest_TerminaUSC();
+    fotografaSezioneUniemensCig(*teleR, *mtele, pds, 1, fotografa, QStringLiteral("ucUniemensCig"));
 
     {
         auto info = pds.RecordVuoto(36);
@@ -448,15 +434,9 @@ void fotografaSezioniDatiParticolari(
         informazioneAssegni(*info);
         toolbox::AISRecord elemento(pds::unicig_r::tracciato);
         elemento.Campo("TUCIDENT")->ImpostaValore("2024CIGO000123");
-        desk::editor::frmUniemensCigInfoAgg d;
-        d.Record(info.get());
-        d.ImVar(0);
-        d.RecordTeleR(&elemento);
-        d.Form_Load();
-        d.resize(460, d.sizeHint().height());
-        d.show();
-        fotografa(d, QStringLiteral("riga_informazioni_aggiuntive_uniemens_cig"));
-        d.Record(nullptr);
+        fotografaInfoAggiuntivaUniemensCig(
+            *info, elemento, 0, fotografa,
+            QStringLiteral("riga_informazioni_aggiuntive_uniemens_cig"));
     }
     // The March element in its dialog, page by page: week 11 totally unpaid under ordinary CIG
     // asked, ticket "2024CIGO000123" paid directly with 37.50 of family allowance, 11 to 15 March
@@ -498,23 +478,8 @@ void fotografaSezioniDatiParticolari(
                                             {"TUCDETLAV", "S"},
                                             {"TUCDETFAM", "N"}})
             elemento.Campo(campo)->ImpostaValore(valore);
-        desk::editor::frmInsModUniemensCig d;
-        d.RecordMTele(mtele.get());
-        d.RecordTeleR(teleR.get());
-        d.Pds(&pds);
-        d.CodiceAzienda(1);
-        d.Record(&elemento);
-        d.NuovaRiga(false);
-        d.ImVar(1);
-        d.Form_Load();
-        d.resize(980, 640);
-        d.show();
-        const char* pagine[] = {"settimane", "calendario", "pagamento", "info"};
-        for (int p = 0; p < 4; ++p) {
-            d.SSTab()->setCurrentIndex(p);
-            fotografa(d, QStringLiteral("riga_elemento_uniemens_cig_") + pagine[p]);
-        }
-        d.Annulla();
+        fotografaElementoUniemensCig(elemento, *teleR, *mtele, pds, 1, fotografa,
+                                     QStringLiteral("riga_elemento_uniemens_cig_"));
     }
 }
 

@@ -26,12 +26,13 @@ std::string valoreGiorno(const toolbox::AISRecord* calendario, int giorno, const
     return campo != nullptr ? campo->Valore() : std::string();
 }
 
-// The hours of an event as the grid shows them: two decimals, none for an empty slot.
+// The hours of an event as the grid shows them: the calendar's whole number (hundredths of an
+// hour, 800 for eight hours), none for an empty slot.
 std::string oreGiorno(const toolbox::AISRecord* calendario, int giorno, const char* suffisso) {
     const toolbox::RecordField* campo =
         calendario != nullptr ? calendario->Campo(fnNomeCampoGiorno(giorno, suffisso)) : nullptr;
     if (campo == nullptr || campo->Decimale().zero()) return {};
-    return campo->Decimale().testo(2);
+    return campo->Decimale().testo(0);
 }
 
 bool suffissoOre(std::string_view suffisso) {

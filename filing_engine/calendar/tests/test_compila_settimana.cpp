@@ -222,6 +222,20 @@ TEST_F(CompilaSettimana, SolidarietaSLRDal2017ComeCSROCGS) {
     EXPECT_EQ(importo(0), dec("60"));
 }
 
+// A wage supplement the institute or a fund pays directly credits the pay lost, as every other
+// code does: without the month's event archive its difference would go without an amount.
+TEST_F(CompilaSettimana, CigPagataDirettamenteAccreditaLaPagaPersa) {
+    constexpr int COR = 24, CGD = 23, AOR = 32;
+    for (int tipo : {COR, CGD, AOR}) {
+        SCOPED_TRACE(tipo);
+        nuovoRecord("RC");
+        svuotaTabella();
+        riga(tipo, "94.80", "0").qualificatoriBassi = 1u << 8 | 1u << 1;
+        compila(10);
+        EXPECT_EQ(importo(0), dec("94.80"));
+    }
+}
+
 TEST_F(CompilaSettimana, RigaConteggiataSommaLeOre) {
     RigaEvento& r = riga(MB0, "0", "0");  // "MB0" enters even without a difference
     r.oreGiorno = dec("7.6666");

@@ -182,6 +182,27 @@ TEST_F(ElaboraEventiCig, EventoNonAutorizzatoNonElaborato) {
     EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_LIBERO);
 }
 
+// A directly paid event of the month is written over its own days, 10 to 14 June, not over the
+// whole period of the payslip (1 to 30 June) that the walk passes it with.
+TEST_F(ElaboraEventiCig, PagamentoDirettoSuiGiorniDellEvento) {
+    registraBusta(b, 0, EVENTO + 50, VOCE_SOLID1, "0");
+    registraPagamentoDiretto("16");
+    aggiungiRecord("/usr/pag/0001/evcig", eventoCig(1)
+                                              .testo("EC_440", "S")
+                                              .testo("EC_PAGAMENTO_DIRETTO", "S")
+                                              .testo("EC_SISTEMA_MARZO_2017", "X")
+                                              .dati());
+    EXPECT_EQ(elabora(), 1);
+    EXPECT_EQ(riga(2024, 6, 12).tipiBassi, TIPO_COR);
+    for (int giorno : {3, 7, 17, 28}) {
+        SCOPED_TRACE(giorno);
+        EXPECT_EQ(riga(2024, 6, giorno).stato, GIORNO_LIBERO);
+    }
+    const std::string ev = eventoArchiviato();
+    EXPECT_EQ(pds::data(ev.data(), ec::EC_PERIODO_INIZIO), core::numeroGiorno(2024, 6, 10));
+    EXPECT_EQ(pds::data(ev.data(), ec::EC_PERIODO_FINE), core::numeroGiorno(2024, 6, 14));
+}
+
 TEST_F(ElaboraEventiCig, Tipo15DelNuovoSistemaNelSecondoPasso) {
     registraBusta(b, 0, EVENTO + 50, VOCE_SOLID1, "0");
     registraPagamentoDiretto("0", "16");

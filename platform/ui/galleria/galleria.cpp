@@ -2,6 +2,7 @@
 // and the report window of a computation, with sample data in a temporary suite installation.
 //
 //   kal_galleria <folder>
+//   kal_galleria <folder> <sample root>   the sample installation's own UniEmens-CIG month
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +61,9 @@ void fotografaPagineFile(const std::function<void(QWidget&, const QString&)>& fo
 void fotografaPaginaImport(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The worker's row dialogs on their common frame.
 void fotografaDialoghiRiga(const std::function<void(QWidget&, const QString&)>& fotografa);
+// The UniEmens-CIG sections on the month of the sample installation made current; false when
+// its data are not there.
+bool fotografaUniemensCigEsempio(const std::function<void(QWidget&, const QString&)>& fotografa);
 // The special-data sections built on the section frame.
 void fotografaSezioniDatiParticolari(
     const std::function<void(QWidget&, const QString&)>& fotografa);
@@ -156,13 +162,22 @@ class PresentatoreGalleria : public ui::PresentatoreReport {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "uso: kal_galleria <cartella>\n");
+        std::fprintf(stderr,
+                     "uso: kal_galleria <cartella> [<radice dell'installazione di esempio>]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     cartellaUscita = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(cartellaUscita);
+    // On the sample installation, the pages of its own month alone.
+    if (argc >= 3) {
+        std::error_code e;
+        const std::string radice = std::filesystem::absolute(argv[2], e).lexically_normal();
+        setenv("KAL_RADICE_PROGRAMMI", radice.c_str(), 1);
+        env::impostaRadiceProgrammi(radice);
+        return galleria::fotografaUniemensCigEsempio(fotografa) ? 0 : 1;
+    }
 
     testing::RadiceTemporanea radice(true);
     if (!creaRegistroDitte()) {

@@ -109,7 +109,7 @@ TEST_F(CalendarioGiornaliero, UnaRigaPerGiornoDelMese) {
 
 TEST_F(CalendarioGiornaliero, GliEventiSiApronoInCascataESiScrivonoNelRecord) {
     impostaGiorno(5, "EV1COD", "MAL");
-    impostaGiorno(5, "EV1ORE", "8");
+    impostaGiorno(5, "EV1ORE", "800");
     impostaGiorno(5, "EV2COD", "ASO");
     impostaGiorno(5, "EV3COD", "CGO");
     impostaGiorno(5, "EV3TIP", "A");
@@ -120,6 +120,9 @@ TEST_F(CalendarioGiornaliero, GliEventiSiApronoInCascataESiScrivonoNelRecord) {
     ui::KalEdHGrid* g = s.KalGrid();
     EXPECT_TRUE(g->CellaAbilitata(5, 7));
     EXPECT_TRUE(g->CellaAbilitata(5, 8));
+    // The hours as the calendar holds them, in hundredths; an empty slot shows nothing.
+    EXPECT_EQ(g->Valore(5, 7), "800");
+    EXPECT_EQ(g->Valore(5, 11), "");
     // "ASO" keeps its type closed, its hours, identifier and the next code open.
     EXPECT_FALSE(g->CellaAbilitata(5, 12));
     EXPECT_TRUE(g->CellaAbilitata(5, 11));
