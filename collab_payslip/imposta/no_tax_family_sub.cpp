@@ -249,13 +249,13 @@ void fnImportoConiugeNoTaxFamily(const char* anagrafica, const char* familiari, 
 char fnImportoFamiliareNoTaxFamily(const char* familiari, const char* tabella, int membro, int mese,
                                    Dec& importo) {
     const int m = mese < 0 ? 0 : mese;
-    const char codice = pds::lettera(familiari, fa::FA_MESI_FAMILIARE, membro * MESI + m);
+    const char codice = labor::fnCodiceMeseFamiliare(familiari, membro, m);
     bool trovato = false;
     Dec annuo = importoCodice(tabella, codice, &trovato);
     if (!trovato) return codice;
     if (mese >= 0) annuo = Dec::dividi(annuo, Dec::daIntero(MESI));
     importo = arrotondato(
-        fnPercentualeSub(annuo, pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + m)));
+        fnPercentualeSub(annuo, labor::fnPercentualeMeseFamiliare(familiari, membro, m)));
     return codice;
 }
 

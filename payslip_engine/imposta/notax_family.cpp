@@ -57,8 +57,6 @@ constexpr const char* ARCHIVIO_DETRAZ = "/usr/base/detraz";
 constexpr int MESI = 12;
 constexpr int LEGGI = 1;
 constexpr int PRIMO_ANNO = 2005;
-// Up to 2014 the dependants data hold 13 members; the later layout 25.
-constexpr int FAMILIARI_ANTE_2015 = 13;
 
 // The set of one kind, in its order: percentage, total, spouse, children "F", children "M",
 // further flag, disabled children "H", other dependants "A".
@@ -116,15 +114,6 @@ int leggiTabella(const char* busta, int anno, char* tabella) {
                                                fnIsBustaAggiornata(busta) != 0 ? 0 : 1);
 }
 
-int numeroFamiliari(const char* familiari) {
-    return pds::intero(familiari, fa::FA_ANNO) < 2015 ? FAMILIARI_ANTE_2015 : fa::FAMILIARI;
-}
-char codiceMese(const char* familiari, int membro, int mese) {
-    return pds::lettera(familiari, fa::FA_MESI_FAMILIARE, membro * MESI + mese);
-}
-Dec percentualeMese(const char* familiari, int membro, int mese) {
-    return pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + mese);
-}
 bool vuoto(char c) {
     return c == ' ' || c == '\0';
 }
@@ -281,7 +270,7 @@ void sbDeduzioneConiuge(const CalcoloBustaContext* /*ctx*/, const char* anagrafi
 
 char fnImportoMeseFamiliare(const char* familiari, const char* tabella, int membro, int mese,
                             char* importo) {
-    const char codice = codiceMese(familiari, membro, mese < 0 ? 0 : mese);
+    const char codice = labor::fnCodiceMeseFamiliare(familiari, membro, mese < 0 ? 0 : mese);
     Dec annuo;
     switch (codice) {
         case 'A':
@@ -325,7 +314,7 @@ void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafic
                 break;
         }
     };
-    for (int i = 0; i < numeroFamiliari(familiari); ++i) {
+    for (int i = 0; i < labor::fnMembriFamiliari(familiari); ++i) {
         const char parentela = fnParentelaFamiliare(anagrafica, familiari, i);
         if (parentela != 'A' && parentela != 'F') continue;
         char annuo[7];
@@ -333,15 +322,17 @@ void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafic
             labor::fnPercentualiUguali(familiari, i) == 1) {
             const char codice = fnImportoMeseFamiliare(familiari, tabella, i, -1, annuo);
             aggiungi(codice,
-                     arrotonda(
-                         valori::perc(Dec::carica(annuo, 7), percentualeMese(familiari, i, 0)), 0));
+                     arrotonda(valori::perc(Dec::carica(annuo, 7),
+                                            labor::fnPercentualeMeseFamiliare(familiari, i, 0)),
+                               0));
             continue;
         }
         for (int mese = 0; mese < MESI; ++mese) {
             const char codice = fnImportoMeseFamiliare(familiari, tabella, i, mese, annuo);
             const Dec dodicesimo = Dec::dividi(Dec::carica(annuo, 7), Dec::daIntero(MESI));
-            aggiungi(codice,
-                     arrotonda(valori::perc(dodicesimo, percentualeMese(familiari, i, mese)), 0));
+            aggiungi(codice, arrotonda(valori::perc(dodicesimo, labor::fnPercentualeMeseFamiliare(
+                                                                    familiari, i, mese)),
+                                       0));
         }
     }
     Dec u;

@@ -16,16 +16,6 @@ constexpr int MESI = 12;
 // Up to 2014 the dependants data hold 13 members; the later layout 25.
 constexpr int FAMILIARI_ANTE_2015 = 13;
 
-int numeroFamiliari(const char* familiari) {
-    return pds::intero(familiari, fa::FA_ANNO) < 2015 ? FAMILIARI_ANTE_2015 : fa::FAMILIARI;
-}
-char codiceMese(const char* familiari, int membro, int mese) {
-    return pds::lettera(familiari, fa::FA_MESI_FAMILIARE, membro * MESI + mese);
-}
-Dec percentualeMese(const char* familiari, int membro, int mese) {
-    return pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + mese);
-}
-
 // The months of a map that are not blank.
 int contaMesi(const char* familiari, const pds::Campo& mappa) {
     int mesi = 0;
@@ -36,10 +26,20 @@ int contaMesi(const char* familiari, const pds::Campo& mappa) {
 
 }  // namespace
 
+int fnMembriFamiliari(const char* familiari) {
+    return pds::intero(familiari, fa::FA_ANNO) < 2015 ? FAMILIARI_ANTE_2015 : fa::FAMILIARI;
+}
+char fnCodiceMeseFamiliare(const char* familiari, int membro, int mese) {
+    return pds::lettera(familiari, fa::FA_MESI_FAMILIARE, membro * MESI + mese);
+}
+Dec fnPercentualeMeseFamiliare(const char* familiari, int membro, int mese) {
+    return pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + mese);
+}
+
 void sbCodiciMeseFamiliari(const char* anagrafica, char* familiari) {
     if (familiari == nullptr) return;
     const int anno = pds::intero(familiari, fa::FA_ANNO);
-    for (int i = 0; i < numeroFamiliari(familiari); ++i) {
+    for (int i = 0; i < fnMembriFamiliari(familiari); ++i) {
         const char parentela = fnParentelaFamiliare(anagrafica, familiari, i);
         if (parentela != 'A' && parentela != 'F') continue;
         // The period of the higher amount (a child under three) in months of the year.
@@ -57,7 +57,7 @@ void sbCodiciMeseFamiliari(const char* anagrafica, char* familiari) {
         }
         const bool disabile = pds::lettera(familiari, fa::FA_FLAG, i) == 'S';
         for (int m = 0; m < MESI; ++m) {
-            if (codiceMese(familiari, i, m) != 'X') continue;
+            if (fnCodiceMeseFamiliare(familiari, i, m) != 'X') continue;
             char codice = 'A';
             if (parentela == 'F')
                 codice = disabile ? 'H' : periodo && m >= primo && m <= ultimo ? 'M' : 'F';
@@ -68,13 +68,16 @@ void sbCodiciMeseFamiliari(const char* anagrafica, char* familiari) {
 
 int fnMesiUguali(const char* familiari, int membro) {
     for (int m = 1; m < MESI; ++m)
-        if (codiceMese(familiari, membro, m) != codiceMese(familiari, membro, 0)) return 0;
+        if (fnCodiceMeseFamiliare(familiari, membro, m) !=
+            fnCodiceMeseFamiliare(familiari, membro, 0))
+            return 0;
     return 1;
 }
 
 int fnPercentualiUguali(const char* familiari, int membro) {
     for (int m = 1; m < MESI; ++m)
-        if (percentualeMese(familiari, membro, m) != percentualeMese(familiari, membro, 0))
+        if (fnPercentualeMeseFamiliare(familiari, membro, m) !=
+            fnPercentualeMeseFamiliare(familiari, membro, 0))
             return 0;
     return 1;
 }

@@ -4,7 +4,15 @@
 // the table's amounts, whether a dependant's codes and shares stay the same all year, and the
 // months after the end of a relationship taken off.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::labor {
+
+// The member slots of a loaded buffer: 13 in the data of a year before 2015, then 25.
+int fnMembriFamiliari(const char* familiari);
+// The code of dependant `membro` in month `mese` (0-11), and his share of that month.
+char fnCodiceMeseFamiliare(const char* familiari, int membro, int mese);
+core::Dec fnPercentualeMeseFamiliare(const char* familiari, int membro, int mese);
 
 // The dependent months ('X') of each dependant turned into the code of the table amount: "A" an
 // other dependant; for a child "H" disabled, "M" inside his period of the higher amount (clipped to

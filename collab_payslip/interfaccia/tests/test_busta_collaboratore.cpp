@@ -2869,19 +2869,23 @@ class RiportoNoTax : public BustaCollaboratore {
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
     }
 
-    // The host's new payslip of March of `anno` as the calculation left it: 2,000.00 of pay and
-    // the No Tax figures of the year above.
-    void bustaNoTax(int anno) {
+    // The host asks for his new payslip of March of `anno`: 2,000.00 of pay.
+    void marzo(int anno) {
         richiesta();
         char* b = busta();
         pds::setIntero(b, sb::SB_ANNO, anno);
         pds::setIntero(b, sb::SB_ANNO_CONTRATTO, anno);
-        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
         for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
             pds::setData(b, *d, core::numeroGiorno(anno, 3, 27));
         pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(anno, 3, 1));
         pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(anno, 3, 31));
         pds::setDec(b, sb::SB_IMPORTO_517, dec("2000"));
+    }
+    // That payslip as the calculation left it, with the No Tax figures of the year above.
+    void bustaNoTax(int anno) {
+        marzo(anno);
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
         pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, 365);
         pds::setDec(b, sb::SB_NO_TAX_AREA_PERCENTUALE, dec("51.9230"));
         pds::setDec(b, sb::SB_NO_TAX_AREA_DEDUZIONE, dec("3894.23"));
@@ -3061,15 +3065,7 @@ class NoTaxMarzo2006 : public RiportoNoTax {
         prova::definizioneVoce(260, "DEDUZIONE NO TAX AREA", "NOTAX", "-", "2", "1", "0");
         prova::definizioneVoce(261, "DEDUZIONE NO TAX FAMILY", "FNOTAX", "-", "2", "1", "0");
         familiariDel2006();
-        richiesta();
-        char* b = busta();
-        pds::setIntero(b, sb::SB_ANNO, 2006);
-        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2006);
-        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
-            pds::setData(b, *d, core::numeroGiorno(2006, 3, 27));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2006, 3, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2006, 3, 31));
-        pds::setDec(b, sb::SB_IMPORTO_517, dec("2000"));
+        marzo(2006);
     }
 
     // The deduction table of 2006: the IRPEF bands a month (26,000.00, 7,500.00 and 66,500.00 a
