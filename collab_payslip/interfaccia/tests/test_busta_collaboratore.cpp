@@ -3119,30 +3119,18 @@ class NoTaxMarzo2006 : public RiportoNoTax {
             f.setDec(dr::DR_PERCENTUALE, dec("100"), m);
         }
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detra", f.immagine()), 0);
-        std::string a(LUNGHEZZA_RECORD, '\0');
-        ASSERT_EQ(
-            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2006, COLLABORATORE, 1, 1),
-            0);
-        pds::setIntero(a.data(), sd::SD_ANNO_FAMILIARI, 2006);
-        pds::setTesto(a.data(), sd::SD_CONIUGE_A_CARICO, "S");
-        pds::setTesto(a.data(), pds::dip::DIP_PARENTELA_FAMILIARI, "F", 0);
-        pds::setTesto(a.data(), sd::SD_USA_REDDITO_ANAGRAFICA, "S");
-        pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("20000"));
-        ASSERT_EQ(
-            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2006, COLLABORATORE, 3, 1),
-            0);
-        std::string n(LUNGHEZZA_RECORD, '\0');
-        ASSERT_EQ(
-            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2006, COLLABORATORE, 1, 1),
-            0);
-        // The earlier figures of the year the save replaces go: the sheet fixes nothing yet.
-        pds::setDec(n.data(), ns::NS_NO_TAX_AREA_DEDUZIONE, Dec{});
-        pds::setDec(n.data(), ns::NS_NO_TAX_FAMILY_TOTALE, Dec{});
-        pds::setDec(n.data(), ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA, Dec{});
-        pds::setDec(n.data(), ns::NS_NO_TAX_FAMILY, dec("835.40"));
-        ASSERT_EQ(
-            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2006, COLLABORATORE, 3, 1),
-            0);
+        cambiaDel2006([](char* a, char* n, char*) {
+            pds::setIntero(a, sd::SD_ANNO_FAMILIARI, 2006);
+            pds::setTesto(a, sd::SD_CONIUGE_A_CARICO, "S");
+            pds::setTesto(a, pds::dip::DIP_PARENTELA_FAMILIARI, "F", 0);
+            pds::setTesto(a, sd::SD_USA_REDDITO_ANAGRAFICA, "S");
+            pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec("20000"));
+            // The earlier figures of the year the save replaces go: the sheet fixes nothing yet.
+            pds::setDec(n, ns::NS_NO_TAX_AREA_DEDUZIONE, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY_TOTALE, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec("835.40"));
+        });
     }
     const char* datiConguaglio() {
         return pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
