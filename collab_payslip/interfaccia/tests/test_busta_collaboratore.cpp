@@ -3209,6 +3209,32 @@ TEST_F(NoTaxMarzo2006, DeduzioniDelMeseFinoAlNetto) {
     EXPECT_EQ(family, dec("417.70"));
 }
 
+// The opened payslip computed again from its rows keeps the month's items once: with 3,000.00 of
+// pay (contributions 100.00) both items stand, taxable 2,900.00 - 330.74 - 417.70 = 2,151.56, IRPEF
+// 494.86, net 3,000.00 - 100.00 - 494.86 = 2,405.14 -> 2,405.00, and the same again unchanged. With
+// 500.00 (contributions 16.67, taxable 483.33) the No Tax Area's 330.74 stands and the No Tax
+// Family's item falls to the 152.59 left: no tax, net 483.33 -> 483.00.
+TEST_F(NoTaxMarzo2006, RicalcoloConLeVociDelMese) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    struct Caso {
+        const char *compenso, *fnotax, *imponibile, *irpef, *netto;
+    } casi[] = {
+        {"3000", "-417.70", "2151.56", "494.86", "2405"},
+        {"3000", "-417.70", "2151.56", "494.86", "2405"},
+        {"500", "-152.59", "0", "0", "483"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.compenso);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(c.compenso));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+        EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
 // The No Tax Area by his income and by the numeric sheet. With 5,000.00 the share is 100 %:
 // 7,500.00 whole, March 7,500 / 365 = 20.54795 x 31 = 636.99; the No Tax Family whole too,
 // 6,100.00, March (6,100 - 835.40) / 10 = 526.46. With 30,290.00: 3,210 / 26,000 = 12.34615... cut
