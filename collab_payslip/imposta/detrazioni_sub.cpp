@@ -8,7 +8,6 @@
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
-#include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -20,6 +19,7 @@
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/reddito_previsto_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
+#include "collab_payslip/imposta/no_tax_area_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
@@ -85,19 +85,9 @@ void giorniAnno(CalcoloBustaSubContext* ctx, const char* numerica) {
         pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, dallaScheda);
         return;
     }
-    if (pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO) != 0 || ctx->callbackHost == 0) return;
-    int proposta = fnGiorniContrattoAnnoSub(ctx, b);
-    for (int giri = 0; giri < 100; ++giri) {
-        ArgomentiHostSub arg;
-        arg.a = proposta;
-        const int risposta = fnChiamaHostSub(ctx, 17, arg);
-        if (risposta >= 1 && risposta <= 365) {
-            pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE_ANNO, risposta);
-            return;
-        }
-        if (risposta < 0) return;
-        proposta = risposta;
-    }
+    if (pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO) != 0) return;
+    if (const int giorni = fnChiediGiorniNoTaxAreaSub(ctx, b); giorni > 0)
+        pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE_ANNO, giorni);
 }
 
 // The bonuses of the month's deductions into the adjustment data: the annual bonus, the

@@ -1,26 +1,33 @@
 #include "collab_payslip/imposta/no_tax_sub.hpp"
 
+#include <string>
+
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/no_tax_area_sub.hpp"
+#include "collab_payslip/imposta/no_tax_family_sub.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
-#include "platform/descriptors/sub/dip.hpp"
 
 namespace kal::collab {
 
 namespace {
 
+using core::Dec;
 namespace sb = pds::sub_buste;
-namespace sd = pds::sub_dip;
+namespace rcb = pds::riga_causale_busta;
 
-// The first tax years of the No Tax Area and of the No Tax Family.
-constexpr int PRIMO_ANNO_NO_TAX_AREA = 2003;
-constexpr int PRIMO_ANNO_NO_TAX_FAMILY = 2005;
 constexpr int ULTIMO_ANNO_NO_TAX = 2006;
+constexpr int SEZIONE_FISCALE = 0;
 
-void nonImpostato(char* busta, const pds::Campo& stato) {
-    const char c = pds::lettera(busta, stato);
-    if (c == ' ' || c == '\0') pds::setLettera(busta, stato, 'N');
+std::string descrizione(const char* riga) {
+    std::string d(pds::testo(riga, rcb::RCB_DESCRIZIONE));
+    const auto fine = d.find_last_not_of(std::string_view(" \0", 2));
+    d.erase(fine == std::string::npos ? 0 : fine + 1);
+    return d;
 }
 
 }  // namespace
@@ -31,24 +38,52 @@ bool fnNoTaxFamilyAmmessaSub(const CalcoloBustaSubContext* ctx) {
            pds::intero(b, sb::SB_ANNO) <= ULTIMO_ANNO_NO_TAX;
 }
 
+int fnAnnoDetrazioniNoTaxSub(const char* busta) {
+    const int anno = pds::intero(busta, sb::SB_ANNO_DETRAZIONI);
+    return anno != 0 ? anno : pds::intero(busta, sb::SB_ANNO);
+}
+
 void sbVociNoTaxSub(CalcoloBustaSubContext* ctx) {
-    char* b = ctx->busta;
-    const char* a = ctx->anagrafica;
-    nonImpostato(b, sb::SB_MARCA_NO_TAX_AREA);
-    nonImpostato(b, sb::SB_MARCA_NO_TAX_FAMILY);
-    // The tax year of the deduction tables, the payslip's own when none is set.
-    const int annoDetrazioni = pds::intero(b, sb::SB_ANNO_DETRAZIONI) != 0
-                                   ? pds::intero(b, sb::SB_ANNO_DETRAZIONI)
-                                   : pds::intero(b, sb::SB_ANNO);
-    const bool area =
-        annoDetrazioni >= PRIMO_ANNO_NO_TAX_AREA && pds::lettera(a, sd::SD_NO_TAX_AREA) != 'N';
-    const bool family = annoDetrazioni >= PRIMO_ANNO_NO_TAX_FAMILY &&
-                        pds::lettera(a, sd::SD_DETRAZIONI_FAMILIARI) == 'S' &&
-                        pds::lettera(b, sb::SB_MARCA_NO_TAX_FAMILY) != 'C';
-    if (area || family)
+    if (sbValorizzaCausaleNoTaxAreaSub(ctx, ctx->busta) != 0) {
         sbRifiutaCalcoloSub(ctx,
-                            "Le deduzioni No Tax Area e No Tax Family della busta del "
-                            "collaboratore non sono ancora disponibili");
+                            "La deduzione No Tax Area della busta del collaboratore non puo' "
+                            "essere calcolata: manca la sua scheda numerica dell'anno");
+        return;
+    }
+    if (ctx->motivoRifiuto[0] != '\0') return;
+    if (pds::lettera(ctx->busta, sb::SB_MARCA_NO_TAX_FAMILY) == 'C') return;
+    if (sbRigaNoTaxFamilySub(ctx) != 0)
+        sbRifiutaCalcoloSub(ctx,
+                            "La deduzione No Tax Family della busta del collaboratore non puo' "
+                            "essere calcolata: mancano la sua scheda numerica dell'anno o le "
+                            "sue buste dell'anno");
+}
+
+int fnRigaNoTaxSub(const CalcoloBustaSubContext* ctx, std::string_view codice) {
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k)
+        if (personalizzazioneInizia(ctx->righe[k], codice)) return k;
+    return -1;
+}
+
+Dec fnImportoFirmatoNoTaxSub(char segno, Dec importo) {
+    return segno == '-' ? -importo : importo;
+}
+
+Dec fnImpostaRigaNoTaxSub(CalcoloBustaSubContext* ctx, int n, const char* definizione,
+                          Dec importo) {
+    fnEliminaRigaCausaleSub(ctx, n);
+    sbIntestaRigaCausaleSub(ctx, n, definizione);
+    char* riga = ctx->righe[n];
+    const Dec firmato = fnImportoFirmatoNoTaxSub(pds::lettera(riga, rcb::RCB_SEGNO), importo);
+    pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, importo);
+    pds::setDec(riga, rcb::RCB_IMPORTO, firmato);
+    *pds::posto(riga, rcb::RCB_BLOCCATA) = 1;
+    return firmato;
+}
+
+void sbApplicaRigaNoTaxSub(CalcoloBustaSubContext* ctx, const char* riga, Dec firmato) {
+    sbSommaLog(ctx, SEZIONE_FISCALE, "&", ctx->busta, sb::SB_IMPONIBILE_FISCALE, firmato,
+               descrizione(riga));
 }
 
 }  // namespace kal::collab

@@ -30,6 +30,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/labor/familiari_no_tax.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/rapporti_precedenti.hpp"
 #include "platform/labor/svc4.hpp"
@@ -56,8 +57,6 @@ constexpr const char* ARCHIVIO_DETRAZ = "/usr/base/detraz";
 constexpr int MESI = 12;
 constexpr int LEGGI = 1;
 constexpr int PRIMO_ANNO = 2005;
-// Up to 2014 the dependants data hold 13 members; the later layout 25.
-constexpr int FAMILIARI_ANTE_2015 = 13;
 
 // The set of one kind, in its order: percentage, total, spouse, children "F", children "M",
 // further flag, disabled children "H", other dependants "A".
@@ -115,25 +114,8 @@ int leggiTabella(const char* busta, int anno, char* tabella) {
                                                fnIsBustaAggiornata(busta) != 0 ? 0 : 1);
 }
 
-int numeroFamiliari(const char* familiari) {
-    return pds::intero(familiari, fa::FA_ANNO) < 2015 ? FAMILIARI_ANTE_2015 : fa::FAMILIARI;
-}
-char codiceMese(const char* familiari, int membro, int mese) {
-    return pds::lettera(familiari, fa::FA_MESI_FAMILIARE, membro * MESI + mese);
-}
-Dec percentualeMese(const char* familiari, int membro, int mese) {
-    return pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + mese);
-}
 bool vuoto(char c) {
     return c == ' ' || c == '\0';
-}
-
-// The months of a map that are not blank.
-int contaMesi(const char* familiari, const pds::Campo& mappa) {
-    int mesi = 0;
-    for (int m = 0; m < MESI; ++m)
-        if (!vuoto(pds::lettera(familiari, mappa, m))) ++mesi;
-    return mesi;
 }
 
 // A yearly amount by the months: whole for twelve, else its twelfth times the months.
@@ -274,53 +256,8 @@ int fnRegoleDeduzioniAnte2007(const CalcoloBustaContext* ctx, const char* busta,
 }
 
 void sbMesiFamiliariCessazione(const CalcoloBustaContext* ctx, char* familiari) {
-    if (ctx == nullptr || familiari == nullptr) return;
-    const int data = pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE);
-    if (data == 0) return;
-    const core::DataCivile fine = core::dataDaNumero(data);
-    if (fine.anno != pds::intero(familiari, fa::FA_ANNO)) return;
-    for (int m = fine.mese; m < MESI; ++m) {
-        pds::setLettera(familiari, fa::FA_MESI_CONIUGE, ' ', m);
-        pds::setLettera(familiari, fa::FA_MESI_FIGLIO_CONIUGE, ' ', m);
-        for (int i = 0; i < fa::FAMILIARI; ++i)
-            pds::setLettera(familiari, fa::FA_MESI_FAMILIARE, ' ', i * MESI + m);
-    }
-    // The spouse's and the further flag's amounts go by these counts.
-    pds::setIntero(familiari, fa::FA_NUMERO_MESI_CONIUGE,
-                   contaMesi(familiari, fa::FA_MESI_CONIUGE));
-    pds::setIntero(familiari, fa::FA_NUMERO_MESI_FIGLIO_CONIUGE,
-                   contaMesi(familiari, fa::FA_MESI_FIGLIO_CONIUGE));
-}
-
-void sbCodiciMeseFamiliari(const CalcoloBustaContext* /*ctx*/, const char* anagrafica,
-                           char* familiari) {
-    if (familiari == nullptr) return;
-    const int anno = pds::intero(familiari, fa::FA_ANNO);
-    for (int i = 0; i < numeroFamiliari(familiari); ++i) {
-        const char parentela = fnParentelaFamiliare(anagrafica, familiari, i);
-        if (parentela != 'A' && parentela != 'F') continue;
-        // The period of the higher amount (a child under three) in months of the year.
-        int primo = 0, ultimo = MESI - 1;
-        const bool periodo = pds::lettera(familiari, fa::FA_FLAG_DATA_FINE, i) == 'S';
-        if (periodo) {
-            if (const int da = pds::data(familiari, fa::FA_DATA_NASCITA, i); da != 0) {
-                const core::DataCivile d = core::dataDaNumero(da);
-                primo = d.anno > anno ? MESI : d.anno < anno ? 0 : d.mese - 1;
-            }
-            if (const int a = pds::data(familiari, fa::FA_DATA_FINE, i); a != 0) {
-                const core::DataCivile d = core::dataDaNumero(a);
-                ultimo = d.anno < anno ? -1 : d.anno > anno ? MESI - 1 : d.mese - 1;
-            }
-        }
-        const bool disabile = pds::lettera(familiari, fa::FA_FLAG, i) == 'S';
-        for (int m = 0; m < MESI; ++m) {
-            if (codiceMese(familiari, i, m) != 'X') continue;
-            char codice = 'A';
-            if (parentela == 'F')
-                codice = disabile ? 'H' : periodo && m >= primo && m <= ultimo ? 'M' : 'F';
-            pds::setLettera(familiari, fa::FA_MESI_FAMILIARE, codice, i * MESI + m);
-        }
-    }
+    if (ctx == nullptr) return;
+    labor::sbMesiFamiliariFinoAl(familiari, pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE));
 }
 
 void sbDeduzioneConiuge(const CalcoloBustaContext* /*ctx*/, const char* anagrafica,
@@ -331,22 +268,9 @@ void sbDeduzioneConiuge(const CalcoloBustaContext* /*ctx*/, const char* anagrafi
     perMesi(pds::dec(tabella, dz::DZ_NOTAX_FAMILY_CONIUGE), mesi, true).salva(importo, 7);
 }
 
-int fnMesiUguali(const char* familiari, int membro) {
-    for (int m = 1; m < MESI; ++m)
-        if (codiceMese(familiari, membro, m) != codiceMese(familiari, membro, 0)) return 0;
-    return 1;
-}
-
-int fnPercentualiUguali(const char* familiari, int membro) {
-    for (int m = 1; m < MESI; ++m)
-        if (percentualeMese(familiari, membro, m) != percentualeMese(familiari, membro, 0))
-            return 0;
-    return 1;
-}
-
 char fnImportoMeseFamiliare(const char* familiari, const char* tabella, int membro, int mese,
                             char* importo) {
-    const char codice = codiceMese(familiari, membro, mese < 0 ? 0 : mese);
+    const char codice = labor::fnCodiceMeseFamiliare(familiari, membro, mese < 0 ? 0 : mese);
     Dec annuo;
     switch (codice) {
         case 'A':
@@ -390,22 +314,25 @@ void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafic
                 break;
         }
     };
-    for (int i = 0; i < numeroFamiliari(familiari); ++i) {
+    for (int i = 0; i < labor::fnMembriFamiliari(familiari); ++i) {
         const char parentela = fnParentelaFamiliare(anagrafica, familiari, i);
         if (parentela != 'A' && parentela != 'F') continue;
         char annuo[7];
-        if (fnMesiUguali(familiari, i) == 1 && fnPercentualiUguali(familiari, i) == 1) {
+        if (labor::fnMesiUguali(familiari, i) == 1 &&
+            labor::fnPercentualiUguali(familiari, i) == 1) {
             const char codice = fnImportoMeseFamiliare(familiari, tabella, i, -1, annuo);
             aggiungi(codice,
-                     arrotonda(
-                         valori::perc(Dec::carica(annuo, 7), percentualeMese(familiari, i, 0)), 0));
+                     arrotonda(valori::perc(Dec::carica(annuo, 7),
+                                            labor::fnPercentualeMeseFamiliare(familiari, i, 0)),
+                               0));
             continue;
         }
         for (int mese = 0; mese < MESI; ++mese) {
             const char codice = fnImportoMeseFamiliare(familiari, tabella, i, mese, annuo);
             const Dec dodicesimo = Dec::dividi(Dec::carica(annuo, 7), Dec::daIntero(MESI));
-            aggiungi(codice,
-                     arrotonda(valori::perc(dodicesimo, percentualeMese(familiari, i, mese)), 0));
+            aggiungi(codice, arrotonda(valori::perc(dodicesimo, labor::fnPercentualeMeseFamiliare(
+                                                                    familiari, i, mese)),
+                                       0));
         }
     }
     Dec u;
@@ -444,7 +371,7 @@ int sbDeduzioneFamiliariNoTax(CalcoloBustaContext* ctx, char* anagrafica, int ti
 
     std::array<char[7], VOCI> importi{};
     sbDeduzioneConiuge(ctx, anagrafica, familiari.data(), tabella.data(), importi[CONIUGE]);
-    sbCodiciMeseFamiliari(ctx, anagrafica, familiari.data());
+    labor::sbCodiciMeseFamiliari(anagrafica, familiari.data());
     sbDeduzioneFigliAltri(ctx, anagrafica, familiari.data(), tabella.data(), importi[FIGLI_F],
                           importi[FIGLI_M], importi[FIGLI_H], importi[ALTRI], importi[ULTERIORE]);
     char* record = recordInsieme(ctx, tipo);

@@ -28,20 +28,11 @@ int fnRegoleDeduzioniAnte2007(const CalcoloBustaContext* ctx, const char* busta,
 // further-flag month counts recounted.
 void sbMesiFamiliariCessazione(const CalcoloBustaContext* ctx, char* familiari);
 
-// The dependent months ('X') of each dependant turned into the code of the table amount: "A" an
-// other dependant; for a child "H" disabled, "M" inside his period of the higher amount (clipped to
-// the year), otherwise "F".
-void sbCodiciMeseFamiliari(const CalcoloBustaContext* ctx, const char* anagrafica, char* familiari);
-
 // The spouse's yearly amount (7-byte decimal into `importo`, zero when not dependent): the table's
 // amount for twelve months, otherwise its twelfth rounded times the months, rounded.
 void sbDeduzioneConiuge(const CalcoloBustaContext* ctx, const char* anagrafica,
                         const char* familiari, const char* tabella, char* importo);
 
-// 1 when the twelve month codes of dependant `membro` are all equal; 0 otherwise.
-int fnMesiUguali(const char* familiari, int membro);
-// 1 when the twelve monthly percentages of dependant `membro` are all equal; 0 otherwise.
-int fnPercentualiUguali(const char* familiari, int membro);
 // The code of dependant `membro` in month `mese` (0-11; -1 the first month) and the table's yearly
 // amount of that code into `importo` ("A", "F", "H", "M"; any other code zero).
 char fnImportoMeseFamiliare(const char* familiari, const char* tabella, int membro, int mese,

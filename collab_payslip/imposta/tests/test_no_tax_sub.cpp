@@ -1,5 +1,5 @@
 // The No Tax items of a collaborator's payslip of the years up to 2006: when they have a place
-// and when the payslip is refused because a deduction the engine does not compute is due.
+// and when the payslip is refused because a deduction due cannot be worked out.
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,28 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 
-// The income tax of a payslip of 2006 or earlier: refused when the No Tax Area (from 2003, unless
-// the master excludes it) or the No Tax Family (2005 and 2006, when the master asks for it and
-// the item was not removed by hand) is due, since the month's share is not computed; otherwise
-// the two items' states start as not yet set.
-TEST(VociNoTax, DeduzioniDovuteRifiutate) {
+// The No Tax items of a payslip of 2006 or earlier: the No Tax Area is due from 2003 unless the
+// master excludes it, the No Tax Family in 2005 and 2006 when the master asks for it and the item
+// was not removed by hand. A deduction due that cannot be worked out (here no numeric sheet of
+// the year) refuses the payslip with the deduction named; with none due the items' states start
+// as not yet set ('N') and the payslip goes on.
+TEST(VociNoTax, DeduzioneDovutaSenzaSchedaRifiutata) {
     struct Caso {
         int anno;
         char noTaxArea, familiari, statoFamily;
-        bool rifiutata;
+        const char* rifiuto;  // the deduction named, or nullptr
     } casi[] = {
-        {2006, ' ', ' ', ' ', true},  {2006, 'N', 'S', ' ', true},  {2006, 'N', ' ', ' ', false},
-        {2006, 'N', 'S', 'C', false}, {2004, 'N', 'S', ' ', false}, {2003, ' ', ' ', ' ', true},
-        {2002, ' ', 'S', ' ', false},
+        {2006, ' ', ' ', ' ', "No Tax Area della busta"},
+        {2006, 'N', 'S', ' ', "No Tax Family della busta"},
+        {2006, 'N', ' ', ' ', nullptr},
+        {2006, 'N', 'S', 'C', nullptr},
+        {2004, 'N', 'S', ' ', nullptr},
+        {2003, ' ', ' ', ' ', "No Tax Area della busta"},
+        {2002, ' ', 'S', ' ', nullptr},
     };
     testing::PromptScriptato prompt;
     for (const Caso& c : casi) {
-        if (c.rifiutata)
-            prompt.atteso(base::GenereMessaggio::Errore, "No Tax Area e No Tax Family");
+        if (c.rifiuto != nullptr) prompt.atteso(base::GenereMessaggio::Errore, c.rifiuto);
         CalcoloBustaSubContext ctx;
         std::string b(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
         ctx.busta = b.data();
@@ -46,11 +50,13 @@ TEST(VociNoTax, DeduzioniDovuteRifiutate) {
         pds::setLettera(ctx.anagrafica, sd::SD_DETRAZIONI_FAMILIARI, c.familiari);
         ASSERT_TRUE(fnNoTaxFamilyAmmessaSub(&ctx));
         sbVociNoTaxSub(&ctx);
-        EXPECT_EQ(ctx.motivoRifiuto[0] != '\0', c.rifiutata)
+        EXPECT_EQ(ctx.motivoRifiuto[0] != '\0', c.rifiuto != nullptr)
             << c.anno << c.noTaxArea << c.familiari;
         EXPECT_EQ(pds::lettera(ctx.busta, sb::SB_MARCA_NO_TAX_AREA), 'N');
-        EXPECT_EQ(pds::lettera(ctx.busta, sb::SB_MARCA_NO_TAX_FAMILY),
-                  c.statoFamily == ' ' ? 'N' : c.statoFamily);
+        if (c.rifiuto == nullptr) {
+            EXPECT_EQ(pds::lettera(ctx.busta, sb::SB_MARCA_NO_TAX_FAMILY),
+                      c.statoFamily == ' ' ? 'N' : c.statoFamily);
+        }
         EXPECT_TRUE(prompt.esaurito());
     }
     // From 2007, on the adjustment payslip and in a recalculation of another kind the items

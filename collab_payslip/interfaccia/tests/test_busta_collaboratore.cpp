@@ -20,6 +20,7 @@
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
+#include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
@@ -40,6 +41,8 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/detra.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
@@ -3017,7 +3020,7 @@ TEST_F(BustaCollaboratore, RataPrestitoDopoLeBusteDellAnno) {
 // income: the payslip's yearly No Tax Area figures and the year's No Tax Family set go onto his
 // numeric sheet of the year and the income they were worked on into his master. The figures are
 // those of the 2006 law, worked by hand below, as the calculation leaves them on the payslip and
-// in its new-adjustment record (the computation of such a payslip is refused for now).
+// in its new-adjustment record (NoTaxMarzo2006 below computes them).
 //
 // In 2006 he has 20,000.00 of income for the deductions, his wife and a son of ten dependent all
 // year, 365 deduction days.
@@ -3083,19 +3086,23 @@ class RiportoNoTax : public BustaCollaboratore {
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
     }
 
-    // The host's new payslip of March of `anno` as the calculation left it: 2,000.00 of pay and
-    // the No Tax figures of the year above.
-    void bustaNoTax(int anno) {
+    // The host asks for his new payslip of March of `anno`: 2,000.00 of pay.
+    void marzo(int anno) {
         richiesta();
         char* b = busta();
         pds::setIntero(b, sb::SB_ANNO, anno);
         pds::setIntero(b, sb::SB_ANNO_CONTRATTO, anno);
-        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
         for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
             pds::setData(b, *d, core::numeroGiorno(anno, 3, 27));
         pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(anno, 3, 1));
         pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(anno, 3, 31));
         pds::setDec(b, sb::SB_IMPORTO_517, dec("2000"));
+    }
+    // That payslip as the calculation left it, with the No Tax figures of the year above.
+    void bustaNoTax(int anno) {
+        marzo(anno);
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, anno);
         pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE_ANNO, 365);
         pds::setDec(b, sb::SB_NO_TAX_AREA_PERCENTUALE, dec("51.9230"));
         pds::setDec(b, sb::SB_NO_TAX_AREA_DEDUZIONE, dec("3894.23"));
@@ -3246,15 +3253,304 @@ TEST_F(RiportoNoTax, SalvataggioRifiutatoNonCambiaNulla) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
-// His March 2006 computed: the income tax stops at the No Tax deductions due to him, before any
-// tax is worked out, with its reason, and nothing is stored.
-TEST_F(RiportoNoTax, CalcoloFermatoDalleDeduzioniNoTax) {
-    const auto prima = archiviConDip();
-    prompt_.atteso(GenereMessaggio::Errore, "deduzioni No Tax Area e No Tax Family");
-    EXPECT_EQ(chiama(), 1);
+// His March 2006 computed through the whole sequence, with the No Tax deductions of the 2006 law
+// worked out by the engine and taken off the month's taxable income through their items, which
+// stay out of the net pay.
+//
+// In 2006 he is a director (co.co.co.) already covered by another pension scheme: the separate
+// management takes 10 % of his 2,000.00 of March, a third (3.3333 %) borne by him: 66.67. His
+// taxable income is 2,000.00 - 66.67 = 1,933.33. His master gives 20,000.00 of income for the
+// deductions (in use), his wife and a son of ten dependent all year; the host answers 400 days,
+// is asked again and answers 365.
+// No Tax Area (art. 11 TUIR as in force in 2005 and 2006): base 3,000.00, 4,500.00 more for income
+// like an employee's, reference income 26,000.00: (26,000 + 7,500 - 20,000) / 26,000 = 0.519230...
+// -> 51.9230 %; deduction 7,500 x 51.9230 % = 3,894.23 (kind part 4,500 x 51.9230 % = 2,336.54,
+// base part 1,557.69). March's 31 days: 3,894.23 / 365 = 10.66912 x 31 = 330.74272 -> 330.74.
+// No Tax Family (art. 12 TUIR as then): spouse 3,200.00, child 2,900.00, income base 78,000.00:
+// (78,000 + 6,100 - 20,000) / 78,000 = 0.82179... -> 82.17 %; spouse 2,629.44, child 2,382.93,
+// total 5,012.37. January and February took 417.70 each (835.40, on the numeric sheet): March takes
+// (5,012.37 - 835.40) / (13 - 3) x 1 new month = 417.697 -> 417.70.
+// Taxable 1,933.33 - 330.74 - 417.70 = 1,184.89; IRPEF of 2006 at 23 % in the first band (26,000.00
+// a year, 2,166.67 a month): 272.5247 -> 272.52, no deduction from tax in 2006 for him. Net pay
+// 2,000.00 - 66.67 - 272.52 = 1,660.81, rounded by the company to 1,661.00.
+class NoTaxMarzo2006 : public RiportoNoTax {
+  protected:
+    void SetUp() override {
+        RiportoNoTax::SetUp();
+        tabellaDel2006();
+        gestioneSeparataDel2006();
+        prova::definizioneVoce(260, "DEDUZIONE NO TAX AREA", "NOTAX", "-", "2", "1", "0");
+        prova::definizioneVoce(261, "DEDUZIONE NO TAX FAMILY", "FNOTAX", "-", "2", "1", "0");
+        familiariDel2006();
+        marzo(2006);
+    }
+
+    // The deduction table of 2006: the IRPEF bands a month (26,000.00, 7,500.00 and 66,500.00 a
+    // year at 23 %, 33 % and 39 %, then 43 %), the No Tax Area and the No Tax Family of the year.
+    static void tabellaDel2006() {
+        pds::Record i(dz::tracciato);
+        i.setTesto(dz::DZ_TIPO, "I");
+        i.setIntero(dz::DZ_ANNO, 2006);
+        const char* mese[] = {"2166.67", "625", "5541.67", "999999999"};
+        const char* aliquote[] = {"23", "33", "39", "43"};
+        for (int k = 0; k < 4; ++k) {
+            i.setDec(dz::DZ_AMPIEZZA, dec(mese[k]), k);
+            i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+        }
+        i.setDec(dz::DZ_NOTAX_TETTO, dec("26000"));
+        i.setDec(dz::DZ_NOTAX_BASE, dec("3000"));
+        i.setDec(dz::DZ_NOTAX_DIPENDENTI, dec("4500"));
+        i.setDec(dz::DZ_NOTAX_PENSIONATI, dec("4000"));
+        i.setDec(dz::DZ_NOTAX_AUTONOMI, dec("1500"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_SOGLIA, dec("78000"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_CONIUGE, dec("3200"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_FIGLIO, dec("2900"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE, dec("3450"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP, dec("3700"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_FIGLIO_CONIUGE, dec("3200"));
+        i.setDec(dz::DZ_NOTAX_FAMILY_ALTRI, dec("3200"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", i.immagine()), 0);
+    }
+    static void gestioneSeparataDel2006() {
+        isam::ArchivioAperto contrib("/usr/sub/base/contrib", 'u', 'a');
+        std::vector<char> c(static_cast<std::size_t>(contrib.lunghezzaRecord()), '\0');
+        ASSERT_EQ(contrib.leggiPrimo(c), 0);
+        pds::setDec(c.data(), cb::CB_ALIQUOTA_TOTALE_1, dec("10"));
+        pds::setDec(c.data(), cb::CB_ALIQUOTA_COLLABORATORE_1, dec("3.3333"));
+        ASSERT_EQ(contrib.riscrivi(c), 0);
+    }
+    // His wife and his son Luca, born on 2 May 1995, dependent all year at 100 %; the master's
+    // income of 20,000.00 in use; January and February's No Tax Family on the numeric sheet.
+    static void familiariDel2006() {
+        namespace dr = pds::detra;
+        pds::Record f(dr::tracciato);
+        f.setTesto(dr::DR_TIPO, "A");
+        f.setIntero(dr::DR_DIPENDENTE, COLLABORATORE);
+        f.setIntero(dr::DR_ANNO, 2006);
+        f.setIntero(dr::DR_NUMERO_MESI_CONIUGE, 12);
+        f.setIntero(dr::DR_NUMERO_MESI_FAMILIARE, 12, 0);
+        f.setData(dr::DR_DATA_NASCITA, core::numeroGiorno(1995, 5, 2), 0);
+        for (int m = 0; m < 12; ++m) {
+            f.setTesto(dr::DR_MESI_CONIUGE, "X", m);
+            f.setTesto(dr::DR_MESI_FAMILIARE, "X", m);
+            f.setDec(dr::DR_PERCENTUALE, dec("100"), m);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/detra", f.immagine()), 0);
+        cambiaDel2006([](char* a, char* n, char*) {
+            pds::setIntero(a, sd::SD_ANNO_FAMILIARI, 2006);
+            pds::setTesto(a, sd::SD_CONIUGE_A_CARICO, "S");
+            pds::setTesto(a, pds::dip::DIP_PARENTELA_FAMILIARI, "F", 0);
+            pds::setTesto(a, sd::SD_USA_REDDITO_ANAGRAFICA, "S");
+            pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec("20000"));
+            // The earlier figures of the year the save replaces go: the sheet fixes nothing yet.
+            pds::setDec(n, ns::NS_NO_TAX_AREA_DEDUZIONE, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY_TOTALE, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA, Dec{});
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec("835.40"));
+        });
+    }
+    const char* datiConguaglio() {
+        return pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    }
+    // His master, numeric sheet and dependants of 2006, read, changed by `cambia` and written
+    // back.
+    template <class Cambia>
+    static void cambiaDel2006(Cambia cambia) {
+        std::string a(LUNGHEZZA_RECORD, '\0'), n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2006, COLLABORATORE, 1, 1),
+            0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2006, COLLABORATORE, 1, 1),
+            0);
+        isam::ArchivioAperto detra("/usr/sub/0001/detra", 'u', 'a');
+        std::vector<char> f(static_cast<std::size_t>(detra.lunghezzaRecord()), '\0');
+        ASSERT_EQ(detra.leggiPrimo(f), 0);
+        cambia(a.data(), n.data(), f.data());
+        ASSERT_EQ(detra.riscrivi(f), 0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2006, COLLABORATORE, 3, 1),
+            0);
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2006, COLLABORATORE, 3, 1),
+            0);
+    }
+};
+
+TEST_F(NoTaxMarzo2006, DeduzioniDelMeseFinoAlNetto) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_TRUE(prompt_.esaurito());
-    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), Dec{});
-    EXPECT_EQ(archiviConDip(), prima);
+    EXPECT_EQ(domandeGiorni, 2);
+    EXPECT_EQ(pds::intero(busta(), sb::SB_GIORNI_DETRAZIONE_ANNO), 365);
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_PERCENTUALE), dec("51.9230"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_DEDUZIONE), dec("3894.23"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_BASE), dec("1557.69"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_REDDITO), dec("2336.54"));
+    const char* e = datiConguaglio();
+    EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE), dec("82.17"));
+    EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec("5012.37"));
+    EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_CONIUGE), dec("2629.44"));
+    EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_FIGLI), dec("2382.93"));
+    EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+    EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+    EXPECT_EQ(pds::lettera(busta(), sb::SB_MARCA_NO_TAX_AREA), 'S');
+    EXPECT_EQ(pds::lettera(busta(), sb::SB_MARCA_NO_TAX_FAMILY), 'S');
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("66.67"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("1184.89"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("272.52"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("272.52"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1661"));
+
+    // Saved: the year's figures onto the numeric sheet of 2006, read back by name, the items
+    // with the payslip.
+    ASSERT_EQ(salva(), -1);
+    const std::string s = scheda(2006);
+    EXPECT_EQ(pds::intero(s.data(), ns::NS_GIORNI_DETRAZIONE), 365);
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_PERCENTUALE), dec("51.9230"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_DEDUZIONE), dec("3894.23"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_QUOTA_BASE), dec("1557.69"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_AREA_QUOTA_REDDITO), dec("2336.54"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_PERCENTUALE), dec("82.17"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_TOTALE), dec("5012.37"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_CONIUGE), dec("2629.44"));
+    EXPECT_EQ(pds::dec(s.data(), ns::NS_NO_TAX_FAMILY_FIGLI), dec("2382.93"));
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+    Dec area, family;
+    constexpr std::string_view noTaxArea[] = {"NOTAX"}, noTaxFamily[] = {"FNOTAX"};
+    ASSERT_TRUE(
+        fnImportoCausaliBustaRegistrataSub(salvati.at("buste")[0].data(), noTaxArea, true, area));
+    ASSERT_TRUE(fnImportoCausaliBustaRegistrataSub(salvati.at("buste")[0].data(), noTaxFamily, true,
+                                                   family));
+    EXPECT_EQ(area, dec("330.74"));
+    EXPECT_EQ(family, dec("417.70"));
+}
+
+// The opened payslip computed again from its rows keeps the month's items once: with 3,000.00 of
+// pay (contributions 100.00) both items stand, taxable 2,900.00 - 330.74 - 417.70 = 2,151.56, IRPEF
+// 494.86, net 3,000.00 - 100.00 - 494.86 = 2,405.14 -> 2,405.00, and the same again unchanged. With
+// 500.00 (contributions 16.67, taxable 483.33) the No Tax Area's 330.74 stands and the No Tax
+// Family's item falls to the 152.59 left: no tax, net 483.33 -> 483.00.
+TEST_F(NoTaxMarzo2006, RicalcoloConLeVociDelMese) {
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    struct Caso {
+        const char *compenso, *fnotax, *imponibile, *irpef, *netto;
+    } casi[] = {
+        {"3000", "-417.70", "2151.56", "494.86", "2405"},
+        {"3000", "-417.70", "2151.56", "494.86", "2405"},
+        {"500", "-152.59", "0", "0", "483"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.compenso);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(c.compenso));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+        EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
+// The No Tax Area by his income and by the numeric sheet. With 5,000.00 the share is 100 %:
+// 7,500.00 whole, March 7,500 / 365 = 20.54795 x 31 = 636.99; the No Tax Family whole too,
+// 6,100.00, March (6,100 - 835.40) / 10 = 526.46. With 30,290.00: 3,210 / 26,000 = 12.34615... cut
+// to 12.3461 % (rounded it would be 12.3462): 7,500 -> 925.96, 4,500 -> 555.57, base 370.39, March
+// 925.96 / 365 = 2.53688 x 31 = 78.64; the family (78,000 + 6,100 - 30,290) / 78,000 -> 68.98 %:
+// 2,207.36 + 2,000.42 = 4,207.78, March (4,207.78 - 835.40) / 10 = 337.24. With 40,000.00 nothing
+// is left of the reference income: no No Tax Area and no item; the family 56.53 %: 1,808.96 +
+// 1,639.37 = 3,448.33, March 261.29. A numeric sheet fixing 200 days (the base not by days, 'S')
+// gives its figures without asking: 44.0990 %, 2,410.36 = 1,322.98 + 1,087.38, and March 1,322.98 /
+// 365 + 1,087.38 / 200 = 3.62460 + 5.43690 -> 9.06 x 31 = 280.86.
+TEST_F(NoTaxMarzo2006, NoTaxAreaPerRedditoEScheda) {
+    struct Caso {
+        const char* reddito;
+        int giorniScheda;
+        const char *percentuale, *deduzione, *base, *quotaReddito, *notax, *fnotax, *imponibile;
+        int domande;
+    } casi[] = {
+        {"5000", 0, "100", "7500", "3000", "4500", "-636.99", "-526.46", "769.88", 2},
+        {"30290", 0, "12.3461", "925.96", "370.39", "555.57", "-78.64", "-337.24", "1517.45", 2},
+        {"40000", 0, "0", "0", "0", "0", "0", "-261.29", "1672.04", 2},
+        {"20000", 200, "44.0990", "2410.36", "1322.98", "1087.38", "-280.86", "-417.70", "1234.77",
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.reddito);
+        SetUp();
+        domandeGiorni = 0;
+        cambiaDel2006([&c](char* a, char* n, char*) {
+            pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec(c.reddito));
+            if (c.giorniScheda == 0) return;
+            pds::setIntero(n, ns::NS_GIORNI_DETRAZIONE, c.giorniScheda);
+            pds::setDec(n, ns::NS_NO_TAX_AREA_PERCENTUALE, dec(c.percentuale));
+            pds::setDec(n, ns::NS_NO_TAX_AREA_DEDUZIONE, dec(c.deduzione));
+            pds::setDec(n, ns::NS_NO_TAX_AREA_QUOTA_BASE, dec(c.base));
+            pds::setDec(n, ns::NS_NO_TAX_AREA_QUOTA_REDDITO, dec(c.quotaReddito));
+        });
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(domandeGiorni, c.domande);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_GIORNI_DETRAZIONE_ANNO),
+                  c.giorniScheda != 0 ? c.giorniScheda : 365);
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_PERCENTUALE), dec(c.percentuale));
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_DEDUZIONE), dec(c.deduzione));
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_BASE), dec(c.base));
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_REDDITO), dec(c.quotaReddito));
+        EXPECT_EQ(importo("NOTAX "), dec(c.notax));
+        EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+    }
+}
+
+// The No Tax Family by his dependants, on 20,000.00 of income (the No Tax Area's 330.74 as above).
+// A son who turns three on 10 June counts six months under three and six over, by twelfths: 6 x
+// 287.50 = 1,725.00 and 6 x 241.67 = 1,450.02; with the spouse 6,375.02, (78,000 + 6,375.02 -
+// 20,000) / 78,000 = 0.82532... -> 82.53 %: spouse 2,640.96, over three 1,196.70, under three
+// 1,423.64, total 5,261.30, March (5,261.30 - 835.40) / 10 = 442.59. Without the spouse and with
+// his mother dependent at 50 % all year: 2,900.00 + 1,600.00 = 4,500.00 -> 80.12 %: 2,323.48 +
+// 1,281.92 = 3,605.40, March (3,605.40 - 835.40) / 10 = 277.00. The item removed by hand ('C') is
+// not set again.
+TEST_F(NoTaxMarzo2006, NoTaxFamilyPerFamiliari) {
+    struct Caso {
+        const char* nome;
+        const char *coniuge, *figli, *figliSoglia, *altri, *totale, *fnotax, *imponibile;
+    } casi[] = {
+        {"tre anni a giugno", "2640.96", "1196.70", "1423.64", "0", "5261.30", "-442.59",
+         "1160.00"},
+        {"madre al 50 %", "0", "2323.48", "0", "1281.92", "3605.40", "-277.00", "1325.59"},
+        {"tolta a mano", "0", "0", "0", "0", "0", "0", "1602.59"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        const std::string nome = c.nome;
+        cambiaDel2006([&nome](char* a, char*, char* f) {
+            namespace dr = pds::detra;
+            if (nome == "tre anni a giugno") {
+                pds::setLettera(f, dr::DR_FLAG_DATA_FINE, 'S', 0);
+                pds::setData(f, dr::DR_DATA_NASCITA, core::numeroGiorno(2003, 6, 10), 0);
+                pds::setData(f, dr::DR_DATA_FINE, core::numeroGiorno(2006, 6, 9), 0);
+            } else if (nome == "madre al 50 %") {
+                pds::setTesto(a, sd::SD_CONIUGE_A_CARICO, "N");
+                pds::setTesto(a, pds::dip::DIP_PARENTELA_FAMILIARI, "A", 1);
+                pds::setIntero(f, dr::DR_NUMERO_MESI_FAMILIARE, 12, 1);
+                for (int m = 0; m < 12; ++m) {
+                    pds::setTesto(f, dr::DR_MESI_FAMILIARE, "X", 12 + m);
+                    pds::setDec(f, dr::DR_PERCENTUALE, dec("50"), 12 + m);
+                }
+            }
+        });
+        if (nome == "tolta a mano") pds::setTesto(busta(), sb::SB_MARCA_NO_TAX_FAMILY, "C");
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        const char* e = datiConguaglio();
+        EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_CONIUGE), dec(c.coniuge));
+        EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_FIGLI), dec(c.figli));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_FIGLI_SOGLIA), dec(c.figliSoglia));
+        EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_ALTRI_FAMILIARI), dec(c.altri));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec(c.totale));
+        EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/familiari_no_tax.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -130,7 +131,7 @@ TEST(DeduzioneFigliAltri, MesiUgualiEMesiDiversi) {
             pds::setData(f.data(), fa::FA_DATA_NASCITA, c.inizioPeriodo, 0);
             pds::setData(f.data(), fa::FA_DATA_FINE, c.finePeriodo, 0);
         }
-        sbCodiciMeseFamiliari(ctx.get(), anagrafica, f.data());
+        labor::sbCodiciMeseFamiliari(anagrafica, f.data());
         char figliF[7], figliM[7], figliH[7], altri[7], ulteriore[7];
         sbDeduzioneFigliAltri(ctx.get(), anagrafica, f.data(), tabella, figliF, figliM, figliH,
                               altri, ulteriore);
@@ -144,12 +145,12 @@ TEST(DeduzioneFigliAltri, MesiUgualiEMesiDiversi) {
 
 TEST(DeduzioneFigliAltri, ConfrontoDeiMesiEDellePercentuali) {
     std::vector<char> f = familiari(1, 12, "50");
-    EXPECT_EQ(fnMesiUguali(f.data(), 0), 1);
-    EXPECT_EQ(fnPercentualiUguali(f.data(), 0), 1);
+    EXPECT_EQ(labor::fnMesiUguali(f.data(), 0), 1);
+    EXPECT_EQ(labor::fnPercentualiUguali(f.data(), 0), 1);
     pds::setDec(f.data(), fa::FA_PERCENTUALE, dec("100"), 11);
-    EXPECT_EQ(fnPercentualiUguali(f.data(), 0), 0);
+    EXPECT_EQ(labor::fnPercentualiUguali(f.data(), 0), 0);
     pds::setLettera(f.data(), fa::FA_MESI_FAMILIARE, ' ', 11);
-    EXPECT_EQ(fnMesiUguali(f.data(), 0), 0);
+    EXPECT_EQ(labor::fnMesiUguali(f.data(), 0), 0);
     char tabella[2048] = {}, importo[7];
     tabella2006(tabella);
     EXPECT_EQ(fnImportoMeseFamiliare(f.data(), tabella, 0, 11, importo), ' ');

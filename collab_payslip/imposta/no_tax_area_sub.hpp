@@ -1,0 +1,30 @@
+#pragma once
+// The No Tax Area deduction of the collaborator's payslips from tax year 2003 to 2006: a base
+// amount and an amount for the kind of income (like an employee's, a pensioner's, a
+// self-employed's), by the days of the year, scaled by the share of the reference income the
+// collaborator's income leaves; the month takes its share of the year's deduction through the
+// "NOTAX" item.
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// The days of the year the deduction is due for, asked of the host (action 17) with the days of
+// the collaborator's contracts in the year as the first proposal, again until it answers 1 to
+// 365: the days, or -1 when there is no host to ask or it gives no answer.
+int fnChiediGiorniNoTaxAreaSub(CalcoloBustaSubContext* ctx, const char* busta);
+
+// The payslip's yearly No Tax Area figures (percentage, deduction, its base and kind parts, days):
+// the numeric sheet's when the sheet fixes the days, else worked out from the year's table and the
+// income of the master. 0 done; 1 when the numeric sheet or the year's table cannot be read or no
+// days are available.
+int fnDeduzioneNoTaxAreaAnnuaSub(CalcoloBustaSubContext* ctx, char* busta);
+
+// The month's "NOTAX" item: on an automatic payslip the month's share of the yearly deduction, by
+// the month's deduction days, capped at the taxable income without the No Tax items, set, kept or
+// removed; on a payslip kept by hand only its existing row. The item's signed amount moves the
+// fiscal taxable. 0 done (also when nothing is due); 1 when the numeric sheet cannot be read. A
+// yearly figure that cannot be worked out refuses the payslip.
+int sbValorizzaCausaleNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta);
+
+}  // namespace kal::collab

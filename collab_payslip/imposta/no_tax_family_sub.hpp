@@ -1,0 +1,62 @@
+#pragma once
+// The No Tax Family deduction of the collaborator's payslips of 2005 and 2006: an amount of the
+// year's table for each dependant (spouse, child, child under three, disabled child, child in the
+// spouse's place, other member), by his months and share, reproportioned by the income, which the
+// month takes off its taxable income through the "FNOTAX" item.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// Where a set of figures (coefficient, total and the six amounts) goes: the year's deduction or
+// the year-end adjustment's, both in the new-adjustment record.
+enum class InsiemeNoTaxFamilySub { Anno = 0, Conguaglio = 2 };
+
+// The spouse's amount into `importo`: nothing unless the master marks the spouse dependent and the
+// buffer counts a month; the table's amount for twelve months, else its twelfth rounded times the
+// months, rounded.
+void fnImportoConiugeNoTaxFamily(const char* anagrafica, const char* familiari, const char* tabella,
+                                 core::Dec& importo);
+// The table's amount of dependant `membro`'s code in month `mese` (0-11; -1 the first month, for
+// the whole year), a twelfth of it for a single month, at his share of that month, rounded, into
+// `importo` (left as it was for a code without an amount). Answers the code.
+char fnImportoFamiliareNoTaxFamily(const char* familiari, const char* tabella, int membro, int mese,
+                                   core::Dec& importo);
+
+// The six amounts and their total of the collaborator's dependants into the set `insieme` of the
+// context's new-adjustment record, from `anagrafica` (the collaborator's master of the year) and
+// the table of the payslip's deduction year. 0 written; 1 when the collaborator has no family
+// deductions, or the dependants or the table cannot be read (the set untouched).
+int fnCalcolaNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* anagrafica,
+                            InsiemeNoTaxFamilySub insieme);
+// The coefficient `c` applied to the set in `record`: not positive clears coefficient and total
+// (and the amounts of the year's set); from 1 up the coefficient is 100 and the amounts stay; in
+// between the coefficient is c x 100 cut at two decimals and the year's set takes it on each
+// amount (the total their sum), the adjustment's on its total.
+void sbRiproporzionaNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* record, core::Dec c,
+                                   InsiemeNoTaxFamilySub insieme);
+// The year's set: the numeric sheet's figures when it holds a total, else worked out and
+// reproportioned on the master's income. 0 done; 1 when the sheet, the master or the table of
+// the year cannot be read.
+int fnNoTaxFamilyNumericaSub(CalcoloBustaSubContext* ctx);
+
+// The months marked 'X' on this payslip that no earlier payslip of the year marks; -1 when the
+// payslips cannot be read.
+int fnMesiNuoviNoTaxFamilySub(const CalcoloBustaSubContext* ctx);
+// The "FNOTAX" amounts (made positive) of the collaborator's payslips of the year's earlier months
+// not yet on the numeric sheet (`fnTotaleFnotaxAnnoSub`), or of the earlier payslips of the same
+// month (`fnTotaleFnotaxMeseSub`): false when the payslips or their items cannot be read.
+bool fnTotaleFnotaxAnnoSub(const CalcoloBustaSubContext* ctx, core::Dec& totale);
+bool fnTotaleFnotaxMeseSub(const CalcoloBustaSubContext* ctx, core::Dec& totale);
+
+// The month's "FNOTAX" item: on an automatic payslip the year's deduction left after what the
+// year already took, over the months still to pay, for the months this payslip newly counts, less
+// the month's earlier payslips, never above the taxable income ('M' keeps the typed amount); the
+// row set, kept or removed and its signed amount taken on the fiscal taxable. A payslip kept by
+// hand only applies its row. 0 done (also when nothing is due); 1 when the numeric sheet or the
+// year's payslips cannot be read.
+int sbRigaNoTaxFamilySub(CalcoloBustaSubContext* ctx);
+
+}  // namespace kal::collab
