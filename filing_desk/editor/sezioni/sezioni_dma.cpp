@@ -18,6 +18,7 @@
 #include "platform/ui/kal_cf.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_tabella.hpp"
@@ -399,6 +400,27 @@ bool ucDmaPeriodMese::fnControlliSezione(cValidate& cVal) {
     return valido;
 }
 
+namespace {
+
+DefinizioneSezione definizioneSedeLav() {
+    DefinizioneSezione d = definizione("ucDmaSedeLav", "Dati sede lavoro");
+    d.riquadri = {"Dati sede lavoro"};
+    return d;
+}
+
+}  // namespace
+
+ucDmaSedeLav::ucDmaSedeLav() : SectionFrame(definizioneSedeLav()) {
+    comune_ = new ui::KalComune(Riquadro(0));
+    comune_->setObjectName("KalComune");
+    const char* const campi[ui::KalComune::PARTI] = {"DM1_SLCOMUNE", "DM1_SLPROV", "DM1_SLCAP",
+                                                     "DM1_SLCODCOM"};
+    for (int i = 0; i < ui::KalComune::PARTI; ++i)
+        comune_->KalMacro(i, campi[i]);
+    static_cast<QFormLayout*>(Riquadro(0)->layout())
+        ->addRow(ui::daAnsi("Comune / CAP / Codice Comune"), comune_);
+}
+
 void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
     fabbriche["KalFilingDesk.ucDmaAltriImporti"] = [] {
         return std::make_unique<ucDmaAltriImporti>();
@@ -411,6 +433,7 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
     };
     fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
     fabbriche["KalFilingDesk.ucDmaGestPrev"] = [] { return std::make_unique<ucDmaGestPrev>(); };
+    fabbriche["KalFilingDesk.ucDmaSedeLav"] = [] { return std::make_unique<ucDmaSedeLav>(); };
 }
 
 }  // namespace kal::desk::editor

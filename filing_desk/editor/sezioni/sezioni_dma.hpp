@@ -20,6 +20,7 @@ namespace kal::ui {
 class KalCF;
 class KalCheck;
 class KalCombo;
+class KalComune;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -99,6 +100,17 @@ class ucDmaGestPrev : public SectionFrame {
   protected:
     void sbAbilitaCampiSezione() override;
     bool fnControlliSezione(cValidate& cVal) override;
+};
+
+// "Dati sede lavoro": the town of the public employee's workplace, one town input over the town
+// name, province, postal code and town code of his month's record. Nothing is checked.
+class ucDmaSedeLav : public SectionFrame {
+  public:
+    ucDmaSedeLav();
+    ui::KalComune* KalComune() const { return comune_; }
+
+  private:
+    ui::KalComune* comune_ = nullptr;
 };
 
 // Registers the makers of these sections under their class identifiers.

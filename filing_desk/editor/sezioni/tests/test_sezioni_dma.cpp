@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/tabelle_dma_prova.hpp"
@@ -303,6 +304,43 @@ TEST(PeriodoNelMeseDma, ControlliDelPeriodo) {
         EXPECT_EQ(m, c.messaggi);
         EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
     }
+}
+
+// The workplace of a public employee: the town input shows the town name, province, postal code
+// and town code of his month's record, a typed postal code reaches the record, unbinding leaves
+// the record as it is, and the section requires nothing.
+TEST(SedeLavoroDma, IlComuneDelRecordENullaRichiesto) {
+    prova::Ambiente a;
+    auto r = a.vuoto(19);
+    r->Campo("MTTR_PER")->ImpostaValore("IC");
+    r->Campo("MTCFDIP")->ImpostaValore(prova::CF);
+    r->Campo("DM1_SLCOMUNE")->ImpostaValore("TIVOLI");
+    r->Campo("DM1_SLPROV")->ImpostaValore("RM");
+    r->Campo("DM1_SLCAP")->ImpostaValore("00019");
+    r->Campo("DM1_SLCODCOM")->ImpostaValore("L182");
+    ucDmaSedeLav s;
+    a.ospita(s, *r);
+    const QString attesi[] = {"TIVOLI", "RM", "00019", "L182"};
+    for (int i = 0; i < ui::KalComune::PARTI; ++i)
+        EXPECT_EQ(s.KalComune()->Parte(i)->text().trimmed(), attesi[i]) << i;
+    s.KalComune()->Parte(2)->setText(QStringLiteral("00010"));
+    EXPECT_EQ(s.KalComune()->Parte(2)->Conferma(), 0);
+    EXPECT_EQ(r->Campo("DM1_SLCAP")->Valore(), "00010");
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
+    EXPECT_TRUE(v.Log().messaggi().empty());
+
+    s.IUCGest_sbAttachDetachCtls(false);
+    s.KalComune()->Parte(2)->setText(QStringLiteral("00011"));
+    s.KalComune()->Parte(2)->Conferma();
+    EXPECT_EQ(r->Campo("DM1_SLCAP")->Valore(), "00010");
+
+    auto vuoto = a.vuoto(19);
+    ucDmaSedeLav senzaComune;
+    a.ospita(senzaComune, *vuoto);
+    cValidate v2;
+    EXPECT_TRUE(senzaComune.IUCGest_Validate(v2));
+    EXPECT_TRUE(v2.Log().messaggi().empty());
 }
 
 }  // namespace
