@@ -318,10 +318,10 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
         copiaCampo(record, mt::DM1_FRRAGS, dmaditte, dt::DT_NOME);
     }
 
-    copiaCampo(record, mt::MTI_320, dmadip, dd::DD_273);
-    copiaCampo(record, mt::MTI_DATA_321, dmadip, dd::DD_274);
+    copiaCampo(record, mt::DM1_D0FLAGTFR, dmadip, dd::DD_273);
+    copiaCampo(record, mt::DM1_D0DATATFR, dmadip, dd::DD_274);
     const char numero = *pds::posto(dmadip, dd::DD_327);
-    if (numero >= '1' && numero <= '3') pds::setIntero(record, mt::MTI_NUMERO_325, numero - '0');
+    if (numero >= '1' && numero <= '3') pds::setIntero(record, mt::DM1_PCCODTIP, numero - '0');
     if (!vuoto(dmadip, dd::DD_COMUNE)) {
         std::vector<char> comune(4096, ' ');
         copiaCampo(comune.data(), co::CO_CODICE, dmadip, dd::DD_COMUNE);
@@ -342,8 +342,8 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
         !vuoto(record, mt::DM1_FRRAGS))
         IndicatoriSezioniDma[2] = 'S';
     // The date is read whole: its first two bytes are zero for every day number up to 2079.
-    if (pds::inizia(record, mt::MTI_320, "S") || pds::data(record, mt::MTI_DATA_321) != 0 ||
-        pds::intero(record, mt::MTI_NUMERO_325) != 0)
+    if (pds::inizia(record, mt::DM1_D0FLAGTFR, "S") || pds::data(record, mt::DM1_D0DATATFR) != 0 ||
+        pds::intero(record, mt::DM1_PCCODTIP) != 0)
         IndicatoriSezioniDma[3] = 'S';
     if (!vuoto(record, mt::DM1_SLCOMUNE) || !vuoto(record, mt::DM1_SLPROV) ||
         !vuoto(record, mt::DM1_SLCAP) || !vuoto(record, mt::DM1_SLCODCOM))

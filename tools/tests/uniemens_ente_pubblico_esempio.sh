@@ -58,10 +58,13 @@ marini="$lista/PosPA/D0_DenunciaIndividuale[CFLavoratore='MRNPLA72C10H501Q']"
 periodo="$marini/E0_PeriodoNelMese"
 inquadramento="$periodo/InquadramentoLavPA"
 gestioni="$periodo/Gestioni"
-# The body declares no private employee; its list carries its progressive and its signatory.
+# The body declares no private employee; its list carries its progressive, its signatory and,
+# from its own entity, its activity and legal form.
 atteso "posizioni private" "$(valore "count(//Azienda/PosContributiva)")" 0
 atteso "PRGAZIENDA" "$(valore "$lista/PRGAZIENDA")" 00001
 atteso "firmatario" "$(valore "$lista/CFRappresentanteFirmatario")" FRNGPP66H21H501E
+atteso "ISTAT del dichiarante" "$(valore "$lista/ISTAT")" 841110
+atteso "forma giuridica del dichiarante" "$(valore "$lista/FormaGiuridica")" 2720
 atteso "denunce individuali" "$(valore "count($lista/PosPA/D0_DenunciaIndividuale)")" 1
 # He belongs to the consortium itself (entity 1 of its table: its tax code, its progressive, the
 # local authorities' administration 84.11.10, its name, a consortium of public law 2.7.20 written

@@ -240,7 +240,7 @@ TEST_F(LavoratoriDma, DataDelLavoratoreSegnaLaSezione) {
                                          d.data(), nullptr, 1, 0, &progressivo),
               0);
     isam::isamcl(fd);
-    EXPECT_EQ(pds::data(record.data(), mt::MTI_DATA_321), giorno);
+    EXPECT_EQ(pds::data(record.data(), mt::DM1_D0DATATFR), giorno);
     EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSSS ");
 }
 

@@ -455,10 +455,12 @@ static_assert(tracciatoValido(tracciato));
 // code, its progressive in INPS's register of the public bodies, its ISTAT activity code, its
 // name and its legal form, from the entity table (without an entity record the company's tax code
 // and name, the codes blank); his seat of service: its tax code, its progressive, its MEF-SPT code
-// and its name, from the seat table likewise; his place of work: the town's name, province,
-// postal code and code; and the numbers of his entity and seat in those tables, written only when
-// the record was found. The legal form takes six characters from the entity table and is read as
-// eight, the width of the legal-form table's code; the ISTAT code stands in ten.
+// and its name, from the seat table likewise; his supplementary pension data: the tacit consent
+// to the TFR's transfer ("S"), the day of his TFR option and the kind of his enrolment in a
+// supplementary pension fund (1 to 3); his place of work: the town's name, province, postal code
+// and code; and the numbers of his entity and seat in those tables, written only when the record
+// was found. The legal form takes six characters from the entity table and is read as eight, the
+// width of the legal-form table's code; the ISTAT code stands in ten.
 inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 126, 11, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_EAPRGAZI{"DM1_EAPRGAZI", 137, 5, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRCOATECO7A{"DM1_FRCOATECO7A", 142, 10, TipoCampo::Testo, 0};
@@ -468,6 +470,9 @@ inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 257, 11, TipoCampo::Testo,
 inline constexpr Campo DM1_SSPRGAZI{"DM1_SSPRGAZI", 268, 5, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRCODIDSPTS{"DM1_FRCODIDSPTS", 273, 7, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_FRRAGS{"DM1_FRRAGS", 280, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_D0FLAGTFR{"DM1_D0FLAGTFR", 320, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_D0DATATFR{"DM1_D0DATATFR", 321, 4, TipoCampo::Data, 0};
+inline constexpr Campo DM1_PCCODTIP{"DM1_PCCODTIP", 325, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DM1_SLCOMUNE{"DM1_SLCOMUNE", 327, 30, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_SLPROV{"DM1_SLPROV", 357, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_SLCAP{"DM1_SLCAP", 359, 5, TipoCampo::Testo, 0};
@@ -509,6 +514,9 @@ inline constexpr Campo campiI[] = {MT_TIPO,
                                    DM1_SSPRGAZI,
                                    DM1_FRCODIDSPTS,
                                    DM1_FRRAGS,
+                                   DM1_D0FLAGTFR,
+                                   DM1_D0DATATFR,
+                                   DM1_PCCODTIP,
                                    DM1_SLCOMUNE,
                                    DM1_SLPROV,
                                    DM1_SLCAP,
@@ -520,14 +528,10 @@ inline constexpr Campo campiI[] = {MT_TIPO,
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
 static_assert(tracciatoValido(tracciatoI));
 
-// Bytes of the same record that the monthly computation fills from the worker's public-sector
-// data and tests for the section flags, of no name in the desk: two bytes the entity flag tests,
-// the dmadip data at 320 to 326. They stay out of the list, cleared to zero.
+// Two bytes of the same record that the monthly computation tests for the entity's section flag,
+// of no name in the desk. They stay out of the list, cleared to zero.
 inline constexpr Campo MTI_84{"MTI_84", 84, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MTI_85{"MTI_85", 85, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_320{"MTI_320", 320, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_DATA_321{"MTI_DATA_321", 321, 4, TipoCampo::Data, 0};
-inline constexpr Campo MTI_NUMERO_325{"MTI_NUMERO_325", 325, 2, TipoCampo::Intero, 0};
 
 // The entertainment worker's record ("EC") gives some bytes of the employee's layout a meaning of
 // its own: the position's progressive, the INPS office's location code, the sent mark and the
