@@ -23,9 +23,9 @@
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -178,20 +178,13 @@ TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
 // code, name and legal form, the seat's tax code, progressive, MEF-SPT code and name, and the
 // entity and seat numbers.
 TEST_F(LavoratoriDma, EnteESedeDalleTabelleSottoIlNomeDeiCampi) {
-    kal::testing::CostruttoreRecord ente("dmaenti");
-    ente.testo("DMA_EATR", "A").intero("DMA_EACODAZI", prova::AZIENDA).intero("DMA_EACODI", 3);
-    ente.testo("DMA_EARAG", "MINISTERO DELLE PROVE").testo("DMA_EAPARIVA", "80012345678");
-    ente.testo("DMA_EACODATECO7", "841110").testo("DMA_EACODID", "00007");
-    ente.testo("DMA_EAFORMGIURU", "2.2.10");
-    kal::testing::creaArchivio("dmaenti", "/usr/lav/base/dmaenti");
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/dmaenti", ente.dati()), 0);
-    kal::testing::CostruttoreRecord sede("dmasedi");
-    sede.testo("DMA_SSTR", "A").intero("DMA_SSCODAZI", prova::AZIENDA);
-    sede.intero("DMA_SSCODIENTE", 3).intero("DMA_SSCODI", 2).testo("DMA_SSRAG", "SEDE DI ROMA");
-    sede.testo("DMA_SSPARIVA", "80087654321").testo("DMA_SSCODID", "00008");
-    sede.testo("DMA_SSCODIDSPT", "ABC1234");
-    kal::testing::creaArchivio("dmasedi", "/usr/lav/base/dmasedi");
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/base/dmasedi", sede.dati()), 0);
+    kal::testing::creaArchivio(
+        pds::dmaenti::tracciato, "/usr/lav/base/dmaenti",
+        {kal::testing::rigaEnteDma({prova::AZIENDA, 3, "MINISTERO DELLE PROVE", "80012345678",
+                                    "841110", "00007", "2.2.10"})});
+    kal::testing::creaArchivio(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+                               {kal::testing::rigaSedeDma({prova::AZIENDA, 3, 2, "SEDE DI ROMA",
+                                                           "80087654321", "00008", "ABC1234"})});
     const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
     ASSERT_GE(fd, 0);
     std::string record(2048, '\0');

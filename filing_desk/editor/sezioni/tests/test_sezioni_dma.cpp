@@ -13,8 +13,6 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
-#include "platform/descriptors/lav/dmaenti.hpp"
-#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_check.hpp"
@@ -416,27 +414,11 @@ TEST(DenunceDma, EnteESedeDalleTabelle) {
                                .testo("DT_CODICE_FISCALE", "80012345678")
                                .dati()});
     testing::creaArchivio(pds::dmaenti::tracciato, "/usr/lav/base/dmaenti",
-                          {testing::CostruttoreRecord("dmaenti")
-                               .testo("DMA_EATR", "A")
-                               .intero("DMA_EACODAZI", 1)
-                               .intero("DMA_EACODI", 3)
-                               .testo("DMA_EARAG", "MINISTERO DELLE PROVE")
-                               .testo("DMA_EAPARIVA", "80099999999")
-                               .testo("DMA_EACODATECO7", "841110")
-                               .testo("DMA_EACODID", "00007")
-                               .testo("DMA_EAFORMGIURU", "2.2.10")
-                               .dati()});
-    testing::creaArchivio(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
-                          {testing::CostruttoreRecord("dmasedi")
-                               .testo("DMA_SSTR", "A")
-                               .intero("DMA_SSCODAZI", 1)
-                               .intero("DMA_SSCODIENTE", 3)
-                               .intero("DMA_SSCODI", 2)
-                               .testo("DMA_SSRAG", "SEDE DI ROMA")
-                               .testo("DMA_SSPARIVA", "80087654321")
-                               .testo("DMA_SSCODID", "00008")
-                               .testo("DMA_SSCODIDSPT", "ABC1234")
-                               .dati()});
+                          {testing::rigaEnteDma({1, 3, "MINISTERO DELLE PROVE", "80099999999",
+                                                 "841110", "00007", "2.2.10"})});
+    testing::creaArchivio(
+        pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+        {testing::rigaSedeDma({1, 3, 2, "SEDE DI ROMA", "80087654321", "00008", "ABC1234"})});
     testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
                           {testing::codiceAteco("841110")});
     testing::creaArchivio(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
