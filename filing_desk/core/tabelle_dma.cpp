@@ -95,12 +95,11 @@ bool leggiTabDma(const std::string& tabella, const std::string& tipoRecord, int3
 bool fnLeggiDittaDma(int32_t codiceAzienda, std::string& record) {
     toolbox::AISArchivio archivio;
     archivio.OpenTable("/usr/lav/base/dmaditte", 1, 1, 0);
-    toolbox::AISRecord ditta;
+    // The whole record of the table's layout: the callers read its fields past the key.
+    toolbox::AISRecord ditta(pds::dmaditte::tracciato);
     ditta.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    aggiungi(ditta, "DMA_DTTR", pds::dmaditte::DT_TIPO, 1);
-    aggiungi(ditta, "DMA_DTCODI", pds::dmaditte::DT_AZIENDA, 4);
-    ditta.Campo("DMA_DTTR")->ImpostaValore("A");
-    ditta.Campo("DMA_DTCODI")->ImpostaIntero(codiceAzienda);
+    ditta.Campo("DT_TIPO")->ImpostaValore("A");
+    ditta.Campo("DT_AZIENDA")->ImpostaIntero(codiceAzienda);
     if (archivio.NumeroArchivio() < 0 || ditta.Reposition(true) != 0) return false;
     record = ditta.Buffer();
     return true;
@@ -110,14 +109,8 @@ bool fnLeggiSedeDma(int32_t codiceAzienda, int32_t codiceEnte, int32_t codiceSed
                     std::string& descrizione, std::string& record) {
     toolbox::AISArchivio archivio;
     archivio.OpenTable("/usr/lav/base/dmasedi", 1, 1, 0);
-    toolbox::AISRecord sede;
+    toolbox::AISRecord sede(pds::dmasedi::tracciato);
     sede.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    namespace ss = pds::dmasedi;
-    aggiungi(sede, "DMA_SSTR", ss::DMA_SSTR, 1);
-    aggiungi(sede, "DMA_SSCODAZI", ss::DMA_SSCODAZI, 4);
-    aggiungi(sede, "DMA_SSCODIENTE", ss::DMA_SSCODIENTE, 4);
-    aggiungi(sede, "DMA_SSCODI", ss::DMA_SSCODI, 4);
-    aggiungi(sede, "DMA_SSDESCR", ss::DMA_SSDESCR, 30);
     sede.Campo("DMA_SSTR")->ImpostaValore("A");
     sede.Campo("DMA_SSCODAZI")->ImpostaIntero(codiceAzienda);
     sede.Campo("DMA_SSCODIENTE")->ImpostaIntero(codiceEnte);
@@ -200,13 +193,8 @@ bool fnLeggiEnteDma(int32_t codiceAzienda, int32_t codiceEnte, std::string& desc
                     std::string& record) {
     toolbox::AISArchivio archivio;
     archivio.OpenTable("/usr/lav/base/dmaenti", 1, 1, 0);
-    toolbox::AISRecord ente;
+    toolbox::AISRecord ente(pds::dmaenti::tracciato);
     ente.ImpostaNumeroArchivio(archivio.NumeroArchivio());
-    namespace ea = pds::dmaenti;
-    aggiungi(ente, "DMA_EATR", ea::DMA_EATR, 1);
-    aggiungi(ente, "DMA_EACODAZI", ea::DMA_EACODAZI, 4);
-    aggiungi(ente, "DMA_EACODI", ea::DMA_EACODI, 4);
-    aggiungi(ente, "DMA_EADESCR", ea::DMA_EADESCR, 30);
     ente.Campo("DMA_EATR")->ImpostaValore("A");
     ente.Campo("DMA_EACODAZI")->ImpostaIntero(codiceAzienda);
     ente.Campo("DMA_EACODI")->ImpostaIntero(codiceEnte);

@@ -218,6 +218,14 @@ constexpr RegolaFamiglia regolePeriodoPA[] = {
     {"DataFineBeneficioCalamita", "DM2_E0DAFINECAL", F::Data},
 };
 
+// A public employee's supplementary pension data (mtele, working record 19): the day of his TFR
+// option as a date and the kind of his enrolment as a number; the tacit consent follows the
+// builder's other rules.
+constexpr RegolaFamiglia regolePrevComplPA[] = {
+    {"GiornoOpzioneTFR", "DM1_D0DATATFR", F::Data},
+    {"CodTipoIscrFondoPrevCompl", "DM1_PCCODTIP", F::Intero},
+};
+
 // A public employee's relief recovery (working record 20, each row moved into row 1 by its
 // reader): the reference year and month, the recovery code, the other taxable amount and the
 // amount, which INPS wants even when the row has only the other taxable amount.
@@ -243,6 +251,7 @@ constexpr FamigliaSezioni famiglie[] = {
     {"E0_PeriodoNelMese", 20, regolePeriodoPA, {}, false},
     {"V1_PeriodoPrecedente", 20, regolePeriodoPA, {}, false},
     {"RecuperoSgravi", 20, regoleRecuperoSgravi},
+    {"DatiPrevCompl", 19, regolePrevComplPA, {}, false},
 };
 
 std::string trim(std::string testo) {

@@ -1310,6 +1310,44 @@ TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
         EXPECT_EQ(inviato(1, 19, "IC", "", cf, "DM1_INVIATO"), "S") << cf;
 }
 
+// A public employee's supplementary pension data as his month's record holds them: the tacit
+// consent "S" written 1, the day of his TFR option and the kind of his enrolment; the file passes
+// INPS's schema.
+TEST_F(InvioFile, DatiPrevComplDelDipendentePubblico) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    posizione(1, "");
+    const char* cf = "BNCGNN80A01H501T";
+    nomeLavoratori_ = "GIOVANNI";
+    lavoratori(1, {{"IC", "", cf, "BIANCHI"}});
+    entePubblico(1, cf, "80012345678", "80087654321", "SEDE DI ROMA");
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(19);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "IC", "", cf);
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("DM1_D0FLAGTFR")->ImpostaValore("S");
+        r->Campo("DM1_D0DATATFR")->ImpostaIntero(core::numeroGiorno(2007, 6, 30));
+        r->Campo("DM1_PCCODTIP")->ImpostaIntero(2);
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto prev =
+        doc.document_element()
+            .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/DatiPrevCompl")
+            .node();
+    ASSERT_TRUE(prev) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(prev.child_value("SilenzioAssenso"), "1");
+    EXPECT_STREQ(prev.child_value("GiornoOpzioneTFR"), "2007-06-30");
+    EXPECT_STREQ(prev.child_value("CodTipoIscrFondoPrevCompl"), "2");
+    passaLoSchema();
+}
+
 // The company's amounts cannot be read: the list is written without them, the report says the
 // file is incomplete and the public employees stay unsent, so that the next run writes them again
 // with their amounts; the other workers are sent.

@@ -224,7 +224,7 @@ void fnCancellaDichiarazioneLavoratoreDma(int fdMtele, const char* parametri,
     for (int rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrg(fdMtele, r, 0));
          rc == 0 && stessoMese(r, anno, mese);) {
         bool cancellato = false;
-        if (pds::intero(r, mt::MTI_ENTE) == ente && pds::intero(r, mt::MTI_SEDE) == sede &&
+        if (pds::intero(r, mt::DM1_CODENTE) == ente && pds::intero(r, mt::DM1_CODSEDE) == sede &&
             cancellaRetribuzioniLavoratore(azienda, r)) {
             cancellato = isam::isamdr(fdMtele, r) == 0;
             if (!cancellato)
@@ -251,8 +251,8 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
     pds::setIntero(record, mt::MT_PROGRESSIVO, 1);
     // Entity and seat are integers: zero, not blank, when their records are missing, so that
     // the assignment of a worker without entity compares equal to 0.
-    pds::setIntero(record, mt::MTI_ENTE, 0);
-    pds::setIntero(record, mt::MTI_SEDE, 0);
+    pds::setIntero(record, mt::DM1_CODENTE, 0);
+    pds::setIntero(record, mt::DM1_CODSEDE, 0);
     copiaCampo(record, mt::MT_COGNOME, dmadip, dd::DD_COGNOME);
     copiaCampo(record, mt::MT_NOME, dmadip, dd::DD_NOME);
     IndicatoriSezioniDma[0] = IndicatoriSezioniDma[1] = 'S';
@@ -270,7 +270,8 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
         for (int rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrg(fdMtele, r, 0));
              rc == 0 && stessoMese(r, anno, mese);
              rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrn(fdMtele, r, 0))) {
-            if (pds::intero(r, mt::MTI_ENTE) == ente && pds::intero(r, mt::MTI_SEDE) == sede) {
+            if (pds::intero(r, mt::DM1_CODENTE) == ente &&
+                pds::intero(r, mt::DM1_CODSEDE) == sede) {
                 std::memcpy(record, r, static_cast<std::size_t>(mt::tracciatoI.lunghezza));
                 trovato = true;
                 break;
@@ -289,15 +290,15 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
     };
     if (leggiTabellaDma("dmaenti", tabella, chiaveEnte)) {
         const char* e = tabella.data();
-        copiaCampo(record, mt::MTI_CF_ENTE, e, de::DMA_EAPARIVA);
-        copiaCampo(record, mt::MTI_CODICE_ENTE_5, e, de::DMA_EA_CODICE_293);
-        copiaCampo(record, mt::MTI_CODICE_ENTE_10, e, de::DMA_EA_CODICE_283);
-        copiaCampo(record, mt::MTI_NOME_ENTE, e, de::DMA_EARAG);
-        copiaCampo(record, mt::MTI_CODICE_ENTE_8, e, de::DMA_EA_CODICE_298);
-        pds::setIntero(record, mt::MTI_ENTE, ente);
+        copiaCampo(record, mt::DM1_FRPARIVAA, e, de::DMA_EAPARIVA);
+        copiaCampo(record, mt::DM1_EAPRGAZI, e, de::DMA_EACODID);
+        copiaCampo(record, mt::DM1_FRCOATECO7A, e, de::DMA_EACODATECO7);
+        copiaCampo(record, mt::DM1_FRRAGA, e, de::DMA_EARAG);
+        copiaCampo(record, mt::DM1_EAFORMGIURU, e, de::DMA_EAFORMGIURU);
+        pds::setIntero(record, mt::DM1_CODENTE, ente);
     } else {
-        copiaCampo(record, mt::MTI_CF_ENTE, dmaditte, dt::DT_CODICE_FISCALE);
-        copiaCampo(record, mt::MTI_NOME_ENTE, dmaditte, dt::DT_NOME);
+        copiaCampo(record, mt::DM1_FRPARIVAA, dmaditte, dt::DT_CODICE_FISCALE);
+        copiaCampo(record, mt::DM1_FRRAGA, dmaditte, dt::DT_NOME);
     }
     const auto chiaveSede = [&](char* s) {
         pds::setTesto(s, ds::DMA_SSTR, "A");
@@ -307,44 +308,44 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
     };
     if (leggiTabellaDma("dmasedi", tabella, chiaveSede)) {
         const char* s = tabella.data();
-        copiaCampo(record, mt::MTI_CF_SEDE, s, ds::DMA_SSPARIVA);
-        copiaCampo(record, mt::MTI_CODICE_SEDE_5, s, ds::DMA_SS_CODICE_129);
-        copiaCampo(record, mt::MTI_CODICE_SEDE_7, s, ds::DMA_SS_CODICE_134);
-        copiaCampo(record, mt::MTI_NOME_SEDE, s, ds::DMA_SSRAG);
-        pds::setIntero(record, mt::MTI_SEDE, sede);
+        copiaCampo(record, mt::DM1_FRPARIVAS, s, ds::DMA_SSPARIVA);
+        copiaCampo(record, mt::DM1_SSPRGAZI, s, ds::DMA_SSCODID);
+        copiaCampo(record, mt::DM1_FRCODIDSPTS, s, ds::DMA_SSCODIDSPT);
+        copiaCampo(record, mt::DM1_FRRAGS, s, ds::DMA_SSRAG);
+        pds::setIntero(record, mt::DM1_CODSEDE, sede);
     } else {
-        copiaCampo(record, mt::MTI_CF_SEDE, dmaditte, dt::DT_CODICE_FISCALE);
-        copiaCampo(record, mt::MTI_NOME_SEDE, dmaditte, dt::DT_NOME);
+        copiaCampo(record, mt::DM1_FRPARIVAS, dmaditte, dt::DT_CODICE_FISCALE);
+        copiaCampo(record, mt::DM1_FRRAGS, dmaditte, dt::DT_NOME);
     }
 
-    copiaCampo(record, mt::MTI_320, dmadip, dd::DD_273);
-    copiaCampo(record, mt::MTI_DATA_321, dmadip, dd::DD_274);
+    copiaCampo(record, mt::DM1_D0FLAGTFR, dmadip, dd::DD_273);
+    copiaCampo(record, mt::DM1_D0DATATFR, dmadip, dd::DD_274);
     const char numero = *pds::posto(dmadip, dd::DD_327);
-    if (numero >= '1' && numero <= '3') pds::setIntero(record, mt::MTI_NUMERO_325, numero - '0');
+    if (numero >= '1' && numero <= '3') pds::setIntero(record, mt::DM1_PCCODTIP, numero - '0');
     if (!vuoto(dmadip, dd::DD_COMUNE)) {
         std::vector<char> comune(4096, ' ');
         copiaCampo(comune.data(), co::CO_CODICE, dmadip, dd::DD_COMUNE);
         if (fnLeggiComune(comune.data()) == 0) {
-            copiaCampo(record, mt::MTI_COMUNE, comune.data(), co::CO_NOME);
-            copiaCampo(record, mt::MTI_PROVINCIA, comune.data(), co::CO_PROVINCIA);
+            copiaCampo(record, mt::DM1_SLCOMUNE, comune.data(), co::CO_NOME);
+            copiaCampo(record, mt::DM1_SLPROV, comune.data(), co::CO_PROVINCIA);
             copiaCampo(record, mt::DM1_SLCAP, comune.data(), co::CO_CAP);
             copiaCampo(record, mt::DM1_SLCODCOM, dmadip, dd::DD_COMUNE);
         }
     }
 
     if (pds::inizia(record, mt::MTI_84, "S") || pds::inizia(record, mt::MTI_85, "S") ||
-        pds::intero(record, mt::MTI_ENTE) != 0 || !vuoto(record, mt::MTI_CF_ENTE) ||
-        !vuoto(record, mt::MTI_CODICE_ENTE_5) || !vuoto(record, mt::MTI_CODICE_ENTE_10) ||
-        !vuoto(record, mt::MTI_NOME_ENTE) || !vuoto(record, mt::MTI_CODICE_ENTE_8) ||
-        pds::intero(record, mt::MTI_SEDE) != 0 || !vuoto(record, mt::MTI_CF_SEDE) ||
-        !vuoto(record, mt::MTI_CODICE_SEDE_5) || !vuoto(record, mt::MTI_CODICE_SEDE_7) ||
-        !vuoto(record, mt::MTI_NOME_SEDE))
+        pds::intero(record, mt::DM1_CODENTE) != 0 || !vuoto(record, mt::DM1_FRPARIVAA) ||
+        !vuoto(record, mt::DM1_EAPRGAZI) || !vuoto(record, mt::DM1_FRCOATECO7A) ||
+        !vuoto(record, mt::DM1_FRRAGA) || !vuoto(record, mt::DM1_EAFORMGIURU) ||
+        pds::intero(record, mt::DM1_CODSEDE) != 0 || !vuoto(record, mt::DM1_FRPARIVAS) ||
+        !vuoto(record, mt::DM1_SSPRGAZI) || !vuoto(record, mt::DM1_FRCODIDSPTS) ||
+        !vuoto(record, mt::DM1_FRRAGS))
         IndicatoriSezioniDma[2] = 'S';
     // The date is read whole: its first two bytes are zero for every day number up to 2079.
-    if (pds::inizia(record, mt::MTI_320, "S") || pds::data(record, mt::MTI_DATA_321) != 0 ||
-        pds::intero(record, mt::MTI_NUMERO_325) != 0)
+    if (pds::inizia(record, mt::DM1_D0FLAGTFR, "S") || pds::data(record, mt::DM1_D0DATATFR) != 0 ||
+        pds::intero(record, mt::DM1_PCCODTIP) != 0)
         IndicatoriSezioniDma[3] = 'S';
-    if (!vuoto(record, mt::MTI_COMUNE) || !vuoto(record, mt::MTI_PROVINCIA) ||
+    if (!vuoto(record, mt::DM1_SLCOMUNE) || !vuoto(record, mt::DM1_SLPROV) ||
         !vuoto(record, mt::DM1_SLCAP) || !vuoto(record, mt::DM1_SLCODCOM))
         IndicatoriSezioniDma[4] = 'S';
     sbRiportaIndicatoriSezioni(IndicatoriSezioniDma, record, nullptr);
@@ -401,12 +402,12 @@ int fnScriviRecordAteleDma(const char* parametri, const char* anagrafica, const 
             chiaveMtele(l, anno, mese, nullptr);
             for (int rc = isam::isamrg(fd, l, 0); rc == 0 && stessoMese(l, anno, mese);
                  rc = isam::isamrn(fd, l, 0)) {
-                if (std::memcmp(pds::posto(l, mt::MTI_CF_ENTE),
+                if (std::memcmp(pds::posto(l, mt::DM1_FRPARIVAA),
                                 pds::posto(dmaditte, dt::DT_CODICE_ENTE),
-                                mt::MTI_CF_ENTE.lunghezza) != 0)
+                                mt::DM1_FRPARIVAA.lunghezza) != 0)
                     continue;
-                copiaCampo(r, at::AT_CODICE_ENTE_10, l, mt::MTI_CODICE_ENTE_10);
-                copiaCampo(r, at::AT_CODICE_ENTE_8, l, mt::MTI_CODICE_ENTE_8);
+                copiaCampo(r, at::AT_FRCOATECO7A, l, mt::DM1_FRCOATECO7A);
+                copiaCampo(r, at::AT_EAFORMGIURU, l, mt::DM1_EAFORMGIURU);
                 break;
             }
             isam::isamcl(fd);

@@ -11,6 +11,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -55,6 +57,18 @@ constexpr const char* QUALIFICA_INPS = "032000";
 // offices (Tivoli), the clerk's place of work.
 constexpr const char* COMUNE_SEDE = "L182";
 constexpr const char* PROGRESSIVO_ENTE = "00001";
+// The clerk belongs to the consortium itself and serves at its administrative seat in Tivoli:
+// entity 1 and seat 1 of the body's tables. The consortium's activity is that of the local
+// authorities' administration (ISTAT 84.11.10) and its legal form a consortium of public law
+// (2.7.20 in ISTAT's classification of legal forms, written 2720 in the declaration); its seat
+// has its progressive in INPS's register and no MEF-SPT code (the consortium pays its staff
+// itself).
+constexpr int ENTE_CONSORZIO = 1;
+constexpr int SEDE_TIVOLI = 1;
+constexpr const char* ISTAT_ENTE = "841110";
+constexpr const char* FORMA_GIURIDICA_ENTE = "2.7.20";
+constexpr const char* PROGRESSIVO_SEDE = "00001";
+constexpr const char* NOME_SEDE = "SEDE AMMINISTRATIVA DI TIVOLI";
 
 Dec importo(const char* testo) {
     return *Dec::daTesto(testo);
@@ -118,6 +132,37 @@ Record dittaPubblica(const generatore::Azienda& a) {
     return r;
 }
 
+// The consortium as the entity its staff belongs to.
+Record entePubblico(const generatore::Azienda& a) {
+    namespace de = pds::dmaenti;
+    Record r(de::tracciato);
+    r.setTesto(de::DMA_EATR, "A");
+    r.setIntero(de::DMA_EACODAZI, a.codice);
+    r.setIntero(de::DMA_EACODI, ENTE_CONSORZIO);
+    r.setTesto(de::DMA_EADESCR, "CONSORZIO");
+    r.setTesto(de::DMA_EARAG, a.ragioneSociale);
+    r.setTesto(de::DMA_EAPARIVA, a.codiceFiscale);
+    r.setTesto(de::DMA_EACODATECO7, ISTAT_ENTE);
+    r.setTesto(de::DMA_EACODID, PROGRESSIVO_ENTE);
+    r.setTesto(de::DMA_EAFORMGIURU, FORMA_GIURIDICA_ENTE);
+    return r;
+}
+
+// The consortium's administrative seat, where its clerk serves.
+Record sedeServizio(const generatore::Azienda& a) {
+    namespace ds = pds::dmasedi;
+    Record r(ds::tracciato);
+    r.setTesto(ds::DMA_SSTR, "A");
+    r.setIntero(ds::DMA_SSCODAZI, a.codice);
+    r.setIntero(ds::DMA_SSCODIENTE, ENTE_CONSORZIO);
+    r.setIntero(ds::DMA_SSCODI, SEDE_TIVOLI);
+    r.setTesto(ds::DMA_SSDESCR, "TIVOLI");
+    r.setTesto(ds::DMA_SSRAG, NOME_SEDE);
+    r.setTesto(ds::DMA_SSPARIVA, a.codiceFiscale);
+    r.setTesto(ds::DMA_SSCODID, PROGRESSIVO_SEDE);
+    return r;
+}
+
 // The clerk's public-sector data: his contract and qualification, his end-of-service regime and
 // the codes of his pension, severance and credit managements.
 Record dipendentePubblico(const generatore::Persona& p) {
@@ -129,8 +174,8 @@ Record dipendentePubblico(const generatore::Persona& p) {
     r.setTesto(dd::DD_COGNOME, p.cognome);
     r.setTesto(dd::DD_NOME, p.nome);
     r.setIntero(dd::DD_DIPENDENTE, p.numero);
-    r.setIntero(dd::DD_ENTE, 0);
-    r.setIntero(dd::DD_SEDE, 0);
+    r.setIntero(dd::DD_ENTE, ENTE_CONSORZIO);
+    r.setIntero(dd::DD_SEDE, SEDE_TIVOLI);
     r.setTesto(dd::DD_270, REGIME_TFS);
     r.setIntero(dd::DD_279, GESTIONE_CPDEL);
     r.setIntero(dd::DD_281, GESTIONE_TFS);
@@ -223,6 +268,10 @@ int scriviEntePubblico() {
     }
     esito |= generatore::scriviArchivio("/usr/lav/base/dmaditte", pds::dmaditte::tracciato,
                                         {dittaPubblica(a)});
+    esito |= generatore::scriviArchivio("/usr/lav/base/dmaenti", pds::dmaenti::tracciato,
+                                        {entePubblico(a)});
+    esito |= generatore::scriviArchivio("/usr/lav/base/dmasedi", pds::dmasedi::tracciato,
+                                        {sedeServizio(a)});
     std::vector<Record> pubblici;
     for (const generatore::Dipendente& d : a.dipendenti)
         pubblici.push_back(dipendentePubblico(d.persona));

@@ -4,8 +4,8 @@
 # payslips, the payslip engine's run over the body, the monthly declaration job unattended on its
 # public-sector staff ("I"), then the job's file run of that body alone. The payslip must carry
 # the figures worked below; the file must be valid against INPS's schema and declare the clerk in
-# the public-sector list with his classification and his pension, severance and credit
-# managements as the month computed them.
+# the public-sector list with his entity and seat of service, his classification and his
+# pension, severance and credit managements as the month computed them.
 #
 #     uniemens_ente_pubblico_esempio.sh <kal_dati_esempio> <kal_busta_mese> <kal_desk> <folder>
 set -eu
@@ -23,7 +23,8 @@ export TMPDIR
 "$busta_mese" --radice "$radice" --ditta 5 --anno 2024 --mese 3 --lotto 2 \
   > "$radice/lotto.txt" 2>&1 || { cat "$radice/lotto.txt"; exit 1; }
 
-errori=0
+# The payslip's faults are counted with the file's: the shared checks start the count.
+. "$(dirname "$0")/../../testing/verifica_xml.sh"
 # MARINI PAOLO, administrative clerk, 2,800.00 a month in March 2024. His own contributions, all
 # to the public funds of his sector's rows (none to INPS's private management):
 #   CPDEL pension 8.85 % of 2,800.00 = 247.80 (the body's 23.80 % = 666.40, 32.65 % = 914.20);
@@ -52,17 +53,36 @@ QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
 . "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
 file_uniemens_valido "$dati_esempio" "$radice" 5
 
-. "$(dirname "$0")/../../testing/verifica_xml.sh"
 lista="//Azienda[CFAzienda='80021471059']/ListaPosPA"
 marini="$lista/PosPA/D0_DenunciaIndividuale[CFLavoratore='MRNPLA72C10H501Q']"
 periodo="$marini/E0_PeriodoNelMese"
 inquadramento="$periodo/InquadramentoLavPA"
 gestioni="$periodo/Gestioni"
-# The body declares no private employee; its list carries its progressive and its signatory.
+# The body declares no private employee; its list carries its progressive, its signatory and,
+# from its own entity, its activity and legal form.
 atteso "posizioni private" "$(valore "count(//Azienda/PosContributiva)")" 0
 atteso "PRGAZIENDA" "$(valore "$lista/PRGAZIENDA")" 00001
 atteso "firmatario" "$(valore "$lista/CFRappresentanteFirmatario")" FRNGPP66H21H501E
+atteso "ISTAT del dichiarante" "$(valore "$lista/ISTAT")" 841110
+atteso "forma giuridica del dichiarante" "$(valore "$lista/FormaGiuridica")" 2720
 atteso "denunce individuali" "$(valore "count($lista/PosPA/D0_DenunciaIndividuale)")" 1
+# He belongs to the consortium itself (entity 1 of its table: its tax code, its progressive, the
+# local authorities' administration 84.11.10, its name, a consortium of public law 2.7.20 written
+# 2720) and serves at its administrative seat (seat 1: the same tax code, its progressive, its
+# name; no MEF-SPT code, the consortium paying its staff itself).
+ente="$lista/PosPA/EnteAppartenenza"
+sede="$lista/PosPA/SedeServizio"
+atteso "codice fiscale dell'ente" "$(valore "$ente/CFAzienda")" 80021471059
+atteso "progressivo dell'ente" "$(valore "$ente/PRGAZIENDA")" 00001
+atteso "ISTAT dell'ente" "$(valore "$ente/ISTAT")" 841110
+atteso "ragione sociale dell'ente" "$(valore "$ente/RagSocAzienda")" \
+  "CONSORZIO SERVIZI COMUNALI TIBURTINI"
+atteso "forma giuridica dell'ente" "$(valore "$ente/FormaGiuridica")" 2720
+atteso "codice fiscale della sede" "$(valore "$sede/CFAzienda")" 80021471059
+atteso "progressivo della sede" "$(valore "$sede/PRGAZIENDA")" 00001
+atteso "codice MEF-SPT della sede" "$(valore "count($sede/IdMEF-SPT)")" 0
+atteso "denominazione della sede" "$(valore "$sede/RagSocAzienda")" \
+  "SEDE AMMINISTRATIVA DI TIVOLI"
 atteso "cognome" "$(valore "$marini/Cognome")" MARINI
 # His place of work, the body's offices in Tivoli.
 atteso "comune della sede di lavoro" "$(valore "$marini/DatiSedeLavoro/CodiceComune")" L182

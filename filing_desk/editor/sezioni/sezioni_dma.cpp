@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <memory>
 
+#include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/c_validate.hpp"
@@ -11,6 +12,9 @@
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/tabdma.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -18,6 +22,7 @@
 #include "platform/ui/kal_cf.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_tabella.hpp"
@@ -399,6 +404,227 @@ bool ucDmaPeriodMese::fnControlliSezione(cValidate& cVal) {
     return valido;
 }
 
+namespace {
+
+DefinizioneSezione definizioneSedeLav() {
+    DefinizioneSezione d = definizione("ucDmaSedeLav", "Dati sede lavoro");
+    d.riquadri = {"Dati sede lavoro"};
+    return d;
+}
+
+}  // namespace
+
+ucDmaSedeLav::ucDmaSedeLav() : SectionFrame(definizioneSedeLav()) {
+    comune_ = new ui::KalComune(Riquadro(0));
+    comune_->setObjectName("KalComune");
+    const char* const campi[ui::KalComune::PARTI] = {"DM1_SLCOMUNE", "DM1_SLPROV", "DM1_SLCAP",
+                                                     "DM1_SLCODCOM"};
+    for (int i = 0; i < ui::KalComune::PARTI; ++i)
+        comune_->KalMacro(i, campi[i]);
+    static_cast<QFormLayout*>(Riquadro(0)->layout())
+        ->addRow(ui::daAnsi("Comune / CAP / Codice Comune"), comune_);
+}
+
+namespace {
+
+constexpr int INPUT_TIPO_ISCRIZIONE = 0;
+
+DefinizioneSezione definizionePrevCompl() {
+    DefinizioneSezione d = definizione("ucDmaPrevCompl", "Dati prev. complementare");
+    d.riquadri = {"Dati previdenza complementare"};
+    d.controlli = {{.tipo = ControlloDati::Tipo::Check,
+                    .indice = 1,
+                    .campo = "DM1_D0FLAGTFR",
+                    .etichetta = "Sil&enzio assenso TFR"},
+                   {.tipo = ControlloDati::Tipo::Input,
+                    .indice = 8,
+                    .campo = "DM1_D0DATATFR",
+                    .etichetta = "Giorno opzione TFR",
+                    .aiuto = "304"},
+                   {.tipo = ControlloDati::Tipo::Input,
+                    .indice = INPUT_TIPO_ISCRIZIONE,
+                    .campo = "DM1_PCCODTIP",
+                    .etichetta = "Codice tipo iscrizione fondo",
+                    .tipoInput = 1,
+                    .lunghezza = 1,
+                    .azioni = "F5;Lista per codice;F5;True|"}};
+    return d;
+}
+
+}  // namespace
+
+ucDmaPrevCompl::ucDmaPrevCompl() : SectionFrame(definizionePrevCompl()) {
+    KalCheck(1)->setProperty("KalHelp", QStringLiteral("303"));
+    listaCodici(
+        INPUT_TIPO_ISCRIZIONE,
+        [](ui::VistaStatica& l) { sbCaricaVistaCodiciCampo("DM1_PCCODTIP", l); }, "F5");
+}
+
+bool ucDmaPrevCompl::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    const long tipo = intero("DM1_PCCODTIP");
+    std::string descrizione;
+    if (tipo != 0 && !fnValidazioneValoreCampo("DM1_PCCODTIP", std::to_string(tipo), descrizione))
+        errore(cVal, valido, 2, "Codice tipo iscrizione fondo: valore non valido",
+               KalInput(INPUT_TIPO_ISCRIZIONE), -1);
+    return valido;
+}
+
+namespace {
+
+constexpr int INPUT_ENTE = 0, INPUT_CF_ENTE = 1, INPUT_ISTAT_ENTE = 4, INPUT_FORMA_ENTE = 3;
+constexpr int INPUT_SEDE = 6, INPUT_CF_SEDE = 7;
+
+DefinizioneSezione definizioneDenunce() {
+    constexpr auto INPUT = ControlloDati::Tipo::Input;
+    DefinizioneSezione d = definizione("ucDmaDenunce", "Denunce ex INPDAP (DMA)");
+    d.riquadri = {"Ente appartenenza", "Sede servizio", ""};
+    const auto testo = [](int indice, const char* campo, const char* etichetta, int lunghezza,
+                          int riquadro, const char* aiuto = "") {
+        return ControlloDati{.tipo = ControlloDati::Tipo::Input,
+                             .indice = indice,
+                             .campo = campo,
+                             .etichetta = etichetta,
+                             .riquadro = riquadro,
+                             .lunghezza = lunghezza,
+                             .aiuto = aiuto};
+    };
+    d.controlli = {{.tipo = INPUT,
+                    .indice = INPUT_ENTE,
+                    .campo = "DM1_CODENTE",
+                    .etichetta = "Ente",
+                    .tipoInput = 1,
+                    .lunghezza = 4},
+                   testo(INPUT_CF_ENTE, "DM1_FRPARIVAA", "Codice fiscale", 11, 0),
+                   testo(2, "DM1_EAPRGAZI", "PRG Azienda", 5, 0),
+                   testo(INPUT_FORMA_ENTE, "DM1_EAFORMGIURU", "Forma giuridica", 6, 0),
+                   testo(INPUT_ISTAT_ENTE, "DM1_FRCOATECO7A", "ISTAT", 6, 0),
+                   testo(5, "DM1_FRRAGA", "Ragione sociale azienda", 40, 0),
+                   {.tipo = INPUT,
+                    .indice = INPUT_SEDE,
+                    .campo = "DM1_CODSEDE",
+                    .etichetta = "Sede",
+                    .riquadro = 1,
+                    .tipoInput = 1,
+                    .lunghezza = 4},
+                   testo(INPUT_CF_SEDE, "DM1_FRPARIVAS", "Codice fiscale", 11, 1),
+                   testo(8, "DM1_SSPRGAZI", "PRG Azienda", 5, 1),
+                   testo(9, "DM1_FRCODIDSPTS", "Codice IDMef-SPT", 7, 1, "301"),
+                   testo(10, "DM1_FRRAGS", "Denominazione", 40, 1),
+                   {.tipo = ControlloDati::Tipo::Check,
+                    .indice = 0,
+                    .campo = "DM1_INVIATO",
+                    .etichetta = "&Gi\xE0 inviato",
+                    .riquadro = 2}};
+    return d;
+}
+
+}  // namespace
+
+ucDmaDenunce::ucDmaDenunce() : SectionFrame(definizioneDenunce()) {
+    // The entity's change looks at the seat's number before the enabling empties it: the frame's
+    // own enabling on that input gives way to the change's, which ends with it.
+    disconnect(KalInput(INPUT_ENTE), &ui::KalInput::KalChange, this, nullptr);
+    connect(KalInput(INPUT_ENTE), &ui::KalInput::KalChange, this, [this](int) { sbCambioEnte(); });
+    connect(KalInput(INPUT_SEDE), &ui::KalInput::KalChange, this, [this](int) { sbCambioSede(); });
+}
+
+void ucDmaDenunce::sbDatiDitta(const char* codiceFiscale, const char* nome,
+                               const std::string& ditta, bool trovata) {
+    namespace dt = pds::dmaditte;
+    toolbox::AISRecord* r = IUCGest_Record();
+    r->Campo(codiceFiscale)
+        ->ImpostaValore(trovata ? std::string(pds::testo(ditta.data(), dt::DT_CODICE_FISCALE))
+                                : "");
+    r->Campo(nome)->ImpostaValore(trovata ? std::string(pds::testo(ditta.data(), dt::DT_NOME))
+                                          : "");
+}
+
+void ucDmaDenunce::sbCambioEnte() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    if (r == nullptr) return;
+    std::string ditta;
+    const bool trovata = fnLeggiDittaDma(codiceAzienda(), ditta);
+    const long ente = intero("DM1_CODENTE");
+    if (ente == 0) {
+        for (const char* campo : {"DM1_EAPRGAZI", "DM1_FRCOATECO7A", "DM1_EAFORMGIURU"})
+            r->Campo(campo)->ImpostaValore("");
+        sbDatiDitta("DM1_FRPARIVAA", "DM1_FRRAGA", ditta, trovata);
+        if (intero("DM1_CODSEDE") != 0) {
+            for (const char* campo : {"DM1_SSPRGAZI", "DM1_FRCODIDSPTS"})
+                r->Campo(campo)->ImpostaValore("");
+            sbDatiDitta("DM1_FRPARIVAS", "DM1_FRRAGS", ditta, trovata);
+        }
+    } else {
+        namespace de = pds::dmaenti;
+        std::string descrizione, e;
+        if (fnLeggiEnteDma(codiceAzienda(), static_cast<int32_t>(ente), descrizione, e)) {
+            const std::pair<const char*, const pds::Campo*> copie[] = {
+                {"DM1_FRPARIVAA", &de::DMA_EAPARIVA},
+                {"DM1_EAPRGAZI", &de::DMA_EACODID},
+                {"DM1_FRCOATECO7A", &de::DMA_EACODATECO7},
+                {"DM1_FRRAGA", &de::DMA_EARAG},
+                {"DM1_EAFORMGIURU", &de::DMA_EAFORMGIURU}};
+            for (const auto& [campo, origine] : copie)
+                r->Campo(campo)->ImpostaValore(std::string(pds::testo(e.data(), *origine)));
+        }
+    }
+    IUCGest_sbAbilitaDisabilitaCampi();
+}
+
+void ucDmaDenunce::sbCambioSede() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    if (r == nullptr) return;
+    const long sede = intero("DM1_CODSEDE");
+    if (sede == 0) {
+        std::string ditta;
+        const bool trovata = fnLeggiDittaDma(codiceAzienda(), ditta);
+        for (const char* campo : {"DM1_SSPRGAZI", "DM1_FRCODIDSPTS"})
+            r->Campo(campo)->ImpostaValore("");
+        sbDatiDitta("DM1_FRPARIVAS", "DM1_FRRAGS", ditta, trovata);
+    } else {
+        namespace ds = pds::dmasedi;
+        std::string descrizione, s;
+        if (fnLeggiSedeDma(codiceAzienda(), static_cast<int32_t>(intero("DM1_CODENTE")),
+                           static_cast<int32_t>(sede), descrizione, s)) {
+            const std::pair<const char*, const pds::Campo*> copie[] = {
+                {"DM1_FRPARIVAS", &ds::DMA_SSPARIVA},
+                {"DM1_SSPRGAZI", &ds::DMA_SSCODID},
+                {"DM1_FRCODIDSPTS", &ds::DMA_SSCODIDSPT},
+                {"DM1_FRRAGS", &ds::DMA_SSRAG}};
+            for (const auto& [campo, origine] : copie)
+                r->Campo(campo)->ImpostaValore(std::string(pds::testo(s.data(), *origine)));
+        }
+    }
+}
+
+void ucDmaDenunce::sbAbilitaCampiSezione() {
+    // The seat is chosen only under an entity: without one its number is emptied.
+    const bool conEnte = intero("DM1_CODENTE") != 0;
+    KalInput(INPUT_SEDE)->setEnabled(conEnte);
+    if (!KalInput(INPUT_SEDE)->isEnabled() && IUCGest_Record() != nullptr &&
+        intero("DM1_CODSEDE") != 0)
+        IUCGest_Record()->Campo("DM1_CODSEDE")->ImpostaIntero(0);
+}
+
+bool ucDmaDenunce::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    if (vuoto("DM1_FRPARIVAA"))
+        errore(cVal, valido, 2, "Codice fiscale (Ente appartenenza): campo obbligatorio",
+               KalInput(INPUT_CF_ENTE), -1);
+    if (!vuoto("DM1_FRCOATECO7A") && !fnEsisteCodiceCoef07(valore("DM1_FRCOATECO7A")))
+        errore(cVal, valido, 2, "ISTAT: codice inesistente", KalInput(INPUT_ISTAT_ENTE), -1);
+    std::string descrizione;
+    if (!vuoto("DM1_EAFORMGIURU") &&
+        !fnLeggiDescrizioneFgdma("tabfgdma", "F", valore("DM1_EAFORMGIURU"), descrizione))
+        errore(cVal, valido, 2, "Forma giuridica: valore non valido", KalInput(INPUT_FORMA_ENTE),
+               -1);
+    if (vuoto("DM1_FRPARIVAS"))
+        errore(cVal, valido, 2, "Codice fiscale (Sede servizio): campo obbligatorio",
+               KalInput(INPUT_CF_SEDE), -1);
+    return valido;
+}
+
 void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
     fabbriche["KalFilingDesk.ucDmaAltriImporti"] = [] {
         return std::make_unique<ucDmaAltriImporti>();
@@ -411,6 +637,9 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
     };
     fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
     fabbriche["KalFilingDesk.ucDmaGestPrev"] = [] { return std::make_unique<ucDmaGestPrev>(); };
+    fabbriche["KalFilingDesk.ucDmaSedeLav"] = [] { return std::make_unique<ucDmaSedeLav>(); };
+    fabbriche["KalFilingDesk.ucDmaPrevCompl"] = [] { return std::make_unique<ucDmaPrevCompl>(); };
+    fabbriche["KalFilingDesk.ucDmaDenunce"] = [] { return std::make_unique<ucDmaDenunce>(); };
 }
 
 }  // namespace kal::desk::editor

@@ -20,6 +20,7 @@ namespace kal::ui {
 class KalCF;
 class KalCheck;
 class KalCombo;
+class KalComune;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -99,6 +100,53 @@ class ucDmaGestPrev : public SectionFrame {
   protected:
     void sbAbilitaCampiSezione() override;
     bool fnControlliSezione(cValidate& cVal) override;
+};
+
+// "Dati sede lavoro": the town of the public employee's workplace, one town input over the town
+// name, province, postal code and town code of his month's record. Nothing is checked.
+class ucDmaSedeLav : public SectionFrame {
+  public:
+    ucDmaSedeLav();
+    ui::KalComune* KalComune() const { return comune_; }
+
+  private:
+    ui::KalComune* comune_ = nullptr;
+};
+
+// "Dati prev. complementare": the public employee's supplementary pension data in his month's
+// record: the tacit consent to the TFR's transfer, the day of his TFR option and the kind of his
+// enrolment in a supplementary pension fund, a code of its list (F5 lists them). Only the code is
+// checked: when given, it must be one of the list's.
+class ucDmaPrevCompl : public SectionFrame {
+  public:
+    ucDmaPrevCompl();
+
+  protected:
+    bool fnControlliSezione(cValidate& cVal) override;
+};
+
+// "Denunce ex INPDAP (DMA)": the entity the public employee belongs to and the seat where he
+// serves, chosen by their numbers in the company's entity and seat tables: a number found copies
+// the entity's tax code, progressive, ISTAT code, name and legal form (the seat's tax code,
+// progressive, MEF-SPT code and name) into his month's record; an entity number emptied puts the
+// company's tax code and name in the entity's place, and in the seat's when a seat was given,
+// whose number is emptied with it: the seat is open only under an entity. Checks: both tax codes
+// required, the ISTAT code among the coefficients' and the legal form among the table's, all
+// four listed. The sent mark is shown and may be changed.
+class ucDmaDenunce : public SectionFrame {
+  public:
+    ucDmaDenunce();
+
+  protected:
+    void sbAbilitaCampiSezione() override;
+    bool fnControlliSezione(cValidate& cVal) override;
+
+  private:
+    void sbCambioEnte();
+    void sbCambioSede();
+    // The company's tax code and name in a frame's two fields, or empty values without its record.
+    void sbDatiDitta(const char* codiceFiscale, const char* nome, const std::string& ditta,
+                     bool trovata);
 };
 
 // Registers the makers of these sections under their class identifiers.

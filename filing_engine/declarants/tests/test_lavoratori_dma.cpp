@@ -25,6 +25,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -43,8 +44,8 @@ std::string campo(const std::string& testo, std::size_t lunghezza) {
 std::string lavoratoreMtele(const std::string& lavoratore, int progressivo, int ente, int sede,
                             int mese = MESE) {
     std::string r = prova::recordTele("mtele", "IC", ANNO, mese, "", lavoratore, progressivo);
-    pds::setIntero(r.data(), mt::MTI_ENTE, ente);
-    pds::setIntero(r.data(), mt::MTI_SEDE, sede);
+    pds::setIntero(r.data(), mt::DM1_CODENTE, ente);
+    pds::setIntero(r.data(), mt::DM1_CODSEDE, sede);
     return r;
 }
 
@@ -153,10 +154,10 @@ TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
                                          dmadip("W").data(), nullptr, 1, 0, &progressivo),
               0);
     EXPECT_EQ(progressivo, 3);
-    EXPECT_EQ(pds::testo(record.data(), mt::MTI_CF_ENTE), "98765432109");
-    EXPECT_EQ(pds::testo(record.data(), mt::MTI_NOME_ENTE), campo("COMUNE DI PROVA", 40));
-    EXPECT_EQ(pds::testo(record.data(), mt::MTI_CF_SEDE), "98765432109");
-    EXPECT_EQ(pds::intero(record.data(), mt::MTI_ENTE), 0);
+    EXPECT_EQ(pds::testo(record.data(), mt::DM1_FRPARIVAA), "98765432109");
+    EXPECT_EQ(pds::testo(record.data(), mt::DM1_FRRAGA), campo("COMUNE DI PROVA", 40));
+    EXPECT_EQ(pds::testo(record.data(), mt::DM1_FRPARIVAS), "98765432109");
+    EXPECT_EQ(pds::intero(record.data(), mt::DM1_CODENTE), 0);
     EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSS  ");
     EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE_2), "SSS  ");
 
@@ -169,6 +170,54 @@ TEST_F(LavoratoriDma, ProgressivoERecordRipreso) {
     EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W2", "W3", "X7"}));
     const std::string ripreso = prova::tutti("/usr/lav/0001/mtele")[1];
     EXPECT_EQ(pds::testo(ripreso.data(), mt::MT_COGNOME).substr(0, 5), "ROSSI");
+}
+
+// The entity and the seat of service found in the company's public-sector tables are written
+// where the public employee's record names them, so that the declarations editor and the file,
+// which read the record's fields by name, find them: the entity's tax code, progressive, ISTAT
+// code, name and legal form, the seat's tax code, progressive, MEF-SPT code and name, and the
+// entity and seat numbers.
+TEST_F(LavoratoriDma, EnteESedeDalleTabelleSottoIlNomeDeiCampi) {
+    kal::testing::creaArchivio(
+        pds::dmaenti::tracciato, "/usr/lav/base/dmaenti",
+        {kal::testing::rigaEnteDma({prova::AZIENDA, 3, "MINISTERO DELLE PROVE", "80012345678",
+                                    "841110", "00007", "2.2.10"})});
+    kal::testing::creaArchivio(pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+                               {kal::testing::rigaSedeDma({prova::AZIENDA, 3, 2, "SEDE DI ROMA",
+                                                           "80087654321", "00008", "ABC1234"})});
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    std::string record(2048, '\0');
+    int progressivo = 0;
+    ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                         dmadip("W").data(), nullptr, 3, 2, &progressivo),
+              0);
+    isam::isamcl(fd);
+    const std::vector<std::string> scritti = prova::tutti("/usr/lav/0001/mtele");
+    ASSERT_EQ(scritti.size(), 1u);
+    const pds::Tracciato* pubblico = pds::trovaLayout(19);
+    ASSERT_NE(pubblico, nullptr);
+    const auto perNome = [&](const char* nome) {
+        const pds::Campo* c = pds::trovaCampo(*pubblico, nome);
+        if (c == nullptr) return std::string("?");
+        std::string valore(pds::testo(scritti[0].data(), *c));
+        return valore.erase(valore.find_last_not_of(' ') + 1);
+    };
+    const auto numero = [&](const char* nome) {
+        const pds::Campo* c = pds::trovaCampo(*pubblico, nome);
+        return c == nullptr ? -1L : static_cast<long>(pds::intero(scritti[0].data(), *c));
+    };
+    const std::pair<const char*, const char*> attesi[] = {
+        {"DM1_FRPARIVAA", "80012345678"}, {"DM1_EAPRGAZI", "00007"},
+        {"DM1_FRCOATECO7A", "841110"},    {"DM1_FRRAGA", "MINISTERO DELLE PROVE"},
+        {"DM1_EAFORMGIURU", "2.2.10"},    {"DM1_FRPARIVAS", "80087654321"},
+        {"DM1_SSPRGAZI", "00008"},        {"DM1_FRCODIDSPTS", "ABC1234"},
+        {"DM1_FRRAGS", "SEDE DI ROMA"}};
+    for (const auto& [nome, valore] : attesi)
+        EXPECT_EQ(perNome(nome), valore) << nome;
+    EXPECT_EQ(numero("DM1_CODENTE"), 3);
+    EXPECT_EQ(numero("DM1_CODSEDE"), 2);
+    EXPECT_EQ(indicatori(scritti[0], mt::MT_INDICATORI_SEZIONE), "SSS  ");
 }
 
 TEST_F(LavoratoriDma, DataDelLavoratoreSegnaLaSezione) {
@@ -184,7 +233,7 @@ TEST_F(LavoratoriDma, DataDelLavoratoreSegnaLaSezione) {
                                          d.data(), nullptr, 1, 0, &progressivo),
               0);
     isam::isamcl(fd);
-    EXPECT_EQ(pds::data(record.data(), mt::MTI_DATA_321), giorno);
+    EXPECT_EQ(pds::data(record.data(), mt::DM1_D0DATATFR), giorno);
     EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSSS ");
 }
 
@@ -323,23 +372,23 @@ TEST_F(AteleDma, FasiPrimaEDopoILavoratori) {
 
     // After the loop: the codes of the first worker record whose entity is the company itself.
     std::string altro = lavoratoreMtele("A", 1, 1, 0), proprio = lavoratoreMtele("B", 1, 2, 0);
-    pds::setTesto(altro.data(), mt::MTI_CF_ENTE, "11111111111");
-    pds::setTesto(altro.data(), mt::MTI_CODICE_ENTE_10, "ALTRO");
-    pds::setTesto(proprio.data(), mt::MTI_CF_ENTE, "01234567890");
-    pds::setTesto(proprio.data(), mt::MTI_CODICE_ENTE_10, "PROPRIO");
-    pds::setTesto(proprio.data(), mt::MTI_CODICE_ENTE_8, "ABCDEF");
+    pds::setTesto(altro.data(), mt::DM1_FRPARIVAA, "11111111111");
+    pds::setTesto(altro.data(), mt::DM1_FRCOATECO7A, "ALTRO");
+    pds::setTesto(proprio.data(), mt::DM1_FRPARIVAA, "01234567890");
+    pds::setTesto(proprio.data(), mt::DM1_FRCOATECO7A, "PROPRIO");
+    pds::setTesto(proprio.data(), mt::DM1_EAFORMGIURU, "ABCDEF");
     ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", altro), 0);
     ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", proprio), 0);
     ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), dmaditte.data(), 3), 0);
     r = atele();
-    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_10), "PROPRIO   ");
-    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_8), "ABCDEF  ");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_FRCOATECO7A), "PROPRIO   ");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_EAFORMGIURU), "ABCDEF  ");
 
     // The end step's phase 2 without the dmaditte record keeps the stored codes.
     ASSERT_EQ(fnScriviRecordAteleDma(parametri.data(), anagrafica.data(), nullptr, 2), 0);
     r = atele();
     EXPECT_EQ(pds::testo(r.data(), at::ATPRGAZIENDA), "00042");
-    EXPECT_EQ(pds::testo(r.data(), at::AT_CODICE_ENTE_10), "PROPRIO   ");
+    EXPECT_EQ(pds::testo(r.data(), at::AT_FRCOATECO7A), "PROPRIO   ");
 }
 
 TEST_F(AteleDma, MteleMancanteScriveComunque) {

@@ -50,12 +50,13 @@ inline constexpr Campo ATDAQUACRE_ORI{"ATDAQUACRE_ORI", 180, 7, TipoCampo::Decim
 // the representative who signs it.
 inline constexpr Campo ATPRGAZIENDA{"ATPRGAZIENDA", 190, 5, TipoCampo::Testo, 0};
 inline constexpr Campo ATCFRAPPFIRM{"ATCFRAPPFIRM", 195, 16, TipoCampo::Testo, 0};
-// The same record's 'N' at 110 and the entity codes of the first public employee whose entity is
-// the company (the 10 characters at 142 and the 8 at 192 of his worker record). Out of campi[]:
-// the cleared record keeps these bytes zero until they are written.
+// The same record's 'N' at 110, out of campi[]: the cleared record keeps it zero until it is
+// written.
 inline constexpr Campo AT_110{"AT_110", 110, 1, TipoCampo::Testo, 0};
-inline constexpr Campo AT_CODICE_ENTE_10{"AT_CODICE_ENTE_10", 211, 10, TipoCampo::Testo, 0};
-inline constexpr Campo AT_CODICE_ENTE_8{"AT_CODICE_ENTE_8", 221, 8, TipoCampo::Testo, 0};
+// The public-sector declarant's ISTAT activity code and legal form, those of the first public
+// employee whose entity is the company itself (from his worker record).
+inline constexpr Campo AT_FRCOATECO7A{"AT_FRCOATECO7A", 211, 10, TipoCampo::Testo, 0};
+inline constexpr Campo AT_EAFORMGIURU{"AT_EAFORMGIURU", 221, 8, TipoCampo::Testo, 0};
 
 // The same fields under the names of the desk's descriptor "lavmente".
 inline constexpr Campo ATTR{"ATTR", 0, 1, TipoCampo::Testo, 0, "AT_TIPO"};
@@ -154,6 +155,8 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATDAQUACRE_ORI,
                                   ATPRGAZIENDA,
                                   ATCFRAPPFIRM,
+                                  AT_FRCOATECO7A,
+                                  AT_EAFORMGIURU,
                                   ATTR,
                                   ATANNO,
                                   ATMESE,

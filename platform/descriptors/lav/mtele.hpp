@@ -152,9 +152,6 @@ inline constexpr Campo DMAGD_INVIATO{"DMAGD_INVIATO", 1904, 1, TipoCampo::Testo,
 // The employee's registration kind and his mark of a position in the agricultural section.
 inline constexpr Campo MTDTIPREG{"MTDTIPREG", 1905, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MTDIPAGRCGDFIG{"MTDIPAGRCGDFIG", 1907, 1, TipoCampo::Testo, 0};
-// A public employee's entity and seat of service (tax codes).
-inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 1908, 16, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 1924, 16, TipoCampo::Testo, 0};
 // The part-time percentage of the month of a vertical or mixed part-timer, entered by the
 // operator in the worker's declaration (the worker's data of the month leave it empty); the file
 // writes it, or "0" for such a worker when it is empty.
@@ -349,8 +346,6 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   DMAGD_INVIATO,
                                   MTDTIPREG,
                                   MTDIPAGRCGDFIG,
-                                  DM1_FRPARIVAA,
-                                  DM1_FRPARIVAS,
                                   MTDPERCPTM,
                                   MTDUNITOP,
                                   MTQUADRISEL,
@@ -424,9 +419,7 @@ inline constexpr Campo campiM[] = {MT_TIPO,
                                    DMAGD_INVIATO,
                                    MTDTIPREG,
                                    MTDIPAGRCGDFIG,
-                                   DM1_FRPARIVAA,
                                    DMAGD_FISLAF,
-                                   DM1_FRPARIVAS,
                                    DMAGD_CODICE_DIPENDENTE,
                                    DMAGD_TIPDIC,
                                    DMAGD_CIDA,
@@ -458,22 +451,37 @@ inline constexpr Chiave chiavi[] = {
 inline constexpr Tracciato tracciato{"mtele", 2048, campi, chiavi, 4, "lav"};
 static_assert(tracciatoValido(tracciato));
 
-// The public employee's place of work: postal code and town code, after the town's name (327)
-// and province (357).
+// The public employee's worker record as the monthly computation fills it. His entity: its tax
+// code, its progressive in INPS's register of the public bodies, its ISTAT activity code, its
+// name and its legal form, from the entity table (without an entity record the company's tax code
+// and name, the codes blank); his seat of service: its tax code, its progressive, its MEF-SPT code
+// and its name, from the seat table likewise; his supplementary pension data: the tacit consent
+// to the TFR's transfer ("S"), the day of his TFR option and the kind of his enrolment in a
+// supplementary pension fund (1 to 3); his place of work: the town's name, province, postal code
+// and code; and the numbers of his entity and seat in those tables, written only when the record
+// was found. The legal form takes six characters from the entity table and is read as eight, the
+// width of the legal-form table's code; the ISTAT code stands in ten.
+inline constexpr Campo DM1_FRPARIVAA{"DM1_FRPARIVAA", 126, 11, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_EAPRGAZI{"DM1_EAPRGAZI", 137, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRCOATECO7A{"DM1_FRCOATECO7A", 142, 10, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRRAGA{"DM1_FRRAGA", 152, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_EAFORMGIURU{"DM1_EAFORMGIURU", 192, 8, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRPARIVAS{"DM1_FRPARIVAS", 257, 11, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_SSPRGAZI{"DM1_SSPRGAZI", 268, 5, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRCODIDSPTS{"DM1_FRCODIDSPTS", 273, 7, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_FRRAGS{"DM1_FRRAGS", 280, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_D0FLAGTFR{"DM1_D0FLAGTFR", 320, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_D0DATATFR{"DM1_D0DATATFR", 321, 4, TipoCampo::Data, 0};
+inline constexpr Campo DM1_PCCODTIP{"DM1_PCCODTIP", 325, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM1_SLCOMUNE{"DM1_SLCOMUNE", 327, 30, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_SLPROV{"DM1_SLPROV", 357, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_SLCAP{"DM1_SLCAP", 359, 5, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_SLCODCOM{"DM1_SLCODCOM", 364, 4, TipoCampo::Testo, 0};
-// The public employee's entity (progressive, legal form, ISTAT activity code, name) and seat of
-// service (progressive, MEF-SPT code, name), after his place of work.
-inline constexpr Campo DM1_EAPRGAZI{"DM1_EAPRGAZI", 368, 5, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_EAFORMGIURU{"DM1_EAFORMGIURU", 373, 8, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_FRCOATECO7A{"DM1_FRCOATECO7A", 381, 6, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_FRRAGA{"DM1_FRRAGA", 387, 40, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_SSPRGAZI{"DM1_SSPRGAZI", 427, 5, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_FRCODIDSPTS{"DM1_FRCODIDSPTS", 432, 7, TipoCampo::Testo, 0};
-inline constexpr Campo DM1_FRRAGS{"DM1_FRRAGS", 439, 40, TipoCampo::Testo, 0};
+inline constexpr Campo DM1_CODENTE{"DM1_CODENTE", 368, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DM1_CODSEDE{"DM1_CODSEDE", 370, 2, TipoCampo::Intero, 0};
 
-// The public employee's layout: the key, the names, the flags, his entity and seat and his place
-// of work, whose bytes the employee's layout gives to other data.
+// The public employee's layout: the key, the names, the flags, his entity, seat and place of
+// work, whose bytes the employee's layout gives to other data.
 inline constexpr Campo campiI[] = {MT_TIPO,
                                    MT_MESE,
                                    MT_ANNO,
@@ -498,46 +506,32 @@ inline constexpr Campo campiI[] = {MT_TIPO,
                                    MTDTIPREG,
                                    MTDIPAGRCGDFIG,
                                    DM1_FRPARIVAA,
-                                   DM1_FRPARIVAS,
-                                   DM1_SLCAP,
-                                   DM1_SLCODCOM,
                                    DM1_EAPRGAZI,
-                                   DM1_EAFORMGIURU,
                                    DM1_FRCOATECO7A,
                                    DM1_FRRAGA,
+                                   DM1_EAFORMGIURU,
+                                   DM1_FRPARIVAS,
                                    DM1_SSPRGAZI,
                                    DM1_FRCODIDSPTS,
-                                   DM1_FRRAGS};
+                                   DM1_FRRAGS,
+                                   DM1_D0FLAGTFR,
+                                   DM1_D0DATATFR,
+                                   DM1_PCCODTIP,
+                                   DM1_SLCOMUNE,
+                                   DM1_SLPROV,
+                                   DM1_SLCAP,
+                                   DM1_SLCODCOM,
+                                   DM1_CODENTE,
+                                   DM1_CODSEDE};
 
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};
 static_assert(tracciatoValido(tracciatoI));
 
-// The public employee's worker record as the monthly computation fills it: two bytes the entity
-// flag tests, the entity's tax code, codes and name and the seat's (from the entity and seat
-// tables, or the company's tax code and name), the dmadip data at 320 to 326, the town's name and
-// province (its postal code and code are DM1_SLCAP and DM1_SLCODCOM) and the entity and seat
-// numbers. The numbers overlay the entity's progressive of the desk's layout. They stay out of
-// the lists: the record is cleared with these bytes zero.
+// Two bytes of the same record that the monthly computation tests for the entity's section flag,
+// of no name in the desk. They stay out of the list, cleared to zero.
 inline constexpr Campo MTI_84{"MTI_84", 84, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MTI_85{"MTI_85", 85, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CF_ENTE{"MTI_CF_ENTE", 126, 11, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CODICE_ENTE_5{"MTI_CODICE_ENTE_5", 137, 5, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CODICE_ENTE_10{"MTI_CODICE_ENTE_10", 142, 10, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_NOME_ENTE{"MTI_NOME_ENTE", 152, 40, TipoCampo::Testo, 0};
-// Six characters from the entity table; the entity flag and the company record read eight.
-inline constexpr Campo MTI_CODICE_ENTE_8{"MTI_CODICE_ENTE_8", 192, 8, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CF_SEDE{"MTI_CF_SEDE", 257, 11, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CODICE_SEDE_5{"MTI_CODICE_SEDE_5", 268, 5, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_CODICE_SEDE_7{"MTI_CODICE_SEDE_7", 273, 7, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_NOME_SEDE{"MTI_NOME_SEDE", 280, 40, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_320{"MTI_320", 320, 1, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_DATA_321{"MTI_DATA_321", 321, 4, TipoCampo::Data, 0};
-inline constexpr Campo MTI_NUMERO_325{"MTI_NUMERO_325", 325, 2, TipoCampo::Intero, 0};
-inline constexpr Campo MTI_COMUNE{"MTI_COMUNE", 327, 30, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_PROVINCIA{"MTI_PROVINCIA", 357, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MTI_ENTE{"MTI_ENTE", 368, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
-inline constexpr Campo MTI_SEDE{"MTI_SEDE", 370, 2, TipoCampo::Intero, 0, "DM1_EAPRGAZI"};
 
 // The entertainment worker's record ("EC") gives some bytes of the employee's layout a meaning of
 // its own: the position's progressive, the INPS office's location code, the sent mark and the

@@ -12,7 +12,11 @@
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/tabelle_dma_prova.hpp"
@@ -303,6 +307,195 @@ TEST(PeriodoNelMeseDma, ControlliDelPeriodo) {
         EXPECT_EQ(m, c.messaggi);
         EXPECT_EQ(v.ctl(), c.faulty >= 0 ? static_cast<QWidget*>(s.KalInput(c.faulty)) : nullptr);
     }
+}
+
+// The workplace of a public employee: the town input shows the town name, province, postal code
+// and town code of his month's record, a typed postal code reaches the record, unbinding leaves
+// the record as it is, and the section requires nothing.
+TEST(SedeLavoroDma, IlComuneDelRecordENullaRichiesto) {
+    prova::Ambiente a;
+    auto r = a.vuoto(19);
+    r->Campo("MTTR_PER")->ImpostaValore("IC");
+    r->Campo("MTCFDIP")->ImpostaValore(prova::CF);
+    r->Campo("DM1_SLCOMUNE")->ImpostaValore("TIVOLI");
+    r->Campo("DM1_SLPROV")->ImpostaValore("RM");
+    r->Campo("DM1_SLCAP")->ImpostaValore("00019");
+    r->Campo("DM1_SLCODCOM")->ImpostaValore("L182");
+    ucDmaSedeLav s;
+    a.ospita(s, *r);
+    const QString attesi[] = {"TIVOLI", "RM", "00019", "L182"};
+    for (int i = 0; i < ui::KalComune::PARTI; ++i)
+        EXPECT_EQ(s.KalComune()->Parte(i)->text().trimmed(), attesi[i]) << i;
+    s.KalComune()->Parte(2)->setText(QStringLiteral("00010"));
+    EXPECT_EQ(s.KalComune()->Parte(2)->Conferma(), 0);
+    EXPECT_EQ(r->Campo("DM1_SLCAP")->Valore(), "00010");
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
+    EXPECT_TRUE(v.Log().messaggi().empty());
+
+    s.IUCGest_sbAttachDetachCtls(false);
+    s.KalComune()->Parte(2)->setText(QStringLiteral("00011"));
+    s.KalComune()->Parte(2)->Conferma();
+    EXPECT_EQ(r->Campo("DM1_SLCAP")->Valore(), "00010");
+
+    auto vuoto = a.vuoto(19);
+    ucDmaSedeLav senzaComune;
+    a.ospita(senzaComune, *vuoto);
+    cValidate v2;
+    EXPECT_TRUE(senzaComune.IUCGest_Validate(v2));
+    EXPECT_TRUE(v2.Log().messaggi().empty());
+}
+
+// The supplementary pension data of a public employee: only the kind of enrolment is checked,
+// and only when given: one of the list's codes 1 to 3; a fault keeps the input of an earlier
+// section's fault; the flag and the day pass whatever they hold, and the check box stores "S" or
+// "N".
+TEST(PrevComplDma, SoloIlTipoDiIscrizioneEControllato) {
+    prova::Ambiente a;
+    const std::string errore = "Codice tipo iscrizione fondo: valore non valido";
+    struct Caso {
+        const char* nome;
+        long tipo;
+        bool altroErrore;
+        bool valido;
+    } const casi[] = {
+        {"tutto vuoto", 0, false, true},
+        {"tipo 1", 1, false, true},
+        {"tipo 3", 3, false, true},
+        {"tipo 4", 4, false, false},
+        {"tipo 4 dopo un'altra sezione", 4, true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = a.vuoto(19);
+        r->Campo("MTTR_PER")->ImpostaValore("IC");
+        r->Campo("MTCFDIP")->ImpostaValore(prova::CF);
+        r->Campo("DM1_PCCODTIP")->ImpostaIntero(c.tipo);
+        if (c.tipo != 0) r->Campo("DM1_D0DATATFR")->ImpostaIntero(core::numeroGiorno(2024, 3, 15));
+        ucDmaPrevCompl s;
+        a.ospita(s, *r);
+        cValidate v;
+        QWidget altro;
+        if (c.altroErrore) v.ctl(&altro);
+        EXPECT_EQ(s.IUCGest_Validate(v), c.valido);
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi()) {
+            EXPECT_EQ(riga.livello, 2);
+            m.push_back(riga.testo);
+        }
+        EXPECT_EQ(m, c.valido ? std::vector<std::string>{} : std::vector<std::string>{errore});
+        QWidget* atteso = c.altroErrore ? &altro
+                          : c.valido    ? nullptr
+                                        : static_cast<QWidget*>(s.KalInput(0));
+        EXPECT_EQ(v.ctl(), atteso);
+    }
+    auto r = a.vuoto(19);
+    ucDmaPrevCompl s;
+    a.ospita(s, *r);
+    s.KalCheck(1)->click();
+    EXPECT_EQ(r->Campo("DM1_D0FLAGTFR")->Valore(), "S");
+    s.KalCheck(1)->click();
+    EXPECT_EQ(r->Campo("DM1_D0FLAGTFR")->Valore(), "N");
+    EXPECT_EQ(r->Campo("DM1_PCCODTIP")->Intero(), 0);
+}
+
+// The entity and seat of a public employee: an empty record lists the two missing tax codes,
+// the entity's first and with the focus; an entity number found copies the entity, a seat number
+// the seat; emptying the entity number with a seat given puts the company's tax code and name in
+// both frames, empties the codes and the seat's number and closes it; an ISTAT code and a legal
+// form outside their tables are faults.
+TEST(DenunceDma, EnteESedeDalleTabelle) {
+    prova::Ambiente a;
+    testing::creaArchivio(pds::dmaditte::tracciato, "/usr/lav/base/dmaditte",
+                          {testing::CostruttoreRecord("dmaditte")
+                               .testo("DT_TIPO", "A")
+                               .intero("DT_AZIENDA", 1)
+                               .testo("DT_NOME", "COMUNE DI PROVA")
+                               .testo("DT_CODICE_FISCALE", "80012345678")
+                               .dati()});
+    testing::creaArchivio(pds::dmaenti::tracciato, "/usr/lav/base/dmaenti",
+                          {testing::rigaEnteDma({1, 3, "MINISTERO DELLE PROVE", "80099999999",
+                                                 "841110", "00007", "2.2.10"})});
+    testing::creaArchivio(
+        pds::dmasedi::tracciato, "/usr/lav/base/dmasedi",
+        {testing::rigaSedeDma({1, 3, 2, "SEDE DI ROMA", "80087654321", "00008", "ABC1234"})});
+    testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                          {testing::codiceAteco("841110")});
+    testing::creaArchivio(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
+                          {testing::CostruttoreRecord("tabfgdma")
+                               .testo("FGDMA_TREC", "F")
+                               .testo("FGDMA_CODICE", "2.2.10")
+                               .testo("FGDMA_DESCR", "AMMINISTRAZIONE DELLO STATO")
+                               .dati()});
+    const auto messaggi = [](cValidate& v) {
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi())
+            m.push_back(riga.testo);
+        return m;
+    };
+    auto r = a.vuoto(19);
+    r->Campo("MTTR_PER")->ImpostaValore("IC");
+    r->Campo("MTCFDIP")->ImpostaValore(prova::CF);
+    ucDmaDenunce s;
+    a.ospita(s, *r);
+    EXPECT_FALSE(s.KalInput(6)->isEnabled()) << "no seat without an entity";
+    {
+        cValidate v;
+        EXPECT_FALSE(s.IUCGest_Validate(v));
+        EXPECT_EQ(messaggi(v), (std::vector<std::string>{
+                                   "Codice fiscale (Ente appartenenza): campo obbligatorio",
+                                   "Codice fiscale (Sede servizio): campo obbligatorio"}));
+        EXPECT_EQ(v.ctl(), s.KalInput(1));
+    }
+    const auto scrivi = [&](int indice, const char* testo) {
+        s.KalInput(indice)->setText(QString::fromLatin1(testo));
+        EXPECT_EQ(s.KalInput(indice)->Conferma(), 0);
+    };
+    scrivi(0, "3");
+    EXPECT_TRUE(s.KalInput(6)->isEnabled());
+    const std::pair<const char*, const char*> ente[] = {{"DM1_FRPARIVAA", "80099999999"},
+                                                        {"DM1_EAPRGAZI", "00007"},
+                                                        {"DM1_FRCOATECO7A", "841110"},
+                                                        {"DM1_FRRAGA", "MINISTERO DELLE PROVE"},
+                                                        {"DM1_EAFORMGIURU", "2.2.10"}};
+    for (const auto& [campo, valore] : ente)
+        EXPECT_EQ(r->Campo(campo)->Valore(), valore) << campo;
+    scrivi(6, "2");
+    const std::pair<const char*, const char*> sede[] = {{"DM1_FRPARIVAS", "80087654321"},
+                                                        {"DM1_SSPRGAZI", "00008"},
+                                                        {"DM1_FRCODIDSPTS", "ABC1234"},
+                                                        {"DM1_FRRAGS", "SEDE DI ROMA"}};
+    for (const auto& [campo, valore] : sede)
+        EXPECT_EQ(r->Campo(campo)->Valore(), valore) << campo;
+    {
+        cValidate v;
+        EXPECT_TRUE(s.IUCGest_Validate(v));
+        EXPECT_TRUE(messaggi(v).empty());
+    }
+    r->Campo("DM1_FRCOATECO7A")->ImpostaValore("999999");
+    r->Campo("DM1_EAFORMGIURU")->ImpostaValore("9.9.99");
+    {
+        cValidate v;
+        EXPECT_FALSE(s.IUCGest_Validate(v));
+        EXPECT_EQ(messaggi(v), (std::vector<std::string>{"ISTAT: codice inesistente",
+                                                         "Forma giuridica: valore non valido"}));
+        EXPECT_EQ(v.ctl(), s.KalInput(4));
+    }
+
+    scrivi(0, "");
+    const std::pair<const char*, const char*> ditta[] = {{"DM1_FRPARIVAA", "80012345678"},
+                                                         {"DM1_EAPRGAZI", ""},
+                                                         {"DM1_FRCOATECO7A", ""},
+                                                         {"DM1_FRRAGA", "COMUNE DI PROVA"},
+                                                         {"DM1_EAFORMGIURU", ""},
+                                                         {"DM1_FRPARIVAS", "80012345678"},
+                                                         {"DM1_SSPRGAZI", ""},
+                                                         {"DM1_FRCODIDSPTS", ""},
+                                                         {"DM1_FRRAGS", "COMUNE DI PROVA"}};
+    for (const auto& [campo, valore] : ditta)
+        EXPECT_EQ(r->Campo(campo)->Valore(), valore) << campo;
+    EXPECT_EQ(r->Campo("DM1_CODSEDE")->Intero(), 0);
+    EXPECT_FALSE(s.KalInput(6)->isEnabled());
 }
 
 }  // namespace

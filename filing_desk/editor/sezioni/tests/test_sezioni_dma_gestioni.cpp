@@ -426,10 +426,7 @@ TEST(GestionePrevidenzialeDma, Controlli) {
         auto r = recordMarzo(a);
         ASSERT_TRUE(r->Campo("DM2_E0CASSAPREV")->ImpostaValore(c.cassa));
         auto mtele = a.vuoto(19);
-        if (c.iscrizione != 0) {
-            ASSERT_TRUE(mtele->AggiungiCampo("DM1_PCCODTIP", 1, mtele->Lunghezza(), 2, 0, 0));
-            mtele->Campo("DM1_PCCODTIP")->ImpostaIntero(c.iscrizione);
-        }
+        mtele->Campo("DM1_PCCODTIP")->ImpostaIntero(c.iscrizione);
         ucDmaGestPrev s;
         s.ImpostaProprieta("RecordMTele", mtele.get());
         a.ospita(s, *r);
