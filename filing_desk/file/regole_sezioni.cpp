@@ -309,10 +309,13 @@ constexpr RegolaSezione regole[] = {
     {"ForzaAziendale", R::ZeroSeVuota},
     {"NumLavoratori", R::ZeroSeVuota},
     {"ImportoAnnoMeseRif", R::ZeroSeVuota},
-    // Public-sector lists: the paying body, the entity and the seat only when they hold data.
+    // Public-sector lists: the paying body only when it holds data; the entity and the seat only
+    // when the worker's were found in their tables (their progressive in INPS's register), since
+    // without the record the month holds only the company's tax code and name there, which INPS
+    // refuses as an entity or a seat.
     {"EnteVersanteMEF", R::EsclusaSeVuota},
-    {"EnteAppartenenza", R::EsclusaSeVuota},
-    {"SedeServizio", R::EsclusaSeVuota},
+    {"EnteAppartenenza", R::EsclusaSeCampiVuoti, 19, {"DM1_EAPRGAZI"}},
+    {"SedeServizio", R::EsclusaSeCampiVuoti, 19, {"DM1_SSPRGAZI"}},
     {"FormaGiuridica_LPPA", R::Speciale},
     {"FormaGiuridica_EA", R::Speciale},
     // The public employee's periods: the severance regime as a plain number, the flags that

@@ -1310,6 +1310,47 @@ TEST_F(InvioFile, ListaPosPAPerEnteESedeConGliImportiDelMese) {
         EXPECT_EQ(inviato(1, 19, "IC", "", cf, "DM1_INVIATO"), "S") << cf;
 }
 
+// A public employee whose entity or seat has no record in its table: the month holds only the
+// company's tax code and name there, with no progressive in INPS's register; the element is left
+// out (INPS refuses an entity or a seat without its progressive) and the file passes the schema.
+TEST_F(InvioFile, EnteOSedeSenzaIlLoroRecordLasciatiFuori) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    posizione(1, "");
+    nomeLavoratori_ = "MARIO";
+    const char* senzaEnte = "BNCGNN80A01H501T";
+    const char* senzaSede = "GLLMRC80A01H501O";
+    lavoratori(1, {{"IC", "", senzaEnte, "BIANCHI"}, {"IC", "", senzaSede, "GALLI"}});
+    entePubblico(1, senzaEnte, "80012345678", "80012345678", "CONSORZIO DELLE PROVE");
+    entePubblico(1, senzaSede, "80012345678", "80012345678", "CONSORZIO DELLE PROVE");
+    const auto azzera = [this](const char* cf, std::initializer_list<const char*> campi) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(19);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "IC", "", cf);
+        ASSERT_EQ(r->Refresh(true), 0) << cf;
+        for (const char* campo : campi) ASSERT_TRUE(r->Campo(campo)->ImpostaValore("")) << campo;
+        ASSERT_EQ(r->Save(3), 0);
+    };
+    azzera(senzaEnte, {"DM1_EAPRGAZI", "DM1_FRCOATECO7A", "DM1_EAFORMGIURU", "DM1_SSPRGAZI",
+                       "DM1_FRCODIDSPTS"});
+    azzera(senzaSede, {"DM1_SSPRGAZI", "DM1_FRCODIDSPTS"});
+    ASSERT_EQ(esegui(), InvioSalvato);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto pos = doc.document_element().select_nodes("Azienda/ListaPosPA/PosPA");
+    ASSERT_EQ(pos.size(), 2u);
+    EXPECT_FALSE(pos[0].node().child("EnteAppartenenza"));
+    EXPECT_FALSE(pos[0].node().child("SedeServizio"));
+    EXPECT_STREQ(pos[1].node().child("EnteAppartenenza").child_value("PRGAZIENDA"), "00001");
+    EXPECT_FALSE(pos[1].node().child("SedeServizio"));
+    EXPECT_EQ(doc.document_element().select_nodes("//D0_DenunciaIndividuale").size(), 2u);
+    passaLoSchema();
+}
+
 // A public employee's supplementary pension data as his month's record holds them: the tacit
 // consent "S" written 1, the day of his TFR option and the kind of his enrolment; the file passes
 // INPS's schema.
