@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/intervalli_lettera.hpp"
 
 namespace kal::filing {
 
@@ -107,17 +108,49 @@ std::span<const VoceSezione> vociSezione(int sezione) {
     }
 }
 
+// Whether a key part is the 2-byte integer (the year, the month) at `inizio`, ascending.
+bool parteIntera(const isam::ParteChiave& p, int inizio) {
+    return p.tipo == isam::PARTE_INTERO && p.inizio == inizio && p.lunghezza == 2;
+}
+
+// Whether a key part is the position at the offset the walk reads it from.
+bool parteDellaPosizione(const isam::ParteChiave& p, const CampiArchivio& c) {
+    return p.tipo == isam::PARTE_CARATTERI && p.inizio == c.posizione &&
+           p.lunghezza == tr::TR_POSIZIONE.lunghezza;
+}
+
 // Whether the selected key (`chiave`, from 0) of the open archive begins with the year and the
-// month at the offsets the walk reads them from, both ascending.
-bool chiaveIniziaConPeriodo(const isam::ArchivioAperto& a, int chiave, const CampiArchivio& c) {
+// month at the offsets the walk reads them from, both ascending (and, `conPosizione`, the
+// position after them).
+bool chiaveIniziaConPeriodo(const isam::ArchivioAperto& a, int chiave, const CampiArchivio& c,
+                            bool conPosizione = false) {
     isam::DescrizioneChiave d{};
     if (c.anno < 0 || c.mese < 0 || isam::ais_indexinfo(a.handle(), &d, chiave + 1) != 0 ||
-        d.numeroParti < 2)
+        d.numeroParti < (conPosizione ? 3 : 2))
         return false;
-    const auto parte = [](const isam::ParteChiave& p, int inizio) {
-        return p.tipo == isam::PARTE_INTERO && p.inizio == inizio && p.lunghezza == 2;
-    };
-    return parte(d.parti[0], c.anno) && parte(d.parti[1], c.mese);
+    return parteIntera(d.parti[0], c.anno) && parteIntera(d.parti[1], c.mese) &&
+           (!conPosizione || parteDellaPosizione(d.parti[2], c));
+}
+
+// Whether no record of the month (of the position `posizione`, when given) sorts before
+// `record`, the first one the walk met on its key: then the walk takes every record of the month
+// (of the position) from there on, and a range that takes them all takes the same records.
+bool nessunoPrimaDellaLettura(isam::ArchivioAperto& a, std::span<char> record,
+                              const CampiArchivio& c, int anno, int mese, const char* posizione) {
+    char* r = record.data();
+    const int rc = a.leggiPrecedente(record);
+    if (rc != 0) return rc == isam::ENOREC || rc == isam::ENOCURR;
+    return intero(r, c.anno) != anno || intero(r, c.mese) != mese ||
+           (posizione != nullptr &&
+            !uguali(r + c.posizione, posizione, tr::TR_POSIZIONE.lunghezza));
+}
+
+// The outcome of a range delete: 0, or -1 after the failure was shown.
+int esitoCancellazione(int rc, const std::string& percorso) {
+    if (rc == 0) return 0;
+    mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(),
+                         percorso);
+    return -1;
 }
 
 // A walk that deletes every record of the month from `record`, the first one it met, deletes
@@ -128,21 +161,55 @@ bool chiaveIniziaConPeriodo(const isam::ArchivioAperto& a, int chiave, const Cam
 int cancellaMeseIntero(isam::ArchivioAperto& a, std::span<char> record, int chiave,
                        const CampiArchivio& c, int anno, int mese, const std::string& percorso,
                        int& esito) {
-    if (!chiaveIniziaConPeriodo(a, chiave, c)) return 0;
-    char* r = record.data();
-    const int rc = a.leggiPrecedente(record);
-    if (rc == 0 ? intero(r, c.anno) == anno && intero(r, c.mese) == mese
-                : rc != isam::ENOREC && rc != isam::ENOCURR)
+    if (!chiaveIniziaConPeriodo(a, chiave, c) ||
+        !nessunoPrimaDellaLettura(a, record, c, anno, mese, nullptr))
         return 0;
+    char* r = record.data();
     impostaIntero(r, c.anno, anno);
     impostaIntero(r, c.mese, mese);
-    if (isam::cancellaIntervallo(a.handle(), r, 2) != 0) {
-        mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(),
-                             percorso);
-        esito = -1;
-    } else {
-        esito = 0;
+    esito = esitoCancellazione(isam::cancellaIntervallo(a.handle(), r, 2), percorso);
+    return 1;
+}
+
+// The key of the open archive that begins with the kind (a text part at the kind's offset), the
+// year and the month (and, `conPosizione`, the position) where the walk reads them: its number
+// from 0, or -1 when the archive has none.
+int chiaveTipoPeriodo(const isam::ArchivioAperto& a, const CampiArchivio& c, bool conPosizione) {
+    if (c.tipo < 0 || c.anno < 0 || c.mese < 0 || (conPosizione && c.posizione < 0)) return -1;
+    for (int k = 0;; ++k) {
+        isam::DescrizioneChiave d{};
+        if (isam::ais_indexinfo(a.handle(), &d, k + 1) != 0) return -1;
+        if (d.numeroParti < (conPosizione ? 4 : 3)) continue;
+        if (d.parti[0].tipo == isam::PARTE_CARATTERI && d.parti[0].inizio == c.tipo &&
+            parteIntera(d.parti[1], c.anno) && parteIntera(d.parti[2], c.mese) &&
+            (!conPosizione || parteDellaPosizione(d.parti[3], c)))
+            return k;
     }
+}
+
+// The same for a walk that deletes the month's records (of the position `posizione`, when
+// given) of the kinds beginning with one of `lettere`: where a key begins with the kind, the
+// year and the month, each letter's records are the ranges of its kinds in the month, all
+// deleted in one statement.
+int cancellaMesePerLettera(isam::ArchivioAperto& a, std::span<char> record, int chiaveLettura,
+                           const CampiArchivio& c, int anno, int mese, const char* posizione,
+                           const char* lettere, const std::string& percorso, int& esito) {
+    // The walk's key keeps the month's records (of the position) together, so that the walk
+    // reaches each of them.
+    if (!chiaveIniziaConPeriodo(a, chiaveLettura, c, posizione != nullptr)) return 0;
+    const int chiave = chiaveTipoPeriodo(a, c, posizione != nullptr);
+    if (chiave < 0 || !nessunoPrimaDellaLettura(a, record, c, anno, mese, posizione)) return 0;
+    char* r = record.data();
+    impostaIntero(r, c.anno, anno);
+    impostaIntero(r, c.mese, mese);
+    if (posizione != nullptr) std::memcpy(r + c.posizione, posizione, tr::TR_POSIZIONE.lunghezza);
+    if (a.selezionaChiave(chiave) != 0) {
+        esito = esitoCancellazione(-1, percorso);
+        return 1;
+    }
+    esito = esitoCancellazione(
+        isam::cancellaIntervalliPerLettera(a.handle(), r, posizione != nullptr ? 4 : 3, lettere),
+        percorso);
     return 1;
 }
 
@@ -184,12 +251,22 @@ int fnCancellaPeriodoArchivio(const char* parametri, const char* archivio, int c
 
     std::vector<char> inizio(buffer);
     int rc = a.leggiDaChiave(record);
-    // Every record of the month goes when neither a worker nor a position nor a kind narrows it.
-    if (rc == 0 && recordLavoratore == nullptr && !conFiltro && lettere == nullptr &&
-        intero(r, c.anno) == anno && intero(r, c.mese) == mese) {
+    // Every record of the month goes in one statement when no worker narrows the walk: the whole
+    // month's range when neither a position nor a kind narrows it, else the ranges of the kinds
+    // (of the position) where a key begins with the kind.
+    if (rc == 0 && recordLavoratore == nullptr && intero(r, c.anno) == anno &&
+        intero(r, c.mese) == mese &&
+        (!conFiltro || c.posizione < 0 ||
+         uguali(r + c.posizione, posizione, tr::TR_POSIZIONE.lunghezza))) {
         int esito = 0;
-        if (cancellaMeseIntero(a, record, chiave, c, anno, mese, percorso, esito) != 0)
-            return esito;
+        const char* delFiltro = conFiltro && c.posizione >= 0 ? posizione : nullptr;
+        const int presa = lettere == nullptr
+                              ? (conFiltro ? 0
+                                           : cancellaMeseIntero(a, record, chiave, c, anno, mese,
+                                                                percorso, esito))
+                              : cancellaMesePerLettera(a, record, chiave, c, anno, mese, delFiltro,
+                                                       lettere, percorso, esito);
+        if (presa != 0) return esito;
         std::memcpy(r, inizio.data(), record.size());
         rc = a.leggiDaChiave(record);
     }

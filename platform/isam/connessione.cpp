@@ -777,7 +777,7 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     for (sqlite3_stmt** s : {&inserimento_, &aggiornamento_, &aggiornamentoDati_, &cancellazione_,
-                             &perId_, &conteggio_}) {
+                             &perId_, &conteggio_, &cancellazioneElenco_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -911,6 +911,11 @@ sqlite3_stmt* Connessione::cancellazioneIntervallo(int chiave, bool conFine, int
                    fmt::format("DELETE FROM rec WHERE {0} >= ?1{1}", colonna(chiave),
                                conFine ? fmt::format(" AND {} < ?2", colonna(chiave)) : ""),
                    errore);
+}
+
+sqlite3_stmt* Connessione::cancellazioneElenco(int& errore) {
+    return prepara(cancellazioneElenco_,
+                   "DELETE FROM rec WHERE id IN (SELECT value FROM json_each(?1))", errore);
 }
 
 // The description kept inside the .dat file must be the sidecar's.

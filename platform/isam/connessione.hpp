@@ -89,6 +89,9 @@ class Connessione {
     // statement.
     sqlite3_stmt* idIntervallo(int chiave, bool conFine, int& errore);
     sqlite3_stmt* cancellazioneIntervallo(int chiave, bool conFine, int& errore);
+    // The delete of the records whose ids are bound as ?1, a JSON array: a set of several
+    // ranges goes in one statement, whole or not at all.
+    sqlite3_stmt* cancellazioneElenco(int& errore);
 
     // The archive's change counter, when this process could map it (else no read-ahead).
     bool conContatore() const { return contatore_ != nullptr; }
@@ -247,6 +250,7 @@ class Connessione {
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
+    sqlite3_stmt* cancellazioneElenco_ = nullptr;
     sqlite3_stmt* transazione_[NUMERO_TRANSAZIONI] = {};  // by Transazione, prepared on first use
     // The answers kept, in a table of open addressing whose size is a power of two, at most
     // half full: a place holds an answer of the current round (`giro_`) or is free, so that

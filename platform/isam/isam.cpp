@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +34,8 @@
 #include "platform/isam/errori.hpp"
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/guasti_prova.hpp"
+#include "platform/isam/intervalli_lettera.hpp"
+#include "platform/isam/scritture_nome.hpp"
 #include "platform/isam/sorveglianza_cartelle.hpp"
 
 namespace kal::isam {
@@ -159,6 +164,12 @@ constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
 // At most that many missing archives are remembered in a run scope.
 constexpr size_t MAX_MANCANTI = 1024;
 
+// Names looked up as they are given, without a copy.
+struct HashNome {
+    using is_transparent = void;
+    size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+};
+
 struct Stato {
     std::mutex m;
     std::vector<Handle> handle;
@@ -194,7 +205,12 @@ struct Stato {
     std::vector<std::string> chiaviScritte;
     std::string chiaveRecord, chiaveCorrente;
     std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
+    std::vector<sqlite3_int64> idIntervallo;   // the records of a range delete
     std::vector<uint64_t> ordiniParcheggiati;  // when each was parked, for the bound
+    // The writes of the process so far by the archive's name (the last part of its path), in
+    // whatever folder: see scrittureArchivio.
+    std::unordered_map<std::string, uint64_t, HashNome, std::equal_to<>> scrittureNomi;
+    std::string nomeChiesto;  // the name asked of scrittureArchivio, in lower case
 };
 
 thread_local int iserrno = 0;
@@ -284,10 +300,20 @@ bool sottoCartella(const std::string& base, const std::string& cartella) {
            base[cartella.size()] == '/';
 }
 
+// A write of the archive at `base` (its path without extension), counted under its name.
+void contaScrittura(Stato& s, std::string_view base) {
+    const std::string_view nome = base.substr(base.find_last_of('/') + 1);
+    if (const auto t = s.scrittureNomi.find(nome); t != s.scrittureNomi.end())
+        ++t->second;
+    else
+        s.scrittureNomi.emplace(nome, 1);
+}
+
 // Before a write: inside a run scope, an archive of the run's folders takes the write into the
 // run's transaction. 0, or the error (142 when another process's run holds the archive).
 int preparaScrittura(Stato& s, Connessione& c) {
     if (const int g = guastoProva(PuntoGuasto::Scrittura)) return erroreDaErrno(g);
+    contaScrittura(s, c.base());
     if (!s.ambito) return 0;
     puntoDiUccisione();
     // The snapshot of the run's reads ends: the write acts on the archive as it is now.
@@ -1496,46 +1522,105 @@ std::string oltrePrefisso(std::string prefisso) {
     return prefisso;
 }
 
+// The ids of the records whose key `chiave` lies in [da, oltre) (to the end when `oltre` is
+// empty), added to `ids`: 0 or the error.
+int idIntervallo(Connessione& c, int chiave, const std::string& da, const std::string& oltre,
+                 std::vector<sqlite3_int64>& ids) {
+    int e = 0;
+    sqlite3_stmt* st = c.idIntervallo(chiave, !oltre.empty(), e);
+    if (st == nullptr) return e;
+    Ripristino r{st};
+    sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+    if (!oltre.empty())
+        sqlite3_bind_blob(st, 2, oltre.data(), static_cast<int>(oltre.size()), SQLITE_STATIC);
+    int rc = passo(st);
+    for (; rc == SQLITE_ROW; rc = passo(st))
+        ids.push_back(sqlite3_column_int64(st, 0));
+    return rc == SQLITE_DONE ? 0 : erroreDaSqlite(rc);
+}
+
+// The first key of the handle's key at `da` or after it, in `trovata`: 0, ENOREC when there is
+// none, or the error.
+int primaChiaveDa(Connessione& c, int chiave, const std::string& da, std::string& trovata) {
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(chiave, Lettura::DaChiave, e);
+    if (st == nullptr) return e;
+    Ripristino r{st};
+    sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+    const int rc = passo(st);
+    if (rc == SQLITE_DONE) return ENOREC;
+    if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
+    constexpr ColonneLettura colonne = colonneLettura(Lettura::DaChiave);
+    const auto* k = static_cast<const char*>(sqlite3_column_blob(st, colonne.chiave));
+    trovata.assign(k, static_cast<size_t>(sqlite3_column_bytes(st, colonne.chiave)));
+    return 0;
+}
+
+// The ids of the records the letters' ranges take (see cancellaIntervalliPerLettera): each
+// value of the first part that begins with a letter is found by a look-up past the one before.
+int idIntervalliPerLettera(Connessione& c, int chiave, const DescrizioneChiave& d,
+                           const std::string& chiaveBuffer, const char* lettere,
+                           std::vector<sqlite3_int64>& ids) {
+    const size_t primaParte = static_cast<size_t>(d.parti[0].lunghezza);
+    const std::string seguito = chiaveBuffer.substr(primaParte);
+    std::string trovata;
+    for (const char* l = lettere; *l != '\0'; ++l) {
+        std::string valore(1, *l);
+        while (!valore.empty()) {
+            const int e = primaChiaveDa(c, chiave, valore, trovata);
+            if (e == ENOREC) break;
+            if (e != 0) return e;
+            if (trovata.size() < primaParte || trovata[0] != *l) break;
+            valore.assign(trovata, 0, primaParte);
+            const std::string da = valore + seguito;
+            if (const int f = idIntervallo(c, chiave, da, oltrePrefisso(da), ids)) return f;
+            // The next value of the first part: empty past the highest one.
+            valore = oltrePrefisso(valore);
+        }
+    }
+    return 0;
+}
+
+// No other handle holds one of the records `ids` (the handle's own exclusive open has no one to
+// meet): 0, ELOCKED, or the error.
+int recordLiberi(Stato& s, const Handle& h, const std::vector<sqlite3_int64>& ids) {
+    if (h.blocco == 'x' || ids.empty()) return 0;
+    std::vector<long long>& byte = s.byteIntervallo;
+    byte.clear();
+    for (const sqlite3_int64 id : ids)
+        byte.push_back(byteRecord(id));
+    std::sort(byte.begin(), byte.end());
+    switch (provaEsclusivoTutti(h.fdIndice, byte.data(), byte.size())) {
+        case EsitoBlocco::Preso:
+            return 0;
+        case EsitoBlocco::Occupato:
+            return ELOCKED;
+        case EsitoBlocco::Errore:
+            break;
+    }
+    return EDISCO;
+}
+
 // The delete of the range [da, oltre) of the handle's key, once no other handle holds one of
 // its records: 0 or the error.
 int cancellaRange(Stato& s, Handle& h, const std::string& da, const std::string& oltre) {
     Connessione& c = *h.connessione;
-    int e = 0;
-    const bool conFine = !oltre.empty();
-    auto lega = [&](sqlite3_stmt* st) {
-        sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
-        if (conFine)
-            sqlite3_bind_blob(st, 2, oltre.data(), static_cast<int>(oltre.size()), SQLITE_STATIC);
-    };
-    // The records' bytes, asked of the kernel together: the exclusive open has no one to meet.
+    // The records' bytes, asked of the kernel together.
     if (h.blocco != 'x') {
-        sqlite3_stmt* st = c.idIntervallo(h.chiave, conFine, e);
-        if (st == nullptr) return e;
-        std::vector<long long>& byte = s.byteIntervallo;
-        byte.clear();
-        {
-            Ripristino r{st};
-            lega(st);
-            int rc = passo(st);
-            for (; rc == SQLITE_ROW; rc = passo(st))
-                byte.push_back(byteRecord(sqlite3_column_int64(st, 0)));
-            if (rc != SQLITE_DONE) return erroreDaSqlite(rc);
-        }
-        if (byte.empty()) return 0;
-        std::sort(byte.begin(), byte.end());
-        switch (provaEsclusivoTutti(h.fdIndice, byte.data(), byte.size())) {
-            case EsitoBlocco::Preso:
-                break;
-            case EsitoBlocco::Occupato:
-                return ELOCKED;
-            case EsitoBlocco::Errore:
-                return EDISCO;
-        }
+        std::vector<sqlite3_int64>& ids = s.idIntervallo;
+        ids.clear();
+        if (int e = idIntervallo(c, h.chiave, da, oltre, ids)) return e;
+        if (ids.empty()) return 0;
+        if (int e = recordLiberi(s, h, ids)) return e;
     }
+    const bool conFine = !oltre.empty();
+    int e = 0;
     sqlite3_stmt* st = c.cancellazioneIntervallo(h.chiave, conFine, e);
     if (st == nullptr) return e;
     Ripristino r{st};
-    lega(st);
+    sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+    if (conFine)
+        sqlite3_bind_blob(st, 2, oltre.data(), static_cast<int>(oltre.size()), SQLITE_STATIC);
     c.segnaModifica();
     const int rc = passo(st);
     c.segnaModifica();
@@ -1575,6 +1660,58 @@ int cancellaIntervallo(int fd, const char* record, int parti) {
         componiChiave(d, datiCorrente(*h), s.chiaveCorrente);
         if (s.chiaveCorrente == da) h->corrente = false;
     }
+    return 0;
+}
+
+int cancellaIntervalliPerLettera(int fd, const char* record, int parti, const char* lettere) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = handleDiScrittura(s, fd, record);
+    if (h == nullptr) return -1;
+    Connessione& c = *h->connessione;
+    DescrizioneChiave d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
+    if (lettere == nullptr || parti < 1 || parti > d.numeroParti ||
+        d.parti[0].tipo != PARTE_CARATTERI)
+        return fallisce(EARGOMENTO);
+    if (int e0 = preparaScrittura(s, c)) return fallisce(e0);
+    d.numeroParti = static_cast<int16_t>(parti);
+    std::string chiaveBuffer;
+    componiChiave(d, record, chiaveBuffer);
+    // Outside a run the look-ups, the check of the locks and the delete are one transaction, so
+    // that the records checked are the records deleted.
+    const bool propria = !c.inTransazione();
+    if (propria) {
+        if (int e0 = c.iniziaScritturaPropria()) return fallisce(e0);
+    }
+    std::vector<sqlite3_int64>& ids = s.idIntervallo;
+    ids.clear();
+    int e = idIntervalliPerLettera(c, h->chiave, d, chiaveBuffer, lettere, ids);
+    if (e == 0) e = recordLiberi(s, *h, ids);
+    // Every range in one statement: a failure leaves every record of them in place.
+    if (e == 0 && !ids.empty()) {
+        std::string elenco = "[";
+        for (const sqlite3_int64 id : ids) {
+            if (elenco.size() > 1) elenco += ',';
+            elenco += std::to_string(id);
+        }
+        elenco += ']';
+        if (sqlite3_stmt* st = c.cancellazioneElenco(e); st != nullptr) {
+            Ripristino r{st};
+            sqlite3_bind_text(st, 1, elenco.data(), static_cast<int>(elenco.size()), SQLITE_STATIC);
+            c.segnaModifica();
+            const int rc = passo(st);
+            c.segnaModifica();
+            e = rc == SQLITE_DONE ? 0 : erroreDaSqlite(rc);
+        }
+    }
+    if (propria) {
+        const int f = c.concludiScritturaPropria(e != 0);
+        if (e == 0) e = f;
+    }
+    if (e != 0) return fallisce(e);
+    // The cursor keeps its place; the current record is gone when it was one of them.
+    if (h->corrente && std::find(ids.begin(), ids.end(), h->idCorrente) != ids.end())
+        h->corrente = false;
     return 0;
 }
 
@@ -1634,6 +1771,22 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     return iserrno == ENOREC ? 1 : -1;
 }
 
+uint64_t scrittureArchivio(std::string_view nome) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    nome = nome.substr(nome.find_last_of("/\\") + 1);
+    // Archive files are lower case on disk: a name asked in capitals is looked up in lower case.
+    if (std::any_of(nome.begin(), nome.end(),
+                    [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; })) {
+        s.nomeChiesto.assign(nome);
+        for (char& c : s.nomeChiesto)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        nome = s.nomeChiesto;
+    }
+    const auto t = s.scrittureNomi.find(nome);
+    return t != s.scrittureNomi.end() ? t->second : 0;
+}
+
 long guastiArchivi() {
     return guasti.load(std::memory_order_relaxed);
 }
@@ -1679,6 +1832,8 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
     std::lock_guard lock(s.m);
 
     const std::string dat = base + ".dat", idx = base + ".idx";
+    // A build replaces every record there was.
+    contaScrittura(s, base);
     struct stat st {};
     const bool esiste = stat(dat.c_str(), &st) == 0;
     lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);

@@ -256,6 +256,31 @@ TEST_F(CancellazioniPeriodo, UnaCancellazioneRifiutataEDenunciata) {
     prompt.atteso(GenereMessaggio::Errore, "in cancellazione archivio: /usr/lav/0001/tele_r");
     const std::string p = parametri(2024, 5);
     EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_r", 1, "CDER", nullptr, 0), -1);
+    // None of the month's records went.
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "IRR");
+}
+
+// The month's records of the kinds asked for go as the ranges of their kinds, in one statement:
+// both positions' R records of May go, read twice whatever their number; the I record, April and
+// June stay. A record of May that sorts before where the walk starts (a position below blanks,
+// never written by a computation) stays, as the walk always left it.
+TEST_F(CancellazioniPeriodo, IlMeseDiUnaLetteraSiTogliePerIntervalli) {
+    const std::string p = parametri(2024, 5);
+    const long prima = isam::lettureArchivi();
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_r", 1, "CDER", nullptr, 0), 0);
+    EXPECT_EQ(isam::lettureArchivi() - prima, 2);
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 5), "I");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 4), "IRR");
+    EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 6), "IRR");
+
+    std::string basso = recordTele("tele_r", "RC", 2024, 5, "", "W3");
+    std::memset(pds::posto(basso.data(), tr::TR_POSIZIONE), 1, tr::TR_POSIZIONE.lunghezza);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", basso), 0);
+    ASSERT_EQ(aggiungi("/usr/lav/0001/tele_r", recordTele("tele_r", "RC", 2024, 5, "P1", "W1")), 0);
+    EXPECT_EQ(fnCancellaPeriodoArchivio(p.data(), "tele_r", 1, "CDER", nullptr, 0), 0);
+    std::string maggio = lettere(tutti("/usr/lav/0001/tele_r"), 5);
+    std::sort(maggio.begin(), maggio.end());
+    EXPECT_EQ(maggio, "IR");
 }
 
 // With nothing to narrow it, the month goes as one range: both positions of May, April and June

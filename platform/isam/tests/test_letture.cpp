@@ -14,6 +14,7 @@
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/errori.hpp"
+#include "platform/isam/intervalli_lettera.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::isam {
@@ -550,6 +551,135 @@ TEST_F(Letture, CancellazioneDiUnIntervalloConUnRecordTenutoNonCancellaNulla) {
     }
     ASSERT_GE(isamkey(tiene, 2), 0);
     EXPECT_EQ(cancellaIntervallo(tiene, d.b, 1), 0) << get_iserrno();
+    EXPECT_EQ(get_numrecords(fd), 3);
+    isamcl(tiene);
+}
+
+// An archive whose first key begins with a kind (the code's first two bytes), then the period (the
+// group) and the code, filled with kinds of three letters over two periods: its handle for
+// updating, -1 when it could not be built.
+int apriTipi(const std::string& percorso) {
+    const DescrizioneChiave chiavi[] = {
+        prova::chiave(false,
+                      {{PARTE_CARATTERI, 0, 2}, {PARTE_INTERO, 8, 2}, {PARTE_CARATTERI, 0, 8}}),
+        prova::chiave(true, {{PARTE_INTERO, 8, 2}}),
+    };
+    if (ais_build(percorso.c_str(), prova::LUNGHEZZA, 0, chiavi, 2, 'C') != 0) return -1;
+    const int fd = isamoo(percorso.c_str(), 'u', 'm');
+    for (const Record& r : {record("DC1", 1), record("DP1", 1), record("DC2", 2), record("RC1", 1),
+                            record("RP1", 2), record("EC1", 1), record("DZ1", 1)})
+        if (fd < 0 || isamwa(fd, r.b) != 0) return -1;
+    return fd;
+}
+
+// The codes of the archive, in the order of its first key.
+std::vector<std::string> codiciPerTipo(int fd) {
+    std::vector<std::string> v;
+    Record r;
+    EXPECT_GE(isamkey(fd, 0), 0);
+    for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0))
+        v.push_back(prova::codice(r));
+    return v;
+}
+
+class LettereDiTipo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        arch = cartella.percorso("tipi");
+        fd = apriTipi(arch);
+        ASSERT_GE(fd, 0) << get_iserrno();
+    }
+    void TearDown() override {
+        if (fd >= 0) isamcl(fd);
+    }
+    prova::CartellaProva cartella;
+    std::string arch;
+    int fd = -1;
+};
+
+// The records of the letters' kinds and of the buffer's period go, in one statement, whatever
+// the kind's second byte; no other record goes.
+TEST_F(LettereDiTipo, CancellaIlPeriodoDeiTipiDiOgniLetteraInUnaSolaIstruzione) {
+    struct Caso {
+        const char* nome;
+        const char* lettere;
+        int periodo;
+        int parti;
+        std::vector<std::string> restano;
+    };
+    const Caso casi[] = {
+        {"tre tipi di una lettera", "D", 1, 2, {"DC2", "EC1", "RC1", "RP1"}},
+        {"due lettere", "DR", 2, 2, {"DC1", "DP1", "DZ1", "EC1", "RC1"}},
+        {"lettera senza record", "X", 1, 2, {"DC1", "DC2", "DP1", "DZ1", "EC1", "RC1", "RP1"}},
+        {"periodo senza record", "DRE", 3, 2, {"DC1", "DC2", "DP1", "DZ1", "EC1", "RC1", "RP1"}},
+        {"ogni periodo", "R", 0, 1, {"DC1", "DC2", "DP1", "DZ1", "EC1"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProva altra;
+        const int h = apriTipi(altra.percorso("tipi"));
+        ASSERT_GE(h, 0) << get_iserrno();
+        ASSERT_GE(isamkey(h, 0), 0);
+        Record r = record("", c.periodo);
+        cancellazioni = 0;
+        impostaOsservatoreIstruzioni(contaCancellazioni);
+        EXPECT_EQ(cancellaIntervalliPerLettera(h, r.b, c.parti, c.lettere), 0) << get_iserrno();
+        impostaOsservatoreIstruzioni(nullptr);
+        // None when the ranges hold no record.
+        EXPECT_EQ(cancellazioni, c.restano.size() < 7 ? 1 : 0);
+        EXPECT_EQ(codiciPerTipo(h), c.restano);
+        isamcl(h);
+    }
+}
+
+// A walk standing on a record that goes on with the record after it.
+TEST_F(LettereDiTipo, LaLetturaProsegueDopoIRecordCancellati) {
+    ASSERT_GE(isamkey(fd, 0), 0);
+    Record r = record("DP1", 1);
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);
+    ASSERT_EQ(cancellaIntervalliPerLettera(fd, r.b, 2, "D"), 0) << get_iserrno();
+    EXPECT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "EC1");
+    EXPECT_EQ(get_numrecords(fd), 4);
+}
+
+// A record of the ranges held by another handle refuses every letter's delete with 141, in a run
+// as outside one; a key that does not begin with a text part, parts outside the key and a handle
+// for reading only are refused.
+TEST_F(LettereDiTipo, UnRecordTenutoNonFaCancellareNulla) {
+    Record r = record("", 1);
+    ASSERT_GE(isamkey(fd, 1), 0);
+    EXPECT_EQ(cancellaIntervalliPerLettera(fd, r.b, 1, "D"), -1);
+    EXPECT_EQ(get_iserrno(), EARGOMENTO);
+    ASSERT_GE(isamkey(fd, 0), 0);
+    for (const int parti : {0, 4}) {
+        EXPECT_EQ(cancellaIntervalliPerLettera(fd, r.b, parti, "D"), -1);
+        EXPECT_EQ(get_iserrno(), EARGOMENTO);
+    }
+    const int lettore = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(isamkey(lettore, 0), 0);
+    EXPECT_EQ(cancellaIntervalliPerLettera(lettore, r.b, 2, "D"), -1);
+    EXPECT_EQ(get_iserrno(), ESOLALETTURA);
+    isamcl(lettore);
+
+    const int tiene = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(tiene, 0);
+    Record tenuto = record("EC1", 1);
+    ASSERT_EQ(isamrk(tiene, tenuto.b, 0), 0);
+    for (const bool corsa : {false, true}) {
+        SCOPED_TRACE(corsa);
+        if (corsa) {
+            ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+        }
+        EXPECT_EQ(cancellaIntervalliPerLettera(fd, r.b, 2, "DE"), -1);
+        EXPECT_EQ(get_iserrno(), ELOCKED);
+        if (corsa) {
+            ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+        }
+        EXPECT_EQ(get_numrecords(fd), 7);
+    }
+    ASSERT_GE(isamkey(tiene, 0), 0);
+    EXPECT_EQ(cancellaIntervalliPerLettera(tiene, r.b, 2, "DE"), 0) << get_iserrno();
     EXPECT_EQ(get_numrecords(fd), 3);
     isamcl(tiene);
 }
