@@ -182,16 +182,6 @@ void completaRiga(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
     }
 }
 
-// A welfare benefit keeps its detail record for the host, whose entry is not built: the payslip
-// stops.
-bool welfareSenzaDettaglio(CalcoloBustaSubContext* ctx, const char* r) {
-    if (!personalizzazioneE(r, "BENWEL")) return false;
-    sbRifiutaCalcoloSub(ctx,
-                        "Il dettaglio del welfare del collaboratore (voce BENWEL) non e' ancora "
-                        "disponibile");
-    return true;
-}
-
 // The adjustment rows of the benefits' limit, which the limit's steps add and remove: they are
 // the only rows those steps move.
 bool rigaConguaglioBenefit(const char* r) {
@@ -240,7 +230,6 @@ void primoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati) {
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
         char* r = ctx->righe[n];
         if (!daValorizzare(r)) continue;
-        if (welfareSenzaDettaglio(ctx, r)) return;
         if (!rigaConguaglioBenefit(r)) valorizza(ctx, r);
     }
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {

@@ -9,6 +9,7 @@
 #include "collab_payslip/causali/calcolo_causali_sub.hpp"
 #include "collab_payslip/causali/ricode_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -32,6 +33,7 @@
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -217,6 +219,8 @@ int fnGestioneBustaApriSub(CalcoloBustaSubContext* ctx) {
     ctx->codiceRif1 = ctx->codiceRif2 = 0;
     // A variation archive that cannot be made is shown and only spares the log's copy.
     const bool variazioni = fnCreaArchivioVariazioniSub() == 0;
+    // The pay items' detail of the stored payslip is edited in a fresh temporary copy.
+    fnCaricaBusCausaBustaSub(pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA), b);
     ctx->tipoConguaglio = ' ';
     ctx->flagHost2 = ctx->flagHost3 = ' ';
     ctx->totaleB = Dec{};

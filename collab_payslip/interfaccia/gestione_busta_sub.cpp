@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
@@ -332,7 +333,10 @@ int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
     // A company or a collaborator that cannot be read (the set-up showed why) is a failure, not a
     // payslip done.
-    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return 1;
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) {
+        sbPreparaBusCausaTemporaneoSub();
+        return 1;
+    }
     ctx->busta[LUNGHEZZA_RECORD - 1] = ' ';
     const auto copiaRighe = [&] {
         if (tabella != nullptr)
@@ -350,18 +354,22 @@ int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     }
     if (esito != 0) {
         copiaRighe();
+        sbPreparaBusCausaTemporaneoSub();
         return esito;
     }
     riportaRisultati(ctx.get(), hostRecord);
     if (ctx->solaLettura == 0) sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
     if (sbCompletaDetrazioniBustaSub(ctx.get()) != 0) {
         copiaRighe();
+        sbPreparaBusCausaTemporaneoSub();
         return 1;
     }
     if (!((ctx->modo == 1 && ctx->solaLettura != 0) || ctx->modo == 2))
         calclog::riporta_db_log(ctx->log, ctx->busta, 1, 1,
                                 pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA));
     copiaRighe();
+    // The pay items' detail has its temporary archive for the entries that follow.
+    sbPreparaBusCausaTemporaneoSub();
     return 0;
 }
 

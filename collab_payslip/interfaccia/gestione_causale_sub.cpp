@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "collab_payslip/causali/dettaglio_welfare_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -68,6 +69,7 @@ int fnGestioneCausaleSub(CalcoloBustaSubContext* ctx, int n, int operazione, cha
     bool proprio = false;
     for (std::string_view c : fissatiDaSe) proprio = proprio || personalizzazioneE(lavoro, c);
     if (!proprio) *pds::posto(lavoro, rcb::RCB_BLOCCATA) = unitario.zero() ? 0 : 1;
+    sbDettaglioWelfareSub(ctx, altriDati, RIGA_LAVORO, operazione);
     if (personalizzazioneInizia(lavoro, "UDATT"))
         pds::setLettera(b, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'M');
     if (personalizzazioneE(lavoro, "FNETTO")) ctx->statoA = 0;
@@ -94,6 +96,7 @@ void sbEliminaCausaleSub(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
     // The 730 credits are set against the debts afresh, and a refund row taken off gives its
     // credit's residue back.
     fnCalcolaAssistenzaFiscale730Sub(ctx, b, 1);
+    sbDettaglioWelfareSub(ctx, altriDati, n, 11);
     if (personalizzazioneInizia(r, "NOTAX")) pds::setLettera(b, sb::SB_MARCA_NO_TAX_AREA, 'C');
     if (personalizzazioneE(r, "FNOTAX")) pds::setLettera(b, sb::SB_MARCA_NO_TAX_FAMILY, 'C');
     if (personalizzazioneInizia(r, "UDATT"))

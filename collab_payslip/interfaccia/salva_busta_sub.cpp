@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
+#include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
@@ -192,7 +193,16 @@ int fnScriviRecordCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     std::memcpy(pds::posto(r.data(), scb::SCB_RIGHE_NOTE), ctx->righeNote, sizeof ctx->righeNote);
     isam::ArchivioAperto cbuste("cbuste", 'u', 'a');
     if (!apri(cbuste, "cbuste")) return 1;
-    if (aggiorna == 0) return aggiungiORiscrivi(cbuste, r.data(), "Record Causali") == 0 ? 0 : 1;
+    if (aggiorna == 0) {
+        if (aggiungiORiscrivi(cbuste, r.data(), "Record Causali") != 0) return 1;
+        // The pay items' detail entered while the payslip was open goes with it; a detail that
+        // cannot be stored fails the save. A stored payslip rewritten by a later one's
+        // adjustment was never opened, so its stored detail stays as it is.
+        return fnRegistraBusCausaBustaSub(pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA),
+                                          ctx->busta) < 0
+                   ? 1
+                   : 0;
+    }
     if (cbuste.riscrivi(r) != 0) {
         base::DisplayErrorMessage(5, "Record Causali", 0);
         return 1;

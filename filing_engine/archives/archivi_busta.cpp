@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 
 namespace kal::filing {
 
@@ -227,14 +228,7 @@ int fnApriArchivioModo(const char* percorso, int accesso) {
 
 int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
     if (percorso == nullptr || busta == nullptr) return -1;
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!apertoOMostrato(archivio, percorso, 'r')) return -1;
-    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    chiaveIniziale(r, 'A', busta);
-    pds::setIntero(r.data(), pds::buscausa::BC_RIGA, riga);
-    if (archivio.leggiEsatto(r) != 0) return 0;
-    copia(record, r.data(), static_cast<int>(r.size()));
-    return 1;
+    return labor::fnLeggiBusCausa(labor::canaleArchivioLavoroBase(), percorso, busta, riga, record);
 }
 
 int fnLeggiPrimoBusCausa(int azienda, const char* percorso, int riga, const char* busta,

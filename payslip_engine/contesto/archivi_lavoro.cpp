@@ -13,14 +13,13 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
-#include "platform/labor/ambito_letture.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 
 namespace kal::payslip {
 
@@ -28,72 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace bu = pds::buste;
-namespace klb = pds::chiave_lavoro_busta;
 
-// The operating system's TEMP folder, ending with a separator; empty when there is none. A
-// folder the environment names relative to the working directory is made absolute: the record
-// manager resolves a relative name in the current company folder, the existence checks in the
-// working directory, and the work archives must be the same files for both.
-std::string cercaCartellaTemp() {
-    std::error_code e;
-    fs::path p = fs::temp_directory_path(e);
-    if (e || p.empty()) return {};
-    p = fs::absolute(p, e);
-    if (e) return {};
-    std::string s = p.string();
-    if (s.back() != '/') s += '/';
-    return s;
-}
-
-// The variables the TEMP folder is taken from, in the order they are asked.
-std::string variabiliTemp() {
-    std::string v;
-    for (const char* nome : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
-        if (const char* valore = std::getenv(nome)) v += valore;
-        v += '\0';
-    }
-    return v;
-}
-
-// The TEMP folder as the payslip found it first: a payslip names its work archives some twenty
-// times, and each look-up asks the file system whether the folder is there. Found again at the
-// next payslip, and whenever the variables that name it change.
-std::string cartellaTemp() {
-    struct Trovata {
-        std::uint64_t ambito = 0;  // 0: nothing kept
-        std::string variabili;
-        std::string cartella;
-    };
-    static Trovata trovata;
-    const std::uint64_t ambito = labor::numeroAmbitoLetture();
-    if (ambito == 0) return cercaCartellaTemp();
-    std::string variabili = variabiliTemp();
-    if (trovata.ambito != ambito || trovata.variabili != variabili) {
-        trovata = {ambito, std::move(variabili), cercaCartellaTemp()};
-    }
-    return trovata.cartella;
-}
-
-// Closes an archive on every path.
-class Archivio {
-  public:
-    Archivio(int fd) : fd_(fd) {}
-    ~Archivio() {
-        if (fd_ >= 0) isam::isamcl(fd_);
-    }
-    Archivio(const Archivio&) = delete;
-    Archivio& operator=(const Archivio&) = delete;
-    int fd() const { return fd_; }
-    bool aperto() const { return fd_ >= 0; }
-    // A buffer of the archive's record length (at least the 12 bytes of the key fields used here).
-    std::vector<char> buffer() const {
-        int n = isam::GetRecSize(fd_);
-        return std::vector<char>(static_cast<size_t>(n > 12 ? n : 12), '\0');
-    }
-
-  private:
-    int fd_;
-};
+using Archivio = labor::ArchivioLavoro;
 
 void mostraErrore(bool dellaBusta, const char* testo) {
     if (dellaBusta) {
@@ -138,56 +73,28 @@ int apriOperazione(const char* percorso, int accesso, int blocco) {
     return apri(percorso, accesso, blocco, true, sorgenteOperazione);
 }
 
+// The archive-level operations open their archives in the engine's form and show their
+// failures through the engine's messages; the Msg form of a write shows it as a base-library
+// error box.
+void erroreBusta(int codice, const char* testo) {
+    sbErroreBusta(codice, testo);
+}
+void erroreBase(int codice, const char* testo) {
+    base::errdisp(codice, testo);
+}
+constexpr labor::CanaleArchivioLavoro canaleBusta{apriOperazione, erroreBusta};
+constexpr labor::CanaleArchivioLavoro canaleBase{apriOperazione, erroreBase};
+
 int scriviORiscrivi(int fd, const char* record, const char* percorso, bool dellaBusta,
                     bool conMessaggio = true) {
-    if (isam::isamwa(fd, record) == 0) return 0;
-    // Only a key that exists already is rewritten; any other failure of the add is reported.
-    int errore = isam::get_iserrno();
-    if (errore == isam::EDUPL) {
-        if (isam::isamrw(fd, record) == 0) return 0;
-        errore = isam::get_iserrno();
-    }
-    if (!conMessaggio) return 1;
-    char testo[LUNGHEZZA_PERCORSO + 64];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in scrittura archivio: %s", errore,
-                  percorso != nullptr ? percorso : "");
-    mostraErrore(dellaBusta, testo);
-    return 1;
-}
-
-bool copiaFile(const std::string& da, const std::string& a) {
-    // Written beside the target and renamed over it, so that the target is always whole and is a
-    // new file for the record manager.
-    std::error_code e;
-    const std::string provvisorio = a + ".nuovo";
-    if (!fs::copy_file(da, provvisorio, fs::copy_options::overwrite_existing, e)) return false;
-    fs::remove(a + "-wal", e);
-    fs::remove(a + "-shm", e);
-    fs::rename(provvisorio, a, e);
-    if (e) {
-        fs::remove(provvisorio, e);
-        return false;
-    }
-    return true;
+    return labor::fnScriviORiscriviRecordLavoro(dellaBusta ? canaleBusta : canaleBase, fd, record,
+                                                percorso, conMessaggio);
 }
 
 }  // namespace
 
 int fnPathArchivioLavoro(int azienda, const char* nome, char* percorso) {
-    std::memset(percorso, 0, LUNGHEZZA_PERCORSO);
-    std::string p;
-    if (azienda <= 0) {
-        std::string temp = cartellaTemp();
-        if (temp.empty()) return 0;
-        p = temp + nome;
-    } else {
-        char testo[LUNGHEZZA_PERCORSO];
-        std::snprintf(testo, sizeof testo, "/usr/pag/%04d/%s", azienda, nome);
-        p = testo;
-    }
-    if (p.size() >= LUNGHEZZA_PERCORSO) return 0;
-    std::memcpy(percorso, p.data(), p.size());
-    return static_cast<int>(p.size());
+    return labor::fnPathArchivioLavoroArea("/usr/pag", azienda, nome, percorso);
 }
 
 int fnPathArchivioBusAnfp(int azienda, char* p) {
@@ -213,11 +120,7 @@ int fnPathArchivioEvCigBs(int azienda, char* p) {
 }
 
 int fnCreaArchivioLavoro(const char* percorso, const char* modello) {
-    const std::string cartella = env::WKalChangePathNameArch(std::string_view("/usr/pag/idx"));
-    const std::string base = env::percorsoReale(percorso);
-    const bool dati = copiaFile(cartella + "/" + modello + ".dat", base + ".dat");
-    const bool indice = copiaFile(cartella + "/" + modello + ".idx", base + ".idx");
-    return dati && indice ? 1 : 0;
+    return labor::fnCreaArchivioLavoroArea("/usr/pag/idx", percorso, modello);
 }
 
 int fnCreaArchivioBusAnfp(const char* p) {
@@ -306,56 +209,10 @@ int fnScriviORiscriviBusMalat(int fd, const char* record, const char* nomeArchiv
     return scriviORiscrivi(fd, record, nomeArchivio, true, conNome);
 }
 
-void sbChiaveBusta(const char* busta, char* record, char lettera) {
-    *pds::posto(record, klb::KLB_LETTERA) = lettera;
-    std::memcpy(pds::posto(record, klb::KLB_ANNO), pds::posto(busta, bu::BU_ANNO), 2);
-    std::memcpy(pds::posto(record, klb::KLB_DIPENDENTE), pds::posto(busta, bu::BU_DIPENDENTE), 2);
-    std::memcpy(pds::posto(record, klb::KLB_MESE), pds::posto(busta, bu::BU_MESE), 2);
-    *pds::posto(record, klb::KLB_GENERE) = *pds::posto(busta, bu::BU_GENERE);
-    std::memcpy(pds::posto(record, klb::KLB_NUMERO), pds::posto(busta, bu::BU_NUMERO), 2);
-    pds::setIntero(record, klb::KLB_PRIMO_CAMPO, 0);
-}
-
-int fnStessaChiaveBusta(const char* a, const char* b) {
-    for (const pds::Campo* campo : {&klb::KLB_LETTERA, &klb::KLB_ANNO, &klb::KLB_DIPENDENTE,
-                                    &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO}) {
-        if (pds::testo(a, *campo) != pds::testo(b, *campo)) return 0;
-    }
-    return 1;
-}
-
 int fnCancellaRecordLavoroBusta(const char* percorso, const char* busta, int offsetFlag, char flag,
                                 int* fallite, char lettera) {
-    if (fallite != nullptr) *fallite = 0;
-    // Manual locking: the walk reads every record of the payslip, also one that another user
-    // holds; deleting that one fails and the walk goes on with the next.
-    Archivio archivio(apriOperazione(percorso, 'u', 'm'));
-    if (!archivio.aperto()) return -1;
-    std::vector<char> chiave = archivio.buffer();
-    sbChiaveBusta(busta, chiave.data(), lettera);
-    std::vector<char> record = chiave;
-    int incontrati = 0;
-    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
-    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
-        if (offsetFlag >= 0 && record[offsetFlag] != flag) {
-            esito = isam::isamrn(archivio.fd(), record.data(), 0);
-            continue;
-        }
-        ++incontrati;
-        if (isam::isamdr(archivio.fd(), record.data()) != 0) {
-            char testo[LUNGHEZZA_PERCORSO + 64];
-            std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: %s",
-                          isam::get_iserrno(), percorso);
-            sbErroreBusta(99, testo);
-            if (fallite != nullptr) ++*fallite;
-            esito = isam::isamrn(archivio.fd(), record.data(), 0);
-        } else {
-            // Positions again from the deleted record's own key: the records before it are gone
-            // or have failed already, so each failing record is reported once.
-            esito = isam::isamrg(archivio.fd(), record.data(), 0);
-        }
-    }
-    return incontrati > 0 ? 1 : 0;
+    return labor::fnCancellaRecordLavoroBusta(canaleBusta, percorso, busta, offsetFlag, flag,
+                                              fallite, lettera);
 }
 
 int fnConfermaOCancellaLavoroBusta(const char* percorso, const char* busta, int offsetFlag,
@@ -407,44 +264,23 @@ namespace kal::payslip {
 
 int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta,
                              char lettera) {
-    Archivio da(apriOperazione(sorgente, 'r', 'm'));
-    if (!da.aperto()) return -1;
-    Archivio a(apriOperazione(destinazione, 'u', 'a'));
-    if (!a.aperto()) return -1;
-    std::vector<char> chiave = da.buffer();
-    sbChiaveBusta(busta, chiave.data(), lettera);
-    std::vector<char> record = chiave;
-    int incontrati = 0;
-    int esito = isam::isamrg(da.fd(), record.data(), 0);
-    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
-        ++incontrati;
-        fnScriviORiscriviRecord(a.fd(), record.data(), destinazione);
-        esito = isam::isamrn(da.fd(), record.data(), 0);
-    }
-    return incontrati;
+    return labor::fnCopiaRecordLavoroBusta(canaleBusta, sorgente, destinazione, busta, lettera);
+}
+
+const labor::CanaleArchivioLavoro& fnCanaleArchivioLavoroBusta() {
+    return canaleBusta;
 }
 
 int fnLeggiRecordLavoro(const char* percorso, char* record) {
-    Archivio archivio(apriOperazione(percorso, 'r', 'm'));
-    if (!archivio.aperto()) return -1;
-    return isam::isamrk(archivio.fd(), record, 0) == 0 ? 1 : 0;
+    return labor::fnLeggiRecordLavoro(canaleBusta, percorso, record);
 }
 
 int fnCancellaRecordLavoroSingolo(const char* percorso, const char* record) {
-    Archivio archivio(apriOperazione(percorso, 'u', 'm'));
-    if (!archivio.aperto()) return -1;
-    if (isam::isamdr(archivio.fd(), record) == 0) return 0;
-    char testo[LUNGHEZZA_PERCORSO + 64];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in cancellazione archivio: %s",
-                  isam::get_iserrno(), percorso);
-    sbErroreBusta(99, testo);
-    return 1;
+    return labor::fnCancellaRecordLavoroSingolo(canaleBusta, percorso, record);
 }
 
 int fnScriviRecordLavoro(const char* percorso, const char* record) {
-    Archivio archivio(apriOperazione(percorso, 'u', 'a'));
-    if (!archivio.aperto()) return -1;
-    return fnScriviORiscriviRecord(archivio.fd(), record, percorso);
+    return labor::fnScriviRecordLavoro(canaleBusta, percorso, record);
 }
 
 int fnScorriRecordLavoroBusta(const char* percorso, const char* busta,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+
+#include "platform/labor/archivi_lavoro_busta.hpp"
+
 // Work archives of a payslip: small archives keyed on the payslip that hold its companion data.
 // Each lives twice: a temporary copy in the TEMP folder (company code 0 or less) with the working
 // state of the payslip being edited, and a permanent copy "/usr/pag/%04d/<name>" of the company.
@@ -74,12 +77,10 @@ int fnScriviORiscriviRecordMsg(int fd, const char* record, const char* percorso)
 // The same for the sickness work copy of payslips: the message only when an archive name is given.
 int fnScriviORiscriviBusMalat(int fd, const char* record, const char* nomeArchivio);
 
-// The 10-byte payslip key (the letter, year, employee, month, kind, number) from the payslip
-// record into the record, and the first per-archive field (bytes 10-11) cleared. The letter is
-// "A" but for the archives that take another.
-void sbChiaveBusta(const char* busta, char* record, char lettera = 'A');
-// 1 when the two records belong to the same payslip (letter, year, employee, month, kind, number).
-int fnStessaChiaveBusta(const char* a, const char* b);
+// The 10-byte payslip key (the letter, year, employee, month, kind, number) and the test that
+// two records belong to the same payslip: the work archives' own, common to both payrolls.
+using labor::fnStessaChiaveBusta;
+using labor::sbChiaveBusta;
 
 // Deletes every record of the payslip (and, when `offsetFlag` >= 0, only those whose byte there
 // holds `flag`); a failing record is reported and the deletion goes on with the next. 1 when a
@@ -111,6 +112,10 @@ namespace kal::payslip {
 // of records met; -1 when either archive cannot be opened.
 int fnCopiaRecordLavoroBusta(const char* sorgente, const char* destinazione, const char* busta,
                              char lettera = 'A');
+
+// How the archive-level operations open a work archive and show a failure: the engine's
+// messages, and the open in the form that names the caller's source when one is set.
+const labor::CanaleArchivioLavoro& fnCanaleArchivioLavoroBusta();
 
 // Reads the record whose key the record holds (exact read on key 0): 1 found, 0 not, -1 when
 // the archive cannot be opened.

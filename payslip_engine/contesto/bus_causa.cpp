@@ -10,15 +10,8 @@ namespace kal::payslip {
 
 namespace bc = pds::buscausa;
 
-void sbChiaveBusCausa(const char* busta, char* record) {
-    sbChiaveBusta(busta, record);
-}
-
 int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record) {
-    std::memset(record, 0, bus_causa::LUNGHEZZA);
-    sbChiaveBusCausa(busta, record);
-    pds::setIntero(record, bc::BC_RIGA, riga);
-    return fnLeggiRecordLavoro(percorso, record);
+    return labor::fnLeggiBusCausa(fnCanaleArchivioLavoroBusta(), percorso, busta, riga, record);
 }
 
 int fnScriviRecordBusCausa(const char* percorso, const char* record) {

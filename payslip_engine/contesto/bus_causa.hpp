@@ -4,6 +4,7 @@
 // 'S' confirmed). Its key is the payslip key followed by the row number.
 
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 
 namespace kal::payslip {
 
@@ -13,7 +14,7 @@ inline constexpr int LUNGHEZZA_CODICE = pds::buscausa::BC_CODICE.lunghezza;
 }  // namespace bus_causa
 
 // The payslip key of the record (the row number cleared).
-void sbChiaveBusCausa(const char* busta, char* record);
+using labor::sbChiaveBusCausa;
 // Reads the record of the payslip's row into `record` (2,048 bytes): 1 found, 0 not, -1 when
 // the archive cannot be opened.
 int fnLeggiBusCausa(const char* percorso, const char* busta, int riga, char* record);

@@ -114,6 +114,8 @@ constexpr LayoutPaghe layoutPaghe[] = {
     {"pagbus03", 8, "busdimd"},
     // The payslip's pay-item record.
     {"pagbus02", 1, "cbuste"},
+    // The collaborators' pay-item detail.
+    {"subbus02", 19, "buscausa"},
 };
 
 const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLayout) {

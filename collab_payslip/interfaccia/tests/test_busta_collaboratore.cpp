@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/impostazione_contesto_sub.hpp"
@@ -36,10 +37,12 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/finestra_causale.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/detra.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -68,6 +71,7 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/prestiti_rate.hpp"
 #include "testing/archivi_prova.hpp"
@@ -666,14 +670,26 @@ void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci
     ASSERT_EQ(dip.riscrivi(a), 0);
 }
 
+// A pay item valued by a formula ('P'), whose evaluation this engine does not have yet.
+void definizioneFormula(int codice, const char* descrizione) {
+    definizioneCausale(codice, descrizione, "1", "1");
+    isam::ArchivioAperto causa("/usr/sub/base/causa", 'u', 'a');
+    std::vector<char> d(static_cast<std::size_t>(causa.lunghezzaRecord()), '\0');
+    pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
+    pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
+    ASSERT_EQ(causa.leggiEsatto(d), 0);
+    pds::setTesto(d.data(), pds::causa::CA_TIPO_CALCOLO, "P");
+    ASSERT_EQ(causa.riscrivi(d), 0);
+}
+
 // A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a welfare benefit among the standing items, whose detail record is not built. A row the host
-// hands in gives way to the month's prepared table.
+// a standing item valued by a formula. A row the host hands in gives way to the month's prepared
+// table.
 TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    definizioneCausale(203, "WELFARE AZIENDALE", "0", "0", "BENWEL");
+    definizioneFormula(203, "PREMIO DA FORMULA");
     vociFisseAnagrafica({{203, "100"}});
     pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "BENWEL) non e' ancora disponibile");
+    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }
@@ -773,6 +789,179 @@ TEST_F(BustaCollaboratore, FringeBenefitOltreIlLimiteTassatiPerIntero) {
                      pds::sub_dati_conguaglio::SC_BENEFIT_ESENTI_BUSTA),
             dec("600"));
     }
+}
+
+// The host's welfare window (action 20): what it was shown and the detail it answers with.
+struct FinestraWelfare {
+    int chiamate = 0;
+    int codice = 0;
+    std::string descrizione, personalizzazione, dettaglio;
+    int valori[3] = {};
+    int collaboratoreBusta = 0;
+    // The detail the window gives back.
+    std::string nuovoDettaglio;
+    int nuoviValori[3] = {};
+};
+FinestraWelfare finestraWelfare;
+
+int32_t rispostaWelfare(char* record, int32_t azione) {
+    if (azione != 20) return rispostaHost(record, azione);
+    namespace fca = pds::finestra_causale;
+    FinestraWelfare& f = finestraWelfare;
+    char* op = host::operazione(record);
+    const char* b = pds::posto(op, bho::BHO_BUFFER_1);
+    char* s = pds::posto(op, bho::BHO_BUFFER_2);
+    ++f.chiamate;
+    f.collaboratoreBusta = pds::intero(b, sb::SB_COLLABORATORE);
+    f.codice = pds::intero(s, fca::FCA_CAUSALE_COLLABORATORE);
+    f.descrizione = pds::testo(s, fca::FCA_DESCRIZIONE);
+    f.personalizzazione = pds::testo(s, fca::FCA_PERSONALIZZAZIONE);
+    f.dettaglio = pds::testo(s, fca::FCA_CODICE_FISCALE);
+    for (int k = 0; k < 3; ++k) f.valori[k] = pds::intero(s, fca::FCA_WELFARE, k);
+    pds::setTesto(s, fca::FCA_CODICE_FISCALE, f.nuovoDettaglio);
+    for (int k = 0; k < 3; ++k) pds::setIntero(s, fca::FCA_WELFARE, f.nuoviValori[k], k);
+    return 1;
+}
+
+// The welfare detail of the item in the temporary archive (true when there is one).
+bool dettaglioTemporaneo(const char* busta, int codice, char* record) {
+    char percorso[labor::LUNGHEZZA_PERCORSO_LAVORO];
+    if (fnPathArchivioBusCausa(0, percorso) <= 0) return false;
+    return labor::fnLeggiBusCausa(labor::canaleArchivioLavoroBase(), percorso, busta, codice,
+                                  record) == 1;
+}
+
+// The director's March payslip with a welfare benefit of 500.00 (exempt from tax and
+// contributions, outside the gross: TUIR art. 51 c. 2): every figure as without it, INPS base
+// 3,000.00, director 337.20, IRPEF 651.98 - 103.22 = 548.76, net 2,114.04 -> 2,114.00.
+// The row entered shows the window a new detail (code, description and personalisation of the
+// item, the detail cleared), which is written under the payslip and the item's code; entered
+// again, the window starts from the stored detail. Saved, the detail goes into the company's
+// archive; opened again, it is back in the temporary one; the row removed, the detail goes.
+TEST_F(BustaCollaboratore, DettaglioWelfareInseritoRegistratoERimosso) {
+    namespace bc = pds::buscausa;
+    namespace rcb = pds::riga_causale_busta;
+    definizioneCausale(205, "WELFARE AZIENDALE", "0", "0", "BENWEL");
+    {
+        // The row keeps its amount outside the gross ('2').
+        isam::ArchivioAperto causa("/usr/sub/base/causa", 'u', 'a');
+        std::vector<char> d(static_cast<std::size_t>(causa.lunghezzaRecord()), '\0');
+        pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
+        pds::setIntero(d.data(), pds::causa::CA_CODICE, 205);
+        ASSERT_EQ(causa.leggiEsatto(d), 0);
+        pds::setTesto(d.data(), pds::causa::CA_CATEGORIA, "2");
+        ASSERT_EQ(causa.riscrivi(d), 0);
+    }
+    // The empty archives of the collaborators' pay-item detail, and the company's.
+    std::filesystem::create_directories(radice_.cartellaDati("/usr/sub/idx"));
+    for (const char* est : {".dat", ".idx"})
+        std::filesystem::copy_file(radice_.dati() + "/pag/idx/buscausa" + est,
+                                   radice_.dati() + "/sub/idx/buscausa" + est);
+    testing::creaArchivio("buscausa", "/usr/sub/0001/buscausa");
+    const BustaHostCallbackSub prima = callbackHost;
+    callbackHost = rispostaWelfare;
+    finestraWelfare = {};
+    finestraWelfare.nuovoDettaglio = "RSSMRA80A01H501U";
+    finestraWelfare.nuoviValori[0] = 1;
+    finestraWelfare.nuoviValori[1] = 2;
+    finestraWelfare.nuoviValori[2] = 2024;
+
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    // The row entered by the host after the fee: code, type and 500.00.
+    char* scambio = pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1);
+    // The row of the welfare benefit, or else the first free row.
+    const auto rigaWelfare = [&] {
+        int n = 0;
+        while (n < NUMERO_RIGHE &&
+               pds::testo(righe_.data() + n * DIMENSIONE_RIGA, rcb::RCB_PERSONALIZZAZIONE) !=
+                   "BENWEL" &&
+               pds::host_busta::leggiParola(righe_.data() + n * DIMENSIONE_RIGA,
+                                            rcb::RCB_CODICE) != 0)
+            ++n;
+        return n;
+    };
+    const auto inserisci = [&] {
+        std::memset(scambio, 0, LUNGHEZZA_RECORD);
+        pds::setIntero(scambio, pds::scambio_causale_host::SCH_CODICE, 205);
+        pds::setTesto(scambio, pds::scambio_causale_host::SCH_TIPO_RIGA, "C");
+        pds::setDec(scambio, pds::scambio_causale_host::SCH_IMPORTO_UNITARIO, dec("500"));
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, rigaWelfare());
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_2, 0);
+        return fnGestioneCausale(&puntatoreAmbiente_, record_.data());
+    };
+    ASSERT_EQ(inserisci(), 1);
+    EXPECT_EQ(finestraWelfare.chiamate, 1);
+    EXPECT_EQ(finestraWelfare.collaboratoreBusta, COLLABORATORE);
+    EXPECT_EQ(finestraWelfare.codice, 205);
+    EXPECT_EQ(finestraWelfare.descrizione.substr(0, 17), "WELFARE AZIENDALE");
+    EXPECT_EQ(finestraWelfare.personalizzazione, "BENWEL");
+    EXPECT_EQ(finestraWelfare.dettaglio, std::string(16, ' '));
+    EXPECT_EQ(finestraWelfare.valori[0] + finestraWelfare.valori[1] + finestraWelfare.valori[2], 0);
+    std::vector<char> d(LUNGHEZZA_RECORD, '\0');
+    ASSERT_TRUE(dettaglioTemporaneo(busta(), 205, d.data()));
+    EXPECT_EQ(pds::lettera(d.data(), bc::BC_TIPO), 'A');
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_MESE), 3);
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_RIGA), 205);
+    EXPECT_EQ(pds::testo(d.data(), bc::BC_CODICE), "RSSMRA80A01H501U");
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_DATI_WELFARE, 0), 1);
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_DATI_WELFARE, 1), 2);
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_DATI_WELFARE, 2), 2024);
+    EXPECT_EQ(pds::lettera(d.data(), bc::BC_STATO), 'N');
+    // The rest of the new record is the layout's empty form.
+    EXPECT_EQ(pds::data(d.data(), bc::BC_DATA), 0);
+    EXPECT_EQ(pds::dec(d.data(), bc::BC_GIORNI_CONGEDO, 3), Dec{});
+    // The payslip as without the benefit; the row keeps its 500.00.
+    EXPECT_EQ(importo("BENWEL", '+'), dec("500"));
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+
+    // Entered again: the window starts from the stored detail, and its answer replaces it.
+    finestraWelfare.nuoviValori[1] = 3;
+    ASSERT_EQ(inserisci(), 1);
+    EXPECT_EQ(finestraWelfare.chiamate, 2);
+    EXPECT_EQ(finestraWelfare.dettaglio, "RSSMRA80A01H501U");
+    EXPECT_EQ(finestraWelfare.valori[1], 2);
+    ASSERT_TRUE(dettaglioTemporaneo(busta(), 205, d.data()));
+    EXPECT_EQ(pds::intero(d.data(), bc::BC_DATI_WELFARE, 1), 3);
+
+    // Saved: the company's archive holds the detail under the payslip's key.
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_EQ(archiviBusta()["buste"].size(), 1U);
+    std::vector<char> registrato(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::fnLeggiBusCausa(labor::canaleArchivioLavoroBase(), "/usr/sub/0001/buscausa",
+                                     busta(), 205, registrato.data()),
+              1);
+    EXPECT_EQ(registrato, d);
+
+    // Opened again in a new session: the temporary archive starts from the company's.
+    const std::string salvata = archiviBusta()["buste"][0];
+    char temporaneo[labor::LUNGHEZZA_PERCORSO_LAVORO];
+    ASSERT_GT(fnPathArchivioBusCausa(0, temporaneo), 0);
+    for (const char* est : {".dat", ".idx"}) std::filesystem::remove(std::string(temporaneo) + est);
+    ASSERT_FALSE(std::filesystem::exists(std::string(temporaneo) + ".dat"));
+    testing::creaArchivio("varbu", "/usr/sub/base/idx/varbu");
+    std::memcpy(busta(), salvata.data(), LUNGHEZZA_RECORD);
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_TRUE(dettaglioTemporaneo(busta(), 205, d.data()));
+    EXPECT_EQ(d, registrato);
+
+    // The row removed: its detail goes, the figures stay.
+    ASSERT_NE(riga("BENWEL", '+'), nullptr);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, rigaWelfare());
+    sbEliminaCausale(&puntatoreAmbiente_, record_.data());
+    EXPECT_FALSE(dettaglioTemporaneo(busta(), 205, d.data()));
+    EXPECT_EQ(riga("BENWEL", '+'), nullptr) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    // Saved again, the company's detail goes too.
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    EXPECT_EQ(labor::fnLeggiBusCausa(labor::canaleArchivioLavoroBase(), "/usr/sub/0001/buscausa",
+                                     busta(), 205, nullptr),
+              0);
+    callbackHost = prima;
 }
 
 // Every record of the company's archives a payslip is made of, and the contract, by archive.
@@ -1921,17 +2110,17 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMeseAnnullaIlConguaglioDellaPrima) {
         EXPECT_EQ(annullato.at(nome), senza.at(nome)) << nome;
 }
 
-// A second December payslip entered through the host and refused (a welfare benefit among the
-// director's standing items, whose detail record is not built yet): the earlier payslip's
+// A second December payslip entered through the host and refused (an item valued by a formula
+// among the director's standing items, whose evaluation is not built yet): the earlier payslip's
 // withdrawn adjustment goes with it, every archive stays as the adjustment payslip left it.
 TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     conguaglioDiDicembreRegistrato();
     const auto prima = archiviBusta();
-    definizioneCausale(203, "WELFARE AZIENDALE", "0", "0", "BENWEL");
+    definizioneFormula(203, "PREMIO DA FORMULA");
     vociFisseAnagrafica({{203, "100"}});
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
     prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
-    prompt_.atteso(GenereMessaggio::Errore, "BENWEL) non e' ancora disponibile");
+    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(archiviBusta(), prima);

@@ -17,6 +17,9 @@ inline constexpr Campo FCA_CHIAVE_BUSTA{"FCA_CHIAVE_BUSTA", 1, 7, TipoCampo::Tes
 inline constexpr Campo FCA_CODICE_FISCALE{"FCA_CODICE_FISCALE", 65, 16, TipoCampo::Testo, 0};
 inline constexpr Campo FCA_DESCRIZIONE{"FCA_DESCRIZIONE", 114, 30, TipoCampo::Testo, 0};
 inline constexpr Campo FCA_CAUSALE{"FCA_CAUSALE", 180, 2, TipoCampo::Intero, 0};
+// The welfare window of a collaborator's payslip takes the item's code here.
+inline constexpr Campo FCA_CAUSALE_COLLABORATORE{"FCA_CAUSALE_COLLABORATORE", 170, 2,
+                                                 TipoCampo::Intero, 0};
 inline constexpr Campo FCA_WELFARE{"FCA_WELFARE", 202, 2, TipoCampo::Intero, 0, "", 3, 2};
 inline constexpr Campo FCA_PERSONALIZZAZIONE{"FCA_PERSONALIZZAZIONE", 518, 6, TipoCampo::Testo, 0};
 // The blood donations of the payslip, and the two further values the donation window keeps.
@@ -54,6 +57,7 @@ inline constexpr Campo campi[] = {FCA_CHIAVE_BUSTA,
                                   FCA_CODICE_FISCALE,
                                   FCA_DESCRIZIONE,
                                   FCA_DONAZIONI_SANGUE,
+                                  FCA_CAUSALE_COLLABORATORE,
                                   FCA_CAUSALE,
                                   FCA_ARRETRATI_ANNI_PRECEDENTI,
                                   FCA_186,

@@ -28,6 +28,9 @@ inline constexpr Campo BC_CODICE_CONGEDO{"BC_CODICE_CONGEDO", 33, 4, TipoCampo::
 inline constexpr Campo BC_EVENTO_CONGEDO{"BC_EVENTO_CONGEDO", 49, 3, TipoCampo::Testo, 0, "", 4, 3};
 inline constexpr Campo BC_GIORNI_CONGEDO{"BC_GIORNI_CONGEDO", 61, 7, TipoCampo::Decimale, 5, "", 4,
                                          7};
+// A welfare benefit's detail as the host's window keeps it beside the 16 characters: three
+// whole numbers.
+inline constexpr Campo BC_DATI_WELFARE{"BC_DATI_WELFARE", 89, 2, TipoCampo::Intero, 0, "", 3, 2};
 // The 16 characters a search of the payslip's records on a further key clears in its search key.
 // They run over the row's characters, its state and its date, so they stay out of the field list.
 inline constexpr Campo BC_CHIAVE_24{"BC_CHIAVE_24", 24, 16, TipoCampo::Testo, 0, "BC_CODICE"};
@@ -44,7 +47,8 @@ inline constexpr Campo campi[] = {BC_TIPO,
                                   BC_STATO,
                                   BC_CODICE_CONGEDO,
                                   BC_EVENTO_CONGEDO,
-                                  BC_GIORNI_CONGEDO};
+                                  BC_GIORNI_CONGEDO,
+                                  BC_DATI_WELFARE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),

@@ -1,0 +1,277 @@
+#include "platform/labor/archivi_lavoro_busta.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/base/messaggi.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
+
+namespace kal::labor {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace bu = pds::buste;
+namespace klb = pds::chiave_lavoro_busta;
+
+// The operating system's TEMP folder, ending with a separator; empty when there is none. A
+// folder the environment names relative to the working directory is made absolute: the record
+// manager resolves a relative name in the current company folder, the existence checks in the
+// working directory, and the work archives must be the same files for both.
+std::string cercaCartellaTemp() {
+    std::error_code e;
+    fs::path p = fs::temp_directory_path(e);
+    if (e || p.empty()) return {};
+    p = fs::absolute(p, e);
+    if (e) return {};
+    std::string s = p.string();
+    if (s.back() != '/') s += '/';
+    return s;
+}
+
+// The variables the TEMP folder is taken from, in the order they are asked.
+std::string variabiliTemp() {
+    std::string v;
+    for (const char* nome : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* valore = std::getenv(nome)) v += valore;
+        v += '\0';
+    }
+    return v;
+}
+
+// The TEMP folder as the payslip found it first: a payslip names its work archives some twenty
+// times, and each look-up asks the file system whether the folder is there. Found again at the
+// next payslip, and whenever the variables that name it change.
+std::string cartellaTemp() {
+    struct Trovata {
+        std::uint64_t ambito = 0;  // 0: nothing kept
+        std::string variabili;
+        std::string cartella;
+    };
+    static Trovata trovata;
+    const std::uint64_t ambito = numeroAmbitoLetture();
+    if (ambito == 0) return cercaCartellaTemp();
+    std::string variabili = variabiliTemp();
+    if (trovata.ambito != ambito || trovata.variabili != variabili) {
+        trovata = {ambito, std::move(variabili), cercaCartellaTemp()};
+    }
+    return trovata.cartella;
+}
+
+bool copiaFile(const std::string& da, const std::string& a) {
+    // Written beside the target and renamed over it, so that the target is always whole and is a
+    // new file for the record manager.
+    std::error_code e;
+    const std::string provvisorio = a + ".nuovo";
+    if (!fs::copy_file(da, provvisorio, fs::copy_options::overwrite_existing, e)) return false;
+    fs::remove(a + "-wal", e);
+    fs::remove(a + "-shm", e);
+    fs::rename(provvisorio, a, e);
+    if (e) {
+        fs::remove(provvisorio, e);
+        return false;
+    }
+    return true;
+}
+
+void mostraErroreBase(int codice, const char* testo) {
+    base::errdisp(codice, testo);
+}
+
+void erroreConPercorso(const CanaleArchivioLavoro& canale, const char* formato, int errore,
+                       const char* percorso) {
+    char testo[LUNGHEZZA_PERCORSO_LAVORO + 64];
+    std::snprintf(testo, sizeof testo, formato, errore, percorso != nullptr ? percorso : "");
+    canale.errore(99, testo);
+}
+
+}  // namespace
+
+int fnApriArchivioLavoroBase(const char* percorso, int accesso, int blocco) {
+    const int fd = isam::isamoo(percorso, accesso, blocco);
+    if (fd < 0) {
+        char testo[LUNGHEZZA_PERCORSO_LAVORO + 64];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura [%c] archivio: %s",
+                      isam::get_iserrno(), static_cast<char>(accesso), percorso);
+        base::errdisp(99, testo);
+    }
+    return fd;
+}
+
+const CanaleArchivioLavoro& canaleArchivioLavoroBase() {
+    static constexpr CanaleArchivioLavoro canale{fnApriArchivioLavoroBase, mostraErroreBase};
+    return canale;
+}
+
+ArchivioLavoro::~ArchivioLavoro() {
+    if (fd_ >= 0) isam::isamcl(fd_);
+}
+
+std::vector<char> ArchivioLavoro::buffer() const {
+    const int n = isam::GetRecSize(fd_);
+    return std::vector<char>(static_cast<std::size_t>(n > 12 ? n : 12), '\0');
+}
+
+int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, char* percorso) {
+    std::memset(percorso, 0, LUNGHEZZA_PERCORSO_LAVORO);
+    std::string p;
+    if (azienda <= 0) {
+        std::string temp = cartellaTemp();
+        if (temp.empty()) return 0;
+        p = temp + nome;
+    } else {
+        char testo[LUNGHEZZA_PERCORSO_LAVORO];
+        std::snprintf(testo, sizeof testo, "%s/%04d/%s", area, azienda, nome);
+        p = testo;
+    }
+    if (p.size() >= LUNGHEZZA_PERCORSO_LAVORO) return 0;
+    std::memcpy(percorso, p.data(), p.size());
+    return static_cast<int>(p.size());
+}
+
+int fnCreaArchivioLavoroArea(const char* cartellaModelli, const char* percorso,
+                             const char* modello) {
+    const std::string cartella = env::WKalChangePathNameArch(std::string_view(cartellaModelli));
+    const std::string base = env::percorsoReale(percorso);
+    const bool dati = copiaFile(cartella + "/" + modello + ".dat", base + ".dat");
+    const bool indice = copiaFile(cartella + "/" + modello + ".idx", base + ".idx");
+    return dati && indice ? 1 : 0;
+}
+
+void sbChiaveBusta(const char* busta, char* record, char lettera) {
+    *pds::posto(record, klb::KLB_LETTERA) = lettera;
+    std::memcpy(pds::posto(record, klb::KLB_ANNO), pds::posto(busta, bu::BU_ANNO), 2);
+    std::memcpy(pds::posto(record, klb::KLB_DIPENDENTE), pds::posto(busta, bu::BU_DIPENDENTE), 2);
+    std::memcpy(pds::posto(record, klb::KLB_MESE), pds::posto(busta, bu::BU_MESE), 2);
+    *pds::posto(record, klb::KLB_GENERE) = *pds::posto(busta, bu::BU_GENERE);
+    std::memcpy(pds::posto(record, klb::KLB_NUMERO), pds::posto(busta, bu::BU_NUMERO), 2);
+    pds::setIntero(record, klb::KLB_PRIMO_CAMPO, 0);
+}
+
+int fnStessaChiaveBusta(const char* a, const char* b) {
+    for (const pds::Campo* campo : {&klb::KLB_LETTERA, &klb::KLB_ANNO, &klb::KLB_DIPENDENTE,
+                                    &klb::KLB_MESE, &klb::KLB_GENERE, &klb::KLB_NUMERO}) {
+        if (pds::testo(a, *campo) != pds::testo(b, *campo)) return 0;
+    }
+    return 1;
+}
+
+int fnScriviORiscriviRecordLavoro(const CanaleArchivioLavoro& canale, int fd, const char* record,
+                                  const char* percorso, bool conMessaggio) {
+    if (isam::isamwa(fd, record) == 0) return 0;
+    // Only a key that exists already is rewritten; any other failure of the add is reported.
+    int errore = isam::get_iserrno();
+    if (errore == isam::EDUPL) {
+        if (isam::isamrw(fd, record) == 0) return 0;
+        errore = isam::get_iserrno();
+    }
+    if (conMessaggio)
+        erroreConPercorso(canale, "Errore <%d> in scrittura archivio: %s", errore, percorso);
+    return 1;
+}
+
+int fnLeggiRecordLavoro(const CanaleArchivioLavoro& canale, const char* percorso, char* record) {
+    ArchivioLavoro archivio(canale.apri(percorso, 'r', 'm'));
+    if (!archivio.aperto()) return -1;
+    return isam::isamrk(archivio.fd(), record, 0) == 0 ? 1 : 0;
+}
+
+int fnScriviRecordLavoro(const CanaleArchivioLavoro& canale, const char* percorso,
+                         const char* record) {
+    ArchivioLavoro archivio(canale.apri(percorso, 'u', 'a'));
+    if (!archivio.aperto()) return -1;
+    return fnScriviORiscriviRecordLavoro(canale, archivio.fd(), record, percorso);
+}
+
+int fnCancellaRecordLavoroSingolo(const CanaleArchivioLavoro& canale, const char* percorso,
+                                  const char* record) {
+    ArchivioLavoro archivio(canale.apri(percorso, 'u', 'm'));
+    if (!archivio.aperto()) return -1;
+    if (isam::isamdr(archivio.fd(), record) == 0) return 0;
+    erroreConPercorso(canale, "Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(),
+                      percorso);
+    return 1;
+}
+
+int fnCancellaRecordLavoroBusta(const CanaleArchivioLavoro& canale, const char* percorso,
+                                const char* busta, int offsetFlag, char flag, int* fallite,
+                                char lettera) {
+    if (fallite != nullptr) *fallite = 0;
+    // Manual locking: the walk reads every record of the payslip, also one that another user
+    // holds; deleting that one fails and the walk goes on with the next.
+    ArchivioLavoro archivio(canale.apri(percorso, 'u', 'm'));
+    if (!archivio.aperto()) return -1;
+    std::vector<char> chiave = archivio.buffer();
+    sbChiaveBusta(busta, chiave.data(), lettera);
+    std::vector<char> record = chiave;
+    int incontrati = 0;
+    int esito = isam::isamrg(archivio.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        if (offsetFlag >= 0 && record[offsetFlag] != flag) {
+            esito = isam::isamrn(archivio.fd(), record.data(), 0);
+            continue;
+        }
+        ++incontrati;
+        if (isam::isamdr(archivio.fd(), record.data()) != 0) {
+            erroreConPercorso(canale, "Errore <%d> in cancellazione archivio: %s",
+                              isam::get_iserrno(), percorso);
+            if (fallite != nullptr) ++*fallite;
+            esito = isam::isamrn(archivio.fd(), record.data(), 0);
+        } else {
+            // Positions again from the deleted record's own key: the records before it are gone
+            // or have failed already, so each failing record is reported once.
+            esito = isam::isamrg(archivio.fd(), record.data(), 0);
+        }
+    }
+    return incontrati > 0 ? 1 : 0;
+}
+
+int fnCopiaRecordLavoroBusta(const CanaleArchivioLavoro& canale, const char* sorgente,
+                             const char* destinazione, const char* busta, char lettera) {
+    ArchivioLavoro da(canale.apri(sorgente, 'r', 'm'));
+    if (!da.aperto()) return -1;
+    ArchivioLavoro a(canale.apri(destinazione, 'u', 'a'));
+    if (!a.aperto()) return -1;
+    std::vector<char> chiave = da.buffer();
+    sbChiaveBusta(busta, chiave.data(), lettera);
+    std::vector<char> record = chiave;
+    int incontrati = 0;
+    int esito = isam::isamrg(da.fd(), record.data(), 0);
+    while (esito == 0 && fnStessaChiaveBusta(record.data(), chiave.data())) {
+        ++incontrati;
+        fnScriviORiscriviRecordLavoro(canale, a.fd(), record.data(), destinazione);
+        esito = isam::isamrn(da.fd(), record.data(), 0);
+    }
+    return incontrati;
+}
+
+void sbChiaveBusCausa(const char* busta, char* record) {
+    sbChiaveBusta(busta, record);
+}
+
+int fnLeggiBusCausa(const CanaleArchivioLavoro& canale, const char* percorso, const char* busta,
+                    int voce, char* record) {
+    constexpr int LUNGHEZZA = pds::buscausa::tracciato.lunghezza;
+    std::vector<char> proprio;
+    if (record == nullptr) {
+        proprio.resize(LUNGHEZZA);
+        record = proprio.data();
+    }
+    std::memset(record, 0, LUNGHEZZA);
+    sbChiaveBusCausa(busta, record);
+    pds::setIntero(record, pds::buscausa::BC_RIGA, voce);
+    return fnLeggiRecordLavoro(canale, percorso, record);
+}
+
+}  // namespace kal::labor
