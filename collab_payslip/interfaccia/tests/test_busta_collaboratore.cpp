@@ -3577,18 +3577,17 @@ TEST_F(NoTaxMarzo2006, NoTaxFamilyPerFamiliari) {
 //   4,786.06; taxable 15,056.25;
 //   IRPEF 15,056.25 x 23 % = 3,462.9375 -> 3,462.94, less 2,278.96: 1,183.98 to withhold. Net
 //   5,000.00 - 166.67 - 1,183.98 = 3,649.35 -> 3,649.00.
+// A poor year: the months' 3,066.67 all went in No Tax Area (each month's share held to its
+// taxable income), nothing taxed or withheld; with December's 1,933.33 the income is 5,000.00.
+//   No Tax Area: the ratio passes 1, 100 %: 7,500.00 exceeds the income, so 5,000.00 less no
+//   charges, within the 5,000.00 of income less charges; nothing left;
+//   No Tax Family: 100 %, 6,100.00, above the nothing the No Tax Area leaves: 0.
+//   No tax, nothing withheld or given back; net 2,000.00 - 66.67 = 1,933.33 -> 1,933.00.
 class ConguaglioNoTax2006 : public NoTaxMarzo2006 {
   protected:
     void SetUp() override {
         NoTaxMarzo2006::SetUp();
-        cambiaDel2006([](char*, char* n, char*) {
-            pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec("9908.51"));
-            pds::setDec(n, ns::NS_NO_TAX_AREA, dec("3563.46"));
-            pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec("4594.70"));
-            pds::setDec(n, ns::NS_RITENUTE_IRPEF, dec("2278.96"));
-            pds::setIntero(n, ns::NS_GIORNI, 334);
-            pds::setTesto(n, ns::NS_MESI_AGGIORNATI, std::string(11, 'X'));
-        });
+        schedaFinoANovembre("9908.51", "3563.46", "4594.70", "2278.96");
         pds::Record altri(pds::dipd::tracciato);
         altri.setIntero(pds::dipd::DD_ANNO, 2006);
         altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
@@ -3596,6 +3595,19 @@ class ConguaglioNoTax2006 : public NoTaxMarzo2006 {
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
         // The regional surtax tables hold none of 2006.
         testing::creaArchivio("addreg", "/usr/base/addreg");
+    }
+    // His numeric sheet of 2006 carrying January to November: the taxable income after the No
+    // Tax deductions, the two deductions the months took, the tax withheld; 334 days.
+    static void schedaFinoANovembre(const char* imponibile, const char* area, const char* family,
+                                    const char* ritenute) {
+        cambiaDel2006([&](char*, char* n, char*) {
+            pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec(imponibile));
+            pds::setDec(n, ns::NS_NO_TAX_AREA, dec(area));
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec(family));
+            pds::setDec(n, ns::NS_RITENUTE_IRPEF, dec(ritenute));
+            pds::setIntero(n, ns::NS_GIORNI, 334);
+            pds::setTesto(n, ns::NS_MESI_AGGIORNATI, std::string(11, 'X'));
+        });
     }
     // The host asks for his December 2006 with the adjustment: `compenso` of pay.
     void dicembre(const char* compenso) {
@@ -3617,20 +3629,23 @@ TEST_F(ConguaglioNoTax2006, DeduzioniDellAnnoNelConguaglioDiDicembre) {
     struct Caso {
         const char *compenso, *reddito, *percentualeArea, *area, *coefficiente, *family,
             *imponibile, *dovuta, *trattenuta, *netto;
+        bool annoPovero;
     } casi[] = {
         {"2000", "20000", "51.9230", "3894.23", "82.17", "5012.37", "11093.40", "2551.48",
-         "272.52", "1661"},
+         "272.52", "1661", false},
         {"5000", "22900", "40.7692", "3057.69", "78.46", "4786.06", "15056.25", "3462.94",
-         "1183.98", "3649"},
+         "1183.98", "3649", false},
+        {"2000", "5000", "100", "5000", "100", "0", "0", "0", "0", "1933", true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.compenso);
+        SCOPED_TRACE(std::string(c.compenso) + (c.annoPovero ? " anno povero" : ""));
         SetUp();
+        if (c.annoPovero) schedaFinoANovembre("0", "3066.67", "0", "0");
         dicembre(c.compenso);
         // His master of 2006 gives no kind of regional surtax: the host is told (once while the
-        // library is loaded: as if just loaded).
+        // library is loaded: as if just loaded), unless no IRPEF is due, so no surtax either.
         valoriModuloSub().avvisoTabellaRegionale = true;
-        prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
+        if (!c.annoPovero) prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
         ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
         EXPECT_TRUE(prompt_.esaurito());
         const char* e = datiConguaglio();
