@@ -305,6 +305,21 @@ class BustaCollaboratore : public ::testing::Test {
         pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
         pds::setTesto(b, detrazione, "X");
     }
+    // The payslip asked for December of `anno` in place of March, paid on day `pagato`, with the
+    // year-end adjustment asked by the host.
+    void dicembreConConguaglioDellAnno(int anno, int pagato) {
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, anno);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, anno);
+        pds::setIntero(b, sb::SB_MESE, 12);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(anno, 12, pagato));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(anno, 12, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(anno, 12, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
     // The director's master of 2024, read, changed by `cambia` and written back.
     template <class Cambia>
     void cambiaAnagrafica(Cambia cambia) {
@@ -2528,17 +2543,7 @@ class Conguaglio2020 : public BustaCollaboratore {
                 pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
             },
             true);
-        char* b = busta();
-        pds::setIntero(b, sb::SB_ANNO, 2020);
-        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2020);
-        pds::setIntero(b, sb::SB_MESE, 12);
-        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
-            pds::setData(b, *d, core::numeroGiorno(2020, 12, 18));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2020, 12, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2020, 12, 31));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
-        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+        dicembreConConguaglioDellAnno(2020, 18);
     }
 };
 
@@ -3612,16 +3617,8 @@ class ConguaglioNoTax2006 : public NoTaxMarzo2006 {
     // The host asks for his December 2006 with the adjustment: `compenso` of pay.
     void dicembre(const char* compenso) {
         marzo(2006);
-        char* b = busta();
-        pds::setIntero(b, sb::SB_MESE, 12);
-        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
-            pds::setData(b, *d, core::numeroGiorno(2006, 12, 20));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2006, 12, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2006, 12, 31));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
-        pds::setDec(b, sb::SB_IMPORTO_517, dec(compenso));
-        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+        dicembreConConguaglioDellAnno(2006, 20);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(compenso));
     }
 };
 
