@@ -16,7 +16,11 @@
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/conguaglio_differito_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/imposta_conguaglio_sub.hpp"
+#include "collab_payslip/imposta/no_tax_area_sub.hpp"
+#include "collab_payslip/imposta/no_tax_family_sub.hpp"
+#include "collab_payslip/imposta/no_tax_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -80,14 +84,9 @@ bool meseDelConguaglio(const CalcoloBustaSubContext* ctx) {
 // The steps of the adjustment that this engine does not compute yet refuse the payslip with
 // their own message: true when the adjustment may go on.
 bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     const char* motivo = nullptr;
-    if (pds::intero(b, sb::SB_ANNO) <= 2006)
-        motivo =
-            "Il conguaglio fiscale del collaboratore negli anni della No Tax Area non e' "
-            "disponibile";
-    else if (pds::lettera(a, sd::SD_CODICE_INCENTIVO) != ' ' &&
+    if (pds::lettera(a, sd::SD_CODICE_INCENTIVO) != ' ' &&
              pds::lettera(a, sd::SD_CODICE_INCENTIVO) != '\0')
         motivo =
             "Le riduzioni d'imponibile per gli incentivi esenti del collaboratore non sono "
@@ -111,6 +110,8 @@ bool stessaBusta(const char* r, const char* b) {
 
 struct Raccolta {
     Dec imponibileMese;  // M: the taxable income of the month's other payslips
+    Dec noTaxArea;       // N1, N2: their No Tax items, made positive
+    Dec noTaxFamily;
     int giorni = 0;      // G
 };
 
@@ -145,6 +146,13 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
         if (pds::lettera(x, sb::SB_STATO_PAGAMENTO) == 'E' ||
             pds::lettera(x, sb::SB_AGGIORNATA) == 'S')
             continue;
+        // The No Tax items of the earlier payslips of the month return to the year's income.
+        if (precedente(x, b) && !fnImportiNoTaxBustaSub(x, r.noTaxArea, r.noTaxFamily)) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Le voci No Tax delle altre buste del mese del collaboratore non "
+                                "sono leggibili");
+            return false;
+        }
         // The previous year's adjustment takes none of this year's payslips.
         if (fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && !differito(b)) continue;
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(x, altri.data(), 1, 1) != 0) continue;
@@ -339,13 +347,23 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         t = t + ctx->imponibileFiscaleAltreAziende;
         if (conguaglioPrecedente(ctx)) t = t - ctx->imponibileAltreAziendeCongPrec;
         if (!diff) t = fnArrotondatoSub(t, 0);
-        // The No Tax deductions granted on the sheet (years up to 2006, refused above) are zero.
+        // The No Tax deductions the sheet and the year's earlier employments granted (years up
+        // to 2006) return to the year's income, which the adjustment's own deductions lower.
         t = t + val(s.data(), ns::NS_NO_TAX_AREA) + val(s.data(), ns::NS_NO_TAX_FAMILY);
+        Dec altraAziendaArea, altraAziendaFamily;
+        if (labor::svc5::StrutturaArchDipPrec p{}; fnSommaRapportiPrecedentiSub(ctx, s.data(), p)) {
+            altraAziendaArea = Dec::carica(p.DeduzioneNoTaxArea, 7);
+            altraAziendaFamily = Dec::carica(p.DeduzioneNoTaxFamily, 7);
+        }
+        t = t + altraAziendaArea + altraAziendaFamily;
         t = t + r.imponibileMese;
         pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO,
                     val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + r.imponibileMese);
         if (t.segno() > 0)
             sbSommaLog(ctx, sez25, "@", e, sc::SC_IMPONIBILE_FISCALE, t, "Totale imponibili");
+        if (!r.noTaxArea.zero())
+            sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE, r.noTaxArea,
+                       "Importo causali NOTAX doppia busta");
         if (!ctx->imponibileNumericaDicembrePrec.zero()) {
             sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
                        ctx->imponibileNumericaDicembrePrec,
@@ -354,6 +372,9 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
                 e, sc::SC_IMPONIBILE_FISCALE_ANNO,
                 val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + ctx->imponibileNumericaDicembrePrec);
         }
+        if (!r.noTaxFamily.zero())
+            sbSommaLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE, r.noTaxFamily,
+                       "Importo causali FNOTAX doppia busta");
         pds::setDec(e, sc::SC_RITENUTE_ANNO,
                     val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioF);
         pds::setDec(e, sc::SC_RITENUTE_ANNO_BUSTE,
@@ -370,7 +391,8 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         // 10. The common tail: withholdings of the year, solidarity, reductions, charges, days,
         // deductions.
         pds::setDec(e, sc::SC_IMPONIBILE_ALTRE_AZIENDE,
-                    ctx->imponibileFiscaleAltreAziende - ctx->progressivoConguaglioH);
+                    ctx->imponibileFiscaleAltreAziende + altraAziendaArea + altraAziendaFamily -
+                        ctx->progressivoConguaglioH);
         pds::setDec(e, sc::SC_RITENUTE_ALTRI_RAPPORTI, ctx->progressivoConguaglioE);
         pds::setDec(e, sc::SC_RITENUTE_ANNO,
                     val(e, sc::SC_RITENUTE_ANNO) + ctx->progressivoConguaglioA +

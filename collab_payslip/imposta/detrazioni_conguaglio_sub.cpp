@@ -317,35 +317,6 @@ void sbCreditiTabellaConguaglioSub(CalcoloBustaSubContext* ctx, int /*tipo*/, ch
     }
 }
 
-int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* e, int /*giorni*/,
-                            int /*riservato*/) {
-    if (pds::intero(busta, sb::SB_ANNO_DETRAZIONI) < 2003) return 0;
-    const char tipo = pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA);
-    if (tipo != 'D' && tipo != 'P' && tipo != 'A') {
-        Dec limite = val(e, sc::SC_IMPONIBILE_DOPO_ONERI) - val(e, sc::SC_ONERI_DEDUCIBILI) -
-                     val(e, sc::SC_CONTRIBUTO_SOLIDARIETA);
-        if (limite.segno() < 0) limite = Dec{};
-        pds::setDec(e, sc::SC_REDDITO_NETTO_ONERI, limite);
-        return 0;
-    }
-    sbRifiutaCalcoloSub(ctx,
-                        "La deduzione No Tax Area del conguaglio del collaboratore non e' "
-                        "disponibile");
-    return 0;
-}
-
-int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* /*e*/, int /*riservato*/) {
-    // The family deduction from income held for the years 2005 and 2006 only: from 2007 the
-    // family deductions from tax took its place.
-    const int annoDetrazioni = pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI);
-    if (annoDetrazioni <= 2004 || annoDetrazioni >= 2007) return 0;
-    if (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'S') return 0;
-    sbRifiutaCalcoloSub(ctx,
-                        "Le detrazioni per familiari a carico del collaboratore non sono "
-                        "ancora disponibili nel conguaglio");
-    return 1;
-}
-
 int sbDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, int /*riservato*/, int tipo, char* t,
                               char* /*altriDati*/, int modo) {
     for (const pds::Campo* c :

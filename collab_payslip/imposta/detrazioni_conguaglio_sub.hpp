@@ -31,13 +31,6 @@ int sbOneriDeducibiliSub(CalcoloBustaSubContext* ctx, int tipo, char* destinazio
 // The three credit figures (the second and third from 2018) of the target, each a base of the
 // collaborator's other data times a percentage of the charges table.
 void sbCreditiTabellaConguaglioSub(CalcoloBustaSubContext* ctx, int tipo, char* destinazione);
-// The No Tax Area deduction of the adjustment (years from 2003); outside the kinds of income
-// that have it only the income less charges and solidarity contribution is set (62).
-int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
-                            int giorni, int riservato);
-// The No Tax Family deduction of the adjustment: 0 when nothing is due (years up to 2004, or no
-// family deductions); the family deductions are refused while they are not computed.
-int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* datiConguaglio, int riservato);
 // The deductions of the year-end adjustment into the target record: the answer of the
 // deduction driver.
 int sbDetrazioniConguaglioSub(CalcoloBustaSubContext* ctx, int riservato, int tipo,

@@ -15,6 +15,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -26,6 +27,7 @@ namespace {
 
 using core::Dec;
 namespace sb = pds::sub_buste;
+namespace sc = pds::sub_dati_conguaglio;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
@@ -57,8 +59,10 @@ int leggiScheda(const char* busta, std::vector<char>& scheda) {
         1);
 }
 
-// An amount of the year for the days given: amount / 365 x days, rounded to the currency.
+// An amount of the year for the days given: amount / 365 x days, rounded to the currency (the
+// whole year keeps the amount).
 Dec perGiorni(Dec importo, int giorni) {
+    if (giorni >= GIORNI_ANNO) return importo;
     return fnArrotondatoSub(
         Dec::dividi(importo, Dec::daIntero(GIORNI_ANNO)) * Dec::daIntero(giorni), 0);
 }
@@ -74,6 +78,30 @@ Dec percentualeNoTax(Dec riferimento, Dec deduzione, Dec reddito) {
     const Dec::Grezzo decimillesimi = core::dividiArrotondando(
         numeratore.scalato() * 1000000, riferimento.scalato(), core::ModoArrotondamento::Difetto);
     return Dec::daScalato(decimillesimi * (Dec::SCALA / 10000));
+}
+
+// The table's deduction for the kind of income: like an employee's ('D'), a pensioner's ('P'),
+// a self-employed's ('A'); none for another kind.
+Dec quotaTipoReddito(const char* tabella, char tipo) {
+    switch (tipo) {
+        case 'D':
+            return val(tabella, dz::DZ_NOTAX_DIPENDENTI);
+        case 'P':
+            return val(tabella, dz::DZ_NOTAX_PENSIONATI);
+        case 'A':
+            return val(tabella, dz::DZ_NOTAX_AUTONOMI);
+        default:
+            return Dec{};
+    }
+}
+
+// The adjustment's upper limit of the deductions: the income after the deductible charges, less
+// the charges and the solidarity contribution, not below zero.
+void limiteConguaglio(char* e) {
+    Dec limite = val(e, sc::SC_IMPONIBILE_DOPO_ONERI) - val(e, sc::SC_ONERI_DEDUCIBILI) -
+                 val(e, sc::SC_CONTRIBUTO_SOLIDARIETA);
+    if (limite.segno() < 0) limite = Dec{};
+    pds::setDec(e, sc::SC_REDDITO_NETTO_ONERI, limite);
 }
 
 Dec percento(Dec importo, Dec percentuale) {
@@ -146,20 +174,7 @@ int fnDeduzioneNoTaxAreaAnnuaSub(CalcoloBustaSubContext* ctx, char* busta) {
         return 1;
     const char* t = tabella.data();
     const Dec baseAnno = val(t, dz::DZ_NOTAX_BASE);
-    Dec redditoAnno;
-    switch (pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA)) {
-        case 'D':
-            redditoAnno = val(t, dz::DZ_NOTAX_DIPENDENTI);
-            break;
-        case 'P':
-            redditoAnno = val(t, dz::DZ_NOTAX_PENSIONATI);
-            break;
-        case 'A':
-            redditoAnno = val(t, dz::DZ_NOTAX_AUTONOMI);
-            break;
-        default:
-            break;
-    }
+    const Dec redditoAnno = quotaTipoReddito(t, pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA));
     // Fewer days than the year's prorate the kind part, and the base when the sheet asks it.
     Dec base = baseAnno, quota = redditoAnno;
     if (giorni < GIORNI_ANNO) {
@@ -251,6 +266,60 @@ int sbValorizzaCausaleNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta) {
         }
     }
     sbCompattaRigheCausaliSub(ctx);
+    return 0;
+}
+
+int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* e, int giorni,
+                            int /*riservato*/) {
+    if (fnAnnoDetrazioniNoTaxSub(busta) < PRIMO_ANNO_NO_TAX_AREA) return 0;
+    const char tipo = pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA);
+    if (tipo != 'D' && tipo != 'P' && tipo != 'A') {
+        limiteConguaglio(e);
+        return 0;
+    }
+    // A payslip already on the numeric sheet keeps the deduction it was carried with.
+    if (pds::lettera(busta, sb::SB_AGGIORNATA) == 'S') return 0;
+    const int annoConguaglio = fnAnnoConguaglioNoTaxSub(ctx);
+    const int annoTabella =
+        fnAnnoDetrazioniNoTaxSub(busta) - (annoConguaglio < pds::intero(busta, sb::SB_ANNO) ? 1 : 0);
+    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(annoTabella, 0, CODICE_DETRAZ_I, "/usr/base/detraz",
+                                            tabella.data(), 1) < 1) {
+        sbRifiutaCalcoloSub(ctx, fmt::format("La deduzione No Tax Area del conguaglio del "
+                                             "collaboratore non puo' essere calcolata: manca la "
+                                             "tabella delle detrazioni dell'anno {}",
+                                             annoTabella));
+        return 1;
+    }
+    const char* t = tabella.data();
+    const Dec riferimento = val(t, dz::DZ_NOTAX_TETTO);
+    pds::setDec(e, sc::SC_NO_TAX_AREA_REDDITO_RIFERIMENTO, riferimento);
+    Dec base = val(t, dz::DZ_NOTAX_BASE);
+    if (pds::lettera(busta, sb::SB_RIPROPORZIONE_NO_TAX_AREA) == 'S') base = perGiorni(base, giorni);
+    pds::setDec(e, sc::SC_NO_TAX_AREA_BASE, base);
+    const Dec quota = perGiorni(quotaTipoReddito(t, tipo), giorni);
+    pds::setDec(e, sc::SC_NO_TAX_AREA_TIPO, quota);
+
+    // The income: the adjustment's after the deductible charges, and the other income the
+    // collaborator's master of the year declares.
+    Dec reddito = val(e, sc::SC_IMPONIBILE_DOPO_ONERI);
+    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica.data(), annoConguaglio, pds::intero(busta, sb::SB_COLLABORATORE), 1, 1) == 0)
+        reddito += val(anagrafica.data(), sd::SD_ALTRI_REDDITI);
+    pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, reddito);
+    limiteConguaglio(e);
+
+    const Dec oneri = val(e, sc::SC_ONERI_DEDUCIBILI);
+    const Dec percentuale = percentualeNoTax(riferimento, base + quota + oneri, reddito);
+    pds::setDec(e, sc::SC_NO_TAX_AREA_PERCENTUALE, percentuale);
+    Dec deduzione = percento(base + quota, percentuale);
+    if (deduzione > reddito) deduzione = reddito - oneri;
+    if (deduzione.segno() < 0) deduzione = Dec{};
+    if (const Dec limite = val(e, sc::SC_REDDITO_NETTO_ONERI); deduzione > limite)
+        deduzione = limite;
+    pds::setDec(e, sc::SC_DEDUZIONE_NO_TAX_AREA, deduzione);
+    sbDeduciImponibileConguaglioNoTaxSub(ctx, e, deduzione, "Deduzione No Tax Area");
     return 0;
 }
 

@@ -27,4 +27,13 @@ int fnDeduzioneNoTaxAreaAnnuaSub(CalcoloBustaSubContext* ctx, char* busta);
 // yearly figure that cannot be worked out refuses the payslip.
 int sbValorizzaCausaleNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta);
 
+// The No Tax Area deduction of the year-end adjustment (years from 2003), off the adjustment's
+// taxable income in `datiConguaglio`: the year's table amounts (the kind part by the `giorni`
+// of the year, the base too when the payslip asks it), the percentage the adjustment's income and
+// the master's other income leave, the deduction within the income less charges. Outside the
+// kinds of income that have it only that limit is set. 0 done (also when nothing is due); 1 when
+// the year's table is missing, which refuses the payslip.
+int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
+                            int giorni, int riservato);
+
 }  // namespace kal::collab

@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
+#include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
@@ -40,6 +41,8 @@ namespace fa = pds::familiari_carico;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int PRIMO_ANNO_NO_TAX_FAMILY = 2005;
+constexpr int ULTIMO_ANNO_NO_TAX_FAMILY = 2006;
+constexpr const char* TESTO_CONGUAGLIO = "NTF Cong. - Deduz. spettante";
 constexpr int MESI = 12;
 constexpr int CODICE_DETRAZ_I = 'I';
 constexpr std::string_view FNOTAX = "FNOTAX";
@@ -423,6 +426,51 @@ int sbRigaNoTaxFamilySub(CalcoloBustaSubContext* ctx) {
         }
     }
     sbCompattaRigheCausaliSub(ctx);
+    return 0;
+}
+
+int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* e, int /*riservato*/) {
+    const char* b = ctx->busta;
+    const int annoDetrazioni = fnAnnoDetrazioniNoTaxSub(b);
+    if (annoDetrazioni < PRIMO_ANNO_NO_TAX_FAMILY || annoDetrazioni > ULTIMO_ANNO_NO_TAX_FAMILY)
+        return 0;
+    // A payslip already on the numeric sheet keeps the deduction it was carried with.
+    if (pds::lettera(b, sb::SB_AGGIORNATA) == 'S') {
+        sbDeduciImponibileConguaglioNoTaxSub(ctx, e, val(e, sc::SC_NO_TAX_FAMILY_TOTALE),
+                                             TESTO_CONGUAGLIO);
+        return 0;
+    }
+    if (pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_FAMILIARI) != 'S') return 0;
+    std::vector<char> anagrafica, tabella;
+    if (!leggiAnagrafica(fnAnnoConguaglioNoTaxSub(ctx), collaboratore(b), anagrafica) ||
+        !leggiTabella(b, tabella) ||
+        fnCalcolaNoTaxFamilySub(ctx, anagrafica.data(), InsiemeNoTaxFamilySub::Conguaglio) != 0) {
+        sbRifiutaCalcoloSub(ctx,
+                            "La deduzione No Tax Family del conguaglio del collaboratore non puo' "
+                            "essere calcolata: mancano la sua anagrafica dell'anno, i suoi "
+                            "familiari a carico o la tabella delle detrazioni dell'anno");
+        return 1;
+    }
+    // The set is worked out in the context's new-adjustment record, the one the adjustment passes.
+    Dec deduzione = val(e, sc::SC_NO_TAX_FAMILY_TOTALE);
+    if (deduzione.zero()) return 0;
+    const Dec base = val(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
+    pds::setDec(e, sc::SC_NO_TAX_FAMILY_BASE, base);
+    const Dec altri = val(anagrafica.data(), sd::SD_ALTRI_REDDITI);
+    Dec reddito = val(e, sc::SC_IMPONIBILE_DOPO_ONERI) + altri;
+    pds::setDec(e, sc::SC_REDDITO_DETRAZIONI, reddito);
+    const Dec oneri = val(e, sc::SC_ONERI_DEDUCIBILI);
+    sbRiproporzionaNoTaxFamilySub(ctx, e, coefficiente(base, base + deduzione + oneri - reddito),
+                                  InsiemeNoTaxFamilySub::Conguaglio);
+    deduzione = val(e, sc::SC_NO_TAX_FAMILY_TOTALE);
+    // Never above the income the No Tax Area deduction leaves, nor the income less charges.
+    reddito = reddito - altri - val(e, sc::SC_DEDUZIONE_NO_TAX_AREA);
+    if (deduzione > reddito) deduzione = reddito - oneri;
+    if (deduzione.segno() < 0) deduzione = Dec{};
+    if (const Dec limite = val(e, sc::SC_REDDITO_NETTO_ONERI); deduzione > limite)
+        deduzione = limite;
+    pds::setDec(e, sc::SC_NO_TAX_FAMILY_TOTALE, deduzione);
+    sbDeduciImponibileConguaglioNoTaxSub(ctx, e, deduzione, TESTO_CONGUAGLIO);
     return 0;
 }
 

@@ -59,4 +59,13 @@ bool fnTotaleFnotaxMeseSub(const CalcoloBustaSubContext* ctx, core::Dec& totale)
 // year's payslips cannot be read.
 int sbRigaNoTaxFamilySub(CalcoloBustaSubContext* ctx);
 
+// The No Tax Family deduction of the year-end adjustment (2005 and 2006), off the adjustment's
+// taxable income in `datiConguaglio`: the year's set of the adjustment worked out on the master of
+// the year adjusted and reproportioned on the adjustment's income with the master's other income,
+// within the income the No Tax Area deduction leaves and the income less charges. A payslip
+// already on the numeric sheet takes off the deduction it keeps. 0 done (also when nothing is
+// due); 1 when the master, the dependants or the year's table cannot be read, which refuses the
+// payslip.
+int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* datiConguaglio, int riservato);
+
 }  // namespace kal::collab

@@ -8,9 +8,12 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/no_tax_area_sub.hpp"
 #include "collab_payslip/imposta/no_tax_family_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
+#include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 
 namespace kal::collab {
 
@@ -18,6 +21,7 @@ namespace {
 
 using core::Dec;
 namespace sb = pds::sub_buste;
+namespace sc = pds::sub_dati_conguaglio;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int ULTIMO_ANNO_NO_TAX = 2006;
@@ -84,6 +88,29 @@ Dec fnImpostaRigaNoTaxSub(CalcoloBustaSubContext* ctx, int n, const char* defini
 void sbApplicaRigaNoTaxSub(CalcoloBustaSubContext* ctx, const char* riga, Dec firmato) {
     sbSommaLog(ctx, SEZIONE_FISCALE, "&", ctx->busta, sb::SB_IMPONIBILE_FISCALE, firmato,
                descrizione(riga));
+}
+
+int fnAnnoConguaglioNoTaxSub(const CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 &&
+                            pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S';
+    return pds::intero(b, sb::SB_ANNO) - (precedente ? 1 : 0);
+}
+
+bool fnImportiNoTaxBustaSub(const char* busta, Dec& area, Dec& family) {
+    constexpr std::string_view noTaxArea[] = {"NOTAX"}, noTaxFamily[] = {"FNOTAX"};
+    return fnImportoCausaliBustaRegistrataSub(busta, noTaxArea, true, area) &&
+           fnImportoCausaliBustaRegistrataSub(busta, noTaxFamily, true, family);
+}
+
+void sbDeduciImponibileConguaglioNoTaxSub(CalcoloBustaSubContext* ctx, char* e, Dec deduzione,
+                                          const char* testo) {
+    const int sezione = fnSezioneConguaglioSub(ctx, SEZIONE_IMPONIBILE_CONGUAGLIO);
+    sbSottraiLog(ctx, sezione, "", e, sc::SC_IMPONIBILE_FISCALE, deduzione, testo);
+    sbArrotondaLog(ctx, sezione, "", e, sc::SC_IMPONIBILE_FISCALE, 0);
+    if (pds::dec(e, sc::SC_IMPONIBILE_FISCALE).segno() < 0)
+        sbImpostaLog(ctx, sezione, "", e, sc::SC_IMPONIBILE_FISCALE, Dec{},
+                     "Azzerato perch\xe8 negativo");
 }
 
 }  // namespace kal::collab

@@ -36,4 +36,16 @@ void sbApplicaRigaNoTaxSub(CalcoloBustaSubContext* ctx, const char* riga, core::
 // The amount of a No Tax item signed as its sign asks: negated for a '-' item.
 core::Dec fnImportoFirmatoNoTaxSub(char segno, core::Dec importo);
 
+// The year the year-end adjustment belongs to: the payslip's, or the previous one when the
+// previous year is adjusted in January or February (not at the end of a collaboration).
+int fnAnnoConguaglioNoTaxSub(const CalcoloBustaSubContext* ctx);
+// The "NOTAX" and "FNOTAX" amounts of a stored payslip, each made positive, added into `area`
+// and `family`: false when its items cannot be read.
+bool fnImportiNoTaxBustaSub(const char* busta, core::Dec& area, core::Dec& family);
+// A No Tax deduction of the year-end adjustment taken off the adjustment's taxable income in
+// `datiConguaglio` under the adjustment's section, logged with `testo`; the taxable then rounded
+// to the currency and cleared when negative.
+void sbDeduciImponibileConguaglioNoTaxSub(CalcoloBustaSubContext* ctx, char* datiConguaglio,
+                                          core::Dec deduzione, const char* testo);
+
 }  // namespace kal::collab

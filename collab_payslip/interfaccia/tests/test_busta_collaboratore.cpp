@@ -309,6 +309,21 @@ class BustaCollaboratore : public ::testing::Test {
         pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
         pds::setTesto(b, detrazione, "X");
     }
+    // The payslip asked for December of `anno` in place of March, paid on day `pagato`, with the
+    // year-end adjustment asked by the host.
+    void dicembreConConguaglioDellAnno(int anno, int pagato) {
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, anno);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, anno);
+        pds::setIntero(b, sb::SB_MESE, 12);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(anno, 12, pagato));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(anno, 12, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(anno, 12, 31));
+        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
+        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    }
     // The director's master of 2024, read, changed by `cambia` and written back.
     template <class Cambia>
     void cambiaAnagrafica(Cambia cambia) {
@@ -2717,17 +2732,7 @@ class Conguaglio2020 : public BustaCollaboratore {
                 pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2020, 12, 31));
             },
             true);
-        char* b = busta();
-        pds::setIntero(b, sb::SB_ANNO, 2020);
-        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2020);
-        pds::setIntero(b, sb::SB_MESE, 12);
-        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
-            pds::setData(b, *d, core::numeroGiorno(2020, 12, 18));
-        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2020, 12, 1));
-        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2020, 12, 31));
-        pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
-        pds::setTesto(b, sb::SB_DETRAZIONE_DICEMBRE, "X");
-        *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+        dicembreConConguaglioDellAnno(2020, 18);
     }
 };
 
@@ -3474,16 +3479,19 @@ class NoTaxMarzo2006 : public RiportoNoTax {
         marzo(2006);
     }
 
-    // The deduction table of 2006: the IRPEF bands a month (26,000.00, 7,500.00 and 66,500.00 a
-    // year at 23 %, 33 % and 39 %, then 43 %), the No Tax Area and the No Tax Family of the year.
+    // The deduction table of 2006: the IRPEF bands a month and a year (26,000.00, 7,500.00 and
+    // 66,500.00 a year at 23 %, 33 % and 39 %, then 43 %), the No Tax Area and the No Tax Family
+    // of the year.
     static void tabellaDel2006() {
         pds::Record i(dz::tracciato);
         i.setTesto(dz::DZ_TIPO, "I");
         i.setIntero(dz::DZ_ANNO, 2006);
         const char* mese[] = {"2166.67", "625", "5541.67", "999999999"};
+        const char* anno[] = {"26000", "7500", "66500", "999999999"};
         const char* aliquote[] = {"23", "33", "39", "43"};
         for (int k = 0; k < 4; ++k) {
             i.setDec(dz::DZ_AMPIEZZA, dec(mese[k]), k);
+            i.setDec(dz::DZ_AMPIEZZA_ANNUA, dec(anno[k]), k);
             i.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
         }
         i.setDec(dz::DZ_NOTAX_TETTO, dec("26000"));
@@ -3739,6 +3747,110 @@ TEST_F(NoTaxMarzo2006, NoTaxFamilyPerFamiliari) {
         EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec(c.totale));
         EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
         EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+    }
+}
+
+// His December 2006 with the year-end adjustment asked by the host. His numeric sheet carries
+// January to November: 18,066.67 of taxable income before the No Tax deductions, of which the
+// months took 3,563.46 of No Tax Area (10.66912 a day: 330.74 for each month of 31 days, 298.74
+// for February, 320.07 for each of 30) and 4,594.70 of No Tax Family (11 x 417.70), so 9,908.51
+// taxed and 2,278.96 withheld (23 %), 334 days.
+// December pays 2,000.00: contributions 66.67, taxable 1,933.33, 31 days, so 365 in the year.
+// The year: 18,066.67 + 1,933.33 = 20,000.00 of income, the months' own: the same percentages.
+//   No Tax Area: (26,000 + 7,500 - 20,000) / 26,000 -> 51.9230 %, 3,894.23; 16,105.77 left;
+//   No Tax Family: (78,000 + 6,100 - 20,000) / 78,000 -> 82.17 %, 6,100 x 82.17 % = 5,012.37,
+//   within the 16,105.77 the No Tax Area leaves; taxable 11,093.40;
+//   IRPEF of 2006 at 23 % (first band, up to 26,000.00): 2,551.482 -> 2,551.48, no deduction from
+//   tax for him; less 2,278.96 withheld: 272.52 to withhold in December. Net 2,000.00 - 66.67 -
+//   272.52 = 1,660.81, rounded by the company to 1,661.00.
+// With 5,000.00 in December (contributions 166.665 -> 166.67, taxable 4,833.33) the year's
+// income is 22,900.00 and the year corrects the months' percentages:
+//   No Tax Area: (33,500 - 22,900) / 26,000 = 0.407692... -> 40.7692 %, 7,500 x 40.7692 % =
+//   3,057.69; 19,842.31 left;
+//   No Tax Family: (84,100 - 22,900) / 78,000 = 0.784615... -> 78.46 %, 6,100 x 78.46 % =
+//   4,786.06; taxable 15,056.25;
+//   IRPEF 15,056.25 x 23 % = 3,462.9375 -> 3,462.94, less 2,278.96: 1,183.98 to withhold. Net
+//   5,000.00 - 166.67 - 1,183.98 = 3,649.35 -> 3,649.00.
+// A poor year: the months' 3,066.67 all went in No Tax Area (each month's share held to its
+// taxable income), nothing taxed or withheld; with December's 1,933.33 the income is 5,000.00.
+//   No Tax Area: the ratio passes 1, 100 %: 7,500.00 exceeds the income, so 5,000.00 less no
+//   charges, within the 5,000.00 of income less charges; nothing left;
+//   No Tax Family: 100 %, 6,100.00, above the nothing the No Tax Area leaves: 0.
+//   No tax, nothing withheld or given back; net 2,000.00 - 66.67 = 1,933.33 -> 1,933.00.
+class ConguaglioNoTax2006 : public NoTaxMarzo2006 {
+  protected:
+    void SetUp() override {
+        NoTaxMarzo2006::SetUp();
+        schedaFinoANovembre("9908.51", "3563.46", "4594.70", "2278.96");
+        pds::Record altri(pds::dipd::tracciato);
+        altri.setIntero(pds::dipd::DD_ANNO, 2006);
+        altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+        // The regional surtax tables hold none of 2006.
+        testing::creaArchivio("addreg", "/usr/base/addreg");
+    }
+    // His numeric sheet of 2006 carrying January to November: the taxable income after the No
+    // Tax deductions, the two deductions the months took, the tax withheld; 334 days.
+    static void schedaFinoANovembre(const char* imponibile, const char* area, const char* family,
+                                    const char* ritenute) {
+        cambiaDel2006([&](char*, char* n, char*) {
+            pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec(imponibile));
+            pds::setDec(n, ns::NS_NO_TAX_AREA, dec(area));
+            pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec(family));
+            pds::setDec(n, ns::NS_RITENUTE_IRPEF, dec(ritenute));
+            pds::setIntero(n, ns::NS_GIORNI, 334);
+            pds::setTesto(n, ns::NS_MESI_AGGIORNATI, std::string(11, 'X'));
+        });
+    }
+    // The host asks for his December 2006 with the adjustment: `compenso` of pay.
+    void dicembre(const char* compenso) {
+        marzo(2006);
+        dicembreConConguaglioDellAnno(2006, 20);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(compenso));
+    }
+};
+
+TEST_F(ConguaglioNoTax2006, DeduzioniDellAnnoNelConguaglioDiDicembre) {
+    struct Caso {
+        const char *compenso, *reddito, *percentualeArea, *area, *coefficiente, *family,
+            *imponibile, *dovuta, *trattenuta, *netto;
+        bool annoPovero;
+    } casi[] = {
+        {"2000", "20000", "51.9230", "3894.23", "82.17", "5012.37", "11093.40", "2551.48",
+         "272.52", "1661", false},
+        {"5000", "22900", "40.7692", "3057.69", "78.46", "4786.06", "15056.25", "3462.94",
+         "1183.98", "3649", false},
+        {"2000", "5000", "100", "5000", "100", "0", "0", "0", "0", "1933", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.compenso) + (c.annoPovero ? " anno povero" : ""));
+        SetUp();
+        if (c.annoPovero) schedaFinoANovembre("0", "3066.67", "0", "0");
+        dicembre(c.compenso);
+        // His master of 2006 gives no kind of regional surtax: the host is told (once while the
+        // library is loaded: as if just loaded), unless no IRPEF is due, so no surtax either.
+        valoriModuloSub().avvisoTabellaRegionale = true;
+        if (!c.annoPovero) prompt_.atteso(GenereMessaggio::Avviso, "Tipologia di Calcolo");
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito());
+        const char* e = datiConguaglio();
+        EXPECT_EQ(pds::dec(e, sc::SC_REDDITO_DETRAZIONI), dec(c.reddito));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_AREA_PERCENTUALE), dec(c.percentualeArea));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_AREA_BASE), dec("3000"));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_AREA_TIPO), dec("4500"));
+        EXPECT_EQ(pds::dec(e, sc::SC_DEDUZIONE_NO_TAX_AREA), dec(c.area));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_BASE), dec("78000"));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_COEFFICIENTE), dec(c.coefficiente));
+        EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_TOTALE), dec(c.family));
+        EXPECT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec(c.dovuta));
+        EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), -dec(c.trattenuta));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.trattenuta));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        // The adjustment payslip carries no month's No Tax item.
+        EXPECT_EQ(importo("NOTAX "), Dec{});
+        EXPECT_EQ(importo("FNOTAX"), Dec{});
     }
 }
 
