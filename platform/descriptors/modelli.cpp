@@ -18,6 +18,13 @@ bool haModello(const Tracciato& t) {
     return !t.area.empty() && t.area != "home";
 }
 
+// Archives whose empty template also stands in the template folder of a second area.
+struct SecondaArea {
+    std::string_view nome;
+    std::string_view area;
+};
+constexpr SecondaArea secondeAree[] = {{"buscausa", "sub"}};
+
 std::string minuscolo(std::string_view testo) {
     std::string s(testo);
     for (char& c : s)
@@ -60,6 +67,16 @@ int generaModelli(const std::string& radiceDati) {
     for (const Tracciato* t : tracciati()) {
         if (!haModello(*t)) continue;
         const int esito = generaModello(radiceDati, *t);
+        if (esito != 0) return esito;
+    }
+    // The pay items' work archive serves the collaborators' payslips too, which make it from the
+    // template folder of their own area.
+    for (const SecondaArea& s : secondeAree) {
+        const Tracciato* t = trovaTracciato(s.nome);
+        if (t == nullptr) return -1;
+        Tracciato altrove = *t;
+        altrove.area = s.area;
+        const int esito = generaModello(radiceDati, altrove);
         if (esito != 0) return esito;
     }
     return 0;

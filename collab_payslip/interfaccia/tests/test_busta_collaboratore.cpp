@@ -867,11 +867,8 @@ TEST_F(BustaCollaboratore, DettaglioWelfareInseritoRegistratoERimosso) {
         pds::setTesto(d.data(), pds::causa::CA_CATEGORIA, "2");
         ASSERT_EQ(causa.riscrivi(d), 0);
     }
-    // The empty archives of the collaborators' pay-item detail, and the company's.
-    std::filesystem::create_directories(radice_.cartellaDati("/usr/sub/idx"));
-    for (const char* est : {".dat", ".idx"})
-        std::filesystem::copy_file(radice_.dati() + "/pag/idx/buscausa" + est,
-                                   radice_.dati() + "/sub/idx/buscausa" + est);
+    // The company's archive of the pay-item detail (its empty template stands in the
+    // collaborators' template folder).
     testing::creaArchivio("buscausa", "/usr/sub/0001/buscausa");
     const BustaHostCallbackSub prima = callbackHost;
     callbackHost = rispostaWelfare;

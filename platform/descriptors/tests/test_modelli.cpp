@@ -30,6 +30,12 @@ TEST(Modelli, GeneraArchiviCheSiAprono) {
         ++archivi;
     }
     EXPECT_GT(archivi, 20);
+    // The pay items' work archive also in the collaborators' area, as long as the payroll's.
+    const std::string collaboratori = cartellaModelli(radice.dati(), "sub") + "/buscausa";
+    const int fd = isam::isamoo(collaboratori.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << collaboratori;
+    EXPECT_EQ(isam::GetRecSize(fd), trovaTracciato("buscausa")->lunghezza);
+    isam::isamcl(fd);
     // Generating again replaces the templates.
     EXPECT_EQ(generaModelli(radice.dati()), 0);
 }
