@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +34,6 @@
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/intervalli_lettera.hpp"
-#include "platform/isam/scritture_nome.hpp"
 #include "platform/isam/sorveglianza_cartelle.hpp"
 
 namespace kal::isam {
@@ -164,12 +162,6 @@ constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
 // At most that many missing archives are remembered in a run scope.
 constexpr size_t MAX_MANCANTI = 1024;
 
-// Names looked up as they are given, without a copy.
-struct HashNome {
-    using is_transparent = void;
-    size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
-};
-
 struct Stato {
     std::mutex m;
     std::vector<Handle> handle;
@@ -207,10 +199,6 @@ struct Stato {
     std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
     std::vector<sqlite3_int64> idIntervallo;   // the records of a range delete
     std::vector<uint64_t> ordiniParcheggiati;  // when each was parked, for the bound
-    // The writes of the process so far by the archive's name (the last part of its path), in
-    // whatever folder: see scrittureArchivio.
-    std::unordered_map<std::string, uint64_t, HashNome, std::equal_to<>> scrittureNomi;
-    std::string nomeChiesto;  // the name asked of scrittureArchivio, in lower case
 };
 
 thread_local int iserrno = 0;
@@ -300,20 +288,10 @@ bool sottoCartella(const std::string& base, const std::string& cartella) {
            base[cartella.size()] == '/';
 }
 
-// A write of the archive at `base` (its path without extension), counted under its name.
-void contaScrittura(Stato& s, std::string_view base) {
-    const std::string_view nome = base.substr(base.find_last_of('/') + 1);
-    if (const auto t = s.scrittureNomi.find(nome); t != s.scrittureNomi.end())
-        ++t->second;
-    else
-        s.scrittureNomi.emplace(nome, 1);
-}
-
 // Before a write: inside a run scope, an archive of the run's folders takes the write into the
 // run's transaction. 0, or the error (142 when another process's run holds the archive).
 int preparaScrittura(Stato& s, Connessione& c) {
     if (const int g = guastoProva(PuntoGuasto::Scrittura)) return erroreDaErrno(g);
-    contaScrittura(s, c.base());
     if (!s.ambito) return 0;
     puntoDiUccisione();
     // The snapshot of the run's reads ends: the write acts on the archive as it is now.
@@ -1771,22 +1749,6 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     return iserrno == ENOREC ? 1 : -1;
 }
 
-uint64_t scrittureArchivio(std::string_view nome) {
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
-    nome = nome.substr(nome.find_last_of("/\\") + 1);
-    // Archive files are lower case on disk: a name asked in capitals is looked up in lower case.
-    if (std::any_of(nome.begin(), nome.end(),
-                    [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; })) {
-        s.nomeChiesto.assign(nome);
-        for (char& c : s.nomeChiesto)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        nome = s.nomeChiesto;
-    }
-    const auto t = s.scrittureNomi.find(nome);
-    return t != s.scrittureNomi.end() ? t->second : 0;
-}
-
 long guastiArchivi() {
     return guasti.load(std::memory_order_relaxed);
 }
@@ -1832,8 +1794,6 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
     std::lock_guard lock(s.m);
 
     const std::string dat = base + ".dat", idx = base + ".idx";
-    // A build replaces every record there was.
-    contaScrittura(s, base);
     struct stat st {};
     const bool esiste = stat(dat.c_str(), &st) == 0;
     lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
