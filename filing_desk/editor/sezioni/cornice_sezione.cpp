@@ -39,7 +39,8 @@ SectionFrame::SectionFrame(DefinizioneSezione definizione, bool conTmpBrowse)
         switch (c.tipo) {
             case ControlloDati::Tipo::Input: {
                 ui::KalInput* in =
-                    aggiungiInput(dove, c.indice, c.campo, c.etichetta, c.azioni, c.aiuto);
+                    aggiungiInput(dove, c.indice, c.campo, c.etichetta, c.azioni, c.aiuto,
+                                  c.codiceFiscale);
                 in->KalTipo(c.tipoInput);
                 in->KalDec(c.decimali);
                 if (c.lunghezza > 0) in->KalLenL(c.lunghezza);

@@ -42,6 +42,8 @@ struct ControlloDati {
     // for place 1, ...) that opens those lines; a confirmed change stores their total in the
     // field and has the balancing recomputed.
     int mappatura = 0;
+    // Of an input: a tax-code input (KalCF).
+    bool codiceFiscale = false;
 };
 
 // A field that must hold a value: the control that receives the focus, the label the message

@@ -28,6 +28,7 @@
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "platform/ui/kal_cf.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_display.hpp"
@@ -483,9 +484,10 @@ QFormLayout* modulo(QWidget* contenitore) {
 
 ui::KalInput* SezioneLavoratore::aggiungiInput(QWidget* contenitore, int indice, const char* campo,
                                                const char* etichetta, const char* azioni,
-                                               const char* aiuto) {
-    auto* in = new ui::KalInput(contenitore);
-    in->setObjectName("KalInput");
+                                               const char* aiuto, bool codiceFiscale) {
+    ui::KalInput* in =
+        codiceFiscale ? new ui::KalCF(contenitore) : new ui::KalInput(contenitore);
+    in->setObjectName(codiceFiscale ? "KalCF" : "KalInput");
     in->Index(indice);
     in->KalMacro(campo);
     in->KalUppercase(true);

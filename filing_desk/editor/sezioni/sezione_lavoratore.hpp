@@ -234,7 +234,7 @@ class SezioneLavoratore : public ControlloSezione {
     // found again by its place in its array (KalInput(n), KalCheck(n), KalCombo(n)).
     ui::KalInput* aggiungiInput(QWidget* contenitore, int indice, const char* campo,
                                 const char* etichetta, const char* azioni = "",
-                                const char* aiuto = "");
+                                const char* aiuto = "", bool codiceFiscale = false);
     ui::KalCheck* aggiungiCheck(QWidget* contenitore, int indice, const char* campo,
                                 const char* didascalia);
     ui::KalCombo* aggiungiCombo(QWidget* contenitore, int indice, const char* campo,

@@ -11,11 +11,13 @@
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/descriptors/lav/dmasedi.hpp"
 #include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -473,7 +475,23 @@ bool ucDmaPrevCompl::fnControlliSezione(cValidate& cVal) {
 namespace {
 
 constexpr int INPUT_ENTE = 0, INPUT_CF_ENTE = 1, INPUT_ISTAT_ENTE = 4, INPUT_FORMA_ENTE = 3;
-constexpr int INPUT_SEDE = 6, INPUT_CF_SEDE = 7;
+constexpr int INPUT_NOME_ENTE = 5, INPUT_SEDE = 6, INPUT_CF_SEDE = 7, INPUT_NOME_SEDE = 10;
+// The tax codes of a body or firm.
+constexpr int TIPO_CODICE_FISCALE_ENTE = 1;
+// The common register's record as its look-up gives it: the tax code, the surname or firm name and
+// the first name or the name's second part.
+constexpr pds::Campo REGISTRO_CODICE_FISCALE{"REGISTRO_CODICE_FISCALE", 85, 11,
+                                             pds::TipoCampo::Testo, 0};
+constexpr pds::Campo REGISTRO_NOME{"REGISTRO_NOME", 19, 40, pds::TipoCampo::Testo, 0};
+constexpr pds::Campo REGISTRO_NOME_SECONDA_PARTE{"REGISTRO_NOME_SECONDA_PARTE", 59, 25,
+                                                 pds::TipoCampo::Testo, 0};
+constexpr int LUNGHEZZA_CHIAVE_REGISTRO = 2048;
+// The body list's and the seat list's key buffers, and where the seat list's line filler writes
+// the description of each seat's body.
+constexpr int LUNGHEZZA_CHIAVE_ENTI = 3138;
+constexpr int OFFSET_DESCRIZIONE_ENTE_SEDE = 2048;
+constexpr int TIPO_COLONNA_DESCRIZIONE = 2100;
+constexpr int VISTA_ENTI_E_SEDI = 7;
 
 DefinizioneSezione definizioneDenunce() {
     constexpr auto INPUT = ControlloDati::Tipo::Input;
@@ -489,16 +507,32 @@ DefinizioneSezione definizioneDenunce() {
                              .lunghezza = lunghezza,
                              .aiuto = aiuto};
     };
+    // The code inputs open their lists on F5, the tax codes the common register.
+    const auto lista = [](ControlloDati c) {
+        c.azioni = "F5;Lista per codice;F5;True|";
+        return c;
+    };
+    const auto codiceFiscale = [](int indice, const char* campo, int riquadro) {
+        return ControlloDati{.tipo = ControlloDati::Tipo::Input,
+                             .indice = indice,
+                             .campo = campo,
+                             .etichetta = "Codice fiscale",
+                             .riquadro = riquadro,
+                             .lunghezza = 11,
+                             .azioni = "F5;Anagrafica unica;F5;True|",
+                             .codiceFiscale = true};
+    };
     d.controlli = {{.tipo = INPUT,
                     .indice = INPUT_ENTE,
                     .campo = "DM1_CODENTE",
                     .etichetta = "Ente",
                     .tipoInput = 1,
-                    .lunghezza = 4},
-                   testo(INPUT_CF_ENTE, "DM1_FRPARIVAA", "Codice fiscale", 11, 0),
+                    .lunghezza = 4,
+                    .azioni = "F5;Lista per codice;F5;True|"},
+                   codiceFiscale(INPUT_CF_ENTE, "DM1_FRPARIVAA", 0),
                    testo(2, "DM1_EAPRGAZI", "PRG Azienda", 5, 0),
-                   testo(INPUT_FORMA_ENTE, "DM1_EAFORMGIURU", "Forma giuridica", 6, 0),
-                   testo(INPUT_ISTAT_ENTE, "DM1_FRCOATECO7A", "ISTAT", 6, 0),
+                   lista(testo(INPUT_FORMA_ENTE, "DM1_EAFORMGIURU", "Forma giuridica", 6, 0)),
+                   lista(testo(INPUT_ISTAT_ENTE, "DM1_FRCOATECO7A", "ISTAT", 6, 0)),
                    testo(5, "DM1_FRRAGA", "Ragione sociale azienda", 40, 0),
                    {.tipo = INPUT,
                     .indice = INPUT_SEDE,
@@ -506,8 +540,9 @@ DefinizioneSezione definizioneDenunce() {
                     .etichetta = "Sede",
                     .riquadro = 1,
                     .tipoInput = 1,
-                    .lunghezza = 4},
-                   testo(INPUT_CF_SEDE, "DM1_FRPARIVAS", "Codice fiscale", 11, 1),
+                    .lunghezza = 4,
+                    .azioni = "F5;Lista per codice;F5;True|"},
+                   codiceFiscale(INPUT_CF_SEDE, "DM1_FRPARIVAS", 1),
                    testo(8, "DM1_SSPRGAZI", "PRG Azienda", 5, 1),
                    testo(9, "DM1_FRCODIDSPTS", "Codice IDMef-SPT", 7, 1, "301"),
                    testo(10, "DM1_FRRAGS", "Denominazione", 40, 1),
@@ -527,6 +562,158 @@ ucDmaDenunce::ucDmaDenunce() : SectionFrame(definizioneDenunce()) {
     disconnect(KalInput(INPUT_ENTE), &ui::KalInput::KalChange, this, nullptr);
     connect(KalInput(INPUT_ENTE), &ui::KalInput::KalChange, this, [this](int) { sbCambioEnte(); });
     connect(KalInput(INPUT_SEDE), &ui::KalInput::KalChange, this, [this](int) { sbCambioSede(); });
+    for (int indice : {INPUT_CF_ENTE, INPUT_CF_SEDE})
+        CodiceFiscale(indice)->cftipo(TIPO_CODICE_FISCALE_ENTE);
+    const std::pair<int, void (ucDmaDenunce::*)()> liste[] = {
+        {INPUT_ENTE, &ucDmaDenunce::sbListaEnti},
+        {INPUT_SEDE, &ucDmaDenunce::sbListaSedi},
+        {INPUT_ISTAT_ENTE, &ucDmaDenunce::sbListaIstat},
+        {INPUT_FORMA_ENTE, &ucDmaDenunce::sbListaFormeGiuridiche}};
+    for (const auto& [indice, lista] : liste)
+        connect(KalInput(indice), &ui::KalInput::KalAzione, this,
+                [this, lista](int, const QString& tasto) {
+                    if (tasto == "F5") (this->*lista)();
+                });
+    for (const auto& [cf, nome] : {std::pair{INPUT_CF_ENTE, INPUT_NOME_ENTE},
+                                   std::pair{INPUT_CF_SEDE, INPUT_NOME_SEDE}})
+        connect(KalInput(cf), &ui::KalInput::KalAzione, this,
+                [this, cf, nome](int, const QString& tasto) {
+                    if (tasto == "F5") sbListaRegistro(CodiceFiscale(cf), KalInput(nome));
+                });
+}
+
+ui::KalCF* ucDmaDenunce::CodiceFiscale(int indice) const {
+    return qobject_cast<ui::KalCF*>(KalInput(indice));
+}
+
+void ucDmaDenunce::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    SectionFrame::IUCGest_sbAttachDetachCtls(bAttach);
+    // Each tax code goes with the name of its frame.
+    CodiceFiscale(INPUT_CF_ENTE)->KalNome(bAttach ? KalInput(INPUT_NOME_ENTE) : nullptr);
+    CodiceFiscale(INPUT_CF_SEDE)->KalNome(bAttach ? KalInput(INPUT_NOME_SEDE) : nullptr);
+}
+
+bool ucDmaDenunce::fnScelta(ui::VistaTabella& vista, const char* nomeVista,
+                            const std::string& percorso, std::string& chiave, int indiceInput) {
+    if (vista.Mostra(nomeVista, env::percorsoReale(percorso), chiave, "", -1) == 0) return true;
+    KalInput(indiceInput)->setFocus();
+    return false;
+}
+
+void ucDmaDenunce::sbScriviScelta(int indiceInput, const char* campo, const std::string& valore) {
+    toolbox::RecordField* f = IUCGest_Record()->Campo(campo);
+    f->ImpostaValore(valore);
+    KalInput(indiceInput)->CampoAggiornato();
+}
+
+void ucDmaDenunce::sbScriviNumero(int indiceInput, const char* campo, long valore) {
+    IUCGest_Record()->Campo(campo)->ImpostaIntero(valore);
+    KalInput(indiceInput)->CampoAggiornato();
+}
+
+void ucDmaDenunce::sbListaIstat() {
+    if (IUCGest_Record() == nullptr) return;
+    namespace co = pds::coef07;
+    std::string chiave(static_cast<std::size_t>(co::LUNGHEZZA_RECORD), ' ');
+    pds::setTesto(chiave.data(), co::COEF07_CODICE, valore("DM1_FRCOATECO7A"));
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Codici ISTAT");
+    vista.AggiungiColonna("Codice", "Codice", co::COEF07_CODICE.offset, 0,
+                          co::COEF07_CODICE.lunghezza, 8);
+    if (!fnScelta(vista, "unico7v1", "/usr/base/coef07", chiave, INPUT_ISTAT_ENTE)) return;
+    sbScriviScelta(INPUT_ISTAT_ENTE, "DM1_FRCOATECO7A",
+                   std::string(pds::testo(chiave.data(), co::COEF07_CODICE)));
+}
+
+void ucDmaDenunce::sbListaFormeGiuridiche() {
+    if (IUCGest_Record() == nullptr) return;
+    namespace fg = pds::tabfgdma;
+    std::string chiave(LUNGHEZZA_CHIAVE_REGISTRO, ' ');
+    pds::setTesto(chiave.data(), fg::FGDMA_TREC, "F");
+    pds::setTesto(chiave.data(), fg::FGDMA_CODICE, valore("DM1_EAFORMGIURU"));
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Tabella forma giuridica per Uniemens");
+    vista.AggiungiColonna("TipRec", "", fg::FGDMA_TREC.offset, 0, 1, 1, 1);
+    vista.AggiungiColonna("Codice", "Codice", fg::FGDMA_CODICE.offset, 0,
+                          fg::FGDMA_CODICE.lunghezza, 8);
+    vista.AggiungiColonna("Descr", "Descrizione", fg::FGDMA_DESCR.offset, 0, 60, 60);
+    if (!fnScelta(vista, "lavtfgv2", "/usr/lav/base/tabfgdma", chiave, INPUT_FORMA_ENTE)) return;
+    sbScriviScelta(INPUT_FORMA_ENTE, "DM1_EAFORMGIURU",
+                   std::string(pds::testo(chiave.data(), fg::FGDMA_CODICE)));
+}
+
+void ucDmaDenunce::sbListaEnti() {
+    if (IUCGest_Record() == nullptr) return;
+    namespace de = pds::dmaenti;
+    std::string chiave(LUNGHEZZA_CHIAVE_ENTI, ' ');
+    pds::setTesto(chiave.data(), de::DMA_EATR, "A");
+    pds::setIntero(chiave.data(), de::DMA_EACODAZI, codiceAzienda());
+    pds::setIntero(chiave.data(), de::DMA_EACODI, static_cast<int>(intero("DM1_CODENTE")));
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Enti");
+    vista.AggiungiColonna("TipRec", "", de::DMA_EATR.offset, 0, 1, 1, 1);
+    vista.AggiungiColonna("CodAzi", "", de::DMA_EACODAZI.offset, 1, 2, 4, 1);
+    vista.AggiungiColonna("Codice", "Ente", de::DMA_EACODI.offset, 1, 2, 4);
+    vista.AggiungiColonna("Descr", "Descrizione", de::DMA_EADESCR.offset, 0,
+                          de::DMA_EADESCR.lunghezza, 30);
+    if (!fnScelta(vista, "laventv1", "/usr/lav/base/dmaenti", chiave, INPUT_ENTE)) return;
+    sbScriviNumero(INPUT_ENTE, "DM1_CODENTE", pds::intero(chiave.data(), de::DMA_EACODI));
+    sbCambioEnte();
+}
+
+void ucDmaDenunce::sbListaSedi() {
+    if (IUCGest_Record() == nullptr) return;
+    namespace ds = pds::dmasedi;
+    std::string chiave(LUNGHEZZA_CHIAVE_ENTI, ' ');
+    pds::setTesto(chiave.data(), ds::DMA_SSTR, "A");
+    pds::setIntero(chiave.data(), ds::DMA_SSCODAZI, codiceAzienda());
+    pds::setIntero(chiave.data(), ds::DMA_SSCODIENTE, static_cast<int>(intero("DM1_CODENTE")));
+    pds::setIntero(chiave.data(), ds::DMA_SSCODI, static_cast<int>(intero("DM1_CODSEDE")));
+    // Each seat's line shows the description of its body too.
+    cFillLineVista riempimento;
+    riempimento.IdVista = VISTA_ENTI_E_SEDI;
+    riempimento.CodiceAzienda = codiceAzienda();
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Sedi");
+    vista.ImpostaRiempimento(&riempimento);
+    vista.AggiungiColonna("TipRec", "", ds::DMA_SSTR.offset, 0, 1, 1, 1);
+    vista.AggiungiColonna("CodAzi", "", ds::DMA_SSCODAZI.offset, 1, 2, 4, 1);
+    vista.AggiungiColonna("Ente", "Ente", ds::DMA_SSCODIENTE.offset, 1, 2, 4);
+    vista.AggiungiColonna("DescrEnte", "Descrizione ente", OFFSET_DESCRIZIONE_ENTE_SEDE,
+                          TIPO_COLONNA_DESCRIZIONE, pds::dmaenti::DMA_EADESCR.lunghezza, 30);
+    vista.AggiungiColonna("Codice", "Sede", ds::DMA_SSCODI.offset, 1, 2, 4);
+    vista.AggiungiColonna("Descr", "Descrizione", ds::DMA_SSDESCR.offset, 0,
+                          ds::DMA_SSDESCR.lunghezza, 30);
+    if (!fnScelta(vista, "lavsedv1", "/usr/lav/base/dmasedi", chiave, INPUT_SEDE)) return;
+    sbScriviNumero(INPUT_SEDE, "DM1_CODSEDE", pds::intero(chiave.data(), ds::DMA_SSCODI));
+    sbCambioSede();
+}
+
+void ucDmaDenunce::sbListaRegistro(ui::KalCF* codice, ui::KalInput* nome) {
+    toolbox::AISRecord* r = IUCGest_Record();
+    if (r == nullptr) return;
+    std::string chiave(LUNGHEZZA_CHIAVE_REGISTRO, ' ');
+    pds::setTesto(chiave.data(), REGISTRO_CODICE_FISCALE,
+                  r->Campo(codice->KalMacro())->Valore());
+    ui::VistaTabella vista;
+    if (vista.Mostra("uniuniv3", "", chiave, "", -1) != 0 ||
+        chiave.size() < static_cast<std::size_t>(REGISTRO_CODICE_FISCALE.fine())) {
+        codice->setFocus();
+        return;
+    }
+    r->Campo(codice->KalMacro())
+        ->ImpostaValore(std::string(pds::testo(chiave.data(), REGISTRO_CODICE_FISCALE)));
+    // The name: its two parts trimmed, one blank between them.
+    const auto pulito = [](std::string_view t) {
+        const std::size_t inizio = t.find_first_not_of(' ');
+        if (inizio == std::string_view::npos) return std::string();
+        return std::string(t.substr(inizio, t.find_last_not_of(' ') - inizio + 1));
+    };
+    r->Campo(nome->KalMacro())
+        ->ImpostaValore(pulito(pds::testo(chiave.data(), REGISTRO_NOME)) + " " +
+                        pulito(pds::testo(chiave.data(), REGISTRO_NOME_SECONDA_PARTE)));
+    codice->CampoAggiornato();
+    nome->CampoAggiornato();
 }
 
 void ucDmaDenunce::sbDatiDitta(const char* codiceFiscale, const char* nome,

@@ -21,6 +21,8 @@ class KalCF;
 class KalCheck;
 class KalCombo;
 class KalComune;
+class KalInput;
+class VistaTabella;
 }  // namespace kal::ui
 
 namespace kal::desk::editor {
@@ -136,12 +138,28 @@ class ucDmaPrevCompl : public SectionFrame {
 class ucDmaDenunce : public SectionFrame {
   public:
     ucDmaDenunce();
+    // The tax-code inputs: the entity's (place 1) and the seat's (place 7).
+    ui::KalCF* CodiceFiscale(int indice) const;
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+
+    // The F5 lists: the company's entities and seats, the ISTAT codes, the legal forms, and the
+    // common register for a tax code, whose name goes to the frame's name input.
+    void sbListaEnti();
+    void sbListaSedi();
+    void sbListaIstat();
+    void sbListaFormeGiuridiche();
+    void sbListaRegistro(ui::KalCF* codice, ui::KalInput* nome);
 
   protected:
     void sbAbilitaCampiSezione() override;
     bool fnControlliSezione(cValidate& cVal) override;
 
   private:
+    // Shows a list from its start key; false, with the focus back on the input, without a choice.
+    bool fnScelta(ui::VistaTabella& vista, const char* nomeVista, const std::string& percorso,
+                  std::string& chiave, int indiceInput);
+    void sbScriviScelta(int indiceInput, const char* campo, const std::string& valore);
+    void sbScriviNumero(int indiceInput, const char* campo, long valore);
     void sbCambioEnte();
     void sbCambioSede();
     // The company's tax code and name in a frame's two fields, or empty values without its record.

@@ -12,13 +12,17 @@
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
+#include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_cf.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_comune.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/lista_scriptata.hpp"
 #include "testing/tabelle_dma_prova.hpp"
 
 namespace kal::desk::editor {
@@ -399,13 +403,9 @@ TEST(PrevComplDma, SoloIlTipoDiIscrizioneEControllato) {
     EXPECT_EQ(r->Campo("DM1_PCCODTIP")->Intero(), 0);
 }
 
-// The entity and seat of a public employee: an empty record lists the two missing tax codes,
-// the entity's first and with the focus; an entity number found copies the entity, a seat number
-// the seat; emptying the entity number with a seat given puts the company's tax code and name in
-// both frames, empties the codes and the seat's number and closes it; an ISTAT code and a legal
-// form outside their tables are faults.
-TEST(DenunceDma, EnteESedeDalleTabelle) {
-    prova::Ambiente a;
+// The company's public-sector tables: company 1 with its entity 3 and that entity's seat 2, the
+// ISTAT code 841110 and the legal form 2.2.10.
+void tabelleEnteESede() {
     testing::creaArchivio(pds::dmaditte::tracciato, "/usr/lav/base/dmaditte",
                           {testing::CostruttoreRecord("dmaditte")
                                .testo("DT_TIPO", "A")
@@ -427,6 +427,16 @@ TEST(DenunceDma, EnteESedeDalleTabelle) {
                                .testo("FGDMA_CODICE", "2.2.10")
                                .testo("FGDMA_DESCR", "AMMINISTRAZIONE DELLO STATO")
                                .dati()});
+}
+
+// The entity and seat of a public employee: an empty record lists the two missing tax codes,
+// the entity's first and with the focus; an entity number found copies the entity, a seat number
+// the seat; emptying the entity number with a seat given puts the company's tax code and name in
+// both frames, empties the codes and the seat's number and closes it; an ISTAT code and a legal
+// form outside their tables are faults.
+TEST(DenunceDma, EnteESedeDalleTabelle) {
+    prova::Ambiente a;
+    tabelleEnteESede();
     const auto messaggi = [](cValidate& v) {
         std::vector<std::string> m;
         for (const auto& riga : v.Log().messaggi())
@@ -496,6 +506,75 @@ TEST(DenunceDma, EnteESedeDalleTabelle) {
         EXPECT_EQ(r->Campo(campo)->Valore(), valore) << campo;
     EXPECT_EQ(r->Campo("DM1_CODSEDE")->Intero(), 0);
     EXPECT_FALSE(s.KalInput(6)->isEnabled());
+}
+
+// The F5 lists of the code inputs write the chosen code (the entity's and the seat's then copy
+// their record as a typed number does); left without a choice they give the focus back and
+// change nothing. Only the company's entities, and the chosen entity's seats, are listed, each
+// seat with its entity's description.
+TEST(DenunceDma, LeListeScrivonoIlCodiceScelto) {
+    prova::Ambiente a;
+    tabelleEnteESede();
+    std::string altroEnte = testing::rigaEnteDma({1, 4, "ALTRO ENTE", "80011111111", "", "", ""});
+    pds::setTesto(altroEnte.data(), pds::dmaenti::DMA_EADESCR, "ALTRO ENTE");
+    testing::aggiungiRecord("/usr/lav/base/dmaenti", altroEnte);
+    testing::aggiungiRecord("/usr/lav/base/dmaenti",
+                            testing::rigaEnteDma({2, 5, "ENTE DI UN'ALTRA DITTA", "", "", "", ""}));
+    auto r = a.vuoto(19);
+    r->Campo("MTTR_PER")->ImpostaValore("IC");
+    ucDmaDenunce s;
+    a.ospita(s, *r);
+    testing::ListaScriptata lista;
+    struct Caso {
+        const char* nome;
+        void (ucDmaDenunce::*apri)();
+        const char* scegli;
+        const char* campo;
+        const char* atteso;
+        std::size_t righe;
+    };
+    const Caso casi[] = {
+        {"ente", &ucDmaDenunce::sbListaEnti, "3", "DM1_CODENTE", "3", 2},
+        {"sede", &ucDmaDenunce::sbListaSedi, "2", "DM1_CODSEDE", "2", 1},
+        {"ISTAT", &ucDmaDenunce::sbListaIstat, "841110", "DM1_FRCOATECO7A", "841110", 1},
+        {"forma giuridica", &ucDmaDenunce::sbListaFormeGiuridiche, "2.2.10", "DM1_EAFORMGIURU",
+         "2.2.10", 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        lista.scegli = "";
+        const std::string prima = r->Campo(c.campo)->Valore();
+        (s.*c.apri)();
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), prima) << "no choice, no change";
+        lista.scegli = c.scegli;
+        (s.*c.apri)();
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.atteso);
+        EXPECT_EQ(lista.righe.size(), c.righe);
+    }
+    EXPECT_EQ(lista.titolo, "Tabella forma giuridica per Uniemens");
+    // The entity and seat chosen copied their records.
+    EXPECT_EQ(r->Campo("DM1_FRRAGA")->Valore(), "MINISTERO DELLE PROVE");
+    EXPECT_EQ(r->Campo("DM1_FRRAGS")->Valore(), "SEDE DI ROMA");
+    EXPECT_TRUE(s.KalInput(6)->isEnabled());
+}
+
+// The two tax codes are tax-code inputs of a body's kind, each linked to its frame's name while
+// the section holds a record; their F5 opens the common register.
+TEST(DenunceDma, CodiciFiscaliCollegatiAlNome) {
+    prova::Ambiente a;
+    auto r = a.vuoto(19);
+    ucDmaDenunce s;
+    a.ospita(s, *r);
+    const std::pair<int, int> coppie[] = {{1, 5}, {7, 10}};
+    for (const auto& [cf, nome] : coppie) {
+        ASSERT_NE(s.CodiceFiscale(cf), nullptr);
+        EXPECT_EQ(s.CodiceFiscale(cf)->cftipo(), 1);
+        EXPECT_EQ(s.CodiceFiscale(cf)->KalNome(), s.KalInput(nome));
+        EXPECT_EQ(s.CodiceFiscale(cf)->KalAzioni(), "F5;Anagrafica unica;F5;True|");
+    }
+    s.IUCGest_sbAttachDetachCtls(false);
+    for (const auto& [cf, nome] : coppie)
+        EXPECT_EQ(s.CodiceFiscale(cf)->KalNome(), nullptr);
 }
 
 }  // namespace
