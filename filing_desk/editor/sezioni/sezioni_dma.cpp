@@ -11,6 +11,7 @@
 #include "filing_desk/editor/sezioni/frm_dma_altri_imp_cong.hpp"
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
@@ -474,6 +475,84 @@ bool ucDmaPrevCompl::fnControlliSezione(cValidate& cVal) {
 
 namespace {
 
+// The ISTAT activity codes from a code: true with the chosen one.
+bool fnSceltaIstat(std::string& codice) {
+    namespace co = pds::coef07;
+    std::string chiave(static_cast<std::size_t>(co::LUNGHEZZA_RECORD), ' ');
+    pds::setTesto(chiave.data(), co::COEF07_CODICE, codice);
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Codici ISTAT");
+    vista.AggiungiColonna("Codice", "Codice", co::COEF07_CODICE.offset, 0,
+                          co::COEF07_CODICE.lunghezza, 8);
+    if (vista.Mostra("unico7v1", env::percorsoReale("/usr/base/coef07"), chiave, "", -1) != 0)
+        return false;
+    codice = std::string(pds::testo(chiave.data(), co::COEF07_CODICE));
+    return true;
+}
+
+// The declaration's legal forms (the table's records of kind "F") from a code: true with the
+// chosen one.
+bool fnSceltaFormaGiuridica(std::string& codice) {
+    namespace fg = pds::tabfgdma;
+    std::string chiave(static_cast<std::size_t>(fg::tracciato.lunghezza), ' ');
+    pds::setTesto(chiave.data(), fg::FGDMA_TREC, "F");
+    pds::setTesto(chiave.data(), fg::FGDMA_CODICE, codice);
+    ui::VistaTabella vista;
+    vista.ImpostaTitolo("Tabella forma giuridica per Uniemens");
+    vista.AggiungiColonna("TipRec", "", fg::FGDMA_TREC.offset, 0, 1, 1, 1);
+    vista.AggiungiColonna("Codice", "Codice", fg::FGDMA_CODICE.offset, 0,
+                          fg::FGDMA_CODICE.lunghezza, 8);
+    vista.AggiungiColonna("Descr", "Descrizione", fg::FGDMA_DESCR.offset, 0, 60, 60);
+    if (vista.Mostra("lavtfgv2", env::percorsoReale("/usr/lav/base/tabfgdma"), chiave, "", -1) != 0)
+        return false;
+    codice = std::string(pds::testo(chiave.data(), fg::FGDMA_CODICE));
+    return true;
+}
+
+// A list behind an input's F5: it opens on the field's value; the code chosen becomes the
+// field's value, leaving the list gives the focus back to the input.
+void sbListaSuCampo(toolbox::AISRecord* record, ui::KalInput* in,
+                    bool (*scelta)(std::string& codice)) {
+    toolbox::RecordField* f = record != nullptr ? record->Campo(in->KalMacro()) : nullptr;
+    if (f == nullptr) return;
+    std::string codice = f->Valore();
+    if (!scelta(codice)) {
+        in->setFocus();
+        return;
+    }
+    f->ImpostaValore(codice);
+    in->CampoAggiornato();
+}
+
+// The ISTAT and legal-form inputs of a public-sector section open their lists on F5.
+void sbCollegaListeIstatEForma(SectionFrame& sezione, int inputIstat, int inputForma) {
+    for (const auto& [indice, scelta] :
+         {std::pair{inputIstat, &fnSceltaIstat}, std::pair{inputForma, &fnSceltaFormaGiuridica}}) {
+        ui::KalInput* in = sezione.KalInput(indice);
+        QObject::connect(in, &ui::KalInput::KalAzione, &sezione,
+                         [&sezione, in, scelta](int, const QString& tasto) {
+                             if (tasto == "F5")
+                                 sbListaSuCampo(sezione.IUCGest_Record(), in, scelta);
+                         });
+    }
+}
+
+// Which of an ISTAT code and a legal form, each checked only when given, their tables do not
+// hold: the coefficients' ISTAT codes, the table's legal forms of kind "F".
+struct DifettiIstatForma {
+    bool istat = false, forma = false;
+};
+DifettiIstatForma fnControllaIstatEForma(const std::string& istat, const std::string& forma) {
+    std::string descrizione;
+    return {
+        .istat = !istat.empty() && !fnEsisteCodiceCoef07(istat),
+        .forma = !forma.empty() && !fnLeggiDescrizioneFgdma("tabfgdma", "F", forma, descrizione)};
+}
+
+}  // namespace
+
+namespace {
+
 constexpr int INPUT_ENTE = 0, INPUT_CF_ENTE = 1, INPUT_ISTAT_ENTE = 4, INPUT_FORMA_ENTE = 3;
 constexpr int INPUT_NOME_ENTE = 5, INPUT_SEDE = 6, INPUT_CF_SEDE = 7, INPUT_NOME_SEDE = 10;
 // The tax codes of a body or firm.
@@ -565,15 +644,13 @@ ucDmaDenunce::ucDmaDenunce() : SectionFrame(definizioneDenunce()) {
     for (int indice : {INPUT_CF_ENTE, INPUT_CF_SEDE})
         CodiceFiscale(indice)->cftipo(TIPO_CODICE_FISCALE_ENTE);
     const std::pair<int, void (ucDmaDenunce::*)()> liste[] = {
-        {INPUT_ENTE, &ucDmaDenunce::sbListaEnti},
-        {INPUT_SEDE, &ucDmaDenunce::sbListaSedi},
-        {INPUT_ISTAT_ENTE, &ucDmaDenunce::sbListaIstat},
-        {INPUT_FORMA_ENTE, &ucDmaDenunce::sbListaFormeGiuridiche}};
+        {INPUT_ENTE, &ucDmaDenunce::sbListaEnti}, {INPUT_SEDE, &ucDmaDenunce::sbListaSedi}};
     for (const auto& [indice, lista] : liste)
         connect(KalInput(indice), &ui::KalInput::KalAzione, this,
                 [this, lista](int, const QString& tasto) {
                     if (tasto == "F5") (this->*lista)();
                 });
+    sbCollegaListeIstatEForma(*this, INPUT_ISTAT_ENTE, INPUT_FORMA_ENTE);
     for (const auto& [cf, nome] : {std::pair{INPUT_CF_ENTE, INPUT_NOME_ENTE},
                                    std::pair{INPUT_CF_SEDE, INPUT_NOME_SEDE}})
         connect(KalInput(cf), &ui::KalInput::KalAzione, this,
@@ -600,46 +677,9 @@ bool ucDmaDenunce::fnScelta(ui::VistaTabella& vista, const char* nomeVista,
     return false;
 }
 
-void ucDmaDenunce::sbScriviScelta(int indiceInput, const char* campo, const std::string& valore) {
-    toolbox::RecordField* f = IUCGest_Record()->Campo(campo);
-    f->ImpostaValore(valore);
-    KalInput(indiceInput)->CampoAggiornato();
-}
-
 void ucDmaDenunce::sbScriviNumero(int indiceInput, const char* campo, long valore) {
     IUCGest_Record()->Campo(campo)->ImpostaIntero(valore);
     KalInput(indiceInput)->CampoAggiornato();
-}
-
-void ucDmaDenunce::sbListaIstat() {
-    if (IUCGest_Record() == nullptr) return;
-    namespace co = pds::coef07;
-    std::string chiave(static_cast<std::size_t>(co::LUNGHEZZA_RECORD), ' ');
-    pds::setTesto(chiave.data(), co::COEF07_CODICE, valore("DM1_FRCOATECO7A"));
-    ui::VistaTabella vista;
-    vista.ImpostaTitolo("Codici ISTAT");
-    vista.AggiungiColonna("Codice", "Codice", co::COEF07_CODICE.offset, 0,
-                          co::COEF07_CODICE.lunghezza, 8);
-    if (!fnScelta(vista, "unico7v1", "/usr/base/coef07", chiave, INPUT_ISTAT_ENTE)) return;
-    sbScriviScelta(INPUT_ISTAT_ENTE, "DM1_FRCOATECO7A",
-                   std::string(pds::testo(chiave.data(), co::COEF07_CODICE)));
-}
-
-void ucDmaDenunce::sbListaFormeGiuridiche() {
-    if (IUCGest_Record() == nullptr) return;
-    namespace fg = pds::tabfgdma;
-    std::string chiave(LUNGHEZZA_CHIAVE_REGISTRO, ' ');
-    pds::setTesto(chiave.data(), fg::FGDMA_TREC, "F");
-    pds::setTesto(chiave.data(), fg::FGDMA_CODICE, valore("DM1_EAFORMGIURU"));
-    ui::VistaTabella vista;
-    vista.ImpostaTitolo("Tabella forma giuridica per Uniemens");
-    vista.AggiungiColonna("TipRec", "", fg::FGDMA_TREC.offset, 0, 1, 1, 1);
-    vista.AggiungiColonna("Codice", "Codice", fg::FGDMA_CODICE.offset, 0,
-                          fg::FGDMA_CODICE.lunghezza, 8);
-    vista.AggiungiColonna("Descr", "Descrizione", fg::FGDMA_DESCR.offset, 0, 60, 60);
-    if (!fnScelta(vista, "lavtfgv2", "/usr/lav/base/tabfgdma", chiave, INPUT_FORMA_ENTE)) return;
-    sbScriviScelta(INPUT_FORMA_ENTE, "DM1_EAFORMGIURU",
-                   std::string(pds::testo(chiave.data(), fg::FGDMA_CODICE)));
 }
 
 void ucDmaDenunce::sbListaEnti() {
@@ -799,16 +839,92 @@ bool ucDmaDenunce::fnControlliSezione(cValidate& cVal) {
     if (vuoto("DM1_FRPARIVAA"))
         errore(cVal, valido, 2, "Codice fiscale (Ente appartenenza): campo obbligatorio",
                KalInput(INPUT_CF_ENTE), -1);
-    if (!vuoto("DM1_FRCOATECO7A") && !fnEsisteCodiceCoef07(valore("DM1_FRCOATECO7A")))
+    const DifettiIstatForma d =
+        fnControllaIstatEForma(vuoto("DM1_FRCOATECO7A") ? "" : valore("DM1_FRCOATECO7A"),
+                               vuoto("DM1_EAFORMGIURU") ? "" : valore("DM1_EAFORMGIURU"));
+    if (d.istat)
         errore(cVal, valido, 2, "ISTAT: codice inesistente", KalInput(INPUT_ISTAT_ENTE), -1);
-    std::string descrizione;
-    if (!vuoto("DM1_EAFORMGIURU") &&
-        !fnLeggiDescrizioneFgdma("tabfgdma", "F", valore("DM1_EAFORMGIURU"), descrizione))
+    if (d.forma)
         errore(cVal, valido, 2, "Forma giuridica: valore non valido", KalInput(INPUT_FORMA_ENTE),
                -1);
     if (vuoto("DM1_FRPARIVAS"))
         errore(cVal, valido, 2, "Codice fiscale (Sede servizio): campo obbligatorio",
                KalInput(INPUT_CF_SEDE), -1);
+    return valido;
+}
+
+namespace {
+
+constexpr int INPUT_PRG_AZIENDA_DITTA = 0, INPUT_CF_FIRMATARIO = 1, INPUT_ISTAT_DITTA = 2,
+              INPUT_FORMA_DITTA = 3;
+// The signatory's tax code is a person's.
+constexpr int TIPO_CODICE_FISCALE_PERSONA = 2;
+
+DefinizioneSezione definizioneDatiAzienda() {
+    constexpr auto INPUT = ControlloDati::Tipo::Input;
+    constexpr auto DISPLAY = ControlloDati::Tipo::Display;
+    constexpr const char* LISTA = "F5;Lista per codice;F5;True|";
+    DefinizioneSezione d = definizione("ucDmaDatiAzienda", "Dati azienda");
+    d.riquadri = {""};
+    d.controlli = {
+        {.tipo = DISPLAY, .indice = 0, .campo = "ATCODFIS", .etichetta = "Codice fiscale"},
+        {.tipo = DISPLAY, .indice = 1, .campo = "ATRAG", .etichetta = "Ragione sociale"},
+        {.tipo = INPUT,
+         .indice = INPUT_PRG_AZIENDA_DITTA,
+         .campo = "ATPRGAZIENDA",
+         .etichetta = "PRG Azienda",
+         .lunghezza = 5,
+         .aiuto = "300"},
+        {.tipo = INPUT,
+         .indice = INPUT_CF_FIRMATARIO,
+         .campo = "ATCFRAPPFIRM",
+         .etichetta = "Cod.fisc. firmatario denuncia",
+         .lunghezza = 16,
+         .azioni = "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|F5;Anagrafica "
+                   "comune;F5;True|",
+         .codiceFiscale = true},
+        {.tipo = INPUT,
+         .indice = INPUT_ISTAT_DITTA,
+         .campo = "AT_FRCOATECO7A",
+         .etichetta = "ISTAT",
+         .lunghezza = 6,
+         .azioni = LISTA},
+        {.tipo = INPUT,
+         .indice = INPUT_FORMA_DITTA,
+         .campo = "AT_EAFORMGIURU",
+         .etichetta = "Forma giuridica",
+         .lunghezza = 7,
+         .azioni = LISTA}};
+    return d;
+}
+
+// The common register behind the signatory's tax code: the code chosen becomes the field's.
+bool fnSceltaCodiceFiscale(std::string& codice) {
+    std::string nome;
+    return fnSceltaAnagraficaComune(codice, nome);
+}
+
+}  // namespace
+
+ucDmaDatiAzienda::ucDmaDatiAzienda() : SectionFrame(definizioneDatiAzienda()) {
+    auto* firmatario = qobject_cast<ui::KalCF*>(KalInput(INPUT_CF_FIRMATARIO));
+    firmatario->cftipo(TIPO_CODICE_FISCALE_PERSONA);
+    sbCollegaListeIstatEForma(*this, INPUT_ISTAT_DITTA, INPUT_FORMA_DITTA);
+    connect(firmatario, &ui::KalInput::KalAzione, this, [this, firmatario](int, const QString& t) {
+        if (t == "F5") sbListaSuCampo(IUCGest_Record(), firmatario, &fnSceltaCodiceFiscale);
+    });
+}
+
+bool ucDmaDatiAzienda::fnControlliSezione(cValidate& cVal) {
+    bool valido = true;
+    const DifettiIstatForma d =
+        fnControllaIstatEForma(vuoto("AT_FRCOATECO7A") ? "" : valore("AT_FRCOATECO7A"),
+                               vuoto("AT_EAFORMGIURU") ? "" : valore("AT_EAFORMGIURU"));
+    if (d.istat)
+        errore(cVal, valido, 2, "ISTAT: codice inesistente", KalInput(INPUT_ISTAT_DITTA), -1);
+    if (d.forma)
+        errore(cVal, valido, 2, "Forma giuridica: valore non valido", KalInput(INPUT_FORMA_DITTA),
+               -1);
     return valido;
 }
 
@@ -827,6 +943,9 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
     fabbriche["KalFilingDesk.ucDmaSedeLav"] = [] { return std::make_unique<ucDmaSedeLav>(); };
     fabbriche["KalFilingDesk.ucDmaPrevCompl"] = [] { return std::make_unique<ucDmaPrevCompl>(); };
     fabbriche["KalFilingDesk.ucDmaDenunce"] = [] { return std::make_unique<ucDmaDenunce>(); };
+    fabbriche["KalFilingDesk.ucDmaDatiAzienda"] = [] {
+        return std::make_unique<ucDmaDatiAzienda>();
+    };
 }
 
 }  // namespace kal::desk::editor

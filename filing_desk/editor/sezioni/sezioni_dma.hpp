@@ -142,12 +142,11 @@ class ucDmaDenunce : public SectionFrame {
     ui::KalCF* CodiceFiscale(int indice) const;
     void IUCGest_sbAttachDetachCtls(bool bAttach) override;
 
-    // The F5 lists: the company's entities and seats, the ISTAT codes, the legal forms, and the
-    // common register for a tax code, whose name goes to the frame's name input.
+    // The F5 lists: the company's entities and seats, and the common register for a tax code,
+    // whose name goes to the frame's name input (the ISTAT codes' and the legal forms' lists are
+    // behind their inputs too).
     void sbListaEnti();
     void sbListaSedi();
-    void sbListaIstat();
-    void sbListaFormeGiuridiche();
     void sbListaRegistro(ui::KalCF* codice, ui::KalInput* nome);
 
   protected:
@@ -158,13 +157,24 @@ class ucDmaDenunce : public SectionFrame {
     // Shows a list from its start key; false, with the focus back on the input, without a choice.
     bool fnScelta(ui::VistaTabella& vista, const char* nomeVista, const std::string& percorso,
                   std::string& chiave, int indiceInput);
-    void sbScriviScelta(int indiceInput, const char* campo, const std::string& valore);
     void sbScriviNumero(int indiceInput, const char* campo, long valore);
     void sbCambioEnte();
     void sbCambioSede();
     // The company's tax code and name in a frame's two fields, or empty values without its record.
     void sbDatiDitta(const char* codiceFiscale, const char* nome, const std::string& ditta,
                      bool trovata);
+};
+
+// "Dati azienda" of a public body's declaration: the company's tax code and name shown, its
+// progressive, the tax code of the declaration's signatory (F5: the common register), its ISTAT
+// activity code and legal form (F5: their lists) in the company's month record. Checks: the
+// ISTAT code among the coefficients' and the legal form among the table's, when given.
+class ucDmaDatiAzienda : public SectionFrame {
+  public:
+    ucDmaDatiAzienda();
+
+  protected:
+    bool fnControlliSezione(cValidate& cVal) override;
 };
 
 // Registers the makers of these sections under their class identifiers.

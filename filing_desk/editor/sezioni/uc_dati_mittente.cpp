@@ -179,13 +179,10 @@ QWidget* ucDatiMittente::controlloDelCampo(const std::string& campo) const {
     return nullptr;
 }
 
-void ucDatiMittente::sbListaAnagrafica(ui::KalCF* campo) {
-    toolbox::AISRecord* r = IUCGest_Record();
-    toolbox::RecordField* f = r != nullptr ? r->Campo(campo->KalMacro()) : nullptr;
-    if (f == nullptr) return;
+bool fnSceltaAnagraficaComune(std::string& codice, std::string& nome) {
     namespace an = pds::anagra;
     std::string buffer(an::tracciato.lunghezza, ' ');
-    pds::setTesto(buffer.data(), an::AN_CODICE, f->Valore());
+    pds::setTesto(buffer.data(), an::AN_CODICE, codice);
     ui::VistaTabella vista;
     vista.ImpostaTitolo("Anagrafica comune");
     vista.AggiungiColonna("CodFis", "Codice fiscale", an::AN_CODICE.offset, 0,
@@ -194,17 +191,28 @@ void ucDatiMittente::sbListaAnagrafica(ui::KalCF* campo) {
                           an::AN_COGNOME.lunghezza, 40);
     vista.AggiungiColonna("Nome", "Nome", an::AN_NOME.offset, 0, an::AN_NOME.lunghezza, 25);
     if (vista.Mostra("unianav2", env::percorsoReale("/usr/base/anagra"), buffer, "", 1) != 0 ||
-        buffer.size() < static_cast<std::size_t>(an::AN_NOME.fine())) {
+        buffer.size() < static_cast<std::size_t>(an::AN_NOME.fine()))
+        return false;
+    codice = std::string(pds::testo(buffer.data(), an::AN_CODICE));
+    // Surname or firm name, then first name.
+    nome = pulito(pds::testo(buffer.data(), an::AN_COGNOME));
+    const std::string proprio = pulito(pds::testo(buffer.data(), an::AN_NOME));
+    if (!proprio.empty()) nome += (nome.empty() ? "" : " ") + proprio;
+    return true;
+}
+
+void ucDatiMittente::sbListaAnagrafica(ui::KalCF* campo) {
+    toolbox::AISRecord* r = IUCGest_Record();
+    toolbox::RecordField* f = r != nullptr ? r->Campo(campo->KalMacro()) : nullptr;
+    if (f == nullptr) return;
+    std::string codice = f->Valore(), nome;
+    if (!fnSceltaAnagraficaComune(codice, nome)) {
         campo->setFocus();
         return;
     }
-    f->ImpostaValore(std::string(pds::testo(buffer.data(), an::AN_CODICE)));
+    f->ImpostaValore(codice);
     if (campo != cfMittente_) return;
-    // The sender's own code brings its name: surname or firm name, then first name.
-    std::string nome = pulito(pds::testo(buffer.data(), an::AN_COGNOME));
-    const std::string proprio = pulito(pds::testo(buffer.data(), an::AN_NOME));
-    if (!proprio.empty()) nome += (nome.empty() ? "" : " ") + proprio;
-    // The sender record keeps 40 characters of the name.
+    // The sender's own code brings its name; the sender record keeps 40 characters of it.
     imposta(r, "CDRAG", nome.substr(0, pds::ced::CDRAG.lunghezza));
 }
 

@@ -71,4 +71,8 @@ class ucDatiMittente : public SezioneLavoratore {
     ui::KalDisplay* descrizioneTipo_ = nullptr;
 };
 
+// The common register's list from a tax code: true when one was chosen, with its code and name
+// (surname or firm name, then first name).
+bool fnSceltaAnagraficaComune(std::string& codice, std::string& nome);
+
 }  // namespace kal::desk::editor

@@ -12,6 +12,7 @@
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
@@ -526,29 +527,28 @@ TEST(DenunceDma, LeListeScrivonoIlCodiceScelto) {
     a.ospita(s, *r);
     testing::ListaScriptata lista;
     struct Caso {
-        const char* nome;
-        void (ucDmaDenunce::*apri)();
+        int input;
         const char* scegli;
         const char* campo;
-        const char* atteso;
         std::size_t righe;
     };
     const Caso casi[] = {
-        {"ente", &ucDmaDenunce::sbListaEnti, "3", "DM1_CODENTE", "3", 2},
-        {"sede", &ucDmaDenunce::sbListaSedi, "2", "DM1_CODSEDE", "2", 1},
-        {"ISTAT", &ucDmaDenunce::sbListaIstat, "841110", "DM1_FRCOATECO7A", "841110", 1},
-        {"forma giuridica", &ucDmaDenunce::sbListaFormeGiuridiche, "2.2.10", "DM1_EAFORMGIURU",
-         "2.2.10", 1},
+        {0, "3", "DM1_CODENTE", 2},
+        {6, "2", "DM1_CODSEDE", 1},
+        {4, "841110", "DM1_FRCOATECO7A", 1},
+        {3, "2.2.10", "DM1_EAFORMGIURU", 1},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(c.campo);
         lista.scegli = "";
         const std::string prima = r->Campo(c.campo)->Valore();
-        (s.*c.apri)();
+        emit s.KalInput(c.input)->KalAzione(c.input, QStringLiteral("F5"));
         EXPECT_EQ(r->Campo(c.campo)->Valore(), prima) << "no choice, no change";
         lista.scegli = c.scegli;
-        (s.*c.apri)();
-        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.atteso);
+        emit s.KalInput(c.input)->KalAzione(c.input, QStringLiteral("F6"));
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), prima) << "only F5 opens the list";
+        emit s.KalInput(c.input)->KalAzione(c.input, QStringLiteral("F5"));
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.scegli);
         EXPECT_EQ(lista.righe.size(), c.righe);
     }
     EXPECT_EQ(lista.titolo, "Tabella forma giuridica per Uniemens");
@@ -575,6 +575,72 @@ TEST(DenunceDma, CodiciFiscaliCollegatiAlNome) {
     s.IUCGest_sbAttachDetachCtls(false);
     for (const auto& [cf, nome] : coppie)
         EXPECT_EQ(s.CodiceFiscale(cf)->KalNome(), nullptr);
+}
+
+// The public body's company data: the progressive, the signatory's tax code (a person's code,
+// F5 on the common register), the ISTAT code and the legal form (F5 on their lists) in the
+// company's month record; the ISTAT code and the legal form are checked against their tables
+// when given, the ISTAT code's fault taking the focus. The section stands on its node.
+TEST(DatiAziendaDma, CodiciDaListeEControlliIstatEForma) {
+    prova::Ambiente a;
+    tabelleEnteESede();
+    testing::creaArchivio(pds::anagra::tracciato, "/usr/base/anagra",
+                          {testing::CostruttoreRecord(pds::anagra::tracciato)
+                               .testo("AN_CODICE", "RSSMRA70A01H501S")
+                               .testo("AN_COGNOME", "ROSSI")
+                               .testo("AN_NOME", "MARIO")
+                               .dati()});
+    EXPECT_NE(dynamic_cast<ucDmaDatiAzienda*>(creaSezione(fnClasseSezione("DmaDatiAzienda")).get()),
+              nullptr)
+        << "the section stands on its node";
+    auto r = a.vuoto(3);
+    r->Campo("ATCODFIS")->ImpostaValore("80021471059");
+    ucDmaDatiAzienda s;
+    a.ospita(s, *r);
+    EXPECT_EQ(qobject_cast<ui::KalCF*>(s.KalInput(1))->cftipo(), 2);
+    testing::ListaScriptata lista;
+    const std::pair<int, const char*> scelte[] = {
+        {1, "RSSMRA70A01H501S"}, {2, "841110"}, {3, "2.2.10"}};
+    const char* campi[] = {"ATCFRAPPFIRM", "AT_FRCOATECO7A", "AT_EAFORMGIURU"};
+    for (std::size_t i = 0; i < std::size(scelte); ++i) {
+        const auto& [input, codice] = scelte[i];
+        lista.scegli = "";
+        emit s.KalInput(input)->KalAzione(input, QStringLiteral("F5"));
+        EXPECT_EQ(r->Campo(campi[i])->Valore(), "") << campi[i];
+        lista.scegli = codice;
+        emit s.KalInput(input)->KalAzione(input, QStringLiteral("F5"));
+        EXPECT_EQ(r->Campo(campi[i])->Valore(), codice) << campi[i];
+    }
+    struct Caso {
+        const char* istat;
+        const char* forma;
+        std::vector<std::string> messaggi;
+        int focus;  // -1: none
+    };
+    const Caso casi[] = {
+        {"841110", "2.2.10", {}, -1},
+        {"", "", {}, -1},
+        {"999999", "2.2.10", {"ISTAT: codice inesistente"}, 2},
+        {"841110", "9.9.99", {"Forma giuridica: valore non valido"}, 3},
+        {"999999",
+         "9.9.99",
+         {"ISTAT: codice inesistente", "Forma giuridica: valore non valido"},
+         2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.istat) + "/" + c.forma);
+        r->Campo("AT_FRCOATECO7A")->ImpostaValore(c.istat);
+        r->Campo("AT_EAFORMGIURU")->ImpostaValore(c.forma);
+        cValidate v;
+        EXPECT_EQ(s.IUCGest_Validate(v), c.messaggi.empty());
+        std::vector<std::string> m;
+        for (const auto& riga : v.Log().messaggi()) {
+            EXPECT_EQ(riga.livello, 2);
+            m.push_back(riga.testo);
+        }
+        EXPECT_EQ(m, c.messaggi);
+        EXPECT_EQ(v.ctl(), c.focus < 0 ? nullptr : static_cast<QWidget*>(s.KalInput(c.focus)));
+    }
 }
 
 }  // namespace
