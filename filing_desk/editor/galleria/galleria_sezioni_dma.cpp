@@ -3,7 +3,8 @@
 // 1,250.00), the amounts put to adjustment "AC" (kind "002", 310.40) and Mario Rossi's
 // depreciation rows of his pay record 1: instalment 15 of 36 of plan 41 (2023-01-01 to
 // 2025-12-31), 250.00 paid, reference month February 2024, fund 2; his period of the month, his
-// classification and his managements, and a municipal clerk's end-of-service management.
+// classification and his managements, a municipal clerk's end-of-service management, and the
+// company data of the sample's public body.
 
 #include <QWidget>
 #include <functional>
@@ -201,8 +202,25 @@ void fotografaSezioniDma(const std::function<void(QWidget&, const QString&)>& fo
                                         {"DM2_E0IMPTFS", "2240.00"},
                                         {"DM2_E0CONTRTFS", "136.64"}})
         previdenza->Campo(campo)->ImpostaValore(valore);
-    desk::editor::ucDmaGestPrev s;
-    mostra(s, *previdenza, pds, fotografa, QStringLiteral("ucDmaGestPrev"));
+    {
+        desk::editor::ucDmaGestPrev s;
+        mostra(s, *previdenza, pds, fotografa, QStringLiteral("ucDmaGestPrev"));
+    }
+    // The sample's public body, company 0005, in its March 2024 record: the consortium's tax
+    // code and name, its progressive 00001, ISTAT 841110 and legal form 2.7.20 (a consortium of
+    // public law); the signatory's code not yet given.
+    auto ente = pds.RecordVuoto(3);
+    if (ente == nullptr) return;
+    for (const auto& [campo, valore] : {std::pair{"ATANNO", "2024"},
+                                        {"ATMESE", "3"},
+                                        {"ATCODFIS", "80021471059"},
+                                        {"ATRAG", "CONSORZIO SERVIZI COMUNALI TIBURTINI"},
+                                        {"ATPRGAZIENDA", "00001"},
+                                        {"AT_FRCOATECO7A", "841110"},
+                                        {"AT_EAFORMGIURU", "2.7.20"}})
+        ente->Campo(campo)->ImpostaValore(valore);
+    desk::editor::ucDmaDatiAzienda s;
+    mostra(s, *ente, pds, fotografa, QStringLiteral("ucDmaDatiAzienda"));
 }
 
 }  // namespace kal::galleria
