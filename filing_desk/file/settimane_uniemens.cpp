@@ -49,25 +49,40 @@ class Occorrenze {
     }
 
   private:
-    static constexpr int NumeriN = 64;
-    static constexpr int NumeriI = 16;
+    // Weeks and events up to 19 in the layouts; beyond the table a name is looked up each time.
+    static constexpr int NumeriN = 24;
+    static constexpr int NumeriI = 24;
     static constexpr int Ignoto = -2;
+    // A table for each of the last few sets of fields: the export takes its records from a
+    // small stock, each of a structure of its own when its layout is made at run time.
+    static constexpr std::size_t Tabelle = 4;
+    struct Tabella {
+        std::uint64_t identita = 0;  // no record's: the first use fills the table
+        std::vector<int> indici;
+    };
+
+    std::vector<int>& tabellaDi(const toolbox::AISRecord& r) {
+        const std::uint64_t identita = r.IdentitaCampi();
+        for (Tabella& t : tabelle_)
+            if (t.identita == identita) return t.indici;
+        Tabella& nuova = tabelle_[prossima_];
+        prossima_ = (prossima_ + 1) % Tabelle;
+        nuova.identita = identita;
+        nuova.indici.assign(std::size_t{NumeriN} * NumeriI, Ignoto);
+        return nuova.indici;
+    }
 
     int indiceIn(const toolbox::AISRecord& r, int n, int i) {
         if (n < 0 || n >= NumeriN || i < 0 || i >= NumeriI)
             return r.IndiceCampo(nomeOccorrenza(base_, n, i));
-        if (identita_ != r.IdentitaCampi()) {
-            identita_ = r.IdentitaCampi();
-            indici_.assign(std::size_t{NumeriN} * NumeriI, Ignoto);
-        }
-        int& indice = indici_[static_cast<std::size_t>(n * NumeriI + i)];
+        int& indice = tabellaDi(r)[static_cast<std::size_t>(n * NumeriI + i)];
         if (indice == Ignoto) indice = r.IndiceCampo(nomeOccorrenza(base_, n, i));
         return indice;
     }
 
     std::string_view base_;
-    std::uint64_t identita_ = 0;  // no record's: the first use fills the table
-    std::vector<int> indici_;
+    std::array<Tabella, Tabelle> tabelle_{};
+    std::size_t prossima_ = 0;
 };
 
 // The working record's field takes the source field's value (empty when the source has none).
