@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <vector>
 
 namespace kal::desk {
 
@@ -29,20 +32,66 @@ std::string nomeOccorrenza(std::string_view base, int n, int i = 0) {
     return std::string(nome, fine);
 }
 
+// The fields of one name's occurrences ("TRCODEVE" week n, event i) by their index, found by name
+// at the first use and kept for the records of the same fields: thousands of workers a month ask
+// for the same few names. A record of other fields (another layout, or one that gained a field)
+// finds them again by name; so does an occurrence beyond the table.
+class Occorrenze {
+  public:
+    explicit Occorrenze(std::string_view base) : base_(base) {}
+    const toolbox::RecordField* campo(const toolbox::AISRecord& r, int n, int i = 0) {
+        const int indice = indiceIn(r, n, i);
+        return indice < 0 ? nullptr : r.Campo(indice);
+    }
+    toolbox::RecordField* campo(toolbox::AISRecord& r, int n, int i = 0) {
+        const int indice = indiceIn(r, n, i);
+        return indice < 0 ? nullptr : r.Campo(indice);
+    }
+
+  private:
+    // Weeks and events up to 19 in the layouts; beyond the table a name is looked up each time.
+    static constexpr int NumeriN = 24;
+    static constexpr int NumeriI = 24;
+    static constexpr int Ignoto = -2;
+    // A table for each of the last few sets of fields: the export takes its records from a
+    // small stock, each of a structure of its own when its layout is made at run time.
+    static constexpr std::size_t Tabelle = 4;
+    struct Tabella {
+        std::uint64_t identita = 0;  // no record's: the first use fills the table
+        std::vector<int> indici;
+    };
+
+    std::vector<int>& tabellaDi(const toolbox::AISRecord& r) {
+        const std::uint64_t identita = r.IdentitaCampi();
+        for (Tabella& t : tabelle_)
+            if (t.identita == identita) return t.indici;
+        Tabella& nuova = tabelle_[prossima_];
+        prossima_ = (prossima_ + 1) % Tabelle;
+        nuova.identita = identita;
+        nuova.indici.assign(std::size_t{NumeriN} * NumeriI, Ignoto);
+        return nuova.indici;
+    }
+
+    int indiceIn(const toolbox::AISRecord& r, int n, int i) {
+        if (n < 0 || n >= NumeriN || i < 0 || i >= NumeriI)
+            return r.IndiceCampo(nomeOccorrenza(base_, n, i));
+        int& indice = tabellaDi(r)[static_cast<std::size_t>(n * NumeriI + i)];
+        if (indice == Ignoto) indice = r.IndiceCampo(nomeOccorrenza(base_, n, i));
+        return indice;
+    }
+
+    std::string_view base_;
+    std::array<Tabella, Tabelle> tabelle_{};
+    std::size_t prossima_ = 0;
+};
+
 // The working record's field takes the source field's value (empty when the source has none).
-void copiaCampo(toolbox::RecordField* d, const toolbox::AISRecord& sorgente,
-                const std::string& campoSorgente) {
+void copiaCampo(toolbox::RecordField* d, const toolbox::RecordField* s) {
     if (d == nullptr) return;
-    const auto* s = sorgente.Campo(campoSorgente);
     if (s == nullptr)
         d->Svuota();
     else
         d->ImpostaValore(s->Valore());
-}
-
-void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
-                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
-    copiaCampo(destinazione.Campo(campo), sorgente, campoSorgente);
 }
 
 bool esporta(xml::MotoreEsportazioneXml& motore, const std::string& nome, int modo) {
@@ -56,24 +105,30 @@ int occorrenze(xml::MotoreEsportazioneXml& motore, const std::string& nome) {
     return sezione != nullptr ? sezione->NumeroOccorrenze() : 0;
 }
 
-std::string testo(const toolbox::AISRecord& record, const std::string& campo) {
-    const auto* c = record.Campo(campo);
+std::string testo(const toolbox::RecordField* c) {
     return c != nullptr ? c->Valore() : std::string();
+}
+
+std::string testo(const toolbox::AISRecord& record, const std::string& campo) {
+    return testo(record.Campo(campo));
 }
 
 }  // namespace
 
 void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRecord& sorgente,
                         std::string_view suffisso, int n) {
-    const auto* numero = sorgente.Campo(nomeOccorrenza("TRPROSET", n));
+    thread_local Occorrenze progressivi("TRPROSET");
+    thread_local Occorrenze coperture("TRTIPCOP");
+    thread_local Occorrenze eventi("TRCODEVE");
+    const auto* numero = progressivi.campo(sorgente, n);
     if (numero == nullptr || numero->Vuoto()) return;
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
     const std::string s(suffisso);
     esporta(motore, "Settimana" + s, 0);
-    copiaCampo(*paga, "TRPROSET1", sorgente, nomeOccorrenza("TRPROSET", n));
+    copiaCampo(paga->Campo("TRPROSET1"), numero);
     esporta(motore, "IdSettimana" + s, 0);
-    copiaCampo(*paga, "TRTIPCOP1", sorgente, nomeOccorrenza("TRTIPCOP", n));
+    copiaCampo(paga->Campo("TRTIPCOP1"), coperture.campo(sorgente, n));
     esporta(motore, "TipoCopertura" + s, 0);
     const std::string evento = "CodiceEventoSett" + s;
     if (s != "CIG") {
@@ -81,13 +136,13 @@ void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRe
         // The working record's field stays the same for every event of the week.
         toolbox::RecordField* codice = paga->Campo("TRCODEVE1_1");
         for (int i = 1; i <= quanti; ++i) {
-            copiaCampo(codice, sorgente, nomeOccorrenza("TRCODEVE", n, i));
+            copiaCampo(codice, eventi.campo(sorgente, n, i));
             esporta(motore, evento, 0);
         }
         return;
     }
     for (const std::string& codice :
-         fnCodiciEventoSettimanaCIG(testo(sorgente, nomeOccorrenza("TRCODEVE", n, 1)))) {
+         fnCodiciEventoSettimanaCIG(testo(eventi.campo(sorgente, n, 1)))) {
         if (auto* c = paga->Campo("TRCODEVE1_1"); c != nullptr) c->ImpostaValore(codice);
         esporta(motore, evento, 0);
     }
@@ -120,19 +175,22 @@ std::vector<std::string> sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml
     toolbox::RecordField* evento = paga->Campo("TRACCEVE1");
     toolbox::RecordField* diff = paga->Campo("TRACCDIF1");
     toolbox::RecordField* settimane = paga->Campo("TRACCSET1");
+    thread_local Occorrenze eventi("TRACCEVE");
+    thread_local Occorrenze differenze("TRACCDIF");
+    thread_local Occorrenze accrediti("TRACCSET");
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
-        const std::string campoEvento = nomeOccorrenza("TRACCEVE", i);
-        copiaCampo(evento, sorgente, campoEvento);
+        const toolbox::RecordField* campoEvento = eventi.campo(sorgente, i);
+        copiaCampo(evento, campoEvento);
         if (diff != nullptr) diff->Svuota();
         if (settimane != nullptr) settimane->Svuota();
-        const bool differenza = fnCodiceDifferenzaAccredito(testo(sorgente, campoEvento));
+        const bool differenza = fnCodiceDifferenzaAccredito(testo(campoEvento));
         if (differenza)
-            copiaCampo(diff, sorgente, nomeOccorrenza("TRACCDIF", i));
+            copiaCampo(diff, differenze.campo(sorgente, i));
         else
-            copiaCampo(settimane, sorgente, nomeOccorrenza("TRACCSET", i));
+            copiaCampo(settimane, accrediti.campo(sorgente, i));
         if (motore.SezioneVuota(sezione)) continue;
         if (differenza && (diff == nullptr || diff->Vuoto() || diff->Decimale().zero())) {
-            senzaImporto.push_back(testo(sorgente, campoEvento));
+            senzaImporto.push_back(testo(campoEvento));
             continue;
         }
         esporta(motore, nome, 0);
@@ -151,9 +209,14 @@ void sbEsportaPartite(xml::MotoreEsportazioneXml& motore, const xml::SezioneEspo
                       const toolbox::AISRecord& sorgente) {
     auto* estero = motore.RecordMappa(6);
     if (estero == nullptr) return;
+    // The source's fields and the working record's, apart: the two may be of other layouts.
+    thread_local std::array<Occorrenze, 4> campi{Occorrenze("TPESTTIP"), Occorrenze("TPESTIMPONIB"),
+                                                 Occorrenze("TPESTTIPIMP"),
+                                                 Occorrenze("TPESTCONEST")};
+    thread_local std::array<Occorrenze, 4> primi = campi;
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
-        for (const char* campo : {"TPESTTIP", "TPESTIMPONIB", "TPESTTIPIMP", "TPESTCONEST"})
-            copiaCampo(*estero, nomeOccorrenza(campo, 1), sorgente, nomeOccorrenza(campo, i));
+        for (std::size_t c = 0; c < campi.size(); ++c)
+            copiaCampo(primi[c].campo(*estero, 1), campi[c].campo(sorgente, i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, sezione.Nome(), 0);
         for (const char* figlio :

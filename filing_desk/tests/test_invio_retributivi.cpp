@@ -316,6 +316,37 @@ TEST_F(InvioRetributivi, CodiciEventoDellaSettimanaCIG) {
     }
 }
 
+// The week's fields are found again in a record of other fields: another layout, or one that
+// gained the field after an export.
+TEST_F(InvioRetributivi, SettimanaDaRecordDiAltriCampi) {
+    gestore_.lettori = nullptr;
+    const auto settimana = [&](const toolbox::AISRecord& sorgente) {
+        bool esito = false;
+        motore_.EsportaSezione("CIGPregressa", 0, esito);
+        sbEsportaSettimana(motore_, sorgente, "CIG", 2);
+        const auto cig = motore_.Documento().document_element().last_child();
+        return std::pair{std::string(cig.child("Settimana").child_value("IdSettimana")),
+                         testi(cig, "Settimana/CodiceEvento")};
+    };
+    auto catalogo = pds_.RecordVuoto(5);
+    catalogo->Campo("TRPROSET2")->ImpostaIntero(14);
+    catalogo->Campo("TRTIPCOP2")->ImpostaValore("X");
+    catalogo->Campo("TRCODEVE2_1")->ImpostaValore("CGO");
+    EXPECT_EQ(settimana(*catalogo), std::pair(std::string("14"), std::vector<std::string>{"CGO"}));
+    // The same names in another order, without the event code.
+    toolbox::AISRecord proprio(0);
+    ASSERT_TRUE(proprio.AggiungiCampo("TRTIPCOP2", 0, 0, 1, 1, 0));
+    ASSERT_TRUE(proprio.AggiungiCampo("TRPROSET2", 0, 1, 2, 2, 0));
+    proprio.Campo("TRTIPCOP2")->ImpostaValore("X");
+    proprio.Campo("TRPROSET2")->ImpostaValore("15");
+    EXPECT_EQ(settimana(proprio), std::pair(std::string("15"), std::vector<std::string>{}));
+    // The event code appended afterwards is read.
+    ASSERT_TRUE(proprio.AggiungiCampo("TRCODEVE2_1", 0, 3, 3, 3, 0));
+    proprio.Campo("TRCODEVE2_1")->ImpostaValore("SOL");
+    EXPECT_EQ(settimana(proprio), std::pair(std::string("15"), std::vector<std::string>{"SOL"}));
+    EXPECT_EQ(settimana(*catalogo), std::pair(std::string("14"), std::vector<std::string>{"CGO"}));
+}
+
 TEST_F(InvioRetributivi, DifferenzeAccreditoPerTipoDiCodice) {
     struct Caso {
         const char* sportivo;

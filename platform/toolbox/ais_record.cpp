@@ -1,6 +1,7 @@
 #include "platform/toolbox/ais_record.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -41,7 +42,14 @@ struct AISRecord::Struttura {
     // An emptied record: the layout's empty form, then the texts that overlay another field
     // blanked as well.
     std::string vuoto;
+    // The fields' number: one of its own for each structure made, never reused.
+    std::uint64_t identita = nuovaIdentita();
 };
+
+std::uint64_t AISRecord::nuovaIdentita() {
+    static std::atomic<std::uint64_t> ultima{0};
+    return ultima.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // The fields of a layout as a record appends them one by one: a repeated name is reachable at its
 // first occurrence only, a field of a type that does not fit its length is left out.
@@ -94,7 +102,8 @@ const AISRecord::Struttura* AISRecord::strutturaCatalogo(const pds::Tracciato& t
 AISRecord::AISRecord(int lunghezza)
     : dati_(static_cast<std::size_t>(std::max(lunghezza, 0)), '\0'),
       vuoto_(&vuotoProprio_),
-      vuotoProprio_(dati_) {}
+      vuotoProprio_(dati_),
+      identitaCampi_(nuovaIdentita()) {}
 
 AISRecord::AISRecord(const pds::Tracciato& tracciato) : struttura_(strutturaCatalogo(tracciato)) {
     if (struttura_ == nullptr) {
@@ -103,6 +112,7 @@ AISRecord::AISRecord(const pds::Tracciato& tracciato) : struttura_(strutturaCata
     }
     dati_ = struttura_->iniziale;
     vuoto_ = &struttura_->vuoto;
+    identitaCampi_ = struttura_->identita;
     legaCampiTracciato();
 }
 
@@ -138,6 +148,8 @@ bool AISRecord::AggiungiCampo(std::string_view nome, int tipo, int offset, int l
     if (tipo == static_cast<int>(TipoRecordField::Testo))
         std::memset(vuotoProprio_.data() + offset, ' ', static_cast<std::size_t>(lunghezza));
     if (nuovo) campiAggiunti_.back().Svuota();
+    // Other fields: an index found in the layout's records no longer says what this one holds.
+    identitaCampi_ = nuovaIdentita();
     return true;
 }
 
@@ -155,16 +167,21 @@ inline RecordField* AISRecord::cerca(std::string_view nome) const {
     return campo;
 }
 
-// The name is hashed once for both indexes: the layout's, then the record's own fields.
 RecordField* AISRecord::cercaNegliIndici(std::string_view nome) const {
+    const int i = IndiceCampo(nome);
+    return i < 0 ? nullptr : const_cast<AISRecord*>(this)->Campo(i);
+}
+
+// The name is hashed once for both indexes: the layout's, then the record's own fields.
+int AISRecord::IndiceCampo(std::string_view nome) const {
     const IndiceNomi::Chiave chiave = IndiceNomi::chiave(nome);
     if (struttura_ != nullptr) {
         const std::uint32_t i = struttura_->perNome.trova(chiave);
-        if (i != IndiceNomi::Assente) return &campiTracciato_[i];
+        if (i != IndiceNomi::Assente) return static_cast<int>(i);
     }
-    if (aggiuntiPerNome_.vuoto()) return nullptr;
+    if (aggiuntiPerNome_.vuoto()) return -1;
     const std::uint32_t i = aggiuntiPerNome_.trova(chiave);
-    return i != IndiceNomi::Assente ? const_cast<RecordField*>(&campiAggiunti_[i]) : nullptr;
+    return i != IndiceNomi::Assente ? static_cast<int>(numeroCampiTracciato_ + i) : -1;
 }
 
 RecordField* AISRecord::Campo(std::string_view nome) {
@@ -180,6 +197,10 @@ RecordField* AISRecord::Campo(int indice) {
     const auto i = static_cast<std::size_t>(indice);
     return i < numeroCampiTracciato_ ? &campiTracciato_[i]
                                      : &campiAggiunti_[i - numeroCampiTracciato_];
+}
+
+const RecordField* AISRecord::Campo(int indice) const {
+    return const_cast<AISRecord*>(this)->Campo(indice);
 }
 
 void AISRecord::ImpostaBuffer(std::string_view immagine) {

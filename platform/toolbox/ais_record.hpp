@@ -57,6 +57,14 @@ class AISRecord {
     RecordField* Campo(std::string_view nome);
     const RecordField* Campo(std::string_view nome) const;
     RecordField* Campo(int indice);
+    const RecordField* Campo(int indice) const;
+    // The index of the field of that name (letter case ignored); -1 when there is none.
+    int IndiceCampo(std::string_view nome) const;
+    // A number shared by the records whose fields are the same at the same indexes: the layout's,
+    // until the record gains a field, then one of the record's own. No number ever stands for
+    // other fields in the process, so that an index found by name in one record holds in every
+    // record of the same number, and a record of other fields never matches it.
+    std::uint64_t IdentitaCampi() const { return identitaCampi_; }
 
     // The whole buffer, one character per byte.
     int Lunghezza() const { return static_cast<int>(dati_.size()); }
@@ -122,6 +130,7 @@ class AISRecord {
     // The field of that name, from a const record as from another.
     RecordField* cerca(std::string_view nome) const;
     RecordField* cercaNegliIndici(std::string_view nome) const;
+    static std::uint64_t nuovaIdentita();
 
     friend class RecordField;
     void notificaCampo(const RecordField& campo);
@@ -157,6 +166,7 @@ class AISRecord {
     };
     static constexpr std::size_t NomiRicordati = 16;
     mutable std::array<NomeRicordato, NomiRicordati> ricordati_{};
+    std::uint64_t identitaCampi_ = 0;
     int numeroArchivio_ = -1;
     bool enabledBinding_ = true;
     int stato_ = 0;

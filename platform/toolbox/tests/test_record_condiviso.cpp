@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
@@ -93,6 +94,40 @@ TEST(RecordCondiviso, CampiAggiuntiRaggiungibiliDopoAltreAggiunte) {
     // A name of the layout or one appended already is refused.
     EXPECT_FALSE(r.AggiungiCampo("tmpmese", 1, 900, 2, 4, 0));
     EXPECT_FALSE(r.AggiungiCampo("AGGIUNTO_7", 1, 900, 2, 4, 0));
+}
+
+// An index found by name holds for every record of the same fields' number, and for no other.
+TEST(RecordCondiviso, IndiceDelCampoValeSoloPerGliStessiCampi) {
+    // Two layouts of the catalogue, as the catalogue holds them.
+    const auto catalogo = pds::tracciati();
+    ASSERT_GE(catalogo.size(), 2U);
+    const pds::Tracciato& uno = *catalogo[0];
+    AISRecord a(uno), b(uno);
+    EXPECT_EQ(a.IdentitaCampi(), b.IdentitaCampi());
+    const std::string nome(uno.campi.back().nome);
+    const int indice = a.IndiceCampo(nome);
+    ASSERT_GE(indice, 0);
+    EXPECT_EQ(b.Campo(indice), b.Campo(nome));
+    EXPECT_EQ(a.IndiceCampo("NESSUNO"), -1);
+    // Another layout, and a layout outside the catalogue made twice: each record its own number.
+    AISRecord l(*catalogo[1]), p(kProva), q(kProva);
+    EXPECT_NE(l.IdentitaCampi(), a.IdentitaCampi());
+    EXPECT_NE(p.IdentitaCampi(), q.IdentitaCampi());
+    EXPECT_EQ(p.Campo(p.IndiceCampo("P_SLOT")), p.Campo("P_SLOT"));
+    // A field appended: a number of the record's own, and the new field found by its index.
+    const auto prima = b.IdentitaCampi();
+    ASSERT_TRUE(b.AggiungiCampo("AGGIUNTO", 0, uno.lunghezza, 4, 4, 0));
+    EXPECT_NE(b.IdentitaCampi(), prima);
+    EXPECT_EQ(a.IdentitaCampi(), prima);
+    EXPECT_EQ(b.IndiceCampo("aggiunto"), b.NumeroCampi() - 1);
+    EXPECT_EQ(std::as_const(b).Campo(b.IndiceCampo("AGGIUNTO"))->Nome(), "AGGIUNTO");
+    EXPECT_EQ(a.IndiceCampo("AGGIUNTO"), -1);
+    // A record without a layout, its fields all appended.
+    AISRecord r(8), s(8);
+    EXPECT_NE(r.IdentitaCampi(), s.IdentitaCampi());
+    ASSERT_TRUE(r.AggiungiCampo("X", 0, 0, 2, 2, 0));
+    EXPECT_EQ(r.IndiceCampo("X"), 0);
+    EXPECT_EQ(s.IndiceCampo("X"), -1);
 }
 
 TEST(RecordCondiviso, ImmagineDalProprioBufferLeggeIlRecordSvuotato) {
