@@ -19,6 +19,7 @@
 #include "platform/base/codici_fiscali.hpp"
 #include "platform/base/file.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/descrittori.hpp"
 #include "testing/archivi_prova.hpp"
@@ -333,15 +334,16 @@ TEST_F(InvioRetributivi, SettimanaDaRecordDiAltriCampi) {
     catalogo->Campo("TRTIPCOP2")->ImpostaValore("X");
     catalogo->Campo("TRCODEVE2_1")->ImpostaValore("CGO");
     EXPECT_EQ(settimana(*catalogo), std::pair(std::string("14"), std::vector<std::string>{"CGO"}));
-    // The same names in another order, without the event code.
+    // The same names in another order (other indexes, the catalogue's places), without the
+    // event code.
     toolbox::AISRecord proprio(0);
-    ASSERT_TRUE(proprio.AggiungiCampo("TRTIPCOP2", 0, 0, 1, 1, 0));
-    ASSERT_TRUE(proprio.AggiungiCampo("TRPROSET2", 0, 1, 2, 2, 0));
+    ASSERT_TRUE(proprio.AggiungiCampo("TRTIPCOP2", 0, pds::tele_r::TRTIPCOP2.offset, 1, 1, 0));
+    ASSERT_TRUE(proprio.AggiungiCampo("TRPROSET2", 0, pds::tele_r::TRPROSET2.offset, 2, 2, 0));
     proprio.Campo("TRTIPCOP2")->ImpostaValore("X");
     proprio.Campo("TRPROSET2")->ImpostaValore("15");
     EXPECT_EQ(settimana(proprio), std::pair(std::string("15"), std::vector<std::string>{}));
     // The event code appended afterwards is read.
-    ASSERT_TRUE(proprio.AggiungiCampo("TRCODEVE2_1", 0, 3, 3, 3, 0));
+    ASSERT_TRUE(proprio.AggiungiCampo("TRCODEVE2_1", 0, pds::tele_r::TRCODEVE2_1.offset, 3, 3, 0));
     proprio.Campo("TRCODEVE2_1")->ImpostaValore("SOL");
     EXPECT_EQ(settimana(proprio), std::pair(std::string("15"), std::vector<std::string>{"SOL"}));
     EXPECT_EQ(settimana(*catalogo), std::pair(std::string("14"), std::vector<std::string>{"CGO"}));
