@@ -530,7 +530,7 @@ void sbCollegaListeIstatEForma(SectionFrame& sezione, int inputIstat, int inputF
          {std::pair{inputIstat, &fnSceltaIstat}, std::pair{inputForma, &fnSceltaFormaGiuridica}}) {
         ui::KalInput* in = sezione.KalInput(indice);
         QObject::connect(in, &ui::KalInput::KalAzione, &sezione,
-                         [&sezione, in, scelta](int, const QString& tasto) {
+                         [&sezione, in, scelta = scelta](int, const QString& tasto) {
                              if (tasto == "F5")
                                  sbListaSuCampo(sezione.IUCGest_Record(), in, scelta);
                          });
@@ -647,14 +647,14 @@ ucDmaDenunce::ucDmaDenunce() : SectionFrame(definizioneDenunce()) {
         {INPUT_ENTE, &ucDmaDenunce::sbListaEnti}, {INPUT_SEDE, &ucDmaDenunce::sbListaSedi}};
     for (const auto& [indice, lista] : liste)
         connect(KalInput(indice), &ui::KalInput::KalAzione, this,
-                [this, lista](int, const QString& tasto) {
+                [this, lista = lista](int, const QString& tasto) {
                     if (tasto == "F5") (this->*lista)();
                 });
     sbCollegaListeIstatEForma(*this, INPUT_ISTAT_ENTE, INPUT_FORMA_ENTE);
     for (const auto& [cf, nome] : {std::pair{INPUT_CF_ENTE, INPUT_NOME_ENTE},
                                    std::pair{INPUT_CF_SEDE, INPUT_NOME_SEDE}})
         connect(KalInput(cf), &ui::KalInput::KalAzione, this,
-                [this, cf, nome](int, const QString& tasto) {
+                [this, cf = cf, nome = nome](int, const QString& tasto) {
                     if (tasto == "F5") sbListaRegistro(CodiceFiscale(cf), KalInput(nome));
                 });
 }
