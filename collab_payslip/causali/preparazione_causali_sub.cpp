@@ -132,11 +132,7 @@ bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
     const char* b = ctx->busta;
     const int anno = pds::intero(b, sb::SB_ANNO), mese = pds::intero(b, sb::SB_MESE);
     const char* motivo = nullptr;
-    if (pds::lettera(ctx->anagrafica, sd::SD_IRPEF_SOSPESA) == 'S')
-        motivo =
-            "Le voci delle ritenute sospese del collaboratore (COMSOS, REGSOS, ACCSOS e "
-            "il loro recupero) non sono ancora disponibili";
-    else if (anno == 2017 && mese == 9)
+    if (anno == 2017 && mese == 9)
         motivo =
             "Il recupero delle aliquote contributive del 2017 del collaboratore non e' ancora "
             "disponibile";

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/voci_sospese_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -154,6 +155,7 @@ void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* p
         pds::setDec(ctx->righe[n], rcb::RCB_PERCENTUALE, tasso);
     }
     *pds::posto(ctx->righe[n], rcb::RCB_BLOCCATA) = 1;
+    sbInserisciSospesaAddizionaleSub(ctx, codice, importo, riga);
 }
 
 int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx) {

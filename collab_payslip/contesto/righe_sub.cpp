@@ -32,6 +32,8 @@ constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
 // The record kind of the item definitions (a blank).
 constexpr int CODICE_CAUSA = ' ';
 constexpr const char* ARCHIVIO_PERSONALIZZAZIONI = "/usr/sub/base/perca";
+// The category of an item's alternative definition (a suspended item's, chosen by the master).
+constexpr char CATEGORIA_ALTERNATIVA = '3';
 
 // The decimals of a row, cleared as decimals.
 const pds::Campo* const decimaliRiga[] = {&rcb::RCB_PERCENTUALE,
@@ -262,6 +264,16 @@ int fnLeggiCausalePersonalizzazioneTipoSub(std::string_view codice, char segno, 
     return leggiPerPersonalizzazione(codice, definizione, [&](const char* r) {
         return pds::inizia(r, ca::CA_CLASSE, codice) && pds::lettera(r, ca::CA_SEGNO) == segno ? 1
                                                                                                : 0;
+    });
+}
+
+int fnLeggiCausaleSospesaSub(std::string_view codice, bool alternativa, char* definizione) {
+    return leggiPerPersonalizzazione(codice, definizione, [&](const char* r) {
+        if (!pds::inizia(r, ca::CA_CLASSE, codice)) return -1;
+        return pds::lettera(r, ca::CA_SEGNO) == '+' &&
+                       (pds::lettera(r, ca::CA_CATEGORIA) == CATEGORIA_ALTERNATIVA) == alternativa
+                   ? 1
+                   : 0;
     });
 }
 

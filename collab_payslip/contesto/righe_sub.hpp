@@ -42,6 +42,10 @@ void sbEliminaRighePersonalizzazioneTipoSub(CalcoloBustaSubContext* ctx, std::st
 // found, 0 not found (told) or the definitions cannot be opened (told).
 int fnLeggiCausalePersonalizzazioneSub(std::string_view codice, char* definizione);
 int fnLeggiCausalePersonalizzazioneTipoSub(std::string_view codice, char segno, char* definizione);
+// The first definition of a personalisation with sign '+' whose category is '3' (the item's
+// alternative definition) with `alternativa`, or is not '3' without: 1 found, 0 not found or the
+// definitions cannot be opened (both told).
+int fnLeggiCausaleSospesaSub(std::string_view codice, bool alternativa, char* definizione);
 // The definition of an item code into `definizione` (the definitions' record length), its amounts
 // in the payslip's currency: true when found.
 bool fnLeggiCausaleCodiceSub(int codice, char* definizione);

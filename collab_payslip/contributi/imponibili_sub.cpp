@@ -1,16 +1,22 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 
+#include <vector>
+
+#include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/testata/rapporti_persona_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -46,7 +52,76 @@ int sommaEsenzioneBusta(char* busta, void* dati) {
     return 1;
 }
 
+// The compensation of the year free of contributions and tax for an amateur sports worker, up
+// to 30 June 2023 (art. 69 c. 2 TUIR as it stood).
+const Dec FRANCHIGIA_SPORTIVI = Dec::daIntero(10000);
+
+// The compensation a numeric sheet carries: gross with the master's mark, else net of its
+// withholdings.
+Dec compensoNumerica(const char* numerica, bool lordo) {
+    namespace ns = pds::sub_numerica;
+    Dec compenso = pds::dec(numerica, ns::NS_COMPENSO);
+    if (!lordo)
+        compenso -= pds::dec(numerica, ns::NS_RITENUTE_INPS) +
+                    pds::dec(numerica, ns::NS_RITENUTE_COMPENSO_635) +
+                    pds::dec(numerica, ns::NS_RITENUTE_COMPENSO_209);
+    return compenso;
+}
+
+// The gross of an earlier payslip, or with `lordo` false its gross net of the withholdings (its
+// other data's "Ritenute Altri Enti N.1" among them): false when its other data cannot be read.
+bool compensoBusta(const char* busta, bool lordo, Dec& compenso) {
+    compenso = pds::dec(busta, sb::SB_TOTALE_LORDO);
+    if (lordo) return true;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), 1, 1) != 0) return false;
+    compenso -= pds::dec(busta, sb::SB_RITENUTE_INPS) + pds::dec(busta, sb::SB_RITENUTE_INAIL) +
+                pds::dec(altri.data(), pds::sub_abuste::SA_RITENUTE_ALTRI_ENTI);
+    return true;
+}
+
 }  // namespace
+
+int fnFranchigiaSportiviAnnoSub(const CalcoloBustaSubContext* ctx, Dec& franchigia) {
+    const char* a = ctx->anagrafica;
+    const char* b = ctx->busta;
+    franchigia = Dec{};
+    if (pds::lettera(a, sd::SD_FRANCHIGIA) != 'S') return 0;
+    const bool lordo = pds::lettera(a, sd::SD_FRANCHIGIA_LORDA) == 'S';
+    Dec f = FRANCHIGIA_SPORTIVI - pds::dec(a, sd::SD_ALTRI_COMPENSI);
+    // What the person's numeric sheets of the year carry, this collaborator's own among them: the
+    // payslips already on a sheet count there.
+    const int anno = pds::intero(a, sd::SD_ANNO);
+    bool letti = true;
+    const bool scorse = sbScorriRapportiPersonaSub("dip", a, true, [&](const char* rapporto) {
+            std::vector<char> numerica(LUNGHEZZA_RECORD, '\0');
+            if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+                    numerica.data(), anno, pds::intero(rapporto, sd::SD_CODICE), 1, 1) == 0)
+                f -= compensoNumerica(numerica.data(), lordo);
+        });
+    // The collaborator's earlier base payslips of the year, paid and not on the sheet yet.
+    const bool aperte = sbScorriBustePrecedentiSub(
+        b,
+        [&](const char* x) {
+            if (pds::lettera(x, sb::SB_GENERE) != 'B' || pds::lettera(x, sb::SB_AGGIORNATA) == 'S' ||
+                pds::data(x, sb::SB_DATA_PAGAMENTO) == 0)
+                return true;
+            Dec compenso;
+            letti = compensoBusta(x, lordo, compenso);
+            f -= compenso;
+            return letti;
+        },
+        true);
+    if (!scorse || !aperte || !letti) return 1;
+    franchigia = f;
+    return 0;
+}
+
+int fnFranchigiaContributiSub(const CalcoloBustaSubContext* ctx, Dec& franchigia) {
+    if (fnFranchigiaSportiviAnnoSub(ctx, franchigia) != 0) return 1;
+    if (franchigia.segno() < 0) franchigia = Dec{};
+    return 0;
+}
 
 int fnDataRiformaSportSub(int data) {
     return data >= core::numeroGiorno(2023, 7, 1) ? 1 : 0;
@@ -88,14 +163,25 @@ void sbInizializzaImponibiliBustaSub(CalcoloBustaSubContext* ctx) {
     ctx->esenteContributiSportivi = Dec{};
     if (principaleTipo5(ctx->busta)) return;
     char* b = ctx->busta;
-    if (fnSportivoFranchigiaContributiSub(ctx) != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La franchigia contributiva dei compensi sportivi pagati prima del "
-                            "1 luglio 2023 non e' ancora disponibile");
-        return;
-    }
     daCompenso(ctx, 1, sb::SB_IMPONIBILE_ARROTONDATO);
     pds::setDec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, pds::dec(b, sb::SB_IMPORTO_517));
+    // A sports worker paid before July 2023 whose master asks it bears contributions only on
+    // what passes the year's franchise.
+    if (fnSportivoFranchigiaContributiSub(ctx) != 0) {
+        Dec franchigia;
+        if (fnFranchigiaContributiSub(ctx, franchigia) != 0) {
+            sbRifiutaCalcoloSub(ctx,
+                                "Le schede numeriche o le buste precedenti dell'anno del "
+                                "collaboratore sportivo non sono leggibili per la franchigia");
+            return;
+        }
+        sbSottraiLog(ctx, 1, "", b, sb::SB_IMPONIBILE_ARROTONDATO, franchigia,
+                     "Franchigia esenzione netta");
+        if (pds::dec(b, sb::SB_IMPONIBILE_ARROTONDATO).segno() < 0)
+            sbAzzeraLog(ctx, 1, "", b, sb::SB_IMPONIBILE_ARROTONDATO);
+        const Dec resto = pds::dec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO) - franchigia;
+        pds::setDec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, resto.segno() < 0 ? Dec{} : resto);
+    }
     daCompenso(ctx, 0, sb::SB_IMPONIBILE_FISCALE);
     ctx->imponibileFiscaleNoTax = pds::dec(b, sb::SB_IMPORTO_517);
     daCompenso(ctx, 3, sb::SB_TOTALE_LORDO);

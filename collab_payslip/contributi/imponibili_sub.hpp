@@ -14,6 +14,17 @@ void sbInizializzaImponibiliBustaSub(CalcoloBustaSubContext* ctx);
 // contribution base, for the second).
 int fnSportivoFranchigiaSub(const CalcoloBustaSubContext* ctx);
 int fnSportivoFranchigiaContributiSub(const CalcoloBustaSubContext* ctx);
+// The sports franchise of the year still free before 1 July 2023, into `franchigia` (negative
+// when the year's compensation passed it; 0 without the master's mark that the franchise
+// applies): 10,000.00 less the other compensation of the master, less what the person's numeric
+// sheets of the year carry (this collaborator's and his other codes' in the company), less the
+// collaborator's earlier base payslips of the year paid and not on the sheet yet; amounts gross
+// with the master's mark, else net of their withholdings. 1 when a sheet walk or an earlier
+// payslip cannot be read (the franchise would be too large), else 0. The contribution and the tax
+// franchise both start from it.
+int fnFranchigiaSportiviAnnoSub(const CalcoloBustaSubContext* ctx, core::Dec& franchigia);
+// The franchise of the contributions: the one above, not below 0; 1 when it cannot be read.
+int fnFranchigiaContributiSub(const CalcoloBustaSubContext* ctx, core::Dec& franchigia);
 // 1 when the date (day number) is on or after 1 July 2023.
 int fnDataRiformaSportSub(int data);
 // A payment from 1 July 2023 of a collaborator moved to the sports regime of that day.

@@ -1,9 +1,12 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/imposta/rate_assistenza_fiscale_sub.hpp"
 
+#include <fmt/format.h>
+
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/causali/voci_sospese_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -32,6 +35,8 @@ namespace sa = pds::sub_abuste;
 namespace sc = pds::sub_dati_conguaglio;
 namespace sdi = pds::sub_ditte;
 namespace rcb = pds::riga_causale_busta;
+
+constexpr const char* ARCHIVIO_CAUSALI = "/usr/sub/base/causa";
 
 // The fixed rate between the lira and the euro.
 const Dec CAMBIO_LIRE_EURO = Dec::daScalato(193627000);
@@ -203,13 +208,58 @@ void sbArrotondaNettoSub(CalcoloBustaSubContext* ctx, int modo) {
 
 int sbTotaliCausaliSospeseSub(CalcoloBustaSubContext* ctx) {
     const char* a = ctx->anagrafica;
-    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) != 'S' &&
-        pds::lettera(a, sd::SD_SOSPENSIONE_DA_POSIZIONE) != 'S' &&
-        pds::lettera(a, sd::SD_ALTRE_RITENUTE_SOSPESE) != 'S')
-        return 0;
-    sbRifiutaCalcoloSub(ctx,
-                        "Le voci delle ritenute sospese del collaboratore non sono ancora "
-                        "disponibili");
+    const bool imposte = pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S';
+    const bool inps = pds::lettera(a, sd::SD_SOSPENSIONE_DA_POSIZIONE) == 'S';
+    const bool altre = pds::lettera(a, sd::SD_ALTRE_RITENUTE_SOSPESE) == 'S';
+    if (!imposte && !inps && !altre) return 0;
+    // The surtax instalments of the table; new items go after its last row.
+    Dec regionale, comunale;
+    int riga = 0;
+    for (; riga < NUMERO_RIGHE && codiceRiga(ctx, riga) > 0; ++riga) {
+        const char* r = ctx->righe[riga];
+        if (personalizzazioneInizia(r, "REGIO"))
+            regionale += val(r, rcb::RCB_IMPORTO_UNITARIO);
+        else if (personalizzazioneInizia(r, "COMUN"))
+            comunale += val(r, rcb::RCB_IMPORTO_UNITARIO);
+    }
+    {
+        isam::ArchivioAperto causali(ARCHIVIO_CAUSALI, 'r', 'm');
+        if (!causali) {
+            // Without the items the net would keep what the suspension leaves to the collaborator.
+            sbRifiutaCalcoloSub(ctx, fmt::format("Errore <{}> in apertura archivio: {}",
+                                                 causali.errore(), ARCHIVIO_CAUSALI));
+            return -causali.errore();
+        }
+    }
+    const char* b = ctx->busta;
+    const char* d = ctx->altriDati;
+    const auto positivo = [](Dec v) { return v.segno() > 0 ? v : Dec{}; };
+    if (imposte) {
+        Dec irpef = val(b, sb::SB_IRPEF_NETTA);
+        if (pds::lettera(b, sb::SB_CONGUAGLIO) != 'C') irpef += val(b, sb::SB_IMPOSTA_ALIQUOTA_PROPRIA);
+        fnInserisciCausaleSospesaSub(ctx, "IRPSOS", irpef, riga, sd::SD_SOSPESE_IMPOSTE_ALTERNATIVE);
+        fnInserisciCausaleSospesaSub(
+            ctx, "REGSOS",
+            regionale + positivo(val(b, sb::SB_SALDO_REGIONALE_TRATTENUTO)) +
+                positivo(val(d, sa::SA_DIFFERITO_REGIONALE_RESIDUA)),
+            riga, sd::SD_SOSPESE_IMPOSTE_ALTERNATIVE);
+        fnInserisciCausaleSospesaSub(
+            ctx, "COMSOS",
+            comunale + positivo(val(b, sb::SB_SALDO_COMUNALE_TRATTENUTO)) +
+                positivo(val(d, sa::SA_DIFFERITO_COMUNALE_RESIDUA)),
+            riga, sd::SD_SOSPESE_IMPOSTE_ALTERNATIVE);
+    }
+    if (inps)
+        fnInserisciCausaleSospesaSub(ctx, "INPSOS", val(b, sb::SB_RITENUTE_INPS), riga,
+                                     sd::SD_SOSPESE_CONTRIBUTI_ALTERNATIVE);
+    if (altre)
+        fnInserisciCausaleSospesaSub(
+            ctx, "ALTSOS",
+            arrotondato(pds::dec(d, sa::SA_PRIMO_IMPORTO_FASCIA, sa::PARTE_ENPALS_IVS) +
+                            pds::dec(d, sa::SA_PRIMO_IMPORTO_FASCIA, sa::PARTE_ENPALS_AGGIUNTIVO) -
+                            val(d, sa::SA_AGEVOLAZIONE_COLLABORATORE),
+                        0),
+            riga, sd::SD_SOSPESE_CONTRIBUTI_ALTERNATIVE);
     return 0;
 }
 

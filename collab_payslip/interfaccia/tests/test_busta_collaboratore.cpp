@@ -3851,5 +3851,40 @@ TEST_F(ConguaglioNoTax2006, DeduzioniDellAnnoNelConguaglioDiDicembre) {
     }
 }
 
+// The director's contributions suspended by his INPS position (a calamity's suspension) up to
+// June 2024: his March payslip (NuovaBustaCalcolataFinoAlNetto) withholds and declares the
+// 337.20 of separate management as before, and gives them back through "INPSOS": net 3,000.00 -
+// 337.20 - 548.76 + 337.20 = 2,451.24, rounded by the company to the euro: 2,451.00; saved with
+// its item. With the suspension ended in February the payslip is the plain one: 2,114.00.
+TEST_F(BustaCollaboratore, ContributiSospesiRestituitiNelNetto) {
+    prova::definizioneVoceNetto(321, "CONTRIBUTI INPS SOSPESI", "INPSOS", "+");
+    struct Caso {
+        int meseFine;
+        const char *voce, *netto;
+    } casi[] = {{2, "0", "2114"}, {6, "337.20", "2451"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.meseFine);
+        cambiaAnagrafica([&](char* a) {
+            pds::setTesto(a, sd::SD_SOSPENSIONE_DA_POSIZIONE, "S");
+            pds::setData(a, sd::SD_FINE_SOSPENSIONE, core::numeroGiorno(2024, c.meseFine, 1));
+        });
+        richiesta();
+        domandeGiorni = 0;
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("337.20"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(importo("INPSOS", '+'), dec(c.voce));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+    // The suspended payslip saved: the item goes with it.
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("cbuste").size(), 1U);
+    const char* voci = salvati.at("cbuste")[0].data();
+    EXPECT_EQ(pds::intero(voci, pds::sub_cbuste::SCB_CODICE, 0), 321);
+    EXPECT_EQ(pds::dec(voci, pds::sub_cbuste::SCB_IMPORTO, 0), dec("337.20"));
+    EXPECT_EQ(pds::dec(salvati.at("buste")[0].data(), sb::SB_NETTO_EURO), dec("2451"));
+}
+
 }  // namespace
 }  // namespace kal::collab

@@ -53,6 +53,16 @@ inline constexpr Campo SD_CODICE_DENUNCIA{"SD_CODICE_DENUNCIA", 1970, 4, TipoCam
 
 // 'X': the amount posted for a suspended contribution keeps the shared amount.
 inline constexpr Campo SD_2040{"SD_2040", 2040, 1, TipoCampo::Testo, 0};
+// 'X': the suspended IRPEF and surtax items ("IRPSOS", "REGSOS", "COMSOS", "ACCSOS") take their
+// alternative definition, the one of category '3'; the same byte at 2040 chooses so for the
+// suspended contributions ("INPSOS", "ALTSOS").
+inline constexpr Campo SD_SOSPESE_IMPOSTE_ALTERNATIVE{"SD_SOSPESE_IMPOSTE_ALTERNATIVE", 2039, 1,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo SD_SOSPESE_CONTRIBUTI_ALTERNATIVE{
+    "SD_SOSPESE_CONTRIBUTI_ALTERNATIVE", 2040, 1, TipoCampo::Testo, 0, "SD_2040"};
+// The last month of the suspension of the withholdings (the marks at 1722 to 1724).
+inline constexpr Campo SD_FINE_SOSPENSIONE{"SD_FINE_SOSPENSIONE", 265, 4, TipoCampo::Data, 0,
+                                           "SD_FINE_INDICATORE_1724"};
 
 // 'X': the withholdings are not taken off the fiscal taxable (with the mark at 1725).
 inline constexpr Campo SD_RITENUTE_DAL_LORDO{"SD_RITENUTE_DAL_LORDO", 170, 1, TipoCampo::Testo, 0};
@@ -325,7 +335,10 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_RIMBORSI_NEL_RICALCOLO,
                                   SD_ALIQUOTA_FISSA_NUMERICA,
                                   SD_NOME_COMUNE,
-                                  SD_LIMITE_BENEFIT};
+                                  SD_LIMITE_BENEFIT,
+                                  SD_SOSPESE_IMPOSTE_ALTERNATIVE,
+                                  SD_SOSPESE_CONTRIBUTI_ALTERNATIVE,
+                                  SD_FINE_SOSPENSIONE};
 
 // The index of the walk by year, letter and tax code (the people archives' second key).
 inline constexpr int CHIAVE_ANNO_CODICE_FISCALE = 1;

@@ -9,6 +9,15 @@ namespace kal::pds::sub_numerica {
 
 inline constexpr Campo NS_TIPO{"NS_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo NS_CODICE{"NS_CODICE", 2, 2, TipoCampo::Intero, 0};
+// The compensation of the year carried onto the sheet and two more of its withholdings (beside
+// the contributions at 104), which the sports franchise of the years before July 2023 takes off
+// that compensation when it counts amounts net of withholdings (no record says which withholding
+// each one is).
+inline constexpr Campo NS_COMPENSO{"NS_COMPENSO", 76, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_COMPENSO_209{"NS_RITENUTE_COMPENSO_209", 209, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_COMPENSO_635{"NS_RITENUTE_COMPENSO_635", 635, 7,
+                                                TipoCampo::Decimale, 5};
 // The separate-management contribution base and the collaborator's contributions of the year.
 inline constexpr Campo NS_IMPONIBILE_INPS{"NS_IMPONIBILE_INPS", 97, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_RITENUTE_INPS{"NS_RITENUTE_INPS", 104, 7, TipoCampo::Decimale, 5};
@@ -287,7 +296,10 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_PERCENTUALE_CREDITO,
                                   NS_BENEFIT_CONVENZIONALI,
                                   NS_BENEFIT_ESENTI,
-                                  NS_BENEFIT_REGOLATI};
+                                  NS_BENEFIT_REGOLATI,
+                                  NS_COMPENSO,
+                                  NS_RITENUTE_COMPENSO_209,
+                                  NS_RITENUTE_COMPENSO_635};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
