@@ -453,6 +453,7 @@ class BustaCollaboratore : public ::testing::Test {
         EXPECT_EQ(archiviBusta(), prima);
     }
     void secondaBustaConConguaglio(const std::string& richiesta);
+    void fondoSpettacolo2024();
     // The context of a second base payslip of that December (number 1) being entered.
     std::unique_ptr<CalcoloBustaSubContext> contestoSecondaBusta() {
         pds::setIntero(busta(), sb::SB_NUMERO, 1);
@@ -1603,6 +1604,25 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
 //   136.8395 -> 673.51; deduction 103.22 (as above); net IRPEF 570.29;
 //   net 3,000.00 - 275.70 - 570.29 = 2,154.01, rounded to the euro: 2,154.00.
 TEST_F(BustaCollaboratore, AttoreVersaAlFondoDelloSpettacolo) {
+    fondoSpettacolo2024();
+    collaboratore(Dec::daIntero(6000), true);
+    pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_IMPONIBILE_ENPALS), dec("3000"));
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_RITENUTE_ALTRI_ENTI), dec("275.70"));
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_CONTRIBUTI_AZIENDA_ENPALS), dec("714.30"));
+    EXPECT_EQ(campo(sbl::SBL_RITENUTE_ALTRI_ENTI), dec("275.70"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), Dec{});
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2724.30"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("673.51"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2154"));
+}
+
+// The entertainment workers' fund of 2024 for sector 1 (33 %, 9.19 % the worker's; additional
+// IVS 1 % above 55,008.00 a year; solidarity 0.50 %; ceiling 119,650.00).
+void BustaCollaboratore::fondoSpettacolo2024() {
     pds::Record settore(pds::tabae::tracciato);
     settore.setTesto(pds::tabae::TB_TIPO, "E");
     settore.setIntero(pds::tabae::TB_SETTORE, 1);
@@ -1621,19 +1641,6 @@ TEST_F(BustaCollaboratore, AttoreVersaAlFondoDelloSpettacolo) {
     fondo.setDec(pds::enpals::EN_LIMITE_ANNUO_AGGIUNTIVO, dec("119650"));
     testing::creaArchivio("enpals", "/usr/sub/base/enpals");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/enpals", fondo.immagine()), 0);
-    collaboratore(Dec::daIntero(6000), true);
-    pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
-    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
-    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
-    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_IMPONIBILE_ENPALS), dec("3000"));
-    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_RITENUTE_ALTRI_ENTI), dec("275.70"));
-    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_CONTRIBUTI_AZIENDA_ENPALS), dec("714.30"));
-    EXPECT_EQ(campo(sbl::SBL_RITENUTE_ALTRI_ENTI), dec("275.70"));
-    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), Dec{});
-    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2724.30"));
-    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("673.51"));
-    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
-    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2154"));
 }
 
 // The director's December payslip of 2024 makes the year-end adjustment, the company making it
@@ -3884,6 +3891,27 @@ TEST_F(BustaCollaboratore, ContributiSospesiRestituitiNelNetto) {
     EXPECT_EQ(pds::intero(voci, pds::sub_cbuste::SCB_CODICE, 0), 321);
     EXPECT_EQ(pds::dec(voci, pds::sub_cbuste::SCB_IMPORTO, 0), dec("337.20"));
     EXPECT_EQ(pds::dec(salvati.at("buste")[0].data(), sb::SB_NETTO_EURO), dec("2451"));
+}
+
+// The actor of AttoreVersaAlFondoDelloSpettacolo with his other withholdings suspended up to
+// June 2024: the fund's 275.70 are withheld and declared as before and go back to the net through
+// "ALTSOS" (his pension IVS share, no additional IVS, no relief): 2,154.01 + 275.70 = 2,429.71,
+// rounded by the company to the euro: 2,430.00.
+TEST_F(BustaCollaboratore, RitenuteDelFondoSospeseRestituiteNelNetto) {
+    fondoSpettacolo2024();
+    collaboratore(Dec::daIntero(6000), true);
+    prova::definizioneVoceNetto(323, "ALTRE RITENUTE SOSPESE", "ALTSOS", "+");
+    cambiaAnagrafica([](char* a) {
+        pds::setTesto(a, sd::SD_ALTRE_RITENUTE_SOSPESE, "S");
+        pds::setData(a, sd::SD_FINE_SOSPENSIONE, core::numeroGiorno(2024, 6, 30));
+    });
+    pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_RITENUTE_ALTRI_ENTI), dec("275.70"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
+    EXPECT_EQ(importo("ALTSOS", '+'), dec("275.70"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2430"));
 }
 
 }  // namespace
