@@ -99,6 +99,15 @@ void scriviFileEsempio(const std::string& esempio, std::string& file, std::strin
     xml = contenuto(file);
 }
 
+std::string elementoXml(const std::string& testo, const std::string& nome, std::size_t da) {
+    const std::string apre = "<" + nome + ">";
+    const auto inizio = testo.find(apre, da);
+    if (inizio == std::string::npos) return {};
+    const auto fine = testo.find("</" + nome + ">", inizio);
+    if (fine == std::string::npos) return {};
+    return testo.substr(inizio + apre.size(), fine - inizio - apre.size());
+}
+
 void verificaSchemaUniemens(const std::string& esempio, const std::string& file) {
     const std::string schema =
         std::string(std::getenv("KAL_ORIGINE_SORGENTI")) + "/schemas/uniemens/UniEMENSind.xsd";

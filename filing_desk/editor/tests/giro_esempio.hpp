@@ -3,6 +3,7 @@
 // 2024 computed by the desk, then, after the test's edit, the UniEmens file written by the sample
 // tool and checked against INPS's schema. Each step fails the calling test through gtest.
 
+#include <cstddef>
 #include <string>
 
 namespace kal::desk::editor::prova {
@@ -22,6 +23,10 @@ void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::strin
 // month was computed for): its path in `file` and its text in `xml`.
 void scriviFileEsempio(const std::string& esempio, std::string& file, std::string& xml,
                        int ditta = 0);
+
+// The text of the first element `nome` of `testo` from `da` on, between its tags; empty when
+// there is none.
+std::string elementoXml(const std::string& testo, const std::string& nome, std::size_t da = 0);
 
 // The file passes INPS's schema (xmllint); otherwise the test fails with its messages.
 void verificaSchemaUniemens(const std::string& esempio, const std::string& file);
