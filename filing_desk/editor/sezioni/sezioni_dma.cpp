@@ -163,11 +163,13 @@ DefinizioneSezione definizionePeriodoMese() {
                     .indice = 0,
                     .campo = "DM2_E0DATAINIZ",
                     .etichetta = "Giorno inizio",
+                    .tipoInput = TIPO_DATA,
                     .aiuto = "305"},
                    {.tipo = INPUT,
                     .indice = 1,
                     .campo = "DM2_E0DATAFINE",
                     .etichetta = "Giorno fine",
+                    .tipoInput = TIPO_DATA,
                     .aiuto = "306"},
                    {.tipo = INPUT,
                     .indice = 11,
@@ -195,6 +197,7 @@ DefinizioneSezione definizionePeriodoMese() {
                     .indice = 4,
                     .campo = "DM2_E0DAFINECAL",
                     .etichetta = "Data fine beneficio calamit\xE0",
+                    .tipoInput = TIPO_DATA,
                     .aiuto = "309"}};
     return d;
 }
@@ -443,6 +446,7 @@ DefinizioneSezione definizionePrevCompl() {
                     .indice = 8,
                     .campo = "DM1_D0DATATFR",
                     .etichetta = "Giorno opzione TFR",
+                    .tipoInput = TIPO_DATA,
                     .aiuto = "304"},
                    {.tipo = ControlloDati::Tipo::Input,
                     .indice = INPUT_TIPO_ISCRIZIONE,

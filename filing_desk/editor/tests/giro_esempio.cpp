@@ -35,12 +35,14 @@ std::string contenuto(const std::string& percorso) {
 
 namespace {
 
-// The desk's computation of March 2024 for the company, then its first employee record.
-void calcolaMese(const std::string& esempio, int ditta, std::string& lavoratore) {
+// The desk's computation of March 2024 for the company's declarations of the kind (employees "D",
+// public employees "I"), then the first record of that kind's month ("DC", "IC").
+void calcolaMese(const std::string& esempio, int ditta, std::string& lavoratore, char tipo) {
     { std::ofstream(esempio + "/home/ditte.lst") << ditta << "\n"; }
     ASSERT_EQ(esegui("QT_QPA_PLATFORM=offscreen " + std::string(KAL_DESK) + " --radice " + esempio +
                      " --opk KalFilingDesk.cLavMenTe --ditte " + esempio +
-                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024"
+                     "/home/ditte.lst --campo TMPSESS=C --campo TMPTIPCE=" + std::string(1, tipo) +
+                     " --campo TMPANNO=2024"
                      " --campo TMPMESE=3 --campo TMPALMES=3 > /dev/null"),
               0);
     env::impostaRadiceProgrammi(esempio);
@@ -52,9 +54,10 @@ void calcolaMese(const std::string& esempio, int ditta, std::string& lavoratore)
     ASSERT_TRUE(mtele.OpenTable("/usr/lav/" + std::string(cartella) + "/mtele", 1, 1, 0));
     toolbox::AISRecord r(*pds::trovaTracciato("mtele"));
     r.ImpostaNumeroArchivio(mtele.NumeroArchivio());
-    pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, "DC");
+    const std::string corrente = std::string(1, tipo) + "C";
+    pds::setTesto(r.Dati(), pds::mtele::MTTR_PER, corrente);
     for (int s = r.Requery(); s == 0 && lavoratore.empty(); s = r.MoveNext())
-        if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, "DC")) lavoratore = r.Buffer();
+        if (pds::inizia(r.Buffer(), pds::mtele::MTTR_PER, corrente)) lavoratore = r.Buffer();
     ASSERT_FALSE(lavoratore.empty());
 }
 
@@ -62,11 +65,12 @@ void calcolaMese(const std::string& esempio, int ditta, std::string& lavoratore)
 
 void preparaMeseEsempio(const std::string& esempio, std::string& lavoratore) {
     ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio + " > /dev/null"), 0);
-    calcolaMese(esempio, 1, lavoratore);
+    calcolaMese(esempio, 1, lavoratore, 'D');
 }
 
 #if defined(KAL_BUSTA_MESE)
-void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::string& lavoratore) {
+void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::string& lavoratore,
+                               char tipo) {
     ASSERT_EQ(esegui(std::string(KAL_DATI_ESEMPIO) + " --radice " + esempio +
                      " --senza-buste-calcolate > /dev/null"),
               0);
@@ -77,7 +81,7 @@ void preparaMeseDittaCalcolata(const std::string& esempio, int ditta, std::strin
                      " --anno 2024 --mese 3 --lotto 2 > " + esempio + "/lotto.txt 2>&1"),
               0)
         << contenuto(esempio + "/lotto.txt");
-    calcolaMese(esempio, ditta, lavoratore);
+    calcolaMese(esempio, ditta, lavoratore, tipo);
 }
 #endif
 
@@ -93,6 +97,15 @@ void scriviFileEsempio(const std::string& esempio, std::string& file, std::strin
     ASSERT_NE(inizio, std::string::npos) << testo;
     file = testo.substr(inizio + 15, testo.find('\n', inizio) - inizio - 15);
     xml = contenuto(file);
+}
+
+std::string elementoXml(const std::string& testo, const std::string& nome, std::size_t da) {
+    const std::string apre = "<" + nome + ">";
+    const auto inizio = testo.find(apre, da);
+    if (inizio == std::string::npos) return {};
+    const auto fine = testo.find("</" + nome + ">", inizio);
+    if (fine == std::string::npos) return {};
+    return testo.substr(inizio + apre.size(), fine - inizio - apre.size());
 }
 
 void verificaSchemaUniemens(const std::string& esempio, const std::string& file) {

@@ -35,14 +35,6 @@ namespace {
 
 constexpr int32_t DITTA_LIRICA = 6;
 
-// The element's text between its tags in `testo`, from `da`; empty when it is not there.
-std::string elemento(const std::string& testo, const std::string& nome, std::size_t da = 0) {
-    const auto inizio = testo.find("<" + nome + ">", da);
-    if (inizio == std::string::npos) return {};
-    const auto valore = inizio + nome.size() + 2;
-    return testo.substr(valore, testo.find("</" + nome + ">", valore) - valore);
-}
-
 TEST(GiroFileSportSpettacolo, LaRetribuzioneSpecialeInseritaArrivaNelFileValido) {
     desk::prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
@@ -117,15 +109,15 @@ TEST(GiroFileSportSpettacolo, LaRetribuzioneSpecialeInseritaArrivaNelFileValido)
     ASSERT_NE(mese, std::string::npos) << "the worker's entertainment rows";
     const std::string righe =
         xml.substr(mese, xml.find("</DatiMeseSportSpet>", mese) - mese);
-    const std::string ordinaria = elemento(righe, "RetribuzioneOrdinaria");
-    EXPECT_EQ(elemento(ordinaria, "NumGiorniLavorati"), "26") << righe;
-    EXPECT_EQ(elemento(ordinaria, "ImpRetrOrdinaria"), "2380") << righe;
-    EXPECT_EQ(elemento(ordinaria, "DataInizio"), "2024-03-01") << righe;
-    const std::string speciale = elemento(righe, "RetribuzioneSpeciale");
-    EXPECT_EQ(elemento(speciale, "CausaleRetrSpec"), "GR") << righe;
-    EXPECT_EQ(elemento(speciale, "ImpRetrSpec"), "150") << righe;
-    EXPECT_EQ(elemento(speciale, "DataInizio"), "2024-03-01") << righe;
-    EXPECT_EQ(elemento(speciale, "DataFine"), "2024-03-31") << righe;
+    const std::string ordinaria = prova::elementoXml(righe, "RetribuzioneOrdinaria");
+    EXPECT_EQ(prova::elementoXml(ordinaria, "NumGiorniLavorati"), "26") << righe;
+    EXPECT_EQ(prova::elementoXml(ordinaria, "ImpRetrOrdinaria"), "2380") << righe;
+    EXPECT_EQ(prova::elementoXml(ordinaria, "DataInizio"), "2024-03-01") << righe;
+    const std::string speciale = prova::elementoXml(righe, "RetribuzioneSpeciale");
+    EXPECT_EQ(prova::elementoXml(speciale, "CausaleRetrSpec"), "GR") << righe;
+    EXPECT_EQ(prova::elementoXml(speciale, "ImpRetrSpec"), "150") << righe;
+    EXPECT_EQ(prova::elementoXml(speciale, "DataInizio"), "2024-03-01") << righe;
+    EXPECT_EQ(prova::elementoXml(speciale, "DataFine"), "2024-03-31") << righe;
     prova::verificaSchemaUniemens(esempio, file);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
 #include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_cf.hpp"
@@ -263,6 +264,41 @@ TEST_F(AmmortamentiDma, NessunaRigaSelezionataDopoNuovaOEliminazione) {
     EXPECT_EQ(s.Elenco(0).lista->RowCount(), 3);
     EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), 0);
     EXPECT_NE(teleR->Campo("TMPBROWSE")->Valore(), dopoNuova);
+}
+
+// A change confirmed on row 3 of 3 reloads the list with row 3 selected again, and leaves the
+// list's mark as it was; a change given up changes nothing either.
+TEST_F(AmmortamentiDma, UnaModificaRiselezionaLaSuaRiga) {
+    testing::creaArchivio(
+        pds::tabdma::tracciato, "/usr/lav/base/tabdma",
+        {testing::rigaTabDma("C", 2, "1", "CPDEL"), testing::rigaTabDma("P", 41, "", "RISCATTO")});
+    ucDmaAmmortamento s;
+    a.ospita(s, *teleR);
+    const std::string prima = teleR->Campo("TMPBROWSE")->Valore();
+    for (const bool conferma : {true, false}) {
+        SCOPED_TRACE(conferma ? "confermata" : "annullata");
+        s.Elenco(0).lista->SelectRow(3);
+        int aperti = 0;
+        finestreSezioni().eseguiDialogo = [&aperti, conferma](DialogoRiga& d) {
+            ++aperti;
+            EXPECT_EQ(d.Record()->Campo("DMB_F1PROG")->Intero(), 3);
+            prova::digita(d.Input(3), "41");
+            prova::digita(d.Input(9), conferma ? "125.00" : "99.00");
+            if (conferma)
+                d.Conferma();
+            else
+                d.Annulla();
+        };
+        s.Elenco(0).ButtonClick("Modifica");
+        EXPECT_EQ(aperti, 1);
+        EXPECT_EQ(s.Elenco(0).lista->RowCount(), 3);
+        EXPECT_EQ(s.Elenco(0).lista->SelectedRow(), 3);
+        EXPECT_EQ(teleR->Campo("TMPBROWSE")->Valore(), prima);
+        auto r = a.vuoto(21);
+        r->ImpostaBuffer(s.Elenco(0).lista->BufferRiga(3));
+        EXPECT_EQ(r->Campo("DMB_F1IMPORTO")->Decimale().testo(2), "125.00")
+            << "the confirmed change is stored, the one given up leaves it";
+    }
 }
 
 // The period of the month of a public employee, March 2024: the last day not before the first,

@@ -387,6 +387,8 @@ TEST(AltreGestioniDma, Controlli) {
          {}, -1, 0},
         {"credito con un codice pensionistico", {{"DM2_E0CASSACRED", "7"}},
          {{2, "Codice gestione (Gestione credito): valore non valido"}}, 11, 0},
+        {"credito con il codice dell'ENAM", {{"DM2_E0CASSACRED", "40"}},
+         {{2, "Codice gestione (Gestione credito): valore non valido"}}, 11, 0},
         {"aderente ignoto", {{"DM2_GCREADE", "3"}},
          {{2, "Codice aderenti credito: valore non valido"}}, 2, 0},
         {"ENPDEP ed ENAM scambiati", {{"DM2_E0CASSAENPD", "40"}, {"DM2_E0CASSAENAM", "30"}},
