@@ -14,6 +14,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/exenpdet.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/os/cartella_privata.hpp"
 #include "platform/ui/c_mouse_pointer.hpp"
 #include "platform/ui/kal_display.hpp"
 
@@ -56,9 +57,14 @@ ucEnpDatiAzienda::ucEnpDatiAzienda() : SectionFrame(definizione()) {
     collegaAiuto();
 }
 
-// The reconciliation archive of the last computation goes with the section.
+// The reconciliation archive of the last computation goes with the section, and its folder with
+// it (left in place only when something else was put there).
 ucEnpDatiAzienda::~ucEnpDatiAzienda() {
     if (!percorso_.empty()) fnCancellaFileArchivio(percorso_);
+    if (!cartella_.empty()) {
+        std::error_code e;
+        std::filesystem::remove(cartella_, e);
+    }
 }
 
 void ucEnpDatiAzienda::sbCalcolaImportoDaVersare() {
@@ -66,10 +72,11 @@ void ucEnpDatiAzienda::sbCalcolaImportoDaVersare() {
     puntatore.Pointer(11);
     const toolbox::AISRecord* azienda = IUCGest_Record();
     const auto scrivi = routineEditor().ExEnpals_fnFileQuadraturaScriviW32;
-    const std::string percorso =
-        fnPercorsoArchivioQuadratura(IUCGest_ClsChildApp(), ARCHIVIO_QUADRATURA);
-    if (azienda == nullptr || scrivi == nullptr || percorso.empty()) return;
-    percorso_ = percorso;
+    if (azienda == nullptr || scrivi == nullptr) return;
+    if (cartella_.empty())
+        cartella_ = os::fnCreaCartellaUnica(std::string(ARCHIVIO_QUADRATURA) + "_");
+    if (cartella_.empty()) return;
+    percorso_ = cartella_ + "/" + ARCHIVIO_QUADRATURA;
     // Made afresh from the empty template each time, so that no computation adds to the last.
     if (!fnCancellaFileArchivio(percorso_)) return;
     if (!copia(std::string(MODELLO_DETTAGLI) + ".dat", percorso_ + ".dat") ||
@@ -80,8 +87,8 @@ void ucEnpDatiAzienda::sbCalcolaImportoDaVersare() {
     scrivi(percorso_.c_str(), codiceAzienda(), periodo.anno, periodo.mese,
            periodo.posizione.c_str(), importo.data());
     KalDisplay(DISPLAY_IMPORTO)
-        ->setText(QString::fromStdString(fnImportoQuadraturaVisto(
-            core::Dec::carica(importo.data(), LUNGHEZZA_IMPORTO), false)));
+        ->setText(QString::fromStdString(
+            fnImportoQuadraturaVisto(core::Dec::carica(importo.data(), LUNGHEZZA_IMPORTO), false)));
 }
 
 void ucEnpDatiAzienda::cmdQuadratura_Click() {

@@ -2,9 +2,12 @@
 // ucEnpDatiAzienda ("Dati azienda" of the entertainment and sports declaration): the company's
 // name and tax code, shown only, and the amount the company owes for the month ("Importo da
 // versare"). The amount is recomputed on every show and refresh: the empty detail template is
-// copied to the section's reconciliation archive "exenpvis" in the work folder and the engine
-// totals the month's detail rows of the position into it, worker by worker. "&Quadratura" lists
-// that archive as the last computation left it; the archive goes with the section.
+// copied to the section's reconciliation archive "exenpvis" and the engine totals the month's
+// detail rows of the position into it, worker by worker. "&Quadratura" lists that archive as the
+// last computation left it. The archive lives in a folder of a unique name in the user's private
+// temporary folder, made by the section's first computation, so that two consultants (or two
+// editors of one) showing the company at once never write into each other's archive; archive and
+// folder go with the section.
 
 #include <QPushButton>
 #include <string>
@@ -31,6 +34,7 @@ class ucEnpDatiAzienda : public SectionFrame {
     void cmdQuadratura_Click();
 
     QPushButton* cmdQuadratura_ = nullptr;
+    std::string cartella_;
     std::string percorso_;
 };
 

@@ -38,6 +38,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/modelli.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/os/cartella_privata.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "testing/archivi_prova.hpp"
@@ -191,7 +192,36 @@ TEST_F(DatiAziendaEnpals, ImportoDaVersareDelMeseEDellaPosizione) {
         }
         EXPECT_FALSE(std::filesystem::exists(env::percorsoReale(archivio + ".dat")));
         EXPECT_FALSE(std::filesystem::exists(env::percorsoReale(archivio + ".idx")));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(archivio).parent_path()));
     }
+}
+
+// Two editors showing the company at once each total into an archive of their own, in a folder
+// of a unique name in the user's private temporary folder, and each takes its folder away.
+TEST_F(DatiAziendaEnpals, OgniSezioneHaLaSuaQuadraturaNellaCartellaPrivata) {
+    testing::PromptScriptato prompt;
+    tuttiIMesi();
+    std::string primo, secondo;
+    {
+        auto s1 = ospita();
+        auto s2 = ospita();
+        ASSERT_NE(s1, nullptr);
+        ASSERT_NE(s2, nullptr);
+        primo = enp(s1).PercorsoQuadratura();
+        secondo = enp(s2).PercorsoQuadratura();
+        ASSERT_FALSE(primo.empty());
+        EXPECT_NE(primo, secondo);
+        const std::filesystem::path cartella = std::filesystem::path(primo).parent_path();
+        EXPECT_EQ(cartella.parent_path().string(), os::fnCartellaTemporaneaPrivata());
+        EXPECT_EQ(cartella.filename().string().rfind("exenpvis_", 0), 0u);
+        EXPECT_EQ(std::filesystem::path(primo).filename().string(), "exenpvis");
+        EXPECT_EQ(contaRighe(primo), 2);
+        EXPECT_EQ(contaRighe(secondo), 2);
+        s1.reset();
+        EXPECT_FALSE(std::filesystem::exists(cartella));
+        EXPECT_EQ(contaRighe(secondo), 2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(secondo).parent_path()));
 }
 
 TEST_F(DatiAziendaEnpals, SenzaModelloLImportoResta) {
