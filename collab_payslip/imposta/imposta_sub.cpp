@@ -1,5 +1,9 @@
 #include "collab_payslip/imposta/imposta_sub.hpp"
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -10,10 +14,12 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/busta_secondaria_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -32,6 +38,8 @@ namespace sa = pds::sub_abuste;
 namespace sc = pds::sub_dati_conguaglio;
 
 constexpr int SEZIONE_FISCALE = 0;
+// The log section of the reductions of the taxable.
+constexpr int SEZIONE_RIDUZIONI = 30;
 // The log sections of the month's IRPEF bonus and tax-wedge bonus.
 constexpr int SEZIONE_BONUS_IRPEF = 6;
 constexpr int SEZIONE_BONUS_CUNEO = 47;
@@ -63,7 +71,34 @@ Dec impostaProgressiva(const CalcoloBustaSubContext* ctx, Dec imponibile, int me
     return imposta;
 }
 
+// A flag of the payslip back to blank, unless it is already.
+void pulisci(char* b, const pds::Campo& c) {
+    if (const char v = pds::lettera(b, c); v != ' ' && v != '\0') pds::setLettera(b, c, ' ');
+}
+
+void azzera(char* b, const pds::Campo& c) {
+    if (!val(b, c).zero()) pds::setDec(b, c, Dec{});
+}
+
 }  // namespace
+
+void sbQuoteMensiliLogSub(CalcoloBustaSubContext* ctx, char* busta, const char* anagrafica,
+                          const pds::Campo& importo, Dec& quota, int registra, int lascia) {
+    quota = perc(val(busta, importo), val(anagrafica, sd::SD_PERCENTUALE_REDDITO_3));
+    if (quota.zero()) return;
+    if (lascia != 0) return;
+    if (registra == 0) {
+        pds::setDec(busta, importo, val(busta, importo) - quota);
+        return;
+    }
+    int sezione = SEZIONE_RIDUZIONI;
+    sbCodiceLogConguaglioDifferito(ctx, sezione);
+    const std::string etichetta = fmt::format(
+        "Imponibile fiscale busta {} {:04d} {}{}", fnNomeMeseSub(pds::intero(busta, sb::SB_MESE)),
+        pds::intero(busta, sb::SB_ANNO), pds::lettera(busta, sb::SB_GENERE),
+        pds::intero(busta, sb::SB_NUMERO));
+    sbSottraiLog(ctx, sezione, "&", busta, importo, quota, etichetta + " - Percentuale");
+}
 
 int sbCompensaCreditoImpostaSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
@@ -127,11 +162,26 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + indennita;
         }
     }
-    if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero() || !val(b, sb::SB_RIDUZIONE).zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La tassazione separata e le riduzioni d'imposta del "
-                            "collaboratore non sono ancora disponibili");
-        return;
+    // Separately taxed income bears its own tax; without it the host's data of a separate
+    // taxation no longer apply.
+    if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero()) {
+        sbContributiTassazioneSeparataSub(ctx, altriDati);
+        sbImpostaTassazioneSeparataSub(ctx);
+    } else {
+        for (const pds::Campo* c : {&sb::SB_TASSAZIONE_SEPARATA, &sb::SB_TIPO_TASSAZIONE_SEPARATA})
+            pulisci(b, *c);
+        azzera(b, sb::SB_SECONDA_IMPOSTA_TASSAZIONE_SEPARATA);
+        if (pds::intero(b, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA) != 0)
+            pds::setIntero(b, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA, 0);
+    }
+    // The tax reduction of the third parties' items.
+    if (!val(b, sb::SB_RIDUZIONE).zero()) {
+        sbRiduzioneSub(ctx);
+        if (ctx->motivoRifiuto[0] != '\0') return;
+    } else {
+        for (const pds::Campo* c :
+             {&sb::SB_RIDUZIONE, &sb::SB_RIDUZIONE_DA_TABELLA, &sb::SB_RIDUZIONE_USATA})
+            azzera(b, *c);
     }
     // A second payslip of the month is taxed on the month's whole taxable, less the tax the
     // earlier payslip bore.
@@ -144,12 +194,18 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + precedente.imponibile;
         }
     }
+    // A collaborator whose IRPEF is suspended gets the taxable of the month, no tax.
+    Dec quota;
+    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S') {
+        sbQuoteMensiliLogSub(ctx, b, a, sb::SB_IMPONIBILE_FISCALE, quota, 1, 0);
+        sbArrotondaTotaliBustaSub(ctx);
+        return;
+    }
     const bool riforma = fnSportivoRiformaSub(ctx) != 0;
-    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' ||
-        (!riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S')) {
+    if (!riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S') {
         sbRifiutaCalcoloSub(ctx,
-                            "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
-                            "collaboratore non sono ancora disponibili");
+                            "L'imposta dei compensi sportivi del collaboratore pagati prima "
+                            "del 1 luglio 2023 non e' ancora disponibile");
         return;
     }
     // The No Tax deductions of the years up to 2006.
@@ -169,8 +225,10 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbCausaleDetrazioniRapportiPrecedentiSub(ctx, false);
         if (ctx->motivoRifiuto[0] != '\0') return;
     }
-    // The sports workers' yearly allowance leaves the taxable income first.
+    // The sports workers' yearly allowance leaves the taxable income first; the share of the
+    // taxable that is not collaboration income proper goes next.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
+    sbQuoteMensiliLogSub(ctx, b, a, sb::SB_IMPONIBILE_FISCALE, quota, 1, 0);
     if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() < 0) {
         ctx->eccedenzaFiscale = -val(b, sb::SB_IMPONIBILE_FISCALE);
         sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);
