@@ -24,6 +24,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
 #include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
@@ -3848,6 +3849,159 @@ TEST_F(ConguaglioNoTax2006, DeduzioniDellAnnoNelConguaglioDiDicembre) {
         // The adjustment payslip carries no month's No Tax item.
         EXPECT_EQ(importo("NOTAX "), Dec{});
         EXPECT_EQ(importo("FNOTAX"), Dec{});
+    }
+}
+
+// The director's March 2024 with 2,000.00 of 2023 fees paid in arrears among his standing items
+// (separately taxed, fiscal code '2'), beside the 3,000.00 fee; his incomes of 2022 and 2023 in
+// his master, the year's fixed rate in his numeric sheet. With contributions on the arrears:
+//   contribution base 3,000.00 + 2,000.00 = 5,000.00, director 5,000.00 x 11.24 % = 562.00,
+//   company 5,000.00 x 22.48 % = 1,124.00; the arrears' share 2,000.00 x 11.24 % = 224.80 goes
+//   back to the ordinary taxable: 3,000.00 - 562.00 + 224.80 = 2,662.80, taxed as without the
+//   arrears (651.98 - 103.22 = 548.76); the arrears less their contributions, 1,775.20, bear:
+//   - incomes 30,000.00 and 34,000.00 (art. 21 TUIR: half the two years' income, 32,000.00, on
+//     the 2024 brackets twelve times the month's: 27,999.96 x 23 % = 6,439.9908 + 4,000.04 x
+//     35 % = 1,400.014 -> 7,840.0048, 24.500015 %): 1,775.20 x 24.500015 % = 434.92; net
+//     5,000.00 - 562.00 - 548.76 - 434.92 = 3,454.32 -> 3,454.00;
+//   - no incomes of those years: the first bracket's 23 %: 408.296 -> 408.30; net 3,480.94 ->
+//     3,481.00;
+//   - a rate of 20 % fixed on the numeric sheet: 355.04; net 3,534.20 -> 3,534.00.
+// Arrears without contributions (code '0'): contributions 3,000.00 x 11.24 % = 337.20, none on
+//   the arrears; taxable 2,662.80 as above; 2,000.00 x 24.500015 % = 490.00; net 5,000.00 -
+//   337.20 - 548.76 - 490.00 = 3,624.04 -> 3,624.00.
+// The rate the callers outside the window read back for the payslip: the fixed one, the table's
+// first without incomes, else the one the payslip's tax bore (434.92 / 1,775.20 = 24.49977 %).
+TEST_F(BustaCollaboratore, ArretratiATassazioneSeparataAllAliquotaMedia) {
+    struct Caso {
+        const char *previdenziale, *anno1, *anno2, *fissata;
+        const char *ritenute, *contributi, *medio, *imposta, *netto, *aliquota;
+    } casi[] = {
+        {"1", "30000", "34000", "0", "562", "224.80", "32000", "434.92", "3454", "24.49977"},
+        {"1", "0", "0", "0", "562", "224.80", "0", "408.30", "3481", "23"},
+        {"1", "30000", "34000", "20", "562", "224.80", "32000", "355.04", "3534", "20"},
+        {"0", "30000", "34000", "0", "337.20", "0", "32000", "490", "3624", "24.5"},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("causa", "/usr/sub/base/causa");
+        definizioneCausale(210, "ARRETRATI ANNO 2023", "2", c.previdenziale);
+        vociFisseAnagrafica({{210, "2000"}});
+        cambiaAnagrafica([&](char* a) {
+            pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_1, dec(c.anno1));
+            pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_2, dec(c.anno2));
+        });
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), ns::NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA, dec(c.fissata));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("5000")) << c.anno1 << c.fissata;
+        EXPECT_EQ(campo(sb::SB_REDDITO_TASSAZIONE_SEPARATA), dec("2000"));
+        EXPECT_EQ(pds::intero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA), 2024);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec(c.ritenute));
+        EXPECT_EQ(campo(sb::SB_CONTRIBUTI_TASSAZIONE_SEPARATA), dec(c.contributi));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(campo(sb::SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA), dec(c.medio));
+        EXPECT_EQ(campo(sb::SB_IMPOSTA_TASSAZIONE_SEPARATA), dec(c.imposta));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        char aliquota[7];
+        std::memset(aliquota, 'Z', sizeof aliquota);
+        EXPECT_EQ(fnCalcolaAliquotaTassazioneSeparata(busta(), AZIENDA, 1, aliquota), 0);
+        EXPECT_EQ(Dec::carica(aliquota, 7), dec(c.aliquota)) << c.anno1 << c.fissata;
+    }
+    // A payslip with no year of separate taxation has no rate.
+    pds::setIntero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA, 0);
+    char aliquota[7];
+    EXPECT_EQ(fnCalcolaAliquotaTassazioneSeparata(busta(), AZIENDA, 1, aliquota), 0);
+    EXPECT_EQ(Dec::carica(aliquota, 7), Dec{});
+}
+
+// The 2024 record of the tax table with the monthly limits of its brackets (up to 2,333.33,
+// 4,166.67, then the rest).
+void limitiMensiliScaglioni2024() {
+    isam::ArchivioAperto detraz("/usr/base/detraz", 'u', 'a');
+    std::vector<char> r(static_cast<std::size_t>(detraz.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), dz::DZ_TIPO, "I");
+    pds::setIntero(r.data(), dz::DZ_ANNO, 2024);
+    ASSERT_EQ(detraz.leggiEsatto(r), 0);
+    const char* inferiori[] = {"0", "2333.34", "4166.68"};
+    const char* superiori[] = {"2333.33", "4166.67", "999999999"};
+    for (int k = 0; k < 3; ++k) {
+        pds::setDec(r.data(), dz::DZ_LIMITE_INFERIORE, dec(inferiori[k]), k);
+        pds::setDec(r.data(), dz::DZ_LIMITE_MENSILE, dec(superiori[k]), k);
+    }
+    ASSERT_EQ(detraz.riscrivi(r), 0);
+}
+
+// The director's March 2024 with 500.00 of fees he passes on to a third party ("TERZI", taxable,
+// no contributions) among his standing items:
+//   gross 3,500.00; contributions on the fee alone 337.20; taxable 3,500.00 - 337.20 =
+//   3,162.80: 536.6659 + 829.47 x 35 % = 290.3145 -> 826.98, less 103.22 = 723.76; the taxable
+//   falls in the second monthly bracket (2,333.34 to 4,166.67, 35 %): the items' reduction
+//   500.00 x 35 % = 175.00;
+//   - none used yet: the table's reduction 175.00, IRPEF 723.76, net 3,500.00 - 337.20 - 723.76 =
+//     2,439.04 -> 2,439.00;
+//   - 100.00 used (the host's): 175.00 - 100.00 = 75.00 left, IRPEF 723.76 - 100.00 = 623.76,
+//     net 2,539.04 -> 2,539.00.
+// Third parties' items subject to contributions stop the payslip.
+TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
+    limitiMensiliScaglioni2024();
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
+    vociFisseAnagrafica({{220, "500"}});
+    struct Caso {
+        const char *usata, *tabella, *irpef, *netto;
+    } casi[] = {{"0", "175", "723.76", "2439"}, {"100", "75", "623.76", "2539"}};
+    for (const Caso& c : casi) {
+        richiesta();
+        pds::setDec(busta(), sb::SB_RIDUZIONE_USATA, dec(c.usata));
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3162.80")) << c.usata;
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("826.98"));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE), dec("500"));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec(c.tabella));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE_USATA), dec(c.usata));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "1", "TERZI");
+    richiesta();
+    prompt_.atteso(GenereMessaggio::Errore, "voci di terzi soggette a contributi");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A collaborator whose IRPEF is suspended: the tax body gives the month's taxable, 3,000.00 less
+// the 337.20 withheld = 2,662.80, and no tax; a tenth of his income not being collaboration
+// income proper, that share (266.28) leaves the taxable: 2,396.52.
+TEST_F(BustaCollaboratore, IrpefSospesaSoloImponibile) {
+    struct Caso {
+        const char *percentuale, *imponibile;
+    } casi[] = {{"0", "2662.80"}, {"10", "2396.52"}};
+    for (const Caso& c : casi) {
+        cambiaAnagrafica([&](char* a) {
+            pds::setLettera(a, sd::SD_IRPEF_SOSPESA, 'S');
+            pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec(c.percentuale));
+        });
+        richiesta();
+        auto ctx = std::make_unique<CalcoloBustaSubContext>();
+        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
+        char* b = ctx->busta;
+        pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec("3000"));
+        pds::setDec(b, sb::SB_RITENUTE_INPS, dec("337.20"));
+        pds::setDec(b, sb::SB_IRPEF_LORDA, dec("651.98"));
+        pds::setDec(b, sb::SB_IRPEF_NETTA, dec("548.76"));
+        sbCalcolaImpostaBustaSub(ctx.get(), ctx->altriDati);
+        EXPECT_EQ(ctx->motivoRifiuto[0], '\0');
+        EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile)) << c.percentuale;
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_LORDA), Dec{});
+        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), Dec{});
     }
 }
 
