@@ -11,6 +11,7 @@
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/franchigia_sportivi_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
@@ -202,12 +203,9 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         return;
     }
     const bool riforma = fnSportivoRiformaSub(ctx) != 0;
-    if (!riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'imposta dei compensi sportivi del collaboratore pagati prima "
-                            "del 1 luglio 2023 non e' ancora disponibile");
-        return;
-    }
+    // Sports fees outside the reform of 1 July 2023: the year's franchise, then the master's own
+    // rate.
+    const bool sportivoFranchigia = !riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S';
     // The No Tax deductions of the years up to 2006.
     if (fnNoTaxFamilyAmmessaSub(ctx) && pds::lettera(b, sb::SB_TIPO_COLLABORATORE) != '5') {
         sbVociNoTaxSub(ctx);
@@ -229,6 +227,10 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     // taxable that is not collaboration income proper goes next.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
     sbQuoteMensiliLogSub(ctx, b, a, sb::SB_IMPONIBILE_FISCALE, quota, 1, 0);
+    if (sportivoFranchigia) sbFranchigiaFiscaleSub(ctx, altriDati);
+    if (fnSportivoFranchigiaSub(ctx) != 0 &&
+        pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && !ctx->franchigiaEccedente.zero())
+        sbEccedenzaSportiviSub(ctx);
     if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() < 0) {
         ctx->eccedenzaFiscale = -val(b, sb::SB_IMPONIBILE_FISCALE);
         sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);
@@ -236,7 +238,9 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     const Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
     Dec lorda;
-    if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' || !ctx->aliquotaFissa.zero())
+    if (sportivoFranchigia)
+        lorda = perc(imponibile, val(a, sd::SD_ALIQUOTA_PROPRIA));
+    else if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' || !ctx->aliquotaFissa.zero())
         lorda = perc(imponibile, ctx->aliquotaFissa);
     else if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5')
         lorda = perc(imponibile, ctx->importiDetrazioniI[10]);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/rapporti_persona_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -129,21 +130,7 @@ int giorniRapportiPrecedenti(const char* ditta, const char* anagrafica, const ch
 // `anagrafica` in the company's "dip" (same tax code, another collaborator code).
 template <class Visita>
 void scorriAltriRapporti(int ditta, const char* anagrafica, Visita visita) {
-    isam::ArchivioAperto dip(cartellaDitta(ditta) + "/dip", 'r', 'm');
-    if (!dip || dip.selezionaChiave(sd::CHIAVE_ANNO_CODICE_FISCALE) != 0) return;
-    const int anno = pds::intero(anagrafica, sd::SD_ANNO);
-    const std::string codiceFiscale(pds::testo(anagrafica, sd::SD_CODICE_FISCALE));
-    std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-    char* x = r.data();
-    pds::setIntero(x, sd::SD_ANNO, anno);
-    pds::setTesto(x, sd::SD_TIPO, "A");
-    pds::setTesto(x, sd::SD_CODICE_FISCALE, codiceFiscale);
-    pds::setIntero(x, sd::SD_CODICE, 0);
-    for (int rc = dip.leggiDaChiave(r);
-         rc == 0 && pds::intero(x, sd::SD_ANNO) == anno && pds::inizia(x, sd::SD_TIPO, "A") &&
-         pds::testo(x, sd::SD_CODICE_FISCALE) == codiceFiscale;
-         rc = dip.leggiSuccessivo(r))
-        if (pds::intero(x, sd::SD_CODICE) != pds::intero(anagrafica, sd::SD_CODICE)) visita(x);
+    sbScorriRapportiPersonaSub(cartellaDitta(ditta) + "/dip", anagrafica, false, visita);
 }
 
 // Sums the deduction days of each payslip read.

@@ -4005,5 +4005,98 @@ TEST_F(BustaCollaboratore, IrpefSospesaSoloImponibile) {
     }
 }
 
+// Marco Bianchi coaches the company's amateur sports club in 2023, before the sports work reform:
+// his fees of March 2023 (4,000.00, paid on 27 March, no contributions) are free of income tax up
+// to 10,000.00 a year (art. 69 c. 2 TUIR as then in force), the rest withheld at his own 23 %.
+// January and February (4,000.00 each, paid, not yet on his numeric sheet) and what his other
+// collaborator code of the club carried onto its sheet of 2023 count against the franchise:
+//   - nothing else: 10,000.00 - 8,000.00 = 2,000.00 left, taxable 4,000.00 - 2,000.00 = 2,000.00,
+//     IRPEF 460.00, net 3,540.00;
+//   - 1,500.00 on the other sheet: 500.00 left, taxable 3,500.00, IRPEF 805.00, net 3,195.00;
+//   - 3,000.00: the franchise is passed (-1,000.00), nothing left: the whole 4,000.00 is taxed,
+//     920.00, net 3,080.00.
+TEST_F(BustaCollaboratore, SportivoPrimaDellaRiformaConFranchigia) {
+    constexpr int ALTRO_CODICE = 4;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(dz::tracciato);
+    t.setTesto(dz::DZ_TIPO, "I");
+    t.setIntero(dz::DZ_ANNO, 2023);
+    const char* mese[] = {"1250", "1083.33", "1833.34", "999999999"};
+    const char* aliquote[] = {"23", "25", "35", "43"};
+    for (int k = 0; k < 4; ++k) {
+        t.setDec(dz::DZ_AMPIEZZA, dec(mese[k]), k);
+        t.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    for (const char* tipo : {"D", "E"}) {
+        pds::Record r(dz::tracciato);
+        r.setTesto(dz::DZ_TIPO, tipo);
+        r.setIntero(dz::DZ_ANNO, 2023);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+    }
+    std::string a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setIntero(a.data(), sd::SD_ANNO, 2023);
+    pds::setLettera(a.data(), sd::SD_SPORTIVO, 'S');
+    pds::setLettera(a.data(), sd::SD_FRANCHIGIA, 'S');
+    pds::setDec(a.data(), sd::SD_ALIQUOTA_PROPRIA, dec("23"));
+    pds::setLettera(a.data(), sd::SD_DETRAZIONE_LAVORO, 'N');
+    pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, Dec{});
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+    pds::setIntero(a.data(), sd::SD_CODICE, ALTRO_CODICE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+    for (const int codice : {COLLABORATORE, ALTRO_CODICE}) {
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, codice);
+        n.setIntero(ns::NS_ANNO, 2023);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+    cambiaContratto(
+        [](char* c) {
+            pds::setIntero(c, co::CO_ANNO, 2023);
+            pds::setData(c, co::CO_DATA_INIZIO, core::numeroGiorno(2023, 1, 1));
+            pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2023, 12, 31));
+        },
+        true);
+    for (const int m : {1, 2}) {
+        pds::Record r = bustaPagata(m);
+        r.setIntero(sb::SB_ANNO, 2023);
+        r.setData(sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2023, m, 27));
+        r.setDec(sb::SB_TOTALE_LORDO, dec("4000"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+    }
+    struct Caso {
+        const char *altroCodice, *imponibile, *irpef, *netto;
+    } casi[] = {{"0", "2000", "460", "3540"},
+                {"1500", "3500", "805", "3195"},
+                {"3000", "4000", "920", "3080"}};
+    for (const Caso& c : casi) {
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2023, ALTRO_CODICE, 1, 1), 0);
+        pds::setDec(n.data(), ns::NS_COMPENSO, dec(c.altroCodice));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2023, ALTRO_CODICE, 3, 1), 0);
+        richiesta();
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, 2023);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2023);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(2023, 3, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2023, 3, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2023, 3, 31));
+        pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, " ");
+        pds::setDec(b, sb::SB_IMPORTO_517, dec("4000"));
+        ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), Dec{}) << c.altroCodice;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile)) << c.altroCodice;
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
 }  // namespace
 }  // namespace kal::collab

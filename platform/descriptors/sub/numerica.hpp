@@ -11,6 +11,13 @@ inline constexpr Campo NS_TIPO{"NS_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo NS_CODICE{"NS_CODICE", 2, 2, TipoCampo::Intero, 0};
 // The separate-management contribution base and the collaborator's contributions of the year.
 inline constexpr Campo NS_IMPONIBILE_INPS{"NS_IMPONIBILE_INPS", 97, 7, TipoCampo::Decimale, 5};
+// The compensation of the year carried, and two more withholdings on it beside the INPS ones
+// (a sports worker's franchise counts the compensation net of all three).
+inline constexpr Campo NS_COMPENSO{"NS_COMPENSO", 76, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_COMPENSO_209{"NS_RITENUTE_COMPENSO_209", 209, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo NS_RITENUTE_COMPENSO_635{"NS_RITENUTE_COMPENSO_635", 635, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo NS_RITENUTE_INPS{"NS_RITENUTE_INPS", 104, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_IMPONIBILE_FISCALE{"NS_IMPONIBILE_FISCALE", 139, 7, TipoCampo::Decimale,
                                              5};
@@ -225,6 +232,9 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_MESI_AGGIORNATI,
                                   NS_ALIQUOTA_FISSA,
                                   NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA,
+                                  NS_COMPENSO,
+                                  NS_RITENUTE_COMPENSO_209,
+                                  NS_RITENUTE_COMPENSO_635,
                                   NS_TASSAZIONE_SEPARATA_251,
                                   NS_TASSAZIONE_SEPARATA_733,
                                   NS_GIORNI,

@@ -1,0 +1,21 @@
+#pragma once
+// The sports workers' yearly franchise of the fees paid before 1 July 2023: 10,000.00 a year
+// less what the person was already paid in the year (the master's other fees, the numeric
+// sheets of each of the person's collaborator codes, the earlier payslips paid and not yet
+// carried onto the sheet), taken off the IRPEF taxable of the payslip.
+
+#include "platform/core/decimale.hpp"
+
+namespace kal::collab {
+
+struct CalcoloBustaSubContext;
+
+// The franchise left for the year before this payslip, negative when the year's fees already
+// passed it: gross amounts when the master counts the franchise on gross fees, else net of the
+// withholdings.
+core::Dec fnFranchigiaSportiviSub(const CalcoloBustaSubContext* ctx);
+// The franchise taken off the IRPEF taxable (838) when the master gives it; a franchise already
+// passed leaves, on an adjustment payslip, the surplus for the year-end step (at most 5,000.00).
+void sbFranchigiaFiscaleSub(CalcoloBustaSubContext* ctx, char* altriDati);
+
+}  // namespace kal::collab
