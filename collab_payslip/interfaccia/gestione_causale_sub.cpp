@@ -79,8 +79,14 @@ int fnGestioneCausaleSub(CalcoloBustaSubContext* ctx, int n, int operazione, cha
     std::memcpy(ctx->righe[n], lavoro, DIMENSIONE_RIGA);
     sbCompattaRigheCausaliSub(ctx);
     // Third parties' items that reduce the tax and separately taxed items ask the host for the
-    // reduction used and for the separate taxation's data.
-    if (terzi) sbAggiornaRiduzioneHostSub(ctx);
+    // reduction used and for the separate taxation's data. The reduction's table step reads the
+    // items' amount and the month's taxable: the payslip is valued with the new row first, or the
+    // reduction the host gives for a row just entered would be cleared against a stale amount.
+    if (terzi) {
+        sbRicalcoloCompletoBustaSub(ctx, altriDati, 0);
+        if (ctx->motivoRifiuto[0] != '\0') return 1;
+        sbAggiornaRiduzioneHostSub(ctx);
+    }
     if (fiscale == '2') sbAggiornaTassazioneSeparataHostSub(ctx);
     sbRicalcoloCompletoBustaSub(ctx, altriDati, 0);
     return 1;

@@ -4098,5 +4098,103 @@ TEST_F(BustaCollaboratore, SportivoPrimaDellaRiformaConFranchigia) {
     }
 }
 
+// What the host's windows on the separate taxation (action 15) and on the tax reduction used
+// (action 9) saw in the exchange record, and their answers: the host's data of the separate
+// taxation, the reduction used.
+struct FinestreTassazione {
+    int separata = 0, riduzione = 0;
+    char segnoVisto = ' ', tipoVisto = ' ';
+    int annoVisto = 0, collaboratoreVisto = 0, meseVisto = 0;
+    Dec riduzioneVista;
+    int datiHost = 0;
+    const char* riduzioneUsata = "0";
+} finestreTassazione;
+
+int32_t rispostaTassazione(char* record, int32_t azione) {
+    FinestreTassazione& f = finestreTassazione;
+    char* s = pds::posto(host::operazione(record), bho::BHO_BUFFER_1);
+    if (azione == 15) {
+        ++f.separata;
+        f.segnoVisto = pds::lettera(s, sb::SB_TASSAZIONE_SEPARATA);
+        f.tipoVisto = pds::lettera(s, sb::SB_TIPO_TASSAZIONE_SEPARATA);
+        f.annoVisto = pds::intero(s, sb::SB_ANNO_TASSAZIONE_SEPARATA);
+        f.collaboratoreVisto = pds::intero(s, sb::SB_COLLABORATORE);
+        f.meseVisto = pds::intero(s, sb::SB_MESE);
+        pds::setIntero(s, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA, f.datiHost);
+        return 1;
+    }
+    if (azione == 9) {
+        ++f.riduzione;
+        f.riduzioneVista = pds::dec(s, sb::SB_RIDUZIONE_USATA);
+        pds::setDec(s, sb::SB_RIDUZIONE_USATA, dec(f.riduzioneUsata));
+        return 1;
+    }
+    return rispostaHost(record, azione);
+}
+
+// The items entered by the host on the director's March payslip (3,000.00, net 2,114.00):
+// - the 2,000.00 of 2023 arrears with contributions (the entry check has marked the payslip with
+//   the separate taxation of 2024), his numeric sheet already holding separately taxed amounts of
+//   the year: the host's window is shown the payslip's key, its mark 'S', the year 2024 and the
+//   kind '6', and what it answers stays on the payslip; the payslip computed again is the one of
+//   ArretratiATassazioneSeparataAllAliquotaMedia (incomes 30,000.00 and 34,000.00): tax 434.92,
+//   net 3,454.00;
+// - the 500.00 passed on to a third party: the host's window is shown the reduction used (none)
+//   and answers 100.00: as in RiduzioneDImpostaDelleVociDiTerzi, 75.00 left by the table, IRPEF
+//   623.76, net 2,539.00.
+TEST_F(BustaCollaboratore, VociATassazioneSeparataEDiTerziInseriteDallHost) {
+    limitiMensiliScaglioni2024();
+    definizioneCausale(210, "ARRETRATI ANNO 2023", "2", "1");
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
+    cambiaAnagrafica([](char* a) {
+        pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_1, dec("30000"));
+        pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_2, dec("34000"));
+    });
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_TASSAZIONE_SEPARATA_251, dec("1500"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    const BustaHostCallbackSub prima = callbackHost;
+    callbackHost = rispostaTassazione;
+    finestreTassazione = {};
+    finestreTassazione.datiHost = 7;
+
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    pds::setIntero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA, 2024);
+    pds::setLettera(busta(), sb::SB_TASSAZIONE_SEPARATA, 'S');
+    voceDigitata(record_, 0, 210, "2000");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(finestreTassazione.separata, 1);
+    EXPECT_EQ(finestreTassazione.riduzione, 0);
+    EXPECT_EQ(finestreTassazione.segnoVisto, 'S');
+    EXPECT_EQ(finestreTassazione.tipoVisto, '6');
+    EXPECT_EQ(finestreTassazione.annoVisto, 2024);
+    EXPECT_EQ(finestreTassazione.collaboratoreVisto, COLLABORATORE);
+    EXPECT_EQ(finestreTassazione.meseVisto, 3);
+    EXPECT_EQ(pds::lettera(busta(), sb::SB_TIPO_TASSAZIONE_SEPARATA), '6');
+    EXPECT_EQ(pds::intero(busta(), sb::SB_DATI_HOST_TASSAZIONE_SEPARATA), 7);
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_TASSAZIONE_SEPARATA), dec("224.80"));
+    EXPECT_EQ(campo(sb::SB_IMPOSTA_TASSAZIONE_SEPARATA), dec("434.92"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("3454"));
+
+    richiesta();
+    finestreTassazione = {};
+    finestreTassazione.riduzioneUsata = "100";
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    voceDigitata(record_, 0, 220, "500");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(finestreTassazione.riduzione, 1);
+    EXPECT_EQ(finestreTassazione.separata, 0);
+    EXPECT_EQ(finestreTassazione.riduzioneVista, Dec{});
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_USATA), dec("100"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec("75"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("623.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2539"));
+    callbackHost = prima;
+}
+
 }  // namespace
 }  // namespace kal::collab
