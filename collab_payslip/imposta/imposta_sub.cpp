@@ -1,9 +1,5 @@
 #include "collab_payslip/imposta/imposta_sub.hpp"
 
-#include <string>
-
-#include <fmt/format.h>
-
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -15,7 +11,6 @@
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
-#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/imposta/busta_secondaria_sub.hpp"
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
@@ -39,8 +34,6 @@ namespace sa = pds::sub_abuste;
 namespace sc = pds::sub_dati_conguaglio;
 
 constexpr int SEZIONE_FISCALE = 0;
-// The log section of the reductions of the taxable.
-constexpr int SEZIONE_RIDUZIONI = 30;
 // The log sections of the month's IRPEF bonus and tax-wedge bonus.
 constexpr int SEZIONE_BONUS_IRPEF = 6;
 constexpr int SEZIONE_BONUS_CUNEO = 47;
@@ -82,24 +75,6 @@ void azzera(char* b, const pds::Campo& c) {
 }
 
 }  // namespace
-
-void sbQuoteMensiliLogSub(CalcoloBustaSubContext* ctx, char* busta, const char* anagrafica,
-                          const pds::Campo& importo, Dec& quota, int registra, int lascia) {
-    quota = perc(val(busta, importo), val(anagrafica, sd::SD_PERCENTUALE_REDDITO_3));
-    if (quota.zero()) return;
-    if (lascia != 0) return;
-    if (registra == 0) {
-        pds::setDec(busta, importo, val(busta, importo) - quota);
-        return;
-    }
-    int sezione = SEZIONE_RIDUZIONI;
-    sbCodiceLogConguaglioDifferito(ctx, sezione);
-    const std::string etichetta = fmt::format(
-        "Imponibile fiscale busta {} {:04d} {}{}", fnNomeMeseSub(pds::intero(busta, sb::SB_MESE)),
-        pds::intero(busta, sb::SB_ANNO), pds::lettera(busta, sb::SB_GENERE),
-        pds::intero(busta, sb::SB_NUMERO));
-    sbSottraiLog(ctx, sezione, "&", busta, importo, quota, etichetta + " - Percentuale");
-}
 
 int sbCompensaCreditoImpostaSub(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
@@ -196,9 +171,7 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         }
     }
     // A collaborator whose IRPEF is suspended gets the taxable of the month, no tax.
-    Dec quota;
     if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S') {
-        sbQuoteMensiliLogSub(ctx, b, a, sb::SB_IMPONIBILE_FISCALE, quota, 1, 0);
         sbArrotondaTotaliBustaSub(ctx);
         return;
     }
@@ -223,10 +196,8 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbCausaleDetrazioniRapportiPrecedentiSub(ctx, false);
         if (ctx->motivoRifiuto[0] != '\0') return;
     }
-    // The sports workers' yearly allowance leaves the taxable income first; the share of the
-    // taxable that is not collaboration income proper goes next.
+    // The sports workers' yearly allowance leaves the taxable income first.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
-    sbQuoteMensiliLogSub(ctx, b, a, sb::SB_IMPONIBILE_FISCALE, quota, 1, 0);
     if (sportivoFranchigia) sbFranchigiaFiscaleSub(ctx, altriDati);
     if (fnSportivoFranchigiaSub(ctx) != 0 &&
         pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && !ctx->franchigiaEccedente.zero())

@@ -3978,31 +3978,22 @@ TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
 }
 
 // A collaborator whose IRPEF is suspended: the tax body gives the month's taxable, 3,000.00 less
-// the 337.20 withheld = 2,662.80, and no tax; a tenth of his income not being collaboration
-// income proper, that share (266.28) leaves the taxable: 2,396.52.
+// the 337.20 withheld = 2,662.80, and no tax (the gross and net IRPEF of an earlier computation
+// cleared).
 TEST_F(BustaCollaboratore, IrpefSospesaSoloImponibile) {
-    struct Caso {
-        const char *percentuale, *imponibile;
-    } casi[] = {{"0", "2662.80"}, {"10", "2396.52"}};
-    for (const Caso& c : casi) {
-        cambiaAnagrafica([&](char* a) {
-            pds::setLettera(a, sd::SD_IRPEF_SOSPESA, 'S');
-            pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec(c.percentuale));
-        });
-        richiesta();
-        auto ctx = std::make_unique<CalcoloBustaSubContext>();
-        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
-        char* b = ctx->busta;
-        pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec("3000"));
-        pds::setDec(b, sb::SB_RITENUTE_INPS, dec("337.20"));
-        pds::setDec(b, sb::SB_IRPEF_LORDA, dec("651.98"));
-        pds::setDec(b, sb::SB_IRPEF_NETTA, dec("548.76"));
-        sbCalcolaImpostaBustaSub(ctx.get(), ctx->altriDati);
-        EXPECT_EQ(ctx->motivoRifiuto[0], '\0');
-        EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile)) << c.percentuale;
-        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_LORDA), Dec{});
-        EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), Dec{});
-    }
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_IRPEF_SOSPESA, 'S'); });
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
+    char* b = ctx->busta;
+    pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec("3000"));
+    pds::setDec(b, sb::SB_RITENUTE_INPS, dec("337.20"));
+    pds::setDec(b, sb::SB_IRPEF_LORDA, dec("651.98"));
+    pds::setDec(b, sb::SB_IRPEF_NETTA, dec("548.76"));
+    sbCalcolaImpostaBustaSub(ctx.get(), ctx->altriDati);
+    EXPECT_EQ(ctx->motivoRifiuto[0], '\0');
+    EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_LORDA), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), Dec{});
 }
 
 // Marco Bianchi coaches the company's amateur sports club in 2023, before the sports work reform:
