@@ -28,9 +28,9 @@ constexpr int SEZIONE_LORDO = 3;
 // The payslip's totals the pay items bring, cleared before a full valuation.
 const pds::Campo* const totaliCausali[] = {&sb::SB_REDDITO_ESENTE,
                                            &sb::SB_IMPONIBILE_SENZA_CONTRIBUTI,
-                                           &sb::SB_IMPORTO_866,
+                                           &sb::SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA,
                                            &sb::SB_REDDITO_TASSAZIONE_SEPARATA,
-                                           &sb::SB_IMPORTO_999,
+                                           &sb::SB_CONTRIBUTI_TASSAZIONE_SEPARATA,
                                            &sb::SB_RIDUZIONE,
                                            &sb::SB_RIDUZIONE_DA_TABELLA,
                                            &sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE,

@@ -107,6 +107,8 @@ struct CalcoloBustaSubContext {
     Dec aliquotaFissa, imponibileFiscaleNumerica, imponibileINPSPrecedente,
         imponibileINPSConPrecedenti, imponibileINPSProgressivo, ritenuteINPSPrecedenti;
     Dec importoRiportato, importoDaRecuperare, residuoCreditoGiorni, importoRiferimentoAnagrafica;
+    // The average rate of separately taxed income the numeric sheet fixes for the year (0: none).
+    Dec aliquotaMediaTassazioneSeparata;
     int32_t rateAddComNumero = 0, rateAddRegNumero = 0, rateAccComNumero = 0,
             rateAssistenzaFiscale = 0;
     // The surtax instalment plans: the municipal balance, the regional balance, the municipal

@@ -22,6 +22,13 @@ void sbMesiDetrazioneBustaSub(char* testo, const char* busta) {
         testo[m] = pds::lettera(busta, *sb::mesiDetrazione[m]) == 'X' ? 'X' : ' ';
 }
 
+const char* fnNomeMeseSub(int mese) {
+    static constexpr const char* nomi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                           "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                           "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+    return mese >= 1 && mese <= 12 ? nomi[mese - 1] : "";
+}
+
 int fnContaMesiSub(const char* testo) {
     int n = 0;
     for (int m = 0; m < 12; ++m)

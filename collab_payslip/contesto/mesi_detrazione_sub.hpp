@@ -10,6 +10,8 @@ struct CalcoloBustaSubContext;
 void sbMesiDetrazioneBustaSub(char* testo, const char* busta);
 // The number of months marked in a month text.
 int fnContaMesiSub(const char* testo);
+// The Italian name of month 1 to 12 ("Gennaio" to "Dicembre"); "" for any other number.
+const char* fnNomeMeseSub(int mese);
 // Compares the payslip with the collaborator's earlier base payslips of the year: the first month
 // each one shares with this payslip is taken off the copy of the months. 0.
 int sbMesiDetrazioneAltreBusteSub(CalcoloBustaSubContext* ctx);

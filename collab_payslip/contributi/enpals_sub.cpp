@@ -220,10 +220,6 @@ int mesiErogazione(const char* busta) {
     return mesi > 0 ? mesi : 1;
 }
 
-constexpr const char* nomiMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                    "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                    "Settembre", "Ottobre", "Novembre", "Dicembre"};
-
 // The fund taxable of the payslips of the year in the archive that precede the payslip in work
 // and are not yet carried onto the numeric sheet; each one logged when `conLog`.
 Dec imponibileBusteAnno(CalcoloBustaSubContext* ctx, char* altriDati, bool conLog) {
@@ -263,7 +259,7 @@ Dec imponibileBusteAnno(CalcoloBustaSubContext* ctx, char* altriDati, bool conLo
             sbSommaLog(
                 ctx, sezione(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), "&&", altriDati,
                 campoParte(sa::PARTE_ENPALS_AGGIUNTIVO, BASE), imponibile,
-                fmt::format("Imponibile ENPALS busta {} {:04d} {}", nomiMesi[m - 1], anno, g));
+                fmt::format("Imponibile ENPALS busta {} {:04d} {}", fnNomeMeseSub(m), anno, g));
     }
     return totale;
 }

@@ -154,6 +154,17 @@ int fnFranchigiaConguaglioSportiviSub(CalcoloBustaSubContext* ctx) {
     return 0;
 }
 
+void sbEccedenzaSportiviSub(CalcoloBustaSubContext* ctx) {
+    for (std::string_view voce : {causaleEccedenza[0], causaleRitenuta[0]})
+        sbEliminaRighePersonalizzazioneSub(ctx, voce);
+    const Dec eccedenza = ctx->franchigiaEccedente;
+    if (eccedenza.segno() <= 0) return;
+    fnImpostaRigaCausaleSub(ctx, eccedenza, causaleEccedenza[0]);
+    Dec ritenuta;
+    if (fnRitenutaEccedenzaSportiviSub(ctx, eccedenza, ritenuta) != 0)
+        fnImpostaRigaCausaleSub(ctx, ritenuta, causaleRitenuta[0]);
+}
+
 bool sbEsenzioneFiscaleSportiviGodutaSub(const CalcoloBustaSubContext* ctx, Dec& goduta) {
     const char* b = ctx->busta;
     Goduta g{ctx->anagrafica, {}, false};

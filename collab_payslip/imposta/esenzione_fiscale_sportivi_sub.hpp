@@ -27,6 +27,9 @@ int fnRitenutaEccedenzaSportiviSub(const CalcoloBustaSubContext* ctx, core::Dec 
 // exempt amounts of 2023 over 10,000.00 paid back once ("ECCRED", at most 5,000.00, with its
 // withholding "RITECC"). 0 done; 1 refused (earlier payslips that cannot be read).
 int fnFranchigiaConguaglioSportiviSub(CalcoloBustaSubContext* ctx);
+// The surplus of the old franchise an adjustment payslip pays back ("ECCRED", with its
+// withholding "RITECC"): the part of the franchise the year's taxable left over.
+void sbEccedenzaSportiviSub(CalcoloBustaSubContext* ctx);
 // The income-tax step of a sports collaborator under the reform (on an adjustment payslip, the
 // year's figures above). 0 done; 1 refused (earlier payslips that cannot be read, with the
 // reason in the context).

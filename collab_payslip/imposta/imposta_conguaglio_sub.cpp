@@ -82,25 +82,6 @@ bool voceNelNetto(const char* riga) {
            pds::lettera(riga, rcb::RCB_CATEGORIA) == '1';
 }
 
-// The tax of an income by the table's brackets, each `mesi` times its width: an income equal to a
-// bracket's width stays in that bracket; beyond the last bracket nothing is taxed.
-Dec impostaPerScaglioni(const char* tabella, Dec resto, const pds::Campo& ampiezza, int mesi) {
-    Dec lorda;
-    for (int i = 0; i < 10; ++i) {
-        const Dec w = pds::dec(tabella, ampiezza, i) * Dec::daIntero(mesi);
-        if (w.zero()) break;
-        const Dec aliquota = pds::dec(tabella, dz::DZ_ALIQUOTA, i);
-        if (resto > w) {
-            lorda += fnPercentualeSub(w, aliquota);
-            resto -= w;
-        } else {
-            lorda += fnPercentualeSub(resto, aliquota);
-            break;
-        }
-    }
-    return lorda;
-}
-
 // The previous year's adjustment made in January or February, outside a deferred adjustment.
 bool annoPrecedente(const CalcoloBustaSubContext* ctx) {
     return fnConguaglioAnnoPrecedente(ctx->busta, ctx->ditta) != 0 && !differito(ctx->busta);
@@ -122,6 +103,24 @@ class AnagraficaConservata {
 
 }  // namespace
 
+Dec fnImpostaScaglioniSub(const char* tabella, Dec resto, const pds::Campo& ampiezza,
+                          int mesi) {
+    Dec lorda;
+    for (int i = 0; i < 10; ++i) {
+        const Dec w = pds::dec(tabella, ampiezza, i) * Dec::daIntero(mesi);
+        if (w.zero()) break;
+        const Dec aliquota = pds::dec(tabella, dz::DZ_ALIQUOTA, i);
+        if (resto > w) {
+            lorda += fnPercentualeSub(w, aliquota);
+            resto -= w;
+        } else {
+            lorda += fnPercentualeSub(resto, aliquota);
+            break;
+        }
+    }
+    return lorda;
+}
+
 int sbImpostaLordaAnnuaSub(CalcoloBustaSubContext* ctx, char* t, char* /*altriDati*/) {
     const char* b = ctx->busta;
     imposta(t, sc::SC_IMPOSTA_LORDA, Dec{});
@@ -135,8 +134,9 @@ int sbImpostaLordaAnnuaSub(CalcoloBustaSubContext* ctx, char* t, char* /*altriDa
     // The year's brackets are twelve times the monthly ones.
     constexpr int MESI_ANNO = 12;
     imposta(t, sc::SC_IMPOSTA_LORDA,
-            fnArrotondatoSub(impostaPerScaglioni(tabella.data(), val(t, sc::SC_IMPONIBILE_FISCALE),
-                                                 dz::DZ_AMPIEZZA, MESI_ANNO),
+            fnArrotondatoSub(fnImpostaScaglioniSub(tabella.data(),
+                                                   val(t, sc::SC_IMPONIBILE_FISCALE),
+                                                   dz::DZ_AMPIEZZA, MESI_ANNO),
                              0));
     sbArrotondaTotaliBustaSub(ctx);
     return 0;
@@ -174,7 +174,7 @@ void fnImpostaLordaConguaglioSub(CalcoloBustaSubContext* ctx, char* t, char* alt
             return;
         }
     }
-    const Dec lorda = impostaPerScaglioni(tabella.data(), resto, dz::DZ_AMPIEZZA_ANNUA, 1);
+    const Dec lorda = fnImpostaScaglioniSub(tabella.data(), resto, dz::DZ_AMPIEZZA_ANNUA, 1);
     imposta(t, sc::SC_IMPOSTA_LORDA, fnArrotondatoSub(lorda, 0));
     sbArrotondaTotaliBustaSub(ctx);
 }

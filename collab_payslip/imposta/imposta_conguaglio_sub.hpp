@@ -4,9 +4,18 @@
 // between the tax due and the tax withheld into the payslip; and the net pay after it with the
 // surtax balances of the year.
 
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/tracciato.hpp"
+
 namespace kal::collab {
 
 struct CalcoloBustaSubContext;
+
+// The tax of an income by the brackets of a record of the tax table, each `mesi` times its width
+// (`ampiezza`, the monthly or the yearly widths): an income equal to a bracket's width stays in
+// that bracket; beyond the last bracket nothing is taxed.
+core::Dec fnImpostaScaglioniSub(const char* tabella, core::Dec resto, const pds::Campo& ampiezza,
+                                int mesi);
 
 // 0 done; 1 when the numeric sheet or the other data of the master's year cannot be read.
 int sbImpostaConguaglioSub(CalcoloBustaSubContext* ctx, char* destinazione, char* altriDati,

@@ -7,6 +7,7 @@
 #include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/franchigia_sportivi_sub.hpp"
 #include "collab_payslip/contributi/imponibili_sub.hpp"
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
@@ -14,6 +15,7 @@
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -61,6 +63,15 @@ Dec impostaProgressiva(const CalcoloBustaSubContext* ctx, Dec imponibile, int me
         }
     }
     return imposta;
+}
+
+// A flag of the payslip back to blank, unless it is already.
+void pulisci(char* b, const pds::Campo& c) {
+    if (const char v = pds::lettera(b, c); v != ' ' && v != '\0') pds::setLettera(b, c, ' ');
+}
+
+void azzera(char* b, const pds::Campo& c) {
+    if (!val(b, c).zero()) pds::setDec(b, c, Dec{});
 }
 
 }  // namespace
@@ -127,11 +138,26 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + indennita;
         }
     }
-    if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero() || !val(b, sb::SB_RIDUZIONE).zero()) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La tassazione separata e le riduzioni d'imposta del "
-                            "collaboratore non sono ancora disponibili");
-        return;
+    // Separately taxed income bears its own tax; without it the host's data of a separate
+    // taxation no longer apply.
+    if (!val(b, sb::SB_REDDITO_TASSAZIONE_SEPARATA).zero()) {
+        sbContributiTassazioneSeparataSub(ctx, altriDati);
+        sbImpostaTassazioneSeparataSub(ctx);
+    } else {
+        for (const pds::Campo* c : {&sb::SB_TASSAZIONE_SEPARATA, &sb::SB_TIPO_TASSAZIONE_SEPARATA})
+            pulisci(b, *c);
+        azzera(b, sb::SB_SECONDA_IMPOSTA_TASSAZIONE_SEPARATA);
+        if (pds::intero(b, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA) != 0)
+            pds::setIntero(b, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA, 0);
+    }
+    // The tax reduction of the third parties' items.
+    if (!val(b, sb::SB_RIDUZIONE).zero()) {
+        sbRiduzioneSub(ctx);
+        if (ctx->motivoRifiuto[0] != '\0') return;
+    } else {
+        for (const pds::Campo* c :
+             {&sb::SB_RIDUZIONE, &sb::SB_RIDUZIONE_DA_TABELLA, &sb::SB_RIDUZIONE_USATA})
+            azzera(b, *c);
     }
     // A second payslip of the month is taxed on the month's whole taxable, less the tax the
     // earlier payslip bore.
@@ -144,14 +170,15 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + precedente.imponibile;
         }
     }
-    const bool riforma = fnSportivoRiformaSub(ctx) != 0;
-    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S' ||
-        (!riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S')) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'IRPEF sospesa e l'imposta dei compensi sportivi del "
-                            "collaboratore non sono ancora disponibili");
+    // A collaborator whose IRPEF is suspended gets the taxable of the month, no tax.
+    if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S') {
+        sbArrotondaTotaliBustaSub(ctx);
         return;
     }
+    const bool riforma = fnSportivoRiformaSub(ctx) != 0;
+    // Sports fees outside the reform of 1 July 2023: the year's franchise, then the master's own
+    // rate.
+    const bool sportivoFranchigia = !riforma && pds::lettera(a, sd::SD_SPORTIVO) == 'S';
     // The No Tax deductions of the years up to 2006.
     if (fnNoTaxFamilyAmmessaSub(ctx) && pds::lettera(b, sb::SB_TIPO_COLLABORATORE) != '5') {
         sbVociNoTaxSub(ctx);
@@ -171,6 +198,10 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     // The sports workers' yearly allowance leaves the taxable income first.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
+    if (sportivoFranchigia) sbFranchigiaFiscaleSub(ctx, altriDati);
+    if (fnSportivoFranchigiaSub(ctx) != 0 &&
+        pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && !ctx->franchigiaEccedente.zero())
+        sbEccedenzaSportiviSub(ctx);
     if (val(b, sb::SB_IMPONIBILE_FISCALE).segno() < 0) {
         ctx->eccedenzaFiscale = -val(b, sb::SB_IMPONIBILE_FISCALE);
         sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);
@@ -178,7 +209,9 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     const Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
     Dec lorda;
-    if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' || !ctx->aliquotaFissa.zero())
+    if (sportivoFranchigia)
+        lorda = perc(imponibile, val(a, sd::SD_ALIQUOTA_PROPRIA));
+    else if (pds::lettera(a, sd::SD_RITENUTE_DAL_LORDO) == 'X' || !ctx->aliquotaFissa.zero())
         lorda = perc(imponibile, ctx->aliquotaFissa);
     else if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5')
         lorda = perc(imponibile, ctx->importiDetrazioniI[10]);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
+#include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
@@ -122,6 +123,13 @@ int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const cha
                                                          modo);
 }
 
+// The rate of separate taxation of a stored payslip of the company (7-byte decimal, cleared
+// first). 0.
+int32_t fnCalcolaAliquotaTassazioneSeparata(const char* busta, int32_t ditta, int32_t valuta,
+                                            char* aliquota) {
+    return kal::collab::fnCalcolaAliquotaTassazioneSeparataSub(busta, ditta, valuta, aliquota);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -185,6 +193,8 @@ const VoceEsportazione esportazioni[] = {
     {"SUB_fnGiorniDetrazionePrimoSemestreW32", voce(&::SUB_fnGiorniDetrazionePrimoSemestreW32)},
     {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
     {"_fnCaricaCausaliIRPEFW32@32", voce(&::fnCaricaCausaliIRPEF)},
+    {"fnCalcolaAliquotaTassazioneSeparata", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
+    {"_fnCalcolaAliquotaTassazioneSeparataW32@16", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -233,8 +243,6 @@ constexpr const char* inSospeso[] = {
     "fnBustaDipIdoneoW32",
     "fnLeggiCentrodiCostoExW32",
     "fnBuste_AggiungiIndice11e12_W32",
-    "fnCalcolaAliquotaTassazioneSeparata",
-    "_fnCalcolaAliquotaTassazioneSeparataW32@16",
 };
 
 }  // namespace

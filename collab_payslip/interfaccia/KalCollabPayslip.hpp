@@ -38,6 +38,8 @@ KAL_ESPORTA_SUB int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altr
                                              const char* datiConguaglio, int32_t ditta,
                                              int32_t valuta, char* testoRimborso,
                                              char* testoIntegrativo, int32_t modo);
+KAL_ESPORTA_SUB int32_t fnCalcolaAliquotaTassazioneSeparata(const char* busta, int32_t ditta,
+                                                            int32_t valuta, char* aliquota);
 KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char* ditta,
                                                                       const char* busta,
                                                                       const char* recordA,

@@ -8,6 +8,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -73,18 +74,20 @@ int fnGestioneCausaleSub(CalcoloBustaSubContext* ctx, int n, int operazione, cha
     if (personalizzazioneInizia(lavoro, "UDATT"))
         pds::setLettera(b, sb::SB_MARCA_ULTERIORE_DETRAZIONE, 'M');
     if (personalizzazioneE(lavoro, "FNETTO")) ctx->statoA = 0;
-    // Third parties' items that reduce the tax and separately taxed items ask the host for the
-    // reduction and the separate taxation's data, whose tax is not built: the payslip stops
-    // before the row is stored.
     const char fiscale = assoggettamentoFiscale(lavoro);
-    if ((personalizzazioneInizia(lavoro, "TERZI") && fiscale != '0') || fiscale == '2') {
-        sbRifiutaCalcoloSub(ctx,
-                            "La tassazione separata e le riduzioni d'imposta del "
-                            "collaboratore non sono ancora disponibili");
-        return 1;
-    }
+    const bool terzi = personalizzazioneInizia(lavoro, "TERZI") && fiscale != '0';
     std::memcpy(ctx->righe[n], lavoro, DIMENSIONE_RIGA);
     sbCompattaRigheCausaliSub(ctx);
+    // Third parties' items that reduce the tax and separately taxed items ask the host for the
+    // reduction used and for the separate taxation's data. The reduction's table step reads the
+    // items' amount and the month's taxable: the payslip is valued with the new row first, or the
+    // reduction the host gives for a row just entered would be cleared against a stale amount.
+    if (terzi) {
+        sbRicalcoloCompletoBustaSub(ctx, altriDati, 0);
+        if (ctx->motivoRifiuto[0] != '\0') return 1;
+        sbAggiornaRiduzioneHostSub(ctx);
+    }
+    if (fiscale == '2') sbAggiornaTassazioneSeparataHostSub(ctx);
     sbRicalcoloCompletoBustaSub(ctx, altriDati, 0);
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -32,10 +33,6 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace co = pds::contratt;
 
-const char* const nomiMesi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
-                                "Maggio",    "Giugno",   "Luglio",   "Agosto",
-                                "Settembre", "Ottobre",  "Novembre", "Dicembre"};
-
 // A contract that starts after the pay date is passed over; the first other one ends the walk.
 int fnContrattoApertoCallbackSub(const char* contratto, void* trovato, void* busta) {
     const int32_t inizio = pds::data(contratto, co::CO_DATA_INIZIO);
@@ -48,7 +45,7 @@ int fnContrattoApertoCallbackSub(const char* contratto, void* trovato, void* bus
 // The numeric sheet already carries the payslip's month: the message that asks to reset or
 // rebuild the sheets first.
 void avvisoNumericaAggiornata(int mese) {
-    const std::string nome = nomiMesi[mese - 1];
+    const std::string nome = fnNomeMeseSub(mese);
     if (mese == 1) {
         fnMessaggioSub(10, 15, 0, 12,
                        fmt::format("La scheda numerica risulta gi\xe0 aggiornata fino al mese di "
@@ -66,7 +63,8 @@ void avvisoNumericaAggiornata(int mese) {
                     "prima di procedere all\x92inserimento della busta eseguire la "
                     "ricostruzione delle schede numeriche fino al mese di {}\nSolo dopo "
                     "si potr\xe0 procedere all\x92inserimento.",
-                    fmt::format("{:<15}", nome), fmt::format("{:<15}", nomiMesi[mese - 2])));
+                    fmt::format("{:<15}", nome),
+                    fmt::format("{:<15}", fnNomeMeseSub(mese - 1))));
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ void progressiviNumerica(CalcoloBustaSubContext* ctx, std::vector<char>& scheda)
     ctx->importoRiportato = pds::dec(s, ns::NS_IMPORTO_RIPORTATO);
     ctx->importoDaRecuperare = pds::dec(s, ns::NS_DA_RECUPERARE);
     ctx->residuoCreditoGiorni = pds::dec(s, ns::NS_RESIDUO_CREDITO);
+    ctx->aliquotaMediaTassazioneSeparata = pds::dec(s, ns::NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA);
     ctx->imponibileINPSPrecedente = pds::dec(s, ns::NS_IMPONIBILE_INPS);
     ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSPrecedente;
     ctx->imponibileINPSProgressivo = ctx->imponibileINPSConPrecedenti;
@@ -201,7 +202,7 @@ void sbAzzeraProgressiviAnnoSub(CalcoloBustaSubContext* ctx) {
     ctx->aliquotaFissa = ctx->imponibileFiscaleNumerica = ctx->imponibileINPSPrecedente = Dec{};
     ctx->imponibileINPSConPrecedenti = ctx->imponibileINPSProgressivo = Dec{};
     ctx->ritenuteINPSPrecedenti = ctx->importoRiportato = ctx->importoDaRecuperare = Dec{};
-    ctx->residuoCreditoGiorni = Dec{};
+    ctx->residuoCreditoGiorni = ctx->aliquotaMediaTassazioneSeparata = Dec{};
     ctx->progressivoConguaglioA = ctx->progressivoConguaglioB = ctx->progressivoConguaglioC = Dec{};
     ctx->progressivoConguaglioD = ctx->progressivoConguaglioE = ctx->progressivoConguaglioF = Dec{};
     ctx->progressivoConguaglioG = ctx->progressivoConguaglioH = ctx->progressivoConguaglioI = Dec{};

@@ -24,6 +24,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_voci_sub.hpp"
+#include "collab_payslip/imposta/imposta_sub.hpp"
 #include "collab_payslip/interfaccia/KalCollabPayslip.hpp"
 #include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
@@ -3912,6 +3913,346 @@ TEST_F(BustaCollaboratore, RitenuteDelFondoSospeseRestituiteNelNetto) {
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("570.29"));
     EXPECT_EQ(importo("ALTSOS", '+'), dec("275.70"));
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2430"));
+}
+
+// The director's March 2024 with 2,000.00 of 2023 fees paid in arrears among his standing items
+// (separately taxed, fiscal code '2'), beside the 3,000.00 fee; his incomes of 2022 and 2023 in
+// his master, the year's fixed rate in his numeric sheet. With contributions on the arrears:
+//   contribution base 3,000.00 + 2,000.00 = 5,000.00, director 5,000.00 x 11.24 % = 562.00,
+//   company 5,000.00 x 22.48 % = 1,124.00; the arrears' share 2,000.00 x 11.24 % = 224.80 goes
+//   back to the ordinary taxable: 3,000.00 - 562.00 + 224.80 = 2,662.80, taxed as without the
+//   arrears (651.98 - 103.22 = 548.76); the arrears less their contributions, 1,775.20, bear:
+//   - incomes 30,000.00 and 34,000.00 (art. 21 TUIR: half the two years' income, 32,000.00, on
+//     the 2024 brackets twelve times the month's: 27,999.96 x 23 % = 6,439.9908 + 4,000.04 x
+//     35 % = 1,400.014 -> 7,840.0048, 24.500015 %): 1,775.20 x 24.500015 % = 434.92; net
+//     5,000.00 - 562.00 - 548.76 - 434.92 = 3,454.32 -> 3,454.00;
+//   - no incomes of those years: the first bracket's 23 %: 408.296 -> 408.30; net 3,480.94 ->
+//     3,481.00;
+//   - a rate of 20 % fixed on the numeric sheet: 355.04; net 3,534.20 -> 3,534.00.
+// Arrears without contributions (code '0'): contributions 3,000.00 x 11.24 % = 337.20, none on
+//   the arrears; taxable 2,662.80 as above; 2,000.00 x 24.500015 % = 490.00; net 5,000.00 -
+//   337.20 - 548.76 - 490.00 = 3,624.04 -> 3,624.00.
+// The rate the callers outside the window read back for the payslip: the fixed one, the table's
+// first without incomes, else the one the payslip's tax bore (434.92 / 1,775.20 = 24.49977 %).
+TEST_F(BustaCollaboratore, ArretratiATassazioneSeparataAllAliquotaMedia) {
+    struct Caso {
+        const char *previdenziale, *anno1, *anno2, *fissata;
+        const char *ritenute, *contributi, *medio, *imposta, *netto, *aliquota;
+    } casi[] = {
+        {"1", "30000", "34000", "0", "562", "224.80", "32000", "434.92", "3454", "24.49977"},
+        {"1", "0", "0", "0", "562", "224.80", "0", "408.30", "3481", "23"},
+        {"1", "30000", "34000", "20", "562", "224.80", "32000", "355.04", "3534", "20"},
+        {"0", "30000", "34000", "0", "337.20", "0", "32000", "490", "3624", "24.5"},
+    };
+    for (const Caso& c : casi) {
+        testing::creaArchivio("causa", "/usr/sub/base/causa");
+        definizioneCausale(210, "ARRETRATI ANNO 2023", "2", c.previdenziale);
+        vociFisseAnagrafica({{210, "2000"}});
+        cambiaAnagrafica([&](char* a) {
+            pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_1, dec(c.anno1));
+            pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_2, dec(c.anno2));
+        });
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), ns::NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA, dec(c.fissata));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("5000")) << c.anno1 << c.fissata;
+        EXPECT_EQ(campo(sb::SB_REDDITO_TASSAZIONE_SEPARATA), dec("2000"));
+        EXPECT_EQ(pds::intero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA), 2024);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec(c.ritenute));
+        EXPECT_EQ(campo(sb::SB_CONTRIBUTI_TASSAZIONE_SEPARATA), dec(c.contributi));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+        EXPECT_EQ(campo(sb::SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA), dec(c.medio));
+        EXPECT_EQ(campo(sb::SB_IMPOSTA_TASSAZIONE_SEPARATA), dec(c.imposta));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        char aliquota[7];
+        std::memset(aliquota, 'Z', sizeof aliquota);
+        EXPECT_EQ(fnCalcolaAliquotaTassazioneSeparata(busta(), AZIENDA, 1, aliquota), 0);
+        EXPECT_EQ(Dec::carica(aliquota, 7), dec(c.aliquota)) << c.anno1 << c.fissata;
+    }
+    // A payslip with no year of separate taxation has no rate.
+    pds::setIntero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA, 0);
+    char aliquota[7];
+    EXPECT_EQ(fnCalcolaAliquotaTassazioneSeparata(busta(), AZIENDA, 1, aliquota), 0);
+    EXPECT_EQ(Dec::carica(aliquota, 7), Dec{});
+}
+
+// The 2024 record of the tax table with the monthly limits of its brackets (up to 2,333.33,
+// 4,166.67, then the rest).
+void limitiMensiliScaglioni2024() {
+    isam::ArchivioAperto detraz("/usr/base/detraz", 'u', 'a');
+    std::vector<char> r(static_cast<std::size_t>(detraz.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), dz::DZ_TIPO, "I");
+    pds::setIntero(r.data(), dz::DZ_ANNO, 2024);
+    ASSERT_EQ(detraz.leggiEsatto(r), 0);
+    const char* inferiori[] = {"0", "2333.34", "4166.68"};
+    const char* superiori[] = {"2333.33", "4166.67", "999999999"};
+    for (int k = 0; k < 3; ++k) {
+        pds::setDec(r.data(), dz::DZ_LIMITE_INFERIORE, dec(inferiori[k]), k);
+        pds::setDec(r.data(), dz::DZ_LIMITE_MENSILE, dec(superiori[k]), k);
+    }
+    ASSERT_EQ(detraz.riscrivi(r), 0);
+}
+
+// The director's March 2024 with 500.00 of fees he passes on to a third party ("TERZI", taxable,
+// no contributions) among his standing items:
+//   gross 3,500.00; contributions on the fee alone 337.20; taxable 3,500.00 - 337.20 =
+//   3,162.80: 536.6659 + 829.47 x 35 % = 290.3145 -> 826.98, less 103.22 = 723.76; the taxable
+//   falls in the second monthly bracket (2,333.34 to 4,166.67, 35 %): the items' reduction
+//   500.00 x 35 % = 175.00;
+//   - none used yet: the table's reduction 175.00, IRPEF 723.76, net 3,500.00 - 337.20 - 723.76 =
+//     2,439.04 -> 2,439.00;
+//   - 100.00 used (the host's): 175.00 - 100.00 = 75.00 left, IRPEF 723.76 - 100.00 = 623.76,
+//     net 2,539.04 -> 2,539.00.
+// Third parties' items subject to contributions stop the payslip.
+TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
+    limitiMensiliScaglioni2024();
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
+    vociFisseAnagrafica({{220, "500"}});
+    struct Caso {
+        const char *usata, *tabella, *irpef, *netto;
+    } casi[] = {{"0", "175", "723.76", "2439"}, {"100", "75", "623.76", "2539"}};
+    for (const Caso& c : casi) {
+        richiesta();
+        pds::setDec(busta(), sb::SB_RIDUZIONE_USATA, dec(c.usata));
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3162.80")) << c.usata;
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("826.98"));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE), dec("500"));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec(c.tabella));
+        EXPECT_EQ(campo(sb::SB_RIDUZIONE_USATA), dec(c.usata));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+    testing::creaArchivio("causa", "/usr/sub/base/causa");
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "1", "TERZI");
+    richiesta();
+    prompt_.atteso(GenereMessaggio::Errore, "voci di terzi soggette a contributi");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A collaborator whose IRPEF is suspended: the tax body gives the month's taxable, 3,000.00 less
+// the 337.20 withheld = 2,662.80, and no tax (the gross and net IRPEF of an earlier computation
+// cleared).
+TEST_F(BustaCollaboratore, IrpefSospesaSoloImponibile) {
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_IRPEF_SOSPESA, 'S'); });
+    auto ctx = std::make_unique<CalcoloBustaSubContext>();
+    ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
+    char* b = ctx->busta;
+    pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec("3000"));
+    pds::setDec(b, sb::SB_RITENUTE_INPS, dec("337.20"));
+    pds::setDec(b, sb::SB_IRPEF_LORDA, dec("651.98"));
+    pds::setDec(b, sb::SB_IRPEF_NETTA, dec("548.76"));
+    sbCalcolaImpostaBustaSub(ctx.get(), ctx->altriDati);
+    EXPECT_EQ(ctx->motivoRifiuto[0], '\0');
+    EXPECT_EQ(pds::dec(b, sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_LORDA), Dec{});
+    EXPECT_EQ(pds::dec(b, sb::SB_IRPEF_NETTA), Dec{});
+}
+
+// Marco Bianchi coaches the company's amateur sports club in 2023, before the sports work reform:
+// his fees of March 2023 (4,000.00, paid on 27 March, no contributions) are free of income tax up
+// to 10,000.00 a year (art. 69 c. 2 TUIR as then in force), the rest withheld at his own 23 %.
+// January and February (4,000.00 each, paid, not yet on his numeric sheet) and what his other
+// collaborator code of the club carried onto its sheet of 2023 count against the franchise:
+//   - nothing else: 10,000.00 - 8,000.00 = 2,000.00 left, taxable 4,000.00 - 2,000.00 = 2,000.00,
+//     IRPEF 460.00, net 3,540.00;
+//   - 1,500.00 on the other sheet: 500.00 left, taxable 3,500.00, IRPEF 805.00, net 3,195.00;
+//   - 3,000.00: the franchise is passed (-1,000.00), nothing left: the whole 4,000.00 is taxed,
+//     920.00, net 3,080.00.
+TEST_F(BustaCollaboratore, SportivoPrimaDellaRiformaConFranchigia) {
+    constexpr int ALTRO_CODICE = 4;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(dz::tracciato);
+    t.setTesto(dz::DZ_TIPO, "I");
+    t.setIntero(dz::DZ_ANNO, 2023);
+    const char* mese[] = {"1250", "1083.33", "1833.34", "999999999"};
+    const char* aliquote[] = {"23", "25", "35", "43"};
+    for (int k = 0; k < 4; ++k) {
+        t.setDec(dz::DZ_AMPIEZZA, dec(mese[k]), k);
+        t.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    for (const char* tipo : {"D", "E"}) {
+        pds::Record r(dz::tracciato);
+        r.setTesto(dz::DZ_TIPO, tipo);
+        r.setIntero(dz::DZ_ANNO, 2023);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+    }
+    std::string a(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE, 1, 1), 0);
+    pds::setIntero(a.data(), sd::SD_ANNO, 2023);
+    pds::setLettera(a.data(), sd::SD_SPORTIVO, 'S');
+    pds::setLettera(a.data(), sd::SD_FRANCHIGIA, 'S');
+    pds::setDec(a.data(), sd::SD_ALIQUOTA_PROPRIA, dec("23"));
+    pds::setLettera(a.data(), sd::SD_DETRAZIONE_LAVORO, 'N');
+    pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, Dec{});
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+    pds::setIntero(a.data(), sd::SD_CODICE, ALTRO_CODICE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", a), 0);
+    for (const int codice : {COLLABORATORE, ALTRO_CODICE}) {
+        pds::Record n(ns::tracciato);
+        n.setTesto(ns::NS_TIPO, "N");
+        n.setIntero(ns::NS_CODICE, codice);
+        n.setIntero(ns::NS_ANNO, 2023);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+    }
+    cambiaContratto(
+        [](char* c) {
+            pds::setIntero(c, co::CO_ANNO, 2023);
+            pds::setData(c, co::CO_DATA_INIZIO, core::numeroGiorno(2023, 1, 1));
+            pds::setData(c, co::CO_DATA_FINE, core::numeroGiorno(2023, 12, 31));
+        },
+        true);
+    for (const int m : {1, 2}) {
+        pds::Record r = bustaPagata(m);
+        r.setIntero(sb::SB_ANNO, 2023);
+        r.setData(sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2023, m, 27));
+        r.setDec(sb::SB_TOTALE_LORDO, dec("4000"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        // Its other data, as every saved payslip has them (no other bodies' withholdings).
+        pds::Record d(pds::sub_abuste::tracciato);
+        std::memcpy(d.dati(), r.dati(), sb::SB_NUMERO.offset + sb::SB_NUMERO.lunghezza);
+        d.setTesto(pds::sub_abuste::SA_TIPO, "D");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/abuste", d.immagine()), 0);
+    }
+    struct Caso {
+        const char *altroCodice, *imponibile, *irpef, *netto;
+    } casi[] = {{"0", "2000", "460", "3540"},
+                {"1500", "3500", "805", "3195"},
+                {"3000", "4000", "920", "3080"}};
+    for (const Caso& c : casi) {
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2023, ALTRO_CODICE, 1, 1), 0);
+        pds::setDec(n.data(), ns::NS_COMPENSO, dec(c.altroCodice));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2023, ALTRO_CODICE, 3, 1), 0);
+        richiesta();
+        char* b = busta();
+        pds::setIntero(b, sb::SB_ANNO, 2023);
+        pds::setIntero(b, sb::SB_ANNO_CONTRATTO, 2023);
+        for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+            pds::setData(b, *d, core::numeroGiorno(2023, 3, 27));
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2023, 3, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2023, 3, 31));
+        pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, " ");
+        pds::setDec(b, sb::SB_IMPORTO_517, dec("4000"));
+        ASSERT_EQ(chiama(), 0) << pds::testo(b, sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), Dec{}) << c.altroCodice;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile)) << c.altroCodice;
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
+// What the host's windows on the separate taxation (action 15) and on the tax reduction used
+// (action 9) saw in the exchange record, and their answers: the host's data of the separate
+// taxation, the reduction used.
+struct FinestreTassazione {
+    int separata = 0, riduzione = 0;
+    char segnoVisto = ' ', tipoVisto = ' ';
+    int annoVisto = 0, collaboratoreVisto = 0, meseVisto = 0;
+    Dec riduzioneVista;
+    int datiHost = 0;
+    const char* riduzioneUsata = "0";
+} finestreTassazione;
+
+int32_t rispostaTassazione(char* record, int32_t azione) {
+    FinestreTassazione& f = finestreTassazione;
+    char* s = pds::posto(host::operazione(record), bho::BHO_BUFFER_1);
+    if (azione == 15) {
+        ++f.separata;
+        f.segnoVisto = pds::lettera(s, sb::SB_TASSAZIONE_SEPARATA);
+        f.tipoVisto = pds::lettera(s, sb::SB_TIPO_TASSAZIONE_SEPARATA);
+        f.annoVisto = pds::intero(s, sb::SB_ANNO_TASSAZIONE_SEPARATA);
+        f.collaboratoreVisto = pds::intero(s, sb::SB_COLLABORATORE);
+        f.meseVisto = pds::intero(s, sb::SB_MESE);
+        pds::setIntero(s, sb::SB_DATI_HOST_TASSAZIONE_SEPARATA, f.datiHost);
+        return 1;
+    }
+    if (azione == 9) {
+        ++f.riduzione;
+        f.riduzioneVista = pds::dec(s, sb::SB_RIDUZIONE_USATA);
+        pds::setDec(s, sb::SB_RIDUZIONE_USATA, dec(f.riduzioneUsata));
+        return 1;
+    }
+    return rispostaHost(record, azione);
+}
+
+// The items entered by the host on the director's March payslip (3,000.00, net 2,114.00):
+// - the 2,000.00 of 2023 arrears with contributions (the entry check has marked the payslip with
+//   the separate taxation of 2024), his numeric sheet already holding separately taxed amounts of
+//   the year: the host's window is shown the payslip's key, its mark 'S', the year 2024 and the
+//   kind '6', and what it answers stays on the payslip; the payslip computed again is the one of
+//   ArretratiATassazioneSeparataAllAliquotaMedia (incomes 30,000.00 and 34,000.00): tax 434.92,
+//   net 3,454.00;
+// - the 500.00 passed on to a third party: the host's window is shown the reduction used (none)
+//   and answers 100.00: as in RiduzioneDImpostaDelleVociDiTerzi, 75.00 left by the table, IRPEF
+//   623.76, net 2,539.00.
+TEST_F(BustaCollaboratore, VociATassazioneSeparataEDiTerziInseriteDallHost) {
+    limitiMensiliScaglioni2024();
+    definizioneCausale(210, "ARRETRATI ANNO 2023", "2", "1");
+    definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
+    cambiaAnagrafica([](char* a) {
+        pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_1, dec("30000"));
+        pds::setDec(a, sd::SD_REDDITO_ANNO_PRECEDENTE_2, dec("34000"));
+    });
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_TASSAZIONE_SEPARATA_251, dec("1500"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    const BustaHostCallbackSub prima = callbackHost;
+    callbackHost = rispostaTassazione;
+    finestreTassazione = {};
+    finestreTassazione.datiHost = 7;
+
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+    pds::setIntero(busta(), sb::SB_ANNO_TASSAZIONE_SEPARATA, 2024);
+    pds::setLettera(busta(), sb::SB_TASSAZIONE_SEPARATA, 'S');
+    voceDigitata(record_, 0, 210, "2000");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(finestreTassazione.separata, 1);
+    EXPECT_EQ(finestreTassazione.riduzione, 0);
+    EXPECT_EQ(finestreTassazione.segnoVisto, 'S');
+    EXPECT_EQ(finestreTassazione.tipoVisto, '6');
+    EXPECT_EQ(finestreTassazione.annoVisto, 2024);
+    EXPECT_EQ(finestreTassazione.collaboratoreVisto, COLLABORATORE);
+    EXPECT_EQ(finestreTassazione.meseVisto, 3);
+    EXPECT_EQ(pds::lettera(busta(), sb::SB_TIPO_TASSAZIONE_SEPARATA), '6');
+    EXPECT_EQ(pds::intero(busta(), sb::SB_DATI_HOST_TASSAZIONE_SEPARATA), 7);
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_TASSAZIONE_SEPARATA), dec("224.80"));
+    EXPECT_EQ(campo(sb::SB_IMPOSTA_TASSAZIONE_SEPARATA), dec("434.92"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("3454"));
+
+    richiesta();
+    finestreTassazione = {};
+    finestreTassazione.riduzioneUsata = "100";
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    voceDigitata(record_, 0, 220, "500");
+    EXPECT_EQ(fnGestioneCausale(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(finestreTassazione.riduzione, 1);
+    EXPECT_EQ(finestreTassazione.separata, 0);
+    EXPECT_EQ(finestreTassazione.riduzioneVista, Dec{});
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_USATA), dec("100"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec("75"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("623.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2539"));
+    callbackHost = prima;
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ inline constexpr int INDENNITA_NETTO = 6;
 // deduction items: 'M' an amount capped at entry, 'C' the item removed.
 inline constexpr Campo SB_TASSAZIONE_SEPARATA{"SB_TASSAZIONE_SEPARATA", 225, 1, TipoCampo::Testo,
                                               0};
+// The separate taxation's data the host's window keeps: the kind of the separate taxation ('6'
+// when the numeric sheet already holds separately taxed amounts of the year), the host's 2 bytes
+// and the second tax of separately taxed income (beside 992).
+inline constexpr Campo SB_TIPO_TASSAZIONE_SEPARATA{"SB_TIPO_TASSAZIONE_SEPARATA", 224, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo SB_DATI_HOST_TASSAZIONE_SEPARATA{"SB_DATI_HOST_TASSAZIONE_SEPARATA", 1761, 2,
+                                                        TipoCampo::Intero, 0};
+inline constexpr Campo SB_SECONDA_IMPOSTA_TASSAZIONE_SEPARATA{
+    "SB_SECONDA_IMPOSTA_TASSAZIONE_SEPARATA", 1819, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_MARCA_NO_TAX_AREA{"SB_MARCA_NO_TAX_AREA", 1572, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_MARCA_NO_TAX_FAMILY{"SB_MARCA_NO_TAX_FAMILY", 187, 1, TipoCampo::Testo,
                                               0};
@@ -408,8 +417,12 @@ inline constexpr Campo SB_CARATTERI_1677{"SB_CARATTERI_1677", 1677, 3, TipoCampo
 inline constexpr Campo SB_REDDITO_ESENTE{"SB_REDDITO_ESENTE", 880, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPONIBILE_SENZA_CONTRIBUTI{"SB_IMPONIBILE_SENZA_CONTRIBUTI", 426, 7,
                                                       TipoCampo::Decimale, 5};
-inline constexpr Campo SB_IMPORTO_866{"SB_IMPORTO_866", 866, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_IMPORTO_999{"SB_IMPORTO_999", 999, 7, TipoCampo::Decimale, 5};
+// The separately taxed income's average taxable (half the incomes of the two years before) and
+// the collaborator's contributions on it, which come back into the ordinary taxable.
+inline constexpr Campo SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA{"SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA",
+                                                            866, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTI_TASSAZIONE_SEPARATA{"SB_CONTRIBUTI_TASSAZIONE_SEPARATA", 999,
+                                                         7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONTRIBUTI_QUOTE_CAUSALI{"SB_CONTRIBUTI_QUOTE_CAUSALI", 92, 7,
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ESENTE_PER_UNITA{"SB_ESENTE_PER_UNITA", 1006, 7, TipoCampo::Decimale, 5};
@@ -479,8 +492,8 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_RISPOSTA_ADDIZIONALE_COMUNALE,
                                   SB_REDDITO_ESENTE,
                                   SB_IMPONIBILE_SENZA_CONTRIBUTI,
-                                  SB_IMPORTO_866,
-                                  SB_IMPORTO_999,
+                                  SB_REDDITO_MEDIO_TASSAZIONE_SEPARATA,
+                                  SB_CONTRIBUTI_TASSAZIONE_SEPARATA,
                                   SB_CONTRIBUTI_QUOTE_CAUSALI,
                                   SB_ESENTE_PER_UNITA,
                                   SB_NETTO_QUOTE_CAUSALI,
@@ -526,6 +539,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_108,
                                   SB_MESI_EROGAZIONE,
                                   SB_TASSAZIONE_SEPARATA,
+                                  SB_TIPO_TASSAZIONE_SEPARATA,
+                                  SB_DATI_HOST_TASSAZIONE_SEPARATA,
+                                  SB_SECONDA_IMPOSTA_TASSAZIONE_SEPARATA,
                                   SB_MARCA_NO_TAX_AREA,
                                   SB_MARCA_NO_TAX_FAMILY,
                                   SB_ALIQUOTA_INAIL,

@@ -91,6 +91,12 @@ inline constexpr Campo SD_ESENTE_SPORTIVI_ALTROVE{"SD_ESENTE_SPORTIVI_ALTROVE", 
 // The net pay a loan's instalment never takes away (0 = half of the month's pay only).
 inline constexpr Campo SD_NETTO_PROTETTO{"SD_NETTO_PROTETTO", 1613, 7, TipoCampo::Decimale, 5};
 // The collaborator's own tax rate (sports workers).
+// The collaborator's total incomes of the two years before, whose half gives the average rate of
+// separately taxed income.
+inline constexpr Campo SD_REDDITO_ANNO_PRECEDENTE_1{"SD_REDDITO_ANNO_PRECEDENTE_1", 589, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SD_REDDITO_ANNO_PRECEDENTE_2{"SD_REDDITO_ANNO_PRECEDENTE_2", 596, 7,
+                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo SD_ALIQUOTA_PROPRIA{"SD_ALIQUOTA_PROPRIA", 635, 7, TipoCampo::Decimale, 5};
 // The second deduction switch: with the one at 574 both 'N', no deduction days.
 inline constexpr Campo SD_DETRAZIONI_GIORNI{"SD_DETRAZIONI_GIORNI", 665, 1, TipoCampo::Testo, 0};
@@ -277,6 +283,8 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_ALTRI_COMPENSI,
                                   SD_ESENTE_SPORTIVI_ALTROVE,
                                   SD_NETTO_PROTETTO,
+                                  SD_REDDITO_ANNO_PRECEDENTE_1,
+                                  SD_REDDITO_ANNO_PRECEDENTE_2,
                                   SD_ALIQUOTA_PROPRIA,
                                   SD_DETRAZIONI_GIORNI,
                                   SD_NO_TAX_AREA,

@@ -37,6 +37,14 @@ inline constexpr Campo NS_DETRAZIONE_LAVORO{"NS_DETRAZIONE_LAVORO", 455, 7, Tipo
 inline constexpr Campo NS_MESI_AGGIORNATI{"NS_MESI_AGGIORNATI", 620, 12, TipoCampo::Testo, 0};
 // A flat tax rate of the collaborator.
 inline constexpr Campo NS_ALIQUOTA_FISSA{"NS_ALIQUOTA_FISSA", 847, 7, TipoCampo::Decimale, 5};
+// The average rate of separately taxed income fixed for the year, and two amounts of the year
+// that make a payslip's separate taxation of the kind '6'.
+inline constexpr Campo NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA{
+    "NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA", 1155, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_TASSAZIONE_SEPARATA_251{"NS_TASSAZIONE_SEPARATA_251", 251, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo NS_TASSAZIONE_SEPARATA_733{"NS_TASSAZIONE_SEPARATA_733", 733, 7,
+                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo NS_GIORNI{"NS_GIORNI", 1323, 2, TipoCampo::Intero, 0};
 // The deduction days of the year and the 'S' that the minimum work deduction applies.
 inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, TipoCampo::Intero, 0};
@@ -225,6 +233,12 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_DETRAZIONE_LAVORO,
                                   NS_MESI_AGGIORNATI,
                                   NS_ALIQUOTA_FISSA,
+                                  NS_ALIQUOTA_MEDIA_TASSAZIONE_SEPARATA,
+                                  NS_COMPENSO,
+                                  NS_RITENUTE_COMPENSO_209,
+                                  NS_RITENUTE_COMPENSO_635,
+                                  NS_TASSAZIONE_SEPARATA_251,
+                                  NS_TASSAZIONE_SEPARATA_733,
                                   NS_GIORNI,
                                   NS_GIORNI_DETRAZIONE,
                                   NS_DETRAZIONE_MINIMA,
@@ -296,10 +310,7 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_PERCENTUALE_CREDITO,
                                   NS_BENEFIT_CONVENZIONALI,
                                   NS_BENEFIT_ESENTI,
-                                  NS_BENEFIT_REGOLATI,
-                                  NS_COMPENSO,
-                                  NS_RITENUTE_COMPENSO_209,
-                                  NS_RITENUTE_COMPENSO_635};
+                                  NS_BENEFIT_REGOLATI};
 
 inline constexpr Tracciato tracciato{"sub_numerica", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
