@@ -20,5 +20,8 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
 // child takes the spouse's place. Nothing when the master refuses the family reductions or the
 // family archive cannot be read.
 core::Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, core::Dec annua);
+// 1 when the collaborator's region of residence differs from his region at 1 January and he is
+// under 45 on 31 December of `anno`.
+int fnSottoQuarantacinqueAnniSub(const char* anagrafica, int anno);
 
 }  // namespace kal::collab
