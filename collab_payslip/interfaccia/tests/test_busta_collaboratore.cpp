@@ -2558,21 +2558,17 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
-// A recalculation that meets a step not built (the 730 rows brought up to date when the payslip
-// becomes the end of the collaboration, for a collaborator with a 730 plan) tells why and gives
-// the caller back its record and rows unchanged.
+// A recalculation that meets a step not built (the adjustment at the end of the collaboration
+// for a collaborator with an exempt incentive, whose reductions of the taxable income are not
+// computed) tells why and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '1'); });
     ASSERT_EQ(chiama(), 0);
-    pds::Record altri(pds::dipd::tracciato);
-    altri.setIntero(pds::dipd::DD_ANNO, 2024);
-    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
-    altri.setIntero(pds::dipd::DD_RATE_ASSISTENZA_FISCALE, 5);
-    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
     pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
+    pds::setLettera(busta(), sb::SB_CONGUAGLIO, 'C');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale alla fine della collaborazione");
+    prompt_.atteso(GenereMessaggio::Errore, "incentivi esenti");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
@@ -2950,6 +2946,35 @@ TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
     EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
+}
+
+// September's payslip computed with a 730 balance of 600.00 in one instalment from September,
+// then made the end of the collaboration (30 September) and recalculated: the 730 row is valued
+// again with the month's amount, 600.00 withheld, nothing carried; the adjustment of the end of
+// the collaboration runs as without the 730, so the net is the one without it less 600.00.
+TEST_F(Assistenza730, FineCollaborazioneNelRicalcoloRivalutaLeVoci730) {
+    Dec netti[2];
+    for (int con730 = 0; con730 < 2; ++con730) {
+        SCOPED_TRACE(con730);
+        if (con730 != 0) {
+            TearDown();
+            SetUp();
+        }
+        conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
+        piano(9, 1, con730 != 0 ? "600" : "0", con730 != 0 ? "600" : "0");
+        richiesta();
+        periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("IRPVER").testo(2), con730 != 0 ? "-600.00" : "0.00");
+        char* b = busta();
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(importo("IRPVER").testo(2), con730 != 0 ? "-600.00" : "0.00");
+        EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "0.00");
+        netti[con730] = campo(sb::SB_NETTO_EURO);
+    }
+    EXPECT_EQ((netti[0] - netti[1]).testo(2), "600.00");
 }
 
 // The integrative treatment of 2024 paid in the month to a collaborator with 9,000.00 a year for
