@@ -58,6 +58,7 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace dd = pds::dipd;
+namespace sa = pds::sub_abuste;
 using testing::dec;
 
 constexpr int COLLABORATORE = 4;
@@ -501,30 +502,67 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
     }
 }
 
-// The steps of the adjustment this engine does not compute refuse the payslip with their own
-// message and leave no tax computed: an exempt incentive, the charges that give a credit.
-TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
+// An impatriate worker (incentive "5", art. 16 D.lgs. 147/2015: 70 % of the income exempt) with
+// the sheet of ConguaglioCollaboratore's 28,000.00 case (25,666.67 taxable, 4,100.00 withheld,
+// her monthly payslips taxed in full): the adjustment takes the exempt share off the year's
+// taxable income. Worked by hand, 365 days:
+// - December's own share: 2,333.33 x 70 % = 1,633.331 -> 1,633.33; taxable 28,000.00 - 1,633.33
+//   = 26,366.67; gross 23 % = 6,064.3341 -> 6,064.33; work deduction 1,910 + 1,190 x
+//   trunc4(1,633.33 / 13,000 = 0.12564) = 1,910 + 149.464 + 65 = 2,124.464 -> 2,124.46; net tax
+//   3,939.87, 160.13 to give back; surtaxes on 26,366.67: Lazio 1.73 % = 456.14, Rome 0.9 % =
+//   237.30;
+// - with November stored (on the numeric sheet) with its own reduction of 1,633.33: 3,266.66 in
+//   all; taxable 24,733.34; gross 5,688.6682 -> 5,688.67; work deduction 1,910 + 1,190 x
+//   trunc4(3,266.66 / 13,000 = 0.25128) = 2,208.928 -> 2,208.93 (below 25,000.01: no 65); net
+//   tax 3,479.74.
+TEST_F(ConguaglioCollaboratore, RiduzioniPerIncentivoEsente) {
     struct Caso {
-        const char* motivo;
-        void (*prepara)(CalcoloBustaSubContext*);
+        bool novembre;
+        const char *riduzioni, *imponibile, *lorda, *netta, *regionale, *comunale;
     } casi[] = {
-        {"incentivi esenti",
-         [](CalcoloBustaSubContext* c) {
-             pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
-         }},
+        {false, "1633.33", "26366.67", "6064.33", "3939.87", "456.14", "237.30"},
+        {true, "3266.66", "24733.34", "5688.67", "3479.74", "427.89", "222.60"},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.novembre);
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+        if (c.novembre) {
+            // November's fee, its only pay item.
+            testing::creaArchivio("causa", "/usr/sub/base/causa");
+            pds::Record v(pds::causa::tracciato);
+            v.setTesto(pds::causa::CA_TIPO, " ");
+            v.setIntero(pds::causa::CA_CODICE, 301);
+            v.setTesto(pds::causa::CA_CLASSE, "COMPEN");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", v.immagine()), 0);
+            testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+            bustaRegistrata(11, 'B', 0, true, {{301, "2333.33"}});
+            pds::Record p(sb::tracciato);
+            p.setTesto(sb::SB_TIPO, "B");
+            p.setIntero(sb::SB_ANNO, 2024);
+            p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+            p.setIntero(sb::SB_MESE, 11);
+            p.setTesto(sb::SB_GENERE, "B");
+            std::string d(LUNGHEZZA_RECORD, '\0');
+            pds::setDec(d.data(), sa::SA_RIDUZIONE_INCENTIVI, dec("1633.33"));
+            ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(p.immagine().data(), d.data(), 3,
+                                                                  1),
+                      0);
+        }
         collaboratrice("25666.67", "4100", ' ');
+        pds::setTesto(ctx_->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
+        pds::setDec(ctx_->anagrafica, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
         dicembre("2333.33", "380.73");
         pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 0);
-        ctx_->motivoRifiuto[0] = '\0';
-        c.prepara(ctx_.get());
-        prompt_.atteso(base::GenereMessaggio::Errore, c.motivo);
         fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
-        EXPECT_NE(std::string(ctx_->motivoRifiuto).find(c.motivo), std::string::npos)
-            << ctx_->motivoRifiuto;
-        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
-        EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(e(sc::SC_TOTALE_RIDUZIONI), dec(c.riduzioni));
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec(c.lorda));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta));
+        EXPECT_EQ(b(sb::SB_REDDITO_ADDIZIONALI), dec(c.imponibile));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec(c.comunale));
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }

@@ -1668,6 +1668,31 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// The director of ConguaglioDiDicembre as an impatriate worker (incentive "5", 70 % of his income
+// exempt; his monthly payslips taxed in full): the adjustment takes December's exempt share,
+// 2,662.80 x 70 % = 1,863.96, off the year's 31,953.60: 30,089.64. Worked by hand: gross tax
+// 6,440.00 + 2,089.64 x 35 % = 731.374 -> 7,171.37; work deduction 1,910 x trunc4(19,910.36 /
+// 22,000 = 0.90501) = 1,728.55 + 65 = 1,793.55; tax due 5,377.82, of the 6,036.36 withheld
+// 658.54 to give back, nothing withheld in December; Lazio 259.50 + 13,000 x 3.33 % = 432.90 +
+// 2,089.64 x 3.33 % = 69.585 -> 761.985 less 60.00 = 701.99, Rome 30,089.64 x 0.9 % = 270.81.
+TEST_F(BustaCollaboratore, ConguaglioDiDicembreConIncentivoEsente) {
+    dicembreConConguaglio("6036.36");
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '5');
+        pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
+    });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(pds::dec(e, sc::SC_TOTALE_RIDUZIONI), dec("1863.96"));
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), dec("30089.64"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("30089.64"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("5377.82"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("658.54"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), Dec{});
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("701.99"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("270.81"));
+}
+
 // The collaboration ends on 30 September 2024: the September payslip (3,000.00, paid on the
 // 20th) makes the adjustment at once (deferred: marked by the host at the end date, +1920 'S',
 // with the adjustment payslip's 'C'). His sheet carries January to August: 8 x 2,662.80 =
@@ -2559,16 +2584,27 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
 }
 
 // A recalculation that meets a step not built (the adjustment at the end of the collaboration
-// for a collaborator with an exempt incentive, whose reductions of the taxable income are not
-// computed) tells why and gives the caller back its record and rows unchanged.
+// of a collaborator taxed at a fixed rate, whose surtaxes follow the company's seat) tells why
+// and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
-    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '1'); });
     ASSERT_EQ(chiama(), 0);
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec("20"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    pds::Record altri(pds::dipd::tracciato);
+    altri.setIntero(pds::dipd::DD_ANNO, 2024);
+    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
     pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
     pds::setLettera(busta(), sb::SB_CONGUAGLIO, 'C');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "incentivi esenti");
+    prompt_.atteso(GenereMessaggio::Errore, "sulla sede dell'azienda");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
