@@ -31,9 +31,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -1666,6 +1668,37 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("287.58"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+}
+
+// The director taxed at a fixed rate of 20 % (on his numeric sheet), the company's seat in Rome:
+// his March payslip takes the town of the seat for his surtaxes (no surtax before the
+// adjustment) and is computed: the contributions of 337.20 stay in the taxable income, 3,000.00
+// x 20 % = 600.00, less March's work deduction of 103.22 (NuovaBustaCalcolataFinoAlNetto):
+// 496.78; net 3,000.00 - 337.20 - 496.78 = 2,166.02 -> 2,166.00.
+TEST_F(BustaCollaboratore, TassazioneFissaSulComuneDellaSede) {
+    testing::creaArchivio(pds::comuni::tracciato, "/usr/base/comuni");
+    pds::Record c(pds::comuni::tracciato);
+    c.setTesto(pds::comuni::CO_CODICE, "H501");
+    c.setTesto(pds::comuni::CO_NOME, "ROMA");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/comuni", c.immagine()), 0);
+    testing::creaArchivio(pds::unica::tracciato, "/usr/base/unica");
+    pds::Record u(pds::unica::tracciato);
+    u.setTesto(pds::unica::AUTR, "A");
+    u.setIntero(pds::unica::AUCODNO, AZIENDA);
+    u.setTesto(pds::unica::AU_COMUNE_SEDE, "ROMA");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec("20"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("600"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("496.78"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2166"));
 }
 
 // The director of ConguaglioDiDicembre as an impatriate worker (incentive "5", 70 % of his income
