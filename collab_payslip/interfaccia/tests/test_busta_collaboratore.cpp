@@ -338,6 +338,18 @@ class BustaCollaboratore : public ::testing::Test {
                                                                     3, 1),
                   0);
     }
+    // The director taxed at a fixed rate: his master's mark and the rate on his numeric sheet.
+    void tassazioneFissa(const char* aliquota) {
+        cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  1, 1),
+                  0);
+        pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec(aliquota));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  3, 1),
+                  0);
+    }
     // The director's contract of 2024, read and changed by `cambia`, written back, or added as
     // another contract with `aggiungi`.
     template <class Cambia>
@@ -1687,13 +1699,7 @@ TEST_F(BustaCollaboratore, TassazioneFissaSulComuneDellaSede) {
     u.setIntero(pds::unica::AUCODNO, AZIENDA);
     u.setTesto(pds::unica::AU_COMUNE_SEDE, "ROMA");
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
-    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
-    std::string n(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
-              0);
-    pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec("20"));
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
-              0);
+    tassazioneFissa("20");
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3000"));
     EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("600"));
@@ -2621,13 +2627,7 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
 // and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
-    cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
-    std::string n(LUNGHEZZA_RECORD, '\0');
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
-              0);
-    pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec("20"));
-    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
-              0);
+    tassazioneFissa("20");
     pds::Record altri(pds::dipd::tracciato);
     altri.setIntero(pds::dipd::DD_ANNO, 2024);
     altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
