@@ -10,6 +10,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
@@ -23,6 +24,19 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 namespace sa = pds::sub_abuste;
+namespace ca = pds::causa;
+
+constexpr std::string_view VOCE_RIDUZIONE = "RIDCER";
+
+// True when the collaborators' pay items define the reduction item (or cannot be read, so that
+// the payslips' items are read and their failure told).
+bool voceRiduzioneDefinita() {
+    isam::ArchivioAperto causali("/usr/sub/base/causa", 'r', 'm');
+    if (!causali || causali.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) != 0) return true;
+    std::vector<char> r(static_cast<std::size_t>(causali.lunghezzaRecord()), '\0');
+    pds::setTesto(r.data(), ca::CA_CLASSE, VOCE_RIDUZIONE);
+    return causali.leggiDaChiave(r) == 0 && pds::testo(r.data(), ca::CA_CLASSE) == VOCE_RIDUZIONE;
+}
 
 // The walk over the base payslips of the adjusted year before the current payslip: the whole
 // previous year when that year is adjusted, else the earlier months (with `delMese`, also the
@@ -60,8 +74,10 @@ Dec sbQuoteMensiliLogSub(const char* anagrafica, Dec importo) {
 }
 
 int fnImportoRidcerBustaSub(const char* busta, Dec& importo) {
-    constexpr std::string_view classi[] = {"RIDCER"};
+    constexpr std::string_view classi[] = {VOCE_RIDUZIONE};
     importo = Dec{};
+    // Without the item among the definitions no payslip can hold it.
+    if (!voceRiduzioneDefinita()) return 0;
     return fnImportoCausaliBustaRegistrataSub(busta, classi, true, importo) ? 0 : 1;
 }
 
