@@ -117,10 +117,13 @@ Dec conFasceSpostate(const char* r, Dec reddito, int figli) {
     return Dec{};
 }
 
-void nonDisponibile(CalcoloBustaSubContext* ctx, const char* cosa) {
-    sbRifiutaCalcoloSub(ctx, fmt::format("{} dell'addizionale regionale del collaboratore non "
-                                         "e' ancora disponibile",
-                                         cosa));
+// The whole income at the first band's rate, less its coefficient on what the income falls
+// short of the band's width.
+Dec primaFascia(const char* r, Dec reddito) {
+    Dec imposta = perc(reddito, val(r, ar::AR_ALIQUOTA, 0));
+    const Dec coefficiente = val(r, ar::AR_COEFFICIENTE, 0);
+    if (!coefficiente.zero()) imposta -= (val(r, ar::AR_AMPIEZZA, 0) - reddito) * coefficiente;
+    return imposta;
 }
 
 bool segnato(char c) {
@@ -134,6 +137,12 @@ Dec ridottaPerFamiliari(CalcoloBustaSubContext* ctx, Dec imposta, Dec annua) {
 }
 
 }  // namespace
+
+int fnSottoQuarantacinqueAnniSub(const char* anagrafica, int anno) {
+    return labor::fnSottoQuarantacinqueAnni(pds::intero(anagrafica, sd::SD_CODICE_1393),
+                                            pds::intero(anagrafica, sd::SD_CODICE_235),
+                                            pds::data(anagrafica, sd::SD_DATA_NASCITA), anno);
+}
 
 Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, Dec annua) {
     const Dec mensile = Dec::dividi(annua, Dec::daIntero(MESI));
@@ -208,16 +217,18 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
         }
         const char* t = r.data();
         const bool regione9 = regione == REGIONE_AGEVOLAZIONI_FAMILIARI && (tipo == 1 || tipo == 2);
-        if (regione9 && annoImposta >= 2018 && annoImposta <= 2020) {
-            nonDisponibile(ctx, "L'aliquota per eta'");
-            return;
-        }
+        // From 2018 to 2020 region 9 taxed the whole income of a young collaborator who moved
+        // there at the first band's rate.
+        const bool giovane = regione9 && annoImposta >= 2018 && annoImposta <= 2020 &&
+                             fnSottoQuarantacinqueAnniSub(a, annoImposta) != 0;
         if (tipo == 3 || tipo == 5)
             imposta = perFascia(t, reddito, tipo);
         else if (tipo == 4)
             imposta = perAmpiezze(t, reddito);
         else if (tipo == 6 && regione == REGIONE_FASCE_PER_FIGLI)
             imposta = conFasceSpostate(t, reddito, figli);
+        else if (giovane)
+            imposta = primaFascia(t, reddito);
         else
             imposta = perScaglioni(t, reddito);
         bool conAliquota = false;

@@ -12,7 +12,6 @@ struct CalcoloBustaSubContext;
 
 // The payslip's regional surtax of the year (at 209) on its income subject to the surtaxes,
 // rounded to the currency; 0 without the region's table (told once while the library is loaded).
-// A relief by members of a kind the table names itself stops the payslip.
 void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImposta);
 // The family reduction of the year for the collaborator's dependent children (those of the
 // year-end adjustment on an adjustment payslip): `annua` per child a year, a twelfth for each
@@ -20,5 +19,8 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
 // child takes the spouse's place. Nothing when the master refuses the family reductions or the
 // family archive cannot be read.
 core::Dec sbDetrazioneFamiliariAddRegionaleSub(CalcoloBustaSubContext* ctx, core::Dec annua);
+// 1 when the collaborator's region of residence differs from his region at 1 January and he is
+// under 45 on 31 December of `anno`.
+int fnSottoQuarantacinqueAnniSub(const char* anagrafica, int anno);
 
 }  // namespace kal::collab

@@ -45,6 +45,9 @@ Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
 }
 
+// The first year whose tax table gives a regional surtax rate for each region.
+constexpr int ANNO_ALIQUOTE_REGIONALI = 1999;
+
 bool vuoto(std::string_view t) {
     return t.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
@@ -68,6 +71,24 @@ void addizionaliAltriDatori(CalcoloBustaSubContext* ctx) {
                     val(b, sb::SB_ADDIZIONALE_COMUNALE_DOVUTA) - comunale);
     pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_ALTRI, regionale);
     pds::setDec(b, sb::SB_ADDIZIONALE_COMUNALE_ALTRI, comunale);
+}
+
+// The regional surtax of the years before 2002: the income at the tax table's rate, a single
+// rate up to 1998 and one for each region (that at 1 January, else that of residence) from 1999.
+void addizionaleRegionaleLire(CalcoloBustaSubContext* ctx, const char* tabella) {
+    char* b = ctx->busta;
+    const char* a = ctx->anagrafica;
+    int regione = 0;
+    if (pds::intero(b, sb::SB_ANNO) >= ANNO_ALIQUOTE_REGIONALI)
+        regione = pds::intero(a, sd::SD_CODICE_235) != 0 ? pds::intero(a, sd::SD_CODICE_235)
+                                                         : pds::intero(a, sd::SD_CODICE_1393);
+    if (regione < 0 || regione >= dz::DZ_ALIQUOTA_ADDIZIONALE_REGIONALE.ripetizioni) regione = 0;
+    pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA,
+                fnArrotondatoSub(fnPercentualeSub(val(b, sb::SB_REDDITO_ADDIZIONALI),
+                                                  pds::dec(tabella,
+                                                           dz::DZ_ALIQUOTA_ADDIZIONALE_REGIONALE,
+                                                           regione)),
+                                 0));
 }
 
 }  // namespace
@@ -184,10 +205,7 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
                     sbCalcolaAddizionaleRegionaleSub(ctx, pds::intero(tabella.data(), dz::DZ_ANNO));
                     if (ctx->motivoRifiuto[0] != '\0') return 0;
                 } else {
-                    sbRifiutaCalcoloSub(ctx,
-                                        "L'addizionale regionale degli anni prima del 2002 non e' "
-                                        "disponibile");
-                    return 0;
+                    addizionaleRegionaleLire(ctx, tabella.data());
                 }
                 const bool ricalcolo = ctx->codiceElaborazione == 1;
                 pds::setDec(

@@ -21,6 +21,7 @@
 #include "collab_payslip/imposta/no_tax_area_sub.hpp"
 #include "collab_payslip/imposta/no_tax_family_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/riduzioni_incentivi_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -81,20 +82,6 @@ bool meseDelConguaglio(const CalcoloBustaSubContext* ctx) {
     return mese == m || (mese == 12 && m == 0);
 }
 
-// The steps of the adjustment that this engine does not compute yet refuse the payslip with
-// their own message: true when the adjustment may go on.
-bool conguaglioCalcolabile(CalcoloBustaSubContext* ctx) {
-    const char* a = ctx->anagrafica;
-    const char* motivo = nullptr;
-    if (pds::lettera(a, sd::SD_CODICE_INCENTIVO) != ' ' &&
-             pds::lettera(a, sd::SD_CODICE_INCENTIVO) != '\0')
-        motivo =
-            "Le riduzioni d'imponibile per gli incentivi esenti del collaboratore non sono "
-            "ancora disponibili nel conguaglio";
-    if (motivo == nullptr) return true;
-    sbRifiutaCalcoloSub(ctx, motivo);
-    return false;
-}
 
 // Another payslip of the month that enters the adjustment: it is an earlier one when its kind
 // differs from the current payslip's or its number is lower.
@@ -108,11 +95,16 @@ bool stessaBusta(const char* r, const char* b) {
            pds::intero(r, sb::SB_NUMERO) == pds::intero(b, sb::SB_NUMERO);
 }
 
+constexpr const char* RIDCER_ILLEGGIBILE =
+    "Le voci di riduzione dell'imponibile (RIDCER) delle buste dell'anno del collaboratore non "
+    "sono leggibili";
+
 struct Raccolta {
     Dec imponibileMese;  // M: the taxable income of the month's other payslips
     Dec noTaxArea;       // N1, N2: their No Tax items, made positive
     Dec noTaxFamily;
     int giorni = 0;      // G
+    Dec riduzioni;       // R: the reductions for an exempt incentive
 };
 
 // The month's other payslips (step of the adjustment payslip): their taxable income, the tax
@@ -163,8 +155,22 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
             continue;
         }
         if (!principale) continue;
-        if ((genere == 'A' || !stessaBusta(x, b)) && pds::lettera(x, sb::SB_108) != 'S')
+        if ((genere == 'A' || !stessaBusta(x, b)) && pds::lettera(x, sb::SB_108) != 'S') {
             r.imponibileMese = r.imponibileMese + val(x, sb::SB_IMPONIBILE_FISCALE);
+            // Its reduction for an exempt incentive, worked out on its taxable income before
+            // its "RIDCER" item when it has none of its own.
+            if (val(altri.data(), sa::SA_RIDUZIONE_INCENTIVI).zero()) {
+                Dec ridcer;
+                if (fnImportoRidcerBustaSub(x, ridcer) != 0) {
+                    sbRifiutaCalcoloSub(ctx, RIDCER_ILLEGGIBILE);
+                    return false;
+                }
+                pds::setDec(altri.data(), sa::SA_RIDUZIONE_INCENTIVI,
+                            sbQuoteMensiliLogSub(ctx->anagrafica,
+                                                 ridcer + val(x, sb::SB_IMPONIBILE_FISCALE)));
+            }
+            r.riduzioni += val(altri.data(), sa::SA_RIDUZIONE_INCENTIVI);
+        }
         if (!stessaBusta(x, b)) {
             const Dec ritenuta = val(x, sb::SB_IRPEF_NETTA) + val(x, sb::SB_RIDUZIONE_USATA);
             pds::setDec(e, sc::SC_RITENUTE_ANNO, val(e, sc::SC_RITENUTE_ANNO) + ritenuta);
@@ -319,7 +325,6 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         sbArrotondaTotaliBustaSub(ctx);
         return 0;
     }
-    if (!conguaglioCalcolabile(ctx)) return 0;
     // 3. The previous year's adjustment: the fringe benefits recovered in that year.
     const bool precedente = fnConguaglioAnnoPrecedente(b, ctx->ditta) != 0 && !diff;
     if (precedente && !fringeBenefitAnnoPrecedente(ctx)) return 0;
@@ -343,6 +348,14 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
             r.giorni += pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
         Dec t = ctx->imponibileFiscaleNumerica - ctx->eccedenzaFiscale;
         pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO, ctx->imponibileFiscaleNumerica);
+        // The "RIDCER" items of the year's payslips return to the taxable income, whose exempt
+        // share the reductions below take off.
+        Dec ridcer;
+        if (!fnImportoRidcerAnnoSub(ctx, ridcer)) {
+            sbRifiutaCalcoloSub(ctx, RIDCER_ILLEGGIBILE);
+            return 0;
+        }
+        t = t + ridcer;
         if (!diff) t = t + ctx->contributoSolidarietaNumerica;
         t = t + ctx->imponibileFiscaleAltreAziende;
         if (conguaglioPrecedente(ctx)) t = t - ctx->imponibileAltreAziendeCongPrec;
@@ -354,6 +367,7 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         if (labor::svc5::StrutturaArchDipPrec p{}; fnSommaRapportiPrecedentiSub(ctx, s.data(), p)) {
             altraAziendaArea = Dec::carica(p.DeduzioneNoTaxArea, 7);
             altraAziendaFamily = Dec::carica(p.DeduzioneNoTaxFamily, 7);
+            if (!diff) r.riduzioni += Dec::carica(p.RiduzioneImponibile, 7);
         }
         t = t + altraAziendaArea + altraAziendaFamily;
         t = t + r.imponibileMese;
@@ -386,6 +400,7 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
                        "Imponibile fiscale busta corrente pagata");
             pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO,
                         val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + val(b, sb::SB_IMPONIBILE_FISCALE));
+            r.riduzioni += sbQuoteMensiliLogSub(a, val(b, sb::SB_IMPONIBILE_FISCALE));
         }
 
         // 10. The common tail: withholdings of the year, solidarity, reductions, charges, days,
@@ -421,9 +436,20 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
         sbRedditiDiversiConguaglioSub(ctx, pds::lettera(b, sb::SB_RICARICA_CONGUAGLIO), e);
         if (ctx->motivoRifiuto[0] != '\0') return 0;
         r.giorni = std::min(r.giorni, 365);
-        // No exempt incentive (refused above): the reductions of this and the earlier months are
-        // zero.
-        pds::setDec(e, sc::SC_TOTALE_RIDUZIONI, Dec{});
+        // The reductions for an exempt incentive of this and of the earlier months come off the
+        // year's taxable income.
+        sbImpostaLog(ctx, sez30, "@", e, sc::SC_TOTALE_RIDUZIONI, r.riduzioni,
+                     "Totale importi riduzione mese corrente");
+        Dec precedenti;
+        if (!fnRiduzioniMesiPrecedentiSub(ctx, precedenti)) {
+            sbRifiutaCalcoloSub(ctx, RIDCER_ILLEGGIBILE);
+            return 0;
+        }
+        sbSommaLog(ctx, sez30, "", e, sc::SC_TOTALE_RIDUZIONI, precedenti,
+                   "Totale importi riduzione mesi precedenti");
+        if (!val(e, sc::SC_TOTALE_RIDUZIONI).zero())
+            sbSottraiLog(ctx, sez25, "", e, sc::SC_IMPONIBILE_FISCALE,
+                         val(e, sc::SC_TOTALE_RIDUZIONI), "Totale importi riduzione");
         pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI,
                     val(e, sc::SC_IMPONIBILE_FISCALE) + val(e, sc::SC_DEDUZIONE_NO_TAX_AREA));
         if (pds::lettera(a, sd::SD_SENZA_ONERI) != 'S') {

@@ -99,7 +99,50 @@ bool usataPersonalizzazione(const CalcoloBustaSubContext* ctx, std::string_view 
     return false;
 }
 
+// What earlier computations of the payslip could not withhold of each 730 debt, and the
+// interest on it, cleared: the rows are valued afresh for the month.
+void sbAzzeraIncapienza730Sub(CalcoloBustaSubContext* ctx) {
+    for (const VoceDebito730& d : vociDebito730Sub())
+        pds::setDec(ctx->datiConguaglio, *d.riportato, Dec{});
+}
+void sbAzzeraInteressiIncapienza730Sub(CalcoloBustaSubContext* ctx) {
+    for (const VoceDebito730& d : vociDebito730Sub())
+        pds::setDec(ctx->datiConguaglio, *d.interesse, Dec{});
+}
+
+// The 730 debts whose rows are valued whatever their sign: the first advances on account.
+bool senzaSegno730(int tipo) {
+    const std::string_view voce = sbVociTipo730Sub()[static_cast<std::size_t>(tipo)].voce;
+    return voce == "IRPAC1" || voce == "IRPAC3" || voce == "CEDAC1" || voce == "CEDAC3";
+}
+
 }  // namespace
+
+int sbImportiAssistenzaFiscaleRigheSub(CalcoloBustaSubContext* ctx) {
+    const auto& tipi = sbVociTipo730Sub();
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = ctx->righe[n];
+        for (int t = 0; t < NUMERO_TIPI_730; ++t) {
+            const Tipo730& tipo = tipi[static_cast<std::size_t>(t)];
+            if (!personalizzazioneE(r, tipo.voce)) continue;
+            // A debt's row is its withholding ('-'); an interest row takes any sign.
+            if (!tipo.interessi && !senzaSegno730(t) && pds::lettera(r, rcb::RCB_SEGNO) != '-')
+                break;
+            Dec importo, interesse, tasso;
+            if (fnImportoAssistenzaFiscaleNumericaSub(ctx, t, importo, interesse, tasso) != 1)
+                break;
+            pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, fnArrotondatoSub(importo, 0));
+            if (tipo.interessi) {
+                pds::setDec(r, rcb::RCB_IMPORTO, fnArrotondatoSub(interesse, 0));
+                pds::setDec(r, rcb::RCB_PERCENTUALE, tasso);
+            }
+            break;
+        }
+    }
+    sbAzzeraIncapienza730Sub(ctx);
+    sbAzzeraInteressiIncapienza730Sub(ctx);
+    return 0;
+}
 
 void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     char* b = ctx->busta;
@@ -192,12 +235,7 @@ void sbRicalcoloCompletoBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, i
             (ctx->conguaglioDifferito == 0 || ctx->conguaglioDifferitoFase == 1)) {
             sbCalcolaDetrazioniMeseSub(ctx, altriDati);
             if (fermato(ctx)) return;
-            if (fnEsisteAssistenzaFiscaleSub(ctx) != 0) {
-                sbRifiutaCalcoloSub(ctx,
-                                    "L'aggiornamento delle voci di assistenza fiscale alla fine "
-                                    "della collaborazione non e' ancora disponibile");
-                return;
-            }
+            sbImportiAssistenzaFiscaleRigheSub(ctx);
             sbValorizzaCausaliAddizionaliSub(ctx);
         }
         if (!passiDelCalcolo(ctx, altriDati, true)) return;

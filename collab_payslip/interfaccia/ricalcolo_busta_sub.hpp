@@ -27,6 +27,10 @@ void sbRicalcoloBustaConguaglioSub(CalcoloBustaSubContext* ctx, char* altriDati)
 // computed automatically, or of kind 'A' keeps its figures. A step that is not built stops the
 // payslip with its reason.
 void sbRicalcolaImpostaDopoModificaDetrazioniSub(CalcoloBustaSubContext* ctx, char* altriDati);
+// The 730 rows of the payslip valued with the month's amounts of their kinds (a debt's
+// withholding, or an instalment interest with its amount and rate), and what earlier
+// computations of the payslip carried to the next one cleared. Returns 0.
+int sbImportiAssistenzaFiscaleRigheSub(CalcoloBustaSubContext* ctx);
 // The refunds of a fringe benefit's excess over the taxable bases: the "FRREFI" and "FRREPR" rows
 // set afresh from the excesses the tax and contribution bodies noted.
 void sbAdeguamentoFringeBenefitSub(CalcoloBustaSubContext* ctx);

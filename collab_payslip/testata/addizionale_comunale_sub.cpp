@@ -10,15 +10,21 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -28,8 +34,12 @@ namespace {
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
 namespace ta = pds::taddcom;
+namespace au = pds::unica;
+namespace co = pds::comuni;
 
 constexpr const char* ARCHIVIO_TADDCOM = "/usr/base/taddcom";
+constexpr const char* ARCHIVIO_UNICA = "/usr/base/unica";
+constexpr const char* ARCHIVIO_COMUNI = "/usr/base/comuni";
 constexpr int FASCE = 8;
 constexpr int AZIONE_REGOLA_COMUNE = 19;
 constexpr int REGOLA_REDDITO = 1, REGOLA_ETA = 2, REGOLA_TIPO_REDDITO = 3, REGOLA_FASCE = 4,
@@ -55,6 +65,12 @@ std::vector<char> chiave(const isam::ArchivioAperto& a, std::string_view comune,
     pds::setLettera(r.data(), ta::TA_TIPO, tipo);
     pds::setIntero(r.data(), ta::TA_PROGRESSIVO, regola);
     return r;
+}
+
+// A name without the blanks and zero bytes that pad it.
+std::string_view senzaCoda(std::string_view t) {
+    const std::size_t fine = t.find_last_not_of(std::string_view(" \0", 2));
+    return fine == std::string_view::npos ? std::string_view{} : t.substr(0, fine + 1);
 }
 
 // The answer byte of the payslip: asked once ("S" yes, "N" no) and kept for the calculation.
@@ -329,17 +345,70 @@ int calcolaAddComunale(CalcoloBustaSubContext* ctx, isam::ArchivioAperto& taddco
 
 }  // namespace
 
+int fnLeggiSedeAziendaSub(CalcoloBustaSubContext* ctx, std::vector<char>& unica) {
+    isam::ArchivioAperto archivio(ARCHIVIO_UNICA, 'r', 'm');
+    if (!archivio) {
+        sbErroreSub(
+            fmt::format("Errore {} in apertura archivio: {}", archivio.errore(), ARCHIVIO_UNICA));
+        return 1;
+    }
+    unica.assign(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    const int azienda = pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA);
+    pds::setLettera(unica.data(), au::AUTR, 'A');
+    pds::setIntero(unica.data(), au::AUCODNO, azienda);
+    if (archivio.leggiEsatto(unica) == 0) return 0;
+    sbErroreSub(archivio.errore() == isam::ENOREC
+                    ? fmt::format("Attenzione !! Anagrafica Unica non presente per l'Azienda "
+                                  "Codice <{}>",
+                                  azienda)
+                    : fmt::format("Errore <{}> in lettura archivio: {} ", archivio.errore(),
+                                  ARCHIVIO_UNICA));
+    return 1;
+}
+
+int fnComuneDaSedeSub(CalcoloBustaSubContext* ctx, const char* unica, const pds::Campo& nome) {
+    char* a = ctx->anagrafica;
+    pds::setTesto(a, sd::SD_COMUNE_DOMICILIO, "");
+    pds::setTesto(a, sd::SD_NOME_COMUNE, "");
+    const std::string_view cercato = senzaCoda(pds::testo(unica, nome));
+    if (cercato.empty()) return 0;
+    isam::ArchivioAperto comuni(ARCHIVIO_COMUNI, 'r', 'm');
+    if (!comuni) {
+        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", comuni.errore(),
+                                ARCHIVIO_COMUNI));
+        return 0;
+    }
+    // The register is read in the order of the codes; of several towns of that name the last
+    // one read is taken.
+    std::vector<char> r(static_cast<std::size_t>(comuni.lunghezzaRecord()), '\0');
+    int trovato = 0;
+    for (int rc = comuni.leggiPrimo(r); rc == 0; rc = comuni.leggiSuccessivo(r)) {
+        if (senzaCoda(pds::testo(r.data(), co::CO_NOME).substr(0, nome.lunghezza)) != cercato)
+            continue;
+        pds::setTesto(a, sd::SD_COMUNE_DOMICILIO, pds::testo(r.data(), co::CO_CODICE));
+        pds::setTesto(a, sd::SD_NOME_COMUNE, pds::testo(r.data(), co::CO_NOME));
+        trovato = 1;
+    }
+    return trovato;
+}
+
 int fnAddizionaleComunaleDelComuneSub(CalcoloBustaSubContext* ctx, char* altriDati,
                                       const char* codiceComune, int numeroRegola, Dec& addizionale,
                                       bool& esente, Dec reddito, bool messaggi) {
     char* b = ctx->busta;
-    if (pds::lettera(ctx->anagrafica, sd::SD_RITENUTE_DAL_LORDO) == 'X') {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'addizionale comunale del comune della sede per il "
-                            "collaboratore a tassazione fissa non e' ancora disponibile");
-        return 0;
+    std::string_view comune(codiceComune, 4);
+    // A collaborator taxed at a fixed rate pays the surtaxes of the town of the company's seat,
+    // which takes the place of his domicile's in the master.
+    if (pds::lettera(ctx->anagrafica, sd::SD_RITENUTE_DAL_LORDO) == 'X' &&
+        labor::files::fnLAVAccessoNumericaDipendentiW32(
+            ctx->recordScambio, pds::intero(ctx->anagrafica, sd::SD_ANNO),
+            pds::intero(ctx->anagrafica, sd::SD_CODICE), 1, 1) == 0 &&
+        !val(ctx->recordScambio, pds::sub_numerica::NS_ALIQUOTA_FISSA).zero()) {
+        std::vector<char> unica;
+        if (fnLeggiSedeAziendaSub(ctx, unica) != 0) return 0;
+        fnComuneDaSedeSub(ctx, unica.data(), au::AU_COMUNE_SEDE);
+        comune = codiceComuneSub(ctx->anagrafica);
     }
-    const std::string_view comune(codiceComune, 4);
     if (comune.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return 0;
     if (ctx->tipoConguaglio != 'C' && pds::lettera(b, sb::SB_FINE_COLLABORAZIONE) != 'S') return 0;
     const int mese = pds::intero(b, sb::SB_MESE);

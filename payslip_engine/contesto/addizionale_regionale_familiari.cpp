@@ -1,7 +1,6 @@
 #include "payslip_engine/contesto/addizionale_regionale_familiari.hpp"
 
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
@@ -10,10 +9,6 @@ namespace kal::payslip {
 namespace {
 
 namespace dip = pds::dip;
-
-int annoDi(int32_t data) {
-    return data > 0 ? core::dataDaNumero(data).anno : 0;
-}
 
 }  // namespace
 
@@ -27,11 +22,9 @@ labor::FamigliaAddReg fnFamigliaAddReg(const char* anagrafica) {
 }
 
 int fnEtaSotto45(const char* anagrafica, int anno) {
-    if (pds::intero(anagrafica, dip::DIP_REGIONE_RESIDENZA) ==
-        pds::intero(anagrafica, dip::DIP_REGIONE_FISCALE))
-        return 0;
-    const int nascita = annoDi(pds::intero(anagrafica, dip::DIP_DATA_NASCITA));
-    return anno - nascita < 45 ? 1 : 0;
+    return labor::fnSottoQuarantacinqueAnni(pds::intero(anagrafica, dip::DIP_REGIONE_RESIDENZA),
+                                            pds::intero(anagrafica, dip::DIP_REGIONE_FISCALE),
+                                            pds::intero(anagrafica, dip::DIP_DATA_NASCITA), anno);
 }
 
 }  // namespace kal::payslip

@@ -257,4 +257,10 @@ void sbDetrazioniAddReg(int anno, const FamigliaAddReg& famiglia, const char* ta
     }
 }
 
+int fnSottoQuarantacinqueAnni(int regioneResidenza, int regioneFiscale, int32_t nascita, int anno) {
+    if (regioneResidenza == regioneFiscale) return 0;
+    // On 31 December every birthday of the year is past: the age is the difference of the years.
+    return anno - annoDi(nascita) < 45 ? 1 : 0;
+}
+
 }  // namespace kal::labor

@@ -45,4 +45,8 @@ void sbDetrazioniAddReg(int anno, const FamigliaAddReg& famiglia, const char* ta
 // regional deductions read them (`tabella` gives the region).
 int fnFigliNatiNellAnno(const FamigliaAddReg& famiglia, const char* tabella, int anno);
 
+// The age test of the young worker who moved region: 1 when his region of residence and his
+// region at 1 January differ and he is under 45 on 31 December of `anno` (born on `nascita`).
+int fnSottoQuarantacinqueAnni(int regioneResidenza, int regioneFiscale, int32_t nascita, int anno);
+
 }  // namespace kal::labor

@@ -10,13 +10,16 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/addizionali_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/addreg.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -83,6 +86,44 @@ TEST_F(AddizionaleRegionale, TabellaAssenteDettaUnaVolta) {
     EXPECT_EQ(calcola("30000", 2023), Dec{});
     EXPECT_EQ(calcola("30000", 2023), Dec{});
     EXPECT_TRUE(prompt_.esaurito());
+}
+
+// Before 2002 the regional surtax is the income at the tax table's rate: from 1999 the rate of
+// the collaborator's region (at 1 January, else of residence), up to 1998 the table's single
+// rate. A December adjustment in lire on an income of 40,000,000: in 2001 Lazio's 0.9 % =
+// 360,000, all still to withhold; in 1998 the single 0.5 % = 200,000.
+TEST_F(AddizionaleRegionale, AnniPrimaDel2002SullAliquotaDellaTabella) {
+    struct Caso {
+        int anno;
+        const char* attesa;
+    } casi[] = {{2001, "360000"}, {1998, "200000"}};
+    namespace sd = pds::sub_dip;
+    namespace sc = pds::sub_dati_conguaglio;
+    namespace dz = pds::detraz;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.anno);
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        pds::Record t(dz::tracciato);
+        t.setTesto(dz::DZ_TIPO, "I");
+        t.setIntero(dz::DZ_ANNO, c.anno);
+        t.setDec(dz::DZ_ALIQUOTA_ADDIZIONALE_REGIONALE, dec(c.anno < 1999 ? "0.5" : "0.7"));
+        t.setDec(dz::DZ_ALIQUOTA_ADDIZIONALE_REGIONALE, dec("0.9"), LAZIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+        char* b = ctx_->busta;
+        pds::setIntero(b, sb::SB_ANNO, c.anno);
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, c.anno);
+        pds::setTesto(b, sb::SB_CONGUAGLIO, "C");
+        pds::setDec(b, sb::SB_REDDITO_ADDIZIONALI, dec("40000000"));
+        pds::setIntero(ctx_->anagrafica, sd::SD_CODICE_1393, LAZIO);
+        std::string e(LUNGHEZZA_RECORD, '\0');
+        pds::setDec(e.data(), sc::SC_IMPOSTA_LORDA, dec("10000000"));
+        pds::setDec(e.data(), sc::SC_TOTALE_DETRAZIONI_CREDITI, dec("2000000"));
+        pds::setDec(e.data(), sc::SC_IMPOSTA_NETTA, dec("8000000"));
+        EXPECT_EQ(sbCalcolaAddizionaliSub(ctx_.get(), e.data(), ctx_->altriDati), 0);
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(pds::dec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.attesa));
+        EXPECT_EQ(pds::dec(b, sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec(c.attesa));
+    }
 }
 
 // The Province of Bolzano's table of 2024 (progressive: 1.23 % up to 50,000.00, 1.73 % above)
@@ -183,6 +224,47 @@ TEST_F(AddizionaleRegionaleFamiliari, Regione9AliquotaRidotta2024) {
         tabellaRegione9(c.perFigli);
         pds::setIntero(ctx_->busta, sb::SB_NUMERO_FIGLI, c.figli);
         EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.reddito << " " << c.figli;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    }
+}
+
+// Region 9's table of 2019 (1.23 % to 15,000.00, 1.58 % to 28,000.00, 1.72 % to 55,000.00, 1.73
+// % to 75,000.00, 1.74 % above). From 2018 to 2020 a collaborator under 45 on 31 December whose
+// region of residence differs from his region at 1 January pays the first rate on the whole
+// income: 30,000.00 x 1.23 % = 369.00. Otherwise the brackets: 15,000 x 1.23 % = 184.50 +
+// 13,000 x 1.58 % = 205.40 + 2,000 x 1.72 % = 34.40 -> 424.30: born in 1974 (45 in 2019), or
+// with both regions 9, or in 2021 (the rule has ended; the same table moved to that year).
+TEST_F(AddizionaleRegionaleFamiliari, Regione9GiovaniTrasferiti2018_2020) {
+    struct Caso {
+        int anno, nascita, regioneFiscale;
+        const char* attesa;
+    } casi[] = {
+        {2019, 1975, 8, "369"},
+        {2019, 1974, 8, "424.30"},
+        {2019, 1975, 9, "424.30"},
+        {2021, 1980, 8, "424.30"},
+    };
+    pds::setIntero(ctx_->busta, sb::SB_CODICE_168, 9);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + " " + std::to_string(c.nascita));
+        namespace ar = pds::addreg;
+        pds::Record r(ar::tracciato);
+        r.setTesto(ar::AR_VALUTA, "E");
+        r.setIntero(ar::AR_REGIONE, 9);
+        r.setIntero(ar::AR_ANNO, c.anno);
+        r.setIntero(ar::AR_TIPO, ORDINARIO);
+        prova::fasceAddizionaleRegionale(r, {{"15000", "1.23"},
+                                             {"28000", "1.58"},
+                                             {"55000", "1.72"},
+                                             {"75000", "1.73"},
+                                             {"999999999", "1.74"}});
+        testing::creaArchivio("addreg", "/usr/base/addreg");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/addreg", r.immagine()), 0);
+        namespace sd = pds::sub_dip;
+        pds::setIntero(ctx_->anagrafica, sd::SD_CODICE_1393, 9);
+        pds::setIntero(ctx_->anagrafica, sd::SD_CODICE_235, c.regioneFiscale);
+        pds::setData(ctx_->anagrafica, sd::SD_DATA_NASCITA, core::numeroGiorno(c.nascita, 6, 10));
+        EXPECT_EQ(calcola("30000", c.anno), dec(c.attesa));
         EXPECT_STREQ(ctx_->motivoRifiuto, "");
     }
 }

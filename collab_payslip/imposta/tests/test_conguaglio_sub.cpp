@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -58,6 +59,7 @@ namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
 namespace dd = pds::dipd;
+namespace sa = pds::sub_abuste;
 using testing::dec;
 
 constexpr int COLLABORATORE = 4;
@@ -501,30 +503,79 @@ TEST_F(ConguaglioCollaboratore, SezioniDelConguaglioDifferito) {
     }
 }
 
-// The steps of the adjustment this engine does not compute refuse the payslip with their own
-// message and leave no tax computed: an exempt incentive, the charges that give a credit.
-TEST_F(ConguaglioCollaboratore, PartiNonCalcolateRifiutate) {
+// An impatriate worker (incentive "5", art. 16 D.lgs. 147/2015: 70 % of the income exempt) with
+// the sheet of ConguaglioCollaboratore's 28,000.00 case (25,666.67 taxable, 4,100.00 withheld,
+// her monthly payslips taxed in full): the adjustment takes the exempt share off the year's
+// taxable income. Worked by hand, 365 days:
+// - December's own share: 2,333.33 x 70 % = 1,633.331 -> 1,633.33; taxable 28,000.00 - 1,633.33
+//   = 26,366.67; gross 23 % = 6,064.3341 -> 6,064.33; work deduction 1,910 + 1,190 x
+//   trunc4(1,633.33 / 13,000 = 0.12564) = 1,910 + 149.464 + 65 = 2,124.464 -> 2,124.46; net tax
+//   3,939.87, 160.13 to give back; surtaxes on 26,366.67: Lazio 1.73 % = 456.14, Rome 0.9 % =
+//   237.30;
+// - with November stored (on the numeric sheet) with its own reduction of 1,633.33: 3,266.66 in
+//   all; taxable 24,733.34; gross 5,688.6682 -> 5,688.67; work deduction 1,910 + 1,190 x
+//   trunc4(3,266.66 / 13,000 = 0.25128) = 2,208.928 -> 2,208.93 (below 25,000.01: no 65); net
+//   tax 3,479.74; Lazio 427.89, Rome 222.60;
+// - with November's taxable lowered to 1,633.33 by a "RIDCER" item of 700.00 instead: the 700.00
+//   returns to the year's income (28,700.00) and November's share is worked on 1,633.33 + 700.00
+//   = 2,333.33: 1,633.33; 3,266.66 in all, taxable 25,433.34; gross 5,849.6682 -> 5,849.67;
+//   work deduction 1,910 + 1,190 x trunc4(2,566.66 / 13,000 = 0.19743) = 2,144.906 + 65 =
+//   2,209.906 -> 2,209.91; net tax 3,639.76; Lazio 1.73 % = 440.00, Rome 228.90.
+TEST_F(ConguaglioCollaboratore, RiduzioniPerIncentivoEsente) {
+    enum Novembre { ASSENTE, CON_RIDUZIONE, CON_RIDCER };
     struct Caso {
-        const char* motivo;
-        void (*prepara)(CalcoloBustaSubContext*);
+        Novembre novembre;
+        const char *riduzioni, *imponibile, *lorda, *netta, *regionale, *comunale;
     } casi[] = {
-        {"incentivi esenti",
-         [](CalcoloBustaSubContext* c) {
-             pds::setTesto(c->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
-         }},
+        {ASSENTE, "1633.33", "26366.67", "6064.33", "3939.87", "456.14", "237.30"},
+        {CON_RIDUZIONE, "3266.66", "24733.34", "5688.67", "3479.74", "427.89", "222.60"},
+        {CON_RIDCER, "3266.66", "25433.34", "5849.67", "3639.76", "440", "228.90"},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.novembre));
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+        if (c.novembre != ASSENTE) {
+            // November's fee and, in the last case, its reduction item.
+            testing::creaArchivio("causa", "/usr/sub/base/causa");
+            for (const auto& [codice, classe, segno] :
+                 {std::tuple{301, "COMPEN", "+"}, std::tuple{302, "RIDCER", "-"}}) {
+                pds::Record v(pds::causa::tracciato);
+                v.setTesto(pds::causa::CA_TIPO, " ");
+                v.setIntero(pds::causa::CA_CODICE, codice);
+                v.setTesto(pds::causa::CA_CLASSE, classe);
+                v.setTesto(pds::causa::CA_SEGNO, segno);
+                ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/causa", v.immagine()), 0);
+            }
+            testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+            const bool ridcer = c.novembre == CON_RIDCER;
+            if (ridcer)
+                bustaRegistrata(11, 'B', 0, true, {{301, "2333.33"}, {302, "-700"}});
+            else
+                bustaRegistrata(11, 'B', 0, true, {{301, "2333.33"}});
+            isam::ArchivioAperto buste("/usr/sub/0001/buste", 'u', 'm');
+            std::vector<char> p(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+            ASSERT_EQ(buste.leggiPrimo(p), 0);
+            pds::setDec(p.data(), sb::SB_IMPONIBILE_FISCALE, dec(ridcer ? "1633.33" : "2333.33"));
+            ASSERT_EQ(buste.riscrivi(p), 0);
+            std::string d(LUNGHEZZA_RECORD, '\0');
+            if (!ridcer) pds::setDec(d.data(), sa::SA_RIDUZIONE_INCENTIVI, dec("1633.33"));
+            ASSERT_EQ(labor::files::fnLAVAccessoAltriDatiBustaW32(p.data(), d.data(), 3, 1), 0);
+        }
         collaboratrice("25666.67", "4100", ' ');
+        pds::setTesto(ctx_->anagrafica, sd::SD_CODICE_INCENTIVO, "5");
+        pds::setDec(ctx_->anagrafica, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
         dicembre("2333.33", "380.73");
         pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_MESE_CONGUAGLIO, 0);
-        ctx_->motivoRifiuto[0] = '\0';
-        c.prepara(ctx_.get());
-        prompt_.atteso(base::GenereMessaggio::Errore, c.motivo);
         fnConguaglioFiscaleSub(ctx_.get(), altriDati_.data());
-        EXPECT_NE(std::string(ctx_->motivoRifiuto).find(c.motivo), std::string::npos)
-            << ctx_->motivoRifiuto;
-        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), Dec{}) << c.motivo;
-        EXPECT_TRUE(prompt_.esaurito()) << c.motivo;
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_EQ(e(sc::SC_TOTALE_RIDUZIONI), dec(c.riduzioni));
+        EXPECT_EQ(e(sc::SC_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_LORDA), dec(c.lorda));
+        EXPECT_EQ(e(sc::SC_IMPOSTA_NETTA), dec(c.netta));
+        EXPECT_EQ(b(sb::SB_REDDITO_ADDIZIONALI), dec(c.imponibile));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec(c.regionale));
+        EXPECT_EQ(b(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec(c.comunale));
         busta_.assign(busta_.size(), '\0');
         conguaglio_.assign(conguaglio_.size(), '\0');
     }

@@ -32,9 +32,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -335,6 +337,18 @@ class BustaCollaboratore : public ::testing::Test {
         cambia(a.data());
         ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, COLLABORATORE,
                                                                     3, 1),
+                  0);
+    }
+    // The director taxed at a fixed rate: his master's mark and the rate on his numeric sheet.
+    void tassazioneFissa(const char* aliquota) {
+        cambiaAnagrafica([](char* a) { pds::setLettera(a, sd::SD_RITENUTE_DAL_LORDO, 'X'); });
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  1, 1),
+                  0);
+        pds::setDec(n.data(), ns::NS_ALIQUOTA_FISSA, dec(aliquota));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  3, 1),
                   0);
     }
     // The director's contract of 2024, read and changed by `cambia`, written back, or added as
@@ -1676,6 +1690,56 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// The director taxed at a fixed rate of 20 % (on his numeric sheet), the company's seat in Rome:
+// his March payslip takes the town of the seat for his surtaxes (no surtax before the
+// adjustment) and is computed: the contributions of 337.20 stay in the taxable income, 3,000.00
+// x 20 % = 600.00, less March's work deduction of 103.22 (NuovaBustaCalcolataFinoAlNetto):
+// 496.78; net 3,000.00 - 337.20 - 496.78 = 2,166.02 -> 2,166.00.
+TEST_F(BustaCollaboratore, TassazioneFissaSulComuneDellaSede) {
+    testing::creaArchivio(pds::comuni::tracciato, "/usr/base/comuni");
+    pds::Record c(pds::comuni::tracciato);
+    c.setTesto(pds::comuni::CO_CODICE, "H501");
+    c.setTesto(pds::comuni::CO_NOME, "ROMA");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/comuni", c.immagine()), 0);
+    testing::creaArchivio(pds::unica::tracciato, "/usr/base/unica");
+    pds::Record u(pds::unica::tracciato);
+    u.setTesto(pds::unica::AUTR, "A");
+    u.setIntero(pds::unica::AUCODNO, AZIENDA);
+    u.setTesto(pds::unica::AU_COMUNE_SEDE, "ROMA");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+    tassazioneFissa("20");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("600"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("496.78"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2166"));
+}
+
+// The director of ConguaglioDiDicembre as an impatriate worker (incentive "5", 70 % of his income
+// exempt; his monthly payslips taxed in full): the adjustment takes December's exempt share,
+// 2,662.80 x 70 % = 1,863.96, off the year's 31,953.60: 30,089.64. Worked by hand: gross tax
+// 6,440.00 + 2,089.64 x 35 % = 731.374 -> 7,171.37; work deduction 1,910 x trunc4(19,910.36 /
+// 22,000 = 0.90501) = 1,728.55 + 65 = 1,793.55; tax due 5,377.82, of the 6,036.36 withheld
+// 658.54 to give back, nothing withheld in December; Lazio 259.50 + 13,000 x 3.33 % = 432.90 +
+// 2,089.64 x 3.33 % = 69.585 -> 761.985 less 60.00 = 701.99, Rome 30,089.64 x 0.9 % = 270.81.
+TEST_F(BustaCollaboratore, ConguaglioDiDicembreConIncentivoEsente) {
+    dicembreConConguaglio("6036.36");
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '5');
+        pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
+    });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(pds::dec(e, sc::SC_TOTALE_RIDUZIONI), dec("1863.96"));
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), dec("30089.64"));
+    EXPECT_EQ(campo(sb::SB_REDDITO_ADDIZIONALI), dec("30089.64"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("5377.82"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("658.54"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), Dec{});
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("701.99"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("270.81"));
+}
+
 // The collaboration ends on 30 September 2024: the September payslip (3,000.00, paid on the
 // 20th) makes the adjustment at once (deferred: marked by the host at the end date, +1920 'S',
 // with the adjustment payslip's 'C'). His sheet carries January to August: 8 x 2,662.80 =
@@ -2566,21 +2630,22 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
-// A recalculation that meets a step not built (the 730 rows brought up to date when the payslip
-// becomes the end of the collaboration, for a collaborator with a 730 plan) tells why and gives
-// the caller back its record and rows unchanged.
+// A recalculation that meets a step not built (the adjustment at the end of the collaboration
+// of a collaborator taxed at a fixed rate, whose surtaxes follow the company's seat) tells why
+// and gives the caller back its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
+    tassazioneFissa("20");
     pds::Record altri(pds::dipd::tracciato);
     altri.setIntero(pds::dipd::DD_ANNO, 2024);
     altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
-    altri.setIntero(pds::dipd::DD_RATE_ASSISTENZA_FISCALE, 5);
     testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
     pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
+    pds::setLettera(busta(), sb::SB_CONGUAGLIO, 'C');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "assistenza fiscale alla fine della collaborazione");
+    prompt_.atteso(GenereMessaggio::Errore, "sulla sede dell'azienda");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);
@@ -2958,6 +3023,35 @@ TEST_F(Assistenza730, MeseSenzaCompensoRiportaTutto) {
     EXPECT_EQ(campo(sb::SB_DA_RIPORTARE).testo(2), "0.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "600.00");
     EXPECT_EQ(conguaglio(a7::A7_NC_INTERESSE_IRPVER).testo(2), "2.40");
+}
+
+// September's payslip computed with a 730 balance of 600.00 in one instalment from September,
+// then made the end of the collaboration (30 September) and recalculated: the 730 row is valued
+// again with the month's amount, 600.00 withheld, nothing carried; the adjustment of the end of
+// the collaboration runs as without the 730, so the net is the one without it less 600.00.
+TEST_F(Assistenza730, FineCollaborazioneNelRicalcoloRivalutaLeVoci730) {
+    Dec netti[2];
+    for (int con730 = 0; con730 < 2; ++con730) {
+        SCOPED_TRACE(con730);
+        if (con730 != 0) {
+            TearDown();
+            SetUp();
+        }
+        conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
+        piano(9, 1, con730 != 0 ? "600" : "0", con730 != 0 ? "600" : "0");
+        richiesta();
+        periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("IRPVER").testo(2), con730 != 0 ? "-600.00" : "0.00");
+        char* b = busta();
+        pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+        pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(importo("IRPVER").testo(2), con730 != 0 ? "-600.00" : "0.00");
+        EXPECT_EQ(conguaglio(a7::A7_NC_NON_TRATTENUTO_IRPVER).testo(2), "0.00");
+        netti[con730] = campo(sb::SB_NETTO_EURO);
+    }
+    EXPECT_EQ((netti[0] - netti[1]).testo(2), "600.00");
 }
 
 // The integrative treatment of 2024 paid in the month to a collaborator with 9,000.00 a year for

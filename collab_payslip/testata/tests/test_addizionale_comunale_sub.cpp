@@ -11,12 +11,16 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
+#include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -196,6 +200,81 @@ TEST_F(AddizionaleComunale, EsenzioneSecondoIFamiliariACarico) {
         EXPECT_EQ(esente, c.esente);
         EXPECT_TRUE(prompt_.esaurito());
     }
+    env::impostaCartellaCorrente("");
+}
+
+// A collaborator taxed at a fixed rate (20 % on his numeric sheet) who lives in Milan (F205, no
+// table) pays the surtax of the town of the company's seat, Rome: 30,000.00 x 0.9 % = 270.00,
+// Rome's code and name taking his domicile's place in the master. Without the rate on his sheet
+// his own town stays: no table, nothing. A seat whose town is not in the register leaves the
+// domicile blank (nothing), and a company missing from the register is told.
+TEST_F(AddizionaleComunale, TassazioneFissaSulComuneDellaSede) {
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/sub/0001"));
+    constexpr int AZIENDA = 1, COLLABORATORE = 4;
+    testing::creaArchivio(pds::comuni::tracciato, "/usr/base/comuni");
+    for (const auto& [codice, nome] : {std::pair{"F205", "MILANO"}, std::pair{"H501", "ROMA"},
+                                       std::pair{"H502", "ROMAGNANO SESIA"}}) {
+        pds::Record c(pds::comuni::tracciato);
+        c.setTesto(pds::comuni::CO_CODICE, codice);
+        c.setTesto(pds::comuni::CO_NOME, nome);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/comuni", c.immagine()), 0);
+    }
+    const auto sede = [](const char* comune) {
+        testing::creaArchivio(pds::unica::tracciato, "/usr/base/unica");
+        pds::Record u(pds::unica::tracciato);
+        u.setTesto(pds::unica::AUTR, "A");
+        u.setIntero(pds::unica::AUCODNO, AZIENDA);
+        u.setTesto(pds::unica::AU_COMUNE_SEDE, comune);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", u.immagine()), 0);
+    };
+    pds::setIntero(ctx_->ditta, pds::sub_ditte::DS_DITTA, AZIENDA);
+    struct Caso {
+        const char *aliquota, *sede, *attesa, *comune;
+    } casi[] = {
+        {"20", "ROMA", "270", "H501"},
+        {"0", "ROMA", "0", "F205"},
+        {"20", "ROMA CAPITALE", "0", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.aliquota) + " " + c.sede);
+        sede(c.sede);
+        testing::creaArchivio("dip", "/usr/sub/0001/dip");
+        pds::Record n(pds::sub_numerica::tracciato);
+        n.setTesto(pds::sub_numerica::NS_TIPO, "N");
+        n.setIntero(pds::sub_numerica::NS_CODICE, COLLABORATORE);
+        n.setIntero(pds::sub_numerica::NS_ANNO, 2024);
+        n.setDec(pds::sub_numerica::NS_ALIQUOTA_FISSA, dec(c.aliquota));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dip", n.immagine()), 0);
+        std::memset(ctx_->anagrafica, 0, sizeof ctx_->anagrafica);
+        char* a = ctx_->anagrafica;
+        pds::setIntero(a, sd::SD_CODICE, COLLABORATORE);
+        pds::setIntero(a, sd::SD_ANNO, 2024);
+        pds::setTesto(a, sd::SD_RITENUTE_DAL_LORDO, "X");
+        pds::setTesto(a, sd::SD_COMUNE_ADDIZIONALE, "");
+        pds::setTesto(a, sd::SD_COMUNE_DOMICILIO, "F205");
+        pds::setTesto(a, sd::SD_NOME_COMUNE, "MILANO");
+        bool esente = false;
+        int esito = -1;
+        Dec addizionale;
+        esito = fnAddizionaleComunaleDelComuneSub(ctx_.get(), ctx_->altriDati,
+                                                  pds::posto(a, sd::SD_COMUNE_DOMICILIO), 0,
+                                                  addizionale, esente, dec("30000"), false);
+        EXPECT_EQ(addizionale, dec(c.attesa));
+        EXPECT_EQ(esito, c.attesa == std::string("270") ? 1 : 0);
+        EXPECT_EQ(pds::testo(a, sd::SD_COMUNE_DOMICILIO), std::string(c.comune).append(
+                                                              4 - std::strlen(c.comune), ' '));
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    }
+    // A company the register does not hold.
+    testing::creaArchivio(pds::unica::tracciato, "/usr/base/unica");
+    prompt_.atteso(base::GenereMessaggio::Errore,
+                   "Anagrafica Unica non presente per l'Azienda Codice <1>");
+    bool esente = false;
+    Dec addizionale;
+    EXPECT_EQ(fnAddizionaleComunaleDelComuneSub(ctx_.get(), ctx_->altriDati, "H501", 0,
+                                                addizionale, esente, dec("30000"), false),
+              0);
+    EXPECT_TRUE(prompt_.esaurito());
     env::impostaCartellaCorrente("");
 }
 

@@ -47,6 +47,9 @@ inline constexpr Campo AUEMAIL{"AUEMAIL", 400, 60, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CF_FIRMATARIO{"AU_CF_FIRMATARIO", 338, 16, TipoCampo::Testo, 0};
 inline constexpr Campo AU_CAMPO_1114{"AU_CAMPO_1114", 1114, 35, TipoCampo::Testo, 0};
 inline constexpr Campo AU_SEDE_1184{"AU_SEDE_1184", 1184, 2, TipoCampo::Testo, 0};
+// The town of the company's seat, by its name as the municipalities' register writes it (25
+// characters); out of campi[], so that the empty record keeps its zero bytes there.
+inline constexpr Campo AU_COMUNE_SEDE{"AU_COMUNE_SEDE", 1149, 25, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {AUTR,
                                   AUCODNO,
