@@ -685,26 +685,18 @@ void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci
     ASSERT_EQ(dip.riscrivi(a), 0);
 }
 
-// A pay item valued by a formula ('P'), whose evaluation this engine does not have yet.
-void definizioneFormula(int codice, const char* descrizione) {
-    definizioneCausale(codice, descrizione, "1", "1");
-    isam::ArchivioAperto causa("/usr/sub/base/causa", 'u', 'a');
-    std::vector<char> d(static_cast<std::size_t>(causa.lunghezzaRecord()), '\0');
-    pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
-    pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
-    ASSERT_EQ(causa.leggiEsatto(d), 0);
-    pds::setTesto(d.data(), pds::causa::CA_TIPO_CALCOLO, "P");
-    ASSERT_EQ(causa.riscrivi(d), 0);
+// The pay-item definitions of the collaborators' payroll made unreadable: the archive removed.
+void definizioniIllegibili(testing::RadiceTemporanea& radice) {
+    std::error_code e;
+    for (const char* f : {"/causa.dat", "/causa.idx"})
+        std::filesystem::remove(radice.cartellaDati("/usr/sub/base") + f, e);
 }
 
-// A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a standing item valued by a formula. A row the host hands in gives way to the month's prepared
-// table.
-TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    definizioneFormula(203, "PREMIO DA FORMULA");
-    vociFisseAnagrafica({{203, "100"}});
-    pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+// A step that cannot do its work stops the payslip with its reason, never computing a part of
+// it: the pay items' preparation without their definitions.
+TEST_F(BustaCollaboratore, PassoImpossibileFerma) {
+    definizioniIllegibili(radice_);
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/sub/base/causa");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }
@@ -2122,17 +2114,16 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMeseAnnullaIlConguaglioDellaPrima) {
         EXPECT_EQ(annullato.at(nome), senza.at(nome)) << nome;
 }
 
-// A second December payslip entered through the host and refused (an item valued by a formula
-// among the director's standing items, whose evaluation is not built yet): the earlier payslip's
-// withdrawn adjustment goes with it, every archive stays as the adjustment payslip left it.
+// A second December payslip entered through the host and refused (the pay items' definitions
+// cannot be read): the earlier payslip's withdrawn adjustment goes with it, every archive stays
+// as the adjustment payslip left it.
 TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     conguaglioDiDicembreRegistrato();
     const auto prima = archiviBusta();
-    definizioneFormula(203, "PREMIO DA FORMULA");
-    vociFisseAnagrafica({{203, "100"}});
+    definizioniIllegibili(radice_);
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
     prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/sub/base/causa");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(archiviBusta(), prima);
