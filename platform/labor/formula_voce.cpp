@@ -1,14 +1,13 @@
 #include "platform/labor/formula_voce.hpp"
 
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "platform/base/aritmetica.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::labor {
 
@@ -194,19 +193,9 @@ std::string fnTestoCampoFormulaVoce(const char* record, const pds::Campo& campo,
         }
         case pds::TipoCampo::Intero:
         case pds::TipoCampo::Long:
-        case pds::TipoCampo::Data: {
-            long valore = 0;
-            if (campo.lunghezza == 2) {
-                int16_t v;
-                std::memcpy(&v, record + campo.offset, 2);
-                valore = v;
-            } else if (campo.lunghezza == 4) {
-                int32_t v;
-                std::memcpy(&v, record + campo.offset, 4);
-                valore = v;
-            }
-            return std::to_string(valore);
-        }
+        case pds::TipoCampo::Data:
+            // In the record's own byte order, as every field routine reads it.
+            return std::to_string(pds::intero(record, campo));
         default: {
             std::string t(record + campo.offset, campo.lunghezza);
             while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
