@@ -93,6 +93,17 @@ int numeroFonte(std::string_view fonte) {
     return (fonte[1] - '0') * 10 + (fonte[2] - '0');
 }
 
+// "Cn": an item of the definition's list.
+bool operandoVoce(const std::string& testo) {
+    return testo.size() > 1 && (testo[0] == 'C' || testo[0] == 'c') && cifra(testo[1]);
+}
+
+// The record read into the caller's 2,048 bytes.
+void copiaRecord(char* record, const std::vector<char>& letto) {
+    std::memcpy(record, letto.data(),
+                std::min(letto.size(), static_cast<std::size_t>(LUNGHEZZA_RECORD)));
+}
+
 // The reference month and year row n names; both 0 when it names none.
 bool riferimento(const CalcoloBustaSubContext* ctx, int n, int& mese, int& anno) {
     mese = leggiParola(ctx->righe[n], rcb::RCB_MESE_RIFERIMENTO);
@@ -100,19 +111,22 @@ bool riferimento(const CalcoloBustaSubContext* ctx, int n, int& mese, int& anno)
     return mese != 0 && anno != 0;
 }
 
+// True when the archive is open; else the user is told which archive could not be opened.
+bool aperto(const isam::ArchivioAperto& archivio, std::string_view nome) {
+    if (archivio) return true;
+    sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(), nome));
+    return false;
+}
+
 // Reads by key the record whose key stands in `record` from a shared table: 1 read, 0 not
 // (an archive that cannot be opened is told).
 int leggiTabella(const char* percorso, char* record) {
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) {
-        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(),
-                                percorso));
-        return 0;
-    }
+    if (!aperto(archivio, percorso)) return 0;
     std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
     std::memcpy(r.data(), record, std::min(r.size(), static_cast<std::size_t>(LUNGHEZZA_RECORD)));
     if (archivio.leggiEsatto(r) != 0) return 0;
-    std::memcpy(record, r.data(), std::min(r.size(), static_cast<std::size_t>(LUNGHEZZA_RECORD)));
+    copiaRecord(record, r);
     return 1;
 }
 
@@ -120,10 +134,7 @@ int leggiTabella(const char* percorso, char* record) {
 // 1 read, 0 it does not exist, -1 "buste" cannot be opened (told).
 int leggiBustaRiferimento(const CalcoloBustaSubContext* ctx, int mese, int anno, char* record) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) {
-        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
-        return -1;
-    }
+    if (!aperto(buste, "buste")) return -1;
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
     pds::setLettera(r.data(), sb::SB_TIPO, 'B');
     pds::setIntero(r.data(), sb::SB_ANNO, anno);
@@ -132,9 +143,7 @@ int leggiBustaRiferimento(const CalcoloBustaSubContext* ctx, int mese, int anno,
     pds::setLettera(r.data(), sb::SB_GENERE, pds::lettera(ctx->busta, sb::SB_GENERE));
     pds::setIntero(r.data(), sb::SB_NUMERO, pds::intero(ctx->busta, sb::SB_NUMERO));
     if (buste.leggiEsatto(r) != 0) return 0;
-    if (record != nullptr)
-        std::memcpy(record, r.data(),
-                    std::min(r.size(), static_cast<std::size_t>(LUNGHEZZA_RECORD)));
+    if (record != nullptr) copiaRecord(record, r);
     return 1;
 }
 
@@ -163,10 +172,7 @@ bool verificaRiferimento(CalcoloBustaSubContext* ctx, int n) {
 bool importoRegistrato(const CalcoloBustaSubContext* ctx, int mese, int anno, int codice,
                        std::optional<Dec>& importo) {
     isam::ArchivioAperto cbuste("cbuste", 'r', 'm');
-    if (!cbuste) {
-        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: cbuste", cbuste.errore()));
-        return false;
-    }
+    if (!aperto(cbuste, "cbuste")) return false;
     std::vector<char> r(static_cast<std::size_t>(cbuste.lunghezzaRecord()), '\0');
     pds::setLettera(r.data(), scb::SCB_TIPO, 'C');
     pds::setIntero(r.data(), scb::SCB_ANNO, anno);
@@ -199,9 +205,7 @@ void erroreFormula(const char* testo) {
 void risolvi(labor::FormulaVoce& f, std::string& operando) {
     const auto* v = static_cast<const Valutazione*>(f.stato);
     // A name that is neither an item of the list nor a code of the table refuses the text.
-    const bool voce = operando.size() > 1 && (operando[0] == 'C' || operando[0] == 'c') &&
-                      cifra(operando[1]);
-    if (!voce && operando.size() != static_cast<std::size_t>(fo::FO_CODICE.lunghezza)) {
+    if (!operandoVoce(operando) && operando.size() != static_cast<std::size_t>(fo::FO_CODICE.lunghezza)) {
         labor::sbRifiutaFormulaVoce(
             f, fmt::format("l'operando \"{}\" non e' un codice di campo", operando));
         operando = "0";
@@ -298,18 +302,14 @@ void fnImportoCausaleFormulaSub(CalcoloBustaSubContext* ctx, std::string& testo,
 
 int fnRisolviOperandoFormulaSub(CalcoloBustaSubContext* ctx, std::string& testo, int n) {
     if (!verificaRiferimento(ctx, n)) return 0;
-    if (testo.size() > 1 && (testo[0] == 'C' || testo[0] == 'c') && cifra(testo[1])) {
+    if (operandoVoce(testo)) {
         fnImportoCausaleFormulaSub(ctx, testo, n);
         return 0;
     }
     const std::string codice = testo;
     testo = "0";
     isam::ArchivioAperto formule(ARCHIVIO_FORMULE, 'r', 'm');
-    if (!formule) {
-        sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", formule.errore(),
-                                ARCHIVIO_FORMULE));
-        return 0;
-    }
+    if (!aperto(formule, ARCHIVIO_FORMULE)) return 0;
     std::vector<char> voce(static_cast<std::size_t>(formule.lunghezzaRecord()), ' ');
     if (voce.size() < static_cast<std::size_t>(fo::FO_ARCHIVIO.fine())) return 0;
     pds::setTesto(voce.data(), fo::FO_CODICE, codice);
