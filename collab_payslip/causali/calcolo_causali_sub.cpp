@@ -5,6 +5,7 @@
 
 #include "collab_payslip/causali/assoggettamento_causale_sub.hpp"
 #include "collab_payslip/causali/fringe_benefit_sub.hpp"
+#include "collab_payslip/causali/formule_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
@@ -247,17 +248,19 @@ void primoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
 }
 
-// The formula rows are valued by the formulas' evaluation, which is not built: a payslip with
-// one stops.
-void secondoPassaggio(CalcoloBustaSubContext* ctx) {
+// The formula rows: each row's unit amount from its formula, its amount from that, and (status
+// 0) its completion.
+void secondoPassaggio(CalcoloBustaSubContext* ctx, char* altriDati, int stato) {
     for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
-        const char* r = ctx->righe[n];
+        char* r = ctx->righe[n];
         if (!valorizzabile(r) || pds::lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P') continue;
         ctx->rigaCorrente = n;
-        sbRifiutaCalcoloSub(ctx,
-                            "Le formule delle voci della busta del collaboratore non sono "
-                            "ancora disponibili");
-        return;
+        sbValorizzaFormulaRigaSub(ctx, n);
+        sbImportoRigaFormulaSub(r);
+        segnoEArrotondamento(r);
+        if (stato != 0) continue;
+        completaRiga(ctx, n, altriDati);
+        if (fermato(ctx)) return;
     }
 }
 
@@ -266,7 +269,7 @@ void secondoPassaggio(CalcoloBustaSubContext* ctx) {
 void fnCalcolaCausaliBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int stato) {
     char* b = ctx->busta;
     if (stato != 0) {
-        secondoPassaggio(ctx);
+        secondoPassaggio(ctx, altriDati, stato);
         return;
     }
     for (const pds::Campo* c : totaliCausali)
@@ -277,7 +280,7 @@ void fnCalcolaCausaliBustaSub(CalcoloBustaSubContext* ctx, char* altriDati, int 
     ctx->totaleCausaliImponibilePrev = Dec{};
     primoPassaggio(ctx, altriDati);
     if (fermato(ctx)) return;
-    secondoPassaggio(ctx);
+    secondoPassaggio(ctx, altriDati, stato);
     if (fermato(ctx)) return;
     if (val(b, sb::SB_TOTALE_LORDO).segno() < 0) {
         pds::setDec(b, sb::SB_IMPONIBILE_NON_ARROTONDATO, Dec{});

@@ -17,6 +17,7 @@
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -388,6 +389,23 @@ bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::
             s.totale += s.assoluti && importo.segno() < 0 ? -importo : importo;
         },
         &somma);
+}
+
+void sbRecordCausaliDaRigheSub(const CalcoloBustaSubContext* ctx, char* record) {
+    namespace scb = pds::sub_cbuste;
+    labor::sbChiaveBusta(ctx->busta, record, 'C');
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const char* riga = ctx->righe[k];
+        pds::setIntero(record, scb::SCB_CODICE, codiceRiga(ctx, k), k);
+        pds::setLettera(record, scb::SCB_TIPO_RIGA, pds::lettera(riga, rcb::RCB_TIPO), k);
+        pds::setDec(record, scb::SCB_QUANTITA, pds::dec(riga, rcb::RCB_ORE), k);
+        pds::setDec(record, scb::SCB_PERCENTUALE, pds::dec(riga, rcb::RCB_PERCENTUALE), k);
+        pds::setDec(record, scb::SCB_IMPORTO_UNITARIO, pds::dec(riga, rcb::RCB_IMPORTO_UNITARIO),
+                    k);
+        pds::setDec(record, scb::SCB_IMPORTO, pds::dec(riga, rcb::RCB_IMPORTO), k);
+        pds::setLettera(record, scb::SCB_IMPORTO_FISSATO, pds::lettera(riga, rcb::RCB_BLOCCATA),
+                        k);
+    }
 }
 
 }  // namespace kal::collab

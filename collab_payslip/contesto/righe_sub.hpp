@@ -79,5 +79,9 @@ bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegis
 bool fnImportoCausaliBustaRegistrataSub(const char* busta,
                                         std::span<const std::string_view> classi,
                                         bool assoluti, Dec& totale, char segno = ' ');
+// The pay-item record 'C' of "cbuste" (2,048 bytes) from the payslip's key and its forty rows:
+// code, row type, quantity, percentage, unit amount, amount and the fixed mark of each; the
+// note lines are left to the caller.
+void sbRecordCausaliDaRigheSub(const CalcoloBustaSubContext* ctx, char* record);
 
 }  // namespace kal::collab

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collab_payslip/causali/formule_sub.hpp"
 #include "collab_payslip/causali/voci_sospese_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -55,9 +56,9 @@ Dec ritenute(const CalcoloBustaSubContext* ctx, const char* altriDati) {
 }
 
 // The pay items' effect on the net: the items valued on the gross, and the items outside the
-// gross ('1') added to the net. False when the payslip stops (a formula row, whose evaluation is
-// not built).
-bool vociNelNetto(CalcoloBustaSubContext* ctx) {
+// gross ('1') added to the net; a formula row valued on the gross takes its unit amount from its
+// formula.
+void vociNelNetto(CalcoloBustaSubContext* ctx) {
     char* b = ctx->busta;
     const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
     const bool acconto = conguaglio && pds::data(b, sb::SB_DATA_CESSAZIONE) != 0 &&
@@ -74,10 +75,12 @@ bool vociNelNetto(CalcoloBustaSubContext* ctx) {
                             val(b, sb::SB_NETTO) - pds::dec(b, sb::SB_IMPORTI_600, 5));
             } else if (voce && pds::lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) == '1') {
                 if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P') {
-                    sbRifiutaCalcoloSub(ctx,
-                                        "Le formule delle voci della busta del collaboratore "
-                                        "non sono ancora disponibili");
-                    return false;
+                    sbValorizzaFormulaRigaSub(ctx, n);
+                    sbImportoRigaFormulaSub(r);
+                    Dec importo = val(r, rcb::RCB_IMPORTO);
+                    if (pds::lettera(r, rcb::RCB_SEGNO) == '-') importo = -importo;
+                    pds::setDec(r, rcb::RCB_IMPORTO, arrotondato(importo, 0));
+                    continue;
                 }
                 const Dec p = val(r, rcb::RCB_PERCENTUALE);
                 if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) == 'S' && !p.zero()) {
@@ -105,7 +108,6 @@ bool vociNelNetto(CalcoloBustaSubContext* ctx) {
         }
         pds::setDec(b, sb::SB_NETTO, val(b, sb::SB_NETTO) + importoRiga(r));
     }
-    return true;
 }
 
 }  // namespace
@@ -274,7 +276,7 @@ void sbCalcolaCausaliRitenuteAddizionaliSub(CalcoloBustaSubContext* ctx, char* a
     pds::setDec(b, sb::SB_NETTO, netto);
     sbTotaliCausaliSospeseSub(ctx);
     ctx->importoRecuperoBusta = Dec{};
-    if (!vociNelNetto(ctx)) return;
+    vociNelNetto(ctx);
     // A net made only of pay items bears the withholdings once more.
     if (lordo.segno() <= 0 && val(b, sb::SB_NETTO).segno() > 0) {
         pds::setLettera(b, sb::SB_NETTO_DA_CAUSALI, 'S');

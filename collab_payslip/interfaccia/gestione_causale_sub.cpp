@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/tassazione_separata_sub.hpp"
+#include "collab_payslip/interfaccia/prima_riga_formula_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -115,6 +116,7 @@ void sbEliminaCausaleSub(CalcoloBustaSubContext* ctx, int n, char* altriDati) {
     fnEliminaRigaCausaleSub(ctx, NUMERO_RIGHE - 1);
     const int conserva = pds::lettera(b, sb::SB_RICALCOLABILE) != 'S' ? 1 : 0;
     sbRicalcoloCompletoBustaSub(ctx, altriDati, conserva);
+    sbValorizzaPrimaRigaFormulaSub(ctx, altriDati, n - 1, 2, conserva);
 }
 
 }  // namespace kal::collab

@@ -23,7 +23,6 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
-#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -50,7 +49,6 @@ namespace sc = pds::sub_dati_conguaglio;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace co = pds::contratt;
-namespace rcb = pds::riga_causale_busta;
 namespace bh = pds::busta_host;
 
 constexpr int ERRORE_RECORD_ESISTENTE = 140;
@@ -177,19 +175,7 @@ int marcaMesiContratto(const char* busta, int contratto, int rilascia) {
 
 int fnScriviRecordCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    chiaveDaBusta(r.data(), 'C', ctx->busta);
-    for (int k = 0; k < NUMERO_RIGHE; ++k) {
-        const char* riga = ctx->righe[k];
-        pds::setIntero(r.data(), scb::SCB_CODICE, codiceRiga(ctx, k), k);
-        pds::setLettera(r.data(), scb::SCB_TIPO_RIGA, pds::lettera(riga, rcb::RCB_TIPO), k);
-        pds::setDec(r.data(), scb::SCB_QUANTITA, pds::dec(riga, rcb::RCB_ORE), k);
-        pds::setDec(r.data(), scb::SCB_PERCENTUALE, pds::dec(riga, rcb::RCB_PERCENTUALE), k);
-        pds::setDec(r.data(), scb::SCB_IMPORTO_UNITARIO, pds::dec(riga, rcb::RCB_IMPORTO_UNITARIO),
-                    k);
-        pds::setDec(r.data(), scb::SCB_IMPORTO, pds::dec(riga, rcb::RCB_IMPORTO), k);
-        pds::setLettera(r.data(), scb::SCB_IMPORTO_FISSATO, pds::lettera(riga, rcb::RCB_BLOCCATA),
-                        k);
-    }
+    sbRecordCausaliDaRigheSub(ctx, r.data());
     std::memcpy(pds::posto(r.data(), scb::SCB_RIGHE_NOTE), ctx->righeNote, sizeof ctx->righeNote);
     isam::ArchivioAperto cbuste("cbuste", 'u', 'a');
     if (!apri(cbuste, "cbuste")) return 1;

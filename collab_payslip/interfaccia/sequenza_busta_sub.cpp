@@ -3,6 +3,7 @@
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
 #include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
+#include "collab_payslip/interfaccia/prima_riga_formula_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 
@@ -242,6 +243,8 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (fermato(ctx)) return 1;
     if (pds::lettera(b, sb::SB_RICALCOLABILE) == 'S') sbAdeguamentoFringeBenefitSub(ctx);
     ctx->flagDifferito = pds::lettera(b, sb::SB_FINE_COLLABORAZIONE);
+    sbValorizzaPrimaRigaFormulaSub(ctx, altriDati, NUMERO_RIGHE, 0, 0);
+    if (fermato(ctx)) return 1;
     // The ceased collaborator's main payslip takes the contract's data, and the adjustment's
     // result is carried in its "RICODE" row.
     if (principaleTipo5(ctx->busta)) {

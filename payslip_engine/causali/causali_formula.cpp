@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/pag/istat.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/formula_voce.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -37,12 +38,10 @@ using namespace valori;
 
 constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
 constexpr const char* ARCHIVIO_FORMULE = "/usr/pag/base/formule";
-constexpr int MASSIMO_OPERANDI = 90;
-constexpr std::string_view OPERATORI = "%*+-/";
 constexpr int SLOT_TRSIN = 6;
 
 // The formula of the row being valued, shared by the routines of one valuation.
-thread_local FormulaCausale* formulaCorrente = nullptr;
+thread_local labor::FormulaVoce* formulaCorrente = nullptr;
 
 bool euro() {
     return valoriModulo().flagValuta != 0;
@@ -59,13 +58,37 @@ int slotTrsinLibero(const char* altriDati) {
     return -1;
 }
 
-void rifiuta(FormulaCausale& f, int codice, const std::string& motivo) {
-    if (!f.valida) return;
-    f.valida = false;
-    sbErroreBusta(99, fmt::format("La formula della causale {} non e' valida: {}. La causale e' "
-                                  "valorizzata a zero.",
-                                  codice, motivo)
-                          .c_str());
+// The row being valued, as the shared evaluation hands it back to this engine's routines.
+struct Valutazione {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    int riga;
+};
+
+void erroreFormula(const char* testo) {
+    sbErroreBusta(99, testo);
+}
+
+void risolviOperando(labor::FormulaVoce& f, std::string& token) {
+    const auto* v = static_cast<const Valutazione*>(f.stato);
+    sbLeggiCampoFormula(v->ctx, token, v->riga);
+}
+
+void applicaOperatore(labor::FormulaVoce& f, Dec sinistro, Dec destro, char operatore,
+                      Dec& risultato) {
+    const auto* v = static_cast<const Valutazione*>(f.stato);
+    sbApplicaOperatore(v->ctx, v->altriDati, sinistro, destro, operatore, risultato, v->riga);
+}
+
+// The evaluation of row `v.riga`'s formula: its operands are field codes and "Cn" items.
+labor::FormulaVoce formulaVoce(Valutazione& v) {
+    labor::FormulaVoce f;
+    f.codice = codiceRiga(v.ctx, v.riga);
+    f.stato = &v;
+    f.risolviOperando = risolviOperando;
+    f.applicaOperatore = applicaOperatore;
+    f.mostraErrore = erroreFormula;
+    return f;
 }
 
 int leggiDefinizione(int codice, char* definizione) {
@@ -91,43 +114,6 @@ const pds::Tracciato* tracciatoArchivio(int numero) {
         default:
             return nullptr;
     }
-}
-
-// The text of a field of a record: decimals with at least two decimals in euro (none in lire).
-std::string testoCampo(const char* record, const pds::Campo& campo) {
-    switch (campo.tipo) {
-        case pds::TipoCampo::Decimale: {
-            int decimali = campo.decimali;
-            if (euro() && decimali < 2) decimali = 2;
-            if (decimali > 5) decimali = 5;
-            return Dec::carica(record + campo.offset, campo.lunghezza).testo(decimali);
-        }
-        case pds::TipoCampo::Intero:
-        case pds::TipoCampo::Long:
-        case pds::TipoCampo::Data: {
-            long valore = 0;
-            if (campo.lunghezza == 2) {
-                int16_t v;
-                std::memcpy(&v, record + campo.offset, 2);
-                valore = v;
-            } else if (campo.lunghezza == 4) {
-                int32_t v;
-                std::memcpy(&v, record + campo.offset, 4);
-                valore = v;
-            }
-            return std::to_string(valore);
-        }
-        default: {
-            std::string t(record + campo.offset, campo.lunghezza);
-            while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
-                t.pop_back();
-            return t;
-        }
-    }
-}
-
-Dec operando(const std::string& testo) {
-    return Dec::daTesto(testo).value_or(Dec{});
 }
 
 }  // namespace
@@ -197,8 +183,7 @@ void sbLeggiImportoCausaleRiferita(CalcoloBustaContext* ctx, std::string& token,
         if (codiceRiga(ctx, r) != codice) continue;
         if (precedenti-- > 0) continue;
         const Dec totale = valori::importo(riga(ctx, r));
-        token = euro() ? fmt::format("{:>10}", totale.testo(2))
-                       : fmt::format("{:>12}", totale.arrotondato(0).testo(0));
+        token = labor::fnTestoImportoFormulaVoce(totale, euro());
         return;
     }
 }
@@ -218,8 +203,9 @@ void sbLeggiCampoFormula(CalcoloBustaContext* ctx, std::string& token, int n) {
     token = "0";
     if (codice.size() != 4) {
         if (formulaCorrente != nullptr)
-            rifiuta(*formulaCorrente, codiceRiga(ctx, n),
-                    fmt::format("l'operando \"{}\" non e' un codice di campo", codice));
+            labor::sbRifiutaFormulaVoce(
+                *formulaCorrente,
+                fmt::format("l'operando \"{}\" non e' un codice di campo", codice));
         return;
     }
     isam::ArchivioAperto formule(ARCHIVIO_FORMULE, 'r', 'm');
@@ -240,13 +226,15 @@ void sbLeggiCampoFormula(CalcoloBustaContext* ctx, std::string& token, int n) {
     const int campo = pds::intero(voce.data(), fo::FO_NUMERO_CAMPO);
     if (layout == nullptr || campo < 1 || campo > static_cast<int>(layout->campi.size())) {
         if (formulaCorrente != nullptr)
-            rifiuta(*formulaCorrente, codiceRiga(ctx, n),
-                    fmt::format("il campo \"{}\" non e' nel tracciato del suo archivio", codice));
+            labor::sbRifiutaFormulaVoce(
+                *formulaCorrente,
+                fmt::format("il campo \"{}\" non e' nel tracciato del suo archivio", codice));
         return;
     }
     std::vector<char> buffer(DIMENSIONE_RECORD, '\0');
     if (fnLeggiArchivioOperando(ctx, numero, buffer.data(), n) != 1) return;
-    token = testoCampo(buffer.data(), layout->campi[static_cast<std::size_t>(campo - 1)]);
+    token = labor::fnTestoCampoFormulaVoce(
+        buffer.data(), layout->campi[static_cast<std::size_t>(campo - 1)], euro());
 }
 
 void sbApplicaOperatore(CalcoloBustaContext* ctx, char* altriDati, Dec sinistro, Dec destro,
@@ -257,119 +245,29 @@ void sbApplicaOperatore(CalcoloBustaContext* ctx, char* altriDati, Dec sinistro,
             pds::setDec(altriDati, ab::AB_SINDACALI_SECONDI, operatore == '%' ? destro : sinistro,
                         k);
     }
-    switch (operatore) {
-        case '%':
-            risultato = perc(destro, sinistro);
-            break;
-        case '*':
-            risultato = sinistro * destro;
-            break;
-        case '+':
-            risultato = sinistro + destro;
-            break;
-        case '-':
-            risultato = sinistro - destro;
-            break;
-        case '/': {
-            bool zero = false;
-            risultato = Dec::dividi(sinistro, destro, &zero);
-            if (zero)
-                sbErroreBusta(99, fmt::format("Formula della causale {}: divisione per zero, il "
-                                              "risultato e' zero.",
-                                              codiceRiga(ctx, n))
-                                      .c_str());
-            break;
-        }
-        default:
-            risultato = Dec{};
-    }
+    Valutazione v{ctx, altriDati, n};
+    labor::FormulaVoce f = formulaVoce(v);
+    risultato = labor::fnOperazioneFormulaVoce(f, sinistro, destro, operatore);
 }
 
 void sbApplicaPrecedenzaOperatori(CalcoloBustaContext* ctx, char* altriDati,
                                   std::vector<Dec>& operandi, std::string& operatori, int n) {
-    for (const char passo : std::string_view("%/*-+")) {
-        for (std::size_t i = 0; i < operatori.size();) {
-            if (operatori[i] != passo || i + 1 >= operandi.size()) {
-                ++i;
-                continue;
-            }
-            Dec r;
-            sbApplicaOperatore(ctx, altriDati, operandi[i], operandi[i + 1], passo, r, n);
-            operandi[i] = r;
-            operandi.erase(operandi.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            operatori.erase(i, 1);
-        }
-    }
+    Valutazione v{ctx, altriDati, n};
+    labor::FormulaVoce f = formulaVoce(v);
+    labor::sbRiduciGruppoFormulaVoce(f, operandi, operatori);
 }
 
 int fnValutaFormulaCausale(CalcoloBustaContext* ctx, char* altriDati, FormulaCausale& f,
                            const std::string& formula, std::size_t inizio, Dec& risultato, int n) {
-    std::vector<Dec> operandi;
-    std::string operatori;
-    std::string token;
-    bool operandoPronto = false;  // a sub-formula's value already stands for the next operand
-    const int codice = codiceRiga(ctx, n);
-    auto chiudiToken = [&]() {
-        if (operandoPronto) {
-            if (!token.empty())
-                rifiuta(f, codice, fmt::format("\"{}\" segue una parentesi chiusa", token));
-            token.clear();
-            operandoPronto = false;
-            return;
-        }
-        sbLeggiCampoFormula(ctx, token, n);
-        operandi.push_back(operando(token));
-        token.clear();
-    };
-    std::size_t i = inizio;
-    bool chiusa = false;
-    while (i < formula.size() && f.valida) {
-        const char c = formula[i];
-        if (c == ' ' || c == '\0') {
-            ++i;
-        } else if (OPERATORI.find(c) != std::string_view::npos) {
-            chiudiToken();
-            operatori.push_back(c);
-            ++i;
-        } else if (c == '(') {
-            if (!token.empty() || operandoPronto) {
-                rifiuta(f, codice, "una parentesi aperta non segue un operatore");
-                break;
-            }
-            Dec parziale;
-            i = static_cast<std::size_t>(
-                fnValutaFormulaCausale(ctx, altriDati, f, formula, i + 1, parziale, n));
-            operandi.push_back(parziale);
-            operandoPronto = true;
-        } else if (c == ')') {
-            if (inizio == 0) {
-                rifiuta(f, codice, "una parentesi chiusa non ha la sua aperta");
-                break;
-            }
-            ++i;
-            chiusa = true;
-            break;
-        } else if (std::isalnum(static_cast<unsigned char>(c))) {
-            token.push_back(c);
-            ++i;
-        } else {
-            rifiuta(f, codice, fmt::format("il carattere '{}' non e' un operatore", c));
-            break;
-        }
-        if (operandi.size() > MASSIMO_OPERANDI) rifiuta(f, codice, "troppi operandi");
-    }
-    if (f.valida && inizio != 0 && !chiusa)
-        rifiuta(f, codice, "una parentesi aperta non e' chiusa");
-    if (f.valida) chiudiToken();
-    if (f.valida && operandi.size() != operatori.size() + 1)
-        rifiuta(f, codice, "un operatore manca del suo operando");
-    if (!f.valida) {
-        risultato = Dec{};
-        return static_cast<int>(formula.size());
-    }
-    sbApplicaPrecedenzaOperatori(ctx, altriDati, operandi, operatori, n);
-    risultato = operandi.empty() ? Dec{} : operandi.front();
-    return static_cast<int>(i);
+    Valutazione v{ctx, altriDati, n};
+    labor::FormulaVoce voce = formulaVoce(v);
+    voce.valida = f.valida;
+    labor::FormulaVoce* const precedente = formulaCorrente;
+    formulaCorrente = &voce;
+    const int fine = labor::fnValutaFormulaVoce(voce, formula, inizio, risultato);
+    formulaCorrente = precedente;
+    f.valida = voce.valida;
+    return fine;
 }
 
 int sbValorizzaCausaliCovelTrsin(CalcoloBustaContext* ctx, char* altriDati, int n) {
@@ -383,9 +281,7 @@ int sbValorizzaCausaliCovelTrsin(CalcoloBustaContext* ctx, char* altriDati, int 
             std::string testo(pds::testo(f.definizione.data(), ca::CA_FORMULA));
             while (!testo.empty() && (testo.back() == ' ' || testo.back() == '\0'))
                 testo.pop_back();
-            formulaCorrente = &f;
             fnValutaFormulaCausale(ctx, altriDati, f, testo, 0, valore, n);
-            formulaCorrente = nullptr;
             codiceSindacato = pds::intero(f.definizione.data(), ca::CA_SINDACATO);
         } else {
             valore = Dec{};

@@ -8,7 +8,9 @@
 // "/usr/pag/base/formule" or "Cn" (the n-th item of the definition's reference list), operators
 // "%" (right x left / 100), "/", "*", "-", "+" applied in that order, left to right within each,
 // and parentheses. Any other character, an unbalanced parenthesis or more than 90 operands make
-// the formula worth 0 with a message; a division by zero gives 0 with a message.
+// the formula worth 0 with a message; a division by zero gives 0 with a message. The arithmetic
+// is the payroll's shared evaluation (platform/labor/formula_voce); the operands are this
+// engine's.
 
 #include <string>
 #include <vector>

@@ -52,6 +52,7 @@
 #include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
+#include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
@@ -701,8 +702,25 @@ void vociFisseAnagrafica(std::initializer_list<std::pair<int, const char*>> voci
     ASSERT_EQ(dip.riscrivi(a), 0);
 }
 
-// A pay item valued by a formula ('P'), whose evaluation this engine does not have yet.
-void definizioneFormula(int codice, const char* descrizione) {
+// The pay-item definitions of the collaborators' payroll made unreadable: the archive removed.
+void definizioniIllegibili(testing::RadiceTemporanea& radice) {
+    std::error_code e;
+    for (const char* f : {"/causa.dat", "/causa.idx"})
+        std::filesystem::remove(radice.cartellaDati("/usr/sub/base") + f, e);
+}
+
+// A step that cannot do its work stops the payslip with its reason, never computing a part of
+// it: the pay items' preparation without their definitions.
+TEST_F(BustaCollaboratore, PassoImpossibileFerma) {
+    definizioniIllegibili(radice_);
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/sub/base/causa");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A pay item valued by a formula ('P'): its definition's `formula`, whose field codes are those
+// of the company's table "/usr/sub/base/formule" (made here with the payslip's fee, "B517").
+void definizioneFormula(int codice, const char* descrizione, const char* formula) {
     definizioneCausale(codice, descrizione, "1", "1");
     isam::ArchivioAperto causa("/usr/sub/base/causa", 'u', 'a');
     std::vector<char> d(static_cast<std::size_t>(causa.lunghezzaRecord()), '\0');
@@ -710,19 +728,74 @@ void definizioneFormula(int codice, const char* descrizione) {
     pds::setIntero(d.data(), pds::causa::CA_CODICE, codice);
     ASSERT_EQ(causa.leggiEsatto(d), 0);
     pds::setTesto(d.data(), pds::causa::CA_TIPO_CALCOLO, "P");
+    pds::setTesto(d.data(), pds::causa::CA_FORMULA, formula);
     ASSERT_EQ(causa.riscrivi(d), 0);
+    testing::creaArchivio("formule", "/usr/sub/base/formule");
+    pds::Record f(pds::formule::tracciato);
+    f.setTesto(pds::formule::FO_CODICE, "B517");
+    for (std::size_t i = 0; i < sb::tracciato.campi.size(); ++i)
+        if (sb::tracciato.campi[i].nome == sb::SB_IMPORTO_517.nome)
+            f.setIntero(pds::formule::FO_NUMERO_CAMPO, static_cast<int>(i) + 1);
+    f.setTesto(pds::formule::FO_ARCHIVIO, "005");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/formule", f.immagine()), 0);
 }
 
-// A step this engine does not compute yet stops the payslip with its reason, never a part of it:
-// a standing item valued by a formula. A row the host hands in gives way to the month's prepared
-// table.
-TEST_F(BustaCollaboratore, VoceNonDisponibileFerma) {
-    definizioneFormula(203, "PREMIO DA FORMULA");
-    vociFisseAnagrafica({{203, "100"}});
-    pds::host_busta::scriviParola(righe_.data(), pds::riga_causale_busta::RCB_CODICE, 101);
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+// The director's March with a result bonus among his standing items valued by the formula
+// "10%B517", 10 % of the payslip's fee: unit amount and amount 300.00, taxable and contributory:
+//   gross 3,000.00 + 300.00 = 3,300.00; contribution base 3,300.00: director 3,300.00 x 11.24 %
+//   = 370.92, company 3,300.00 x 22.48 % = 741.84; IRPEF taxable 3,300.00 - 370.92 = 2,929.08
+//   on one month's bands: 2,333.33 x 23 % = 536.6659 + (2,929.08 - 2,333.33) x 35 % = 208.5125
+//   -> 745.18; work deduction of March as without items: 103.22; net IRPEF 745.18 - 103.22 =
+//   641.96; net 3,300.00 - 370.92 - 641.96 = 2,287.12, rounded by the company to the euro:
+//   2,287.00 (difference -0.12).
+TEST_F(BustaCollaboratore, VoceDaFormulaValorizzataFinoAlNetto) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneFormula(203, "PREMIO DI RISULTATO", "10%B517");
+    vociFisseAnagrafica({{203, "0"}});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* r = righe_.data();
+    ASSERT_EQ(pds::host_busta::leggiParola(r, rcb::RCB_CODICE), 203);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO), dec("300"));
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO), dec("300"));
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3300"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INPS), dec("3300"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("370.92"));
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("741.84"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2929.08"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("745.18"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("641.96"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2287"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.12"));
+}
+
+// An item only shown ('2') and valued on the gross ('1') by the formula "5%B517" takes 5 % of the
+// fee, 150.00, once the net is worked; the payslip's figures stay those without it (net
+// 2,114.00).
+TEST_F(BustaCollaboratore, VoceDaFormulaSulLordoSoloEsposta) {
+    namespace rcb = pds::riga_causale_busta;
+    definizioneFormula(204, "QUOTA TFM ACCANTONATA", "5%B517");
+    {
+        isam::ArchivioAperto causa("/usr/sub/base/causa", 'u', 'a');
+        std::vector<char> d(static_cast<std::size_t>(causa.lunghezzaRecord()), '\0');
+        pds::setTesto(d.data(), pds::causa::CA_TIPO, " ");
+        pds::setIntero(d.data(), pds::causa::CA_CODICE, 204);
+        ASSERT_EQ(causa.leggiEsatto(d), 0);
+        pds::setTesto(d.data(), pds::causa::CA_CATEGORIA, "2");
+        pds::setTesto(d.data(), pds::causa::CA_TIPO_VALORIZZAZIONE, "1");
+        pds::setTesto(d.data(), pds::causa::CA_CODICE_FISCALE, "0");
+        pds::setTesto(d.data(), pds::causa::CA_ASSOGGETTAMENTO, "0");
+        ASSERT_EQ(causa.riscrivi(d), 0);
+    }
+    vociFisseAnagrafica({{204, "0"}});
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* r = righe_.data();
+    ASSERT_EQ(pds::host_busta::leggiParola(r, rcb::RCB_CODICE), 204);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO), dec("150"));
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO), dec("150"));
+    EXPECT_EQ(campo(sb::SB_TOTALE_LORDO), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
 }
 
 // The director's standing items of March: an attendance fee of 500.00 (taxable, contributory)
@@ -2194,17 +2267,16 @@ TEST_F(BustaCollaboratore, SecondaBustaDelMeseAnnullaIlConguaglioDellaPrima) {
         EXPECT_EQ(annullato.at(nome), senza.at(nome)) << nome;
 }
 
-// A second December payslip entered through the host and refused (an item valued by a formula
-// among the director's standing items, whose evaluation is not built yet): the earlier payslip's
-// withdrawn adjustment goes with it, every archive stays as the adjustment payslip left it.
+// A second December payslip entered through the host and refused (the pay items' definitions
+// cannot be read): the earlier payslip's withdrawn adjustment goes with it, every archive stays
+// as the adjustment payslip left it.
 TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
     conguaglioDiDicembreRegistrato();
     const auto prima = archiviBusta();
-    definizioneFormula(203, "PREMIO DA FORMULA");
-    vociFisseAnagrafica({{203, "100"}});
+    definizioniIllegibili(radice_);
     prompt_.atteso(GenereMessaggio::Domanda, "Proseguendo con l'inserimento", 0);
     prompt_.atteso(GenereMessaggio::Avviso, "il conguaglio precedente verr");
-    prompt_.atteso(GenereMessaggio::Errore, "non sono ancora disponibili");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/sub/base/causa");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(archiviBusta(), prima);
