@@ -1,17 +1,23 @@
 #include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
 
+#include <cstdlib>
 #include <vector>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contributi/inail_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrmin.hpp"
+#include "platform/descriptors/sub/inail_sub.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/labor/contratti_collaborazione.hpp"
 #include "platform/labor/contributi_minimi.hpp"
+#include "platform/labor/tassi_inail.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -22,6 +28,7 @@ namespace sb = pds::sub_buste;
 namespace sa = pds::sub_abuste;
 namespace sr = pds::sub_rbuste;
 namespace cm = pds::sub_contrmin;
+namespace co = pds::contratt;
 
 Dec arrotondato(Dec v) { return fnArrotondatoSub(v, 0); }
 
@@ -46,6 +53,35 @@ bool contributiMinimi(CalcoloBustaSubContext* ctx, Dec& minimi) {
                                   pds::dec(m.data(), cm::CM_ALIQUOTA, i),
                               Dec::daIntero(100));
     return true;
+}
+
+// The company's INAIL cost of the payslip: the premium of its INAIL position on its INAIL
+// taxable less the collaborator's share, for a contract that INAIL covers and whose premium is a
+// cost of the survey, a position of the collaborators' INAIL table that carries one, and a
+// payslip with its INAIL code.
+Dec costoINAIL(const CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    const int tabella = pds::intero(b, sb::SB_CODICE_INAIL);
+    const int numero = pds::intero(b, sb::SB_NUMERO_CONTRATTO);
+    if (tabella == 0 || numero == 0 || ctx->altriDati == nullptr) return {};
+    std::vector<char> c(labor::stores::LUNGHEZZA_CONTRATTO, '\0');
+    if (labor::stores::fnLeggiContrattoCollaborazioneW32(pds::intero(b, sb::SB_ANNO_CONTRATTO),
+                                                         pds::intero(b, sb::SB_COLLABORATORE),
+                                                         numero, c.data(), 1) == 0 ||
+        pds::lettera(c.data(), co::CO_INAIL) != 'S' ||
+        pds::lettera(c.data(), co::CO_INAIL_FUORI_RILEVAZIONE) != 'N')
+        return {};
+    const int ditta = std::atoi(ctx->dittaTesto);
+    const int codice = pds::intero(ctx->altriDati, sa::SA_TARIFFA_INAIL);
+    std::vector<char> posizione;
+    if (!fnLeggiPosizioneINAILSub(ditta, tabella, posizione) || codice == 0 ||
+        pds::lettera(posizione.data(), pds::sub_inail::SI_SENZA_PREMIO_RILEVAZIONE) == 'S')
+        return {};
+    char premio[7];
+    sbLeggiTassoINAIL(b, pds::intero(b, sb::SB_ANNO), codice, ditta, tabella, nullptr, nullptr,
+                      nullptr, premio, labor::RIFERIMENTO_INAIL_MESE_BUSTA);
+    const Dec costo = Dec::carica(premio, 7) - pds::dec(b, sb::SB_RITENUTE_INAIL);
+    return costo.segno() < 0 ? Dec{} : arrotondato(costo);
 }
 
 }  // namespace
@@ -104,10 +140,8 @@ void sbRilevazioneSalariSub(CalcoloBustaSubContext* ctx, int /*modo*/) {
     for (int k = 0; k < 3; ++k)
         totale = totale + pds::dec(r, sr::SR_IMPORTO_COSTO, k);
     pds::setDec(r, sr::SR_TOTALE_COSTI, totale);
-    if (pds::intero(b, sb::SB_CODICE_INAIL) != 0 && ctx->datiContratto.inail == 'S')
-        sbRifiutaCalcoloSub(ctx,
-                            "Il costo INAIL della rilevazione salari del collaboratore non "
-                            "e' ancora disponibile");
+    const Dec inail = costoINAIL(ctx);
+    if (!inail.zero()) pds::setDec(r, sr::SR_COSTO_INAIL, inail);
 }
 
 }  // namespace kal::collab

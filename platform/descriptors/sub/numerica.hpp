@@ -29,6 +29,11 @@ inline constexpr Campo NS_MESI_AGGIORNATI{"NS_MESI_AGGIORNATI", 620, 12, TipoCam
 // A flat tax rate of the collaborator.
 inline constexpr Campo NS_ALIQUOTA_FISSA{"NS_ALIQUOTA_FISSA", 847, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo NS_GIORNI{"NS_GIORNI", 1323, 2, TipoCampo::Intero, 0};
+// The INAIL taxable of the year so far, the number of months it covers and their marks ('X' a
+// month, January first).
+inline constexpr Campo NS_IMPONIBILE_INAIL{"NS_IMPONIBILE_INAIL", 202, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_MESI_INAIL{"NS_MESI_INAIL", 1327, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NS_MESE_INAIL{"NS_MESE_INAIL", 1863, 1, TipoCampo::Testo, 0, "", 12, 1};
 // The deduction days of the year and the 'S' that the minimum work deduction applies.
 inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NS_DETRAZIONE_MINIMA{"NS_DETRAZIONE_MINIMA", 1818, 1, TipoCampo::Testo, 0};
@@ -205,6 +210,9 @@ inline constexpr Campo NS_BENEFIT_REGOLATI{"NS_BENEFIT_REGOLATI", 567, 7, TipoCa
 
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
+                                  NS_IMPONIBILE_INAIL,
+                                  NS_MESI_INAIL,
+                                  NS_MESE_INAIL,
                                   NS_IMPONIBILE_INPS,
                                   NS_RITENUTE_INPS,
                                   NS_REDDITO_ANNO,
