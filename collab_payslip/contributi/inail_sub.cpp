@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <fmt/format.h>
@@ -41,7 +40,9 @@ constexpr const char* TABELLA_INAIL = "/usr/sub/base/inail";
 using Mesi = std::array<Dec, 12>;
 
 // The 1 % surcharge every INAIL premium carries.
-Dec conAddizionale(Dec premio) { return premio + fnPercentualeSub(premio, Dec::daIntero(1)); }
+Dec conAddizionale(Dec premio) {
+    return premio + fnPercentualeSub(premio, Dec::daIntero(1));
+}
 
 // The payslip's share of the INAIL taxable of month k (0 January).
 struct CampoMese {
@@ -49,10 +50,9 @@ struct CampoMese {
     int indice;
 };
 CampoMese quotaMese(int k) {
-    static const pds::Campo* const ultimi[] = {&sb::SB_QUOTA_INAIL_SETTEMBRE,
-                                               &sb::SB_QUOTA_INAIL_OTTOBRE,
-                                               &sb::SB_QUOTA_INAIL_NOVEMBRE,
-                                               &sb::SB_QUOTA_INAIL_DICEMBRE};
+    static const pds::Campo* const ultimi[] = {
+        &sb::SB_QUOTA_INAIL_SETTEMBRE, &sb::SB_QUOTA_INAIL_OTTOBRE, &sb::SB_QUOTA_INAIL_NOVEMBRE,
+        &sb::SB_QUOTA_INAIL_DICEMBRE};
     if (k < 8) return {sb::SB_QUOTA_INAIL_GENNAIO_AGOSTO, k};
     return {*ultimi[k - 8], 0};
 }
@@ -89,10 +89,15 @@ void quoteBustePrecedenti(const CalcoloBustaSubContext* ctx, Mesi& precedenti) {
     char mesi[12], altri[12];
     sbMesiDetrazioneBustaSub(mesi, b);
     std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), b, static_cast<std::size_t>(sb::SB_NUMERO.offset));
-    pds::setIntero(r.data(), sb::SB_NUMERO, 0);
-    const int anno = pds::intero(b, sb::SB_ANNO), collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
+    const int anno = pds::intero(b, sb::SB_ANNO),
+              collaboratore = pds::intero(b, sb::SB_COLLABORATORE);
     const int mese = pds::intero(b, sb::SB_MESE), numero = pds::intero(b, sb::SB_NUMERO);
+    pds::setLettera(r.data(), sb::SB_TIPO, pds::lettera(b, sb::SB_TIPO));
+    pds::setIntero(r.data(), sb::SB_ANNO, anno);
+    pds::setIntero(r.data(), sb::SB_COLLABORATORE, collaboratore);
+    pds::setIntero(r.data(), sb::SB_MESE, mese);
+    pds::setLettera(r.data(), sb::SB_GENERE, pds::lettera(b, sb::SB_GENERE));
+    pds::setIntero(r.data(), sb::SB_NUMERO, 0);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         const char* p = r.data();
         if (pds::lettera(p, sb::SB_TIPO) != 'B' || pds::intero(p, sb::SB_ANNO) != anno ||
@@ -166,8 +171,8 @@ void premio(CalcoloBustaSubContext* ctx, const char* altriDati, const char* cont
                 conAddizionale(Dec::dividi(base * pds::dec(b, sb::SB_ALIQUOTA_INAIL), mille)));
     sbCancellaSezioneLog(ctx, SEZIONE_PREMIO);
     if (aliquoteProprie) {
-        const Dec quota = Dec::dividi(
-            base * pds::dec(contratto, co::CO_ALIQUOTA_INAIL_COLLABORATORE), mille);
+        const Dec quota =
+            Dec::dividi(base * pds::dec(contratto, co::CO_ALIQUOTA_INAIL_COLLABORATORE), mille);
         sbImpostaLog(ctx, SEZIONE_PREMIO, "", b, sb::SB_RITENUTE_INAIL, quota,
                      "% INAIL c/collaboratore");
         sbSommaLog(ctx, SEZIONE_PREMIO, "", b, sb::SB_RITENUTE_INAIL,
@@ -185,9 +190,9 @@ void premio(CalcoloBustaSubContext* ctx, const char* altriDati, const char* cont
 bool fnLeggiPosizioneINAILSub(int ditta, int tabella, std::vector<char>& record) {
     isam::ArchivioAperto archivio(TABELLA_INAIL, 'r', 'm');
     if (!archivio) return false;
-    record.assign(static_cast<std::size_t>(
-                      std::max(archivio.lunghezzaRecord(), in::tracciato.lunghezza)),
-                  '\0');
+    record.assign(
+        static_cast<std::size_t>(std::max(archivio.lunghezzaRecord(), in::tracciato.lunghezza)),
+        '\0');
     pds::setLettera(record.data(), in::IN_TIPO, 'E');
     pds::setIntero(record.data(), in::IN_DITTA, ditta);
     pds::setIntero(record.data(), in::IN_TABELLA, tabella);
@@ -195,8 +200,8 @@ bool fnLeggiPosizioneINAILSub(int ditta, int tabella, std::vector<char>& record)
     return archivio.leggiEsatto(record) == 0;
 }
 
-void sbLeggiTassoINAIL(const char* busta, int anno, int codice, int ditta, int tabella,
-                       char* tasso, char* secondo, char* terzo, char* premio, int riferimento) {
+void sbLeggiTassoINAIL(const char* busta, int anno, int codice, int ditta, int tabella, char* tasso,
+                       char* secondo, char* terzo, char* premio, int riferimento) {
     if (terzo != nullptr) Dec{}.salva(terzo, 7);
     labor::BustaInail b;
     if (busta != nullptr) {
@@ -218,8 +223,8 @@ bool sbImponibileINAILAziendaMeseSub(CalcoloBustaSubContext* ctx, const char* nu
     sbMesiDetrazioneBustaSub(mesi, b);
     const int n = fnContaMesiSub(mesi);
     pds::setIntero(b, sb::SB_MESI_INAIL, n);
-    const Dec parte = n == 0 ? Dec{} : Dec::dividi(pds::dec(b, sb::SB_IMPONIBILE_INAIL),
-                                                   Dec::daIntero(n));
+    const Dec parte =
+        n == 0 ? Dec{} : Dec::dividi(pds::dec(b, sb::SB_IMPONIBILE_INAIL), Dec::daIntero(n));
     int ultimo = -1;
     for (int k = 0; k < 12; ++k) {
         if (mesi[k] != 'X') continue;
@@ -239,9 +244,10 @@ bool sbImponibileINAILAziendaMeseSub(CalcoloBustaSubContext* ctx, const char* nu
         if (!senzaRapportiPrecedenti(ctx, numerica)) return false;
     } else {
         const int mesiScheda = pds::intero(numerica, ns::NS_MESI_INAIL);
-        const Dec scheda = mesiScheda == 0 ? Dec{}
-                                           : Dec::dividi(pds::dec(numerica, ns::NS_IMPONIBILE_INAIL),
-                                                         Dec::daIntero(mesiScheda));
+        const Dec scheda = mesiScheda == 0
+                               ? Dec{}
+                               : Dec::dividi(pds::dec(numerica, ns::NS_IMPONIBILE_INAIL),
+                                             Dec::daIntero(mesiScheda));
         for (int k = 0; k < 12; ++k)
             if (pds::lettera(numerica, ns::NS_MESE_INAIL, k) == 'X' &&
                 (conPremio || mesi[k] == 'X')) {
@@ -269,12 +275,12 @@ bool sbImponibileINAILAziendaMeseSub(CalcoloBustaSubContext* ctx, const char* nu
                                                  anno));
             return false;
         }
-        t[k].limitato = t[k].totale <= minimo   ? minimo
+        t[k].limitato = t[k].totale <= minimo    ? minimo
                         : t[k].totale >= massimo ? massimo
                                                  : t[k].totale;
-        t[k].percentuale =
-            Dec::dividi(t[k].quota * cento, t[k].totale)
-                .arrotondatoA(Dec::daTesto("0.01").value_or(Dec{}), core::ModoArrotondamento::Difetto);
+        t[k].percentuale = Dec::dividi(t[k].quota * cento, t[k].totale)
+                               .arrotondatoA(Dec::daTesto("0.01").value_or(Dec{}),
+                                             core::ModoArrotondamento::Difetto);
         t[k].azienda = fnPercentualeSub(t[k].limitato, t[k].percentuale);
         pds::setDec(b, sb::SB_TOTALE_INAIL_MESE, t[k].totale, k);
         pds::setDec(b, sb::SB_TOTALE_INAIL_MESE_LIMITATO, t[k].limitato, k);
@@ -330,15 +336,18 @@ void sbCalcolaINAILSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (pds::lettera(b, sb::SB_PREVIDENZE_PRECEDENTI) != 'S' && !conPremio) {
         // The months are spread, but this payslip carries no premium.
         azzeraMesi(b);
-        if (leggiNumerica(ctx, numerica)) sbImponibileINAILAziendaMeseSub(ctx, numerica.data(), precedenti);
+        if (leggiNumerica(ctx, numerica))
+            sbImponibileINAILAziendaMeseSub(ctx, numerica.data(), precedenti);
         return;
     }
     pds::setDec(b, sb::SB_TOTALE_MESI_INAIL, pds::dec(b, sb::SB_IMPONIBILE_INAIL));
     if (leggiNumerica(ctx, numerica) &&
         !sbImponibileINAILAziendaMeseSub(ctx, numerica.data(), precedenti))
         return;
-    pds::setDec(b, sb::SB_IMPONIBILE_INAIL, fnArrotondatoSub(pds::dec(b, sb::SB_IMPONIBILE_INAIL), 1));
-    if (pds::dec(b, sb::SB_IMPONIBILE_INAIL).segno() > 0 && pds::intero(b, sb::SB_CODICE_INAIL) != 0)
+    pds::setDec(b, sb::SB_IMPONIBILE_INAIL,
+                fnArrotondatoSub(pds::dec(b, sb::SB_IMPONIBILE_INAIL), 1));
+    if (pds::dec(b, sb::SB_IMPONIBILE_INAIL).segno() > 0 &&
+        pds::intero(b, sb::SB_CODICE_INAIL) != 0)
         premio(ctx, altriDati, c.data());
     else
         azzeraPremio(ctx);

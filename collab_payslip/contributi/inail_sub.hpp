@@ -30,8 +30,8 @@ bool sbImponibileINAILAziendaMeseSub(CalcoloBustaSubContext* ctx, const char* nu
 // collaborators' INAIL table and the company's INAIL archives, for year `anno` and position code
 // `codice` (the other data's INAIL code); `secondo` and `terzo` take further values of the
 // tariff. Each output is optional and cleared first; missing archives or records leave them zero.
-void sbLeggiTassoINAIL(const char* busta, int anno, int codice, int ditta, int tabella,
-                       char* tasso, char* secondo, char* terzo, char* premio, int riferimento);
+void sbLeggiTassoINAIL(const char* busta, int anno, int codice, int ditta, int tabella, char* tasso,
+                       char* secondo, char* terzo, char* premio, int riferimento);
 
 // The collaborators' INAIL table record of the position `tabella` of company `ditta` into
 // `record` (at least the table's record length). True when found.

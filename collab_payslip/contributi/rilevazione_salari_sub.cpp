@@ -17,8 +17,8 @@
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/labor/contratti_collaborazione.hpp"
 #include "platform/labor/contributi_minimi.hpp"
-#include "platform/labor/tassi_inail.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/tassi_inail.hpp"
 
 namespace kal::collab {
 

@@ -73,7 +73,8 @@ struct Somme {
 
 // One rate record: counted when both its dates are set, the reference date lies between them and
 // its elements are found.
-void aggiungiTasso(const BustaInail& busta, int ditta, const char* tasso, int tipoRiferimento, Somme& s) {
+void aggiungiTasso(const BustaInail& busta, int ditta, const char* tasso, int tipoRiferimento,
+                   Somme& s) {
     const int anno = pds::intero(tasso, ip::IP_ANNO);
     const int meseInizio = pds::intero(tasso, ip::IP_MESE_INIZIO);
     const int meseFine = pds::intero(tasso, ip::IP_MESE_FINE);
@@ -99,8 +100,7 @@ void aggiungiTasso(const BustaInail& busta, int ditta, const char* tasso, int ti
     const Dec ponderato = Dec::dividi(e * r, cento);
     s.tasso += ponderato;
     s.secondo += w;
-    Dec premio = Dec::dividi(busta.imponibile * ponderato,
-                             Dec::daIntero(1000));
+    Dec premio = Dec::dividi(busta.imponibile * ponderato, Dec::daIntero(1000));
     if (!w.zero()) premio -= Dec::dividi(premio * w, cento);
     premio += Dec::dividi(premio * ADDIZIONALE_PREMIO, cento);
     s.premio += premio;

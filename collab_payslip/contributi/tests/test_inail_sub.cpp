@@ -52,7 +52,9 @@ class ImponibileInailMese : public ::testing::Test {
         pds::setDec(busta(), sb::SB_IMPONIBILE_INAIL, dec(imponibile));
     }
     Dec campo(const pds::Campo& c, int k = 0) { return pds::dec(busta(), c, k); }
-    bool calcola() { return sbImponibileINAILAziendaMeseSub(ctx_.get(), numerica_.data(), precedenti_); }
+    bool calcola() {
+        return sbImponibileINAILAziendaMeseSub(ctx_.get(), numerica_.data(), precedenti_);
+    }
 
     std::unique_ptr<CalcoloBustaSubContext> ctx_;
     std::string busta_, numerica_;

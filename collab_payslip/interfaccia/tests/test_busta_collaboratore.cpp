@@ -67,8 +67,8 @@
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
-#include "platform/descriptors/sub/inail_sub.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/inail_sub.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
@@ -743,11 +743,11 @@ TEST_F(PremioInail, PremioDelMeseNellaBusta) {
         const char* nome;
         int mese;
         const char *compenso, *aliquotaContratto, *aliquotaCollaboratore;
-        const char *limitato, *imponibile, *aliquota, *premio, *ritenute, *fiscale, *irpef,
-            *netto, *costo;
+        const char *limitato, *imponibile, *aliquota, *premio, *ritenute, *fiscale, *irpef, *netto,
+            *costo;
     } casi[] = {
-        {"marzo", 3, "3000", nullptr, nullptr, "2974.725", "2975", "4", "12.019", "4.01",
-         "2658.79", "547.36", "2111", "8.01"},
+        {"marzo", 3, "3000", nullptr, nullptr, "2974.725", "2975", "4", "12.019", "4.01", "2658.79",
+         "547.36", "2111", "8.01"},
         {"aliquote del contratto", 3, "3000", "9", "3", "2974.725", "2975", "9", "27.04275", "9.01",
          "2653.79", "545.61", "2108", "3.01"},
         {"luglio", 7, "1000", nullptr, nullptr, "1688.225", "1688", "4", "6.81952", "2.27",
@@ -756,7 +756,8 @@ TEST_F(PremioInail, PremioDelMeseNellaBusta) {
     for (const Caso& c : casi) {
         cambiaContratto([&](char* r) {
             pds::setTesto(r, co::CO_ALIQUOTE_INAIL_PROPRIE, c.aliquotaContratto ? "S" : " ");
-            pds::setDec(r, co::CO_ALIQUOTA_INAIL, c.aliquotaContratto ? dec(c.aliquotaContratto) : Dec{});
+            pds::setDec(r, co::CO_ALIQUOTA_INAIL,
+                        c.aliquotaContratto ? dec(c.aliquotaContratto) : Dec{});
             pds::setDec(r, co::CO_ALIQUOTA_INAIL_COLLABORATORE,
                         c.aliquotaCollaboratore ? dec(c.aliquotaCollaboratore) : Dec{});
         });
@@ -805,6 +806,27 @@ TEST_F(PremioInail, CostoInailDellaRilevazione) {
         EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("4.01")) << caso;
         EXPECT_EQ(pds::dec(rbuste(), sr::SR_COSTO_INAIL), Dec{}) << caso;
     }
+}
+
+// A second payslip of March, 3,000.00, after the month's first, whose March share was 1,500.00:
+// the month's total 4,500.00 is held at 2,974.725, of which 3,000.00 / 4,500.00 = 66.66 % (cut to
+// hundredths) is this payslip's, 1,982.95169 -> "Imponibile INAIL" 1,983.00; 1,983.00 x 4 /
+// 1,000 = 7.932 + 1 % = 8.01132, the director's third 2.67044 -> 2.67.
+TEST_F(PremioInail, SecondaBustaDelMese) {
+    pds::Record prima = primaBustaDiMarzo();
+    prima.setDec(sb::SB_QUOTA_INAIL_GENNAIO_AGOSTO, dec("1500"), 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
+    richiesta();
+    inailNellaRichiesta();
+    prompt_.atteso(GenereMessaggio::Domanda, "considerate non ricalcolabili", 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+    EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE, 2), dec("4500"));
+    EXPECT_EQ(campo(sb::SB_PERCENTUALE_INAIL_MESE, 2), dec("66.66"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL), dec("1983"));
+    EXPECT_EQ(campo(sb::SB_PREMIO_INAIL), dec("8.01132"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("2.67"));
 }
 
 // Without the collaborators' INAIL bounds of the year every month would be held at nothing and
