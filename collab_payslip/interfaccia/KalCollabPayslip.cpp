@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
@@ -122,6 +123,10 @@ int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const cha
                                                          modo);
 }
 
+int32_t fnAdeguaBustaPagaSUB_RilSalariW32(const char* busta, int32_t ditta, char* messaggio) {
+    return kal::collab::fnAdeguaBustaPagaRilSalariSub(busta, ditta, messaggio);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -185,6 +190,7 @@ const VoceEsportazione esportazioni[] = {
     {"SUB_fnGiorniDetrazionePrimoSemestreW32", voce(&::SUB_fnGiorniDetrazionePrimoSemestreW32)},
     {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
     {"_fnCaricaCausaliIRPEFW32@32", voce(&::fnCaricaCausaliIRPEF)},
+    {"fnAdeguaBustaPagaSUB_RilSalariW32", voce(&::fnAdeguaBustaPagaSUB_RilSalariW32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -224,7 +230,6 @@ constexpr const char* inSospeso[] = {
     "_sbDatiRicalcoloNoTaxFamilyW32@8",
     "sbRicalcolaBustaNoTaxFamily",
     "_sbRicalcolaBustaNoTaxFamilyW32@8",
-    "fnAdeguaBustaPagaSUB_RilSalariW32",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -829,6 +829,43 @@ TEST_F(PremioInail, SecondaBustaDelMese) {
     EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("2.67"));
 }
 
+// A stored payslip brought in line with the wage-cost survey by the export: the March payslip
+// saved, its RBuste figures cleared, the export works them out again from the stored payslip: pay
+// 3,000.00 (kind 1), the company's contributions 674.40 (kind 2), 3,674.40 in all, INAIL cost
+// 8.01. A payslip of a collaborator without a master is refused with its message, nothing written.
+TEST_F(PremioInail, RilevazioneSalariDellaBustaRegistrata) {
+    namespace sr = pds::sub_rbuste;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    std::vector<char> registrata(LUNGHEZZA_RECORD, '\0');
+    {
+        isam::ArchivioAperto buste("/usr/sub/0001/buste", 'r', 'm');
+        ASSERT_EQ(buste.leggiPrimo(registrata), 0);
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 1, 0), 0);
+    for (int k = 0; k < 3; ++k)
+        pds::setDec(r.data(), sr::SR_IMPORTO_COSTO, Dec{}, k);
+    pds::setDec(r.data(), sr::SR_TOTALE_COSTI, Dec{});
+    pds::setDec(r.data(), sr::SR_COSTO_INAIL, Dec{});
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 3, 0), 0);
+    char messaggio[256] = {};
+    ASSERT_EQ(fnAdeguaBustaPagaSUB_RilSalariW32(registrata.data(), AZIENDA, messaggio), 0)
+        << messaggio;
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 1, 0), 0);
+    EXPECT_EQ(pds::intero(r.data(), sr::SR_CODICE_COSTO, 0), 1);
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_IMPORTO_COSTO, 0), dec("3000"));
+    EXPECT_EQ(pds::intero(r.data(), sr::SR_CODICE_COSTO, 1), 2);
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_IMPORTO_COSTO, 1), dec("674.40"));
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_TOTALE_COSTI), dec("3674.40"));
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_COSTO_INAIL), dec("8.01"));
+
+    pds::setIntero(registrata.data(), sb::SB_COLLABORATORE, 9);
+    EXPECT_EQ(fnAdeguaBustaPagaSUB_RilSalariW32(registrata.data(), AZIENDA, messaggio), -1);
+    EXPECT_STREQ(messaggio, "Azienda [0001] (Coll. 9 - Anno 2024 - Mese 3 - Num. 0) :\n   "
+                            "Errore in lettura archivio 'dip'");
+}
+
 // Without the collaborators' INAIL bounds of the year every month would be held at nothing and
 // the payslip carry no premium: it is refused.
 TEST_F(PremioInail, RifiutoSenzaLimitiDellAnno) {
