@@ -34,7 +34,7 @@ struct DatiContratto {
     bool presente = false;
     char flag227 = ' ', flag228 = ' ', esenzioneSportivi = ' ', inail = ' ', aliquoteProprie = ' ';
     Dec importo236, importo243, importo47;
-    int32_t codice64 = 0, codiceContributo = 0, codiceMinimali = 0;
+    int32_t codice64 = 0, codiceContributo = 0;
     int32_t dataInizio = 0, dataFine = 0;
 };
 

@@ -117,7 +117,6 @@ void caricaContratto(CalcoloBustaSubContext* ctx) {
     d.inail = pds::lettera(c.data(), co::CO_INAIL);
     d.aliquoteProprie = pds::lettera(c.data(), co::CO_ALIQUOTE_INAIL_PROPRIE);
     d.codiceContributo = pds::intero(c.data(), co::CO_CODICE_CONTRIBUTO);
-    d.codiceMinimali = pds::intero(c.data(), co::CO_CODICE_MINIMALI);
     if (d.codiceContributo > 0) {
         std::vector<char> t(cb::tracciato.lunghezza, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(d.codiceContributo, 0, CODICE_CONTRIB,
