@@ -34,7 +34,7 @@ struct DatiContratto {
     bool presente = false;
     char flag227 = ' ', flag228 = ' ', esenzioneSportivi = ' ', inail = ' ', aliquoteProprie = ' ';
     Dec importo236, importo243, importo47;
-    int32_t codice64 = 0, codiceContributo = 0, codiceMinimali = 0;
+    int32_t codice64 = 0, codiceContributo = 0;
     int32_t dataInizio = 0, dataFine = 0;
 };
 
@@ -98,6 +98,22 @@ struct CalcoloBustaSubContext {
     std::array<Dec, 5> importiDetrazioniD{};
     // The ten monthly band widths of the income tax, then their ten rates.
     std::array<Dec, 20> importiDetrazioniI{};
+    // The collaborators' INAIL bounds of the payslip's year: the yearly maximum and minimum
+    // before the month of change and from it, and that month (0 January; -1 without the year's
+    // table); the last year the first pair applies to (-1: any year).
+    struct TabellaINAIL {
+        Dec massimale1, minimale1, massimale2, minimale2;
+        int32_t meseCambio = -1;
+    };
+    TabellaINAIL datiTabellaINAIL;
+    int32_t indiceTabellaINAIL2 = -1;
+    // The payslip's INAIL taxable month by month (January first): its share, the month's total
+    // of the year, that total held within the month's minimum and maximum, the share as a
+    // percentage of the total, and the company's INAIL taxable of the month.
+    struct MeseINAIL {
+        Dec quota, totale, limitato, percentuale, azienda;
+    };
+    std::array<MeseINAIL, 12> tabellaINAILMesi{};
     DatiContratto datiContratto;
     // The collaborator's and the total rate of the contract's contribution code.
     std::array<Dec, 2> aliquoteContributoContratto{};

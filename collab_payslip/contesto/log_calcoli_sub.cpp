@@ -55,6 +55,7 @@ const Etichetta etichette[] = {
     {&sb::SB_IMPONIBILE_INPS, "Imponibile INPS"},
     {&sb::SB_RITENUTE_INPS, "Ritenute Inps"},
     {&sb::SB_RITENUTE_INAIL, "Ritenute INAIL"},
+    {&sb::SB_PREMIO_INAIL, "Premio Infortuni INAIL"},
     {&sb::SB_IMPONIBILE, "Imponibile INPS 1^ fascia"},
     {&sb::SB_IMPONIBILE_SECONDO, "Imponibile INPS 2^ fascia"},
     {&sb::SB_IMPONIBILE_PREV_ASSOGG5, "Imponibile Prev. per Assogg.5 su Caus."},

@@ -10,6 +10,7 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
@@ -20,6 +21,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_inail.hpp"
 
 namespace kal::collab {
 
@@ -68,6 +70,23 @@ void caricaTabe(CalcoloBustaSubContext* ctx) {
     ctx->opzioneConguaglioTabe = pds::lettera(tabe.data(), st::ST_OPZIONE_CONGUAGLIO);
 }
 
+// The collaborators' INAIL bounds of the payslip's year; without the year's table they are zero
+// and the month of change -1.
+void caricaTabellaINAIL(CalcoloBustaSubContext* ctx) {
+    namespace tn = pds::tinail;
+    auto& t = ctx->datiTabellaINAIL;
+    t = {};
+    ctx->indiceTabellaINAIL2 = -1;
+    std::vector<char> r(static_cast<std::size_t>(tn::tracciato.lunghezza), '\0');
+    if (labor::svc5::fnLeggiTabellaTINAIL_W32(pds::intero(ctx->busta, sb::SB_ANNO), r.data()) == 0)
+        return;
+    t.massimale1 = pds::dec(r.data(), tn::TN_MASSIMALE_COLLABORATORI_1);
+    t.minimale1 = pds::dec(r.data(), tn::TN_MINIMALE_COLLABORATORI_1);
+    t.massimale2 = pds::dec(r.data(), tn::TN_MASSIMALE_COLLABORATORI_2);
+    t.minimale2 = pds::dec(r.data(), tn::TN_MINIMALE_COLLABORATORI_2);
+    t.meseCambio = pds::intero(r.data(), tn::TN_MESE_CAMBIO_COLLABORATORI);
+}
+
 void caricaContratto(CalcoloBustaSubContext* ctx) {
     ctx->datiContratto = DatiContratto{};
     ctx->aliquoteContributoContratto = {};
@@ -98,7 +117,6 @@ void caricaContratto(CalcoloBustaSubContext* ctx) {
     d.inail = pds::lettera(c.data(), co::CO_INAIL);
     d.aliquoteProprie = pds::lettera(c.data(), co::CO_ALIQUOTE_INAIL_PROPRIE);
     d.codiceContributo = pds::intero(c.data(), co::CO_CODICE_CONTRIBUTO);
-    d.codiceMinimali = pds::intero(c.data(), co::CO_CODICE_MINIMALI);
     if (d.codiceContributo > 0) {
         std::vector<char> t(cb::tracciato.lunghezza, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(d.codiceContributo, 0, CODICE_CONTRIB,
@@ -209,6 +227,7 @@ void sbCaricaTabelleAnnoSub(CalcoloBustaSubContext* ctx, const char* altriDati) 
         pds::lettera(ctx->anagrafica, sd::SD_DETRAZIONI_GIORNI);
     std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
     if (fnLeggiTabellaDetrazioniSub(ctx, tabella.data(), altriDati, 0) != 0) return;
+    caricaTabellaINAIL(ctx);
     caricaTabe(ctx);
     const pds::Campo* d[] = {&dz::DZ_DETRAZIONE_80, &dz::DZ_DETRAZIONE_210, &dz::DZ_DETRAZIONE_3,
                              &dz::DZ_DETRAZIONE_10, &dz::DZ_DETRAZIONE_17};

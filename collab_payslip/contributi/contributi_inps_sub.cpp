@@ -449,6 +449,7 @@ void sbCalcolaContributiBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     sbArrotondaTotaliBustaSub(ctx);
     lordoNullo();
     sbCalcolaINAILSub(ctx, altriDati);
+    if (ctx->motivoRifiuto[0] != '\0') return;
     put(b, pds::sub_buste_lavoro::SBL_RITENUTE_ALTRI_ENTI, Dec{});
     if (pds::lettera(ctx->anagrafica, sd::SD_SPETTACOLO) == 'S' &&
         pds::intero(ctx->anagrafica, sd::SD_SETTORE) != 0)

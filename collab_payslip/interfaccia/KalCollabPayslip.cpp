@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "collab_payslip/contributi/rilevazione_salari_sub.hpp"
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
@@ -130,6 +131,10 @@ int32_t fnCalcolaAliquotaTassazioneSeparata(const char* busta, int32_t ditta, in
     return kal::collab::fnCalcolaAliquotaTassazioneSeparataSub(busta, ditta, valuta, aliquota);
 }
 
+int32_t fnAdeguaBustaPagaSUB_RilSalariW32(const char* busta, int32_t ditta, char* messaggio) {
+    return kal::collab::fnAdeguaBustaPagaRilSalariSub(busta, ditta, messaggio);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -195,6 +200,7 @@ const VoceEsportazione esportazioni[] = {
     {"_fnCaricaCausaliIRPEFW32@32", voce(&::fnCaricaCausaliIRPEF)},
     {"fnCalcolaAliquotaTassazioneSeparata", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
     {"_fnCalcolaAliquotaTassazioneSeparataW32@16", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
+    {"fnAdeguaBustaPagaSUB_RilSalariW32", voce(&::fnAdeguaBustaPagaSUB_RilSalariW32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -234,7 +240,6 @@ constexpr const char* inSospeso[] = {
     "_sbDatiRicalcoloNoTaxFamilyW32@8",
     "sbRicalcolaBustaNoTaxFamily",
     "_sbRicalcolaBustaNoTaxFamilyW32@8",
-    "fnAdeguaBustaPagaSUB_RilSalariW32",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -48,6 +48,10 @@ KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char
 KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
     const char* numerica, const char* anagrafica, const char* ditta, const char* busta,
     int32_t giorniAnno, int32_t conRapportiPrecedenti, int32_t secondoConteggio);
+// A stored payslip brought in line with the wage-cost survey: 0, or -1 to -5 with the message in
+// `messaggio` (a buffer of at least 256 bytes).
+KAL_ESPORTA_SUB int32_t fnAdeguaBustaPagaSUB_RilSalariW32(const char* busta, int32_t ditta,
+                                                          char* messaggio);
 
 namespace kal::collab {
 

@@ -4,13 +4,15 @@
 // pay insured under it, and the premium those rates give on the payslip's INAIL taxable base (less
 // the position's reduction, plus the 1 % surcharge on every premium).
 
+#include "platform/labor/tassi_inail.hpp"
+
 namespace kal::payslip {
 
 // Reference date of the rates: the first day of the payslip's month, today, or the 31 December
 // of the rate record's year.
-inline constexpr int RIFERIMENTO_INAIL_MESE_BUSTA = 1;
-inline constexpr int RIFERIMENTO_INAIL_OGGI = 2;
-inline constexpr int RIFERIMENTO_INAIL_FINE_ANNO = 3;
+inline constexpr int RIFERIMENTO_INAIL_MESE_BUSTA = labor::RIFERIMENTO_INAIL_MESE_BUSTA;
+inline constexpr int RIFERIMENTO_INAIL_OGGI = labor::RIFERIMENTO_INAIL_OGGI;
+inline constexpr int RIFERIMENTO_INAIL_FINE_ANNO = labor::RIFERIMENTO_INAIL_FINE_ANNO;
 
 // The position of table code `tabella` of `ditta` in "/usr/pag/base/inail", its position record
 // of year `primo` and code `secondo` in the company's "inailc", the tariff items of "inailv" and

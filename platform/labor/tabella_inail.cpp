@@ -1,5 +1,6 @@
 #include "platform/labor/tabella_inail.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,11 +16,15 @@ int fnLeggiTabellaTINAIL_W32(int anno, char* record) {
     const auto lunghezza = static_cast<std::size_t>(tn::tracciato.lunghezza);
     std::memset(record, 0, lunghezza);
     isam::ArchivioAperto archivio("/usr/lav/base/tinail", 'r', 'm');
-    if (!archivio || archivio.lunghezzaRecord() != tn::tracciato.lunghezza) return 0;
-    std::vector<char> letto(lunghezza, '\0');
+    // An archive of the shorter records kept before the collaborators' bounds were added still
+    // gives its daily minimum; the bounds then read as zero.
+    const int daleggere = archivio ? archivio.lunghezzaRecord() : 0;
+    if (daleggere < tn::TN_MINIMALE_GIORNALIERO.offset + tn::TN_MINIMALE_GIORNALIERO.lunghezza)
+        return 0;
+    std::vector<char> letto(static_cast<std::size_t>(daleggere), '\0');
     pds::setIntero(letto.data(), tn::TN_ANNO, anno);
     if (archivio.leggiEsatto(letto) != 0) return 0;
-    std::memcpy(record, letto.data(), lunghezza);
+    std::memcpy(record, letto.data(), std::min(lunghezza, letto.size()));
     return 1;
 }
 

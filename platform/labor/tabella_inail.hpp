@@ -3,8 +3,9 @@
 
 namespace kal::labor::svc5 {
 
-// The record of the year into `record` (256 bytes, cleared first). 1 found; 0 when the year has
-// no record or the archive cannot be read.
+// The record of the year into `record` (the layout's length, cleared first; an archive of shorter
+// records leaves the fields past them zero). 1 found; 0 when the year has no record or the archive
+// cannot be read.
 int fnLeggiTabellaTINAIL_W32(int anno, char* record);
 
 }  // namespace kal::labor::svc5

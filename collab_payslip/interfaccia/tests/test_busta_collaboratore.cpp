@@ -44,6 +44,8 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
+#include "platform/descriptors/lav/inail_posizioni.hpp"
+#include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -53,6 +55,7 @@
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/pag/inail.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
@@ -69,6 +72,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
+#include "platform/descriptors/sub/inail_sub.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
@@ -637,6 +641,283 @@ TEST_F(BustaCollaboratore, RilevazioneSalariConContributiMinimi) {
     }
     richiesta();
     prompt_.atteso(GenereMessaggio::Errore, "Errore in apertura archivio: contrmin");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's contract of 2024 under INAIL (tariff 0722, office work, 4 per thousand; the
+// position of the company's INAIL table code 1, the contract's INAIL code 7), with the premium
+// computed on every payslip and the company's share of it a cost of the wage-cost survey; the
+// collaborators' yearly INAIL bounds of 2024: 19,221.30 and 35,696.70 up to June (the annuities'
+// minimum and maximum from 1 July 2023), 20,258.70 and 37,623.30 from July.
+class PremioInail : public BustaCollaboratore {
+  protected:
+    void SetUp() override {
+        BustaCollaboratore::SetUp();
+        namespace tn = pds::tinail;
+        pds::Record t(tn::tracciato);
+        t.setIntero(tn::TN_ANNO, 2024);
+        t.setIntero(tn::TN_MESE_CAMBIO_COLLABORATORI, 6);
+        t.setDec(tn::TN_MASSIMALE_COLLABORATORI_1, dec("35696.70"));
+        t.setDec(tn::TN_MINIMALE_COLLABORATORI_1, dec("19221.30"));
+        t.setDec(tn::TN_MASSIMALE_COLLABORATORI_2, dec("37623.30"));
+        t.setDec(tn::TN_MINIMALE_COLLABORATORI_2, dec("20258.70"));
+        testing::creaArchivio("tinail", "/usr/lav/base/tinail");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/tinail", t.immagine()), 0);
+        namespace in = pds::inail;
+        pds::Record p(in::tracciato);
+        p.setTesto(in::IN_TIPO, "E");
+        p.setIntero(in::IN_DITTA, AZIENDA);
+        p.setIntero(in::IN_TABELLA, TABELLA_INAIL);
+        p.setTesto(in::IN_POSIZIONE, "12345678");
+        p.setTesto(in::IN_CONTROLLO, "44");
+        testing::creaArchivio("inail", "/usr/sub/base/inail");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/inail", p.immagine()), 0);
+        posizioneInail();
+        cambiaContratto([](char* c) {
+            pds::setTesto(c, co::CO_INAIL, "S");
+            pds::setTesto(c, co::CO_FLAG_227, "S");
+            pds::setTesto(c, co::CO_INAIL_FUORI_RILEVAZIONE, "N");
+            pds::setIntero(c, co::CO_CODICE_INAIL, TABELLA_INAIL);
+            pds::setIntero(c, co::CO_TARIFFA_INAIL, CODICE_INAIL);
+        });
+        inailNellaRichiesta();
+    }
+    // The payslip asked for carries the contract's INAIL codes.
+    void inailNellaRichiesta() {
+        pds::setIntero(busta(), sb::SB_CODICE_INAIL, TABELLA_INAIL);
+        pds::setIntero(pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI),
+                       pds::sub_abuste::SA_TARIFFA_INAIL, CODICE_INAIL);
+    }
+    // The company's INAIL position of 2024 in its labour folder: tariff item 0722 insured whole
+    // (100 %), at 4 per thousand all year.
+    static void posizioneInail() {
+        auto chiave = [](pds::Record& r, const pds::Campo& anno, const pds::Campo& posizione,
+                         const pds::Campo& controllo, const pds::Campo& codice) {
+            r.setIntero(anno, 2024);
+            r.setTesto(posizione, "12345678");
+            r.setTesto(controllo, "44");
+            r.setIntero(codice, CODICE_INAIL);
+        };
+        for (const char* a : {"inailc", "inailv", "inailp", "inailvt"})
+            testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
+        namespace ic = pds::inailc;
+        pds::Record c(ic::tracciato);
+        chiave(c, ic::IC_ANNO, ic::IC_POSIZIONE, ic::IC_CONTROLLO, ic::IC_CODICE);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailc", c.immagine()), 0);
+        namespace iv = pds::inailv;
+        pds::Record v(iv::tracciato);
+        chiave(v, iv::IV_ANNO, iv::IV_POSIZIONE, iv::IV_CONTROLLO, iv::IV_CODICE);
+        v.setTesto(iv::IV_VOCE, "0722");
+        v.setTesto(iv::IV_TIPO, "D");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailv", v.immagine()), 0);
+        namespace ip = pds::inailp;
+        pds::Record t(ip::tracciato);
+        chiave(t, ip::IP_ANNO, ip::IP_POSIZIONE, ip::IP_CONTROLLO, ip::IP_CODICE);
+        t.setTesto(ip::IP_VOCE, "0722");
+        t.setTesto(ip::IP_TIPO, "D");
+        t.setIntero(ip::IP_GIORNO_INIZIO, 1);
+        t.setIntero(ip::IP_MESE_INIZIO, 1);
+        t.setIntero(ip::IP_GIORNO_FINE, 31);
+        t.setIntero(ip::IP_MESE_FINE, 12);
+        t.setDec(ip::IP_TASSO, dec("4"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailp", t.immagine()), 0);
+        namespace it = pds::inailvt;
+        pds::Record e(it::tracciato);
+        chiave(e, it::IT_ANNO, it::IT_POSIZIONE, it::IT_CONTROLLO, it::IT_CODICE);
+        e.setTesto(it::IT_VOCE, "0722");
+        e.setTesto(it::IT_TIPO, "D");
+        e.setDec(it::IT_ELEMENTO, dec("100"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailvt", e.immagine()), 0);
+    }
+    const char* rbuste() { return pds::posto(host::archivi(record_.data()), bha::BHA_RBUSTE); }
+
+    static constexpr int TABELLA_INAIL = 1;
+    static constexpr int CODICE_INAIL = 7;
+};
+
+// The month's INAIL premium through the whole payslip, the month's total held within its bounds
+// (a twelfth of the yearly ones), the premium the taxable at the rate plus 1 %, the director's
+// share a third of it (or the contract's own rate plus 1 %), which comes off his taxable income
+// and his net; the survey's INAIL cost is the position's premium less his share.
+//   March, 3,000.00: above the maximum 35,696.70 / 12 = 2,974.725, "Imponibile INAIL" 2,975.00
+//     (to the euro); 2,975.00 x 4 / 1,000 = 11.90 + 1 % = 12.019; his third 4.00633 -> 4.01;
+//     taxable 3,000.00 - 337.20 - 4.01 = 2,658.79: 2,333.33 x 23 % = 536.6659 + 325.46 x 35 % =
+//     113.911 -> 650.58, less 103.22 = 547.36; net 3,000.00 - 337.20 - 4.01 - 547.36 = 2,111.43
+//     -> 2,111.00; survey 12.019 - 4.01 = 8.009 -> 8.01.
+//   March at the contract's 9 and 3 per thousand: 2,975.00 x 9 / 1,000 = 26.775 + 1 % = 27.04275;
+//     his 2,975.00 x 3 / 1,000 = 8.925 + 1 % = 9.01425 -> 9.01; taxable 2,653.79: 536.6659 +
+//     320.46 x 35 % = 112.161 -> 648.83, less 103.22 = 545.61; net 2,108.18 -> 2,108.00; survey
+//     (the position's 12.019) - 9.01 = 3.009 -> 3.01.
+//   July, 1,000.00: below the new minimum 20,258.70 / 12 = 1,688.225, "Imponibile INAIL"
+//     1,688.00; 1,688.00 x 4 / 1,000 = 6.752 + 1 % = 6.81952; his third 2.27317 -> 2.27;
+//     contributions 1,000.00 x 11.24 % = 112.40; taxable 1,000.00 - 112.40 - 2.27 = 885.33 x 23 %
+//     = 203.6259 -> 203.63, less July's 31 days' 103.22 = 100.41; net 1,000.00 - 112.40 - 2.27 -
+//     100.41 = 784.92 -> 785.00; survey 6.81952 - 2.27 = 4.54952 -> 4.55.
+TEST_F(PremioInail, PremioDelMeseNellaBusta) {
+    namespace sr = pds::sub_rbuste;
+    struct Caso {
+        const char* nome;
+        int mese;
+        const char *compenso, *aliquotaContratto, *aliquotaCollaboratore;
+        const char *limitato, *imponibile, *aliquota, *premio, *ritenute, *fiscale, *irpef, *netto,
+            *costo;
+    } casi[] = {
+        {"marzo", 3, "3000", nullptr, nullptr, "2974.725", "2975", "4", "12.019", "4.01", "2658.79",
+         "547.36", "2111", "8.01"},
+        {"aliquote del contratto", 3, "3000", "9", "3", "2974.725", "2975", "9", "27.04275", "9.01",
+         "2653.79", "545.61", "2108", "3.01"},
+        {"luglio", 7, "1000", nullptr, nullptr, "1688.225", "1688", "4", "6.81952", "2.27",
+         "885.33", "100.41", "785", "4.55"},
+    };
+    for (const Caso& c : casi) {
+        cambiaContratto([&](char* r) {
+            pds::setTesto(r, co::CO_ALIQUOTE_INAIL_PROPRIE, c.aliquotaContratto ? "S" : " ");
+            pds::setDec(r, co::CO_ALIQUOTA_INAIL,
+                        c.aliquotaContratto ? dec(c.aliquotaContratto) : Dec{});
+            pds::setDec(r, co::CO_ALIQUOTA_INAIL_COLLABORATORE,
+                        c.aliquotaCollaboratore ? dec(c.aliquotaCollaboratore) : Dec{});
+        });
+        richiesta();
+        inailNellaRichiesta();
+        if (c.mese != 3) periodo2024(c.mese, 31, 27, sb::SB_DETRAZIONE_LUGLIO);
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(c.compenso));
+        ASSERT_EQ(chiama(), 0) << c.nome << " " << pds::testo(busta(), sbl::SBL_STATO);
+        const int k = c.mese - 1;
+        EXPECT_EQ(pds::intero(busta(), sb::SB_MESI_INAIL), 1) << c.nome;
+        EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE, k), dec(c.compenso)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE_LIMITATO, k), dec(c.limitato)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_PERCENTUALE_INAIL_MESE, k), dec("100")) << c.nome;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL_MESE, k), dec(c.limitato)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_TOTALE_MESI_INAIL), dec(c.compenso)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL), dec(c.imponibile)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_BASE_PREMIO_INAIL), dec(c.imponibile)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_ALIQUOTA_INAIL), dec(c.aliquota)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_PREMIO_INAIL), dec(c.premio)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec(c.ritenute)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.fiscale)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.irpef)) << c.nome;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.nome;
+        EXPECT_EQ(pds::dec(rbuste(), sr::SR_COSTO_INAIL), dec(c.costo)) << c.nome;
+    }
+}
+
+// The survey's INAIL cost only for a contract whose premium is a cost of the survey ('N') and a
+// position that carries one: otherwise none, while the payslip's premium stays (4.01 his).
+TEST_F(PremioInail, CostoInailDellaRilevazione) {
+    namespace sr = pds::sub_rbuste;
+    for (int caso = 0; caso < 2; ++caso) {
+        if (caso == 0) {
+            cambiaContratto([](char* r) { pds::setTesto(r, co::CO_INAIL_FUORI_RILEVAZIONE, "S"); });
+        } else {
+            cambiaContratto([](char* r) { pds::setTesto(r, co::CO_INAIL_FUORI_RILEVAZIONE, "N"); });
+            isam::ArchivioAperto t("/usr/sub/base/inail", 'u', 'a');
+            std::vector<char> p(static_cast<std::size_t>(t.lunghezzaRecord()), '\0');
+            ASSERT_EQ(t.leggiPrimo(p), 0);
+            pds::setTesto(p.data(), pds::sub_inail::SI_SENZA_PREMIO_RILEVAZIONE, "S");
+            ASSERT_EQ(t.riscrivi(p), 0);
+        }
+        richiesta();
+        inailNellaRichiesta();
+        ASSERT_EQ(chiama(), 0) << caso;
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("4.01")) << caso;
+        EXPECT_EQ(pds::dec(rbuste(), sr::SR_COSTO_INAIL), Dec{}) << caso;
+    }
+}
+
+// A second payslip of March, 3,000.00, after the month's first, whose March share was 1,500.00:
+// the month's total 4,500.00 is held at 2,974.725, of which 3,000.00 / 4,500.00 = 66.66 % (cut to
+// hundredths) is this payslip's, 1,982.95169 -> "Imponibile INAIL" 1,983.00; 1,983.00 x 4 /
+// 1,000 = 7.932 + 1 % = 8.01132, the director's third 2.67044 -> 2.67.
+TEST_F(PremioInail, SecondaBustaDelMese) {
+    pds::Record prima = primaBustaDiMarzo();
+    prima.setDec(sb::SB_QUOTA_INAIL_GENNAIO_AGOSTO, dec("1500"), 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", prima.immagine()), 0);
+    richiesta();
+    inailNellaRichiesta();
+    prompt_.atteso(GenereMessaggio::Domanda, "considerate non ricalcolabili", 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::intero(busta(), sb::SB_NUMERO), 1);
+    EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE, 2), dec("4500"));
+    EXPECT_EQ(campo(sb::SB_PERCENTUALE_INAIL_MESE, 2), dec("66.66"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL), dec("1983"));
+    EXPECT_EQ(campo(sb::SB_PREMIO_INAIL), dec("8.01132"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("2.67"));
+}
+
+// A stored payslip brought in line with the wage-cost survey by the export: the March payslip
+// saved, its RBuste figures cleared, the export works them out again from the stored payslip: pay
+// 3,000.00 (kind 1), the company's contributions 674.40 (kind 2), 3,674.40 in all, INAIL cost
+// 8.01. A payslip of a collaborator without a master is refused with its message, nothing written.
+TEST_F(PremioInail, RilevazioneSalariDellaBustaRegistrata) {
+    namespace sr = pds::sub_rbuste;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    std::vector<char> registrata(LUNGHEZZA_RECORD, '\0');
+    {
+        isam::ArchivioAperto buste("/usr/sub/0001/buste", 'r', 'm');
+        ASSERT_EQ(buste.leggiPrimo(registrata), 0);
+    }
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 1, 0), 0);
+    for (int k = 0; k < 3; ++k)
+        pds::setDec(r.data(), sr::SR_IMPORTO_COSTO, Dec{}, k);
+    pds::setDec(r.data(), sr::SR_TOTALE_COSTI, Dec{});
+    pds::setDec(r.data(), sr::SR_COSTO_INAIL, Dec{});
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 3, 0), 0);
+    char messaggio[256] = {};
+    ASSERT_EQ(fnAdeguaBustaPagaSUB_RilSalariW32(registrata.data(), AZIENDA, messaggio), 0)
+        << messaggio;
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioRBusteW32(registrata.data(), r.data(), 1, 0), 0);
+    EXPECT_EQ(pds::intero(r.data(), sr::SR_CODICE_COSTO, 0), 1);
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_IMPORTO_COSTO, 0), dec("3000"));
+    EXPECT_EQ(pds::intero(r.data(), sr::SR_CODICE_COSTO, 1), 2);
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_IMPORTO_COSTO, 1), dec("674.40"));
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_TOTALE_COSTI), dec("3674.40"));
+    EXPECT_EQ(pds::dec(r.data(), sr::SR_COSTO_INAIL), dec("8.01"));
+
+    pds::setIntero(registrata.data(), sb::SB_COLLABORATORE, 9);
+    EXPECT_EQ(fnAdeguaBustaPagaSUB_RilSalariW32(registrata.data(), AZIENDA, messaggio), -1);
+    EXPECT_STREQ(messaggio, "Azienda [0001] (Coll. 9 - Anno 2024 - Mese 3 - Num. 0) :\n   "
+                            "Errore in lettura archivio 'dip'");
+}
+
+// Without the collaborators' INAIL bounds of the year every month would be held at nothing and
+// the payslip carry no premium: it is refused.
+TEST_F(PremioInail, RifiutoSenzaLimitiDellAnno) {
+    {
+        isam::ArchivioAperto t("/usr/lav/base/tinail", 'u', 'a');
+        std::vector<char> r(static_cast<std::size_t>(t.lunghezzaRecord()), '\0');
+        ASSERT_EQ(t.leggiPrimo(r), 0);
+        pds::setDec(r.data(), pds::tinail::TN_MASSIMALE_COLLABORATORI_1, Dec{});
+        ASSERT_EQ(t.riscrivi(r), 0);
+    }
+    richiesta();
+    inailNellaRichiesta();
+    prompt_.atteso(GenereMessaggio::Errore,
+                   "Il minimale e il massimale INAIL dei collaboratori dell'anno 2024");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// A collaborator with an earlier employment of the year is refused: the months' totals take in
+// its monthly INAIL amounts, which its record does not keep (the payslip outside the separate
+// management, whose own step would refuse it first).
+TEST_F(PremioInail, RifiutoConRapportiPrecedenti) {
+    namespace dp = pds::dipprec;
+    pds::Record r(dp::tracciato);
+    r.setTesto(dp::DPR_TIPO, "N");
+    r.setIntero(dp::DPR_ANNO, 2024);
+    r.setIntero(dp::DPR_DIPENDENTE, COLLABORATORE);
+    r.setIntero(dp::DPR_PROGRESSIVO, 1);
+    r.setDec(dp::DPR_IMPONIBILE_FISCALE, dec("4000"));
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", r.immagine()), 0);
+    richiesta();
+    inailNellaRichiesta();
+    pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
+    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti nell'anno");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
 }

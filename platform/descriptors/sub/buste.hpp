@@ -29,6 +29,34 @@ inline constexpr Campo SB_PERCENTUALE_INAIL_MESE{
     "SB_PERCENTUALE_INAIL_MESE", 1363, 7, TipoCampo::Decimale, 5, "", 12, 7};
 inline constexpr Campo SB_IMPONIBILE_INAIL_MESE{
     "SB_IMPONIBILE_INAIL_MESE", 1590, 7, TipoCampo::Decimale, 5, "", 12, 7};
+// The spreading of the INAIL taxable over the months the payslip covers: how many months, the
+// sum of the months' totals of the year, each month's total of the year and that total held
+// between the month's INAIL minimum and maximum (January first); the payslip's own share of each
+// month, January to August together, September to December apart.
+inline constexpr Campo SB_MESI_INAIL{"SB_MESI_INAIL", 37, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_TOTALE_MESI_INAIL{"SB_TOTALE_MESI_INAIL", 39, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_TOTALE_INAIL_MESE{
+    "SB_TOTALE_INAIL_MESE", 908, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_TOTALE_INAIL_MESE_LIMITATO{
+    "SB_TOTALE_INAIL_MESE_LIMITATO", 1279, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo SB_QUOTA_INAIL_GENNAIO_AGOSTO{
+    "SB_QUOTA_INAIL_GENNAIO_AGOSTO", 1188, 7, TipoCampo::Decimale, 5, "", 8, 7};
+inline constexpr Campo SB_QUOTA_INAIL_SETTEMBRE{"SB_QUOTA_INAIL_SETTEMBRE", 1461, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo SB_QUOTA_INAIL_OTTOBRE{"SB_QUOTA_INAIL_OTTOBRE", 1483, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo SB_QUOTA_INAIL_NOVEMBRE{"SB_QUOTA_INAIL_NOVEMBRE", 1490, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_QUOTA_INAIL_DICEMBRE{"SB_QUOTA_INAIL_DICEMBRE", 1497, 7,
+                                               TipoCampo::Decimale, 5};
+// The INAIL premium: its base and "Premio Infortuni INAIL" (the collaborator's share is "Ritenute
+// INAIL").
+inline constexpr Campo SB_BASE_PREMIO_INAIL{"SB_BASE_PREMIO_INAIL", 48, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_PREMIO_INAIL{"SB_PREMIO_INAIL", 62, 7, TipoCampo::Decimale, 5};
+// 'S': the pay items' contribution taxable goes to the last month of the INAIL spreading rather
+// than into the INAIL taxable.
+inline constexpr Campo SB_CAUSALI_INAIL_ULTIMO_MESE{"SB_CAUSALI_INAIL_ULTIMO_MESE", 199, 1,
+                                                    TipoCampo::Testo, 0};
 // The end-of-mandate indemnity's figures (the seven amounts from 600): its INPS base, its INPS
 // contributions and INAIL premium, its separate-taxation base, rate and tax, and its net.
 inline constexpr int INDENNITA_BASE_INPS = 0;
@@ -147,7 +175,8 @@ inline constexpr Campo SB_NETTO_DA_CAUSALI{"SB_NETTO_DA_CAUSALI", 216, 1, TipoCa
 inline constexpr Campo SB_STORICIZZATA{"SB_STORICIZZATA", 217, 1, TipoCampo::Testo, 0};
 // The collaborator's type as of the payslip (master status).
 inline constexpr Campo SB_TIPO_COLLABORATORE{"SB_TIPO_COLLABORATORE", 218, 1, TipoCampo::Testo, 0};
-// 'N' when blank: set by the new payslip's header.
+// 'S': the INAIL premium is computed on this payslip (the host's answer on the adjustment payslip
+// of a contract whose INAIL is off); 'N' when blank: set by the new payslip's header.
 inline constexpr Campo SB_PRESENZA_219{"SB_PRESENZA_219", 219, 1, TipoCampo::Testo, 0};
 // "Detrazione lavoro dipendente spettante": the work deduction of the year's days.
 inline constexpr Campo SB_DETRAZIONE_LAVORO_SPETTANTE{"SB_DETRAZIONE_LAVORO_SPETTANTE", 321, 7,
@@ -547,6 +576,18 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ALIQUOTA_INAIL,
                                   SB_PERCENTUALE_INAIL_MESE,
                                   SB_IMPONIBILE_INAIL_MESE,
+                                  SB_MESI_INAIL,
+                                  SB_TOTALE_MESI_INAIL,
+                                  SB_TOTALE_INAIL_MESE,
+                                  SB_TOTALE_INAIL_MESE_LIMITATO,
+                                  SB_QUOTA_INAIL_GENNAIO_AGOSTO,
+                                  SB_QUOTA_INAIL_SETTEMBRE,
+                                  SB_QUOTA_INAIL_OTTOBRE,
+                                  SB_QUOTA_INAIL_NOVEMBRE,
+                                  SB_QUOTA_INAIL_DICEMBRE,
+                                  SB_BASE_PREMIO_INAIL,
+                                  SB_PREMIO_INAIL,
+                                  SB_CAUSALI_INAIL_ULTIMO_MESE,
                                   SB_CODICE_CONTRIBUTO,
                                   SB_GIORNI,
                                   SB_ANNO_CONTRATTO,

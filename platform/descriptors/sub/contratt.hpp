@@ -68,6 +68,9 @@ inline constexpr Campo CO_CODICE_CONTRIBUTO{"CO_CODICE_CONTRIBUTO", 252, 2, Tipo
 inline constexpr Campo CO_INAIL{"CO_INAIL", 274, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CO_ALIQUOTE_INAIL_PROPRIE{"CO_ALIQUOTE_INAIL_PROPRIE", 285, 1,
                                                  TipoCampo::Testo, 0};
+// 'N': the contract's INAIL premium is a cost of the wage-cost survey.
+inline constexpr Campo CO_INAIL_FUORI_RILEVAZIONE{"CO_INAIL_FUORI_RILEVAZIONE", 276, 1,
+                                                  TipoCampo::Testo, 0};
 
 // The fee of each month of the contract.
 inline constexpr Campo CO_COMPENSO_MESE{
@@ -93,6 +96,7 @@ inline constexpr Campo campi[] = {CO_TIPO,
                                   CO_CODICE_CONTRIBUTO,
                                   CO_INAIL,
                                   CO_ALIQUOTE_INAIL_PROPRIE,
+                                  CO_INAIL_FUORI_RILEVAZIONE,
                                   CO_ANNO,
                                   CO_COLLABORATORE,
                                   CO_NUMERO,

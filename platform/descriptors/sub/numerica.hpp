@@ -46,6 +46,11 @@ inline constexpr Campo NS_TASSAZIONE_SEPARATA_251{"NS_TASSAZIONE_SEPARATA_251", 
 inline constexpr Campo NS_TASSAZIONE_SEPARATA_733{"NS_TASSAZIONE_SEPARATA_733", 733, 7,
                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo NS_GIORNI{"NS_GIORNI", 1323, 2, TipoCampo::Intero, 0};
+// The INAIL taxable of the year so far, the number of months it covers and their marks ('X' a
+// month, January first).
+inline constexpr Campo NS_IMPONIBILE_INAIL{"NS_IMPONIBILE_INAIL", 202, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo NS_MESI_INAIL{"NS_MESI_INAIL", 1327, 2, TipoCampo::Intero, 0};
+inline constexpr Campo NS_MESE_INAIL{"NS_MESE_INAIL", 1863, 1, TipoCampo::Testo, 0, "", 12, 1};
 // The deduction days of the year and the 'S' that the minimum work deduction applies.
 inline constexpr Campo NS_GIORNI_DETRAZIONE{"NS_GIORNI_DETRAZIONE", 1631, 2, TipoCampo::Intero, 0};
 inline constexpr Campo NS_DETRAZIONE_MINIMA{"NS_DETRAZIONE_MINIMA", 1818, 1, TipoCampo::Testo, 0};
@@ -222,6 +227,9 @@ inline constexpr Campo NS_BENEFIT_REGOLATI{"NS_BENEFIT_REGOLATI", 567, 7, TipoCa
 
 inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_CODICE,
+                                  NS_IMPONIBILE_INAIL,
+                                  NS_MESI_INAIL,
+                                  NS_MESE_INAIL,
                                   NS_IMPONIBILE_INPS,
                                   NS_RITENUTE_INPS,
                                   NS_REDDITO_ANNO,
@@ -278,7 +286,8 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_ACCONTO_FORFETARIO_RATA,
                                   NS_ACCONTO_FORFETARIO_TOTALE,
                                   NS_ACCONTO_FORFETARIO_RECUPERATO,
-                                  NS_GIORNI_DA_CONTRATTI, NS_ALTRA_FORFETARIA_RATA,
+                                  NS_GIORNI_DA_CONTRATTI,
+                                  NS_ALTRA_FORFETARIA_RATA,
                                   NS_ALTRA_FORFETARIA_TOTALE,
                                   NS_ALTRA_FORFETARIA_RECUPERATA,
                                   NS_RITENUTE_IRPEF_CONGUAGLIO,
