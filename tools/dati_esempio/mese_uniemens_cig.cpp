@@ -1,22 +1,20 @@
 #include "tools/dati_esempio/mese_uniemens_cig.hpp"
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "platform/base/conteggio_messaggi.hpp"
+#include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
-#include "platform/core/cp1252.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/log_validazione.hpp"
+#include "tools/dati_esempio/applicazione_qt.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace kal::strumenti {
@@ -82,11 +80,7 @@ int compilaMeseUniemensCig(const std::string& radice, std::FILE* out) {
         std::fprintf(out, "Denuncia di marzo 2024 di MARINI LUCA (ditta 0007): non trovata\n");
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nome[] = "kal_dati_esempio";
-    char* argv[] = {nome, nullptr};
-    QApplication applicazione(argc, argv);
+    ApplicazioneSenzaSchermo applicazione;
     LogSuUscita log(out);
 
     toolbox::AISRecord opzioni(pds::lavmente::tracciato);
