@@ -50,8 +50,9 @@ QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
   --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 \
   --campo TMPALMES=3 > "$radice/mensile.txt" 2>&1 || { cat "$radice/mensile.txt"; exit 1; }
 # The consultant's entries the request of the allowance asks of him, made in the editor and kept
-# by its save: a monthly pay with the metalworking contract's divisor of 173 hours, the ordinary
-# worker type, and the month's workable hours, 21 working days of 8 hours = 168 (in hundredths).
+# by its save: a monthly pay with the metalworking contract's divisor of 173 hours (17300 in
+# hundredths), the ordinary worker type "0", of none of the particular types, and the month's
+# workable hours, 21 working days of 8 hours = 168 (16800).
 "$dati_esempio" --radice "$radice" --dati-uniemens-cig > "$radice/editor.txt" 2>&1 ||
   { cat "$radice/editor.txt"; exit 1; }
 . "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
@@ -61,12 +62,13 @@ file_uniemens_valido "$dati_esempio" "$radice" 7
 posizione="//Azienda[CFAzienda='16925731008']/PosContributiva[Matricola='7000924617']"
 marini="$posizione/DenunciaIndividuale[CFLavoratore='MRNLCU82H15H501H']/DatiRetributivi"
 ticket="2024CIGO00041293"
-# What the consultant entered: the file takes the pay type, the divisor and the worker type; the
-# workable hours are the UniEmens-CIG flow's: the ordinary file has no place for them.
+# What the consultant entered: the pay type and the divisor of the worker, the worker type and the
+# workable hours of his pay data.
 denuncia="$posizione/DenunciaIndividuale[CFLavoratore='MRNLCU82H15H501H']"
 atteso "TipoPaga" "$(valore "$denuncia/TipoPaga")" M
 atteso "DivisoreOrarioContr" "$(valore "$denuncia/DivisoreOrarioContr")" 17300
 atteso "TipoLavoratore" "$(valore "$marini/TipoLavoratore")" 0
+atteso "OreLavorabili" "$(valore "$marini/OreLavorabili")" 16800
 # The liable pay 1,104 at the position's 37.43 % = 413.23; 14 days paid.
 atteso "Imponibile" "$(valore "$marini/Imponibile")" 1104
 atteso "Contributo" "$(valore "$marini/Contributo")" "413,23"
