@@ -111,6 +111,7 @@ run: build-run
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/enti_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=I --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --dati-uniemens-cig
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
 	  --radice $(SAMPLE) --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \
 	  esito=$$?; cat $(SAMPLE)/home/uniemens_esempio.txt; test $$esito -eq 0

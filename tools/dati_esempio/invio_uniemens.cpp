@@ -1,7 +1,5 @@
 #include "tools/dati_esempio/invio_uniemens.hpp"
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "platform/ui/wizard_procedura.hpp"
+#include "tools/dati_esempio/applicazione_qt.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
 namespace kal::strumenti {
@@ -247,11 +246,7 @@ class ReportInUso {
 int scriviFileUniemens(const std::string& radice, int anno, int mese, std::FILE* out,
                        const std::string& esclusi, int ditta) {
     apriInstallazione(radice);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char nome[] = "kal_dati_esempio";
-    char* argv[] = {nome, nullptr};
-    QApplication applicazione(argc, argv);
+    ApplicazioneSenzaSchermo applicazione;
     ReportInUso report(out);
 
     int esito = 0;

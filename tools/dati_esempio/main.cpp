@@ -25,6 +25,10 @@
 //                                              writes the UniEmens file of the month's declaration
 //                                              archives of every company the monthly job computed
 //                                              into DIR/home and prints each one's path
+//   kal_dati_esempio --radice DIR --dati-uniemens-cig
+//                                              enters in the declarations editor, and saves
+//                                              there, what the consultant gives of the foundry's
+//                                              UniEmens-CIG month (MARINI LUCA, March 2024)
 //   kal_dati_esempio --radice DIR --anno-cessati
 //                                              computes and registers through the payslip engine
 //                                              the leaver's year of the sample company: his
@@ -50,6 +54,7 @@
 #include "tools/dati_esempio/dicembre_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/invio_uniemens.hpp"
+#include "tools/dati_esempio/mese_uniemens_cig.hpp"
 #include "tools/dati_esempio/riepilogo.hpp"
 
 namespace {
@@ -61,7 +66,7 @@ int uso(const char* programma) {
                  "uso: %s --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
                  "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | "
                  "--uniemens ANNO MESE [--escludi CF,CF...] | --riporta-numerica-impiegata MESE | "
-                 "--anno-cessati] "
+                 "--anno-cessati | --dati-uniemens-cig] "
                  "[--ditta N]\n",
                  programma);
     return 2;
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
     int ditta = 0;
     int meseRiporto = 0;
     bool annoCessati = false;
+    bool datiUniemensCig = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
@@ -115,6 +121,8 @@ int main(int argc, char** argv) {
             riepilogo = true;
         } else if (std::strcmp(argv[i], "--avvisi") == 0) {
             avvisi = true;
+        } else if (std::strcmp(argv[i], "--dati-uniemens-cig") == 0) {
+            datiUniemensCig = true;
         } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
             sovrascrivi = true;
         } else if (std::strcmp(argv[i], "--escludi") == 0 && i + 1 < argc) {
@@ -193,18 +201,20 @@ int main(int argc, char** argv) {
     };
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
                 static_cast<int>(buste) + static_cast<int>(meseRiporto > 0) +
-                static_cast<int>(annoCessati) +
+                static_cast<int>(annoCessati) + static_cast<int>(datiUniemensCig) +
                 static_cast<int>(sovrascrivi || senzaBusteCalcolate || lavoratori > 0) >
             1 ||
         (senzaBusteCalcolate && lavoratori > 0))
         return uso(argv[0]);
-    if (riepilogo || avvisi || uniemens || buste || meseRiporto > 0 || annoCessati) {
+    if (riepilogo || avvisi || uniemens || buste || meseRiporto > 0 || annoCessati ||
+        datiUniemensCig) {
         kal::env::impostaRadiceProgrammi(assoluta);
         kal::env::ricaricaImpostazioni();
         stampaRadiceDati();
     }
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
+    if (datiUniemensCig) return kal::strumenti::compilaMeseUniemensCig(radice, stdout);
     if (uniemens)
         return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout, esclusi, ditta);
     if (buste) return kal::strumenti::stampaBusteMese(radice, anno, mese, stdout, ditta);

@@ -168,8 +168,10 @@ std::vector<Record> tipiContribuzione() {
     return {r};
 }
 
-// The entertainment and sport worker types, each described by its group.
+// The worker types: the ordinary worker's, of none of the particular types, and the
+// entertainment and sport worker types, each described by its group.
 constexpr Voce TIPI_LAVORATORE[] = {
+    {"0", "Lavoratore senza tipologia particolare"},
     {"SC", "Lavoratori dello spettacolo"},
     {"SY", "Lavoratori dello spettacolo"},
     {"SR", "Tersicorei e ballerini"},

@@ -2,10 +2,11 @@
 # The March 2024 payslip and UniEmens declaration of the sample's foundry (0007 FONDERIE
 # PRENESTINE SRL, metalworking industry, 12 employees), made as `make run` makes them: the sample
 # without the engine's payslips, the payslip engine's run over the foundry, the monthly
-# declaration job unattended, then the job's file run of the foundry alone. Its clerk MARINI LUCA
-# was on ordinary CIG paid directly by INPS (type 6) from Monday 4 to Friday 15 March, zero hours,
-# 80 hours, ticket 2024CIGO00041293: his payslip must not pay the CIG hours, and the file must be
-# valid against INPS's schema and declare the event's weeks, days and lost pay.
+# declaration job unattended, the consultant's entries in the declarations editor, then the job's
+# file run of the foundry alone. Its clerk MARINI LUCA was on ordinary CIG paid directly by INPS
+# (type 6) from Monday 4 to Friday 15 March, zero hours, 80 hours, ticket 2024CIGO00041293: his
+# payslip must not pay the CIG hours, and the file must be valid against INPS's schema and declare
+# the event's weeks, days and lost pay, and what the consultant entered.
 #
 #     uniemens_cig_diretta_esempio.sh <kal_dati_esempio> <kal_busta_mese> <kal_desk> <folder>
 set -eu
@@ -48,6 +49,12 @@ QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
   --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/ditte_esempio.lst" \
   --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 \
   --campo TMPALMES=3 > "$radice/mensile.txt" 2>&1 || { cat "$radice/mensile.txt"; exit 1; }
+# The consultant's entries the request of the allowance asks of him, made in the editor and kept
+# by its save: a monthly pay with the metalworking contract's divisor of 173 hours (17300 in
+# hundredths), the ordinary worker type "0", of none of the particular types, and the month's
+# workable hours, 21 working days of 8 hours = 168 (16800).
+"$dati_esempio" --radice "$radice" --dati-uniemens-cig > "$radice/editor.txt" 2>&1 ||
+  { cat "$radice/editor.txt"; exit 1; }
 . "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
 file_uniemens_valido "$dati_esempio" "$radice" 7
 
@@ -55,6 +62,13 @@ file_uniemens_valido "$dati_esempio" "$radice" 7
 posizione="//Azienda[CFAzienda='16925731008']/PosContributiva[Matricola='7000924617']"
 marini="$posizione/DenunciaIndividuale[CFLavoratore='MRNLCU82H15H501H']/DatiRetributivi"
 ticket="2024CIGO00041293"
+# What the consultant entered: the pay type and the divisor of the worker, the worker type and the
+# workable hours of his pay data.
+denuncia="$posizione/DenunciaIndividuale[CFLavoratore='MRNLCU82H15H501H']"
+atteso "TipoPaga" "$(valore "$denuncia/TipoPaga")" M
+atteso "DivisoreOrarioContr" "$(valore "$denuncia/DivisoreOrarioContr")" 17300
+atteso "TipoLavoratore" "$(valore "$marini/TipoLavoratore")" 0
+atteso "OreLavorabili" "$(valore "$marini/OreLavorabili")" 16800
 # The liable pay 1,104 at the position's 37.43 % = 413.23; 14 days paid.
 atteso "Imponibile" "$(valore "$marini/Imponibile")" 1104
 atteso "Contributo" "$(valore "$marini/Contributo")" "413,23"

@@ -10,9 +10,17 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 
+namespace kal::desk::editor {
+class frmLavMenTel;
+}
+
 namespace kal::galleria {
 
 using Fotografa = std::function<void(QWidget&, const QString&)>;
+
+// Selects the node `chiave` of the editor's tree and waits for the editor to host its section;
+// false when it hosts none.
+bool mostraSezione(desk::editor::frmLavMenTel& editor, const char* chiave);
 
 // The section "Uniemens-Cig" of the pay-data record `teleR` of the worker-month `mtele` of
 // company `ditta`, as `nome`.

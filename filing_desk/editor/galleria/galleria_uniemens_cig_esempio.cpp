@@ -1,9 +1,12 @@
 // The gallery's pictures of the UniEmens-CIG sections on the sample installation's own month, as
 // `make run` leaves it: the foundry 0007's clerk MARINI LUCA in March 2024, on ordinary CIG paid
-// directly by INPS from Monday 4 to Friday 15 March (ticket 2024CIGO00041293), with the element
-// the monthly computation wrote for him, its weeks, its daily calendar and its payment data; and
-// the photographs of those sections, which the pictures on the tests' month take too.
+// directly by INPS from Monday 4 to Friday 15 March (ticket 2024CIGO00041293): the declarations
+// editor on his month, with the consultant's entries the request asks for (pay type, hourly
+// divisor, worker type, workable hours), the element the monthly computation wrote for him, its
+// weeks, its daily calendar and its payment data; and the photographs of those sections, which
+// the pictures on the tests' month take too.
 
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
@@ -12,10 +15,15 @@
 #include <string>
 #include <utility>
 
+#include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
+#include "filing_desk/editor/tests/fixture_editor.hpp"
+#include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/ui/controllo_campo.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -48,6 +56,56 @@ bool leggiDelMese(toolbox::AISArchivio& archivio, const std::string& nome, toolb
     const auto* cf = r.Campo(p + "CFDIP");
     const auto* tr = r.Campo(p + "TR_PER");
     return cf != nullptr && tr != nullptr && cf->Valore() == MARINI && tr->Valore() == tipo;
+}
+
+// Scrolls the section's page so that the control bound to `campo` shows, with the rows above it
+// (the pay type stands a few rows above the hourly divisor).
+void mostraCampo(const desk::editor::ControlloSezione& sezione, const std::string& campo) {
+    for (QWidget* c : sezione.IUCGest_Controls()) {
+        const auto* legato = dynamic_cast<const ui::ControlloCampo*>(c);
+        if (legato == nullptr || legato->KalMacro() != campo) continue;
+        for (QWidget* w = c->parentWidget(); w != nullptr; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(c, 50, 250);
+                return;
+            }
+    }
+}
+
+// The declarations editor open on MARINI's month, his key typed as the consultant types it, each
+// section in an editor of its own (leaving a section checks it): his worker data with the pay type
+// and the hourly divisor, his pay data with the worker type and the workable hours, and the
+// "Uniemens-Cig" node with the element of the month.
+bool fotografaEditorEsempio(const toolbox::AISRecord& mtele, const Fotografa& fotografa) {
+    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    const int elemento = static_cast<int>(mtele.Campo("MTNUMELE")->Intero());
+    // Each section with the field brought into view, when its page scrolls.
+    struct Sezione {
+        const char *nodo, *nome, *campo;
+    };
+    const Sezione sezioni[] = {
+        {"AnagDipendenti", "esempio_sezione_denunce_individuali", "MTDDIVORACON"},
+        {"DatiRetributivi", "esempio_sezione_dati_retributivi", nullptr},
+        {"UniemensCig", "esempio_editor_uniemens_cig", nullptr}};
+    for (const Sezione& s : sezioni) {
+        desk::editor::frmLavMenTel editor;
+        editor.Record(&opzioni);
+        editor.DitteSelezionate({DITTA});
+        if (!editor.Carica()) return false;
+        editor.resize(1280, 760);
+        editor.show();
+        if (!desk::editor::prova::MeseDitta::digitaChiave(editor, "D", POSIZIONE, MARINI,
+                                                          elemento, 1) ||
+            !mostraSezione(editor, s.nodo)) {
+            std::fprintf(stderr, "sezione %s del mese di MARINI LUCA non ospitata\n", s.nodo);
+            return false;
+        }
+        if (s.campo != nullptr) mostraCampo(*editor.SezioneCorrente(), s.campo);
+        fotografa(editor, QString::fromLatin1(s.nome));
+    }
+    return true;
 }
 
 }  // namespace
@@ -122,6 +180,7 @@ bool fotografaUniemensCigEsempio(const std::function<void(QWidget&, const QStrin
         return false;
     }
 
+    if (!fotografaEditorEsempio(*mtele, fotografa)) return false;
     fotografaSezioneUniemensCig(*teleR, *mtele, pds, DITTA, fotografa,
                                 QStringLiteral("esempio_ucUniemensCig"));
     fotografaElementoUniemensCig(elemento, *teleR, *mtele, pds, DITTA, fotografa,

@@ -21,6 +21,7 @@
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include <QRadioButton>
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
@@ -43,9 +44,6 @@
 
 namespace kal::galleria {
 
-namespace {
-
-// Selects the node and waits for the editor to host its section; false when it hosts none.
 bool mostraSezione(desk::editor::frmLavMenTel& editor, const char* chiave) {
     QTreeWidgetItem* nodo = editor.NodoDaChiave(chiave);
     if (nodo == nullptr) return false;
@@ -60,6 +58,8 @@ bool mostraSezione(desk::editor::frmLavMenTel& editor, const char* chiave) {
     }
     return false;
 }
+
+namespace {
 
 // The sections the employee's tree leaves unticked, on the employee's own records.
 void fotografaSezioniIsolate(desk::editor::frmLavMenTel& editor,

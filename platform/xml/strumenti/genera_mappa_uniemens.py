@@ -232,6 +232,7 @@ LEGAMI = {
     ('DatiRetributivi', 'Imponibile'): (5, 'TRRIMPONIB_C'),
     ('DatiRetributivi', 'Contributo'): (5, 'TR_CONTRIBUTO'),
     ('DatiRetributivi', 'RetribTeorica'): (5, 'TRRRETRTEOR'),
+    ('DatiRetributivi', 'OreLavorabili'): (5, 'TRRORELAV'),
     ('DatiRetributivi', 'GiorniRetribuiti'): (5, 'TRRGGRETR'),
     ('DatiRetributivi', 'GiorniContribuiti'): (5, 'TRRGIOCON'),
     ('DatiRetributivi', 'OreContribuite'): (5, 'TRRORECON'),
@@ -568,6 +569,10 @@ DECIMALI_PER_NOME.update({nome: 2 for nome in (
 DECIMALI_PER_NOME.update({nome: 2 for nome in (
     'ImponibileTFR', 'ContributoTFR', 'ImponibileTFS', 'ContributoTFS', 'ContributoSospesoPrev')})
 DECIMALI_PER_NOME['PercRetribuzione'] = 0
+# Le ore lavorabili del mese, in centesimi nel loro campo: un intero, lo stesso in ogni file unito
+# (sono le ore del mese, non si sommano).
+DECIMALI_PER_NOME['OreLavorabili'] = 0
+NON_SOMMATI = {'OreLavorabili'}
 
 # Ripetizioni che lo schema lascia illimitate e il record limita: i tre periodi di preavviso.
 OCCORRENZE = {'Preavviso': '3', 'PreavvisoMesePrecedente': '3', 'ImportoPregresso': '5',
@@ -651,7 +656,7 @@ def regolaUnione(elemento, massimo, attributo, decimali, composto, chiaviPadre):
         return 'RM', chiaviPadre[elemento]
     if composto:
         return ('R', None) if massimo == '1' else ('RM', 'NOKEY')
-    if decimali is not None:
+    if decimali is not None and elemento not in NON_SOMMATI:
         return '+', None
     return None, None
 

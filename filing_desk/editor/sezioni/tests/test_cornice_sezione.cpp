@@ -6,12 +6,15 @@
 #include <QApplication>
 
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dati_particolari.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -137,6 +140,21 @@ TEST(CorniceSezione, AiutoDelCampoEF1) {
     EXPECT_EQ(guida.argomento, 0);
 }
 
+// The help relays (file, topic) the section sends while `controllo` takes the focus.
+std::vector<std::pair<std::string, int16_t>> relayDelFuoco(SezioneLavoratore& s,
+                                                           QWidget& controllo) {
+    std::vector<std::pair<std::string, int16_t>> relay;
+    cListener ascolto;
+    ascolto.onRefreshHelp = [&relay](const std::string& f, int16_t n, const std::string&) {
+        relay.emplace_back(f, n);
+    };
+    s.Listener(&ascolto);
+    controllo.setFocus();
+    QApplication::processEvents();
+    s.Listener(nullptr);
+    return relay;
+}
+
 TEST(CorniceSezione, UnPulsanteRelayaAiutoVuoto) {
     // A button of the section (a reconciliation detail) has no help topic of its own: its focus
     // relays topic 0 with no help file.
@@ -148,17 +166,24 @@ TEST(CorniceSezione, UnPulsanteRelayaAiutoVuoto) {
     GuidaHtml guida{"lavmente.chm", 99};
     s.IUCGest_HtmlHelp(&guida);
     a.ospita(s, *r);
-    std::vector<std::pair<std::string, int16_t>> relay;
-    cListener ascolto;
-    ascolto.onRefreshHelp = [&relay](const std::string& f, int16_t n, const std::string&) {
-        relay.emplace_back(f, n);
-    };
-    s.Listener(&ascolto);
     ASSERT_NE(s.cmdDettaglio(2), nullptr);
-    s.cmdDettaglio(2)->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(relay.size(), 1u);
-    EXPECT_EQ(relay[0], (std::pair<std::string, int16_t>{"", 0}));
+    EXPECT_EQ(relayDelFuoco(s, *s.cmdDettaglio(2)),
+              (std::vector<std::pair<std::string, int16_t>>{{"", 0}}));
+}
+
+TEST(CorniceSezione, LaStrisciaDelleSchedeRelayaAiutoVuoto) {
+    // The tab strip of a section with pages (the additional contribution's) has no help topic of
+    // its own either: its focus relays topic 0 with no help file.
+    prova::Ambiente a;
+    auto r = a.teleR();
+    ucContribAggiuntiva s;
+    GuidaHtml guida{"lavmente.chm", 99};
+    s.IUCGest_HtmlHelp(&guida);
+    a.ospita(s, *r);
+    auto* schede = s.findChild<QTabWidget*>("SSTab");
+    ASSERT_NE(schede, nullptr);
+    EXPECT_EQ(relayDelFuoco(s, *schede->tabBar()),
+              (std::vector<std::pair<std::string, int16_t>>{{"", 0}}));
 }
 
 TEST(CorniceSezione, ProtocolloDiValidazione) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <stdexcept>
@@ -206,6 +207,24 @@ TEST_F(SezioneUniemensCig, ElementiDelLavoratoreMeseEAvvisoDelMesePrecedente) {
         }
         r.Delete();
     }
+}
+
+TEST_F(SezioneUniemensCig, LaListaLasciaPostoAllAvvisoDelMesePrecedente) {
+    // Elements of the month alone: the list takes the whole frame; with an element of the month
+    // before, the notice below it takes its share of the height.
+    elemento("UC", 1, "T0001");
+    int intera = 0;
+    {
+        auto s = sezione();
+        QApplication::processEvents();
+        ASSERT_TRUE(s->AvvisoMesePrecedente()->isHidden());
+        intera = s->Elenco(0).lista->height();
+    }
+    elemento("UP", 1, "T0002");
+    auto s = sezione();
+    QApplication::processEvents();
+    ASSERT_FALSE(s->AvvisoMesePrecedente()->isHidden());
+    EXPECT_LT(s->Elenco(0).lista->height(), intera);
 }
 
 TEST_F(SezioneUniemensCig, EliminazioneConCalendarioEInformazioni) {
