@@ -3089,6 +3089,57 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
     }
 }
 
+// December 2023's adjustment took back the tax-wedge bonus in eight instalments: 120.00 to take
+// back, 15.00 taken; January and February 2024 took 15.00 each by hand: 75.00 is left for the
+// director's March. No rule gives the later instalments: the payslip stops; with the instalment
+// among the master's standing items it is taken: 2,114.04 (NuovaBustaCalcolataFinoAlNetto) -
+// 15.00 = 2,099.04 -> 2,099.00.
+TEST_F(BustaCollaboratore, RateDelRecuperoDelTrattamentoDopoIlConguaglio) {
+    prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
+    struct Registrata {
+        int anno, mese;
+        bool conguaglio;
+    };
+    for (const Registrata& r : {Registrata{2023, 12, true}, Registrata{2024, 1, false},
+                                Registrata{2024, 2, false}}) {
+        pds::Record p(sb::tracciato);
+        p.setTesto(sb::SB_TIPO, "B");
+        p.setIntero(sb::SB_ANNO, r.anno);
+        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+        p.setIntero(sb::SB_MESE, r.mese);
+        p.setTesto(sb::SB_GENERE, "B");
+        p.setTesto(sb::SB_CONGUAGLIO, r.conguaglio ? "C" : " ");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
+        pds::Record v(pds::sub_cbuste::tracciato);
+        v.setTesto(pds::sub_cbuste::SCB_TIPO, "C");
+        v.setIntero(pds::sub_cbuste::SCB_ANNO, r.anno);
+        v.setIntero(pds::sub_cbuste::SCB_COLLABORATORE, COLLABORATORE);
+        v.setIntero(pds::sub_cbuste::SCB_MESE, r.mese);
+        v.setTesto(pds::sub_cbuste::SCB_GENERE, "B");
+        v.setIntero(pds::sub_cbuste::SCB_CODICE, 713, 0);
+        v.setTesto(pds::sub_cbuste::SCB_TIPO_RIGA, "C", 0);
+        v.setDec(pds::sub_cbuste::SCB_IMPORTO, dec("-15"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", v.immagine()), 0);
+        if (!r.conguaglio) continue;
+        std::string e(LUNGHEZZA_RECORD, '\0');
+        pds::setDec(e.data(), sc::SC_BONUS_DA_RECUPERARE, dec("120"));
+        pds::setDec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO, dec("15"));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(p.immagine().data(), e.data(),
+                                                                   3, 1),
+                  0);
+    }
+    prompt_.atteso(GenereMessaggio::Errore, "(CUNRAT, 75.00 ancora da recuperare)");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    vociFisseAnagrafica({{713, "15"}});
+    richiesta();
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("CUNRAT"), dec("-15"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2099"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
+}
+
 // Loans repaid through the director's March 2024 payslip (net 2,114.04 before the company's
 // rounding to the euro, NuovaBustaCalcolataFinoAlNetto). Each loan of the year leaves one
 // movement with what it took:
