@@ -225,15 +225,17 @@ void controllaRateRecuperoBonus(CalcoloBustaSubContext* ctx) {
         return;
     Dec residuo;
     if (!fnResiduoRateRecuperoBonusSub(b, residuo)) {
-        sbRifiutaCalcoloSub(ctx, "Le rate del recupero del trattamento integrativo (CUNRAT) "
-                                 "delle buste precedenti del collaboratore non si possono leggere");
+        sbRifiutaCalcoloSub(ctx,
+                            "Le rate del recupero del trattamento integrativo (CUNRAT) "
+                            "delle buste precedenti del collaboratore non si possono leggere");
         return;
     }
     if (residuo.segno() > 0)
-        sbRifiutaCalcoloSub(ctx, "Il recupero a rate del trattamento integrativo nei mesi dopo il "
-                                 "conguaglio (CUNRAT, " +
-                                     residuo.testo(2) +
-                                     " ancora da recuperare) non e' ancora disponibile");
+        sbRifiutaCalcoloSub(ctx,
+                            "Il recupero a rate del trattamento integrativo nei mesi dopo il "
+                            "conguaglio (CUNRAT, " +
+                                residuo.testo(2) +
+                                " ancora da recuperare) non e' ancora disponibile");
 }
 
 // A visit of the payslips after the latest adjustment that spread a recovery.
@@ -294,9 +296,8 @@ bool fnResiduoRateRecuperoBonusSub(const char* busta, Dec& residuo) {
             if (!visitaRateRecupero(x.data(), r)) break;
         }
     }
-    if (r.letta &&
-        !sbScorriBustePrecedentiSub(
-            busta, [&r](const char* x) { return visitaRateRecupero(x, r); }, true))
+    if (r.letta && !sbScorriBustePrecedentiSub(
+                       busta, [&r](const char* x) { return visitaRateRecupero(x, r); }, true))
         return false;
     if (!r.letta) return false;
     residuo = r.residuo;

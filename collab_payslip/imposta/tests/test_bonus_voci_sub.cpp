@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "collab_payslip/causali/tests/preparazione_prova.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
@@ -25,13 +26,11 @@
 #include "platform/descriptors/sub/bonus_sub.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
-#include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/env/ambiente.hpp"
-#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -110,40 +109,13 @@ class BonusVoci : public ::testing::Test {
         p.setDec(pds::sub_bonus::SBO_BONUS_EROGATO_RAPPORTO, dec(erogato));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
     }
-    // A stored payslip of the collaborator with one bonus row of the item code and amount (none
-    // for code 0); an adjustment payslip ('C') with its adjustment data's bonus to take back and
-    // what it took.
-    void registrata(int anno, int mese, char genere, bool conguaglio, int codice,
-                    const char* importo, const char* daRecuperare = "0",
-                    const char* recuperato = "0") {
-        namespace scb = pds::sub_cbuste;
-        pds::Record p(sb::tracciato);
-        p.setTesto(sb::SB_TIPO, "B");
-        p.setIntero(sb::SB_ANNO, anno);
-        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        p.setIntero(sb::SB_MESE, mese);
-        p.setTesto(sb::SB_GENERE, std::string(1, genere));
-        p.setTesto(sb::SB_CONGUAGLIO, conguaglio ? "C" : " ");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
-        pds::Record c(scb::tracciato);
-        c.setTesto(scb::SCB_TIPO, "C");
-        c.setIntero(scb::SCB_ANNO, anno);
-        c.setIntero(scb::SCB_COLLABORATORE, COLLABORATORE);
-        c.setIntero(scb::SCB_MESE, mese);
-        c.setTesto(scb::SCB_GENERE, std::string(1, genere));
-        if (codice != 0) {
-            c.setIntero(scb::SCB_CODICE, codice, 0);
-            c.setTesto(scb::SCB_TIPO_RIGA, "C", 0);
-            c.setDec(scb::SCB_IMPORTO, dec(importo), 0);
-        }
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
-        if (!conguaglio) return;
-        std::string e(LUNGHEZZA_RECORD, '\0');
-        pds::setDec(e.data(), sc::SC_BONUS_DA_RECUPERARE, dec(daRecuperare));
-        pds::setDec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO, dec(recuperato));
-        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(p.immagine().data(), e.data(),
-                                                                   3, 1),
-                  0);
+    // A stored base payslip 0 of the collaborator with one bonus row of the item code and
+    // amount; an adjustment payslip with its adjustment data's bonus to take back and what it took.
+    void registrata(int anno, int mese, bool conguaglio, int codice, const char* importo,
+                    const char* daRecuperare, const char* recuperato) {
+        prova::bustaRegistrata(anno, COLLABORATORE, mese, 0, false, codice, importo, conguaglio);
+        if (conguaglio)
+            prova::recuperoBonusRegistrato(anno, COLLABORATORE, mese, daRecuperare, recuperato);
     }
     // The item and amount of the first row ("" and 0 when none).
     std::string voce() const {
@@ -321,11 +293,19 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
          'B',
          false,
          ""},
-        {"con il minimo", {{2024, 12, 713, true, "-112.50", "200", "112.50"}}, 1, 'B', false,
+        {"con il minimo",
+         {{2024, 12, 713, true, "-112.50", "200", "112.50"}},
+         1,
+         'B',
+         false,
          "87.50"},
         {"recupero intero", {{2024, 12, 712, true, "-120", "120", "120"}}, 1, 'B', false, ""},
         {"busta aggiuntiva", {dicembre}, 1, 'A', false, ""},
-        {"conguaglio in gennaio", {{2025, 1, 713, true, "-15", "120", "15"}}, 2, 'B', false,
+        {"conguaglio in gennaio",
+         {{2025, 1, 713, true, "-15", "120", "15"}},
+         2,
+         'B',
+         false,
          "105.00"},
     };
     for (const Caso& c : casi) {
@@ -334,7 +314,7 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
         testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
         testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
         for (const Registrata& r : c.registrate)
-            registrata(r.anno, r.mese, 'B', r.conguaglio, r.codice, r.importo, r.daRecuperare,
+            registrata(r.anno, r.mese, r.conguaglio, r.codice, r.importo, r.daRecuperare,
                        r.recuperato);
         busta(2025, c.mese, core::numeroGiorno(2025, c.mese, 1),
               core::numeroGiorno(2025, c.mese, 28), 28);
@@ -370,7 +350,8 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
     testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
     testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
     testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
-    registrata(2024, 12, 'B', true, 713, "-15", "120", "15");
+    registrata(2024, 12, true, 713, "-15", "120", "15");
+    // January's payslip without its pay-item record.
     pds::Record gennaio(sb::tracciato);
     gennaio.setTesto(sb::SB_TIPO, "B");
     gennaio.setIntero(sb::SB_ANNO, 2025);

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "collab_payslip/causali/tests/preparazione_prova.hpp"
 #include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -3096,38 +3097,10 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
 // 15.00 = 2,099.04 -> 2,099.00.
 TEST_F(BustaCollaboratore, RateDelRecuperoDelTrattamentoDopoIlConguaglio) {
     prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
-    struct Registrata {
-        int anno, mese;
-        bool conguaglio;
-    };
-    for (const Registrata& r : {Registrata{2023, 12, true}, Registrata{2024, 1, false},
-                                Registrata{2024, 2, false}}) {
-        pds::Record p(sb::tracciato);
-        p.setTesto(sb::SB_TIPO, "B");
-        p.setIntero(sb::SB_ANNO, r.anno);
-        p.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
-        p.setIntero(sb::SB_MESE, r.mese);
-        p.setTesto(sb::SB_GENERE, "B");
-        p.setTesto(sb::SB_CONGUAGLIO, r.conguaglio ? "C" : " ");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
-        pds::Record v(pds::sub_cbuste::tracciato);
-        v.setTesto(pds::sub_cbuste::SCB_TIPO, "C");
-        v.setIntero(pds::sub_cbuste::SCB_ANNO, r.anno);
-        v.setIntero(pds::sub_cbuste::SCB_COLLABORATORE, COLLABORATORE);
-        v.setIntero(pds::sub_cbuste::SCB_MESE, r.mese);
-        v.setTesto(pds::sub_cbuste::SCB_GENERE, "B");
-        v.setIntero(pds::sub_cbuste::SCB_CODICE, 713, 0);
-        v.setTesto(pds::sub_cbuste::SCB_TIPO_RIGA, "C", 0);
-        v.setDec(pds::sub_cbuste::SCB_IMPORTO, dec("-15"), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", v.immagine()), 0);
-        if (!r.conguaglio) continue;
-        std::string e(LUNGHEZZA_RECORD, '\0');
-        pds::setDec(e.data(), sc::SC_BONUS_DA_RECUPERARE, dec("120"));
-        pds::setDec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO, dec("15"));
-        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(p.immagine().data(), e.data(),
-                                                                   3, 1),
-                  0);
-    }
+    prova::bustaRegistrata(2023, COLLABORATORE, 12, 0, false, 713, "-15", true);
+    prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15");
+    for (const int mese : {1, 2})
+        prova::bustaRegistrata(2024, COLLABORATORE, mese, 0, false, 713, "-15");
     prompt_.atteso(GenereMessaggio::Errore, "(CUNRAT, 75.00 ancora da recuperare)");
     EXPECT_EQ(chiama(), 1);
     EXPECT_TRUE(prompt_.esaurito());
