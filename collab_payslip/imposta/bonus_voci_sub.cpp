@@ -214,7 +214,95 @@ void recuperoRapportiPrecedenti(CalcoloBustaSubContext* ctx, const PianoRapporti
     impostaRigaBonus(ctx, p.voce, -importo);
 }
 
+// The instalments of a recovery the adjustment spread over the months after it. Their amount
+// has no rule here: a main base payslip with some of it still to take back and no "CUNRAT" row
+// entered by hand stops, rather than leave the rest of the recovery untaken.
+void controllaRateRecuperoBonus(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    // The first adjustment that can spread a recovery is December 2020's.
+    if (periodo(b) < 202101 || pds::lettera(b, sb::SB_GENERE) != 'B' ||
+        pds::intero(b, sb::SB_NUMERO) != 0 || rigaVoce(ctx, "CUNRAT") >= 0)
+        return;
+    Dec residuo;
+    if (!fnResiduoRateRecuperoBonusSub(b, residuo)) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le rate del recupero del trattamento integrativo (CUNRAT) "
+                            "delle buste precedenti del collaboratore non si possono leggere");
+        return;
+    }
+    if (residuo.segno() > 0)
+        sbRifiutaCalcoloSub(ctx,
+                            "Il recupero a rate del trattamento integrativo nei mesi dopo il "
+                            "conguaglio (CUNRAT, " +
+                                residuo.testo(2) +
+                                " ancora da recuperare) non e' ancora disponibile");
+}
+
+// A visit of the payslips after the latest adjustment that spread a recovery.
+struct RateRecupero {
+    Dec residuo;
+    bool piano = false;
+    bool letta = true;
+};
+
+bool visitaRateRecupero(const char* x, RateRecupero& r) {
+    static constexpr std::array<std::string_view, 1> classi{"CUNRAT"};
+    const bool conguaglio = pds::lettera(x, sb::SB_CONGUAGLIO) == 'C';
+    if (!conguaglio && !r.piano) return true;
+    Dec rate;
+    const bool causali = fnImportoCausaliBustaRegistrataSub(x, classi, true, rate);
+    if (conguaglio && causali && !rate.zero()) {
+        // Its own row is the first instalment, inside what it took.
+        std::vector<char> e(LUNGHEZZA_RECORD, '\0');
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(x, e.data(), 1, 1) != 0) {
+            r.letta = false;
+            return false;
+        }
+        r.residuo = pds::dec(e.data(), sc::SC_BONUS_DA_RECUPERARE) -
+                    pds::dec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO);
+        r.piano = true;
+        return true;
+    }
+    if (!r.piano) return true;
+    if (!causali) {
+        r.letta = false;
+        return false;
+    }
+    r.residuo -= rate;
+    return true;
+}
+
 }  // namespace
+
+bool fnResiduoRateRecuperoBonusSub(const char* busta, Dec& residuo) {
+    residuo = Dec{};
+    RateRecupero r;
+    // The previous year's December, then this year's payslips before this one.
+    {
+        isam::ArchivioAperto buste("buste", 'r', 'm');
+        if (!buste) return false;
+        const int anno = pds::intero(busta, sb::SB_ANNO) - 1;
+        const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
+        std::vector<char> x(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+        pds::setLettera(x.data(), sb::SB_TIPO, 'B');
+        pds::setIntero(x.data(), sb::SB_ANNO, anno);
+        pds::setIntero(x.data(), sb::SB_COLLABORATORE, collaboratore);
+        pds::setIntero(x.data(), sb::SB_MESE, 12);
+        for (int rc = buste.leggiDaChiave(x); rc == 0; rc = buste.leggiSuccessivo(x)) {
+            if (pds::lettera(x.data(), sb::SB_TIPO) != 'B' ||
+                pds::intero(x.data(), sb::SB_ANNO) != anno ||
+                pds::intero(x.data(), sb::SB_COLLABORATORE) != collaboratore)
+                break;
+            if (!visitaRateRecupero(x.data(), r)) break;
+        }
+    }
+    if (r.letta && !sbScorriBustePrecedentiSub(
+                       busta, [&r](const char* x) { return visitaRateRecupero(x, r); }, true))
+        return false;
+    if (!r.letta) return false;
+    residuo = r.residuo;
+    return true;
+}
 
 void sbCausaleBonusCuneoRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio) {
     recuperoRapportiPrecedenti(ctx,
@@ -313,6 +401,10 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
     const char* b = ctx->busta;
     const char* a = ctx->anagrafica;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && !principaleTipo5(b)) return;
+    if (!conguaglio) {
+        controllaRateRecuperoBonus(ctx);
+        if (ctx->motivoRifiuto[0] != '\0') return;
+    }
     std::string_view voce = annoPrecedenteAlConguaglio(ctx, conguaglio) ? "CUNIAP" : "CUNIRP";
     const int anno = pds::intero(b, sb::SB_ANNO);
     if (!conguaglio && (pds::lettera(a, sd::SD_TRATTAMENTO_INTEGRATIVO) != 'S' ||

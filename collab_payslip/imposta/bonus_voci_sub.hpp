@@ -43,6 +43,13 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* datiCongua
 void sbCausaleBonusCuneoRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio);
 void sbCausaleDetrazioniRapportiPrecedentiSub(CalcoloBustaSubContext* ctx, bool conguaglio);
 
+// What the collaborator's latest adjustment payslip before `busta` (the previous December's or
+// one of this year) left to take back of the tax-wedge bonus in instalments: the bonus it had to
+// take back less what it took, less the "CUNRAT" rows of the payslips after it; 0 without such an
+// adjustment. False when "buste", or the adjustment data or pay items of a payslip that counts,
+// cannot be read.
+bool fnResiduoRateRecuperoBonusSub(const char* busta, core::Dec& residuo);
+
 // The amount of the adjustment that the tax-wedge instalments take back (new-adjustment data's
 // amount to reclaim) when a "CUNRAT" row stands and the table allows instalments: 1 with the
 // amount when it is positive, else 0 (amount 0).

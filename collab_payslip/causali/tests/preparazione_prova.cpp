@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
+#include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
@@ -38,7 +42,7 @@ std::string PreparazioneVoci::primaRiga() const {
 }
 
 void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fine, int codice,
-                     const char* importo) {
+                     const char* importo, bool conguaglio) {
     namespace sb = pds::sub_buste;
     namespace scb = pds::sub_cbuste;
     pds::Record p(sb::tracciato);
@@ -49,6 +53,7 @@ void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fin
     p.setTesto(sb::SB_GENERE, "B");
     p.setIntero(sb::SB_NUMERO, numero);
     p.setTesto(sb::SB_FINE_COLLABORAZIONE, fine ? "S" : "N");
+    if (conguaglio) p.setTesto(sb::SB_CONGUAGLIO, "C");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", p.immagine()), 0);
     pds::Record c(scb::tracciato);
     c.setTesto(scb::SCB_TIPO, "C");
@@ -63,6 +68,22 @@ void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fin
         c.setDec(scb::SCB_IMPORTO, testing::dec(importo), 0);
     }
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c.immagine()), 0);
+}
+
+void recuperoBonusRegistrato(int anno, int collaboratore, int mese, const char* daRecuperare,
+                             const char* recuperato) {
+    namespace sb = pds::sub_buste;
+    namespace sc = pds::sub_dati_conguaglio;
+    std::string b(LUNGHEZZA_RECORD, '\0');
+    pds::setTesto(b.data(), sb::SB_TIPO, "B");
+    pds::setIntero(b.data(), sb::SB_ANNO, anno);
+    pds::setIntero(b.data(), sb::SB_COLLABORATORE, collaboratore);
+    pds::setIntero(b.data(), sb::SB_MESE, mese);
+    pds::setTesto(b.data(), sb::SB_GENERE, "B");
+    std::string e(LUNGHEZZA_RECORD, '\0');
+    pds::setDec(e.data(), sc::SC_BONUS_DA_RECUPERARE, testing::dec(daRecuperare));
+    pds::setDec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO, testing::dec(recuperato));
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), 3, 1), 0);
 }
 
 }  // namespace kal::collab::prova

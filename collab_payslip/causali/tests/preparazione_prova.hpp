@@ -32,8 +32,12 @@ class PreparazioneVoci : public ::testing::Test {
 };
 
 // The base payslip of the year, month and number (`fine`: it closes the collaboration), with one
-// stored item of that code and amount (code 0: no item).
+// stored item of that code and amount (code 0: no item); `conguaglio`: an adjustment payslip.
 void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fine, int codice,
-                     const char* importo);
+                     const char* importo, bool conguaglio = false);
+// The adjustment data of the stored base payslip 0 of the month ("abuste" of the current folder
+// must exist): the tax-wedge bonus it had to take back and what it took.
+void recuperoBonusRegistrato(int anno, int collaboratore, int mese, const char* daRecuperare,
+                             const char* recuperato);
 
 }  // namespace kal::collab::prova

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "collab_payslip/causali/tests/preparazione_prova.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/imposta/bonus_conguaglio_sub.hpp"
@@ -18,6 +20,7 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/bonus_sub.hpp"
@@ -105,6 +108,14 @@ class BonusVoci : public ::testing::Test {
         p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
         p.setDec(pds::sub_bonus::SBO_BONUS_EROGATO_RAPPORTO, dec(erogato));
         ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    }
+    // A stored base payslip 0 of the collaborator with one bonus row of the item code and
+    // amount; an adjustment payslip with its adjustment data's bonus to take back and what it took.
+    void registrata(int anno, int mese, bool conguaglio, int codice, const char* importo,
+                    const char* daRecuperare, const char* recuperato) {
+        prova::bustaRegistrata(anno, COLLABORATORE, mese, 0, false, codice, importo, conguaglio);
+        if (conguaglio)
+            prova::recuperoBonusRegistrato(anno, COLLABORATORE, mese, daRecuperare, recuperato);
     }
     // The item and amount of the first row ("" and 0 when none).
     std::string voce() const {
@@ -245,6 +256,115 @@ TEST_F(BonusVoci, BonusAnnualeAlConguaglio) {
         EXPECT_STREQ(ctx_->motivoRifiuto, "");
         EXPECT_EQ(dovuto.testo(2), c.atteso) << c.giorniAnno << " " << c.primoSemestre;
     }
+}
+
+// The months after an adjustment that took back the tax-wedge bonus in eight instalments
+// ("CUNRAT"). December 2024's adjustment had 120.00 to take back and took the first 15.00
+// (120.00 / 8): 105.00 is left for January 2025 and, after January's 15.00, 90.00 for February;
+// after seven more instalments (January to July) August has nothing left. With the least the
+// balance takes: 200.00 to take back, 100.00 taken whole and 100.00 / 8 = 12.50 of the rest, so
+// 112.50 taken and 87.50 left. The amount of the later instalments has no rule: a main base
+// payslip with some still to take back stops unless the "CUNRAT" row was entered by hand. An
+// adjustment that took all back at once ("CUNIRP") leaves nothing; an additional payslip is not
+// where an instalment is taken; 2024's adjustment made in January 2025 leaves February 105.00.
+TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
+    struct Registrata {
+        int anno, mese, codice;
+        bool conguaglio;
+        const char *importo, *daRecuperare, *recuperato;
+    };
+    const Registrata dicembre{2024, 12, 713, true, "-15", "120", "15"};
+    const auto rata = [](int mese) { return Registrata{2025, mese, 713, false, "-15", "0", "0"}; };
+    struct Caso {
+        const char* nome;
+        std::vector<Registrata> registrate;
+        int mese;
+        char genere;
+        bool rigaAMano;
+        const char* residuo;  // "" when the payslip is computed
+    };
+    const std::vector<Caso> casi = {
+        {"gennaio", {dicembre}, 1, 'B', false, "105.00"},
+        {"gennaio con la rata a mano", {dicembre}, 1, 'B', true, ""},
+        {"febbraio", {dicembre, rata(1)}, 2, 'B', false, "90.00"},
+        {"agosto",
+         {dicembre, rata(1), rata(2), rata(3), rata(4), rata(5), rata(6), rata(7)},
+         8,
+         'B',
+         false,
+         ""},
+        {"con il minimo",
+         {{2024, 12, 713, true, "-112.50", "200", "112.50"}},
+         1,
+         'B',
+         false,
+         "87.50"},
+        {"recupero intero", {{2024, 12, 712, true, "-120", "120", "120"}}, 1, 'B', false, ""},
+        {"busta aggiuntiva", {dicembre}, 1, 'A', false, ""},
+        {"conguaglio in gennaio",
+         {{2025, 1, 713, true, "-15", "120", "15"}},
+         2,
+         'B',
+         false,
+         "105.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+        testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+        for (const Registrata& r : c.registrate)
+            registrata(r.anno, r.mese, r.conguaglio, r.codice, r.importo, r.daRecuperare,
+                       r.recuperato);
+        busta(2025, c.mese, core::numeroGiorno(2025, c.mese, 1),
+              core::numeroGiorno(2025, c.mese, 28), 28);
+        pds::setLettera(busta_.data(), sb::SB_GENERE, c.genere);
+        if (c.rigaAMano) {
+            char* r = ctx_->righe[0];
+            pds::host_busta::scriviParola(r, rcb::RCB_CODICE, 713);
+            pds::setLettera(r, rcb::RCB_TIPO, 'C');
+            pds::setLettera(r, rcb::RCB_SEGNO, '-');
+            pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "CUNRAT");
+            pds::setDec(r, rcb::RCB_IMPORTO, dec("-15"));
+        }
+        ctx_->motivoRifiuto[0] = '\0';
+        const std::string testo = std::string("(CUNRAT, ") + c.residuo + " ancora da recuperare)";
+        if (c.residuo[0] != '\0') prompt_.atteso(base::GenereMessaggio::Errore, testo);
+        sbCalcolaBonusCuneoFiscaleSub(ctx_.get(), ctx_->datiConguaglio, core::Dec{}, false, 47);
+        EXPECT_TRUE(prompt_.esaurito());
+        core::Dec residuo;
+        ASSERT_TRUE(fnResiduoRateRecuperoBonusSub(busta_.data(), residuo));
+        if (c.residuo[0] == '\0') {
+            EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        } else {
+            EXPECT_EQ(residuo, dec(c.residuo));
+            EXPECT_NE(std::string(ctx_->motivoRifiuto).find(testo), std::string::npos)
+                << ctx_->motivoRifiuto;
+        }
+        if (c.rigaAMano) {
+            EXPECT_EQ(voce(), "CUNRAT");
+            EXPECT_EQ(importo(), dec("-15"));
+        }
+    }
+    // A stored payslip after the adjustment whose pay items cannot be read stops the payslip.
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+    testing::creaArchivio("sub_cbuste", "/usr/sub/0001/cbuste");
+    testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
+    registrata(2024, 12, true, 713, "-15", "120", "15");
+    // January's payslip without its pay-item record.
+    pds::Record gennaio(sb::tracciato);
+    gennaio.setTesto(sb::SB_TIPO, "B");
+    gennaio.setIntero(sb::SB_ANNO, 2025);
+    gennaio.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    gennaio.setIntero(sb::SB_MESE, 1);
+    gennaio.setTesto(sb::SB_GENERE, "B");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", gennaio.immagine()), 0);
+    busta(2025, 2, core::numeroGiorno(2025, 2, 1), core::numeroGiorno(2025, 2, 28), 28);
+    ctx_->motivoRifiuto[0] = '\0';
+    prompt_.atteso(base::GenereMessaggio::Errore, "non si possono leggere");
+    sbCalcolaBonusCuneoFiscaleSub(ctx_.get(), ctx_->datiConguaglio, core::Dec{}, false, 47);
+    EXPECT_NE(std::string(ctx_->motivoRifiuto).find("non si possono leggere"), std::string::npos)
+        << ctx_->motivoRifiuto;
 }
 
 }  // namespace

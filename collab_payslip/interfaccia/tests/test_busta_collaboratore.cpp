@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "collab_payslip/causali/tests/preparazione_prova.hpp"
 #include "collab_payslip/contesto/bus_causa_sub.hpp"
 #include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -3542,6 +3543,29 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
         EXPECT_EQ(importo(c.voce), dec(c.recuperato)) << c.voce;
         EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.voce;
     }
+}
+
+// December 2023's adjustment took back the tax-wedge bonus in eight instalments: 120.00 to take
+// back, 15.00 taken; January and February 2024 took 15.00 each by hand: 75.00 is left for the
+// director's March. No rule gives the later instalments: the payslip stops; with the instalment
+// among the master's standing items it is taken: 2,114.04 (NuovaBustaCalcolataFinoAlNetto) -
+// 15.00 = 2,099.04 -> 2,099.00.
+TEST_F(BustaCollaboratore, RateDelRecuperoDelTrattamentoDopoIlConguaglio) {
+    prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
+    prova::bustaRegistrata(2023, COLLABORATORE, 12, 0, false, 713, "-15", true);
+    prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15");
+    for (const int mese : {1, 2})
+        prova::bustaRegistrata(2024, COLLABORATORE, mese, 0, false, 713, "-15");
+    prompt_.atteso(GenereMessaggio::Errore, "(CUNRAT, 75.00 ancora da recuperare)");
+    EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    vociFisseAnagrafica({{713, "15"}});
+    richiesta();
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("CUNRAT"), dec("-15"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("548.76"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2099"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
 }
 
 // Loans repaid through the director's March 2024 payslip (net 2,114.04 before the company's
