@@ -46,6 +46,12 @@ KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char
 KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
     const char* numerica, const char* anagrafica, const char* ditta, const char* busta,
     int32_t giorniAnno, int32_t conRapportiPrecedenti, int32_t secondoConteggio);
+KAL_ESPORTA_SUB int32_t fnAzzeraConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaFlagConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbControllaContrINAIL(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 
