@@ -4078,5 +4078,77 @@ TEST_F(BustaCollaboratore, TestataCambiataRicalcolaLaBusta) {
     EXPECT_EQ(cifreBusta(busta()), attese);
 }
 
+// The adjustment given up on the director's March payslip with the host's answer 'S': the
+// municipal advance's row is taken afresh. His 2023 municipal advance is withheld from March in
+// nine instalments of 20.00 (180.00): a "COMACC" row of March's 20.00 comes in place of a stale
+// one of 35.00; with another answer the rows stay as they were.
+TEST_F(BustaCollaboratore, ConguaglioToltoAccontoComunaleRipreso) {
+    namespace dd = pds::dipd;
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(303, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record a(dd::tracciato);
+    a.setIntero(dd::DD_ANNO, 2024);
+    a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+    a.setIntero(dd::DD_ACCONTO_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_ACCONTO_NUMERO_RATE, 9);
+    a.setDec(dd::DD_ACCONTO_RATA, dec("20"));
+    a.setDec(dd::DD_ACCONTO_RESIDUO, dec("180"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    for (const char risposta : {' ', 'S'}) {
+        char* r = righe_.data();
+        std::memset(r, 0, DIMENSIONE_RIGA);
+        scriviParola(r, rcb::RCB_CODICE, 303);
+        pds::setLettera(r, rcb::RCB_TIPO, 'C');
+        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "COMACC");
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, dec("35"));
+        pds::setLettera(busta(), sb::SB_CONGUAGLIO_RICHIESTO, 'N');
+        *pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1) = risposta;
+        EXPECT_EQ(::fnControllaFlagConguaglio(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(pds::host_busta::leggiParola(r, rcb::RCB_CODICE), 303) << risposta;
+        EXPECT_EQ(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE), "COMACC") << risposta;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO), dec(risposta == 'S' ? "20" : "35"))
+            << risposta;
+        EXPECT_EQ(pds::host_busta::leggiParola(r + DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    }
+}
+
+// The 730 second advance of income tax withheld in November, 250.00, on the director's November
+// payslip: March's figures but for the 30 days of the work deduction, 1,215.33 / 365 x 30 =
+// 99.89, net IRPEF 651.98 - 99.89 = 552.09, net 3,000.00 - 337.20 - 552.09 - 250.00 = 1,860.71 ->
+// 1,861.00. The header changed after the advance changed in the collaborator's other data: the
+// advance's row is taken afresh, 300.00 (net 1,810.71 -> 1,811.00), or goes when nothing is due
+// (2,110.71 -> 2,111.00).
+TEST_F(Assistenza730, TestataCambiataRiprendeLAccontoDelMese) {
+    prova::definizioneVoceNetto(805, "SECONDO ACCONTO IRPEF 730", "IRPAC2", "-");
+    const auto acconto = [](const char* dovuto) {
+        namespace dd = pds::dipd;
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record a(dd::tracciato);
+        a.setIntero(dd::DD_ANNO, 2024);
+        a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        a.setDec(a7::A7_IRPAC2_DOVUTO, dec(dovuto));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    };
+    acconto("250");
+    richiesta();
+    periodo2024(11, 30, 27, sb::SB_DETRAZIONE_NOVEMBRE);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("99.89"));
+    EXPECT_EQ(importo("IRPAC2"), dec("-250"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1861"));
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    struct Caso {
+        const char *dovuto, *riga, *netto;
+    } casi[] = {{"300", "-300", "1811"}, {"0", "0", "2111"}};
+    for (const Caso& c : casi) {
+        acconto(c.dovuto);
+        EXPECT_EQ(::fnGestioneTestata(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(importo("IRPAC2"), dec(c.riga)) << c.dovuto;
+        EXPECT_EQ(riga("IRPAC2", '-') != nullptr, c.riga != std::string_view("0")) << c.dovuto;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.dovuto;
+    }
+}
+
 }  // namespace
 }  // namespace kal::collab
