@@ -1,5 +1,6 @@
 #include "collab_payslip/causali/preparazione_causali_sub.hpp"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -211,6 +212,32 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     if (pds::intero(b, sb::SB_ANNO) == 2019) sbRecuperoImposteForfetarieSub(ctx, b);
     sbLimiteFringeBenefitSub(ctx);
     return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
+}
+
+void sbAggiornaCausaliAccontoSub(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    if (principaleTipo5(b)) return;
+    // The advances' refunds of the tax assistance, taken afresh from the month's 730 figures.
+    constexpr std::string_view acconti[] = {"IRPAC2", "IRPAC4", "CEDAC2", "CEDAC4"};
+    const auto eAcconto = [&acconti](const labor::Ritenuta730& v) {
+        for (std::string_view a : acconti)
+            if (a == v.personalizzazione && v.segno == '-') return true;
+        return false;
+    };
+    for (std::string_view a : acconti)
+        sbEliminaRighePersonalizzazioneTipoSub(ctx, a, '-');
+    if (fnAssuntoEntroMeseConFlagSub(sd::SD_IRPEF_SOSPESA, pds::intero(b, sb::SB_ANNO),
+                                     pds::intero(b, sb::SB_MESE),
+                                     pds::intero(b, sb::SB_COLLABORATORE)) == 1)
+        return;
+    int riga = fnRigheInUsoSub(ctx);
+    using Elenco = std::span<const labor::Ritenuta730>;
+    for (const Elenco elenco :
+         {Elenco(labor::RITENUTE_730_PRIMA_ACCONTO), Elenco(labor::RITENUTE_730_DOPO_ACCONTO)})
+        for (const labor::Ritenuta730& v : elenco)
+            if (eAcconto(v))
+                fnInserisciCausaleAddizionaleSub(ctx, v.personalizzazione, v.selezione, v.segno,
+                                                 riga);
 }
 
 }  // namespace kal::collab

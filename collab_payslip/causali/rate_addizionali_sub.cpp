@@ -189,4 +189,19 @@ int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx) {
     return 0;
 }
 
+void sbAssicuraRigaComaccSub(CalcoloBustaSubContext* ctx) {
+    for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0; ++k)
+        if (personalizzazioneE(ctx->righe[k], "COMACC")) return;
+    {
+        isam::ArchivioAperto causali("/usr/sub/base/causa", 'r', 'm');
+        if (!causali) {
+            sbErroreSub(fmt::format("Errore <{}> in apertura archivio: /usr/sub/base/causa",
+                                    causali.errore()));
+            return;
+        }
+    }
+    int riga = fnRigheInUsoSub(ctx);
+    fnInserisciCausaleAddizionaleSub(ctx, "COMACC", ACCONTO, ' ', riga);
+}
+
 }  // namespace kal::collab

@@ -22,5 +22,8 @@ void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* p
                                       int tipo, char segno, int& riga);
 // The surtax rows take the month's instalment as their amount.
 int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
+// The municipal advance's row ("COMACC") inserted after the rows in use when none stands and an
+// instalment is due in the month (the definitions that cannot be opened are told).
+void sbAssicuraRigaComaccSub(CalcoloBustaSubContext* ctx);
 
 }  // namespace kal::collab

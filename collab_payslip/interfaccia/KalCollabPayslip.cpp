@@ -6,8 +6,10 @@
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
+#include "collab_payslip/interfaccia/conguaglio_flag_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/interfaccia/gestione_testata_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
 
@@ -135,6 +137,25 @@ int32_t fnAdeguaBustaPagaSUB_RilSalariW32(const char* busta, int32_t ditta, char
     return kal::collab::fnAdeguaBustaPagaRilSalariSub(busta, ditta, messaggio);
 }
 
+int32_t fnAzzeraConguaglio(void** ambiente, char* hostRecord) {
+    return kal::collab::fnAzzeraConguaglio(ambiente, hostRecord);
+}
+void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord) {
+    kal::collab::sbSettaFlagTipoConguaglio(ambiente, hostRecord);
+}
+int32_t fnControllaFlagConguaglio(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaFlagConguaglio(ambiente, hostRecord);
+}
+void sbControllaContrINAIL(void** ambiente, char* hostRecord) {
+    kal::collab::sbControllaContrINAIL(ambiente, hostRecord);
+}
+int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneDopoCase(ambiente, hostRecord);
+}
+int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
+    return kal::collab::fnGestioneTestata(ambiente, hostRecord);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -201,15 +222,23 @@ const VoceEsportazione esportazioni[] = {
     {"fnCalcolaAliquotaTassazioneSeparata", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
     {"_fnCalcolaAliquotaTassazioneSeparataW32@16", voce(&::fnCalcolaAliquotaTassazioneSeparata)},
     {"fnAdeguaBustaPagaSUB_RilSalariW32", voce(&::fnAdeguaBustaPagaSUB_RilSalariW32)},
+    {"fnAzzeraConguaglio", voce(&::fnAzzeraConguaglio)},
+    {"_fnAzzeraConguaglioW32@8", voce(&::fnAzzeraConguaglio)},
+    {"sbSettaFlagTipoConguaglio", voce(&::sbSettaFlagTipoConguaglio)},
+    {"_sbSettaFlagTipoConguaglioW32@8", voce(&::sbSettaFlagTipoConguaglio)},
+    {"fnControllaFlagConguaglio", voce(&::fnControllaFlagConguaglio)},
+    {"_fnControllaFlagConguaglioW32@8", voce(&::fnControllaFlagConguaglio)},
+    {"sbControllaContrINAIL", voce(&::sbControllaContrINAIL)},
+    {"_sbControllaContrINAILW32@8", voce(&::sbControllaContrINAIL)},
+    {"fnGestioneDopoCase", voce(&::fnGestioneDopoCase)},
+    {"_fnGestioneDopoCaseW32@8", voce(&::fnGestioneDopoCase)},
+    {"fnGestioneTestata", voce(&::fnGestioneTestata)},
+    {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
 // open payslip's recalculations, the year-end adjustment and the periphery.
 constexpr const char* inSospeso[] = {
-    "fnGestioneDopoCase",
-    "_fnGestioneDopoCaseW32@8",
-    "fnAzzeraConguaglio",
-    "_fnAzzeraConguaglioW32@8",
     "fnTrovaDipIdoneo",
     "_fnTrovaDipIdoneoW32@16",
     "fnSettaiMesi",
@@ -222,14 +251,6 @@ constexpr const char* inSospeso[] = {
     "_fnControllaDataFinePeriodoW32@8",
     "sbElaboraDataFinePeriodo",
     "_sbElaboraDataFinePeriodoW32@8",
-    "sbControllaContrINAIL",
-    "_sbControllaContrINAILW32@8",
-    "sbSettaFlagTipoConguaglio",
-    "_sbSettaFlagTipoConguaglioW32@8",
-    "fnControllaFlagConguaglio",
-    "_fnControllaFlagConguaglioW32@8",
-    "fnGestioneTestata",
-    "_fnGestioneTestataW32@8",
     "sbDatiRicalcoloNoTaxArea",
     "_sbDatiRicalcoloNoTaxAreaW32@8",
     "sbCalcolaImponibileIRPEFNoTax",

@@ -52,6 +52,12 @@ KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
 // `messaggio` (a buffer of at least 256 bytes).
 KAL_ESPORTA_SUB int32_t fnAdeguaBustaPagaSUB_RilSalariW32(const char* busta, int32_t ditta,
                                                           char* messaggio);
+KAL_ESPORTA_SUB int32_t fnAzzeraConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbSettaFlagTipoConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaFlagConguaglio(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbControllaContrINAIL(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

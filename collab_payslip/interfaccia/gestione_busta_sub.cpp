@@ -15,6 +15,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
 #include "collab_payslip/interfaccia/controlli_causale_sub.hpp"
+#include "collab_payslip/interfaccia/cornice_esportazione_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_causale_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_detrazioni_sub.hpp"
@@ -56,20 +57,6 @@ void riportaRisultati(const CalcoloBustaSubContext* ctx, char* hostRecord) {
         std::memcpy(pds::posto(op, bho::BHO_IMPORTI_RIPORTATI, i),
                     ctx->totaliHost[ordineTotaliHost[i]], 7);
     *pds::posto(op, bho::BHO_TERZO_SEGNO_CONGUAGLIO) = ctx->flagHost3;
-}
-
-// The two-pointer frame: a context over the caller's record and rows, the set-up, the operation,
-// the rows back. A set-up that fails leaves the rows as they were and answers `seFallisce`.
-template <class Operazione>
-int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione) {
-    if (hostRecord == nullptr) return seFallisce;
-    auto ctx = std::make_unique<CalcoloBustaSubContext>();
-    char* tabella = fnTabellaRigheHostSub(ambiente);
-    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return seFallisce;
-    const int32_t esito = operazione(ctx.get());
-    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    return esito;
 }
 
 // The change of the company's archives an operation makes: the collaborators' folder of the
@@ -224,35 +211,6 @@ int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
 }
 
 namespace {
-
-// The frame of an operation that computes the open payslip again: the set-up, the year's
-// calculation data, the operation, the final completion (the data and the completion only with
-// `completa`), the rows back and, when `registraLog`, the log carried into the year's archive.
-// An operation that stopped gives the caller back its record and rows as they were: no payslip
-// computed in part reaches it.
-template <class Operazione>
-void conRicalcolo(void** ambiente, char* hostRecord, bool registraLog, Operazione operazione,
-                  bool completa = true) {
-    if (hostRecord == nullptr) return;
-    auto ctx = std::make_unique<CalcoloBustaSubContext>();
-    char* tabella = fnTabellaRigheHostSub(ambiente);
-    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    const std::vector<char> copia(hostRecord, hostRecord + host::DIMENSIONE);
-    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return;
-    const bool caricati =
-        !completa || fnCaricaDatiCalcoloSub(ctx.get(), pds::intero(ctx->busta, sb::SB_ANNO),
-                                            ctx->altriDati) == 0;
-    if (caricati) operazione(ctx.get());
-    if (!caricati || ctx->motivoRifiuto[0] != '\0') {
-        std::memcpy(hostRecord, copia.data(), copia.size());
-        return;
-    }
-    if (completa) sbRicalcoloFinaleBustaSub(ctx.get(), ctx->altriDati);
-    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    if (registraLog)
-        calclog::riporta_db_log(ctx->log, ctx->busta, 1, 0,
-                                pds::intero(ctx->ditta, pds::sub_ditte::DS_DITTA));
-}
 
 int32_t rigaArgomento(const char* hostRecord) {
     return hostRecord == nullptr ? -1 : flagArgomento(hostRecord);

@@ -129,6 +129,19 @@ int fnDomandaInailContrattoSub(const char* anagrafica, char* busta, const char* 
     return risposta;
 }
 
+namespace {
+
+// The INAIL question of the contract `contratto` for the payslip, the collaborator named from his
+// master.
+int domandaInail(const char* anagrafica, char* busta, const char* contratto, int quale) {
+    char nominativo[50];
+    std::memcpy(nominativo, pds::posto(anagrafica, sd::SD_COGNOME), 25);
+    std::memcpy(nominativo + 25, pds::posto(anagrafica, sd::SD_NOME), 25);
+    return fnDomandaInailContrattoSub(anagrafica, busta, nominativo, contratto, quale);
+}
+
+}  // namespace
+
 int fnCaricaContrattoBustaSub(CalcoloBustaSubContext* ctx, char* busta) {
     if (pds::lettera(busta, sb::SB_RICALCOLABILE) != 'S') return 0;
     isam::ArchivioAperto contratti("contratt", 'r', 'm');
@@ -185,13 +198,25 @@ int fnContrattoSelezionatoSub(CalcoloBustaSubContext* ctx, char* busta, const ch
     fnCaricaContrattoBustaSub(ctx, busta);
     // An adjustment payslip asks whether INAIL is computed all the same, unless it is the
     // deferred adjustment at the end of the collaboration.
-    if (pds::lettera(busta, sb::SB_CONGUAGLIO_RICHIESTO) == 'S') {
-        char nominativo[50];
-        std::memcpy(nominativo, pds::posto(anagrafica, sd::SD_COGNOME), 25);
-        std::memcpy(nominativo + 25, pds::posto(anagrafica, sd::SD_NOME), 25);
-        fnDomandaInailContrattoSub(anagrafica, busta, nominativo, c.data(), 0);
-    }
+    if (pds::lettera(busta, sb::SB_CONGUAGLIO_RICHIESTO) == 'S')
+        domandaInail(anagrafica, busta, c.data(), 0);
     return 0;
+}
+
+int fnDomandaInailContrattoBustaSub(const char* anagrafica, char* busta, int quale) {
+    std::vector<char> c;
+    {
+        isam::ArchivioAperto contratti("contratt", 'r', 'm');
+        if (!contratti) {
+            sbErroreSub(
+                fmt::format("Errore <{}> in apertura archivio: contratt", contratti.errore()));
+            return -2;
+        }
+        c = chiaveContratto(contratti, busta);
+        // A payslip without a contract of its own has no contract's INAIL choice to ask about.
+        if (leggiContratto(contratti, c) != 0) return -1;
+    }
+    return domandaInail(anagrafica, busta, c.data(), quale);
 }
 
 int fnCompensoDaContrattoSub(CalcoloBustaSubContext* /*ctx*/, char* busta) {

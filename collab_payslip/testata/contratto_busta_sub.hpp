@@ -23,6 +23,10 @@ int fnCompensoDaContrattoSub(CalcoloBustaSubContext* ctx, char* busta);
 // 'S' for yes, 'N' otherwise. Answers the message's answer, -1 when nothing was asked.
 int fnDomandaInailContrattoSub(const char* anagrafica, char* busta, const char* nominativo,
                                const char* contratto, int quale);
+// The same question on the payslip's own contract, read from "contratt": the question's answer,
+// -1 when nothing was asked (also when the payslip has no such contract), -2 when "contratt"
+// cannot be opened (told).
+int fnDomandaInailContrattoBustaSub(const char* anagrafica, char* busta, int quale);
 // Opens again the payslip's contract that the adjustment at the end of the collaboration closed
 // (its closed mark to 'N'). 0 done, also when the contract is not there or is in use elsewhere
 // (told: the user clears the mark by hand); -1 when "contratt" cannot be opened or rewritten.

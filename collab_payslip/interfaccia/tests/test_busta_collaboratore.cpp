@@ -4726,5 +4726,304 @@ TEST_F(BustaCollaboratore, VociATassazioneSeparataEDiTerziInseriteDallHost) {
     callbackHost = prima;
 }
 
+// The adjustment's results cleared from the December adjustment payslip (ConguaglioDiDicembre):
+// the year's tax due 6,192.18, the balance -155.82, the year's income for the surtaxes 31,953.60,
+// Lazio 764.05 and Rome 287.58 and, in the new-adjustment data, the year's taxable 31,953.60 and
+// gross tax 7,823.76 all go, with the 30 days of a deferred adjustment in the other data; the
+// month's own figures stay (2,662.80 taxable, 651.98 gross IRPEF, net 2,507.00).
+TEST_F(BustaCollaboratore, ConguaglioAzzerato) {
+    dicembreConConguaglio("6036.36");
+    ASSERT_EQ(chiama(), 0);
+    char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    char* d = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    ASSERT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), dec("31953.60"));
+    ASSERT_EQ(pds::dec(e, sc::SC_IMPOSTA_LORDA), dec("7823.76"));
+    pds::setIntero(d, pds::sub_abuste::SA_DIFFERITO_GIORNI, 30);
+    EXPECT_EQ(::fnAzzeraConguaglio(&puntatoreAmbiente_, record_.data()), 0);
+    for (const pds::Campo* c :
+         {&sb::SB_IRPEF_DOVUTA, &sb::SB_SALDO_CONGUAGLIO, &sb::SB_REDDITO_ADDIZIONALI,
+          &sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, &sb::SB_ADDIZIONALE_COMUNALE_DOVUTA,
+          &sb::SB_SALDO_ADDIZIONALE_REGIONALE, &sb::SB_SALDO_ADDIZIONALE_COMUNALE})
+        EXPECT_EQ(campo(*c), Dec{}) << c->nome;
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), Dec{});
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPOSTA_LORDA), Dec{});
+    EXPECT_EQ(pds::intero(d, pds::sub_abuste::SA_DIFFERITO_GIORNI), 0);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("2662.80"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("651.98"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2507"));
+}
+
+// The marks of the adjustment kind: every payslip is the engine's (1567 '1'); an adjustment
+// payslip of 2003-2006 takes its No Tax Area proration choice from the numeric sheet ('N' when
+// the sheet prorates the base part by days, 783 'S'; 'S' otherwise) unless it has one; one of
+// 2007 or later its minimum-deduction choice (the sheet's 1818) unless it has one, and no No Tax
+// choice; the others neither.
+TEST_F(BustaCollaboratore, MarcheDelTipoDiConguaglio) {
+    struct Caso {
+        char conguaglio;
+        int annoFiscale;
+        char noTaxPrima, minimaPrima, schedaGiorni, noTax, minima;
+    } casi[] = {
+        {'C', 2005, ' ', 'X', 'S', 'N', 'X'}, {'C', 2005, ' ', 'X', ' ', 'S', 'X'},
+        {'C', 2005, 'S', 'X', 'S', 'S', 'X'}, {'C', 2024, 'S', ' ', ' ', ' ', 'S'},
+        {'C', 2024, ' ', 'N', ' ', ' ', 'N'}, {'C', 2002, 'S', 'S', 'S', ' ', ' '},
+        {' ', 2024, 'S', 'S', 'S', ' ', ' '},
+    };
+    for (const Caso& c : casi) {
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setLettera(n.data(), ns::NS_NO_TAX_AREA_BASE_PER_GIORNI, c.schedaGiorni);
+        pds::setLettera(n.data(), ns::NS_DETRAZIONE_MINIMA, 'S');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        char* b = busta();
+        pds::setLettera(b, sb::SB_CONGUAGLIO, c.conguaglio);
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, c.annoFiscale);
+        pds::setLettera(b, sb::SB_RIPROPORZIONE_NO_TAX_AREA, c.noTaxPrima);
+        pds::setLettera(b, sb::SB_DETRAZIONE_MINIMA, c.minimaPrima);
+        pds::setLettera(b, sb::SB_REGISTRATA, ' ');
+        // The installation has only the deduction table of 2024: the set-up says so.
+        if (c.annoFiscale != 2024)
+            prompt_.atteso(GenereMessaggio::Avviso, "alcuna Tabella deduzioni, detrazioni");
+        ::sbSettaFlagTipoConguaglio(&puntatoreAmbiente_, record_.data());
+        EXPECT_TRUE(prompt_.esaurito());
+        const std::string caso = std::string(1, c.conguaglio) + std::to_string(c.annoFiscale) +
+                                 c.noTaxPrima + c.minimaPrima + c.schedaGiorni;
+        EXPECT_EQ(pds::lettera(b, sb::SB_REGISTRATA), '1') << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_RIPROPORZIONE_NO_TAX_AREA), c.noTax) << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_DETRAZIONE_MINIMA), c.minima) << caso;
+    }
+}
+
+// The adjustment kind checked on the director's December 2024 payslip (tax year 2024, the
+// sheet's minimum-deduction choice 'S'):
+// - asked on a payslip only processed: withdrawn (185 'N', no adjustment kind, no INAIL), 1;
+// - asked with the paid November payslip not yet on the numeric sheet: withdrawn, 2;
+// - asked with a later base payslip of December (number 1) processed and not paid: the payslip
+//   is the adjustment payslip, its marks set, 3; without it 0;
+// - not asked: the adjustment withdrawn and the marks of a plain payslip, 0.
+// The answers 1 and 2 leave the marks as they were; the host gets the adjustment kind back.
+TEST_F(BustaCollaboratore, TipoDiConguaglioControllato) {
+    dicembreConConguaglio("6036.36");
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setLettera(n.data(), ns::NS_DETRAZIONE_MINIMA, 'S');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    enum Altra { NESSUNA, NOVEMBRE_NON_AGGIORNATA, SUCCESSIVA_ELABORATA };
+    struct Caso {
+        char richiesto, stato;
+        Altra altra;
+        int esito;
+        char richiestoDopo, conguaglio, registrata, minima;
+    } casi[] = {
+        {'S', 'E', NESSUNA, 1, 'N', ' ', ' ', ' '},
+        {'S', 'P', NOVEMBRE_NON_AGGIORNATA, 2, 'N', ' ', ' ', ' '},
+        {'S', 'P', SUCCESSIVA_ELABORATA, 3, 'S', 'C', '1', 'S'},
+        {'S', 'P', NESSUNA, 0, 'S', 'C', '1', 'S'},
+        {'N', 'P', NESSUNA, 0, 'N', ' ', '1', ' '},
+    };
+    char* op = host::operazione(record_.data());
+    for (const Caso& c : casi) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        if (c.altra == NOVEMBRE_NON_AGGIORNATA) bustaPagataRegistrata(11, ' ');
+        if (c.altra == SUCCESSIVA_ELABORATA) {
+            pds::Record r = bustaPagata(12);
+            r.setIntero(sb::SB_NUMERO, 1);
+            r.setTesto(sb::SB_STATO_PAGAMENTO, "E");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        }
+        char* b = busta();
+        pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, c.richiesto);
+        pds::setLettera(b, sb::SB_STATO_PAGAMENTO, c.stato);
+        pds::setLettera(b, sb::SB_CONGUAGLIO, c.richiesto == 'S' ? ' ' : 'C');
+        pds::setLettera(b, sb::SB_PRESENZA_219, 'S');
+        pds::setIntero(b, sb::SB_ANNO_DETRAZIONI, 2024);
+        pds::setLettera(b, sb::SB_REGISTRATA, ' ');
+        pds::setLettera(b, sb::SB_DETRAZIONE_MINIMA, ' ');
+        pds::setDec(b, sb::SB_IRPEF_DOVUTA, dec("6192.18"));
+        *pds::posto(op, bho::BHO_BUFFER_1) = ' ';
+        *pds::posto(op, bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'X';
+        const int caso = static_cast<int>(&c - casi);
+        EXPECT_EQ(::fnControllaFlagConguaglio(&puntatoreAmbiente_, record_.data()), c.esito)
+            << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), c.richiestoDopo) << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), c.conguaglio) << caso;
+        EXPECT_EQ(*pds::posto(op, bho::BHO_SEGNO_CONGUAGLIO_FISCALE), c.conguaglio) << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_REGISTRATA), c.registrata) << caso;
+        EXPECT_EQ(pds::lettera(b, sb::SB_DETRAZIONE_MINIMA), c.minima) << caso;
+        // A withdrawn adjustment takes no INAIL and leaves no result.
+        const bool ritirato = c.conguaglio == ' ';
+        EXPECT_EQ(pds::lettera(b, sb::SB_PRESENZA_219), ritirato ? 'N' : 'S') << caso;
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), ritirato ? Dec{} : dec("6192.18")) << caso;
+    }
+}
+
+// The contract's INAIL question asked by the host (a contract that switches INAIL off): by the
+// host's argument 1 it tests the payslip's adjustment request (185), by 0 its end of
+// collaboration (1920). Asked, yes marks the payslip 'S' and no 'N'; the request is then set and
+// the payslip is the engine's (1567 '1'). Asked again with the request set, the question does
+// not come and the answer stays. Without the contracts' archive nothing changes (told).
+TEST_F(BustaCollaboratore, DomandaInailChiestaDallHost) {
+    contrattoCompleto(false, true);
+    richiesta();
+    char* b = busta();
+    struct Caso {
+        int argomento;
+        bool chiesta;
+        int risposta;
+        char inail;
+    } casi[] = {{1, true, 0, 'S'}, {1, false, 0, 'S'}, {0, true, 1, 'N'}};
+    for (const Caso& c : casi) {
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, c.argomento);
+        if (c.chiesta)
+            prompt_.atteso(GenereMessaggio::Domanda,
+                           "risulta disattivato il calcolo dei contributi", c.risposta);
+        ::sbControllaContrINAIL(&puntatoreAmbiente_, record_.data());
+        EXPECT_TRUE(prompt_.esaurito());
+        EXPECT_EQ(pds::lettera(b, sb::SB_PRESENZA_219), c.inail);
+        EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), 'S');
+        EXPECT_EQ(pds::lettera(b, sb::SB_REGISTRATA), '1');
+    }
+    std::error_code e;
+    for (const char* f : {"/contratt.dat", "/contratt.idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/sub/0001") + f, e);
+    pds::setLettera(b, sb::SB_CONGUAGLIO_RICHIESTO, ' ');
+    pds::setLettera(b, sb::SB_REGISTRATA, ' ');
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: contratt");
+    ::sbControllaContrINAIL(&puntatoreAmbiente_, record_.data());
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO), ' ');
+    EXPECT_EQ(pds::lettera(b, sb::SB_REGISTRATA), ' ');
+}
+
+// The header field 361 left: the adjustment result at 377, 1,234.56, at the year table's first
+// rate of 9.50 % is 117.2832 -> 117.28 at 1979; against 100.00 at 1986 the difference 17.28 goes
+// to 391; against 117.28 nothing does (391 keeps its 5.00). Any other field changes nothing.
+TEST_F(BustaCollaboratore, ContributoSulRisultatoDelConguaglio) {
+    {
+        isam::ArchivioAperto t("/usr/sub/base/tabe", 'u', 'a');
+        std::vector<char> r(static_cast<std::size_t>(t.lunghezzaRecord()), '\0');
+        ASSERT_EQ(t.leggiPrimo(r), 0);
+        pds::setDec(r.data(), st::ST_PERCENTUALI, dec("9.50"), 0);
+        ASSERT_EQ(t.riscrivi(r), 0);
+    }
+    struct Caso {
+        int campo;
+        const char *precedente, *dovuto, *differenza;
+    } casi[] = {
+        {361, "100", "117.28", "17.28"}, {361, "117.28", "117.28", "5"}, {360, "100", "0", "5"}};
+    for (const Caso& c : casi) {
+        char* b = busta();
+        pds::setDec(b, sb::SB_RISULTATO_CONGUAGLIO_377, dec("1234.56"));
+        pds::setDec(b, sb::SB_CONTRIBUTO_SU_RISULTATO_377, Dec{});
+        pds::setDec(b, sb::SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE, dec(c.precedente));
+        pds::setDec(b, sb::SB_RISULTATO_CONGUAGLIO_391, dec("5"));
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, c.campo);
+        EXPECT_EQ(::fnGestioneDopoCase(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(campo(sb::SB_CONTRIBUTO_SU_RISULTATO_377), dec(c.dovuto)) << c.precedente;
+        EXPECT_EQ(campo(sb::SB_RISULTATO_CONGUAGLIO_391), dec(c.differenza)) << c.precedente;
+    }
+}
+
+// The header changed on the director's open March payslip (NuovaBustaCalcolataFinoAlNetto): the
+// fee raised to 4,000.00 computes the payslip again: contributions 4,000.00 x 11.24 % = 449.60,
+// taxable 3,550.40, IRPEF 2,333.33 x 23 % = 536.6659 + 1,217.07 x 35 % = 425.9745 -> 962.64, less
+// March's work deduction 103.22 = 859.42; net 4,000.00 - 449.60 - 859.42 = 2,690.98 -> 2,691.00
+// (difference 0.02), 5,210,503 lire. A payslip already carried onto the numeric sheet keeps its
+// figures.
+TEST_F(BustaCollaboratore, TestataCambiataRicalcolaLaBusta) {
+    ASSERT_EQ(chiama(), 0);
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    const std::vector<Dec> prima = cifreBusta(busta());
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "S");
+    EXPECT_EQ(::fnGestioneTestata(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(cifreBusta(busta()), prima);
+    pds::setTesto(busta(), sb::SB_AGGIORNATA, "N");
+    EXPECT_EQ(::fnGestioneTestata(&puntatoreAmbiente_, record_.data()), 0);
+    const std::vector<Dec> attese = {dec("4000"),    dec("4000"),   dec("449.60"), dec("899.20"),
+                                     dec("3550.40"), dec("962.64"), dec("103.22"), dec("859.42"),
+                                     dec("2691"),    dec("0.02"),   dec("5210503")};
+    EXPECT_EQ(cifreBusta(busta()), attese);
+}
+
+// The adjustment given up on the director's March payslip with the host's answer 'S': the
+// municipal advance's row is taken afresh. His 2023 municipal advance is withheld from March in
+// nine instalments of 20.00 (180.00): a "COMACC" row of March's 20.00 comes in place of a stale
+// one of 35.00; with another answer the rows stay as they were.
+TEST_F(BustaCollaboratore, ConguaglioToltoAccontoComunaleRipreso) {
+    namespace dd = pds::dipd;
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(303, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record a(dd::tracciato);
+    a.setIntero(dd::DD_ANNO, 2024);
+    a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+    a.setIntero(dd::DD_ACCONTO_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_ACCONTO_NUMERO_RATE, 9);
+    a.setDec(dd::DD_ACCONTO_RATA, dec("20"));
+    a.setDec(dd::DD_ACCONTO_RESIDUO, dec("180"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    for (const char risposta : {' ', 'S'}) {
+        char* r = righe_.data();
+        std::memset(r, 0, DIMENSIONE_RIGA);
+        scriviParola(r, rcb::RCB_CODICE, 303);
+        pds::setLettera(r, rcb::RCB_TIPO, 'C');
+        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "COMACC");
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, dec("35"));
+        pds::setLettera(busta(), sb::SB_CONGUAGLIO_RICHIESTO, 'N');
+        *pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1) = risposta;
+        EXPECT_EQ(::fnControllaFlagConguaglio(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(pds::host_busta::leggiParola(r, rcb::RCB_CODICE), 303) << risposta;
+        EXPECT_EQ(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE), "COMACC") << risposta;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO), dec(risposta == 'S' ? "20" : "35"))
+            << risposta;
+        EXPECT_EQ(pds::host_busta::leggiParola(r + DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    }
+}
+
+// The 730 second advance of income tax withheld in November, 250.00, on the director's November
+// payslip: March's figures but for the 30 days of the work deduction, 1,215.33 / 365 x 30 =
+// 99.89, net IRPEF 651.98 - 99.89 = 552.09, net 3,000.00 - 337.20 - 552.09 - 250.00 = 1,860.71 ->
+// 1,861.00. The header changed after the advance changed in the collaborator's other data: the
+// advance's row is taken afresh, 300.00 (net 1,810.71 -> 1,811.00), or goes when nothing is due
+// (2,110.71 -> 2,111.00).
+TEST_F(Assistenza730, TestataCambiataRiprendeLAccontoDelMese) {
+    prova::definizioneVoceNetto(805, "SECONDO ACCONTO IRPEF 730", "IRPAC2", "-");
+    const auto acconto = [](const char* dovuto) {
+        namespace dd = pds::dipd;
+        testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+        pds::Record a(dd::tracciato);
+        a.setIntero(dd::DD_ANNO, 2024);
+        a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+        a.setDec(a7::A7_IRPAC2_DOVUTO, dec(dovuto));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    };
+    acconto("250");
+    richiesta();
+    periodo2024(11, 30, 27, sb::SB_DETRAZIONE_NOVEMBRE);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("99.89"));
+    EXPECT_EQ(importo("IRPAC2"), dec("-250"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1861"));
+    scriviParola(record_.data(), bh::BH_MODO, 1);
+    struct Caso {
+        const char *dovuto, *riga, *netto;
+    } casi[] = {{"300", "-300", "1811"}, {"0", "0", "2111"}};
+    for (const Caso& c : casi) {
+        acconto(c.dovuto);
+        EXPECT_EQ(::fnGestioneTestata(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(importo("IRPAC2"), dec(c.riga)) << c.dovuto;
+        EXPECT_EQ(riga("IRPAC2", '-') != nullptr, c.riga != std::string_view("0")) << c.dovuto;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.dovuto;
+    }
+}
+
 }  // namespace
 }  // namespace kal::collab

@@ -516,6 +516,13 @@ inline constexpr Campo SB_RITENUTE_REDDITI_DIVERSI{"SB_RITENUTE_REDDITI_DIVERSI"
 // Two adjustment results of the payslip, cleared with the adjustment.
 inline constexpr Campo SB_RISULTATO_CONGUAGLIO_377{"SB_RISULTATO_CONGUAGLIO_377", 377, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_RISULTATO_CONGUAGLIO_391{"SB_RISULTATO_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
+// The contribution due on the adjustment result at 377 at the year table's first rate, worked
+// out when the host's field is left, and the amount it is set against (the difference goes to
+// 391).
+inline constexpr Campo SB_CONTRIBUTO_SU_RISULTATO_377{"SB_CONTRIBUTO_SU_RISULTATO_377", 1979, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE{
+    "SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE", 1986, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_RISPOSTA_ADDIZIONALE_COMUNALE,
@@ -725,7 +732,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_REDDITI_DIVERSI,
                                   SB_RITENUTE_REDDITI_DIVERSI,
                                   SB_RISULTATO_CONGUAGLIO_377,
-                                  SB_RISULTATO_CONGUAGLIO_391};
+                                  SB_RISULTATO_CONGUAGLIO_391,
+                                  SB_CONTRIBUTO_SU_RISULTATO_377,
+                                  SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
