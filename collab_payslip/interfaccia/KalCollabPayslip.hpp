@@ -46,6 +46,15 @@ KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char
 KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
     const char* numerica, const char* anagrafica, const char* ditta, const char* busta,
     int32_t giorniAnno, int32_t conRapportiPrecedenti, int32_t secondoConteggio);
+KAL_ESPORTA_SUB void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImponibileIRPEFNoTax(const char* busta, const char* anagrafica,
+                                                   const char* altriDati,
+                                                   const char* datiConguaglio,
+                                                   char* testoImponibile, char* testoReddito,
+                                                   int32_t conImponibile);
 
 namespace kal::collab {
 
