@@ -3956,6 +3956,45 @@ TEST_F(FinestreNoTax2006, NoTaxFamilyDellaFinestraNellaBusta) {
     }
 }
 
+// February saved and not yet on the numeric sheet, which carries January only (taxable 1,184.89,
+// No Tax Area 330.74, No Tax Family 417.70): February's No Tax Area 3,894.23 / 365 = 10.66912 x 28
+// = 298.74, its No Tax Family (5,012.37 - 417.70) / 11 = 417.70, taxable 1,933.33 - 298.74 -
+// 417.70 = 1,216.89. The projection takes February from its stored payslip and items: 1,216.89 +
+// 298.74 + 417.70 = 1,933.33, so the year's income and the window's figures are those above.
+TEST_F(FinestreNoTax2006, RedditoDellAnnoConUnaBustaNonAncoraSullaScheda) {
+    namespace rn = pds::ricalcolo_notax;
+    cambiaDel2006([](char*, char* n, char*) {
+        pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec("1184.89"));
+        pds::setDec(n, ns::NS_NO_TAX_AREA, dec("330.74"));
+        pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec("417.70"));
+        pds::setTesto(n, ns::NS_MESI_AGGIORNATI, "X");
+    });
+    char* b = busta();
+    pds::setIntero(b, sb::SB_MESE, 2);
+    for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+        pds::setData(b, *d, core::numeroGiorno(2006, 2, 27));
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2006, 2, 1));
+    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2006, 2, 28));
+    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+    pds::setTesto(b, sb::SB_DETRAZIONE_FEBBRAIO, "X");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("NOTAX "), dec("-298.74"));
+    EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("1216.89"));
+    ASSERT_EQ(salva(), -1);
+
+    marzo(2006);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+    EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+    chiediReddito(1);
+    ::sbDatiRicalcoloNoTaxArea(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("24499.99"));
+    EXPECT_EQ(cifra(rn::RN_NUMERATORE), dec("9000.01"));
+    EXPECT_EQ(cifra(rn::RN_PERCENTUALE), dec("34.6154"));
+    EXPECT_EQ(cifra(rn::RN_DEDUZIONE), dec("2596.16"));
+}
+
 // The income and the taxable income of the No Tax computation the host shows, through the
 // export: up to 2006 the payslip's income (24,499.99), else the master's (20,000.00), or the
 // adjustment's (22,900.00) on the adjustment payslip; from 2007 nothing without deductions, and
