@@ -70,6 +70,15 @@ std::string descrizione(const char* riga) {
     return fine == std::string::npos ? std::string() : d.substr(0, fine + 1);
 }
 
+// A No Tax item whose amount the payslip keeps as entered ('M': typed by hand, or confirmed in
+// the host's No Tax window): the amount is the item's, so it stays like the items above.
+bool noTaxManuale(const char* busta, const char* r) {
+    return (personalizzazioneInizia(r, "NOTAX") &&
+            pds::lettera(busta, sb::SB_MARCA_NO_TAX_AREA) == 'M') ||
+           (personalizzazioneE(r, "FNOTAX") &&
+            pds::lettera(busta, sb::SB_MARCA_NO_TAX_FAMILY) == 'M');
+}
+
 bool valorizzabile(const char* r) {
     return pds::lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) == '0' &&
            pds::lettera(r, rcb::RCB_TIPO) == 'C';
@@ -143,7 +152,7 @@ void lordoEAssoggettamento(CalcoloBustaSubContext* ctx, int n, char* altriDati) 
         sbSommaLog(ctx, SEZIONE_LORDO, "", ctx->busta, sb::SB_TOTALE_LORDO, importoRiga(r),
                    descrizione(r));
     if (concorso == '2') {
-        bool conserva = false;
+        bool conserva = noTaxManuale(ctx->busta, r);
         for (std::string_view c : conservati)
             conserva = conserva || personalizzazioneE(r, c);
         if (!conserva) {

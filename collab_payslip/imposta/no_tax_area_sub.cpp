@@ -1,5 +1,7 @@
 #include "collab_payslip/imposta/no_tax_area_sub.hpp"
 
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,11 +12,15 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/reddito_no_tax_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
@@ -27,6 +33,7 @@ namespace {
 
 using core::Dec;
 namespace sb = pds::sub_buste;
+namespace sbl = pds::sub_buste_lavoro;
 namespace sc = pds::sub_dati_conguaglio;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
@@ -57,6 +64,15 @@ int leggiScheda(const char* busta, std::vector<char>& scheda) {
     return labor::files::fnLAVAccessoNumericaDipendentiW32(
         scheda.data(), pds::intero(busta, sb::SB_ANNO), pds::intero(busta, sb::SB_COLLABORATORE), 1,
         1);
+}
+
+// The deduction table of the payslip's tax year, in the payslip's currency unless it is already on
+// the numeric sheet: true read.
+bool leggiTabella(const char* busta, std::vector<char>& tabella) {
+    tabella.assign(static_cast<std::size_t>(dz::tracciato.lunghezza), '\0');
+    return labor::svc4::LeggiArchivioLire_Euro(
+               fnAnnoDetrazioniNoTaxSub(busta), 0, CODICE_DETRAZ_I, "/usr/base/detraz",
+               tabella.data(), pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) >= 1;
 }
 
 // An amount of the year for the days given: amount / 365 x days, rounded to the currency (the
@@ -136,6 +152,31 @@ void impostaRiga(CalcoloBustaSubContext* ctx, int riga, Dec x) {
     pds::setLettera(ctx->busta, sb::SB_MARCA_NO_TAX_AREA, 'S');
 }
 
+// The kind of income as the window names it.
+const char* testoTipoReddito(char tipo) {
+    switch (tipo) {
+        case 'D':
+            return "Dipendenti";
+        case 'P':
+            return "Pensionati";
+        case 'A':
+            return "Autonomi  ";
+        default:
+            return "          ";
+    }
+}
+
+void dato(CalcoloBustaSubContext* ctx, int tipo, Dec valore) {
+    char campo[7];
+    valore.salva(campo, sizeof campo);
+    sbImpostaDatoNoTaxSub(ctx, campo, tipo);
+}
+void dato(CalcoloBustaSubContext* ctx, int tipo, int giorni) {
+    char campo[2];
+    core::salvaInt16(campo, static_cast<int16_t>(giorni));
+    sbImpostaDatoNoTaxSub(ctx, campo, tipo);
+}
+
 }  // namespace
 
 int fnChiediGiorniNoTaxAreaSub(CalcoloBustaSubContext* ctx, const char* busta) {
@@ -167,11 +208,8 @@ int fnDeduzioneNoTaxAreaAnnuaSub(CalcoloBustaSubContext* ctx, char* busta) {
     }
     const int giorni = fnChiediGiorniNoTaxAreaSub(ctx, busta);
     if (giorni < 0) return 1;
-    std::vector<char> tabella(dz::tracciato.lunghezza, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            fnAnnoDetrazioniNoTaxSub(busta), 0, CODICE_DETRAZ_I, "/usr/base/detraz", tabella.data(),
-            pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' ? 0 : 1) < 1)
-        return 1;
+    std::vector<char> tabella;
+    if (!leggiTabella(busta, tabella)) return 1;
     const char* t = tabella.data();
     const Dec baseAnno = val(t, dz::DZ_NOTAX_BASE);
     const Dec redditoAnno = quotaTipoReddito(t, pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA));
@@ -321,6 +359,62 @@ int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* e, i
     pds::setDec(e, sc::SC_DEDUZIONE_NO_TAX_AREA, deduzione);
     sbDeduciImponibileConguaglioNoTaxSub(ctx, e, deduzione, "Deduzione No Tax Area");
     return 0;
+}
+
+void sbImpostaDatoNoTaxSub(CalcoloBustaSubContext* ctx, const char* valore, int tipo) {
+    namespace rn = pds::ricalcolo_notax;
+    if (tipo < 1 || tipo > static_cast<int>(std::size(rn::campi))) return;
+    const pds::Campo& campo = rn::campi[tipo - 1];
+    std::memcpy(pds::posto(ctx->recordScambio, campo), valore, campo.lunghezza);
+}
+
+bool sbDatiRicalcoloNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, int conReddito) {
+    std::vector<char> tabella, scheda;
+    if (!leggiTabella(busta, tabella) || leggiScheda(busta, scheda) != 0) return true;
+    const char* t = tabella.data();
+    const char* s = scheda.data();
+    const int giorniScheda = pds::intero(s, ns::NS_GIORNI_DETRAZIONE);
+    const int giorni =
+        giorniScheda != 0 ? giorniScheda : pds::intero(busta, sb::SB_GIORNI_DETRAZIONE_ANNO);
+    if (conReddito != 0) {
+        Dec proiettato;
+        if (!fnRedditoProiettatoNoTaxSub(ctx, busta, proiettato, s)) return false;
+        pds::setDec(busta, sb::SB_REDDITO_DETRAZIONI,
+                    proiettato + val(ctx->anagrafica, sd::SD_ALTRI_REDDITI));
+    }
+    const Dec reddito = val(busta, sb::SB_REDDITO_DETRAZIONI);
+    const Dec riferimento = val(t, dz::DZ_NOTAX_TETTO);
+    // The base goes by the days when the payslip asks it, or, without its own mark, the sheet.
+    const char marca = pds::lettera(busta, sb::SB_NO_TAX_AREA_BASE_PER_GIORNI);
+    const char perGiorniBase =
+        vuoto(marca) ? pds::lettera(s, ns::NS_NO_TAX_AREA_BASE_PER_GIORNI) : marca;
+    Dec base = val(t, dz::DZ_NOTAX_BASE);
+    if (giorni < GIORNI_ANNO && perGiorniBase == 'N') base = perGiorni(base, giorni);
+    const char tipo = pds::lettera(busta, sb::SB_DETRAZIONI_ANAGRAFICA);
+    const Dec quota = perGiorni(quotaTipoReddito(t, tipo), giorni);
+    const Dec percentuale = percentualeNoTax(riferimento, base + quota, reddito);
+    const Dec deduzione = percento(base + quota, percentuale);
+    const Dec parteReddito = percento(quota, percentuale);
+
+    dato(ctx, 1, riferimento);
+    dato(ctx, 2, base);
+    sbImpostaDatoNoTaxSub(ctx, testoTipoReddito(tipo), 3);
+    dato(ctx, 4, quota);
+    dato(ctx, 5, riferimento + base + quota - reddito);
+    dato(ctx, 6, Dec::daIntero(100));
+    dato(ctx, 7, percentuale);
+    dato(ctx, 8, base + quota);
+    dato(ctx, 9, deduzione);
+    dato(ctx, 10, giorni);
+    dato(ctx, 11, val(ctx->anagrafica, sd::SD_REDDITO_DETRAZIONI));
+    dato(ctx, 12, val(s, ns::NS_NO_TAX_AREA_PERCENTUALE));
+    dato(ctx, 13, base + quota);
+    dato(ctx, 14, val(s, ns::NS_NO_TAX_AREA_DEDUZIONE));
+    pds::setDec(busta, sbl::SBL_NO_TAX_AREA_PERCENTUALE_FINESTRA, percentuale);
+    pds::setDec(busta, sbl::SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA, deduzione);
+    pds::setDec(busta, sb::SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA, parteReddito);
+    pds::setDec(busta, sb::SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA, deduzione - parteReddito);
+    return true;
 }
 
 }  // namespace kal::collab

@@ -36,4 +36,17 @@ int sbValorizzaCausaleNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta);
 int fnDeduzioneNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, char* datiConguaglio,
                             int giorni, int riservato);
 
+// A figure of the host's No Tax Area window stored by its kind (1-14) into the context's exchange
+// record from `valore` (the field's length of it); any other kind is ignored.
+void sbImpostaDatoNoTaxSub(CalcoloBustaSubContext* ctx, const char* valore, int tipo);
+
+// The host's No Tax Area window of the payslip, into the context's exchange record: the year's
+// table figures by the days (the numeric sheet's when it fixes them, else the payslip's), the
+// kind of income, the share of the reference income the income leaves and the deduction, beside
+// the master's and the sheet's figures; the percentage, the deduction and its two parts also into
+// the payslip's window fields. With `conReddito` the payslip's income is first projected again for
+// the year, with the master's other income. Nothing is filled without the year's table or the
+// numeric sheet. False when the projection cannot be made (the payslip refused).
+bool sbDatiRicalcoloNoTaxAreaSub(CalcoloBustaSubContext* ctx, char* busta, int conReddito);
+
 }  // namespace kal::collab

@@ -1,6 +1,7 @@
 #include "collab_payslip/imposta/no_tax_family_sub.hpp"
 
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +14,14 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/reddito_no_tax_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
+#include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
+#include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
@@ -34,6 +38,8 @@ namespace {
 using core::Dec;
 namespace sb = pds::sub_buste;
 namespace sc = pds::sub_dati_conguaglio;
+namespace sbl = pds::sub_buste_lavoro;
+namespace rf = pds::ricalcolo_notax_family;
 namespace sd = pds::sub_dip;
 namespace ns = pds::sub_numerica;
 namespace dz = pds::detraz;
@@ -72,8 +78,29 @@ constexpr Insieme INSIEME_SCHEDA = {
     &ns::NS_NO_TAX_FAMILY_FIGLI_SOGLIA,   &ns::NS_NO_TAX_FAMILY_FIGLIO_IN_LUOGO,
     &ns::NS_NO_TAX_FAMILY_FIGLI_DISABILI, &ns::NS_NO_TAX_FAMILY_ALTRI};
 
+// The host's window works the year's set out again on the payslip's work fields.
+constexpr Insieme INSIEME_BUSTA = {&sbl::SBL_NO_TAX_FAMILY_PERCENTUALE_FINESTRA,
+                                   &sbl::SBL_NO_TAX_FAMILY_TOTALE_FINESTRA,
+                                   &sbl::SBL_CONIUGE_RICALCOLATA,
+                                   &sbl::SBL_FIGLI_RICALCOLATA,
+                                   &sbl::SBL_NO_TAX_FAMILY_FIGLI_SOGLIA_FINESTRA,
+                                   &sbl::SBL_FIGLIO_IN_LUOGO_RICALCOLATA,
+                                   &sbl::SBL_NO_TAX_FAMILY_FIGLI_DISABILI_FINESTRA,
+                                   &sbl::SBL_ALTRI_RICALCOLATA};
+
 const Insieme& insieme(InsiemeNoTaxFamilySub i) {
-    return i == InsiemeNoTaxFamilySub::Conguaglio ? INSIEME_CONGUAGLIO : INSIEME_ANNO;
+    switch (i) {
+        case InsiemeNoTaxFamilySub::Conguaglio:
+            return INSIEME_CONGUAGLIO;
+        case InsiemeNoTaxFamilySub::Busta:
+            return INSIEME_BUSTA;
+        default:
+            return INSIEME_ANNO;
+    }
+}
+// The record that holds a set: the payslip for the window's, else the new-adjustment record.
+char* recordInsieme(CalcoloBustaSubContext* ctx, InsiemeNoTaxFamilySub i) {
+    return i == InsiemeNoTaxFamilySub::Busta ? ctx->busta : ctx->datiConguaglio;
 }
 
 Dec val(const char* r, const pds::Campo& c) {
@@ -290,19 +317,21 @@ int fnCalcolaNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* anagrafica,
                 : arrotondato(Dec::dividi(annuo, Dec::daIntero(MESI)) * Dec::daIntero(mesiInLuogo));
     }
     const Insieme& s = insieme(destinazione);
+    char* record = recordInsieme(ctx, destinazione);
     Dec totale;
     for (int v = CONIUGE; v < VOCI; ++v) {
-        pds::setDec(ctx->datiConguaglio, *s[v], importi[v]);
+        pds::setDec(record, *s[v], importi[v]);
         totale += importi[v];
     }
-    pds::setDec(ctx->datiConguaglio, *s[TOTALE], totale);
+    pds::setDec(record, *s[TOTALE], totale);
     return 0;
 }
 
 void sbRiproporzionaNoTaxFamilySub(CalcoloBustaSubContext* /*ctx*/, char* record, Dec c,
                                    InsiemeNoTaxFamilySub destinazione) {
     const Insieme& s = insieme(destinazione);
-    const bool anno = destinazione == InsiemeNoTaxFamilySub::Anno;
+    // The year's set and the window's take the coefficient on each amount.
+    const bool anno = destinazione != InsiemeNoTaxFamilySub::Conguaglio;
     if (c.segno() <= 0) {
         pds::setDec(record, *s[COEFFICIENTE], Dec{});
         pds::setDec(record, *s[TOTALE], Dec{});
@@ -471,6 +500,58 @@ int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* e, int /*riser
         deduzione = limite;
     pds::setDec(e, sc::SC_NO_TAX_FAMILY_TOTALE, deduzione);
     sbDeduciImponibileConguaglioNoTaxSub(ctx, e, deduzione, TESTO_CONGUAGLIO);
+    return 0;
+}
+
+void sbCopiaInsiemeNoTaxFamilySub(CalcoloBustaSubContext* ctx, InsiemeNoTaxFamilySub da,
+                                  InsiemeNoTaxFamilySub a) {
+    const char* origine = recordInsieme(ctx, da);
+    char* destinazione = recordInsieme(ctx, a);
+    for (int v = 0; v < VOCI; ++v)
+        pds::setDec(destinazione, *insieme(a)[v], val(origine, *insieme(da)[v]));
+}
+
+void sbSlotScambioNoTaxFamilySub(CalcoloBustaSubContext* ctx, int slot, Dec valore) {
+    if (slot < 1 || slot > static_cast<int>(std::size(rf::campi))) return;
+    pds::setDec(ctx->recordScambio, rf::campi[slot - 1], valore);
+}
+
+int fnRicalcoloNoTaxFamilySub(CalcoloBustaSubContext* ctx, int conReddito) {
+    char* b = ctx->busta;
+    const int annoDetrazioni = fnAnnoDetrazioniNoTaxSub(b);
+    if (annoDetrazioni < PRIMO_ANNO_NO_TAX_FAMILY || annoDetrazioni > ULTIMO_ANNO_NO_TAX_FAMILY)
+        return 1;
+    std::vector<char> anagrafica, tabella, scheda;
+    if (!leggiAnagrafica(anno(b), collaboratore(b), anagrafica) || !leggiTabella(b, tabella) ||
+        !leggiScheda(anno(b), collaboratore(b), scheda) ||
+        fnCalcolaNoTaxFamilySub(ctx, anagrafica.data(), InsiemeNoTaxFamilySub::Busta) != 0)
+        return 1;
+    const Dec totale = val(b, *INSIEME_BUSTA[TOTALE]);
+    if (totale.zero()) return 1;
+    // The income base of the reproportioning is the table's one, as for the month's set.
+    const Dec base = val(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
+    sbSlotScambioNoTaxFamilySub(ctx, 1, base);
+    for (int v = CONIUGE; v < VOCI; ++v)
+        sbSlotScambioNoTaxFamilySub(ctx, 2 + v - CONIUGE, val(b, *INSIEME_BUSTA[v]));
+    if (conReddito != 0) {
+        Dec proiettato;
+        if (!fnRedditoProiettatoNoTaxSub(ctx, b, proiettato, scheda.data())) return 1;
+        pds::setDec(b, sb::SB_REDDITO_DETRAZIONI,
+                    proiettato + val(anagrafica.data(), sd::SD_ALTRI_REDDITI));
+    }
+    const Dec reddito = val(b, sb::SB_REDDITO_DETRAZIONI);
+    sbSlotScambioNoTaxFamilySub(ctx, 9, reddito);
+    const Dec numeratore = base + totale - reddito;
+    sbSlotScambioNoTaxFamilySub(ctx, 10, numeratore);
+    sbSlotScambioNoTaxFamilySub(ctx, 11, Dec::daIntero(100));
+    sbRiproporzionaNoTaxFamilySub(ctx, b, coefficiente(base, numeratore),
+                                  InsiemeNoTaxFamilySub::Busta);
+    sbSlotScambioNoTaxFamilySub(ctx, 12, val(b, *INSIEME_BUSTA[COEFFICIENTE]));
+    sbSlotScambioNoTaxFamilySub(ctx, 13, totale);
+    sbSlotScambioNoTaxFamilySub(ctx, 14, val(b, *INSIEME_BUSTA[TOTALE]));
+    sbSlotScambioNoTaxFamilySub(ctx, 15, val(anagrafica.data(), sd::SD_REDDITO_DETRAZIONI));
+    sbSlotScambioNoTaxFamilySub(ctx, 16, val(scheda.data(), ns::NS_NO_TAX_FAMILY_PERCENTUALE));
+    sbSlotScambioNoTaxFamilySub(ctx, 17, val(scheda.data(), ns::NS_NO_TAX_FAMILY_TOTALE));
     return 0;
 }
 

@@ -11,8 +11,9 @@ namespace kal::collab {
 struct CalcoloBustaSubContext;
 
 // Where a set of figures (coefficient, total and the six amounts) goes: the year's deduction or
-// the year-end adjustment's, both in the new-adjustment record.
-enum class InsiemeNoTaxFamilySub { Anno = 0, Conguaglio = 2 };
+// the year-end adjustment's, both in the new-adjustment record, or the year's deduction worked out
+// again for the host's window, in the payslip's work fields.
+enum class InsiemeNoTaxFamilySub { Anno = 0, Busta = 1, Conguaglio = 2 };
 
 // The spouse's amount into `importo`: nothing unless the master marks the spouse dependent and the
 // buffer counts a month; the table's amount for twelve months, else its twelfth rounded times the
@@ -32,9 +33,9 @@ char fnImportoFamiliareNoTaxFamily(const char* familiari, const char* tabella, i
 int fnCalcolaNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* anagrafica,
                             InsiemeNoTaxFamilySub insieme);
 // The coefficient `c` applied to the set in `record`: not positive clears coefficient and total
-// (and the amounts of the year's set); from 1 up the coefficient is 100 and the amounts stay; in
-// between the coefficient is c x 100 cut at two decimals and the year's set takes it on each
-// amount (the total their sum), the adjustment's on its total.
+// (and the amounts of the year's and the window's sets); from 1 up the coefficient is 100 and the
+// amounts stay; in between the coefficient is c x 100 cut at two decimals and the year's and the
+// window's sets take it on each amount (the total their sum), the adjustment's on its total.
 void sbRiproporzionaNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* record, core::Dec c,
                                    InsiemeNoTaxFamilySub insieme);
 // The year's set: the numeric sheet's figures when it holds a total, else worked out and
@@ -67,5 +68,20 @@ int sbRigaNoTaxFamilySub(CalcoloBustaSubContext* ctx);
 // due); 1 when the master, the dependants or the year's table cannot be read, which refuses the
 // payslip.
 int fnConguaglioNoTaxFamilySub(CalcoloBustaSubContext* ctx, char* datiConguaglio, int riservato);
+
+// The eight figures of set `da` copied into set `a`.
+void sbCopiaInsiemeNoTaxFamilySub(CalcoloBustaSubContext* ctx, InsiemeNoTaxFamilySub da,
+                                  InsiemeNoTaxFamilySub a);
+// A figure of the host's No Tax Family window into its slot (1-17) of the context's exchange
+// record; any other slot is ignored.
+void sbSlotScambioNoTaxFamilySub(CalcoloBustaSubContext* ctx, int slot, core::Dec valore);
+// The host's No Tax Family window of a payslip of 2005 or 2006, into the context's exchange record:
+// the year's set worked out again on the payslip's work fields from the collaborator's master and
+// dependants of the payslip year, its amounts by the table, the income (projected again for the
+// year with `conReddito`), the reproportioning on it and the totals before and after, beside the
+// master's and the numeric sheet's figures. 0 filled; 1 when there is nothing to show (another
+// year, no family deductions, a zero set) or the master, the numeric sheet, the dependants or the
+// table cannot be read, or the projection cannot be made (the payslip refused).
+int fnRicalcoloNoTaxFamilySub(CalcoloBustaSubContext* ctx, int conReddito);
 
 }  // namespace kal::collab

@@ -68,10 +68,9 @@ int sbSommaRedditoBusteSub(char* busta, void* dati) {
     return BUSTA_CONTATA;
 }
 
-// The fees the collaborator's contracts still plan for the year: from the payslip's month, or,
-// for the payslip's own contract, from the month after the end of its period, the month's fee of
-// every month the contract pays. False when "contratt" cannot be opened (told).
-bool compensiDaContratti(const char* busta, Dec& totale) {
+}  // namespace
+
+bool fnCompensiContrattiFuturiSub(const char* busta, Dec& totale) {
     isam::ArchivioAperto contratti("contratt", 'r', 'm');
     if (!contratti) {
         sbErroreSub(fmt::format("Errore <{}> in apertura archivio: contratt", contratti.errore()));
@@ -100,8 +99,6 @@ bool compensiDaContratti(const char* busta, Dec& totale) {
     }
     return true;
 }
-
-}  // namespace
 
 bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* anagrafica,
                                      const char* numerica, Dec& reddito, Dec& reddito3) {
@@ -136,7 +133,7 @@ bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* an
     }
     if (pds::intero(b, sb::SB_NUMERO_CONTRATTO) != 0) {
         Dec futuri;
-        if (!compensiDaContratti(b, futuri)) {
+        if (!fnCompensiContrattiFuturiSub(b, futuri)) {
             reddito = a.segno() < 0 ? Dec{} : a;
             reddito3 = b3;
             return true;

@@ -19,4 +19,10 @@ struct CalcoloBustaSubContext;
 bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* anagrafica,
                                      const char* numerica, core::Dec& reddito, core::Dec& reddito3);
 
+// The fees the collaborator's contracts of the payslip's contract year still plan for the year:
+// from the payslip's month, or, for the payslip's own contract, from the month after the end of
+// its period, the month's fee of every month the contract pays; a closed contract plans nothing.
+// Added into `totale`; false when "contratt" cannot be opened (told), `totale` then as it was.
+bool fnCompensiContrattiFuturiSub(const char* busta, core::Dec& totale);
+
 }  // namespace kal::collab

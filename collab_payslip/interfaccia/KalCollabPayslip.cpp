@@ -156,6 +156,27 @@ int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneTestata(ambiente, hostRecord);
 }
 
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::collab::sbDatiRicalcoloNoTaxArea(ambiente, hostRecord);
+}
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::collab::sbDatiRicalcoloNoTaxFamily(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaBustaNoTaxArea(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::collab::sbRicalcolaBustaNoTaxFamily(ambiente, hostRecord);
+}
+// The income (into the second text) and the taxable income (into the first) of the No Tax
+// computation, from the payslip, the master and the payslip's other data and adjustment records.
+void sbCalcolaImponibileIRPEFNoTax(const char* busta, const char* anagrafica, const char* altriDati,
+                                   const char* datiConguaglio, char* testoImponibile,
+                                   char* testoReddito, int32_t conImponibile) {
+    kal::collab::sbCalcolaImponibileIRPEFNoTaxEsportataSub(
+        busta, anagrafica, altriDati, datiConguaglio, testoImponibile, testoReddito, conImponibile);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -234,6 +255,16 @@ const VoceEsportazione esportazioni[] = {
     {"_fnGestioneDopoCaseW32@8", voce(&::fnGestioneDopoCase)},
     {"fnGestioneTestata", voce(&::fnGestioneTestata)},
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
+    {"sbDatiRicalcoloNoTaxArea", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"_sbDatiRicalcoloNoTaxAreaW32@8", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"sbCalcolaImponibileIRPEFNoTax", voce(&::sbCalcolaImponibileIRPEFNoTax)},
+    {"_sbCalcolaImponibileIRPEFNoTaxW32@28", voce(&::sbCalcolaImponibileIRPEFNoTax)},
+    {"sbRicalcolaBustaNoTaxArea", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"_sbRicalcolaBustaNoTaxAreaW32@8", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"sbDatiRicalcoloNoTaxFamily", voce(&::sbDatiRicalcoloNoTaxFamily)},
+    {"_sbDatiRicalcoloNoTaxFamilyW32@8", voce(&::sbDatiRicalcoloNoTaxFamily)},
+    {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -251,16 +282,6 @@ constexpr const char* inSospeso[] = {
     "_fnControllaDataFinePeriodoW32@8",
     "sbElaboraDataFinePeriodo",
     "_sbElaboraDataFinePeriodoW32@8",
-    "sbDatiRicalcoloNoTaxArea",
-    "_sbDatiRicalcoloNoTaxAreaW32@8",
-    "sbCalcolaImponibileIRPEFNoTax",
-    "_sbCalcolaImponibileIRPEFNoTaxW32@28",
-    "sbRicalcolaBustaNoTaxArea",
-    "_sbRicalcolaBustaNoTaxAreaW32@8",
-    "sbDatiRicalcoloNoTaxFamily",
-    "_sbDatiRicalcoloNoTaxFamilyW32@8",
-    "sbRicalcolaBustaNoTaxFamily",
-    "_sbRicalcolaBustaNoTaxFamilyW32@8",
     "fnCalcolaGGContribuitiW32",
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",

@@ -58,6 +58,15 @@ KAL_ESPORTA_SUB int32_t fnControllaFlagConguaglio(void** ambiente, char* hostRec
 KAL_ESPORTA_SUB void sbControllaContrINAIL(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnGestioneDopoCase(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbCalcolaImponibileIRPEFNoTax(const char* busta, const char* anagrafica,
+                                                   const char* altriDati,
+                                                   const char* datiConguaglio,
+                                                   char* testoImponibile, char* testoReddito,
+                                                   int32_t conImponibile);
 
 namespace kal::collab {
 

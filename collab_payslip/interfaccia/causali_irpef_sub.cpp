@@ -89,6 +89,19 @@ Dec val(const char* r, const pds::Campo& c) {
     return pds::dec(r, c);
 }
 
+// An amount as the host's 12-character text with two decimals; nothing without a text.
+void testoImporto(char* testo, Dec importo) {
+    if (testo == nullptr) return;
+    char campo[7];
+    importo.salva(campo, 7);
+    base::cfload(testo, campo, 0, 7, base::TIPO_DECIMALE, 12, 2);
+}
+
+// A flag that says no: 'N', or blank.
+bool segnoNo(char c) {
+    return c == 'N' || c == ' ' || c == '\0';
+}
+
 }  // namespace
 
 void sbSommaOCopiaCampo(int modo, char* destinazione, const char* origine, int tipo) {
@@ -207,14 +220,49 @@ int fnCaricaCausaliIRPEFEsportataSub(const char* busta, const char* altriDati,
     Dec rimborso, integrativo;
     const int esito = fnCaricaCausaliIRPEFSub(copia.data(), datiConguaglio, ctx->anagrafica,
                                               rimborso, integrativo);
-    for (auto [importo, testo] :
-         {std::pair{rimborso, testoRimborso}, std::pair{integrativo, testoIntegrativo}}) {
-        if (testo == nullptr) continue;
-        char campo[7];
-        importo.salva(campo, 7);
-        base::cfload(testo, campo, 0, 7, base::TIPO_DECIMALE, 12, 2);
-    }
+    testoImporto(testoRimborso, rimborso);
+    testoImporto(testoIntegrativo, integrativo);
     return esito;
+}
+
+void fnImponibileIRPEFNoTaxSub(const char* busta, const char* anagrafica, const char* altriDati,
+                               const char* datiConguaglio, Dec& reddito, Dec& imponibile,
+                               int conImponibile) {
+    reddito = imponibile = Dec{};
+    const bool conguaglio = pds::lettera(busta, sb::SB_CONGUAGLIO) == 'C';
+    // The income the payslip was worked on, else the one the master carries.
+    Dec dichiarato = val(busta, sb::SB_REDDITO_DETRAZIONI);
+    if (dichiarato.zero()) dichiarato = val(anagrafica, sd::SD_REDDITO_DETRAZIONI);
+    const Dec redditoConguaglio = val(datiConguaglio, sc::SC_REDDITO_DETRAZIONI);
+    if (pds::intero(busta, sb::SB_ANNO) < 2007) {
+        reddito = conguaglio ? redditoConguaglio : dichiarato;
+        return;
+    }
+    if (segnoNo(pds::lettera(anagrafica, sd::SD_DETRAZIONI_FAMILIARI)) &&
+        segnoNo(pds::lettera(anagrafica, sd::SD_DETRAZIONE_LAVORO)))
+        return;
+    if (conImponibile != 0) {
+        imponibile = redditoConguaglio;
+        reddito = pds::lettera(busta, sb::SB_FINE_COLLABORAZIONE) == 'S'
+                      ? val(altriDati, sa::SA_REDDITO_DETRAZIONE_LAVORO)
+                      : dichiarato;
+    } else {
+        reddito = conguaglio ? redditoConguaglio : dichiarato;
+    }
+}
+
+void sbCalcolaImponibileIRPEFNoTaxEsportataSub(const char* busta, const char* anagrafica,
+                                               const char* altriDati, const char* datiConguaglio,
+                                               char* testoImponibile, char* testoReddito,
+                                               int conImponibile) {
+    if (busta == nullptr || anagrafica == nullptr || altriDati == nullptr ||
+        datiConguaglio == nullptr)
+        return;
+    Dec reddito, imponibile;
+    fnImponibileIRPEFNoTaxSub(busta, anagrafica, altriDati, datiConguaglio, reddito, imponibile,
+                              conImponibile);
+    testoImporto(testoReddito, reddito);
+    testoImporto(testoImponibile, imponibile);
 }
 
 }  // namespace kal::collab

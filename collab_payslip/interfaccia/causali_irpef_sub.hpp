@@ -31,4 +31,20 @@ int fnCaricaCausaliIRPEFEsportataSub(const char* busta, const char* altriDati,
                                      const char* datiConguaglio, int ditta, int valuta,
                                      char* testoRimborso, char* testoIntegrativo, int modo);
 
+// The income and the taxable income of the No Tax computation the host shows while it edits the
+// payslip's tax items, from the payslip, the collaborator's master and the payslip's other data and
+// new-adjustment records: up to 2006 the income the payslip was worked on (else the master's), or
+// the adjustment's on an adjustment payslip; from 2007, for a collaborator with deductions, the
+// same, and with `conImponibile` the adjustment's income as the taxable income and, at the end of
+// a collaboration, the income its deferred adjustment kept. Both zero otherwise.
+void fnImponibileIRPEFNoTaxSub(const char* busta, const char* anagrafica, const char* altriDati,
+                               const char* datiConguaglio, core::Dec& reddito,
+                               core::Dec& imponibile, int conImponibile);
+// The export's work: the taxable income into `testoImponibile` and the income into
+// `testoReddito`, as 12-character texts with two decimals; nothing without the four records.
+void sbCalcolaImponibileIRPEFNoTaxEsportataSub(const char* busta, const char* anagrafica,
+                                               const char* altriDati, const char* datiConguaglio,
+                                               char* testoImponibile, char* testoReddito,
+                                               int conImponibile);
+
 }  // namespace kal::collab

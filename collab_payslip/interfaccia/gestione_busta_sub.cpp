@@ -19,6 +19,7 @@
 #include "collab_payslip/interfaccia/gestione_causale_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_detrazioni_sub.hpp"
+#include "collab_payslip/interfaccia/ricalcolo_no_tax_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
 #include "collab_payslip/interfaccia/sequenza_busta_sub.hpp"
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
@@ -276,6 +277,38 @@ void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
                                           bufferOperazione(hostRecord, bho::BHO_BUFFER_1), 1);
         },
         false);
+}
+
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [hostRecord](CalcoloBustaSubContext* ctx) {
+            sbFinestraNoTaxAreaSub(ctx, bufferOperazione(hostRecord, bho::BHO_BUFFER_1),
+                                   flagArgomento(hostRecord));
+        },
+        false);
+}
+
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [hostRecord](CalcoloBustaSubContext* ctx) {
+            sbFinestraNoTaxFamilySub(ctx, bufferOperazione(hostRecord, bho::BHO_BUFFER_1),
+                                     flagArgomento(hostRecord));
+        },
+        false);
+}
+
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [](CalcoloBustaSubContext* ctx) { sbRicalcolaBustaNoTaxAreaSub(ctx); }, false);
+}
+
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
+    conRicalcolo(
+        ambiente, hostRecord, false,
+        [](CalcoloBustaSubContext* ctx) { sbRicalcolaBustaNoTaxFamilySub(ctx); }, false);
 }
 
 int32_t fnIsBustaSecondariaSub(const char* busta) {

@@ -57,6 +57,14 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord);
 // is computed again. A step that stops leaves the caller's record and rows as they were.
 void sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord);
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+// The host's No Tax windows of a payslip up to 2006: the No Tax Area's and the No Tax Family's
+// figures worked out into the first operation buffer (the host's argument at +12 asks the year's
+// income afresh), and the figures they showed made the payslip's, which is computed again. A step
+// that stops leaves the caller's record and rows as they were.
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord);
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
 // The net tax of the open payslip again after its deductions of the month were changed.
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord);
 // A recalculation that stops (a step not built, its reason told) leaves the caller's record and

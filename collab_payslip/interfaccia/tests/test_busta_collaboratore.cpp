@@ -42,6 +42,7 @@
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/finestra_causale.hpp"
+#include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
@@ -4223,6 +4224,300 @@ TEST_F(NoTaxMarzo2006, NoTaxFamilyPerFamiliari) {
         EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec(c.totale));
         EXPECT_EQ(importo("FNOTAX"), dec(c.fnotax));
         EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+    }
+}
+
+// The host's No Tax windows of his March 2006. His numeric sheet carries January and February:
+// 2,401.78 of taxable income after the No Tax deductions the months took (No Tax Area 330.74 +
+// 298.74 = 629.48, No Tax Family 835.40), so 3,866.66 of income; his master declares 700.00 of
+// other income; his contract of 2006 pays 2,000.00 a month all year. March is computed as above
+// (No Tax Area 330.74, No Tax Family 417.70, taxable 1,184.89, net 1,661.00).
+// The income of the year projected for the windows: 3,866.66 on the sheet, March's 1,184.89 +
+// 330.74 + 417.70 = 1,933.33, the contract's April to December 9 x 2,000.00 = 18,000.00, and the
+// 700.00 of other income: 24,499.99.
+class FinestreNoTax2006 : public NoTaxMarzo2006 {
+  protected:
+    void SetUp() override {
+        NoTaxMarzo2006::SetUp();
+        cambiaDel2006([](char* a, char* n, char*) {
+            pds::setDec(a, sd::SD_ALTRI_REDDITI, dec("700"));
+            pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec("2401.78"));
+            pds::setDec(n, ns::NS_NO_TAX_AREA, dec("629.48"));
+        });
+        isam::ArchivioAperto contratti("/usr/sub/0001/contratt", 'u', 'a');
+        std::vector<char> c(static_cast<std::size_t>(contratti.lunghezzaRecord()), '\0');
+        pds::setTesto(c.data(), co::CO_TIPO, "A");
+        pds::setIntero(c.data(), co::CO_ANNO, 2006);
+        pds::setIntero(c.data(), co::CO_COLLABORATORE, COLLABORATORE);
+        pds::setIntero(c.data(), co::CO_NUMERO, 1);
+        ASSERT_EQ(contratti.leggiEsatto(c), 0);
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(c.data(), co::CO_COMPENSO_MESE, dec("2000"), m);
+        ASSERT_EQ(contratti.riscrivi(c), 0);
+    }
+    char* finestra() { return pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1); }
+    Dec cifra(const pds::Campo& c) { return pds::dec(finestra(), c); }
+    void chiediReddito(int conReddito) {
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, conReddito);
+    }
+};
+
+// No Tax Area (2006 law: reference 26,000.00, base 3,000.00, 4,500.00 for income like an
+// employee's) on 24,499.99 of income: 33,500.00 - 24,499.99 = 9,000.01, / 26,000 = 0.3461542...
+// -> 34.6154 % (cut); deduction 7,500 x 34.6154 % = 2,596.155 -> 2,596.16, its kind part 4,500 x
+// 34.6154 % = 1,557.693 -> 1,557.69, the base part 1,038.47. Confirmed, the year's figures are the
+// window's and March takes 2,596.16 / 365 = 7.11277 x 31 = 220.50; taxable 1,933.33 - 220.50 -
+// 417.70 = 1,295.13, IRPEF 23 % 297.8799 -> 297.88, net 2,000.00 - 66.67 - 297.88 = 1,635.45 ->
+// 1,635.00; the item then stays at its amount when the payslip is computed again.
+TEST_F(FinestreNoTax2006, NoTaxAreaDellaFinestraNellaBusta) {
+    namespace rn = pds::ricalcolo_notax;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(importo("NOTAX "), dec("-330.74"));
+    ASSERT_EQ(campo(sb::SB_NETTO_EURO), dec("1661"));
+    chiediReddito(1);
+    ::sbDatiRicalcoloNoTaxArea(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("24499.99"));
+    const struct {
+        const pds::Campo* campo;
+        const char* valore;
+    } attese[] = {
+        {&rn::RN_TETTO, "26000"},
+        {&rn::RN_BASE, "3000"},
+        {&rn::RN_AGGIUNTIVA, "4500"},
+        {&rn::RN_NUMERATORE, "9000.01"},
+        {&rn::RN_CENTO, "100"},
+        {&rn::RN_PERCENTUALE, "34.6154"},
+        {&rn::RN_DEDUZIONE_TEORICA, "7500"},
+        {&rn::RN_DEDUZIONE, "2596.16"},
+        {&rn::RN_REDDITO_PRESUNTO, "20000"},
+        {&rn::RN_PERCENTUALE_NUMERICA, "0"},
+        {&rn::RN_DEDUZIONE_TEORICA_RICALCOLATA, "7500"},
+        {&rn::RN_DEDUZIONE_NUMERICA, "0"},
+    };
+    for (const auto& a : attese)
+        EXPECT_EQ(cifra(*a.campo), dec(a.valore)) << a.campo->nome;
+    EXPECT_EQ(pds::testo(finestra(), rn::RN_CATEGORIA), "Dipendenti");
+    EXPECT_EQ(pds::intero(finestra(), rn::RN_GIORNI), 365);
+    EXPECT_EQ(campo(sbl::SBL_NO_TAX_AREA_PERCENTUALE_FINESTRA), dec("34.6154"));
+    EXPECT_EQ(campo(sbl::SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA), dec("2596.16"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA), dec("1038.47"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA), dec("1557.69"));
+    // The window alone changes none of the payslip's figures.
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_DEDUZIONE), dec("3894.23"));
+    EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+
+    ::sbRicalcolaBustaNoTaxArea(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_PERCENTUALE), dec("34.6154"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_DEDUZIONE), dec("2596.16"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_BASE), dec("1038.47"));
+    EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_REDDITO), dec("1557.69"));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_MARCA_NO_TAX_AREA), 'M');
+        EXPECT_EQ(importo("NOTAX "), dec("-220.50"));
+        EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("1295.13"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("297.88"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1635"));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    }
+}
+
+// The window without the income asked afresh takes the payslip's. With 40,000.00 nothing is
+// left of the reference income: 33,500.00 - 40,000.00 = -6,500.00, 0 %, no deduction. With a
+// numeric sheet that fixes 200 days (and the base not by days, 'S') and 20,000.00: the kind part
+// 4,500 / 365 = 12.32877 x 200 = 2,465.75, the base whole; 26,000 + 3,000 + 2,465.75 - 20,000 =
+// 11,465.75, / 26,000 -> 44.0990 %; 5,465.75 x 44.0990 % = 2,410.34, kind part 2,465.75 x
+// 44.0990 % = 1,087.37, base part 1,322.97; beside them the sheet's own 44.0990 % and 2,410.36.
+TEST_F(FinestreNoTax2006, NoTaxAreaDellaFinestraSulRedditoDellaBusta) {
+    namespace rn = pds::ricalcolo_notax;
+    struct Caso {
+        const char* reddito;
+        int giorniScheda;
+        const char *aggiuntiva, *numeratore, *percentuale, *deduzione, *base, *quotaReddito,
+            *percentualeScheda, *deduzioneScheda;
+    } casi[] = {
+        {"40000", 0, "4500", "-6500", "0", "0", "0", "0", "0", "0"},
+        {"20000", 200, "2465.75", "11465.75", "44.0990", "2410.34", "1322.97", "1087.37", "44.0990",
+         "2410.36"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.reddito);
+        SetUp();
+        if (c.giorniScheda != 0) {
+            const int giorni = c.giorniScheda;
+            cambiaDel2006([giorni](char*, char* n, char*) {
+                pds::setIntero(n, ns::NS_GIORNI_DETRAZIONE, giorni);
+                pds::setDec(n, ns::NS_NO_TAX_AREA_PERCENTUALE, dec("44.0990"));
+                pds::setDec(n, ns::NS_NO_TAX_AREA_DEDUZIONE, dec("2410.36"));
+                pds::setDec(n, ns::NS_NO_TAX_AREA_QUOTA_BASE, dec("1322.98"));
+                pds::setDec(n, ns::NS_NO_TAX_AREA_QUOTA_REDDITO, dec("1087.38"));
+            });
+        }
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        pds::setDec(busta(), sb::SB_REDDITO_DETRAZIONI, dec(c.reddito));
+        chiediReddito(0);
+        ::sbDatiRicalcoloNoTaxArea(&puntatoreAmbiente_, record_.data());
+        EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec(c.reddito));
+        EXPECT_EQ(cifra(rn::RN_BASE), dec("3000"));
+        EXPECT_EQ(cifra(rn::RN_AGGIUNTIVA), dec(c.aggiuntiva));
+        EXPECT_EQ(cifra(rn::RN_NUMERATORE), dec(c.numeratore));
+        EXPECT_EQ(cifra(rn::RN_PERCENTUALE), dec(c.percentuale));
+        EXPECT_EQ(cifra(rn::RN_DEDUZIONE), dec(c.deduzione));
+        EXPECT_EQ(pds::intero(finestra(), rn::RN_GIORNI),
+                  c.giorniScheda != 0 ? c.giorniScheda : 365);
+        EXPECT_EQ(cifra(rn::RN_PERCENTUALE_NUMERICA), dec(c.percentualeScheda));
+        EXPECT_EQ(cifra(rn::RN_DEDUZIONE_NUMERICA), dec(c.deduzioneScheda));
+        EXPECT_EQ(campo(sbl::SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA), dec(c.deduzione));
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA), dec(c.base));
+        EXPECT_EQ(campo(sb::SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA), dec(c.quotaReddito));
+    }
+}
+
+// No Tax Family (2006 law: income base 78,000.00, spouse 3,200.00, child 2,900.00) on 24,499.99
+// of income: (78,000 + 6,100 - 24,499.99) / 78,000 = 59,600.01 / 78,000 = 0.76410... -> 76.41 %;
+// spouse 3,200 x 76.41 % = 2,445.12, child 2,900 x 76.41 % = 2,215.89, total 4,661.01.
+// Confirmed, it is the year's set: March takes (4,661.01 - 835.40) / (13 - 3) = 382.561 -> 382.56;
+// taxable 1,933.33 - 330.74 - 382.56 = 1,220.03, IRPEF 23 % 280.6069 -> 280.61, net 2,000.00 -
+// 66.67 - 280.61 = 1,652.72 -> 1,653.00; the item then stays at its amount when the payslip is
+// computed again.
+TEST_F(FinestreNoTax2006, NoTaxFamilyDellaFinestraNellaBusta) {
+    namespace rf = pds::ricalcolo_notax_family;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    chiediReddito(1);
+    ::sbDatiRicalcoloNoTaxFamily(&puntatoreAmbiente_, record_.data());
+    const struct {
+        const pds::Campo* campo;
+        const char* valore;
+    } attese[] = {
+        {&rf::RF_SOGLIA, "78000"},
+        {&rf::RF_CONIUGE, "3200"},
+        {&rf::RF_FIGLI_F, "2900"},
+        {&rf::RF_FIGLI_M, "0"},
+        {&rf::RF_ULTERIORE, "0"},
+        {&rf::RF_FIGLI_H, "0"},
+        {&rf::RF_ALTRI, "0"},
+        {&rf::RF_LIBERO, "0"},
+        {&rf::RF_REDDITO, "24499.99"},
+        {&rf::RF_NUMERATORE, "59600.01"},
+        {&rf::RF_CENTO, "100"},
+        {&rf::RF_PERCENTUALE, "76.41"},
+        {&rf::RF_TOTALE_PRIMA, "6100"},
+        {&rf::RF_TOTALE_DOPO, "4661.01"},
+        {&rf::RF_REDDITO_ANAGRAFICA, "20000"},
+        {&rf::RF_PERCENTUALE_NUMERICA, "0"},
+        {&rf::RF_TOTALE_NUMERICA, "0"},
+    };
+    for (const auto& a : attese)
+        EXPECT_EQ(cifra(*a.campo), dec(a.valore)) << a.campo->nome;
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("24499.99"));
+    EXPECT_EQ(campo(sbl::SBL_NO_TAX_FAMILY_PERCENTUALE_FINESTRA), dec("76.41"));
+    EXPECT_EQ(campo(sbl::SBL_NO_TAX_FAMILY_TOTALE_FINESTRA), dec("4661.01"));
+    EXPECT_EQ(campo(sbl::SBL_CONIUGE_RICALCOLATA), dec("2445.12"));
+    EXPECT_EQ(campo(sbl::SBL_FIGLI_RICALCOLATA), dec("2215.89"));
+    const char* e = datiConguaglio();
+    EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec("5012.37"));
+
+    ::sbRicalcolaBustaNoTaxFamily(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_PERCENTUALE), dec("76.41"));
+    EXPECT_EQ(pds::dec(e, sc::SC_NO_TAX_FAMILY_ANNUA_TOTALE), dec("4661.01"));
+    EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_CONIUGE), dec("2445.12"));
+    EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_FIGLI), dec("2215.89"));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_MARCA_NO_TAX_FAMILY), 'M');
+        EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+        EXPECT_EQ(importo("FNOTAX"), dec("-382.56"));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("1220.03"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("280.61"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1653"));
+        sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    }
+}
+
+// February saved and not yet on the numeric sheet, which carries January only (taxable 1,184.89,
+// No Tax Area 330.74, No Tax Family 417.70): February's No Tax Area 3,894.23 / 365 = 10.66912 x 28
+// = 298.74, its No Tax Family (5,012.37 - 417.70) / 11 = 417.70, taxable 1,933.33 - 298.74 -
+// 417.70 = 1,216.89. The projection takes February from its stored payslip and items: 1,216.89 +
+// 298.74 + 417.70 = 1,933.33, so the year's income and the window's figures are those above.
+TEST_F(FinestreNoTax2006, RedditoDellAnnoConUnaBustaNonAncoraSullaScheda) {
+    namespace rn = pds::ricalcolo_notax;
+    cambiaDel2006([](char*, char* n, char*) {
+        pds::setDec(n, ns::NS_IMPONIBILE_FISCALE, dec("1184.89"));
+        pds::setDec(n, ns::NS_NO_TAX_AREA, dec("330.74"));
+        pds::setDec(n, ns::NS_NO_TAX_FAMILY, dec("417.70"));
+        pds::setTesto(n, ns::NS_MESI_AGGIORNATI, "X");
+    });
+    char* b = busta();
+    pds::setIntero(b, sb::SB_MESE, 2);
+    for (const pds::Campo* d : {&sb::SB_DATA_RETRIBUZIONE, &sb::SB_DATA_PAGAMENTO})
+        pds::setData(b, *d, core::numeroGiorno(2006, 2, 27));
+    pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2006, 2, 1));
+    pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2006, 2, 28));
+    pds::setTesto(b, sb::SB_DETRAZIONE_MARZO, " ");
+    pds::setTesto(b, sb::SB_DETRAZIONE_FEBBRAIO, "X");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("NOTAX "), dec("-298.74"));
+    EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("1216.89"));
+    ASSERT_EQ(salva(), -1);
+
+    marzo(2006);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("NOTAX "), dec("-330.74"));
+    EXPECT_EQ(importo("FNOTAX"), dec("-417.70"));
+    chiediReddito(1);
+    ::sbDatiRicalcoloNoTaxArea(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(campo(sb::SB_REDDITO_DETRAZIONI), dec("24499.99"));
+    EXPECT_EQ(cifra(rn::RN_NUMERATORE), dec("9000.01"));
+    EXPECT_EQ(cifra(rn::RN_PERCENTUALE), dec("34.6154"));
+    EXPECT_EQ(cifra(rn::RN_DEDUZIONE), dec("2596.16"));
+}
+
+// The income and the taxable income of the No Tax computation the host shows, through the
+// export: up to 2006 the payslip's income (24,499.99), else the master's (20,000.00), or the
+// adjustment's (22,900.00) on the adjustment payslip; from 2007 nothing without deductions, and
+// with them the same, with the flag the adjustment's income as the taxable income and, at the end
+// of a collaboration, the income its deferred adjustment kept (21,500.00).
+TEST(ImponibileNoTaxSub, RedditoEImponibilePerAnnoEGenereDiBusta) {
+    using Esportata =
+        void (*)(const char*, const char*, const char*, const char*, char*, char*, int32_t);
+    const auto routine =
+        reinterpret_cast<Esportata>(trovaEsportazione("_sbCalcolaImponibileIRPEFNoTaxW32@28"));
+    ASSERT_NE(routine, nullptr);
+    struct Caso {
+        int anno;
+        char conguaglio, fine, detrazioni;
+        const char* redditoBusta;
+        int flag;
+        const char *reddito, *imponibile;
+    } casi[] = {
+        {2006, ' ', ' ', ' ', "24499.99", 0, "24499.99", "0.00"},
+        {2006, ' ', ' ', ' ', "0", 1, "20000.00", "0.00"},
+        {2006, 'C', ' ', ' ', "24499.99", 1, "22900.00", "0.00"},
+        {2024, ' ', ' ', 'N', "24499.99", 1, "0.00", "0.00"},
+        {2024, ' ', ' ', 'S', "24499.99", 1, "24499.99", "22900.00"},
+        {2024, 'C', 'S', 'S', "24499.99", 1, "21500.00", "22900.00"},
+        {2024, 'C', ' ', 'S', "24499.99", 0, "22900.00", "0.00"},
+        {2024, ' ', ' ', 'S', "0", 0, "20000.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.anno) + c.conguaglio + c.fine + c.detrazioni);
+        std::string b(LUNGHEZZA_RECORD, '\0'), a(LUNGHEZZA_RECORD, '\0'), d(LUNGHEZZA_RECORD, '\0'),
+            e(LUNGHEZZA_RECORD, '\0');
+        pds::setIntero(b.data(), sb::SB_ANNO, c.anno);
+        pds::setLettera(b.data(), sb::SB_CONGUAGLIO, c.conguaglio);
+        pds::setLettera(b.data(), sb::SB_FINE_COLLABORAZIONE, c.fine);
+        pds::setDec(b.data(), sb::SB_REDDITO_DETRAZIONI, dec(c.redditoBusta));
+        pds::setLettera(a.data(), sd::SD_DETRAZIONE_LAVORO, c.detrazioni);
+        pds::setDec(a.data(), sd::SD_REDDITO_DETRAZIONI, dec("20000"));
+        pds::setDec(d.data(), pds::sub_abuste::SA_REDDITO_DETRAZIONE_LAVORO, dec("21500"));
+        pds::setDec(e.data(), sc::SC_REDDITO_DETRAZIONI, dec("22900"));
+        char imponibile[13] = {}, reddito[13] = {};
+        routine(b.data(), a.data(), d.data(), e.data(), imponibile, reddito, c.flag);
+        const auto cifre = [](std::string_view t) { return t.substr(t.find_first_not_of(' ')); };
+        EXPECT_EQ(cifre(reddito), c.reddito);
+        EXPECT_EQ(cifre(imponibile), c.imponibile);
     }
 }
 

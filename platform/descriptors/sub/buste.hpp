@@ -505,6 +505,14 @@ inline constexpr Campo SB_SALDO_COMUNALE_TRATTENUTO{"SB_SALDO_COMUNALE_TRATTENUT
 // The No Tax Area proration choice of the adjustments of 2003 to 2006 ('S', 'N').
 inline constexpr Campo SB_RIPROPORZIONE_NO_TAX_AREA{"SB_RIPROPORZIONE_NO_TAX_AREA", 171, 1,
                                                     TipoCampo::Testo, 0};
+// The No Tax Area window of the years up to 2006: the base part and the part for the kind of
+// income of the deduction the window worked out, which its confirmation makes the payslip's. They
+// lie in free bytes at the end of the stored record (the window's percentage and deduction are in
+// the slot's work fields), so a payslip saved after the window keeps the last figures it showed.
+inline constexpr Campo SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA{"SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA",
+                                                          2033, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA{
+    "SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA", 2040, 7, TipoCampo::Decimale, 5};
 
 // The sportsmen's exempt allowance, the other income and its withholdings that the adjustment
 // took off.
@@ -734,7 +742,9 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_RISULTATO_CONGUAGLIO_377,
                                   SB_RISULTATO_CONGUAGLIO_391,
                                   SB_CONTRIBUTO_SU_RISULTATO_377,
-                                  SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE};
+                                  SB_CONTRIBUTO_SU_RISULTATO_377_PRECEDENTE,
+                                  SB_NO_TAX_AREA_QUOTA_BASE_FINESTRA,
+                                  SB_NO_TAX_AREA_QUOTA_REDDITO_FINESTRA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};

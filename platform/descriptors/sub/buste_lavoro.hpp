@@ -39,6 +39,28 @@ inline constexpr Campo SBL_TRATTAMENTO_RICALCOLATO{"SBL_TRATTAMENTO_RICALCOLATO"
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo SBL_ULTERIORE_RICALCOLATA{"SBL_ULTERIORE_RICALCOLATA", 2608, 7,
                                                  TipoCampo::Decimale, 5};
+// The No Tax windows of the years up to 2006. The No Tax Area's: the percentage and the
+// deduction worked out (the deduction in the bytes of the work deduction that took its place
+// from 2007). The No Tax Family's set worked out again for the window: coefficient, total, and
+// the amounts of the children under the age threshold and of the disabled children; the spouse,
+// the children, the child in the spouse's place and the other members take the bytes of their
+// deductions from 2007 (2464, 2471, 2485, 2499).
+inline constexpr Campo SBL_NO_TAX_AREA_PERCENTUALE_FINESTRA{"SBL_NO_TAX_AREA_PERCENTUALE_FINESTRA",
+                                                            2048, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA{"SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA",
+                                                          2429,
+                                                          7,
+                                                          TipoCampo::Decimale,
+                                                          5,
+                                                          "SBL_LAVORO_RICALCOLATA"};
+inline constexpr Campo SBL_NO_TAX_FAMILY_PERCENTUALE_FINESTRA{
+    "SBL_NO_TAX_FAMILY_PERCENTUALE_FINESTRA", 2450, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_NO_TAX_FAMILY_TOTALE_FINESTRA{"SBL_NO_TAX_FAMILY_TOTALE_FINESTRA", 2457,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_NO_TAX_FAMILY_FIGLI_SOGLIA_FINESTRA{
+    "SBL_NO_TAX_FAMILY_FIGLI_SOGLIA_FINESTRA", 2478, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SBL_NO_TAX_FAMILY_FIGLI_DISABILI_FINESTRA{
+    "SBL_NO_TAX_FAMILY_FIGLI_DISABILI_FINESTRA", 2492, 7, TipoCampo::Decimale, 5};
 // 'X': the host asked to switch the collaborator's deductions on.
 inline constexpr Campo SBL_ATTIVA_DETRAZIONI{"SBL_ATTIVA_DETRAZIONI", 2617, 1, TipoCampo::Testo, 0};
 
@@ -58,7 +80,13 @@ inline constexpr Campo campi[] = {SBL_DESCRIZIONE_CONTRATTO, SBL_STATO, SBL_RITE
                                   SBL_CONIUGE_RICALCOLATA, SBL_FIGLI_RICALCOLATA,
                                   SBL_FIGLIO_IN_LUOGO_RICALCOLATA, SBL_ALTRI_RICALCOLATA,
                                   SBL_BONUS_RICALCOLATO, SBL_TRATTAMENTO_RICALCOLATO,
-                                  SBL_ULTERIORE_RICALCOLATA};
+                                  SBL_ULTERIORE_RICALCOLATA,
+                                  SBL_NO_TAX_AREA_PERCENTUALE_FINESTRA,
+                                  SBL_NO_TAX_AREA_DEDUZIONE_FINESTRA,
+                                  SBL_NO_TAX_FAMILY_PERCENTUALE_FINESTRA,
+                                  SBL_NO_TAX_FAMILY_TOTALE_FINESTRA,
+                                  SBL_NO_TAX_FAMILY_FIGLI_SOGLIA_FINESTRA,
+                                  SBL_NO_TAX_FAMILY_FIGLI_DISABILI_FINESTRA};
 
 inline constexpr Tracciato tracciato{"sub_buste_lavoro", LUNGHEZZA_SLOT, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
