@@ -388,30 +388,33 @@ void LettoriDatiRetributivi::chiaveTeleR(toolbox::AISRecord& r, const std::strin
     impostaIntero(r, "TRPROREC", 0);
 }
 
-bool LettoriDatiRetributivi::fnRigheTeleRDelMese(int numeroArchivio, const std::string& tipo,
-                                                 long anno, long mese) {
-    const auto chiave = std::make_tuple(s_.azienda, tipo, anno, mese);
-    if (const auto it = righeTeleRDelMese_.find(chiave); it != righeTeleRDelMese_.end())
-        return it->second;
-    auto r = recordVuoto(5);
+bool LettoriDatiRetributivi::fnRigheDelMese(int numeroArchivio, std::string_view archivio,
+                                            int layout, std::string_view prefisso,
+                                            const std::string& tipo, long anno, long mese) {
+    const auto chiave = std::make_tuple(s_.azienda, std::string(archivio), tipo, anno, mese);
+    if (const auto it = righeDelMese_.find(chiave); it != righeDelMese_.end()) return it->second;
+    auto r = recordVuoto(layout);
     // Without a record to look with, every worker is looked up as before.
     if (r == nullptr) return true;
+    const auto nome = [prefisso](std::string_view campo) {
+        return std::string(prefisso) + std::string(campo);
+    };
     // The lowest key of the kind's month: the worker's parts of the key below any stored value.
     r->Svuota();
     std::string immagine = r->Buffer();
-    for (const char* nome : {"TRMATRINPS", "TRCFDIP"})
-        if (const auto* c = r->Campo(nome); c != nullptr)
+    for (const char* campo : {"MATRINPS", "CFDIP"})
+        if (const auto* c = r->Campo(nome(campo)); c != nullptr)
             std::fill_n(immagine.begin() + c->Offset(), c->Lunghezza(), '\0');
     r->ImpostaBuffer(immagine);
-    imposta(*r, "TRTR_PER", tipo);
-    impostaIntero(*r, "TRANNO", anno);
-    impostaIntero(*r, "TRMESE", mese);
-    for (const char* nome : {"TRNUMELE", "TRDATRET", "TRPROREC"})
-        impostaIntero(*r, nome, std::numeric_limits<int16_t>::min());
+    imposta(*r, nome("TR_PER"), tipo);
+    impostaIntero(*r, nome("ANNO"), anno);
+    impostaIntero(*r, nome("MESE"), mese);
+    for (const char* campo : {"NUMELE", "DATRET", "PROREC"})
+        impostaIntero(*r, nome(campo), std::numeric_limits<int16_t>::min());
     r->ImpostaNumeroArchivio(numeroArchivio);
-    const bool presenti = r->Requery() == 0 && testo(*r, "TRTR_PER") == tipo &&
-                          intero(*r, "TRANNO") == anno && intero(*r, "TRMESE") == mese;
-    righeTeleRDelMese_.emplace(chiave, presenti);
+    const bool presenti = r->Requery() == 0 && testo(*r, nome("TR_PER")) == tipo &&
+                          intero(*r, nome("ANNO")) == anno && intero(*r, nome("MESE")) == mese;
+    righeDelMese_.emplace(chiave, presenti);
     return presenti;
 }
 
@@ -711,13 +714,19 @@ bool LettoriDatiRetributivi::fnEsportaRigheVociLavoratore(const xml::SezioneEspo
     const std::array<std::string, 8>& nomi = teleS ? nomiTeleS : nomiTeleRv;
     const auto nome = [&nomi](Chiave campo) -> const std::string& { return nomi[campo]; };
     ArchivioAzienda arc(*this, teleS ? "tele_s" : "tele_rv");
-    auto riga = recordVuoto(layoutMotore);
-    auto chiave = recordVuoto(layoutMotore);
-    if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return false;
+    if (!arc.Aperto()) return false;
     const auto& mt = *s_.recMtele;
     const std::string tipoRecord = testo(mt, "MTTR_PER");
-    imposta(*chiave, nome(TrPer),
-            std::string(1, tipo) + (tipoRecord.size() > 1 ? tipoRecord.substr(1, 1) : "C"));
+    const std::string tipoRighe =
+        std::string(1, tipo) + (tipoRecord.size() > 1 ? tipoRecord.substr(1, 1) : "C");
+    // Most kinds have no row in a company's month: the walk is not started for each worker.
+    if (!fnRigheDelMese(arc.Numero(), teleS ? "tele_s" : "tele_rv", layoutMotore,
+                        teleS ? "TS" : "TRV", tipoRighe, s_.anno, s_.mese))
+        return false;
+    auto riga = recordVuoto(layoutMotore);
+    auto chiave = recordVuoto(layoutMotore);
+    if (riga == nullptr || chiave == nullptr) return false;
+    imposta(*chiave, nome(TrPer), tipoRighe);
     impostaIntero(*chiave, nome(Anno), s_.anno);
     impostaIntero(*chiave, nome(Mese), s_.mese);
     imposta(*chiave, nome(Matrinps), testo(mt, "MTMATRINPS"));
@@ -950,8 +959,8 @@ void LettoriDatiRetributivi::sbEsportaCIGPregressa() {
     ArchivioAzienda arc(*this, "tele_r");
     if (!arc.Aperto()) return;
     const std::string tipo = "C" + meseLettera();
-    if (!fnRigheTeleRDelMese(arc.Numero(), tipo, intero(*s_.recMtele, "MTANNO"),
-                             intero(*s_.recMtele, "MTMESE")))
+    if (!fnRigheDelMese(arc.Numero(), "tele_r", 5, "TR", tipo, intero(*s_.recMtele, "MTANNO"),
+                        intero(*s_.recMtele, "MTMESE")))
         return;
     auto riga = recordVuoto(5);
     if (riga == nullptr) return;

@@ -142,11 +142,13 @@ class LettoriDatiRetributivi {
     // Whether the worker's particular data hold a month of arrears of the flight allowance.
     bool fnArretratiVolo() const;
     void chiaveTeleR(toolbox::AISRecord& r, const std::string& tipo, long numero) const;
-    // Whether the company's tele_r (open as archive `numeroArchivio`) holds any row of the kind
-    // for the month. Asked once per company, kind and month of a run: the company's archives are
-    // read in one snapshot while it is written, and a kind most companies have no row of is
-    // then not looked up again for each of their workers.
-    bool fnRigheTeleRDelMese(int numeroArchivio, const std::string& tipo, long anno, long mese);
+    // Whether the company's archive of pay-data rows (tele_r, tele_rv or tele_s, open as archive
+    // `numeroArchivio`, read with records of `layout` whose field names begin with `prefisso`)
+    // holds any row of the kind for the month. Asked once per company, archive, kind and month of
+    // a run: the company's archives are read in one snapshot while it is written, and a kind most
+    // companies have no row of is then not looked up again for each of their workers.
+    bool fnRigheDelMese(int numeroArchivio, std::string_view archivio, int layout,
+                        std::string_view prefisso, const std::string& tipo, long anno, long mese);
     toolbox::AISRecord& recordProprio(std::unique_ptr<toolbox::AISRecord>& r, int layout,
                                       const toolbox::AISRecord& legatoA);
     void copiaInMotore(int layout, const toolbox::AISRecord& sorgente);
@@ -172,7 +174,7 @@ class LettoriDatiRetributivi {
     std::map<std::string, bool> inCorso_;
     std::map<int, std::vector<std::unique_ptr<toolbox::AISRecord>>> scortaRecord_;
     std::map<std::string, ArchivioCondiviso, std::less<>> archiviCondivisi_;
-    std::map<std::tuple<long, std::string, long, long>, bool> righeTeleRDelMese_;
+    std::map<std::tuple<long, std::string, std::string, long, long>, bool> righeDelMese_;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilio;
     // The 2011 calendar's month and day being written and the day's worked mark.
     long m_lMese2011 = 0;

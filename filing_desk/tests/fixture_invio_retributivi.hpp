@@ -151,8 +151,8 @@ class InvioRetributiviBase : public ::testing::Test {
     bool illeggibileNelGiro_ = false;
     std::unique_ptr<LettoriDatiRetributivi> lettori_;
 
-  private:
-    // The worker's key under the archive's field prefix, the fields, then the record saved.
+    // The worker's key under the archive's field prefix, the fields (which may name another
+    // worker or month), then the record saved.
     void salva(toolbox::AISArchivio& arc, int layout, const std::string& prefisso, const char* tipo,
                long numero, const Campi& campi,
                const std::function<void(toolbox::AISRecord&)>& dati) {

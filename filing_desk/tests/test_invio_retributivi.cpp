@@ -704,6 +704,52 @@ TEST_F(InvioRetributivi, CIGPregressaDiOgniLavoratoreDellAzienda) {
     }
 }
 
+// The coded rows of tele_rv and tele_s of each worker of the company, whoever is asked first: a
+// kind of the month is told present or absent for the company once a run, never for a worker
+// who has none, and a later run sees the rows written after an earlier one asked.
+TEST_F(InvioRetributivi, RigheVociDiOgniLavoratoreDellAzienda) {
+    const std::string bianchi = base::completaCodiceFiscale("BNCLRA90A41H501");
+    const std::string verdi = base::completaCodiceFiscale("VRDLGU85M01F205");
+    int progressivo = 0;
+    const auto riga = [&](const char* archivio, int layout, const std::string& prefisso,
+                          const char* tipo, Campi campi) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(std::string("/usr/lav/0001/") + archivio, 3, 2));
+        campi.valori.emplace_back(prefisso + "PROREC", std::to_string(++progressivo));
+        salva(arc, layout, prefisso, tipo, 0, campi, {});
+    };
+    riga("tele_rv", 9, "TRV", "HC", {{{"TRVCFDIP", verdi}, {"TRVANFDEBIMP", "120.50"}}});
+    riga("tele_rv", 9, "TRV", "HC",
+         {{{"TRVMESE", "2"}, {"TRVCFDIP", bianchi}, {"TRVANFDEBIMP", "120.50"}}});
+    riga("tele_rv", 9, "TRV", "IC", {{{"TRVCFDIP", bianchi}, {"TRVANFCREIMP", "80.00"}}});
+    riga("tele_s", 7, "TS", "OC", {});
+    struct Caso {
+        std::string cf;
+        char tipo;
+        int layout;
+        bool attesa;
+    };
+    // The same letter in the two archives is two kinds: tele_s has no "HC" row.
+    const Caso casi[] = {{verdi, 'H', 7, false}, {bianchi, 'H', 9, false}, {verdi, 'H', 9, true},
+                         {CF, 'H', 9, false},    {verdi, 'H', 9, true},    {bianchi, 'I', 9, true},
+                         {verdi, 'I', 9, false}, {CF, 'O', 7, true},       {verdi, 'O', 7, false},
+                         {CF, 'D', 9, false}};
+    for (const Caso& c : casi) {
+        recMtele_->Campo("MTCFDIP")->ImpostaValore(c.cf);
+        EXPECT_EQ(lettori_->fnEsportaRigheVociLavoratore(nullptr, c.tipo, c.layout, "Prova"),
+                  c.attesa)
+            << c.cf << " " << c.tipo;
+    }
+    // A kind the month had none of, written after the run asked: the next run finds it.
+    riga("tele_rv", 9, "TRV", "DC", {{{"TRVMALDEBIMP", "45.00"}}});
+    LettoriDatiRetributivi nuovaCorsa(StatoInvioRetributivi{
+        motore_, pds_, anno_, mese_, azienda_, recAtele_, recMtele_, recTeleR_, recTeleP_,
+        trUniQuaSel_, illeggibile_, illeggibileNelGiro_, false});
+    recMtele_->Campo("MTCFDIP")->ImpostaValore(CF);
+    EXPECT_TRUE(nuovaCorsa.fnEsportaRigheVociLavoratore(nullptr, 'D', 9, "Prova"));
+    EXPECT_FALSE(nuovaCorsa.fnEsportaRigheVociLavoratore(nullptr, 'H', 9, "Prova"));
+}
+
 TEST_F(InvioRetributivi, FlussoCigSenzaMesePrecedenteNeCIGPregressa) {
     LettoriDatiRetributivi cig(StatoInvioRetributivi{
         motore_, pds_, anno_, mese_, azienda_, recAtele_, recMtele_, recTeleR_, recTeleP_,
