@@ -1,6 +1,9 @@
 #include "testing/lettura_archivi_prova.hpp"
 
+#include <cstdint>
+
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::testing {
 
@@ -11,6 +14,14 @@ int contaRecord(const std::string& percorso) {
     for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
         ++n;
     return n;
+}
+
+int contaChiavi(const std::string& percorso) {
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    if (!a) return -1;
+    int16_t numero = 0;
+    if (isam::ais_indexinfo(a.handle(), &numero, -1) != 0) return -1;
+    return numero;
 }
 
 std::vector<std::string> recordArchivio(const std::string& percorso) {

@@ -10,8 +10,11 @@
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_testata_sub.hpp"
+#include "collab_payslip/interfaccia/indici_buste_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/calendario_temporaneo_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
+#include "collab_payslip/testata/mesi_erogazione_sub.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::collab::fnGestioneBusta(ambiente, hostRecord);
@@ -177,6 +180,40 @@ void sbCalcolaImponibileIRPEFNoTax(const char* busta, const char* anagrafica, co
         busta, anagrafica, altriDati, datiConguaglio, testoImponibile, testoReddito, conImponibile);
 }
 
+int32_t fnSettaiMesi(void** ambiente, char* hostRecord) {
+    return kal::collab::fnSettaiMesi(ambiente, hostRecord);
+}
+int32_t fnControllaAlmenoUnMesediErogazione(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaAlmenoUnMesediErogazione(ambiente, hostRecord);
+}
+// The month's contribution days of the payslip by the host's calendar and working-days records:
+// 1 computed (stored on the payslip), 0 when the period has no start or end or a record is
+// missing.
+int32_t fnCalcolaGGContribuitiW32(char* busta, char* calendario, const char* giorniLavorati) {
+    if (busta == nullptr || calendario == nullptr || giorniLavorati == nullptr) return 0;
+    return kal::collab::fnCalendarioGiorniContribuitiSub(busta, calendario, giorniLavorati);
+}
+// The contribution days of a calendar record already built; 0 without the records.
+int32_t fnLeggiGGContribuitiW32(const char* busta, const char* calendario) {
+    if (busta == nullptr || calendario == nullptr) return 0;
+    return kal::collab::fnLeggiGiorniContribuitiSub(busta, calendario);
+}
+// The temporary calendar (682 bytes) of the year held in the caller's 2-byte field.
+void sbCreaCalendarioTemporaneoW32(char* calendario, const char* anno) {
+    if (calendario == nullptr || anno == nullptr) return;
+    int16_t valore = 0;
+    std::memcpy(&valore, anno, sizeof valore);
+    kal::collab::sbCreaCalendarioTemporaneoSub(calendario, valore);
+}
+// 1 when the day of the month held at `mese` is a weekday holiday of the temporary calendar.
+int32_t fnIsGiornoFestivoW32(int32_t giorno, const char* calendario, const int16_t* mese) {
+    if (calendario == nullptr || mese == nullptr) return 0;
+    return kal::collab::fnGiornoFestivoSub(giorno, calendario, *mese);
+}
+int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda) {
+    return kal::collab::fnBusteAggiungiOrdiniCentroCostoSub(azienda);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -265,6 +302,15 @@ const VoceEsportazione esportazioni[] = {
     {"_sbDatiRicalcoloNoTaxFamilyW32@8", voce(&::sbDatiRicalcoloNoTaxFamily)},
     {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
     {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"fnSettaiMesi", voce(&::fnSettaiMesi)},
+    {"_fnSettaiMesiW32@8", voce(&::fnSettaiMesi)},
+    {"fnControllaAlmenoUnMesediErogazione", voce(&::fnControllaAlmenoUnMesediErogazione)},
+    {"_fnControllaAlmenoUnMesediErogazioneW32@8", voce(&::fnControllaAlmenoUnMesediErogazione)},
+    {"fnCalcolaGGContribuitiW32", voce(&::fnCalcolaGGContribuitiW32)},
+    {"fnLeggiGGContribuitiW32", voce(&::fnLeggiGGContribuitiW32)},
+    {"sbCreaCalendarioTemporaneoW32", voce(&::sbCreaCalendarioTemporaneoW32)},
+    {"fnIsGiornoFestivoW32", voce(&::fnIsGiornoFestivoW32)},
+    {"fnBuste_AggiungiIndice11e12_W32", voce(&::fnBuste_AggiungiIndice11e12_W32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -272,24 +318,15 @@ const VoceEsportazione esportazioni[] = {
 constexpr const char* inSospeso[] = {
     "fnTrovaDipIdoneo",
     "_fnTrovaDipIdoneoW32@16",
-    "fnSettaiMesi",
-    "_fnSettaiMesiW32@8",
-    "fnControllaAlmenoUnMesediErogazione",
-    "_fnControllaAlmenoUnMesediErogazioneW32@8",
     "fnVerificaAggiornamento",
     "_fnVerificaAggiornamentoW32@8",
     "fnControllaDataFinePeriodo",
     "_fnControllaDataFinePeriodoW32@8",
     "sbElaboraDataFinePeriodo",
     "_sbElaboraDataFinePeriodoW32@8",
-    "fnCalcolaGGContribuitiW32",
-    "fnLeggiGGContribuitiW32",
-    "sbCreaCalendarioTemporaneoW32",
-    "fnIsGiornoFestivoW32",
     "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
     "fnBustaDipIdoneoW32",
     "fnLeggiCentrodiCostoExW32",
-    "fnBuste_AggiungiIndice11e12_W32",
 };
 
 }  // namespace

@@ -67,6 +67,15 @@ KAL_ESPORTA_SUB void sbCalcolaImponibileIRPEFNoTax(const char* busta, const char
                                                    const char* datiConguaglio,
                                                    char* testoImponibile, char* testoReddito,
                                                    int32_t conImponibile);
+KAL_ESPORTA_SUB int32_t fnSettaiMesi(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaAlmenoUnMesediErogazione(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnCalcolaGGContribuitiW32(char* busta, char* calendario,
+                                                  const char* giorniLavorati);
+KAL_ESPORTA_SUB int32_t fnLeggiGGContribuitiW32(const char* busta, const char* calendario);
+KAL_ESPORTA_SUB void sbCreaCalendarioTemporaneoW32(char* calendario, const char* anno);
+KAL_ESPORTA_SUB int32_t fnIsGiornoFestivoW32(int32_t giorno, const char* calendario,
+                                             const int16_t* mese);
+KAL_ESPORTA_SUB int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda);
 
 namespace kal::collab {
 

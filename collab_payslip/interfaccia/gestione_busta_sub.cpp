@@ -25,6 +25,7 @@
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/contratto_busta_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
+#include "collab_payslip/testata/mesi_erogazione_sub.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -171,6 +172,18 @@ int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord) {
 int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord) {
     return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
         return fnCompensoDaContrattoSub(ctx, ctx->busta);
+    });
+}
+
+int32_t fnSettaiMesi(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return sbImpostaMesiBustaSub(ctx->busta);
+    });
+}
+
+int32_t fnControllaAlmenoUnMesediErogazione(void** ambiente, char* hostRecord) {
+    return conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
+        return fnAlmenoUnMeseBustaSub(ctx->busta);
     });
 }
 

@@ -33,6 +33,10 @@ int32_t fnControllaContrattoSelezionato(void** ambiente, char* hostRecord);
 // The fee of the payslip's period from its contract: 0 when it is zero (or the set-up fails),
 // 1 otherwise.
 int32_t fnCalcolaCompenso(void** ambiente, char* hostRecord);
+// The months the payslip's fee pays, marked on it and counted: 0 (also when the set-up fails).
+int32_t fnSettaiMesi(void** ambiente, char* hostRecord);
+// 1 when the payslip marks at least one month paid; 0 otherwise or when the set-up fails.
+int32_t fnControllaAlmenoUnMesediErogazione(void** ambiente, char* hostRecord);
 // The checks of a pay item being entered (the entry exchange record in the first operation
 // buffer, the item's definition in the second, the flag at +12): the item chosen, 1 accepted and
 // 0 refused (1 when the set-up fails); the days or hours of a travel item, the check's answer (1

@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/calendario_nazionale.hpp"
 #include "platform/labor/festivita_calendario.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -48,31 +49,6 @@ const char* griglia(const char* record, int mese) {
     return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
 }
 
-bool festivitaNazionale(int anno, int mese, int giorno, int32_t lunediPasqua, int meseSanto,
-                        int giornoSanto) {
-    static constexpr int FISSE[][2] = {{1, 1},  {1, 6},  {4, 25},  {5, 1},   {8, 15},
-                                       {11, 1}, {12, 8}, {12, 25}, {12, 26}, {6, 2}};
-    for (const auto& f : FISSE)
-        if (f[0] == mese && f[1] == giorno) return true;
-    if (core::numeroGiorno(anno, mese, giorno) == lunediPasqua) return true;
-    return meseSanto != 0 && giornoSanto != 0 && mese == meseSanto && giorno == giornoSanto;
-}
-
-char tipoGiornoStandard(int anno, int mese, int giorno, int giornoSettimana, int tipoCalendario,
-                        int32_t lunediPasqua, int meseSanto, int giornoSanto) {
-    if (festivitaNazionale(anno, mese, giorno, lunediPasqua, meseSanto, giornoSanto))
-        return giornoSettimana == 7 ? 'E' : 'F';
-    // The 150th anniversary of the unification, a holiday of 2011 only.
-    if (anno == 2011 && mese == 3 && giorno == 17) return 'F';
-    if (mese == 11 && giorno == 4) {
-        if (anno == 2011) return 'L';
-        return giornoSettimana == 7 ? 'E' : 'C';
-    }
-    if (giornoSettimana == 7) return 'D';
-    if (giornoSettimana == 6 && tipoCalendario == 1) return 'S';
-    return 'L';
-}
-
 // Reads the calendar record of code and year into `record`; 0 read, else the ISAM error (-1 when
 // the archive could not be opened: the open message is shown).
 int leggiRecordCalendario(int codice, int anno, char* record) {
@@ -93,35 +69,6 @@ int leggiRecordCalendario(int codice, int anno, char* record) {
 
 }  // namespace
 
-int32_t fnDataPasqua(int anno) {
-    const int d = (19 * (anno % 19) + 24) % 30;
-    const int e = (2 * (anno % 4) + 4 * (anno % 7) + 6 * d + 5) % 7;
-    if (d + e <= 9) return core::numeroGiorno(anno, 3, 22 + d + e);
-    int giorno = d + e - 9;
-    if (giorno == 26) giorno = 19;
-    if (giorno == 25 && d == 28) giorno = 18;
-    return core::numeroGiorno(anno, 4, giorno);
-}
-
-void sbContaGiorniMeseCalendario(char* record, int mese) {
-    const char* celle = griglia(record, mese);
-    int l = 0;
-    int f = 0;
-    int c = 0;
-    int sabati = 0;
-    for (int i = 0; i < CELLE; ++i) {
-        if (celle[i] == 'L') ++l;
-        if (celle[i] == 'F') ++f;
-        if (celle[i] == 'C') ++c;
-        if (i % 7 == 5 && celle[i] != 'N') ++sabati;
-    }
-    pds::setIntero(record, cal::CA_LAVORATIVI, l, mese - 1);
-    pds::setIntero(record, cal::CA_GIORNI_STANDARD, 26, mese - 1);
-    pds::setIntero(record, cal::CA_FESTIVI, f, mese - 1);
-    pds::setIntero(record, cal::CA_4_NOVEMBRE, c, mese - 1);
-    pds::setIntero(record, cal::CA_SABATI, sabati, mese - 1);
-}
-
 int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int giornoSanto,
                              char* record) {
     if (record == nullptr) return 1;
@@ -132,21 +79,7 @@ int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int gi
         std::memset(record, 0, LUNGHEZZA_CALENDARIO);
         pds::recordVuoto(cal::tracciato, record);
     }
-    pds::setIntero(record, cal::CA_CODICE, tipoCalendario);
-    pds::setIntero(record, cal::CA_ANNO, anno);
-    const int32_t lunediPasqua = fnDataPasqua(anno) + 1;
-    for (int mese = 1; mese <= 12; ++mese) {
-        char* celle = griglia(record, mese);
-        std::memset(celle, 'N', CELLE);
-        const int primo = core::giornoSettimana(core::numeroGiorno(anno, mese, 1));
-        const int giorni = core::giorniNelMese(anno, mese);
-        for (int g = 1; g <= giorni; ++g) {
-            const int settimana = (primo - 1 + g - 1) % 7 + 1;
-            celle[primo - 1 + g - 1] = tipoGiornoStandard(anno, mese, g, settimana, tipoCalendario,
-                                                          lunediPasqua, meseSanto, giornoSanto);
-        }
-        sbContaGiorniMeseCalendario(record, mese);
-    }
+    labor::sbRiempiCalendarioNazionale(record, anno, tipoCalendario, meseSanto, giornoSanto);
     return 0;
 }
 

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "platform/labor/calendario_nazionale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -19,7 +21,7 @@ inline constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
 inline constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
 
 // The day number of Easter Sunday of the year (Gregorian calendar).
-int32_t fnDataPasqua(int anno);
+using labor::fnDataPasqua;
 
 // Generates the standard calendar of the year into `record` (768 bytes): calendar kind 1 has its
 // Saturdays 'S', kind 2 'L'; the patron-saint day when both its month and day are non-zero.
@@ -28,7 +30,7 @@ int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int gi
                              char* record);
 // Sets the six counters of month `mese` from its grid: 'L', 26, 'F', 'C', ('R' untouched) and the
 // Saturdays of the month.
-void sbContaGiorniMeseCalendario(char* record, int mese);
+using labor::sbContaGiorniMeseCalendario;
 
 // The calendar code of the employee (cached in the context); `codice` is the master's code.
 // With the company's attendance management the code of the employee's timetable of the period

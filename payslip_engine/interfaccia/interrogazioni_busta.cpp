@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/anagrafica_unificata.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/ordini_centro_costo_buste.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -68,51 +68,6 @@ void partenzaRicerca(CalcoloBustaContext* ctx, int tipoChiave, int codice) {
     } else {
         pds::copia(anagrafica, letta.data(), dip::DIP_CODICE_2);
     }
-}
-
-// Whether a key of the archive has the parts of `cercata` (same kind, start and length each).
-bool chiavePresente(int fd, const isam::DescrizioneChiave& cercata) {
-    int16_t numero = 0;
-    if (isam::ais_indexinfo(fd, &numero, -1) != 0) return false;
-    for (int n = 1; n <= numero; ++n) {
-        isam::DescrizioneChiave d{};
-        if (isam::ais_indexinfo(fd, &d, n) != 0) continue;
-        if (d.numeroParti != cercata.numeroParti) continue;
-        bool uguale = true;
-        for (int i = 0; i < d.numeroParti && uguale; ++i)
-            uguale = d.parti[i].tipo == cercata.parti[i].tipo &&
-                     d.parti[i].inizio == cercata.parti[i].inizio &&
-                     d.parti[i].lunghezza == cercata.parti[i].lunghezza;
-        if (uguale) return true;
-    }
-    return false;
-}
-
-isam::DescrizioneChiave ordineBuste(std::initializer_list<const pds::Campo*> campi) {
-    isam::DescrizioneChiave d{};
-    d.flag = isam::CHIAVE_DUPLICATI;
-    for (const pds::Campo* c : campi)
-        d.parti[d.numeroParti++] = pds::parteChiave(*c);
-    return d;
-}
-
-// Adds the order to the archive of the company unless it has it: 0 present or added, or the
-// archive cannot be opened exclusively (nothing to do now); -1 the order could not be added.
-int fnAggiungiIndiceArchivio(int azienda, const char* nome, const isam::DescrizioneChiave& ordine) {
-    char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s", azienda, nome);
-    const int fd = isam::isamoo(percorso, 'u', 'x');
-    if (fd < 0) return 0;
-    int esito = 0;
-    // The archive's orders are numbered by their position: an order is known by its parts.
-    if (!chiavePresente(fd, ordine) && isam::ais_addindex(fd, &ordine) != 0) {
-        char testo[128];
-        std::snprintf(testo, sizeof testo, "Errore in aggiunta nuova chiave: %s", nome);
-        sbErroreBusta(99, testo);
-        esito = -1;
-    }
-    isam::isamcl(fd);
-    return esito;
 }
 
 }  // namespace
@@ -218,14 +173,16 @@ int fnEsisteBustaBaseDipendenteMese(const char* busta, int dipendente) {
 }
 
 int fnBusteAggiungiOrdiniCentroCosto(int azienda) {
-    const isam::DescrizioneChiave perMese = ordineBuste(
-        {&bu::BU_TIPO, &bu::BU_ANNO, &bu::BU_MESE, &bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO,
-         &bu::BU_DIPENDENTE, &bu::BU_GENERE, &bu::BU_NUMERO});
-    const isam::DescrizioneChiave perDipendente =
-        ordineBuste({&bu::BU_TIPO, &bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_CENTRO_COSTO,
-                     &bu::BU_SOTTOCENTRO_COSTO, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO});
-    return fnAggiungiIndiceArchivio(azienda, "buste", perMese) +
-           fnAggiungiIndiceArchivio(azienda, "buste", perDipendente);
+    static constexpr labor::CampiOrdiniBuste campi{&bu::BU_TIPO,
+                                                   &bu::BU_ANNO,
+                                                   &bu::BU_MESE,
+                                                   &bu::BU_CENTRO_COSTO,
+                                                   &bu::BU_SOTTOCENTRO_COSTO,
+                                                   &bu::BU_DIPENDENTE,
+                                                   &bu::BU_GENERE,
+                                                   &bu::BU_NUMERO};
+    return labor::fnAggiungiOrdiniCentroCostoBuste(
+        "/usr/pag", azienda, campi, [](const char* testo) { sbErroreBusta(99, testo); });
 }
 
 int fnCaricaCausaliIRPEFEsportato(const char* busta, const char* altriDati,

@@ -243,6 +243,7 @@
 #include "platform/descriptors/sub/abuste_lavoro.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/calendario_contributi.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
@@ -528,6 +529,8 @@ constexpr const Tracciato* catalogo[] = {
     &sub_dati_conguaglio::tracciato,
     &sub_numerica::tracciato,
     &sub_ricalcolo_detrazioni::tracciato,
+    &sub_calendario_contributi::tracciato,
+    &sub_giorni_lavorati::tracciato,
     &sub_dipd::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,

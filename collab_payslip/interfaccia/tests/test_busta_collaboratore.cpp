@@ -1823,6 +1823,51 @@ TEST_F(BustaCollaboratore, CompensoDelPeriodoDaiMesiDelContratto) {
     EXPECT_EQ(campo(sb::SB_IMPORTO_517), dec("3000"));
 }
 
+// The months the fee pays, through the exported frame: March's period marks March; a period
+// from 15 January to 10 April marks four months; a fee of 2023 paid on 27 March 2024 only March;
+// a period without a start none, and the check then answers 0.
+TEST_F(BustaCollaboratore, MesiDiErogazioneDelPeriodo) {
+    using Operazione = int32_t (*)(void**, char*);
+    const auto segna = reinterpret_cast<Operazione>(trovaEsportazione("_fnSettaiMesiW32@8"));
+    const auto almenoUno = reinterpret_cast<Operazione>(
+        trovaEsportazione("_fnControllaAlmenoUnMesediErogazioneW32@8"));
+    ASSERT_NE(segna, nullptr);
+    ASSERT_NE(almenoUno, nullptr);
+    const auto mesi = [this] {
+        std::string m;
+        for (const pds::Campo* c : sb::mesiDetrazione) m += pds::lettera(busta(), *c);
+        return m;
+    };
+    struct Caso {
+        const char* nome;
+        int annoCompenso;
+        int32_t inizio;
+        int32_t fine;
+        const char* mesi;
+        int numero;
+    };
+    for (const Caso& c :
+         {Caso{"marzo", 2024, core::numeroGiorno(2024, 3, 1), core::numeroGiorno(2024, 3, 31),
+               "  X         ", 1},
+          Caso{"da gennaio ad aprile", 2024, core::numeroGiorno(2024, 1, 15),
+               core::numeroGiorno(2024, 4, 10), "XXXX        ", 4},
+          Caso{"senza fine", 2024, core::numeroGiorno(2024, 5, 2), 0, "    X       ", 1},
+          Caso{"compenso dell'anno prima", 2023, core::numeroGiorno(2023, 11, 1),
+               core::numeroGiorno(2023, 12, 31), "  X         ", 1},
+          Caso{"senza inizio", 2024, 0, core::numeroGiorno(2024, 3, 31), "            ", 0}}) {
+        SCOPED_TRACE(c.nome);
+        richiesta();
+        pds::setTesto(busta(), sb::SB_DETRAZIONE_DICEMBRE, "X");
+        pds::setIntero(busta(), sb::SB_ANNO_CONTRATTO, c.annoCompenso);
+        pds::setData(busta(), sb::SB_DATA_INIZIO, c.inizio);
+        pds::setData(busta(), sb::SB_DATA_FINE, c.fine);
+        EXPECT_EQ(segna(&puntatoreAmbiente_, record_.data()), 0);
+        EXPECT_EQ(mesi(), c.mesi);
+        EXPECT_EQ(pds::intero(busta(), sb::SB_MESI_EROGAZIONE), c.numero);
+        EXPECT_EQ(almenoUno(&puntatoreAmbiente_, record_.data()), c.numero > 0 ? 1 : 0);
+    }
+}
+
 // A contract that switches INAIL off for the collaborator, on a payslip that asks for the
 // adjustment: the user is asked whether INAIL is computed all the same; yes marks the payslip
 // 'S', no 'N'. Without the contracts' archive the choice fails (1) with the error shown (by the

@@ -20,6 +20,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -141,14 +142,7 @@ TEST_F(BusteAzienda, OrdiniPerCentroDiCostoAggiuntiUnaVolta) {
     const auto aggiungi =
         reinterpret_cast<Aggiungi>(trovaEsportazione("fnBuste_AggiungiIndice11e12_W32"));
     ASSERT_NE(aggiungi, nullptr);
-    const auto chiavi = [] {
-        const int fd = isam::isamoo("/usr/pag/0001/buste", 'r', 'm');
-        EXPECT_GE(fd, 0);
-        int16_t numero = 0;
-        EXPECT_EQ(isam::ais_indexinfo(fd, &numero, -1), 0);
-        isam::isamcl(fd);
-        return static_cast<int>(numero);
-    };
+    const auto chiavi = [] { return testing::contaChiavi("/usr/pag/0001/buste"); };
     ASSERT_EQ(chiavi(), 1);
     EXPECT_EQ(aggiungi(1), 0);
     EXPECT_EQ(chiavi(), 3);
