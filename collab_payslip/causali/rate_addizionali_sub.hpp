@@ -22,5 +22,10 @@ void fnInserisciCausaleAddizionaleSub(CalcoloBustaSubContext* ctx, const char* p
                                       int tipo, char segno, int& riga);
 // The surtax rows take the month's instalment as their amount.
 int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
+// The surtax rows set afresh after the end of the collaboration changed: on a further payslip of
+// the month the surtax rows and the suspended ones added to them go; the amounts of the rows that
+// stay are cleared, the municipal advance's row is put back when none stands, and every surtax row
+// takes the month's instalment again. 0.
+int sbRipristinaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
 
 }  // namespace kal::collab

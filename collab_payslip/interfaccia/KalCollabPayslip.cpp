@@ -4,8 +4,11 @@
 
 #include "collab_payslip/imposta/avviso_detrazione_minima_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
+#include "collab_payslip/interfaccia/collaboratori_idonei_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
+#include "collab_payslip/interfaccia/data_fine_periodo_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/interfaccia/scansioni_buste_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
 
@@ -122,6 +125,35 @@ int32_t fnCaricaCausaliIRPEF(const char* busta, const char* altriDati, const cha
                                                          modo);
 }
 
+// The next collaborator of the company who may receive the payslip of the key, in the order of
+// `tipo` (0 code, 1 surname and first name, 2 second code): 1 found (written into the key), 0 none.
+int32_t fnTrovaDipIdoneo(char* chiaveBusta, int32_t azienda, int32_t modo, int32_t tipo) {
+    return kal::collab::fnTrovaDipIdoneoSub(chiaveBusta, azienda, modo, tipo);
+}
+
+// Whether the collaborator of the master may receive the payslip in the company: 1 or 0.
+int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica, const char* busta) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    return kal::collab::fnCollaboratoreIdoneoSub(azienda, anagrafica, busta);
+}
+
+// Whether a contract of the year of the collaborator carries the reference code (`quale` 1 the
+// second, else the first): 1 or 0.
+int32_t fnLeggiCentrodiCostoExW32(int32_t azienda, int32_t anno, int32_t collaboratore,
+                                  int32_t codice, int32_t quale) {
+    return kal::collab::fnContrattoConCodiceDittaSub(azienda, anno, collaboratore, codice, quale);
+}
+
+int32_t fnVerificaAggiornamento(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaAggiornamento(ambiente, hostRecord);
+}
+int32_t fnControllaDataFinePeriodo(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaDataFinePeriodo(ambiente, hostRecord);
+}
+void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord) {
+    kal::collab::sbElaboraDataFinePeriodo(ambiente, hostRecord);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -185,6 +217,16 @@ const VoceEsportazione esportazioni[] = {
     {"SUB_fnGiorniDetrazionePrimoSemestreW32", voce(&::SUB_fnGiorniDetrazionePrimoSemestreW32)},
     {"fnCaricaCausaliIRPEF", voce(&::fnCaricaCausaliIRPEF)},
     {"_fnCaricaCausaliIRPEFW32@32", voce(&::fnCaricaCausaliIRPEF)},
+    {"fnTrovaDipIdoneo", voce(&::fnTrovaDipIdoneo)},
+    {"_fnTrovaDipIdoneoW32@16", voce(&::fnTrovaDipIdoneo)},
+    {"fnBustaDipIdoneoW32", voce(&::fnBustaDipIdoneoW32)},
+    {"fnLeggiCentrodiCostoExW32", voce(&::fnLeggiCentrodiCostoExW32)},
+    {"fnVerificaAggiornamento", voce(&::fnVerificaAggiornamento)},
+    {"_fnVerificaAggiornamentoW32@8", voce(&::fnVerificaAggiornamento)},
+    {"fnControllaDataFinePeriodo", voce(&::fnControllaDataFinePeriodo)},
+    {"_fnControllaDataFinePeriodoW32@8", voce(&::fnControllaDataFinePeriodo)},
+    {"sbElaboraDataFinePeriodo", voce(&::sbElaboraDataFinePeriodo)},
+    {"_sbElaboraDataFinePeriodoW32@8", voce(&::sbElaboraDataFinePeriodo)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -194,18 +236,10 @@ constexpr const char* inSospeso[] = {
     "_fnGestioneDopoCaseW32@8",
     "fnAzzeraConguaglio",
     "_fnAzzeraConguaglioW32@8",
-    "fnTrovaDipIdoneo",
-    "_fnTrovaDipIdoneoW32@16",
     "fnSettaiMesi",
     "_fnSettaiMesiW32@8",
     "fnControllaAlmenoUnMesediErogazione",
     "_fnControllaAlmenoUnMesediErogazioneW32@8",
-    "fnVerificaAggiornamento",
-    "_fnVerificaAggiornamentoW32@8",
-    "fnControllaDataFinePeriodo",
-    "_fnControllaDataFinePeriodoW32@8",
-    "sbElaboraDataFinePeriodo",
-    "_sbElaboraDataFinePeriodoW32@8",
     "sbControllaContrINAIL",
     "_sbControllaContrINAILW32@8",
     "sbSettaFlagTipoConguaglio",
@@ -230,8 +264,6 @@ constexpr const char* inSospeso[] = {
     "sbCreaCalendarioTemporaneoW32",
     "fnIsGiornoFestivoW32",
     "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
-    "fnBustaDipIdoneoW32",
-    "fnLeggiCentrodiCostoExW32",
     "fnBuste_AggiungiIndice11e12_W32",
     "fnCalcolaAliquotaTassazioneSeparata",
     "_fnCalcolaAliquotaTassazioneSeparataW32@16",

@@ -46,6 +46,16 @@ KAL_ESPORTA_SUB int32_t fnMessaggioRedditoUtileCalcoloDetrazLavDipW32(const char
 KAL_ESPORTA_SUB int32_t SUB_fnGiorniDetrazionePrimoSemestreW32(
     const char* numerica, const char* anagrafica, const char* ditta, const char* busta,
     int32_t giorniAnno, int32_t conRapportiPrecedenti, int32_t secondoConteggio);
+KAL_ESPORTA_SUB int32_t fnTrovaDipIdoneo(char* chiaveBusta, int32_t azienda, int32_t modo,
+                                         int32_t tipo);
+KAL_ESPORTA_SUB int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica,
+                                            const char* busta);
+KAL_ESPORTA_SUB int32_t fnLeggiCentrodiCostoExW32(int32_t azienda, int32_t anno,
+                                                  int32_t collaboratore, int32_t codice,
+                                                  int32_t quale);
+KAL_ESPORTA_SUB int32_t fnVerificaAggiornamento(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaDataFinePeriodo(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord);
 
 namespace kal::collab {
 

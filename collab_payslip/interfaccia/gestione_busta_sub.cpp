@@ -15,6 +15,7 @@
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
 #include "collab_payslip/interfaccia/apertura_busta_sub.hpp"
 #include "collab_payslip/interfaccia/controlli_causale_sub.hpp"
+#include "collab_payslip/interfaccia/cornice_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_causale_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_detrazioni_sub.hpp"
@@ -56,20 +57,6 @@ void riportaRisultati(const CalcoloBustaSubContext* ctx, char* hostRecord) {
         std::memcpy(pds::posto(op, bho::BHO_IMPORTI_RIPORTATI, i),
                     ctx->totaliHost[ordineTotaliHost[i]], 7);
     *pds::posto(op, bho::BHO_TERZO_SEGNO_CONGUAGLIO) = ctx->flagHost3;
-}
-
-// The two-pointer frame: a context over the caller's record and rows, the set-up, the operation,
-// the rows back. A set-up that fails leaves the rows as they were and answers `seFallisce`.
-template <class Operazione>
-int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione) {
-    if (hostRecord == nullptr) return seFallisce;
-    auto ctx = std::make_unique<CalcoloBustaSubContext>();
-    char* tabella = fnTabellaRigheHostSub(ambiente);
-    if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return seFallisce;
-    const int32_t esito = operazione(ctx.get());
-    if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    return esito;
 }
 
 // The change of the company's archives an operation makes: the collaborators' folder of the
